@@ -1,0 +1,72 @@
+# Helpers shared by every folder: one static library per source folder, generated resource
+# files, and test registration.
+
+set_property(GLOBAL PROPERTY ORVANE_LIBRARIES "")
+
+# orvane_add_library(<name> SOURCES ... [LIBS ...])
+# Adds the static library orvane_<name>; every library links into the orvane binary.
+function(orvane_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target orvane_${name})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
+  target_link_libraries(${target} PUBLIC Qt5::Core ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
+endfunction()
+
+# orvane_generate_qrc(<out-var> <folder> <prefix> [EXCLUDE regex])
+# Writes a .qrc listing every file below <folder>, so adding a file needs no list edit.
+function(orvane_generate_qrc out folder prefix)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE files RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*)
+  list(FILTER files EXCLUDE REGEX "(^|/)CMakeLists\\.txt$")
+  if(ARG_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  list(SORT files)
+  get_filename_component(base ${folder} NAME)
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${base}.qrc)
+  set(text "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"${prefix}\">\n")
+  foreach(f IN LISTS files)
+    string(APPEND text "  <file alias=\"${f}\">${folder}/${f}</file>\n")
+  endforeach()
+  string(APPEND text "</qresource>\n</RCC>\n")
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "${text}" @ONLY)
+  set(${out} ${qrc} PARENT_SCOPE)
+endfunction()
+
+# The executable: main.cpp plus every library and the compiled-in resources.
+function(orvane_add_app)
+  get_property(libs GLOBAL PROPERTY ORVANE_LIBRARIES)
+  add_executable(orvane ${PROJECT_SOURCE_DIR}/src/main.cpp)
+  target_link_libraries(orvane PRIVATE ${libs} orvane_resources orvane_qml Qt5::Widgets Qt5::Quick)
+  install(TARGETS orvane RUNTIME DESTINATION bin)
+endfunction()
+
+# orvane_add_test(<subsystem>.<area> SOURCES ... [LIBS ...] [LABELS ...] [RESOURCES])
+# One QtTest executable. Tests labelled "display" run on the X server (xcb, GL) that
+# scripts/test starts; all others run offscreen with the software scene graph.
+function(orvane_add_test name)
+  cmake_parse_arguments(ARG "RESOURCES" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  string(REPLACE "." "_" target "test_${name}")
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE orvane_test_support Qt5::Test ${ARG_LIBS})
+  if(ARG_RESOURCES)
+    target_link_libraries(${target} PRIVATE orvane_resources orvane_qml)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    ORVANE_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${target})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+          "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if("display" IN_LIST ARG_LABELS)
+    list(APPEND env "QT_QPA_PLATFORM=xcb" "QT_QUICK_BACKEND=")
+  else()
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_QUICK_BACKEND=software")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+endfunction()
