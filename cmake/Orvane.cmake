@@ -3,14 +3,28 @@
 
 set_property(GLOBAL PROPERTY ORVANE_LIBRARIES "")
 
-# orvane_add_library(<name> SOURCES ... [LIBS ...])
-# Adds the static library orvane_<name>; every library links into the orvane binary.
-function(orvane_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+# orvane_add_folder(<name> [LIBS ...])
+# The static library orvane_<name> from every .cpp/.h in the calling folder (none yet: no library).
+# Every library links into the orvane binary. LIBS names what the folder depends on.
+function(orvane_add_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
   set(target orvane_${name})
-  add_library(${target} STATIC ${ARG_SOURCES})
+  add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
-  target_link_libraries(${target} PUBLIC Qt5::Core ${ARG_LIBS})
+  target_link_libraries(${target} PUBLIC Qt5::Core)
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib MATCHES "::")
+      target_link_libraries(${target} PUBLIC ${lib})
+    else()
+      # Folder libraries may not exist yet; link them once they do.
+      target_link_libraries(${target} PUBLIC $<TARGET_NAME_IF_EXISTS:orvane_${lib}>)
+    endif()
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
 endfunction()
 
