@@ -7,8 +7,19 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace
+{
+// Only real failures reach the build log; platform chatter (no runtime folder etc.) does not.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "svg2png: %s\n", qPrintable(message));
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(quietHandler);
     // No display is needed to render text; the build may run without one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
