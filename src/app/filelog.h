@@ -1,0 +1,24 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+// Sends every Qt message (warnings excepted) to <AppConfigLocation>/log/yyyy_MM_dd.txt, one file
+// per start date. Returns false, and leaves Qt's own handling in place, when the file cannot be
+// opened. Call once, after the application object exists.
+bool installLogHandler();
+
+namespace FileLog
+{
+
+// The file the handler writes to, or empty while none is installed.
+QString filePath();
+
+// The clock that dates the file name and every line (the local time unless set).
+void setClock(std::function<QDateTime()> clock);
+
+// Restores Qt's own handler and closes the file (tests install the log several times).
+void uninstall();
+
+} // namespace FileLog
