@@ -12,6 +12,7 @@ namespace
 {
 QMutex g_mutex;
 QFile *g_file = nullptr;
+QtMessageHandler g_previous = nullptr;
 std::function<QDateTime()> g_clock;
 
 QDateTime now()
@@ -71,7 +72,9 @@ bool installLogHandler()
     QMutexLocker lock(&g_mutex);
     delete g_file;
     g_file = file;
-    qInstallMessageHandler(writeLine);
+    const QtMessageHandler previous = qInstallMessageHandler(writeLine);
+    if (previous != writeLine)
+        g_previous = previous;
     return true;
 }
 
@@ -92,7 +95,8 @@ void setClock(std::function<QDateTime()> clock)
 
 void uninstall()
 {
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(g_previous);
+    g_previous = nullptr;
     QMutexLocker lock(&g_mutex);
     delete g_file;
     g_file = nullptr;

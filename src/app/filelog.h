@@ -18,7 +18,8 @@ QString filePath();
 // The clock that dates the file name and every line (the local time unless set).
 void setClock(std::function<QDateTime()> clock);
 
-// Restores Qt's own handler and closes the file (tests install the log several times).
+// Puts back the handler that was there before and closes the file (tests install the log
+// several times).
 void uninstall();
 
 } // namespace FileLog
