@@ -1,6 +1,7 @@
 #include "platform/tolvodevice/devicejournal.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
