@@ -1,9 +1,9 @@
 #include "device/deviceprofile.h"
 
+#include "app/configengine.h"
 #include "device/keyboarddatahandler.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -23,22 +23,12 @@ QString profilePath(const QString &deviceName)
     return KeyBoardDataHandler::profileFolder() + QLatin1Char('/') + fileName + QLatin1String(".json");
 }
 
-QJsonDocument readJson(const QString &path, QJsonParseError *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonDocument();
-    const QByteArray data = file.readAll();
-    file.close();
-    return QJsonDocument::fromJson(data, error);
-}
-
 bool readJsonObject(const QString &path, QJsonObject *object)
 {
     if (path.isEmpty())
         return false;
     QJsonParseError error{};
-    const QJsonDocument document = readJson(path, &error);
+    const QJsonDocument document = Engine::readJson(path, &error);
     if (document.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     *object = document.object();

@@ -3,9 +3,6 @@
 #include <QString>
 #include <QVector>
 
-class QJsonDocument;
-struct QJsonParseError;
-
 // One product colour variant of a model ("ProductColorType" entry of its device profile).
 struct ProductColorInfo {
     qint32 key = -1;
@@ -32,11 +29,8 @@ namespace DeviceProfile
 // profile folder ("/", "\", NUL or "..") has no profile: the result is empty and one debug line says so.
 QString profilePath(const QString &deviceName);
 
-// Reads a JSON file (resource paths included). A null document means the file could not be opened or
-// did not parse; error (may be null) tells which, as a parse error record does.
-QJsonDocument readJson(const QString &path, QJsonParseError *error = nullptr);
-
-// The top-level object of a usable document: one that opens, parses and holds an object.
+// The top-level object of a usable document (Engine::readJson): one that opens, parses and holds an
+// object.
 bool readJsonObject(const QString &path, QJsonObject *object);
 
 // The profile of the named device; false when it has no usable profile.

@@ -1,5 +1,6 @@
 #include "device/keyboarddatahandler.h"
 
+#include "app/configengine.h"
 #include "device/deviceprofile.h"
 
 #include <QJsonArray>
@@ -180,7 +181,7 @@ bool KeyBoardDataHandler::getKeyMatrix(const QString &deviceName,
 
 QVector<KeyCodeInfo> KeyBoardDataHandler::getKeyCodeList(const QHash<QString, QString> &options)
 {
-    const QJsonDocument document = DeviceProfile::readJson(tableFolder() + QLatin1String("/keycode.json"));
+    const QJsonDocument document = Engine::readJson(tableFolder() + QLatin1String("/keycode.json"));
     const QJsonArray entries = document.object()
                                    .value(QLatin1String("key_code_default"))
                                    .toObject()
