@@ -57,3 +57,8 @@ bool BaseDevice::setSleepTime(int)
 {
     return false;
 }
+
+QVariantMap BaseDevice::getScreenInfo()
+{
+    return unsupportedReply();
+}

@@ -50,6 +50,9 @@ public:
     virtual QVariantMap getSleepTime();
     virtual bool setSleepTime(int sleepTime);
 
+    // {"code", "DataMap": {"isScreen": whether the station has a screen}}
+    virtual QVariantMap getScreenInfo();
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

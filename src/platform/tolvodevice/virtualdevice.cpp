@@ -157,3 +157,9 @@ bool VirtualDevice::setSleepTime(int sleepTime)
                     return true;
                 });
 }
+
+QVariantMap VirtualDevice::getScreenInfo()
+{
+    return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
+}

@@ -32,6 +32,7 @@ public:
     QVariantMap getDeviceInfo() override;
     QVariantMap getSleepTime() override;
     bool setSleepTime(int sleepTime) override;
+    QVariantMap getScreenInfo() override;
 
 private:
     VirtualDeviceStatePtr boundState() const;
