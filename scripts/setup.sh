@@ -25,5 +25,5 @@ orvane_install_packages() {
 orvane_build() {
   local dir=$1; shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >&2
-  cmake --build "$ROOT/$dir" -j"$(nproc)" >&2
+  cmake --build "$ROOT/$dir" -j"${ORVANE_JOBS:-$(nproc)}" >&2
 }
