@@ -8,9 +8,11 @@
 #include <QNetworkInterface>
 #include <QSet>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
-namespace {
+namespace
+{
 
 QMutex logMutex;
 QStringList logLines;
@@ -55,21 +57,22 @@ bool isInsideLanNetns(const QString &role, QString *why)
         return true;
     QStringList names = seen.values();
     names.sort();
-    *why = QStringLiteral("not inside the LAN test namespaces (LAN_NETNS \"%1\", want \"%2\"; interfaces: %3); "
-                          "run this test through tests/support/lan-netns.sh")
-               .arg(given, role, names.join(QLatin1Char(' ')));
+    *why =
+        QStringLiteral("not inside the LAN test namespaces (LAN_NETNS \"%1\", want \"%2\"; interfaces: %3); "
+                       "run this test through tests/support/lan-netns.sh")
+            .arg(given, role, names.join(QLatin1Char(' ')));
     return false;
 }
 
 QStringList commandInHostB(const QString &program, const QStringList &arguments)
 {
-    return QStringList{QStringLiteral("nsenter"), QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"),
-                       program} +
+    return QStringList{QStringLiteral("nsenter"),
+                       QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"), program} +
            arguments;
 }
 
-QByteArray presenceDatagram(const QString &summary, int index, const QStringList &ipList, bool requestFeedback,
-                            bool requestOffline, const QJsonValue &appendData)
+QByteArray presenceDatagram(const QString &summary, int index, const QStringList &ipList,
+                            bool requestFeedback, bool requestOffline, const QJsonValue &appendData)
 {
     const QJsonObject object{{QStringLiteral("nodeMarkSummary"), summary},
                              {QStringLiteral("dutyMark"), QStringLiteral("peer-") + summary},
@@ -124,8 +127,8 @@ bool LanPresencePeer::listen(const QHostAddress &group, quint16 port, const QHos
 {
     const QStringList command =
         programAndArguments(host_, {QStringLiteral("listen"), QStringLiteral("--group"), group.toString(),
-                                    QStringLiteral("--port"), QString::number(port), QStringLiteral("--iface"),
-                                    interfaceAddress.toString()});
+                                    QStringLiteral("--port"), QString::number(port),
+                                    QStringLiteral("--iface"), interfaceAddress.toString()});
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(command.first(), command.mid(1));
     if (!process_.waitForStarted(10000))
@@ -206,8 +209,8 @@ void LanPresencePeer::close()
 
 bool LanPresencePeer::sendOnce(Host host, const QHostAddress &to, quint16 port, const QList<QByteArray> &data)
 {
-    QStringList arguments{QStringLiteral("send"), QStringLiteral("--to"), to.toString(), QStringLiteral("--port"),
-                          QString::number(port)};
+    QStringList arguments{QStringLiteral("send"), QStringLiteral("--to"), to.toString(),
+                          QStringLiteral("--port"), QString::number(port)};
     for (const QByteArray &datagram : data)
         arguments.append(QString::fromUtf8(datagram));
     const QStringList command = programAndArguments(host, arguments);

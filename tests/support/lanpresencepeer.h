@@ -11,7 +11,8 @@
 
 #include <functional>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
 // True only when this process runs where tests/support/lan-netns.sh put it (role "a", "b" or
 // "lo-only") and sees no interface but that namespace's own; otherwise why says what it sees.
@@ -22,8 +23,9 @@ QStringList commandInHostB(const QString &program, const QStringList &arguments)
 
 // A presence datagram as a node sends it, with dutyMark "peer-<summary>".
 QByteArray presenceDatagram(const QString &summary, int index,
-                            const QStringList &ipList = {QStringLiteral("198.18.0.2")}, bool requestFeedback = false,
-                            bool requestOffline = false, const QJsonValue &appendData = QJsonValue::Null);
+                            const QStringList &ipList = {QStringLiteral("198.18.0.2")},
+                            bool requestFeedback = false, bool requestOffline = false,
+                            const QJsonValue &appendData = QJsonValue::Null);
 
 // Keeps every log message of the process, from any thread, while it exists; the messages still reach
 // the handler that was there before. One at a time.

@@ -13,7 +13,8 @@
 #include <QUdpSocket>
 #include <QVariantMap>
 
-namespace {
+namespace
+{
 
 // All presences of the process share one pool, which lives while one of them holds it.
 QMutex lanThreadPoolMutex;
@@ -44,8 +45,9 @@ bool isIPv4(const QHostAddress &address)
 
 void JQNetworkLanNode::print() const
 {
-    qDebug() << "nodeMarkSummary:" << nodeMarkSummary << "dutyMark:" << dutyMark << "matchAddress:" << matchAddress
-             << "ipList:" << ipList << "lastActiveTime:" << lastActiveTime << "isSelf" << isSelf;
+    qDebug() << "nodeMarkSummary:" << nodeMarkSummary << "dutyMark:" << dutyMark
+             << "matchAddress:" << matchAddress << "ipList:" << ipList << "lastActiveTime:" << lastActiveTime
+             << "isSelf" << isSelf;
 }
 
 JQNetworkLan::JQNetworkLan(const QSharedPointer<JQNetworkLanSettings> &settings)
@@ -180,7 +182,8 @@ QList<JQNetworkLanAddressEntry> JQNetworkLan::lanAddressEntries()
     return lanAddressEntries(systemInterfaces());
 }
 
-QList<JQNetworkLanAddressEntry> JQNetworkLan::lanAddressEntries(const QList<JQNetworkLanInterface> &interfaces)
+QList<JQNetworkLanAddressEntry>
+JQNetworkLan::lanAddressEntries(const QList<JQNetworkLanInterface> &interfaces)
 {
     QList<JQNetworkLanAddressEntry> result;
     const QNetworkInterface::InterfaceFlags needed =
@@ -224,8 +227,8 @@ bool JQNetworkLan::isVirtualInterface(const QNetworkInterface &interface)
 
 bool JQNetworkLan::isVirtualInterface(const QString &humanReadableName, const QString &hardwareAddress)
 {
-    static const char *const nameWords[] = {"vmware",   "virtualbox", "virtual", "vbox",   "host-only",
-                                            "hyper-v",  "wsl",        "pseudo",  "tunnel", "loopback"};
+    static const char *const nameWords[] = {"vmware",  "virtualbox", "virtual", "vbox",   "host-only",
+                                            "hyper-v", "wsl",        "pseudo",  "tunnel", "loopback"};
     static const char *const macPrefixes[] = {"00:05:69", "00:0C:29", "00:50:56", "00:1C:14",
                                               "08:00:27", "0A:00:27", "00:03:FF", "00:15:5D"};
     const QString name = humanReadableName.toLower();
@@ -248,7 +251,8 @@ bool JQNetworkLan::isHostAdapterMac(const QString &mac)
 QString JQNetworkLan::firstLocalIPv4Address()
 {
     QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const char *mac : {"00:50:56:C0:00:01", "00:50:56:C0:00:08", "0A:00:27:00:00:1D", "0A:00:27:00:00:18"}) {
+    for (const char *mac :
+         {"00:50:56:C0:00:01", "00:50:56:C0:00:08", "0A:00:27:00:00:1D", "0A:00:27:00:00:18"}) {
         for (int i = 0; i < interfaces.size(); ++i) {
             if (interfaces.at(i).hardwareAddress() == QLatin1String(mac)) {
                 interfaces.removeAt(i);
@@ -296,8 +300,8 @@ QHostAddress JQNetworkLan::findMatchAddress(const QList<QHostAddress> &ipList) c
 
 void JQNetworkLan::refreshLanAddressEntries()
 {
-    addressEntries_ = lanAddressEntries(settings_->interfaceProvider ? settings_->interfaceProvider()
-                                                                     : systemInterfaces());
+    addressEntries_ =
+        lanAddressEntries(settings_->interfaceProvider ? settings_->interfaceProvider() : systemInterfaces());
 }
 
 bool JQNetworkLan::refreshUdpSocket()
@@ -328,7 +332,8 @@ bool JQNetworkLan::refreshUdpSocket()
     }
     if (joined || socket->joinMulticastGroup(group))
         return true;
-    return descriptor >= 0 && socketOptions_->addMembership(descriptor, group, QHostAddress(QHostAddress::AnyIPv4));
+    return descriptor >= 0 &&
+           socketOptions_->addMembership(descriptor, group, QHostAddress(QHostAddress::AnyIPv4));
 }
 
 QByteArray JQNetworkLan::makeData(bool requestOffline, bool requestFeedback)
@@ -483,7 +488,8 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     // Honest nodes send from an address they list; anything else could steer where peers connect.
     bool senderListed = false;
     for (const QHostAddress &address : qAsConst(ipList))
-        senderListed = senderListed || (isIPv4(address) && address.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4));
+        senderListed =
+            senderListed || (isIPv4(address) && address.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4));
     if (!senderListed) {
         qDebug() << "JQNetworkLan::onUdpSocketReadyRead: sender not in ipList:" << sender.toString() << data;
         return;
@@ -549,8 +555,8 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
         return;
     if (repliesThisInterval_ >= settings_->maximumRepliesPerInterval) {
         // The newcomer hears our next online datagram instead.
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: reply limit reached, not answered:" << nodeMarkSummary
-                 << sender.toString();
+        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: reply limit reached, not answered:"
+                 << nodeMarkSummary << sender.toString();
         return;
     }
     ++repliesThisInterval_;

@@ -12,14 +12,15 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 QJsonObject nodeObject(const KLanNode &node)
 {
     return QJsonObject{{QStringLiteral("nodeMarkSummary"), node.nodeMarkSummary},
                        {QStringLiteral("dutyMark"), node.dutyMark},
-                       {QStringLiteral("matchAddress"), node.matchAddress.isNull() ? QString()
-                                                                                   : node.matchAddress.toString()},
+                       {QStringLiteral("matchAddress"),
+                        node.matchAddress.isNull() ? QString() : node.matchAddress.toString()},
                        {QStringLiteral("isSelf"), node.isSelf},
                        {QStringLiteral("appendData"), QJsonValue::fromVariant(node.appendData)}};
 }
@@ -115,13 +116,14 @@ private:
             QJsonArray nodes;
             for (const KLanNode &node : node_->lanNodes())
                 nodes.append(nodeObject(node));
-            probe::printEvent(
-                QJsonObject{{QStringLiteral("event"), QStringLiteral("list")}, {QStringLiteral("nodes"), nodes}});
+            probe::printEvent(QJsonObject{{QStringLiteral("event"), QStringLiteral("list")},
+                                          {QStringLiteral("nodes"), nodes}});
         } else if (command == QLatin1String("stop")) {
             finish();
         } else if (!command.isEmpty()) {
-            probe::printEvent(QJsonObject{{QStringLiteral("event"), QStringLiteral("error")},
-                                          {QStringLiteral("message"), QStringLiteral("unknown command: ") + line}});
+            probe::printEvent(
+                QJsonObject{{QStringLiteral("event"), QStringLiteral("error")},
+                            {QStringLiteral("message"), QStringLiteral("unknown command: ") + line}});
         }
     }
 
@@ -163,7 +165,8 @@ int runPresenceCommand(const QStringList &arguments)
     if (!parser.parse(QStringList{QStringLiteral("presence")} + arguments))
         return probe::usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return probe::usageError(QStringLiteral("unexpected argument: ") + parser.positionalArguments().first());
+        return probe::usageError(QStringLiteral("unexpected argument: ") +
+                                 parser.positionalArguments().first());
 
     KLanNodeDll4Qt node;
     const QString error = applyOptions(parser, &node);
@@ -183,8 +186,8 @@ int runPresenceCommand(const QStringList &arguments)
     const bool succeed =
         node.begin(parser.isSet(QStringLiteral("duty-mark")) ? parser.value(QStringLiteral("duty-mark"))
                                                              : QStringLiteral("orvane-lanprobe"));
-    probe::printEvent(
-        QJsonObject{{QStringLiteral("event"), QStringLiteral("begin")}, {QStringLiteral("succeed"), succeed}});
+    probe::printEvent(QJsonObject{{QStringLiteral("event"), QStringLiteral("begin")},
+                                  {QStringLiteral("succeed"), succeed}});
     if (!succeed) {
         node.stop();
         return 1;

@@ -5,7 +5,8 @@
 #include <QDebug>
 #include <QSharedPointer>
 
-namespace {
+namespace
+{
 
 QHostAddress groupFromEnvironment()
 {
@@ -134,7 +135,7 @@ void KLanNodeDll4Qt::printLanNodes() const
     qDebug() << "\n----- Lan node list start -----";
     const QList<KLanNode> nodes = lanNodes();
     for (const KLanNode &node : nodes)
-        qDebug().noquote() << "lanNode: matchAddress" << node.matchAddress.toString() << ", isSelf:" << node.isSelf
-                           << ", nodeMarkSummary:" << node.nodeMarkSummary;
+        qDebug().noquote() << "lanNode: matchAddress" << node.matchAddress.toString()
+                           << ", isSelf:" << node.isSelf << ", nodeMarkSummary:" << node.nodeMarkSummary;
     qDebug() << "----- Lan node list end -----";
 }

@@ -6,7 +6,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-namespace {
+namespace
+{
 
 bool toInAddr(const QHostAddress &address, in_addr *out)
 {
@@ -37,8 +38,8 @@ public:
         if (socketDescriptor < 0 || !toInAddr(group, &request.imr_multiaddr) ||
             !toInAddr(interfaceAddress, &request.imr_interface))
             return false;
-        return ::setsockopt(int(socketDescriptor), IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof(request)) ==
-               0;
+        return ::setsockopt(int(socketDescriptor), IPPROTO_IP, IP_ADD_MEMBERSHIP, &request,
+                            sizeof(request)) == 0;
     }
 };
 

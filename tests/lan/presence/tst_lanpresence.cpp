@@ -33,7 +33,8 @@ Q_DECLARE_METATYPE(QList<JQNetworkLanAddressEntry>)
 Q_DECLARE_METATYPE(QList<QHostAddress>)
 Q_DECLARE_METATYPE(QHostAddress)
 
-namespace {
+namespace
+{
 
 const QHostAddress hostA(QStringLiteral("198.18.0.1"));
 const QHostAddress hostB(QStringLiteral("198.18.0.2"));
@@ -158,11 +159,12 @@ QList<JQNetworkLanNode> foreignNodes(JQNetworkLan *lan)
     return result;
 }
 
-QByteArray datagram(const QString &summary, int index, const QStringList &ipList = {QStringLiteral("198.18.0.2")},
-                    bool requestFeedback = false, bool requestOffline = false,
-                    const QJsonValue &appendData = QJsonValue::Null)
+QByteArray datagram(const QString &summary, int index,
+                    const QStringList &ipList = {QStringLiteral("198.18.0.2")}, bool requestFeedback = false,
+                    bool requestOffline = false, const QJsonValue &appendData = QJsonValue::Null)
 {
-    return orvane::test::presenceDatagram(summary, index, ipList, requestFeedback, requestOffline, appendData);
+    return orvane::test::presenceDatagram(summary, index, ipList, requestFeedback, requestOffline,
+                                          appendData);
 }
 
 int indexOf(const PeerDatagram &datagram)
@@ -234,9 +236,9 @@ JQNetworkLanInterface interfaceWith(const QString &name, int index, QNetworkInte
     return interface;
 }
 
-const QNetworkInterface::InterfaceFlags usable =
-    QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast |
-    QNetworkInterface::CanBroadcast;
+const QNetworkInterface::InterfaceFlags usable = QNetworkInterface::IsUp | QNetworkInterface::IsRunning |
+                                                 QNetworkInterface::CanMulticast |
+                                                 QNetworkInterface::CanBroadcast;
 
 QString render(const JQNetworkLanAddressEntry &entry)
 {
@@ -252,8 +254,8 @@ QString render(const JQNetworkLanAddressEntry &entry)
 JQNetworkLanAddressEntry entryFor(const QString &cidr, bool isVirtual = false)
 {
     return JQNetworkLan::lanAddressEntries(
-               {interfaceWith(isVirtual ? QStringLiteral("VMware Network Adapter") : QStringLiteral("eth0"), 2,
-                              usable, {cidr})})
+               {interfaceWith(isVirtual ? QStringLiteral("VMware Network Adapter") : QStringLiteral("eth0"),
+                              2, usable, {cidr})})
         .first();
 }
 
@@ -285,14 +287,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mac");
         QTest::addColumn<bool>("isVirtual");
-        QTest::newRow("listed word in mixed case") << "vEthernet (HYPER-v Switch)" << "aa:bb:cc:dd:ee:ff" << true;
-        QTest::newRow("host-only adapter") << "VirtualBox Host-Only Network" << "aa:bb:cc:dd:ee:ff" << true;
-        QTest::newRow("WSL switch") << "vEthernet (WSL)" << "aa:bb:cc:dd:ee:ff" << true;
-        QTest::newRow("MAC written with dashes") << "Ethernet" << "00-15-5D-01-02-03" << true;
-        QTest::newRow("MAC in lower case") << "eth0" << "00:0c:29:aa:bb:cc" << true;
-        QTest::newRow("prefix only counts at the start") << "eth1" << "aa:00:05:69:00:00" << false;
-        QTest::newRow("Linux veth") << "lan0" << "02:00:00:00:00:01" << false;
-        QTest::newRow("Linux bridge") << "br0" << "52:54:00:12:34:56" << false;
+        QTest::newRow("listed word in mixed case") << "vEthernet (HYPER-v Switch)"
+                                                   << "aa:bb:cc:dd:ee:ff" << true;
+        QTest::newRow("host-only adapter") << "VirtualBox Host-Only Network"
+                                           << "aa:bb:cc:dd:ee:ff" << true;
+        QTest::newRow("WSL switch") << "vEthernet (WSL)"
+                                    << "aa:bb:cc:dd:ee:ff" << true;
+        QTest::newRow("MAC written with dashes") << "Ethernet"
+                                                 << "00-15-5D-01-02-03" << true;
+        QTest::newRow("MAC in lower case") << "eth0"
+                                           << "00:0c:29:aa:bb:cc" << true;
+        QTest::newRow("prefix only counts at the start") << "eth1"
+                                                         << "aa:00:05:69:00:00" << false;
+        QTest::newRow("Linux veth") << "lan0"
+                                    << "02:00:00:00:00:01" << false;
+        QTest::newRow("Linux bridge") << "br0"
+                                      << "52:54:00:12:34:56" << false;
     }
 
     void isVirtualInterface()
@@ -310,8 +320,9 @@ private slots:
         QVERIFY(!JQNetworkLan::isVirtualInterface(lan0));
         const QList<JQNetworkLanAddressEntry> entries = JQNetworkLan::lanAddressEntries();
         QCOMPARE(entries.size(), 1);
-        QCOMPARE(render(entries.first()),
-                 QStringLiteral("198.18.0.1 255.255.255.0 198.18.0.255 198.18.0.0 real %1").arg(lan0.index()));
+        QCOMPARE(
+            render(entries.first()),
+            QStringLiteral("198.18.0.1 255.255.255.0 198.18.0.255 198.18.0.0 real %1").arg(lan0.index()));
         QCOMPARE(JQNetworkLan::firstLocalIPv4Address(), hostA.toString());
     }
 
@@ -336,7 +347,8 @@ private slots:
         using F = QNetworkInterface;
         QTest::addColumn<QList<JQNetworkLanInterface>>("interfaces");
         QTest::addColumn<QStringList>("entries");
-        const QString fallback = QStringLiteral("127.0.0.1 255.255.255.255 255.255.255.255 255.255.255.255 real 0");
+        const QString fallback =
+            QStringLiteral("127.0.0.1 255.255.255.255 255.255.255.255 255.255.255.255 real 0");
 
         QTest::newRow("usable interface")
             << QList<JQNetworkLanInterface>{interfaceWith("eth0", 2, usable, {"192.168.1.20/24"})}
@@ -352,11 +364,13 @@ private slots:
             << QStringList{"172.20.0.1 255.255.240.0 172.20.15.255 172.20.0.0 virtual 4",
                            "192.168.1.20 255.255.255.0 192.168.1.255 192.168.1.0 real 2"};
         QTest::newRow("down, not running, no multicast, loopback: fallback")
-            << QList<JQNetworkLanInterface>{
-                   interfaceWith("eth0", 2, F::IsRunning | F::CanMulticast, {"192.168.1.20/24"}),
-                   interfaceWith("eth1", 3, F::IsUp | F::CanMulticast, {"192.168.2.20/24"}),
-                   interfaceWith("eth2", 4, F::IsUp | F::IsRunning, {"192.168.3.20/24"}),
-                   interfaceWith("lo", 1, usable | F::IsLoopBack, {"127.0.0.1/8"})}
+            << QList<JQNetworkLanInterface>{interfaceWith("eth0", 2, F::IsRunning | F::CanMulticast,
+                                                          {"192.168.1.20/24"}),
+                                            interfaceWith("eth1", 3, F::IsUp | F::CanMulticast,
+                                                          {"192.168.2.20/24"}),
+                                            interfaceWith("eth2", 4, F::IsUp | F::IsRunning,
+                                                          {"192.168.3.20/24"}),
+                                            interfaceWith("lo", 1, usable | F::IsLoopBack, {"127.0.0.1/8"})}
             << QStringList{fallback};
         QTest::newRow("only link-local: fallback")
             << QList<JQNetworkLanInterface>{interfaceWith("eth0", 2, usable, {"169.254.3.3/16"})}
@@ -392,8 +406,8 @@ private slots:
             << QList<JQNetworkLanAddressEntry>{entryFor("172.16.5.1/24", true)}
             << QList<QHostAddress>{a("172.16.5.9")} << QHostAddress();
         QTest::newRow("127.0.0.1 always matches")
-            << QList<JQNetworkLanAddressEntry>{entryFor("192.168.1.20/24")} << QList<QHostAddress>{a("127.0.0.1")}
-            << a("127.0.0.1");
+            << QList<JQNetworkLanAddressEntry>{entryFor("192.168.1.20/24")}
+            << QList<QHostAddress>{a("127.0.0.1")} << a("127.0.0.1");
         QTest::newRow("127.0.0.1 beside the lone fallback entry")
             << lone << QList<QHostAddress>{a("127.0.0.1")} << a("127.0.0.1");
         QTest::newRow("nothing reachable") << QList<JQNetworkLanAddressEntry>{entryFor("192.168.1.20/24")}
@@ -466,13 +480,15 @@ private slots:
         QTest::addColumn<QStringList>("memberships");
         const int lan0 = lan0Index();
         QTest::newRow("each real interface joined by Qt")
-            << QList<JQNetworkLanInterface>{interfaceWith("lan0", lan0, usable, {"198.18.0.1/24"})} << true << true
-            << QStringList{};
+            << QList<JQNetworkLanInterface>{interfaceWith("lan0", lan0, usable, {"198.18.0.1/24"})} << true
+            << true << QStringList{};
         QTest::newRow("failed join falls back to the membership option")
-            << QList<JQNetworkLanInterface>{interfaceWith("lan0", lan0, usable, {"198.18.0.1/24", "198.18.0.3/24"})}
+            << QList<JQNetworkLanInterface>{interfaceWith("lan0", lan0, usable,
+                                                          {"198.18.0.1/24", "198.18.0.3/24"})}
             << true << true << QStringList{"198.18.0.3"};
         QTest::newRow("virtual interface never joined; no route to the group")
-            << QList<JQNetworkLanInterface>{interfaceWith("vEthernet (Hyper-V)", lan0, usable, {"198.18.0.1/24"})}
+            << QList<JQNetworkLanInterface>{interfaceWith("vEthernet (Hyper-V)", lan0, usable,
+                                                          {"198.18.0.1/24"})}
             << true << false << QStringList{"0.0.0.0"};
         QTest::newRow("no usable address; the system's choice succeeds")
             << QList<JQNetworkLanInterface>{} << false << true << QStringList{"0.0.0.0"};
@@ -546,19 +562,19 @@ private slots:
 
         QTest::newRow("no summary") << QList<QByteArray>{QJsonDocument(noSummary).toJson()} << error.arg(1)
                                     << QStringList{} << 0 << 0 << "" << QVariant();
-        QTest::newRow("not a JSON object") << QList<QByteArray>{"[1,2,3]", "hello"} << error.arg(1) << QStringList{}
-                                           << 0 << 0 << "" << QVariant();
-        QTest::newRow("index 0") << QList<QByteArray>{datagram(x, 0)} << error.arg(2) << QStringList{} << 0 << 0
-                                 << "" << QVariant();
+        QTest::newRow("not a JSON object") << QList<QByteArray>{"[1,2,3]", "hello"} << error.arg(1)
+                                           << QStringList{} << 0 << 0 << "" << QVariant();
+        QTest::newRow("index 0") << QList<QByteArray>{datagram(x, 0)} << error.arg(2) << QStringList{} << 0
+                                 << 0 << "" << QVariant();
         QTest::newRow("no index") << QList<QByteArray>{QJsonDocument(noIndex).toJson()} << error.arg(2)
                                   << QStringList{} << 0 << 0 << "" << QVariant();
-        QTest::newRow("empty ipList") << QList<QByteArray>{datagram(x, 1, {}, true)} << error.arg(3) << QStringList{}
-                                      << 0 << 0 << "" << QVariant();
-        QTest::newRow("newcomer") << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, false, false, "d1")} << ""
-                                  << onlineX << 1 << 0 << "198.18.0.2" << QVariant("d1");
+        QTest::newRow("empty ipList") << QList<QByteArray>{datagram(x, 1, {}, true)} << error.arg(3)
+                                      << QStringList{} << 0 << 0 << "" << QVariant();
+        QTest::newRow("newcomer") << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, false, false, "d1")}
+                                  << "" << onlineX << 1 << 0 << "198.18.0.2" << QVariant("d1");
         QTest::newRow("newcomer asking for feedback is answered")
-            << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, true)} << "" << onlineX << 1 << 1 << "198.18.0.2"
-            << QVariant();
+            << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, true)} << "" << onlineX << 1 << 1
+            << "198.18.0.2" << QVariant();
         QTest::newRow("repeated index fires nothing")
             << QList<QByteArray>{datagram(x, 1), datagram(x, 1)} << "" << onlineX << 1 << 0 << "198.18.0.2"
             << QVariant();
@@ -571,16 +587,17 @@ private slots:
             << QStringList{"online:x", "listChanged", "active:x"} << 1 << 0 << "198.18.0.2" << QVariant("v2");
         QTest::newRow("offline removes a known node")
             << QList<QByteArray>{datagram(x, 1), datagram(x, 2, {"198.18.0.2"}, false, true)} << ""
-            << QStringList{"online:x", "listChanged", "offline:x", "listChanged"} << 0 << 0 << "" << QVariant();
+            << QStringList{"online:x", "listChanged", "offline:x", "listChanged"} << 0 << 0 << ""
+            << QVariant();
         QTest::newRow("offline of an unknown node ignored")
-            << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, false, true)} << "" << QStringList{} << 0 << 0 << ""
-            << QVariant();
-        QTest::newRow("sender not in ipList dropped without reply")
-            << QList<QByteArray>{datagram(x, 1, {"198.18.0.9"}, true)} << unlisted << QStringList{} << 0 << 0 << ""
-            << QVariant();
-        QTest::newRow("only unparsable addresses dropped")
-            << QList<QByteArray>{datagram(x, 1, {"not-an-address"}, true)} << unlisted << QStringList{} << 0 << 0
+            << QList<QByteArray>{datagram(x, 1, {"198.18.0.2"}, false, true)} << "" << QStringList{} << 0 << 0
             << "" << QVariant();
+        QTest::newRow("sender not in ipList dropped without reply")
+            << QList<QByteArray>{datagram(x, 1, {"198.18.0.9"}, true)} << unlisted << QStringList{} << 0 << 0
+            << "" << QVariant();
+        QTest::newRow("only unparsable addresses dropped")
+            << QList<QByteArray>{datagram(x, 1, {"not-an-address"}, true)} << unlisted << QStringList{} << 0
+            << 0 << "" << QVariant();
         QTest::newRow("other listed address does not steer matchAddress")
             << QList<QByteArray>{datagram(x, 1, {"198.18.0.77", "198.18.0.2"})} << "" << onlineX << 1 << 0
             << "198.18.0.2" << QVariant();
@@ -613,7 +630,8 @@ private slots:
             peer.send(hostA, data);
         // The marker comes the same way behind them, so once it is in, they were all handled.
         peer.send(hostA, datagram(QStringLiteral("marker"), 1, {"198.18.0.2"}, true));
-        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("online"), QStringLiteral("marker")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("online"), QStringLiteral("marker")),
+                                 waitMs);
 
         QStringList seen;
         for (const Event &event : presence->recorder.events()) {
@@ -621,8 +639,9 @@ private slots:
                 break;
             if (event.node.isSelf)
                 continue;
-            seen.append(event.kind == QLatin1String("listChanged") ? event.kind
-                                                                    : event.kind + ':' + event.node.nodeMarkSummary);
+            seen.append(event.kind == QLatin1String("listChanged")
+                            ? event.kind
+                            : event.kind + ':' + event.node.nodeMarkSummary);
         }
         QCOMPARE(seen, events);
 
@@ -699,7 +718,8 @@ private slots:
 
     void replyLimit()
     {
-        auto presence = makePresence([](JQNetworkLanSettings &settings) { settings.maximumRepliesPerInterval = 3; });
+        auto presence =
+            makePresence([](JQNetworkLanSettings &settings) { settings.maximumRepliesPerInterval = 3; });
         JQNetworkLan *lan = presence->lan.get();
         QVERIFY(lan->begin());
         LanPresencePeer peer;
@@ -723,7 +743,8 @@ private slots:
         QVERIFY(lan->begin());
         QVERIFY(LanPresencePeer::sendOnce(LanPresencePeer::Host::B, hostA, port,
                                           {datagram(QStringLiteral("silent"), 1)}));
-        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("offline"), QStringLiteral("silent")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("offline"), QStringLiteral("silent")),
+                                 waitMs);
 
         const QList<Event> events = presence->recorder.events();
         auto offline = std::find_if(events.begin(), events.end(), [](const Event &e) {
@@ -742,7 +763,8 @@ private slots:
         options->refuseInterface(hostA);
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        auto presence = makePresence([&](JQNetworkLanSettings &settings) { settings.socketOptions = options; });
+        auto presence =
+            makePresence([&](JQNetworkLanSettings &settings) { settings.socketOptions = options; });
         QVERIFY(presence->lan->begin());
         peer.send(hostA, datagram(QStringLiteral("newcomer"), 1, {"198.18.0.2"}, true));
         QVERIFY(peer.waitFor([](const QList<PeerDatagram> &all) {

@@ -18,7 +18,8 @@
 using orvane::test::LanPresencePeer;
 using orvane::test::PeerDatagram;
 
-namespace {
+namespace
+{
 
 const QHostAddress hostA(QStringLiteral("198.18.0.1"));
 const QHostAddress hostB(QStringLiteral("198.18.0.2"));
@@ -156,8 +157,10 @@ private slots:
         QElapsedTimer sinceB;
         sinceB.start();
         // A answers B's first datagram at once: no wait for a check loop on either side.
-        const QJsonObject aOnB = b.take(eventNamed(QStringLiteral("online"), QStringLiteral("probe-a")), 1000);
-        const QJsonObject bOnA = a.take(eventNamed(QStringLiteral("online"), QStringLiteral("probe-b")), 1000);
+        const QJsonObject aOnB =
+            b.take(eventNamed(QStringLiteral("online"), QStringLiteral("probe-a")), 1000);
+        const QJsonObject bOnA =
+            a.take(eventNamed(QStringLiteral("online"), QStringLiteral("probe-b")), 1000);
         QVERIFY2(!aOnB.isEmpty() && !bOnA.isEmpty(), qPrintable(QString::number(sinceB.elapsed())));
         QCOMPARE(aOnB.value(QStringLiteral("isSelf")), QJsonValue(false));
         QCOMPARE(aOnB.value(QStringLiteral("matchAddress")), QJsonValue(hostA.toString()));
@@ -166,7 +169,8 @@ private slots:
         QCOMPARE(bOnA.value(QStringLiteral("matchAddress")), QJsonValue(hostB.toString()));
 
         a.command("list");
-        const QJsonArray nodes = a.take(eventNamed(QStringLiteral("list")), 5000).value(QStringLiteral("nodes")).toArray();
+        const QJsonArray nodes =
+            a.take(eventNamed(QStringLiteral("list")), 5000).value(QStringLiteral("nodes")).toArray();
         QCOMPARE(nodes.size(), 2);
         for (const QJsonValue &node : nodes) {
             const bool self = node.toObject().value(QStringLiteral("dutyMark")).toString() == "probe-a";
