@@ -26,7 +26,7 @@ die() {
 }
 
 usage() {
-    sed -n '2,19p' "$SCRIPT" | sed 's/^# \{0,1\}//' >&2
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$SCRIPT" >&2
     exit 2
 }
 
@@ -66,12 +66,10 @@ stage_b() { # fifo-dir command
     exec sleep infinity
 }
 
-stage_a() { # timeout command-a command-b
-    local cmd_a=$2 cmd_b=$3 dir bpid status
+stage_a() { # fifo-dir command-a command-b
+    local dir=$1 cmd_a=$2 cmd_b=$3 bpid status
     require_fresh_namespace
     ip link set lo up
-    dir=$(mktemp -d /tmp/lan-netns.XXXXXX)
-    trap 'rm -rf "$dir"' EXIT
     mkfifo "$dir/to-a" "$dir/to-b"
     unshare --net --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-b "$dir" "$cmd_b" &
     bpid=$!
@@ -89,7 +87,7 @@ stage_a() { # timeout command-a command-b
     exit "$status"
 }
 
-stage_lo() { # timeout command
+stage_lo() { # fifo-dir command
     local cmd=$2
     require_fresh_namespace
     ip link set lo up
@@ -124,12 +122,15 @@ command -v unshare >/dev/null && command -v ip >/dev/null || die "unshare and ip
 unshare --net --map-root-user --pid --fork --mount-proc true 2>/dev/null ||
     die "cannot create network namespaces (unshare --net --map-root-user failed); nothing was run"
 
+# Made out here, so that it goes even when the time limit kills everything inside.
+dir=$(mktemp -d "${TMPDIR:-/tmp}/lan-netns.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
 ns=(unshare --net --map-root-user --pid --fork --mount-proc --kill-child)
 status=0
 if [ $have_lo -eq 1 ]; then
-    timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-lo "$timeout" "$cmd_lo" || status=$?
+    timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-lo "$dir" "$cmd_lo" || status=$?
 else
-    timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-a "$timeout" "$cmd_a" "$cmd_b" || status=$?
+    timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-a "$dir" "$cmd_a" "$cmd_b" || status=$?
 fi
 [ $status -ne 124 ] || echo "lan-netns: time limit of $timeout s reached" >&2
 exit $status
