@@ -447,7 +447,6 @@ void JQNetworkLan::onCheckLoop()
 
 void JQNetworkLan::onUdpSocketReadyRead()
 {
-    // Hold the socket: a callback below must not be able to pull it away mid-loop.
     const QSharedPointer<QUdpSocket> socket = udpSocket_;
     while (socket && socket->hasPendingDatagrams()) {
         const qint64 size = socket->pendingDatagramSize();
