@@ -5,9 +5,13 @@
 
 #include <QDebug>
 
-namespace {
+namespace
+{
 
-QString key(const char *name) { return QString::fromLatin1(name); }
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 
 // The station's RF buffer is only usable once it holds this many values.
 constexpr int rfBufferMinimum = 8;
@@ -78,7 +82,7 @@ void ReadDataHandler::readMsCrossInfo(const QVariantMap &request)
             emit emitGetMsCrossInfoChanged(QVariantMap());
         return;
     }
-    QList<quint32> buffer;
+    QVector<quint32> buffer;
     for (int attempt = 1; attempt <= rfBufferAttempts; ++attempt) {
         buffer = m_runDevice->getDeviceRFBuffer(rfBufferRequestSize);
         if (buffer.size() >= rfBufferMinimum)

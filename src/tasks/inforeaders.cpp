@@ -3,13 +3,23 @@
 
 #include "platform/tolvodevice/basedevice.h"
 
-namespace {
+namespace
+{
 
-QString key(const char *name) { return QString::fromLatin1(name); }
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 
-bool succeeded(const QVariantMap &reply) { return reply.value(key("code")).toInt() == 1; }
+bool succeeded(const QVariantMap &reply)
+{
+    return reply.value(key("code")).toInt() == 1;
+}
 
-QVariantMap dataMap(const QVariantMap &reply) { return reply.value(key("DataMap")).toMap(); }
+QVariantMap dataMap(const QVariantMap &reply)
+{
+    return reply.value(key("DataMap")).toMap();
+}
 
 // One version reply as texts; all empty when the read failed.
 struct Version {
@@ -55,7 +65,10 @@ bool isRestoring(BaseDevice &device)
     return succeeded(reply) && dataMap(reply).value(key("isRestore")).toBool();
 }
 
-bool isWireless(const QString &connectType) { return connectType == QLatin1String("wireless"); }
+bool isWireless(const QString &connectType)
+{
+    return connectType == QLatin1String("wireless");
+}
 
 } // namespace
 
@@ -163,7 +176,8 @@ void ReadDataHandler::readMsSetInfoList()
         insertReceiverVersion(block, versionOf(device.getDgFWVersion()), true);
     block.insert(key("SleepTime"), sleepTimeOf(device));
     const QVariantMap lowPower = device.getLowPowerSwitch();
-    block.insert(key("SwitchState"), succeeded(lowPower) ? dataMap(lowPower).value(key("SwitchState")).toInt() : 0);
+    block.insert(key("SwitchState"),
+                 succeeded(lowPower) ? dataMap(lowPower).value(key("SwitchState")).toInt() : 0);
     emit emitMsSetInfoListChanged(block);
 }
 

@@ -4,14 +4,18 @@
 
 #include <QDebug>
 
-namespace {
+namespace
+{
 
 constexpr unsigned long idlePollMs = 5;
 constexpr unsigned long pausedPollMs = 500;
 // The device needs a moment after opening before its versions can be read.
 constexpr unsigned long firmwareReadWaitMs = 1000;
 
-QString key(const char *name) { return QString::fromLatin1(name); }
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 
 } // namespace
 
@@ -81,42 +85,114 @@ void ReadDataHandler::setReadTriggerInfoList(QVariantList list)
     enqueue(TaskType::ReadTriggerInfoList, {{key("Keylist"), list}});
 }
 
-void ReadDataHandler::setReadDynamicLightList() { enqueue(TaskType::ReadDynamicLightList); }
-void ReadDataHandler::setReadFixedLightList() { enqueue(TaskType::ReadFixedLightList); }
-void ReadDataHandler::setReadMacroInfoList() { enqueue(TaskType::ReadMacroInfoList); }
-void ReadDataHandler::setReadMacro(int id) { enqueue(TaskType::ReadMacro, {{key("MacroID"), id}}); }
-void ReadDataHandler::setReadMacros(QVariantList ids) { enqueue(TaskType::ReadMacros, {{key("MacroIds"), ids}}); }
-void ReadDataHandler::setReadPerformanceMode() { enqueue(TaskType::ReadPerformanceMode); }
-void ReadDataHandler::setReadKBSetInfoList() { enqueue(TaskType::ReadKBSetInfoList); }
-void ReadDataHandler::setInDemoMode() { enqueue(TaskType::InDemoMode); }
-void ReadDataHandler::setExitDemoMode() { enqueue(TaskType::ExitDemoMode); }
-void ReadDataHandler::setReadFwVersion() { enqueue(TaskType::ReadFwVersion); }
+void ReadDataHandler::setReadDynamicLightList()
+{
+    enqueue(TaskType::ReadDynamicLightList);
+}
+void ReadDataHandler::setReadFixedLightList()
+{
+    enqueue(TaskType::ReadFixedLightList);
+}
+void ReadDataHandler::setReadMacroInfoList()
+{
+    enqueue(TaskType::ReadMacroInfoList);
+}
+void ReadDataHandler::setReadMacro(int id)
+{
+    enqueue(TaskType::ReadMacro, {{key("MacroID"), id}});
+}
+void ReadDataHandler::setReadMacros(QVariantList ids)
+{
+    enqueue(TaskType::ReadMacros, {{key("MacroIds"), ids}});
+}
+void ReadDataHandler::setReadPerformanceMode()
+{
+    enqueue(TaskType::ReadPerformanceMode);
+}
+void ReadDataHandler::setReadKBSetInfoList()
+{
+    enqueue(TaskType::ReadKBSetInfoList);
+}
+void ReadDataHandler::setInDemoMode()
+{
+    enqueue(TaskType::InDemoMode);
+}
+void ReadDataHandler::setExitDemoMode()
+{
+    enqueue(TaskType::ExitDemoMode);
+}
+void ReadDataHandler::setReadFwVersion()
+{
+    enqueue(TaskType::ReadFwVersion);
+}
 
 void ReadDataHandler::setWriteWASDShake(int newWasdShake)
 {
     enqueue(TaskType::WriteWASDShake, {{key("NewWasdShake"), newWasdShake}});
 }
 
-void ReadDataHandler::setReadWASDShake() { enqueue(TaskType::ReadWASDShake); }
-void ReadDataHandler::setReadConfigInfo() { enqueue(TaskType::ReadConfigInfo); }
-void ReadDataHandler::setReadRemapConfig() { enqueue(TaskType::ReadRemapConfig); }
-void ReadDataHandler::setReadCurConfigInfo() { enqueue(TaskType::ReadCurConfigInfo); }
-void ReadDataHandler::setWriteCurConfig(int value) { enqueue(TaskType::WriteCurConfig, {{key("CurConfig"), value}}); }
-void ReadDataHandler::setReadCurLightModel() { enqueue(TaskType::ReadCurLightModel); }
-void ReadDataHandler::setReadFixedCustomLightNum() { enqueue(TaskType::ReadFixedCustomLightNum); }
-void ReadDataHandler::setReadCurDPIListInfo() { enqueue(TaskType::ReadCurDPIListInfo); }
-void ReadDataHandler::setReadMsSetInfoList() { enqueue(TaskType::ReadMsSetInfoList); }
-void ReadDataHandler::setReadMsPerformance() { enqueue(TaskType::ReadMsPerformance); }
-void ReadDataHandler::setReadMsParameter() { enqueue(TaskType::ReadMsParameter); }
-void ReadDataHandler::setReadCurDPILevelInfo() { enqueue(TaskType::ReadCurDPILevelInfo); }
+void ReadDataHandler::setReadWASDShake()
+{
+    enqueue(TaskType::ReadWASDShake);
+}
+void ReadDataHandler::setReadConfigInfo()
+{
+    enqueue(TaskType::ReadConfigInfo);
+}
+void ReadDataHandler::setReadRemapConfig()
+{
+    enqueue(TaskType::ReadRemapConfig);
+}
+void ReadDataHandler::setReadCurConfigInfo()
+{
+    enqueue(TaskType::ReadCurConfigInfo);
+}
+void ReadDataHandler::setWriteCurConfig(int value)
+{
+    enqueue(TaskType::WriteCurConfig, {{key("CurConfig"), value}});
+}
+void ReadDataHandler::setReadCurLightModel()
+{
+    enqueue(TaskType::ReadCurLightModel);
+}
+void ReadDataHandler::setReadFixedCustomLightNum()
+{
+    enqueue(TaskType::ReadFixedCustomLightNum);
+}
+void ReadDataHandler::setReadCurDPIListInfo()
+{
+    enqueue(TaskType::ReadCurDPIListInfo);
+}
+void ReadDataHandler::setReadMsSetInfoList()
+{
+    enqueue(TaskType::ReadMsSetInfoList);
+}
+void ReadDataHandler::setReadMsPerformance()
+{
+    enqueue(TaskType::ReadMsPerformance);
+}
+void ReadDataHandler::setReadMsParameter()
+{
+    enqueue(TaskType::ReadMsParameter);
+}
+void ReadDataHandler::setReadCurDPILevelInfo()
+{
+    enqueue(TaskType::ReadCurDPILevelInfo);
+}
 
 void ReadDataHandler::setReadDPIKeyInfoList(QVariantList list, int layerID)
 {
     enqueue(TaskType::ReadDPIKeyInfoList, {{key("Keylist"), list}, {key("LayerID"), layerID}});
 }
 
-void ReadDataHandler::setReadGlobalRTConfigID() { enqueue(TaskType::ReadGlobalRTConfigID); }
-void ReadDataHandler::setWriteGlobalRTConfigID(int id) { enqueue(TaskType::WriteGlobalRTConfigID, {{key("ID"), id}}); }
+void ReadDataHandler::setReadGlobalRTConfigID()
+{
+    enqueue(TaskType::ReadGlobalRTConfigID);
+}
+void ReadDataHandler::setWriteGlobalRTConfigID(int id)
+{
+    enqueue(TaskType::WriteGlobalRTConfigID, {{key("ID"), id}});
+}
 
 void ReadDataHandler::setReadDeviceData(QString fileName)
 {
@@ -148,14 +224,38 @@ void ReadDataHandler::setReadSingleDgLightModelInfo(int id)
     enqueue(TaskType::ReadSingleDgLightModelInfo, {{key("ID"), id}});
 }
 
-void ReadDataHandler::setReadImageName() { enqueue(TaskType::ReadImageName); }
-void ReadDataHandler::setReadPlayOrderList() { enqueue(TaskType::ReadPlayOrderList); }
-void ReadDataHandler::setReadScreenTimeList() { enqueue(TaskType::ReadScreenTimeList); }
-void ReadDataHandler::setReadScreenBackGround() { enqueue(TaskType::ReadScreenBackGround); }
-void ReadDataHandler::setReadBacklightSwitch() { enqueue(TaskType::ReadBacklightSwitch); }
-void ReadDataHandler::setReadStSetInfoList() { enqueue(TaskType::ReadStSetInfoList); }
-void ReadDataHandler::setReadRollerKeyInfoList() { enqueue(TaskType::ReadRollerKeyInfoList); }
-void ReadDataHandler::setReadHpSetInfoList() { enqueue(TaskType::ReadHpSetInfoList); }
+void ReadDataHandler::setReadImageName()
+{
+    enqueue(TaskType::ReadImageName);
+}
+void ReadDataHandler::setReadPlayOrderList()
+{
+    enqueue(TaskType::ReadPlayOrderList);
+}
+void ReadDataHandler::setReadScreenTimeList()
+{
+    enqueue(TaskType::ReadScreenTimeList);
+}
+void ReadDataHandler::setReadScreenBackGround()
+{
+    enqueue(TaskType::ReadScreenBackGround);
+}
+void ReadDataHandler::setReadBacklightSwitch()
+{
+    enqueue(TaskType::ReadBacklightSwitch);
+}
+void ReadDataHandler::setReadStSetInfoList()
+{
+    enqueue(TaskType::ReadStSetInfoList);
+}
+void ReadDataHandler::setReadRollerKeyInfoList()
+{
+    enqueue(TaskType::ReadRollerKeyInfoList);
+}
+void ReadDataHandler::setReadHpSetInfoList()
+{
+    enqueue(TaskType::ReadHpSetInfoList);
+}
 
 void ReadDataHandler::setReadMsCrossInfo()
 {
@@ -244,7 +344,10 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadTriggerInfoList:
         plainRead(
-            request, [&request](BaseDevice &d) { return d.getTriggerInfoList(request.value(key("Keylist")).toList()); },
+            request,
+            [&request](BaseDevice &d) {
+                return d.getTriggerInfoList(request.value(key("Keylist")).toList());
+            },
             &ReadDataHandler::emitTriggerInfoListChanged);
         break;
     case TaskType::ReadDynamicLightList:
@@ -259,7 +362,8 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadMacroInfoList:
         plainRead(
-            request, [](BaseDevice &d) { return d.getMacroInfo(); }, &ReadDataHandler::emitMacroInfoListChanged);
+            request, [](BaseDevice &d) { return d.getMacroInfo(); },
+            &ReadDataHandler::emitMacroInfoListChanged);
         break;
     case TaskType::ReadMacro:
         plainRead(
@@ -299,15 +403,18 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadConfigInfo:
         plainRead(
-            request, [](BaseDevice &d) { return d.getConfigInfo(); }, &ReadDataHandler::emitConfigInfoChanged);
+            request, [](BaseDevice &d) { return d.getConfigInfo(); },
+            &ReadDataHandler::emitConfigInfoChanged);
         break;
     case TaskType::ReadRemapConfig:
         plainRead(
-            request, [](BaseDevice &d) { return d.getConfigInfo(); }, &ReadDataHandler::emitRemapConfigChanged);
+            request, [](BaseDevice &d) { return d.getConfigInfo(); },
+            &ReadDataHandler::emitRemapConfigChanged);
         break;
     case TaskType::ReadCurConfigInfo:
         plainRead(
-            request, [](BaseDevice &d) { return d.getCurConfig(); }, &ReadDataHandler::emitCurConfigInfoChanged);
+            request, [](BaseDevice &d) { return d.getCurConfig(); },
+            &ReadDataHandler::emitCurConfigInfoChanged);
         break;
     case TaskType::WriteCurConfig:
         if (device)
@@ -389,7 +496,10 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadSingleDgLightModelInfo:
         plainRead(
-            request, [&request](BaseDevice &d) { return d.getSingleDgLightModelInfo(request.value(key("ID")).toInt()); },
+            request,
+            [&request](BaseDevice &d) {
+                return d.getSingleDgLightModelInfo(request.value(key("ID")).toInt());
+            },
             &ReadDataHandler::emitGetSingleDgLightModelInfo);
         break;
     case TaskType::ReadImageName:
@@ -398,11 +508,13 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadPlayOrderList:
         plainRead(
-            request, [](BaseDevice &d) { return d.getPlayOrderList(); }, &ReadDataHandler::emitGetPlayOrderList);
+            request, [](BaseDevice &d) { return d.getPlayOrderList(); },
+            &ReadDataHandler::emitGetPlayOrderList);
         break;
     case TaskType::ReadScreenTimeList:
         plainRead(
-            request, [](BaseDevice &d) { return d.getScreenTimeList(); }, &ReadDataHandler::emitGetScreenTimeList);
+            request, [](BaseDevice &d) { return d.getScreenTimeList(); },
+            &ReadDataHandler::emitGetScreenTimeList);
         break;
     case TaskType::ReadScreenBackGround:
         plainRead(
@@ -411,7 +523,8 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         break;
     case TaskType::ReadBacklightSwitch:
         plainRead(
-            request, [](BaseDevice &d) { return d.getBackLightSwitch(); }, &ReadDataHandler::emitGetBacklightSwitch);
+            request, [](BaseDevice &d) { return d.getBackLightSwitch(); },
+            &ReadDataHandler::emitGetBacklightSwitch);
         break;
     case TaskType::ReadStSetInfoList:
         readStSetInfoList();
