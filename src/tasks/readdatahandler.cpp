@@ -54,6 +54,12 @@ void ReadDataHandler::setDevice(BaseDevice *device)
         m_cache = cache;
 }
 
+int ReadDataHandler::pendingRequests() const
+{
+    QMutexLocker lock(&m_queueLock);
+    return m_queue.size();
+}
+
 void ReadDataHandler::setPause(const bool &pause)
 {
     m_paused.storeRelease(pause ? 1 : 0);

@@ -25,6 +25,10 @@ public:
     // The device is held weakly: once its owner lets it go, queued requests are consumed unanswered.
     void setDevice(BaseDevice *device);
 
+    // For diagnostics: the TaskType being run (-1 when none) and the requests waiting or running.
+    int runningType() const { return m_runningType.loadAcquire(); }
+    int pendingRequests() const;
+
 public slots:
     // true: no request is taken until resumed. false: resumes and discards the waiting reads; device
     // commands and settings imports stay queued in their order.
