@@ -196,15 +196,19 @@ bool VirtualBackend::loadScenario(const QString &file)
     QByteArray data;
     std::optional<VirtualScenario> scenario;
     const bool ok = readScenario(file, &data, &scenario);
-    if (ok) {
-        {
-            QMutexLocker lock(&m_mutex);
+    bool starting = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        starting = m_scenarioFile.isEmpty();
+        if (ok) {
             m_scenarioFile = file;
             m_appliedData = data;
         }
-        apply(*scenario, Mode::Restart);
     }
-    if (!file.startsWith(QLatin1Char(':')))
+    if (ok)
+        apply(*scenario, Mode::Restart);
+    // A broken file given at start is still watched, so that fixing it brings the devices.
+    if ((ok || starting) && !file.startsWith(QLatin1Char(':')))
         watch(file);
     notifyApplied(file, ok);
     return ok;
