@@ -4,8 +4,8 @@
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "virtualdevicetesting.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,18 +19,9 @@
 namespace
 {
 
-QString scenario(const QString &name)
-{
-    return QDir::cleanPath(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../support/scenarios/") + name);
-}
-
 bool startScenario(const QString &name)
 {
-    VirtualDevices::flush();
-    QDir(VirtualDevices::stateFolder()).removeRecursively();
-    const bool ok = VirtualDevices::loadScenario(scenario(name));
-    VirtualDevices::clearJournal();
-    return ok;
+    return orvane::test::startVirtualDevices(orvane::test::scenarioPath(name));
 }
 
 // Opens the scenario device at "sim/<id>" the way the device wrapper does, owned by the caller.
@@ -55,10 +46,9 @@ QSharedPointer<BaseDevice> openDevice(const QString &id)
 QVector<QJsonObject> deviceCalls(const QString &id)
 {
     QVector<QJsonObject> calls;
-    for (const QJsonObject &line : VirtualDevices::journal()) {
+    for (const QJsonObject &line : orvane::test::journalLines(id)) {
         const QString op = line.value("op").toString();
-        if (line.value("device").toString() == id && !op.startsWith("signal:") && op != "created" &&
-            op != "destroyed" && op != "openDevice")
+        if (!op.startsWith("signal:") && op != "created" && op != "destroyed" && op != "openDevice")
             calls.append(line);
     }
     return calls;
@@ -809,9 +799,7 @@ private slots:
 
         QStringList after;
         bool released = false;
-        for (const QJsonObject &line : VirtualDevices::journal()) {
-            if (line.value("device").toString() != "kb1")
-                continue;
+        for (const QJsonObject &line : orvane::test::journalLines("kb1")) {
             if (released)
                 after.append(line.value("op").toString());
             released = released || line.value("op").toString() == "releaseDevice";
