@@ -95,38 +95,47 @@ void ReadDataHandler::setReadDynamicLightList()
 {
     enqueue(TaskType::ReadDynamicLightList);
 }
+
 void ReadDataHandler::setReadFixedLightList()
 {
     enqueue(TaskType::ReadFixedLightList);
 }
+
 void ReadDataHandler::setReadMacroInfoList()
 {
     enqueue(TaskType::ReadMacroInfoList);
 }
+
 void ReadDataHandler::setReadMacro(int id)
 {
     enqueue(TaskType::ReadMacro, {{key("MacroID"), id}});
 }
+
 void ReadDataHandler::setReadMacros(QVariantList ids)
 {
     enqueue(TaskType::ReadMacros, {{key("MacroIds"), ids}});
 }
+
 void ReadDataHandler::setReadPerformanceMode()
 {
     enqueue(TaskType::ReadPerformanceMode);
 }
+
 void ReadDataHandler::setReadKBSetInfoList()
 {
     enqueue(TaskType::ReadKBSetInfoList);
 }
+
 void ReadDataHandler::setInDemoMode()
 {
     enqueue(TaskType::InDemoMode);
 }
+
 void ReadDataHandler::setExitDemoMode()
 {
     enqueue(TaskType::ExitDemoMode);
 }
+
 void ReadDataHandler::setReadFwVersion()
 {
     enqueue(TaskType::ReadFwVersion);
@@ -141,46 +150,57 @@ void ReadDataHandler::setReadWASDShake()
 {
     enqueue(TaskType::ReadWASDShake);
 }
+
 void ReadDataHandler::setReadConfigInfo()
 {
     enqueue(TaskType::ReadConfigInfo);
 }
+
 void ReadDataHandler::setReadRemapConfig()
 {
     enqueue(TaskType::ReadRemapConfig);
 }
+
 void ReadDataHandler::setReadCurConfigInfo()
 {
     enqueue(TaskType::ReadCurConfigInfo);
 }
+
 void ReadDataHandler::setWriteCurConfig(int value)
 {
     enqueue(TaskType::WriteCurConfig, {{key("CurConfig"), value}});
 }
+
 void ReadDataHandler::setReadCurLightModel()
 {
     enqueue(TaskType::ReadCurLightModel);
 }
+
 void ReadDataHandler::setReadFixedCustomLightNum()
 {
     enqueue(TaskType::ReadFixedCustomLightNum);
 }
+
 void ReadDataHandler::setReadCurDPIListInfo()
 {
     enqueue(TaskType::ReadCurDPIListInfo);
 }
+
 void ReadDataHandler::setReadMsSetInfoList()
 {
     enqueue(TaskType::ReadMsSetInfoList);
 }
+
 void ReadDataHandler::setReadMsPerformance()
 {
     enqueue(TaskType::ReadMsPerformance);
 }
+
 void ReadDataHandler::setReadMsParameter()
 {
     enqueue(TaskType::ReadMsParameter);
 }
+
 void ReadDataHandler::setReadCurDPILevelInfo()
 {
     enqueue(TaskType::ReadCurDPILevelInfo);
@@ -195,6 +215,7 @@ void ReadDataHandler::setReadGlobalRTConfigID()
 {
     enqueue(TaskType::ReadGlobalRTConfigID);
 }
+
 void ReadDataHandler::setWriteGlobalRTConfigID(int id)
 {
     enqueue(TaskType::WriteGlobalRTConfigID, {{key("ID"), id}});
@@ -234,30 +255,37 @@ void ReadDataHandler::setReadImageName()
 {
     enqueue(TaskType::ReadImageName);
 }
+
 void ReadDataHandler::setReadPlayOrderList()
 {
     enqueue(TaskType::ReadPlayOrderList);
 }
+
 void ReadDataHandler::setReadScreenTimeList()
 {
     enqueue(TaskType::ReadScreenTimeList);
 }
+
 void ReadDataHandler::setReadScreenBackGround()
 {
     enqueue(TaskType::ReadScreenBackGround);
 }
+
 void ReadDataHandler::setReadBacklightSwitch()
 {
     enqueue(TaskType::ReadBacklightSwitch);
 }
+
 void ReadDataHandler::setReadStSetInfoList()
 {
     enqueue(TaskType::ReadStSetInfoList);
 }
+
 void ReadDataHandler::setReadRollerKeyInfoList()
 {
     enqueue(TaskType::ReadRollerKeyInfoList);
 }
+
 void ReadDataHandler::setReadHpSetInfoList()
 {
     enqueue(TaskType::ReadHpSetInfoList);
