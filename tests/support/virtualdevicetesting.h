@@ -39,6 +39,8 @@ inline bool writeScenario(const QString &path, const QJsonObject &scenario)
 // Starts the library afresh on a fixture: no saved device state, an empty journal.
 inline bool startVirtualDevices(const QString &scenarioFile)
 {
+    // The library's first start reads this instead of the compiled-in scenario.
+    qputenv("ORVANE_DEVICE_SCENARIO", QFile::encodeName(scenarioFile));
     VirtualDevices::flush();
     QDir(VirtualDevices::stateFolder()).removeRecursively();
     const bool ok = VirtualDevices::loadScenario(scenarioFile);

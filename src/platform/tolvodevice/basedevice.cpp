@@ -10,6 +10,8 @@ QSharedPointer<BaseDevice> BaseDevice::share(BaseDevice *device)
 {
     return QSharedPointer<BaseDevice>(device, [](BaseDevice *d) {
         // A worker thread may hold the last reference; the object belongs to its own thread.
+        if (!d)
+            return;
         QThread *own = d->thread();
         if (!own || own == QThread::currentThread() || !own->isRunning())
             delete d;
