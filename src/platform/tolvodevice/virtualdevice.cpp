@@ -162,6 +162,8 @@ QVariantMap VirtualDevice::getScreenInfo()
 {
     return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
+}
+
 // --- Reads and commands of the task engine -----------------------------------------------------
 // State entries (named after the getter without "get"):
 //   plain replies   "TrendLightModelInfo", "CustomLightModelInfo", "CurLightModel", "BackLightSwitch",
