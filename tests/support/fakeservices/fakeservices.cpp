@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -83,6 +84,21 @@ struct FakeServices::Connection
     QByteArray buffer;
     bool busy = false; // an answer is being sent; later requests wait
 };
+
+TrustFixtureCertificate::TrustFixtureCertificate()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    m_previous = config.caCertificates();
+    config.addCaCertificate(FakeServices::fixtureCertificate());
+    QSslConfiguration::setDefaultConfiguration(config);
+}
+
+TrustFixtureCertificate::~TrustFixtureCertificate()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setCaCertificates(m_previous);
+    QSslConfiguration::setDefaultConfiguration(config);
+}
 
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {

@@ -106,4 +106,17 @@ private:
     QFile *m_log = nullptr;
 };
 
+// While it lives, this process trusts the fixture certificate (as if it were a known CA).
+class TrustFixtureCertificate
+{
+public:
+    TrustFixtureCertificate();
+    ~TrustFixtureCertificate();
+    TrustFixtureCertificate(const TrustFixtureCertificate &) = delete;
+    TrustFixtureCertificate &operator=(const TrustFixtureCertificate &) = delete;
+
+private:
+    QList<QSslCertificate> m_previous;
+};
+
 } // namespace orvane::test
