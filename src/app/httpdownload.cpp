@@ -1,5 +1,6 @@
 #include "httpdownload.h"
 
+#include "app/configengine.h"
 #include "app/transferaddress.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
 namespace {
@@ -18,11 +18,6 @@ bool isSingleComponent(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-QString configBase()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 } // namespace
@@ -81,7 +76,7 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
 
 QString HttpDownload::prepareFolder(const QString &folderName) const
 {
-    const QString base = QDir::cleanPath(configBase());
+    const QString base = QDir::cleanPath(ConfigEngine::appConfigPath());
     const QString dirPath = QDir::cleanPath(base + QLatin1Char('/') + folderName);
     if (base.isEmpty() || !dirPath.startsWith(base + QLatin1Char('/'))) {
         qCritical().noquote() << "HttpDownload::startDownload() folder leaves the configuration location:" << dirPath;
