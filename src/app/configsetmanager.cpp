@@ -52,8 +52,8 @@ ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageMa
 {
 }
 
-ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageManager, const Platform &platform,
-                                   QObject *parent)
+ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageManager,
+                                   const Platform &platform, QObject *parent)
     : QObject(parent), m_view(view), m_languageManager(languageManager), m_platform(platform)
 {
     if (!m_platform.autoStart) {
@@ -64,7 +64,8 @@ ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageMa
     m_updateManager = new UpdateManager();
     connect(m_updateManager, &UpdateManager::downloadFinished, this,
             &ConfigSetManager::onDownloadRemoteLatestUpdateLog);
-    connect(m_updateManager, &UpdateManager::downloadFinished, this, &ConfigSetManager::onDownloadRemoteUpdateLog);
+    connect(m_updateManager, &UpdateManager::downloadFinished, this,
+            &ConfigSetManager::onDownloadRemoteUpdateLog);
     connect(m_updateManager, &UpdateManager::downloadFinished, this, &ConfigSetManager::onDownloadVersion);
     m_maintenanceToolName = QStringLiteral("ORVANEMaintenanceTool");
 
@@ -130,7 +131,8 @@ void ConfigSetManager::fillAboutTexts()
         setContractText(QString::fromUtf8(QT_TRANSLATE_NOOP(
             "ConfigSetManager",
             "If you have any suggestions or questions about hardware products and driver software, you can "
-            "contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.")));
+            "contact us; we will continue to optimize and make tolvo’s user experience more "
+            "user-friendly.")));
         setBilibiliUrl(QStringLiteral(AppTolvoBilibiliUrl));
         setRedUrl(QStringLiteral(AppTolvoRedUrl));
         setDyUrl(QStringLiteral(AppTolvoDyUrl));
@@ -149,17 +151,19 @@ void ConfigSetManager::fillAboutTexts()
         return;
     }
 
-    setTranslateText(
-        QT_TRANSLATE_NOOP("ConfigSetManager", "These translations were just completed by the Isvel community"));
+    setTranslateText(QT_TRANSLATE_NOOP("ConfigSetManager",
+                                       "These translations were just completed by the Isvel community"));
     setContractText(QString::fromUtf8(QT_TRANSLATE_NOOP(
         "ConfigSetManager",
-        "If you have any suggestions or questions about hardware products and driver software, you can contact "
+        "If you have any suggestions or questions about hardware products and driver software, you can "
+        "contact "
         "us; we will continue to optimize and make isvel’s user experience more user-friendly.")));
     setBilibiliUrl(QStringLiteral(AppIsvelBilibiliUrl));
     setRedUrl(QStringLiteral(AppIsvelRedUrl));
     setDyUrl(QStringLiteral(AppIsvelDyUrl));
     setWxPicText(QT_TRANSLATE_NOOP(
-        "ConfigSetManager", "Scan the official WeChat account of isvel to update isvel brand news from time to time!"));
+        "ConfigSetManager",
+        "Scan the official WeChat account of isvel to update isvel brand news from time to time!"));
     setCopyRightText(QString::fromUtf8(AppIsvelCopyright));
     setCopyRightClickText(QT_TRANSLATE_NOOP("ConfigSetManager", "Open source license"));
     setCopyRightUrl(QStringLiteral(AppLicenceUrl));
@@ -399,9 +403,9 @@ void ConfigSetManager::getRemoteSoftwareVersion()
 {
     const QString base = softwareBase();
     if (base.isEmpty()) {
-        qInfo().noquote() << "ConfigSetManager::getRemoteSoftwareVersion() service unavailable ("
-                                 + QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software))
-                                 + " not set)";
+        qInfo().noquote() << "ConfigSetManager::getRemoteSoftwareVersion() service unavailable (" +
+                                 QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software)) +
+                                 " not set)";
         return;
     }
     if (!prepareDownloadTarget(softwareFolder() + QStringLiteral("/version.json")))
@@ -444,9 +448,9 @@ void ConfigSetManager::getRemoteDriverUpdateLog(bool onlyLatest)
 {
     const QString base = softwareBase();
     if (base.isEmpty()) {
-        qInfo().noquote() << "ConfigSetManager::getRemoteDriverUpdateLog() service unavailable ("
-                                 + QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software))
-                                 + " not set)";
+        qInfo().noquote() << "ConfigSetManager::getRemoteDriverUpdateLog() service unavailable (" +
+                                 QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software)) +
+                                 " not set)";
         return;
     }
     if (!prepareDownloadTarget(softwareFolder() + QStringLiteral("/software_update_log.json")))
@@ -472,7 +476,8 @@ void ConfigSetManager::onDownloadRemoteLatestUpdateLog(bool state)
 {
     if (m_downloadKind != LatestUpdateLog || !state)
         return;
-    const QJsonArray packages = Engine::readJson(m_downloadTarget).object().value(QStringLiteral("Package")).toArray();
+    const QJsonArray packages =
+        Engine::readJson(m_downloadTarget).object().value(QStringLiteral("Package")).toArray();
     QJsonObject entry;
     if (!packages.isEmpty()) {
         entry = packages.first().toObject();
@@ -492,9 +497,10 @@ QString ConfigSetManager::releaseNoteFragment(const QJsonObject &entry) const
     const QString head = tr("（") + text(QStringLiteral("Date")) + tr("）") + QStringLiteral("\n\n");
 
     QString body;
-    if (language == chineseName || (language == japaneseName && entry.contains(QStringLiteral("DescriptionJa")))) {
-        body = QStringLiteral("<span style='color: #9A9EA6 ;'>") + bulleted(describe(entry, QString()).toHtmlEscaped()) +
-               QStringLiteral("\n\n </span>");
+    if (language == chineseName ||
+        (language == japaneseName && entry.contains(QStringLiteral("DescriptionJa")))) {
+        body = QStringLiteral("<span style='color: #9A9EA6 ;'>") +
+               bulleted(describe(entry, QString()).toHtmlEscaped()) + QStringLiteral("\n\n </span>");
     } else {
         body = bulleted(text(QStringLiteral("DescriptionEn"))) + QStringLiteral("\n\n");
     }
@@ -513,7 +519,8 @@ void ConfigSetManager::onDownloadRemoteUpdateLog(bool state)
 {
     if (m_downloadKind != UpdateLog || !state)
         return;
-    const QJsonArray packages = Engine::readJson(m_downloadTarget).object().value(QStringLiteral("Package")).toArray();
+    const QJsonArray packages =
+        Engine::readJson(m_downloadTarget).object().value(QStringLiteral("Package")).toArray();
     for (const QJsonValue &entry : packages)
         emit driverUpdateLogAppended(releaseNoteFragment(entry.toObject()));
 }
@@ -538,7 +545,8 @@ void ConfigSetManager::checkForUpdates()
     const QByteArray output = process.readAllStandardOutput();
     // A tool that could not reach its repository knows nothing about updates.
     if (output.contains("Network error") || output.contains("Cannot retrieve remote tree")) {
-        qInfo().noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool failed:" << output.trimmed();
+        qInfo().noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool failed:"
+                          << output.trimmed();
         emit failUpdate();
         return;
     }
@@ -618,7 +626,8 @@ void ConfigSetManager::readMajorUpdateRecord()
 
 void ConfigSetManager::setDisplayed()
 {
-    QJsonObject record = Engine::readJson(softwareFolder() + QStringLiteral("/major_updates_log.json")).object();
+    QJsonObject record =
+        Engine::readJson(softwareFolder() + QStringLiteral("/major_updates_log.json")).object();
     QJsonArray packages = record.value(QStringLiteral("Package")).toArray();
     if (!packages.isEmpty()) {
         QJsonObject entry = packages.first().toObject();

@@ -20,13 +20,16 @@ class ConfigSetManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool startUpAuto READ startUpAuto WRITE setStartUpAuto NOTIFY isStartUpAuto)
-    Q_PROPERTY(bool minimizeOnStartUp READ minimizeOnStartUp WRITE setMinimizeOnStartUp NOTIFY minimizeOnStartUpChanged)
-    Q_PROPERTY(bool minimizeOnClose READ minimizeOnClose WRITE setMinimizeOnClose NOTIFY minimizeOnCloseChanged)
+    Q_PROPERTY(bool minimizeOnStartUp READ minimizeOnStartUp WRITE setMinimizeOnStartUp NOTIFY
+                   minimizeOnStartUpChanged)
+    Q_PROPERTY(
+        bool minimizeOnClose READ minimizeOnClose WRITE setMinimizeOnClose NOTIFY minimizeOnCloseChanged)
     Q_PROPERTY(bool popWindow READ popWindow WRITE setPopWindow NOTIFY popWindowChanged)
     Q_PROPERTY(bool orvanePopup READ orvanePopup WRITE setOrvanePopup NOTIFY orvanePopupChanged)
     Q_PROPERTY(bool windowsPopup READ windowsPopup WRITE setWindowsPopup NOTIFY windowsPopupChanged)
     Q_PROPERTY(int trayIconColor READ trayIconColor WRITE setTrayIconColor NOTIFY trayIconColorChanged)
-    Q_PROPERTY(bool homepageAdDisplay READ homepageAdDisplay WRITE setHomepageAdDisplay NOTIFY homepageAdDisplayChanged)
+    Q_PROPERTY(bool homepageAdDisplay READ homepageAdDisplay WRITE setHomepageAdDisplay NOTIFY
+                   homepageAdDisplayChanged)
 
     Q_PROPERTY(QString contractText READ contractText WRITE setContractText NOTIFY contractTextChanged)
     Q_PROPERTY(QString redUrl READ redUrl WRITE setRedUrl NOTIFY redUrlChanged)
@@ -36,32 +39,40 @@ class ConfigSetManager : public QObject
     Q_PROPERTY(QString websiteText READ websiteText WRITE setWebsiteText NOTIFY websiteTextChanged)
     Q_PROPERTY(QString websiteUrl READ websiteUrl WRITE setWebsiteUrl NOTIFY websiteUrlChanged)
     Q_PROPERTY(QString bilibiliUrl READ bilibiliUrl WRITE setBilibiliUrl NOTIFY bilibiliUrlChanged)
-    Q_PROPERTY(QString copyRightClickText READ copyRightClickText WRITE setCopyRightClickText NOTIFY copyRightClickTextChanged)
+    Q_PROPERTY(QString copyRightClickText READ copyRightClickText WRITE setCopyRightClickText NOTIFY
+                   copyRightClickTextChanged)
     Q_PROPERTY(QString copyRightUrl READ copyRightUrl WRITE setCopyRightUrl NOTIFY copyRightUrlChanged)
     Q_PROPERTY(QString weChatCode READ weChatCode WRITE setWeChatCode NOTIFY weChatCodeChanged)
     Q_PROPERTY(QString translateText READ translateText WRITE setTranslateText NOTIFY translateTextChanged)
-    Q_PROPERTY(QString weChatCodeDark READ weChatCodeDark WRITE setWeChatCodeDark NOTIFY weChatCodeDarkChanged)
+    Q_PROPERTY(
+        QString weChatCodeDark READ weChatCodeDark WRITE setWeChatCodeDark NOTIFY weChatCodeDarkChanged)
     Q_PROPERTY(bool showContactUs READ showContactUs WRITE setShowContactUs NOTIFY showContactUsChanged)
     Q_PROPERTY(bool netBarSeries READ netBarSeries WRITE setNetBarSeries NOTIFY netBarSeriesChanged)
-    Q_PROPERTY(bool trayIconColorShow READ trayIconColorShow WRITE setTrayIconColorShow NOTIFY trayIconColorShowChanged)
+    Q_PROPERTY(bool trayIconColorShow READ trayIconColorShow WRITE setTrayIconColorShow NOTIFY
+                   trayIconColorShowChanged)
 
     Q_PROPERTY(bool updated READ updated WRITE setUpdated NOTIFY updatedChanged)
-    Q_PROPERTY(QString softwareVersion READ softwareVersion WRITE setSoftwareVersion NOTIFY softwareVersionChanged)
-    Q_PROPERTY(QString latestUpdateLog READ latestUpdateLog WRITE setLatestUpdateLog NOTIFY latestUpdateLogChanged)
-    Q_PROPERTY(bool welcomePageVisible READ welcomePageVisible WRITE setWelcomePageVisible NOTIFY welcomePageVisibleChanged)
-    Q_PROPERTY(QString welcomePageContent1 READ welcomePageContent1 WRITE setWelcomePageContent1 NOTIFY welcomePageContent1Changed)
-    Q_PROPERTY(QString welcomePageContent2 READ welcomePageContent2 WRITE setWelcomePageContent2 NOTIFY welcomePageContent2Changed)
-    Q_PROPERTY(QString welcomePageContent3 READ welcomePageContent3 WRITE setWelcomePageContent3 NOTIFY welcomePageContent3Changed)
+    Q_PROPERTY(
+        QString softwareVersion READ softwareVersion WRITE setSoftwareVersion NOTIFY softwareVersionChanged)
+    Q_PROPERTY(
+        QString latestUpdateLog READ latestUpdateLog WRITE setLatestUpdateLog NOTIFY latestUpdateLogChanged)
+    Q_PROPERTY(bool welcomePageVisible READ welcomePageVisible WRITE setWelcomePageVisible NOTIFY
+                   welcomePageVisibleChanged)
+    Q_PROPERTY(QString welcomePageContent1 READ welcomePageContent1 WRITE setWelcomePageContent1 NOTIFY
+                   welcomePageContent1Changed)
+    Q_PROPERTY(QString welcomePageContent2 READ welcomePageContent2 WRITE setWelcomePageContent2 NOTIFY
+                   welcomePageContent2Changed)
+    Q_PROPERTY(QString welcomePageContent3 READ welcomePageContent3 WRITE setWelcomePageContent3 NOTIFY
+                   welcomePageContent3Changed)
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
 
 public:
     // What the desktop does for this class; tests replace each part. Empty members take the
     // platform's own behaviour.
-    struct Platform
-    {
-        AutoStart *autoStart = nullptr;                         // not owned; null: the XDG entry
-        std::function<void()> enableNotifications;              // null: nothing to switch on here
-        std::function<void(const QString &program)> restart;    // null: a detached process
+    struct Platform {
+        AutoStart *autoStart = nullptr;                      // not owned; null: the XDG entry
+        std::function<void()> enableNotifications;           // null: nothing to switch on here
+        std::function<void(const QString &program)> restart; // null: a detached process
         std::function<void(const QString &title, const QString &text)> information; // null: a message box
     };
 
@@ -93,7 +104,10 @@ public:
     Q_INVOKABLE void openLog();
 
     QString contractText() const { return m_contractText; }
-    void setContractText(const QString &v) { setText(m_contractText, v, &ConfigSetManager::contractTextChanged); }
+    void setContractText(const QString &v)
+    {
+        setText(m_contractText, v, &ConfigSetManager::contractTextChanged);
+    }
     QString redUrl() const { return m_redUrl; }
     void setRedUrl(const QString &v) { setText(m_redUrl, v, &ConfigSetManager::redUrlChanged); }
     QString dyUrl() const { return m_dyUrl; }
@@ -101,41 +115,71 @@ public:
     QString wxPicText() const { return m_wxPicText; }
     void setWxPicText(const QString &v) { setText(m_wxPicText, v, &ConfigSetManager::wxPicTextChanged); }
     QString copyRightText() const { return m_copyRightText; }
-    void setCopyRightText(const QString &v) { setText(m_copyRightText, v, &ConfigSetManager::copyRightTextChanged); }
+    void setCopyRightText(const QString &v)
+    {
+        setText(m_copyRightText, v, &ConfigSetManager::copyRightTextChanged);
+    }
     QString websiteText() const { return m_websiteText; }
-    void setWebsiteText(const QString &v) { setText(m_websiteText, v, &ConfigSetManager::websiteTextChanged); }
+    void setWebsiteText(const QString &v)
+    {
+        setText(m_websiteText, v, &ConfigSetManager::websiteTextChanged);
+    }
     QString websiteUrl() const { return m_websiteUrl; }
     void setWebsiteUrl(const QString &v) { setText(m_websiteUrl, v, &ConfigSetManager::websiteUrlChanged); }
     QString bilibiliUrl() const { return m_bilibiliUrl; }
-    void setBilibiliUrl(const QString &v) { setText(m_bilibiliUrl, v, &ConfigSetManager::bilibiliUrlChanged); }
+    void setBilibiliUrl(const QString &v)
+    {
+        setText(m_bilibiliUrl, v, &ConfigSetManager::bilibiliUrlChanged);
+    }
     QString copyRightClickText() const { return m_copyRightClickText; }
     void setCopyRightClickText(const QString &v)
     {
         setText(m_copyRightClickText, v, &ConfigSetManager::copyRightClickTextChanged);
     }
     QString copyRightUrl() const { return m_copyRightUrl; }
-    void setCopyRightUrl(const QString &v) { setText(m_copyRightUrl, v, &ConfigSetManager::copyRightUrlChanged); }
+    void setCopyRightUrl(const QString &v)
+    {
+        setText(m_copyRightUrl, v, &ConfigSetManager::copyRightUrlChanged);
+    }
     QString weChatCode() const { return m_weChatCode; }
     void setWeChatCode(const QString &v) { setText(m_weChatCode, v, &ConfigSetManager::weChatCodeChanged); }
     QString translateText() const { return m_translateText; }
-    void setTranslateText(const QString &v) { setText(m_translateText, v, &ConfigSetManager::translateTextChanged); }
+    void setTranslateText(const QString &v)
+    {
+        setText(m_translateText, v, &ConfigSetManager::translateTextChanged);
+    }
     QString weChatCodeDark() const { return m_weChatCodeDark; }
-    void setWeChatCodeDark(const QString &v) { setText(m_weChatCodeDark, v, &ConfigSetManager::weChatCodeDarkChanged); }
+    void setWeChatCodeDark(const QString &v)
+    {
+        setText(m_weChatCodeDark, v, &ConfigSetManager::weChatCodeDarkChanged);
+    }
     bool showContactUs() const { return m_showContactUs; }
     void setShowContactUs(bool v) { setFlag(m_showContactUs, v, &ConfigSetManager::showContactUsChanged); }
     bool netBarSeries() const { return m_netBarSeries; }
     void setNetBarSeries(bool v) { setFlag(m_netBarSeries, v, &ConfigSetManager::netBarSeriesChanged); }
     bool trayIconColorShow() const { return m_trayIconColorShow; }
-    void setTrayIconColorShow(bool v) { setFlag(m_trayIconColorShow, v, &ConfigSetManager::trayIconColorShowChanged); }
+    void setTrayIconColorShow(bool v)
+    {
+        setFlag(m_trayIconColorShow, v, &ConfigSetManager::trayIconColorShowChanged);
+    }
 
     bool updated() const { return m_updated; }
     void setUpdated(bool v) { setFlag(m_updated, v, &ConfigSetManager::updatedChanged); }
     QString softwareVersion() const { return m_softwareVersion; }
-    void setSoftwareVersion(const QString &v) { setText(m_softwareVersion, v, &ConfigSetManager::softwareVersionChanged); }
+    void setSoftwareVersion(const QString &v)
+    {
+        setText(m_softwareVersion, v, &ConfigSetManager::softwareVersionChanged);
+    }
     QString latestUpdateLog() const { return m_latestUpdateLog; }
-    void setLatestUpdateLog(const QString &v) { setText(m_latestUpdateLog, v, &ConfigSetManager::latestUpdateLogChanged); }
+    void setLatestUpdateLog(const QString &v)
+    {
+        setText(m_latestUpdateLog, v, &ConfigSetManager::latestUpdateLogChanged);
+    }
     bool welcomePageVisible() const { return m_welcomePageVisible; }
-    void setWelcomePageVisible(bool v) { setFlag(m_welcomePageVisible, v, &ConfigSetManager::welcomePageVisibleChanged); }
+    void setWelcomePageVisible(bool v)
+    {
+        setFlag(m_welcomePageVisible, v, &ConfigSetManager::welcomePageVisibleChanged);
+    }
     QString welcomePageContent1() const { return m_welcomePageContent1; }
     void setWelcomePageContent1(const QString &v)
     {

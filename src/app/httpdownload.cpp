@@ -11,21 +11,19 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
-namespace {
+namespace
+{
 
 // The folder is emptied recursively, so both names must stay one plain component.
 bool isSingleComponent(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 } // namespace
 
-HttpDownload::HttpDownload(QObject *parent)
-    : QObject(parent)
-{
-}
+HttpDownload::HttpDownload(QObject *parent) : QObject(parent) {}
 
 HttpDownload::~HttpDownload()
 {
@@ -52,8 +50,8 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
 
     m_fileName = url.fileName();
     if (!isSingleComponent(folderName) || !isSingleComponent(m_fileName)) {
-        qCritical().noquote() << "HttpDownload::startDownload() refused folder" << folderName << "or file name"
-                              << m_fileName;
+        qCritical().noquote() << "HttpDownload::startDownload() refused folder" << folderName
+                              << "or file name" << m_fileName;
         return;
     }
     const QString folder = prepareFolder(folderName);
@@ -79,14 +77,16 @@ QString HttpDownload::prepareFolder(const QString &folderName) const
     const QString base = QDir::cleanPath(ConfigEngine::appConfigPath());
     const QString dirPath = QDir::cleanPath(base + QLatin1Char('/') + folderName);
     if (base.isEmpty() || !dirPath.startsWith(base + QLatin1Char('/'))) {
-        qCritical().noquote() << "HttpDownload::startDownload() folder leaves the configuration location:" << dirPath;
+        qCritical().noquote() << "HttpDownload::startDownload() folder leaves the configuration location:"
+                              << dirPath;
         return {};
     }
     QDir dir(dirPath);
     if (dir.exists())
-        qDebug().noquote() << "removeRecursively dirPath: " + folderName + " is: "
-                                  + (dir.removeRecursively() ? "true" : "false");
-    qDebug().noquote() << "mkdir dirPath: " + folderName + " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
+        qDebug().noquote() << "removeRecursively dirPath: " + folderName +
+                                  " is: " + (dir.removeRecursively() ? "true" : "false");
+    qDebug().noquote() << "mkdir dirPath: " + folderName +
+                              " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
     if (!QFileInfo(dirPath).isDir()) {
         qCritical().noquote() << "HttpDownload::startDownload() cannot create" << dirPath;
         return {};

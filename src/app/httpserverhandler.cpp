@@ -6,8 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-HttpServerHandler::HttpServerHandler(QObject *parent)
-    : QObject(parent)
+HttpServerHandler::HttpServerHandler(QObject *parent) : QObject(parent)
 {
     connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
 }
@@ -112,7 +111,8 @@ void HttpServerHandler::onDownloadFinished()
         const QUrl from = m_reply->url();
         const QUrl to(QString::fromLatin1(location));
         if (++m_redirects > maxRedirects) {
-            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() too many redirects from" << m_address;
+            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() too many redirects from"
+                               << m_address;
             fail();
             return;
         }

@@ -20,8 +20,8 @@ HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkReque
     return result;
 }
 
-HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequest &request, const QByteArray &body,
-                                                              int timeoutMs)
+HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequest &request,
+                                                              const QByteArray &body, int timeoutMs)
 {
     HttpServerSyncHandler handler;
     Result result;
@@ -31,8 +31,8 @@ HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequ
 }
 
 HttpServerSyncHandler::Result
-HttpServerSyncHandler::syncPostMultiPart(const QNetworkRequest &request, const QSharedPointer<QHttpMultiPart> &multiPart,
-                                         int timeoutMs)
+HttpServerSyncHandler::syncPostMultiPart(const QNetworkRequest &request,
+                                         const QSharedPointer<QHttpMultiPart> &multiPart, int timeoutMs)
 {
     HttpServerSyncHandler handler;
     Result result;
@@ -68,8 +68,9 @@ bool HttpServerSyncHandler::post(const QNetworkRequest &request, const QByteArra
     return wait(reply, timeoutMs, &headers, body);
 }
 
-bool HttpServerSyncHandler::post(const QNetworkRequest &request, const QSharedPointer<QHttpMultiPart> &multiPart,
-                                 QByteArray &body, int timeoutMs)
+bool HttpServerSyncHandler::post(const QNetworkRequest &request,
+                                 const QSharedPointer<QHttpMultiPart> &multiPart, QByteArray &body,
+                                 int timeoutMs)
 {
     body.clear();
     if (refuses(request) || !multiPart)
@@ -113,52 +114,67 @@ bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPair
     return outcome == Outcome::Succeeded;
 }
 
-void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int timeoutMs, const Delivery &success,
-                                   const Delivery &failure, const std::function<void()> &timedOut)
+void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int timeoutMs,
+                                   const Delivery &success, const Delivery &failure,
+                                   const std::function<void()> &timedOut)
 {
     auto done = std::make_shared<bool>(false);
 
     if (timeoutMs != 0) {
         auto *timer = new QTimer(context);
         timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, context, [done, timedOut] {
-            if (*done)
-                return;
-            *done = true;
-            timedOut();
-        }, Qt::DirectConnection);
+        QObject::connect(
+            timer, &QTimer::timeout, context,
+            [done, timedOut] {
+                if (*done)
+                    return;
+                *done = true;
+                timedOut();
+            },
+            Qt::DirectConnection);
         timer->start(timeoutMs);
     }
 
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done, success] {
-        if (reply->error() != QNetworkReply::NoError) {
-            qDebug().noquote() << "HttpServerSyncHandler::handle() Error:" << reply->errorString();
-            if (reply->error() == QNetworkReply::RemoteHostClosedError)
-                qDebug() << "HttpServerSyncHandler::handle() Remote host closed the connection unexpectedly";
-        }
-        if (*done)
-            return;
-        *done = true;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= 300 && status <= 399)
-            qDebug().noquote() << "HttpServerSyncHandler::handle() Redirected to:"
-                               << QString::fromLatin1(reply->rawHeader("Location"));
-        success(reply->rawHeaderPairs(), reply->readAll());
-    }, Qt::DirectConnection);
+    QObject::connect(
+        reply, &QNetworkReply::finished, context,
+        [reply, done, success] {
+            if (reply->error() != QNetworkReply::NoError) {
+                qDebug().noquote() << "HttpServerSyncHandler::handle() Error:" << reply->errorString();
+                if (reply->error() == QNetworkReply::RemoteHostClosedError)
+                    qDebug()
+                        << "HttpServerSyncHandler::handle() Remote host closed the connection unexpectedly";
+            }
+            if (*done)
+                return;
+            *done = true;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status >= 300 && status <= 399)
+                qDebug().noquote() << "HttpServerSyncHandler::handle() Redirected to:"
+                                   << QString::fromLatin1(reply->rawHeader("Location"));
+            success(reply->rawHeaderPairs(), reply->readAll());
+        },
+        Qt::DirectConnection);
 
     // Certificate problems are never ignored: the request fails through errorOccurred.
-    QObject::connect(reply, &QNetworkReply::sslErrors, context, [](const QList<QSslError> &errors) {
-        QStringList texts;
-        for (const QSslError &e : errors)
-            texts << e.errorString();
-        qDebug().noquote() << "HttpServerSyncHandler::handle() TLS errors:" << texts.join("; ");
-    }, Qt::DirectConnection);
+    QObject::connect(
+        reply, &QNetworkReply::sslErrors, context,
+        [](const QList<QSslError> &errors) {
+            QStringList texts;
+            for (const QSslError &e : errors)
+                texts << e.errorString();
+            qDebug().noquote() << "HttpServerSyncHandler::handle() TLS errors:" << texts.join("; ");
+        },
+        Qt::DirectConnection);
 
-    QObject::connect(reply, &QNetworkReply::errorOccurred, context, [reply, done, failure](QNetworkReply::NetworkError code) {
-        qDebug().noquote() << "HttpServerSyncHandler::handle() error code:" << code << reply->url().toString();
-        if (*done)
-            return;
-        *done = true;
-        failure(reply->rawHeaderPairs(), reply->readAll());
-    }, Qt::DirectConnection);
+    QObject::connect(
+        reply, &QNetworkReply::errorOccurred, context,
+        [reply, done, failure](QNetworkReply::NetworkError code) {
+            qDebug().noquote() << "HttpServerSyncHandler::handle() error code:" << code
+                               << reply->url().toString();
+            if (*done)
+                return;
+            *done = true;
+            failure(reply->rawHeaderPairs(), reply->readAll());
+        },
+        Qt::DirectConnection);
 }

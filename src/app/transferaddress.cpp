@@ -1,6 +1,7 @@
 #include "transferaddress.h"
 
-namespace TransferAddress {
+namespace TransferAddress
+{
 
 bool isAcceptable(const QUrl &url)
 {
@@ -12,8 +13,8 @@ bool isAcceptable(const QUrl &url)
 
 bool isDowngrade(const QUrl &from, const QUrl &to)
 {
-    return from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-           && to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+    return from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+           to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace TransferAddress

@@ -1,7 +1,8 @@
 #pragma once
 #include <QUrl>
 
-namespace TransferAddress {
+namespace TransferAddress
+{
 
 // The HTTP classes only ever talk to absolute http or https addresses with a host. Anything else
 // (an empty service root, a relative redirect, another scheme) is refused before a request goes out.

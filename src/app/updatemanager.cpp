@@ -1,9 +1,6 @@
 #include "updatemanager.h"
 
-UpdateManager::UpdateManager(QObject *parent)
-    : QObject(parent)
-{
-}
+UpdateManager::UpdateManager(QObject *parent) : QObject(parent) {}
 
 void UpdateManager::downloadFile(const QString &address, const QString &filePath)
 {

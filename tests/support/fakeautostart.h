@@ -3,7 +3,8 @@
 
 #include <QList>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
 // Records every request instead of touching the session's autostart folder.
 class FakeAutoStart : public AutoStart

@@ -8,11 +8,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-XdgAutoStart::XdgAutoStart(const QString &displayName, const QString &executablePath, const QString &configHome)
-    : m_displayName(displayName)
-    , m_executablePath(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath)
-    , m_configHome(configHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                        : configHome)
+XdgAutoStart::XdgAutoStart(const QString &displayName, const QString &executablePath,
+                           const QString &configHome)
+    : m_displayName(displayName),
+      m_executablePath(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
+      m_configHome(configHome.isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                       : configHome)
 {
 }
 

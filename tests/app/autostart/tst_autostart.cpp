@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QByteArray readFile(const QString &path)
 {
@@ -32,12 +33,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/opt/orvane/orvane" << "\"/opt/orvane/orvane\"";
-        QTest::newRow("blank") << "/opt/Orvane Audio/orvane" << "\"/opt/Orvane Audio/orvane\"";
-        QTest::newRow("reserved") << "/opt/a\"b$c`d/orvane" << "\"/opt/a\\\\\"b\\\\$c\\\\`d/orvane\"";
-        QTest::newRow("field code") << "/opt/100%/orvane" << "\"/opt/100%%/orvane\"";
-        QTest::newRow("backslash") << "/opt/a\\b/orvane" << "\"/opt/a\\\\\\\\b/orvane\"";
-        QTest::newRow("line feed") << "/opt/a\nb/orvane" << "\"/opt/a\\nb/orvane\"";
+        QTest::newRow("plain") << "/opt/orvane/orvane"
+                               << "\"/opt/orvane/orvane\"";
+        QTest::newRow("blank") << "/opt/Orvane Audio/orvane"
+                               << "\"/opt/Orvane Audio/orvane\"";
+        QTest::newRow("reserved") << "/opt/a\"b$c`d/orvane"
+                                  << "\"/opt/a\\\\\"b\\\\$c\\\\`d/orvane\"";
+        QTest::newRow("field code") << "/opt/100%/orvane"
+                                    << "\"/opt/100%%/orvane\"";
+        QTest::newRow("backslash") << "/opt/a\\b/orvane"
+                                   << "\"/opt/a\\\\\\\\b/orvane\"";
+        QTest::newRow("line feed") << "/opt/a\nb/orvane"
+                                   << "\"/opt/a\\nb/orvane\"";
     }
     void execValueIsQuoted()
     {
@@ -66,9 +73,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("existing");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("same Exec, user additions") << QByteArray("[Desktop Entry]\nType=Application\nName=Mine\n"
-                                                                 "Exec=\"/opt/Orvane/orvane\"\nHidden=false\n")
-                                                   << true;
+        QTest::newRow("same Exec, user additions")
+            << QByteArray("[Desktop Entry]\nType=Application\nName=Mine\n"
+                          "Exec=\"/opt/Orvane/orvane\"\nHidden=false\n")
+            << true;
         QTest::newRow("older location") << QByteArray("[Desktop Entry]\nType=Application\nName=Orvane Audio\n"
                                                       "Exec=\"/usr/local/orvane\"\n")
                                         << false;
@@ -89,7 +97,8 @@ private slots:
     {
         // The test home's XDG_CONFIG_HOME, never the real one.
         XdgAutoStart autoStart("Orvane Audio");
-        QCOMPARE(autoStart.entryPath(), orvane::test::testHome() + "/.config/autostart/test_app_autostart.desktop");
+        QCOMPARE(autoStart.entryPath(),
+                 orvane::test::testHome() + "/.config/autostart/test_app_autostart.desktop");
     }
 
     void unwritableFolderIsLogged()

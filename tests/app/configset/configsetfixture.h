@@ -13,10 +13,10 @@
 
 #include <memory>
 
-namespace orvane::test {
-
-struct ConfigSetFixture
+namespace orvane::test
 {
+
+struct ConfigSetFixture {
     MQuickView view{0, 0};
     ConfigEngine engine;
     std::unique_ptr<LanguageManager> language;
@@ -26,7 +26,10 @@ struct ConfigSetFixture
     QStringList informations;
     std::unique_ptr<ConfigSetManager> manager;
 
-    static QString userFile() { return ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json"); }
+    static QString userFile()
+    {
+        return ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json");
+    }
 
     // Starts from a settings file holding exactly `stored` (nothing at all when null).
     explicit ConfigSetFixture(const QJsonObject &stored = {}, bool writeFile = true)
@@ -50,7 +53,9 @@ struct ConfigSetFixture
         p.autoStart = autoStart ? autoStart : &fakeAutoStart;
         p.enableNotifications = [this] { ++notificationsEnabled; };
         p.restart = [this](const QString &program) { restarts << program; };
-        p.information = [this](const QString &title, const QString &text) { informations << title + '|' + text; };
+        p.information = [this](const QString &title, const QString &text) {
+            informations << title + '|' + text;
+        };
         return p;
     }
 

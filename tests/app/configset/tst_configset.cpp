@@ -9,11 +9,13 @@
 
 using orvane::test::ConfigSetFixture;
 
-namespace {
+namespace
+{
 
-const QJsonObject allStored{{"StartUpAuto", "true"},     {"PopWindow", "true"},         {"OrvanePopup", "true"},
-                            {"WindowsPopup", "false"},   {"MinimizeOnClose", "false"},  {"MinimizeOnStartUp", "true"},
-                            {"TrayIconColor", "1"},      {"HomepageAdDisplay", "true"}, {"Language", "en_US"}};
+const QJsonObject allStored{
+    {"StartUpAuto", "true"},   {"PopWindow", "true"},         {"OrvanePopup", "true"},
+    {"WindowsPopup", "false"}, {"MinimizeOnClose", "false"},  {"MinimizeOnStartUp", "true"},
+    {"TrayIconColor", "1"},    {"HomepageAdDisplay", "true"}, {"Language", "en_US"}};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -49,12 +51,14 @@ private slots:
     void firstStartWritesDefaults()
     {
         ConfigSetFixture f;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
         ConfigSetManager &m = f.start();
         const QJsonObject stored = f.storedObject();
-        const QJsonObject expected{{"StartUpAuto", "false"},     {"PopWindow", "false"},      {"OrvanePopup", "true"},
-                                   {"WindowsPopup", "false"},    {"MinimizeOnClose", "true"}, {"MinimizeOnStartUp", "false"},
-                                   {"TrayIconColor", "0"},       {"HomepageAdDisplay", "true"}};
+        const QJsonObject expected{{"StartUpAuto", "false"},    {"PopWindow", "false"},
+                                   {"OrvanePopup", "true"},     {"WindowsPopup", "false"},
+                                   {"MinimizeOnClose", "true"}, {"MinimizeOnStartUp", "false"},
+                                   {"TrayIconColor", "0"},      {"HomepageAdDisplay", "true"}};
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(stored.value(it.key()), it.value());
         QCOMPARE(f.fakeAutoStart.calls, QList<bool>{false});
@@ -103,12 +107,17 @@ private slots:
         QTest::addColumn<QString>("orvaneBefore");
         QTest::addColumn<QString>("windowsBefore");
         QTest::addColumn<int>("notifications");
-        QTest::newRow("own pop-up on") << QByteArray("orvanePopup") << true << "false" << "true" << 0;
-        QTest::newRow("own pop-up off") << QByteArray("orvanePopup") << false << "true" << "false" << 1;
-        QTest::newRow("desktop notification on") << QByteArray("windowsPopup") << true << "true" << "false" << 1;
-        QTest::newRow("desktop notification off") << QByteArray("windowsPopup") << false << "false" << "true" << 0;
+        QTest::newRow("own pop-up on") << QByteArray("orvanePopup") << true << "false"
+                                       << "true" << 0;
+        QTest::newRow("own pop-up off") << QByteArray("orvanePopup") << false << "true"
+                                        << "false" << 1;
+        QTest::newRow("desktop notification on") << QByteArray("windowsPopup") << true << "true"
+                                                 << "false" << 1;
+        QTest::newRow("desktop notification off") << QByteArray("windowsPopup") << false << "false"
+                                                  << "true" << 0;
         // Both "true" by hand: the start keeps them, the first setter reconciles.
-        QTest::newRow("both on, own pop-up off") << QByteArray("orvanePopup") << false << "true" << "true" << 0;
+        QTest::newRow("both on, own pop-up off") << QByteArray("orvanePopup") << false << "true"
+                                                 << "true" << 0;
     }
     void popupStylesStayOpposite()
     {
@@ -129,8 +138,10 @@ private slots:
 
         m.setProperty(property, value);
         const bool orvaneAfter = property == "orvanePopup" ? value : !value;
-        QCOMPARE(f.storedObject().value("OrvanePopup").toString(), orvaneAfter ? QString("true") : QString("false"));
-        QCOMPARE(f.storedObject().value("WindowsPopup").toString(), orvaneAfter ? QString("false") : QString("true"));
+        QCOMPARE(f.storedObject().value("OrvanePopup").toString(),
+                 orvaneAfter ? QString("true") : QString("false"));
+        QCOMPARE(f.storedObject().value("WindowsPopup").toString(),
+                 orvaneAfter ? QString("false") : QString("true"));
         QCOMPARE(orvane.count(), orvaneBefore == (orvaneAfter ? "true" : "false") ? 0 : 1);
         QCOMPARE(windows.count(), windowsBefore == (orvaneAfter ? "false" : "true") ? 0 : 1);
         QCOMPARE(f.notificationsEnabled, notifications);
@@ -175,8 +186,8 @@ private slots:
         QSignalSpy display(&m, &ConfigSetManager::homepageAdDisplayChanged);
         m.writeHomepageAdDisplay(false);
         m.writeHomepageAdDisplay(false);
-        QCOMPARE(keysOf(changed), (QStringList{"HomepageAdDisplay", "PreviousRecordedVersion", "HomepageAdDisplay",
-                                               "PreviousRecordedVersion"}));
+        QCOMPARE(keysOf(changed), (QStringList{"HomepageAdDisplay", "PreviousRecordedVersion",
+                                               "HomepageAdDisplay", "PreviousRecordedVersion"}));
         QCOMPARE(display.count(), 1);
         QVERIFY(!m.homepageAdDisplay());
         QCOMPARE(f.storedObject().value("HomepageAdDisplay").toString(), QString("false"));
@@ -199,11 +210,14 @@ private slots:
         QVERIFY(!m.showContactUs());
         QVERIFY(m.trayIconColorShow());
         QVERIFY(!m.netBarSeries());
-        QCOMPARE(m.translateText(), QString("These translations were just completed by the Tolvo community."));
-        QCOMPARE(m.contractText(),
-                 QString("If you have any suggestions or questions about hardware products and driver software, you "
-                         "can contact us; we will continue to optimize and make tolvo\u2019s user experience more "
-                         "user-friendly."));
+        QCOMPARE(m.translateText(),
+                 QString("These translations were just completed by the Tolvo community."));
+        QCOMPARE(
+            m.contractText(),
+            QString(
+                "If you have any suggestions or questions about hardware products and driver software, you "
+                "can contact us; we will continue to optimize and make tolvo\u2019s user experience more "
+                "user-friendly."));
         QCOMPARE(m.copyRightText(), QString("\u00a9 2024 Tolvo"));
         QCOMPARE(m.copyRightUrl(), QString("https://www.qt.io/licensing/open-source-lgpl-obligations"));
         QCOMPARE(m.weChatCode(), QString("qrc:/Image/TitleView/qRcode_tolvo_image.png"));
@@ -222,7 +236,8 @@ private slots:
         m.setStartUpAuto(true);
         QVERIFY(m.startUpAuto());
         QCOMPARE(fileBytes(entry),
-                 QByteArray("[Desktop Entry]\nType=Application\nName=Orvane Audio\nExec=\"/opt/Orvane/orvane\"\n"));
+                 QByteArray(
+                     "[Desktop Entry]\nType=Application\nName=Orvane Audio\nExec=\"/opt/Orvane/orvane\"\n"));
         m.setStartUpAuto(false);
         QVERIFY(!QFile::exists(entry));
         QCOMPARE(notified.count(), 2);

@@ -13,10 +13,10 @@
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
 
-namespace {
-
-struct Answer
+namespace
 {
+
+struct Answer {
     int status = 0;
     QByteArray body;
     QByteArray location;
@@ -79,8 +79,8 @@ private slots:
         QTest::newRow("missing") << QByteArray("/a/none.json") << QByteArray("HTTP/1.1 404 Not Found");
         QTest::newRow("folder") << QByteArray("/a") << QByteArray("HTTP/1.1 404 Not Found");
         QTest::newRow("dot-dot") << QByteArray("/../secret.txt") << QByteArray("HTTP/1.1 404 Not Found");
-        QTest::newRow("encoded dot-dot") << QByteArray("/a/%2e%2e/%2e%2e/secret.txt")
-                                         << QByteArray("HTTP/1.1 404 Not Found");
+        QTest::newRow("encoded dot-dot")
+            << QByteArray("/a/%2e%2e/%2e%2e/secret.txt") << QByteArray("HTTP/1.1 404 Not Found");
     }
     void servesFilesBelowRootOnly()
     {

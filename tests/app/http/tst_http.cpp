@@ -9,7 +9,8 @@
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
 
-namespace {
+namespace
+{
 
 const QByteArray payload = "PK\x03\x04 package bytes";
 
@@ -77,7 +78,8 @@ private slots:
         if (location == "absolute") {
             addRedirectChain(services, redirects, services.baseUrl().toLatin1());
         } else {
-            services.addRoute(redirectRoute("/hop0", location == "relative" ? QByteArray("/file") : QByteArray()));
+            services.addRoute(
+                redirectRoute("/hop0", location == "relative" ? QByteArray("/file") : QByteArray()));
             services.addRoute(bodyRoute("/file", payload));
         }
         QTemporaryDir dir;
@@ -112,10 +114,12 @@ private slots:
         QVERIFY(finished.wait(10000));
         const auto request = services.requests().value(0);
         QCOMPARE(request.method, QByteArray("GET"));
-        QCOMPARE(request.header("Accept"), QByteArray("application/zip, application/x-zip-compressed, application/x-zip"));
-        QCOMPARE(request.header("User-Agent"),
-                 QByteArray("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                            "Chrome/58.0.3029.110 Safari/537.36"));
+        QCOMPARE(request.header("Accept"),
+                 QByteArray("application/zip, application/x-zip-compressed, application/x-zip"));
+        QCOMPARE(
+            request.header("User-Agent"),
+            QByteArray("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                       "Chrome/58.0.3029.110 Safari/537.36"));
     }
 
     void errorStatusRemovesFile()
@@ -202,7 +206,8 @@ private slots:
         QTemporaryDir dir;
         HttpServerHandler handler;
         QSignalSpy finished(&handler, &HttpServerHandler::downloadFinished);
-        handler.download(secure.baseUrl() + (redirectTo.isEmpty() ? "/file" : "/hop0"), dir.filePath("f.zip"));
+        handler.download(secure.baseUrl() + (redirectTo.isEmpty() ? "/file" : "/hop0"),
+                         dir.filePath("f.zip"));
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), ok);

@@ -11,7 +11,8 @@
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
 
-namespace {
+namespace
+{
 
 QString configBase()
 {
@@ -57,14 +58,22 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("urlPath");
-        QTest::newRow("empty folder") << "" << "/dl/setup.exe";
-        QTest::newRow("dot") << "." << "/dl/setup.exe";
-        QTest::newRow("dot-dot") << ".." << "/dl/setup.exe";
-        QTest::newRow("two components") << "a/b" << "/dl/setup.exe";
-        QTest::newRow("absolute") << "/abs" << "/dl/setup.exe";
-        QTest::newRow("backslash") << "..\\x" << "/dl/setup.exe";
-        QTest::newRow("no file name") << "ai" << "/dl/";
-        QTest::newRow("encoded dot-dot file") << "ai" << "/dl/%2E%2E";
+        QTest::newRow("empty folder") << ""
+                                      << "/dl/setup.exe";
+        QTest::newRow("dot") << "."
+                             << "/dl/setup.exe";
+        QTest::newRow("dot-dot") << ".."
+                                 << "/dl/setup.exe";
+        QTest::newRow("two components") << "a/b"
+                                        << "/dl/setup.exe";
+        QTest::newRow("absolute") << "/abs"
+                                  << "/dl/setup.exe";
+        QTest::newRow("backslash") << "..\\x"
+                                   << "/dl/setup.exe";
+        QTest::newRow("no file name") << "ai"
+                                      << "/dl/";
+        QTest::newRow("encoded dot-dot file") << "ai"
+                                              << "/dl/%2E%2E";
     }
     void refusesUnsafeNames()
     {
@@ -88,8 +97,10 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("expected"); // pattern of the query the server sees
-        QTest::newRow("plain") << "" << "^t=\\d{13}$";
-        QTest::newRow("with query") << "?x=1" << "^x=1&t=\\d{13}$";
+        QTest::newRow("plain") << ""
+                               << "^t=\\d{13}$";
+        QTest::newRow("with query") << "?x=1"
+                                    << "^x=1&t=\\d{13}$";
     }
     void emptiesFolderAndAddsTimeQuery()
     {

@@ -10,7 +10,8 @@
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
 
-namespace {
+namespace
+{
 
 FakeRoute route(const QString &path, int status, const QByteArray &body, const QByteArray &location = {})
 {
@@ -95,11 +96,13 @@ private slots:
         QVERIFY(services.listen());
         QSharedPointer<QHttpMultiPart> multi(new QHttpMultiPart(QHttpMultiPart::FormDataType));
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="file"; filename="p.json")");
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       R"(form-data; name="file"; filename="p.json")");
         part.setBody(R"({"profile":1})");
         multi->append(part);
 
-        const auto result = HttpServerSyncHandler::syncPostMultiPart(request(services.baseUrl() + "/upload"), multi, 30000);
+        const auto result =
+            HttpServerSyncHandler::syncPostMultiPart(request(services.baseUrl() + "/upload"), multi, 30000);
         QVERIFY(result.ok);
         const auto sent = services.requests().value(0);
         QVERIFY(sent.header("Content-Type").startsWith("multipart/form-data"));
@@ -178,7 +181,8 @@ private slots:
         silent.silent = true;
         services.addRoute(silent);
         QVERIFY(services.listen());
-        connect(&services, &FakeServices::requestReceived, this, [exitCode] { QCoreApplication::exit(exitCode); });
+        connect(&services, &FakeServices::requestReceived, this,
+                [exitCode] { QCoreApplication::exit(exitCode); });
 
         bool returned = false;
         HttpServerSyncHandler::Result result;
@@ -209,7 +213,8 @@ private slots:
             const auto inner = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/inner"), 30000);
             order << "inner:" + inner.body;
         });
-        const auto outerResult = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/outer"), 30000);
+        const auto outerResult =
+            HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/outer"), 30000);
         order << "outer:" + outerResult.body;
         QCOMPARE(order, (QStringList{"inner:inner", "outer:outer"}));
         QVERIFY(outerResult.ok);

@@ -14,7 +14,8 @@ using orvane::test::ConfigSetFixture;
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
 
-namespace {
+namespace
+{
 
 const QString repository = "/TolvoDriver/Software/repositoryAudioWin/";
 
@@ -65,10 +66,7 @@ class TestUpdate : public QObject
     }
 
     // A download is over once its connection is closed: the handler clears its cache before it reports.
-    void waitForDownload(QSignalSpy &closed)
-    {
-        QVERIFY(closed.count() > 0 || closed.wait(10000));
-    }
+    void waitForDownload(QSignalSpy &closed) { QVERIFY(closed.count() > 0 || closed.wait(10000)); }
 
     void serve(const QString &file, const QByteArray &body)
     {
@@ -109,15 +107,24 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("remote");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("trailing zero") << "1.0.2" << "1.0.2.0" << false;
-        QTest::newRow("patch") << "1.0.2" << "1.0.3" << true;
-        QTest::newRow("shorter but newer") << "1.0.2" << "1.1" << true;
-        QTest::newRow("older") << "1.0.2" << "1.0.1" << false;
-        QTest::newRow("same, fewer parts") << "1.0.0" << "1.0" << false;
-        QTest::newRow("major") << "1.9.9" << "2" << true;
-        QTest::newRow("numeric, not text") << "1.0.9" << "1.0.10" << true;
-        QTest::newRow("not a number counts 0") << "1.0.2" << "1.0.x" << false;
-        QTest::newRow("empty") << "1.0.2" << "" << false;
+        QTest::newRow("trailing zero") << "1.0.2"
+                                       << "1.0.2.0" << false;
+        QTest::newRow("patch") << "1.0.2"
+                               << "1.0.3" << true;
+        QTest::newRow("shorter but newer") << "1.0.2"
+                                           << "1.1" << true;
+        QTest::newRow("older") << "1.0.2"
+                               << "1.0.1" << false;
+        QTest::newRow("same, fewer parts") << "1.0.0"
+                                           << "1.0" << false;
+        QTest::newRow("major") << "1.9.9"
+                               << "2" << true;
+        QTest::newRow("numeric, not text") << "1.0.9"
+                                           << "1.0.10" << true;
+        QTest::newRow("not a number counts 0") << "1.0.2"
+                                               << "1.0.x" << false;
+        QTest::newRow("empty") << "1.0.2"
+                               << "" << false;
     }
     void isNewerVersion()
     {
@@ -152,14 +159,16 @@ private slots:
         QCOMPARE(services->requests().size(), 1);
         const auto request = services->requests().first();
         QCOMPARE(request.path, repository + "version.json");
-        QCOMPARE(request.header("Accept"), QByteArray("application/zip, application/x-zip-compressed, application/x-zip"));
+        QCOMPARE(request.header("Accept"),
+                 QByteArray("application/zip, application/x-zip-compressed, application/x-zip"));
         QVERIFY(request.header("User-Agent").startsWith("Mozilla/5.0 (Windows NT 10.0; Win64; x64)"));
     }
 
     void failedVersionDownloadChangesNothing()
     {
         qputenv("ORVANE_URL_SOFTWARE", services->baseUrl().toLatin1());
-        writeFile(ConfigSetManager::softwareFolder() + "/version.json", R"({"Version":"9.9.9","IsPush":"1"})");
+        writeFile(ConfigSetManager::softwareFolder() + "/version.json",
+                  R"({"Version":"9.9.9","IsPush":"1"})");
         ConfigSetFixture f;
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
         ConfigSetManager &m = f.start();
@@ -174,31 +183,44 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<QJsonArray>("entries");
         QTest::addColumn<QStringList>("fragments");
-        const QJsonObject ab{{"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionZh", "A\nB"}, {"DescriptionEn", "E"}};
+        const QJsonObject ab{
+            {"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionZh", "A\nB"}, {"DescriptionEn", "E"}};
         QTest::newRow("Chinese") << int(Chinese) << 1.0 << QJsonArray{ab}
-                                 << QStringList{"<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>"
-                                                "<span style='color: #9A9EA6 ;'>• A<br>• B<br><br> </span>"};
+                                 << QStringList{
+                                        "<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>"
+                                        "<span style='color: #9A9EA6 ;'>• A<br>• B<br><br> </span>"};
         QTest::newRow("scaled") << int(Chinese) << 1.25 << QJsonArray{ab}
-                                << QStringList{"<span style=\"font-size: 17.5px;\">1.0.3（2026-07-01）<br><br></span>"
-                                               "<span style='color: #9A9EA6 ;'>• A<br>• B<br><br> </span>"};
-        QTest::newRow("English") << int(English) << 1.0 << QJsonArray{ab}
-                                 << QStringList{"<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>• E<br><br>"};
+                                << QStringList{
+                                       "<span style=\"font-size: 17.5px;\">1.0.3（2026-07-01）<br><br></span>"
+                                       "<span style='color: #9A9EA6 ;'>• A<br>• B<br><br> </span>"};
+        QTest::newRow("English")
+            << int(English) << 1.0 << QJsonArray{ab}
+            << QStringList{"<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>• E<br><br>"};
         QTest::newRow("Japanese in the second entry only")
             << int(Japanese) << 1.0
-            << QJsonArray{QJsonObject{{"Version", "1.0.4"}, {"Date", "2026-08-01"}, {"DescriptionZh", "Z"}, {"DescriptionEn", "E4"}},
-                          QJsonObject{{"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionEn", "E3"}, {"DescriptionJa", "J3"}}}
+            << QJsonArray{QJsonObject{{"Version", "1.0.4"},
+                                      {"Date", "2026-08-01"},
+                                      {"DescriptionZh", "Z"},
+                                      {"DescriptionEn", "E4"}},
+                          QJsonObject{{"Version", "1.0.3"},
+                                      {"Date", "2026-07-01"},
+                                      {"DescriptionEn", "E3"},
+                                      {"DescriptionJa", "J3"}}}
             << QStringList{"<span style=\"font-size: 14px;\">1.0.4（2026-08-01）<br><br></span>• E4<br><br>",
                            "<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>"
                            "<span style='color: #9A9EA6 ;'>• J3<br><br> </span>"};
         QTest::newRow("empty Chinese text")
-            << int(Chinese) << 1.0 << QJsonArray{QJsonObject{{"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionZh", ""}}}
+            << int(Chinese) << 1.0
+            << QJsonArray{QJsonObject{{"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionZh", ""}}}
             << QStringList{"<span style=\"font-size: 14px;\">1.0.3（2026-07-01）<br><br></span>"
                            "<span style='color: #9A9EA6 ;'>• <br><br> </span>"};
         QTest::newRow("server markup is escaped")
             << int(Chinese) << 1.0
-            << QJsonArray{QJsonObject{{"Version", "<i>1</i>"}, {"Date", "\"d\""}, {"DescriptionZh", "<b>&\nx"}}}
-            << QStringList{"<span style=\"font-size: 14px;\">&lt;i&gt;1&lt;/i&gt;（&quot;d&quot;）<br><br></span>"
-                           "<span style='color: #9A9EA6 ;'>• &lt;b&gt;&amp;<br>• x<br><br> </span>"};
+            << QJsonArray{QJsonObject{
+                   {"Version", "<i>1</i>"}, {"Date", "\"d\""}, {"DescriptionZh", "<b>&\nx"}}}
+            << QStringList{
+                   "<span style=\"font-size: 14px;\">&lt;i&gt;1&lt;/i&gt;（&quot;d&quot;）<br><br></span>"
+                   "<span style='color: #9A9EA6 ;'>• &lt;b&gt;&amp;<br>• x<br><br> </span>"};
         QTest::newRow("not JSON") << int(Chinese) << 1.0 << QJsonArray{} << QStringList{};
     }
     void releaseNotes()
@@ -214,7 +236,8 @@ private slots:
         QStringList events;
         connect(&m, &ConfigSetManager::driverUpdateLogCleared, this, [&] { events << "cleared"; });
         connect(&m, &ConfigSetManager::driverUpdateLogPopupOpened, this, [&] { events << "opened"; });
-        connect(&m, &ConfigSetManager::driverUpdateLogAppended, this, [&](const QString &html) { events << html; });
+        connect(&m, &ConfigSetManager::driverUpdateLogAppended, this,
+                [&](const QString &html) { events << html; });
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
 
         m.openDriverUpdateLogPopup();
@@ -223,16 +246,19 @@ private slots:
         QCOMPARE(events.mid(2), fragments);
         const auto request = services->requests().value(0);
         QCOMPARE(request.path, repository + "software_update_log.json");
-        QVERIFY2(QRegularExpression("^key=\\d{14}$").match(request.query).hasMatch(), qPrintable(request.query));
+        QVERIFY2(QRegularExpression("^key=\\d{14}$").match(request.query).hasMatch(),
+                 qPrintable(request.query));
     }
 
     void noServiceNoNotes()
     {
         ConfigSetFixture f;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
         ConfigSetManager &m = f.start();
         QSignalSpy appended(&m, &ConfigSetManager::driverUpdateLogAppended);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
         m.openDriverUpdateLogPopup();
         QTest::qWait(50);
         QCOMPARE(appended.count(), 0);
@@ -245,13 +271,17 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("log");
         QTest::addColumn<QJsonObject>("recorded");
-        const QJsonObject newest{{"Version", "1.0.3"}, {"Date", "2026-07-01"}, {"DescriptionEn", "A\nB"},
-                                 {"MajorUpdatesIncluded", true}, {"DescriptionEn_1", "one"}};
+        const QJsonObject newest{{"Version", "1.0.3"},
+                                 {"Date", "2026-07-01"},
+                                 {"DescriptionEn", "A\nB"},
+                                 {"MajorUpdatesIncluded", true},
+                                 {"DescriptionEn_1", "one"}};
         QJsonObject newestRecorded = newest;
         newestRecorded["Displayed"] = false;
-        QTest::newRow("two entries") << QJsonArray{newest, QJsonObject{{"Version", "1.0.2"}}} << "1.0.3" << "• A\n• B"
-                                     << newestRecorded;
-        QTest::newRow("empty Package") << QJsonArray{} << "" << "" << QJsonObject{{"Displayed", false}};
+        QTest::newRow("two entries") << QJsonArray{newest, QJsonObject{{"Version", "1.0.2"}}} << "1.0.3"
+                                     << "• A\n• B" << newestRecorded;
+        QTest::newRow("empty Package") << QJsonArray{} << ""
+                                       << "" << QJsonObject{{"Displayed", false}};
     }
     void newestEntryMakesRecord()
     {
@@ -290,8 +320,9 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QStringList, contents);
-        const QJsonObject entry{{"Version", "V1.1.0"},        {"Date", "2026-07-01"},   {"Displayed", false},
-                                {"DescriptionEn_1", "e1\ne1b"}, {"DescriptionEn_2", "e2"}, {"DescriptionJa_1", "j1"},
+        const QJsonObject entry{{"Version", "V1.1.0"},     {"Date", "2026-07-01"},
+                                {"Displayed", false},      {"DescriptionEn_1", "e1\ne1b"},
+                                {"DescriptionEn_2", "e2"}, {"DescriptionJa_1", "j1"},
                                 {"DescriptionZh_1", "z1"}};
         ConfigSetFixture f;
         writeFile(ConfigSetManager::softwareFolder() + "/major_updates_log.json",
@@ -301,7 +332,8 @@ private slots:
         ConfigSetManager &m = f.start();
         QCOMPARE(m.softwareVersion(), QString("1.1.0"));
         QCOMPARE(m.date(), QString("2026/07/01"));
-        QCOMPARE((QStringList{m.welcomePageContent1(), m.welcomePageContent2(), m.welcomePageContent3()}), contents);
+        QCOMPARE((QStringList{m.welcomePageContent1(), m.welcomePageContent2(), m.welcomePageContent3()}),
+                 contents);
         QVERIFY(!m.welcomePageVisible());
     }
 
@@ -311,18 +343,20 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<bool>("updatedAfter"); // `updated` was true before the check
         QTest::addColumn<bool>("notesRequested");
-        QTest::newRow("update listed") << QByteArray(R"(<updates><update version="1.0.3" name="Orvane"/></updates>)")
-                                       << "lowVersion" << true << true;
-        QTest::newRow("no updates") << QByteArray("There are currently no updates available.") << "noVersion" << true
-                                    << false;
-        QTest::newRow("network error") << QByteArray("Network error while downloading 'Updates.xml'") << "failUpdate"
-                                       << true << false;
-        QTest::newRow("no remote tree") << QByteArray("Cannot retrieve remote tree") << "failUpdate" << true << false;
+        QTest::newRow("update listed")
+            << QByteArray(R"(<updates><update version="1.0.3" name="Orvane"/></updates>)") << "lowVersion"
+            << true << true;
+        QTest::newRow("no updates") << QByteArray("There are currently no updates available.") << "noVersion"
+                                    << true << false;
+        QTest::newRow("network error")
+            << QByteArray("Network error while downloading 'Updates.xml'") << "failUpdate" << true << false;
+        QTest::newRow("no remote tree")
+            << QByteArray("Cannot retrieve remote tree") << "failUpdate" << true << false;
         QTest::newRow("network error mentioning no updates")
             << QByteArray("Network error: no updates available") << "failUpdate" << true << false;
         QTest::newRow("not XML") << QByteArray("something else entirely") << "noVersion" << false << false;
-        QTest::newRow("update without version") << QByteArray("<updates><update/></updates>") << "noVersion" << false
-                                                << false;
+        QTest::newRow("update without version")
+            << QByteArray("<updates><update/></updates>") << "noVersion" << false << false;
     }
     void checkForUpdates()
     {

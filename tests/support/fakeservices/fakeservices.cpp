@@ -13,9 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
-namespace {
+namespace
+{
 
 // Requests larger than this are cut off: the fake only ever sees small JSON bodies.
 constexpr qint64 maxRequestBytes = 16 * 1024 * 1024;
@@ -43,17 +45,28 @@ protected:
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -79,8 +92,7 @@ bool hasHeader(const HeaderList &headers, const QByteArray &name)
 
 } // namespace
 
-struct FakeServices::Connection
-{
+struct FakeServices::Connection {
     QByteArray buffer;
     bool busy = false; // an answer is being sent; later requests wait
 };
@@ -108,10 +120,7 @@ QByteArray RecordedRequest::header(const QByteArray &name) const
     return {};
 }
 
-FakeServices::FakeServices(QObject *parent)
-    : QObject(parent)
-{
-}
+FakeServices::FakeServices(QObject *parent) : QObject(parent) {}
 
 FakeServices::~FakeServices()
 {
@@ -407,20 +416,24 @@ void FakeServices::sendRoute(QTcpSocket *socket, const FakeRoute &route)
     for (const auto &p : pieces)
         total += p.size();
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
     for (const auto &h : route.headers)
         head += h.first + ": " + expand(h.second) + "\r\n";
     if (route.chunked)
         head += "Transfer-Encoding: chunked\r\n";
     else if (!hasHeader(route.headers, "Content-Length"))
-        head += "Content-Length: " + QByteArray::number(route.contentLength >= 0 ? route.contentLength : total) + "\r\n";
+        head +=
+            "Content-Length: " + QByteArray::number(route.contentLength >= 0 ? route.contentLength : total) +
+            "\r\n";
     head += "\r\n";
     socket->write(head);
     m_connections.value(socket)->busy = true;
     sendPieces(socket, pieces, route.chunked, route.chunkDelayMs, route.stall);
 }
 
-void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool chunked, int delayMs, bool stall)
+void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool chunked, int delayMs,
+                              bool stall)
 {
     Connection *c = m_connections.value(socket);
     if (!c)
@@ -446,8 +459,9 @@ void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool
         sendPieces(socket, pieces, chunked, delayMs, stall);
         return;
     }
-    QTimer::singleShot(delayMs, socket,
-                       [this, socket, pieces, chunked, delayMs, stall] { sendPieces(socket, pieces, chunked, delayMs, stall); });
+    QTimer::singleShot(delayMs, socket, [this, socket, pieces, chunked, delayMs, stall] {
+        sendPieces(socket, pieces, chunked, delayMs, stall);
+    });
 }
 
 } // namespace orvane::test

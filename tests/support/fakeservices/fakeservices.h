@@ -13,34 +13,33 @@ class QTcpSocket;
 class QTcpServer;
 class QFile;
 
-namespace orvane::test {
+namespace orvane::test
+{
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // One scripted answer. "{base}" in header values and in the body becomes the server's own
 // base URL, so a route can redirect to another route of the same server.
-struct FakeRoute
-{
-    QByteArray method;          // empty: any method
-    QString path;               // exact URL path, without the query
+struct FakeRoute {
+    QByteArray method; // empty: any method
+    QString path;      // exact URL path, without the query
     int status = 200;
     HeaderList headers;
     QByteArray body;
-    QString bodyFile;           // relative to the root folder; replaces body
-    int delayMs = 0;            // wait before the status line
-    QList<QByteArray> chunks;   // the body sent in pieces; replaces body
-    int chunkDelayMs = 0;       // wait between two pieces
-    bool chunked = false;       // Transfer-Encoding: chunked instead of Content-Length
-    qint64 contentLength = -1;  // announced length; -1: the real one
-    bool stall = false;         // after the pieces, keep the connection open and send nothing more
-    bool silent = false;        // never answer at all
+    QString bodyFile;          // relative to the root folder; replaces body
+    int delayMs = 0;           // wait before the status line
+    QList<QByteArray> chunks;  // the body sent in pieces; replaces body
+    int chunkDelayMs = 0;      // wait between two pieces
+    bool chunked = false;      // Transfer-Encoding: chunked instead of Content-Length
+    qint64 contentLength = -1; // announced length; -1: the real one
+    bool stall = false;        // after the pieces, keep the connection open and send nothing more
+    bool silent = false;       // never answer at all
 };
 
-struct RecordedRequest
-{
+struct RecordedRequest {
     QByteArray method;
     QString path;
-    QString query;              // without "?"
+    QString query; // without "?"
     HeaderList headers;
     QByteArray body;
 
