@@ -83,10 +83,9 @@ QString HttpDownload::prepareFolder(const QString &folderName) const
     }
     QDir dir(dirPath);
     if (dir.exists())
-        qDebug().noquote() << "removeRecursively dirPath: " + folderName +
+        qDebug().noquote() << "removeRecursively dirPath: " + dirPath +
                                   " is: " + (dir.removeRecursively() ? "true" : "false");
-    qDebug().noquote() << "mkdir dirPath: " + folderName +
-                              " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
+    qDebug().noquote() << "mkdir dirPath: " + dirPath + " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
     if (!QFileInfo(dirPath).isDir()) {
         qCritical().noquote() << "HttpDownload::startDownload() cannot create" << dirPath;
         return {};
