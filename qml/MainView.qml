@@ -22,6 +22,7 @@ Item {
 
     Rectangle {
         id: root_item
+        objectName: "root_item"
         anchors.fill: parent
         anchors.margins: window.shadowWeight
         radius: window.radius * mainView.scaleFactor
@@ -33,6 +34,7 @@ Item {
 
         PromptPopup {
             id: promptPopup
+            objectName: "promptPopup"
             z: 2
 
             Component.onCompleted: {

@@ -102,6 +102,8 @@ ViewHandler::ViewHandler(QWindow *parent)
 
 ViewHandler::~ViewHandler()
 {
+    // The scene goes first, so no binding runs against a service deleted below.
+    setSource(QUrl());
     delete m_configEngine;
     delete m_languageManager;
     delete m_themeManager;

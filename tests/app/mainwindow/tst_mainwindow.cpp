@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -337,6 +339,32 @@ private slots:
         view->languageManager()->setOptLanguageIndex(language == "zh_CN" ? 0 : 3);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(view->size(), view->currentSize() + QSize(delta, delta));
+    }
+
+    void sceneFollowsThemeAndShowsToasts()
+    {
+        QList<QQmlError> warnings;
+        auto view = windowWith({});
+        connect(view->engine(), &QQmlEngine::warnings, this,
+                [&](const QList<QQmlError> &w) { warnings << w; });
+        view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        auto *plate = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("root_item"));
+        auto *toast = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("promptPopup"));
+        QVERIFY(plate && toast);
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#F4F6F7"));
+
+        view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
+
+        view->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
+        QCOMPARE(toast->state(), QStringLiteral("success"));
+        QCOMPARE(toast->property("promptText").toString(), QStringLiteral("Saved"));
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        view->promptManager()->timeOut();
+        QTRY_COMPARE(toast->opacity(), 0.0);
+        view.reset();
+        QVERIFY2(warnings.isEmpty(), warnings.isEmpty() ? "" : qPrintable(warnings.constFirst().toString()));
     }
 
     // A first start of the real program writes the settings the window and the language need.
