@@ -185,7 +185,7 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
     }
     if (scenario->has_value())
         return true;
-    qWarning().noquote() << "VirtualDevices: cannot use the scenario" << file << ":" << error
+    qWarning().noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file << ":" << error
                          << "- the devices stay as they were";
     return false;
 }
@@ -196,15 +196,19 @@ bool VirtualBackend::loadScenario(const QString &file)
     QByteArray data;
     std::optional<VirtualScenario> scenario;
     const bool ok = readScenario(file, &data, &scenario);
-    if (ok) {
-        {
-            QMutexLocker lock(&m_mutex);
+    bool starting = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        starting = m_scenarioFile.isEmpty();
+        if (ok) {
             m_scenarioFile = file;
             m_appliedData = data;
         }
-        apply(*scenario, Mode::Restart);
     }
-    if (!file.startsWith(QLatin1Char(':')))
+    if (ok)
+        apply(*scenario, Mode::Restart);
+    // A broken file given at start is still watched, so that fixing it brings the devices.
+    if ((ok || starting) && !file.startsWith(QLatin1Char(':')))
         watch(file);
     notifyApplied(file, ok);
     return ok;
@@ -253,8 +257,8 @@ void VirtualBackend::reloadWatched()
     QString error;
     const std::optional<VirtualScenario> scenario = parseVirtualScenario(data, &error);
     if (!scenario) {
-        qWarning().noquote() << "VirtualDevices: cannot use the edited scenario" << m_watchedFile << ":"
-                             << error << "- the devices stay as they were";
+        qWarning().noquote() << "VirtualDevices::reloadWatched() Cannot use the edited scenario"
+                             << m_watchedFile << ":" << error << "- the devices stay as they were";
         notifyApplied(m_watchedFile, false);
         return;
     }
@@ -609,11 +613,12 @@ QVariantMap VirtualBackend::readStateFile(const QString &id) const
     const QString aside = path + QStringLiteral(".corrupt-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const bool moved = QFile::rename(path, aside);
-    qWarning().noquote() << "VirtualDevices: the state file" << path << "cannot be read ("
-                         << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                     : QStringLiteral("not an object"))
-                         << "); " << (moved ? "kept as " + aside : QStringLiteral("left in place"))
-                         << ", the scenario's values hold";
+    const QString why =
+        error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    qWarning().noquote()
+        << QStringLiteral("VirtualDevices::readStateFile() The state file %1 cannot be read (%2); %3, "
+                          "the scenario's values hold")
+               .arg(path, why, moved ? QStringLiteral("kept as ") + aside : QStringLiteral("left in place"));
     return {};
 }
 
@@ -625,10 +630,10 @@ void VirtualBackend::scheduleSave(const VirtualDeviceStatePtr &device)
             return;
         device->saveQueued = true;
     }
-    runOnLibraryThread([this, device] { saveNow(device); }, false);
+    runOnLibraryThread([this, device] { saveState(device); }, false);
 }
 
-void VirtualBackend::saveNow(const VirtualDeviceStatePtr &device)
+void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
 {
     QVariantMap state;
     {
@@ -638,15 +643,15 @@ void VirtualBackend::saveNow(const VirtualDeviceStatePtr &device)
     }
     const QString path = stateFilePath(device->id);
     if (path.isEmpty()) {
-        qWarning().noquote() << "VirtualDevices: no state file can be named after the device id" << device->id
-                             << "- its state is not kept";
+        qWarning().noquote() << "VirtualDevices::saveState() No state file can be named after the device id"
+                             << device->id << "- its state is not kept";
         return;
     }
     QDir().mkpath(stateFolder());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()) < 0 || !f.commit())
-        qWarning().noquote() << "VirtualDevices: cannot save" << path << ":" << f.errorString();
+        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path << ":" << f.errorString();
 }
 
 void VirtualBackend::flush()

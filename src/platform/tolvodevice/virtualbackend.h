@@ -110,7 +110,7 @@ private:
     void apply(const VirtualScenario &scenario, Mode mode);
     void resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &spec, bool loadStateFile);
     QVariantMap readStateFile(const QString &id) const;
-    void saveNow(const VirtualDeviceStatePtr &device);
+    void saveState(const VirtualDeviceStatePtr &device);
     void updatePresenceLocked();
     void scheduleEvents(const QVector<VirtualEventSpec> &events, quint64 generation);
     void fireEvent(const VirtualEventSpec &event, bool keepIfClosed);
