@@ -371,3 +371,8 @@ int BaseDevice::getSendPackageType()
 {
     return -1;
 }
+
+QVariantList BaseDevice::getPairInfo()
+{
+    return {};
+}

@@ -144,6 +144,9 @@ public:
     virtual int getKeyScanRate();
     virtual int getSendPackageType();
 
+    // The receiver's device-id slots, one entry each; a true entry marks a slot already paired.
+    virtual QVariantList getPairInfo();
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

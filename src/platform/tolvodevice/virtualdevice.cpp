@@ -543,3 +543,10 @@ int VirtualDevice::getSendPackageType()
     return call(QStringLiteral("getSendPackageType"), {}, BaseDevice::getSendPackageType(),
                 [](VirtualDeviceState &d) { return plainInt(d, "SendPackageType", -1); });
 }
+
+// State entry "PairInfo": the list of slots as it stands; none without the entry.
+QVariantList VirtualDevice::getPairInfo()
+{
+    return call(QStringLiteral("getPairInfo"), {}, BaseDevice::getPairInfo(),
+                [](VirtualDeviceState &d) { return d.state.value(entryName("PairInfo")).toList(); });
+}

@@ -96,6 +96,7 @@ public:
     int getScreenLight() override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
+    QVariantList getPairInfo() override;
 
 private:
     VirtualDeviceStatePtr boundState() const;
