@@ -1,0 +1,165 @@
+#include "platform/tolvodevice/virtualdevice.h"
+
+#include <QMetaMethod>
+
+namespace
+{
+QAtomicInt g_live;
+} // namespace
+
+VirtualDevice::VirtualDevice(const QString &hint, QObject *parent) : BaseDevice(parent), m_hint(hint)
+{
+    g_live.ref();
+    journal(QStringLiteral("created"), {}, {});
+}
+
+VirtualDevice::~VirtualDevice()
+{
+    unbind();
+    journal(QStringLiteral("destroyed"), {}, {});
+    g_live.deref();
+}
+
+int VirtualDevice::liveCount()
+{
+    return g_live.loadAcquire();
+}
+
+QString VirtualDevice::deviceId() const
+{
+    QMutexLocker lock(&m_bindMutex);
+    return m_state ? m_state->id : m_hint;
+}
+
+VirtualDeviceStatePtr VirtualDevice::boundState() const
+{
+    QMutexLocker lock(&m_bindMutex);
+    return isReleased() ? VirtualDeviceStatePtr() : m_state;
+}
+
+void VirtualDevice::unbind()
+{
+    VirtualDeviceStatePtr device;
+    {
+        QMutexLocker lock(&m_bindMutex);
+        device.swap(m_state);
+    }
+    if (!device)
+        return;
+    QMutexLocker lock(&device->mutex);
+    for (int i = device->opened.size() - 1; i >= 0; --i) {
+        if (device->opened.at(i).device == this)
+            device->opened.remove(i);
+    }
+}
+
+void VirtualDevice::journal(const QString &op, const QVariantList &args, const QVariant &result) const
+{
+    DeviceJournal::instance().record(deviceId(), op, args, result);
+}
+
+void VirtualDevice::emitScripted(int signalIndex, const QVariantList &args)
+{
+    const QMetaMethod signal = BaseDevice::staticMetaObject.method(signalIndex);
+    if (signal.methodType() != QMetaMethod::Signal || signal.parameterCount() != args.size())
+        return;
+    journal(QStringLiteral("signal:") + QString::fromLatin1(signal.name()), args, {});
+    const QList<QByteArray> types = signal.parameterTypes();
+    QGenericArgument a[3];
+    for (int i = 0; i < args.size() && i < 3; ++i)
+        a[i] = QGenericArgument(types.at(i).constData(), args.at(i).constData());
+    signal.invoke(this, Qt::DirectConnection, a[0], a[1], a[2]);
+}
+
+// --- Operations --------------------------------------------------------------------------------
+
+bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, const QString &serial,
+                               const QString &connectType)
+{
+    const QVariantList args{path, reportPath, serial, connectType};
+    const VirtualDeviceStatePtr device =
+        isReleased() ? VirtualDeviceStatePtr()
+                     : VirtualBackend::instance().findForOpen(path, serial, connectType);
+    if (!device) {
+        journal(QStringLiteral("openDevice"), args, false);
+        return false;
+    }
+    VirtualFault fault;
+    bool opens = false;
+    {
+        QMutexLocker lock(&device->mutex);
+        fault = device->takeFault(QStringLiteral("openDevice"));
+        opens = device->spec.open;
+    }
+    if (fault.delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(fault.delayMs));
+    if (fault.kind != VirtualFault::None) {
+        journal(QStringLiteral("openDevice"), args, false);
+        return false;
+    }
+
+    unbind();
+    const QWeakPointer<BaseDevice> weak = sharedFromThis().toWeakRef();
+    {
+        QMutexLocker lock(&m_bindMutex);
+        m_state = device;
+    }
+    {
+        QMutexLocker lock(&device->mutex);
+        device->opened.append({this, weak});
+    }
+    journal(QStringLiteral("openDevice"), args, true);
+
+    if (opens) {
+        if (!weak.isNull()) {
+            VirtualBackend::instance().postOpenSucceeded(device, weak);
+        } else {
+            // Unshared: only this object's own thread may touch it safely.
+            const int index = virtualSignalIndex(QStringLiteral("emitOpenDeviceSucceed"), 0);
+            QMetaObject::invokeMethod(
+                this, [this, index] { emitScripted(index, {}); }, Qt::QueuedConnection);
+        }
+    }
+    return true;
+}
+
+bool VirtualDevice::initDevice()
+{
+    return call(QStringLiteral("initDevice"), {}, BaseDevice::initDevice(),
+                [](VirtualDeviceState &) { return true; });
+}
+
+void VirtualDevice::releaseDevice()
+{
+    BaseDevice::releaseDevice();
+    const QString id = deviceId();
+    unbind();
+    DeviceJournal::instance().record(id, QStringLiteral("releaseDevice"), {}, {});
+}
+
+QVariantMap VirtualDevice::getDeviceInfo()
+{
+    return call(QStringLiteral("getDeviceInfo"), {}, BaseDevice::getDeviceInfo(),
+                [](VirtualDeviceState &d) { return d.info; });
+}
+
+QVariantMap VirtualDevice::getSleepTime()
+{
+    return call(QStringLiteral("getSleepTime"), {}, BaseDevice::getSleepTime(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("SleepTime")); });
+}
+
+bool VirtualDevice::setSleepTime(int sleepTime)
+{
+    return call(QStringLiteral("setSleepTime"), {sleepTime}, BaseDevice::setSleepTime(sleepTime),
+                [sleepTime](VirtualDeviceState &d) {
+                    d.merge(QStringLiteral("SleepTime"), {{QStringLiteral("SleepTime"), sleepTime}});
+                    return true;
+                });
+}
+
+QVariantMap VirtualDevice::getScreenInfo()
+{
+    return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
+}
