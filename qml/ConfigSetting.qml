@@ -73,20 +73,26 @@ Rectangle {
     Component {
         id: themePage
         ThemePage {
+            objectName: "themePage"
             onUserConfirm: configSetting.userConfirm()
         }
     }
     Component {
         id: languagePage
-        LanguagePage {}
+        LanguagePage {
+            objectName: "languagePage"
+        }
     }
     Component {
         id: pairingPage
-        ReceiverPairingPage {}
+        ReceiverPairingPage {
+            objectName: "pairingPage"
+        }
     }
     Component {
         id: aboutPage
         AboutTheDriverPage {
+            objectName: "aboutPage"
             onWeixin: configSetting.weixin()
         }
     }

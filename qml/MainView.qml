@@ -66,7 +66,7 @@ Item {
 
     Rectangle {
         id: root_item
-        objectName: "plate"
+        objectName: "root_item"
         anchors.fill: parent
         anchors.margins: window.shadowWeight
         radius: window.radius * root.scaleFactor
@@ -89,6 +89,7 @@ Item {
 
         RestartInfo {
             id: audioDriverRestartDialog
+            objectName: "audioDriverRestartDialog"
             visible: false
             onConfirmAction: visible = false
             onCancelAction: {
@@ -106,7 +107,7 @@ Item {
 
         SwitchView {
             id: switch_view
-            objectName: "switchView"
+            objectName: "switch_view"
             anchors.fill: parent
             Component.onCompleted: currentIndexID = 0
 
@@ -209,6 +210,7 @@ Item {
         // Panels under the light mask.
         UserConfigure {
             id: rootConfigure
+            objectName: "rootConfigure"
             visible: false
             onNoDelelteId0: root.showNotice(stopDelete, hahah2)
             onDeleteKeyboardConfirm: {
@@ -249,6 +251,7 @@ Item {
 
         UserCenter {
             id: user
+            objectName: "user"
             visible: false
             onForgetPassword: root.showNotice(forget, hahah2)
             onUserExit: root.showNotice(commouncity, hahah2)
@@ -310,6 +313,7 @@ Item {
 
         AppDetailsPopup {
             id: appDetailsPopup
+            objectName: "appDetailsPopup"
             visible: false
             z: 2
             onHide: root.hideNotice(appDetailsPopup, hahah2)
@@ -317,6 +321,7 @@ Item {
 
         UploadConfigPopup {
             id: uploadConfigPopup
+            objectName: "uploadConfigPopup"
             visible: false
             z: 2
             onCancel: root.hideNotice(uploadConfigPopup, hahah2)
@@ -330,6 +335,7 @@ Item {
 
         DownloadConfigPopup {
             id: downloadConfigPopup
+            objectName: "downloadConfigPopup"
             visible: false
             z: 2
             onCancel: root.hideNotice(downloadConfigPopup, hahah2)
@@ -387,6 +393,7 @@ Item {
 
         ForgetPassword {
             id: forget
+            objectName: "forget"
             visible: false
             z: 1
             onCancelAction: root.hideNotice(forget, hahah2)
@@ -398,6 +405,7 @@ Item {
 
         UpdatePassword {
             id: update
+            objectName: "update"
             visible: false
             z: 1
             onCancelAction: root.hideNotice(update, hahah2)
@@ -405,12 +413,14 @@ Item {
 
         BindWeixinImage {
             id: bindWeixin
+            objectName: "bindWeixin"
             visible: false
             z: 1
         }
 
         CustomPopup {
             id: deleteCloudProfilePopup
+            objectName: "deleteCloudProfilePopup"
             property int m_index: -1
             visible: false
             z: 3
@@ -427,6 +437,7 @@ Item {
 
         CustomPopup {
             id: rootDeleteKeyboard
+            objectName: "rootDeleteKeyboard"
             visible: false
             z: 2
             m_title: qsTr("Delete keyboard configuration")
@@ -458,6 +469,7 @@ Item {
 
         PromptPopup {
             id: promptPopup
+            objectName: "promptPopup"
             z: 2
 
             Component.onCompleted: {
@@ -474,7 +486,7 @@ Item {
 
         CustomPopup {
             id: popUp
-            objectName: "failNumberPopup"
+            objectName: "popUp"
             visible: false
             leftBtnVisible: false
             m_title: qsTr("Prompt")
@@ -485,7 +497,7 @@ Item {
 
         CustomUpdateLogPopup {
             id: updateLog_popup
-            objectName: "updateLogPopup"
+            objectName: "updateLog_popup"
             anchors.centerIn: parent
             visible: false
             onConfirmBtnClicked: root.hideNotice(updateLog_popup, mask)
@@ -493,7 +505,7 @@ Item {
 
         SoftwareUpdatePopup {
             id: softwareUpdate_popup
-            objectName: "softwareUpdatePopup"
+            objectName: "softwareUpdate_popup"
             visible: false
             onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
             onConfirmBtnClicked: {
@@ -514,7 +526,7 @@ Item {
 
         CustomPopup {
             id: initFailed
-            objectName: "initFailedPopup"
+            objectName: "initFailed"
             visible: false
             leftBtnVisible: false
             m_title: qsTr("Prompt")
@@ -533,6 +545,7 @@ Item {
         // Pop-ups: drawn above the whole scene.
         DeleteInfo {
             id: commouncity
+            objectName: "commouncity"
             titleText: qsTr("Log out of community account")
             titleText2: qsTr("Confirm logout from community account; re-login required.")
             titleText3: qsTr("exit")
@@ -542,6 +555,7 @@ Item {
 
         DeleteInfo {
             id: lastVersion
+            objectName: "lastVersion"
             showCancel: false
             titleText: qsTr("Firmware update")
             titleText2: qsTr("The current firmware is already the latest version")
@@ -551,6 +565,7 @@ Item {
 
         DeleteInfo {
             id: noVersion
+            objectName: "noVersion"
             showCancel: false
             titleText: qsTr("Firmware update")
             titleText2: qsTr("No updates available")
@@ -580,6 +595,7 @@ Item {
 
         DeleteInfo {
             id: deviceKey
+            objectName: "deviceKey"
             showCancel: false
             titleText: qsTr("Button settings")
             titleText2: qsTr("Please click the button that needs to be set first")
@@ -595,6 +611,7 @@ Item {
 
         DeleteInfo {
             id: communicationFailure
+            objectName: "communicationFailure"
             showCancel: false
             titleText: qsTr("Device communication")
             titleText2: qsTr("Device communication failed, please re-plug the device or re-code")
@@ -652,6 +669,7 @@ Item {
 
         FwUpGrade {
             id: fwUpGrade
+            objectName: "fwUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(fwUpGrade, hahah3)
@@ -659,6 +677,7 @@ Item {
         }
         DongleUpGrade {
             id: dongleUpGrade
+            objectName: "dongleUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(dongleUpGrade, hahah3)
@@ -666,6 +685,7 @@ Item {
         }
         MsFwUpGrade {
             id: msFwUpGrade
+            objectName: "msFwUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(msFwUpGrade, hahah3)
@@ -673,6 +693,7 @@ Item {
         }
         DongleMsUpGrade {
             id: dongleMsUpGrade
+            objectName: "dongleMsUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(dongleMsUpGrade, hahah3)
@@ -680,6 +701,7 @@ Item {
         }
         HsFwUpGrade {
             id: hsFwUpGrade
+            objectName: "hsFwUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(hsFwUpGrade, hahah3)
@@ -687,6 +709,7 @@ Item {
         }
         DongleHsUpGrade {
             id: dongleHsUpGrade
+            objectName: "dongleHsUpGrade"
             visible: false
             onCancelAction: visible = false
             onClose: root.hideNotice(dongleHsUpGrade, hahah3)
@@ -711,25 +734,28 @@ Item {
 
         FwStartUp {
             id: start
-            objectName: "fwStartUp"
+            objectName: "start"
             visible: false
             onClose: root.hideNotice(start, hahah3)
         }
 
         BindOriginalAccount {
             id: bindOriginal
+            objectName: "bindOriginal"
             visible: false
             onCancelAction: root.hideNotice(bindOriginal, hahah2)
         }
 
         PairInfo {
             id: pair
+            objectName: "pair"
             visible: false
             onCancelAction: root.hideNotice(pair, hahah2)
         }
 
         PairInfo_JX {
             id: pair_jx
+            objectName: "pair_jx"
             visible: false
             onCancelAction: root.hideNotice(pair_jx, hahah2)
         }
@@ -760,18 +786,21 @@ Item {
 
         QrCodeWeixin {
             id: qrCode
+            objectName: "qrCode"
             visible: false
             onCancelAction: root.hideNotice(qrCode, hahah2)
         }
 
         AppInfo {
             id: appInfo
+            objectName: "appInfo"
             visible: false
             onCancelAction: root.hideNotice(appInfo, hahah2)
         }
 
         DeleteInfo {
             id: zeroInput
+            objectName: "zeroInput"
             showCancel: false
             titleText: qsTr("Input is empty")
             titleText2: qsTr("Name cannot be empty")
@@ -781,6 +810,7 @@ Item {
 
         DeleteInfo {
             id: stopDelete
+            objectName: "stopDelete"
             showCancel: false
             titleText: qsTr("Delete keyboard configuration")
             titleText2: qsTr("Cannot delete default configuration")
@@ -790,6 +820,7 @@ Item {
 
         DeleteInfo {
             id: rootDeleteApp
+            objectName: "rootDeleteApp"
             titleText: qsTr("Delete game/app configuration")
             titleText2: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
             titleText3: qsTr("Confirm")
@@ -803,6 +834,7 @@ Item {
 
         AddConfigure {
             id: addKeyBoard
+            objectName: "addKeyBoard"
             visible: false
             titleText: qsTr("Add new configuration package")
             titleText3: qsTr("Confirm")
@@ -817,6 +849,7 @@ Item {
 
         AddConfigure {
             id: reNameKeyBoard
+            objectName: "reNameKeyBoard"
             visible: false
             titleText: qsTr("rename")
             titleText3: qsTr("Confirm")
@@ -831,6 +864,7 @@ Item {
 
         DeleteInfo {
             id: appAddtip
+            objectName: "appAddtip"
             showCancel: false
             titleText: qsTr("Add app")
             titleText2: qsTr("The application already exists")

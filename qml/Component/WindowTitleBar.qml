@@ -273,6 +273,7 @@ Item {
 
     UserPopup {
         id: userPopup
+        objectName: "userPopup"
         y: 74 * scaleFactor
         onExitWindow: {
             titleBar.releaseUser()
@@ -288,6 +289,7 @@ Item {
 
     LoginTipPopup {
         id: loginTip
+        objectName: "loginTipPopup"
         x: titleBar.popupX + user_btn.x
         y: 74 * scaleFactor
         regis: login_manager.regisSuccess
@@ -300,6 +302,7 @@ Item {
 
     Timer {
         id: loginTipTimer
+        objectName: "loginTipTimer"
         interval: 1000
         onTriggered: loginTip.close()
     }

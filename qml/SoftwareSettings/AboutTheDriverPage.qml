@@ -246,6 +246,7 @@ Rectangle {
 
     Card {
         id: closeCard
+        objectName: "closeCard"
         anchors.top: noticeCard.bottom
         anchors.topMargin: 8 * scaleFactor
 
@@ -383,6 +384,7 @@ Rectangle {
 
     Card {
         id: rightsCard
+        objectName: "rightsCard"
         anchors.top: contactCard.visible ? contactCard.bottom : trayCard.visible ? trayCard.bottom : closeCard.bottom
         anchors.topMargin: 8 * scaleFactor
         height: 96 * scaleFactor
