@@ -3,6 +3,7 @@
 #include "account/loginmanager.h"
 #include "app/buildconstants.h"
 #include "app/configengine.h"
+#include "app/configsetmanager.h"
 #include "app/edition.h"
 #include "app/languagemanager.h"
 #include "app/namemapping.h"
@@ -84,6 +85,8 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
+    m_configSetManager = new ConfigSetManager(this, m_languageManager);
+
     m_themeManager = new ThemeManager(this);
 
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
@@ -109,6 +112,7 @@ ViewHandler::~ViewHandler()
     delete m_themeManager;
     delete m_loginManager;
     delete m_promptManager;
+    delete m_configSetManager;
     delete m_nameMapping;
 }
 
@@ -133,9 +137,9 @@ void ViewHandler::startTheme()
     QQmlContext *context = rootContext();
     context->setContextProperty(QStringLiteral("window"), this);
     context->setContextProperty(QStringLiteral("lang_HL"), m_languageManager.data());
-    // Published by the device list and the application settings when they arrive.
+    // Published by the device list when it arrives.
     context->setContextProperty(QStringLiteral("device_list_HL"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("config_set_HL"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("config_set_HL"), m_configSetManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);
     context->setContextProperty(QStringLiteral("promptManager"), m_promptManager.data());
