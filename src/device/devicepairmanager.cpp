@@ -57,6 +57,8 @@ constexpr unsigned long kAfterResultMs = 500;
 DevicePairManager::DevicePairManager(DeviceHandler *handler, QObject *parent)
     : QObject(parent), m_handler(handler), m_deviceModel(new DeviceModel), m_timeout(new QTimer(this))
 {
+    // QML reads the model through the property.
+    qRegisterMetaType<DeviceModel *>("DeviceModel*");
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, &DevicePairManager::onTimeout);
 }

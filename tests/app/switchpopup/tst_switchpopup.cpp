@@ -1,0 +1,249 @@
+#include "app/configengine.h"
+#include "app/switchpopup.h"
+#include "app/systemtrayicon.h"
+#include "app/viewhandler.h"
+#include "device/devicelistmanager.h"
+#include "fakefullscreenprobe.h"
+#include "testhome.h"
+#include "virtualdevicetesting.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+using namespace orvane::test;
+
+namespace
+{
+const QVariantMap kDpi{{"DeviceName", "M1"}, {"DpiX", 800}, {"DpiY", 1600}};
+
+QString textOf(QQuickWindow *window, const char *name)
+{
+    QObject *item = window ? window->findChild<QObject *>(QLatin1String(name)) : nullptr;
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+} // namespace
+
+class TestSwitchPopup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void choice_data();
+    void choice();
+    void texts_data();
+    void texts();
+    void thirdLineIsCutAndLiteral_data();
+    void thirdLineIsCutAndLiteral();
+    void bottomRightOfThePointersScreen();
+    void secondSwitchKeepsItUp();
+    void fullScreenApplicationGetsNoPopup();
+
+private:
+    void setSwitches(const QVariant &pop, const QVariant &orvane, const QVariant &windows);
+    QQuickWindow *showAndWait(int kind, const QVariantMap &map);
+
+    std::unique_ptr<ViewHandler> m_view;
+    std::unique_ptr<FakeFullScreenProbe> m_probe;
+};
+
+void TestSwitchPopup::initTestCase()
+{
+    QVERIFY(startVirtualDevices(scenarioPath("receiver.json")));
+    m_probe = std::make_unique<FakeFullScreenProbe>();
+    m_view = std::make_unique<ViewHandler>();
+    m_view->setUserScale(1.0f);
+    m_view->setIsUserControlScale(true);
+    QTRY_VERIFY(m_view->switchPopup()->isComponentReady());
+}
+
+void TestSwitchPopup::init()
+{
+    m_probe->fullScreen = false;
+    m_probe->asked = 0;
+}
+
+void TestSwitchPopup::cleanup()
+{
+    if (QQuickWindow *popup = m_view->switchPopup()->popupWindow())
+        popup->hide();
+    m_view->setDeviceName(QString());
+}
+
+void TestSwitchPopup::cleanupTestCase()
+{
+    m_view.reset();
+    m_probe.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestSwitchPopup::setSwitches(const QVariant &pop, const QVariant &orvane, const QVariant &windows)
+{
+    ConfigEngine *config = m_view->configEngine();
+    const QList<QPair<QString, QVariant>> keys{
+        {"PopWindow", pop}, {"OrvanePopup", orvane}, {"WindowsPopup", windows}};
+    for (const auto &key : keys)
+        config->setValue(key.first,
+                         key.second.isValid() ? QJsonValue::fromVariant(key.second) : QJsonValue());
+}
+
+QQuickWindow *TestSwitchPopup::showAndWait(int kind, const QVariantMap &map)
+{
+    m_view->showSwitchPopup(kind, map);
+    QCoreApplication::processEvents(); // the show step
+    QQuickWindow *popup = m_view->switchPopup()->popupWindow();
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+void TestSwitchPopup::choice_data()
+{
+    QTest::addColumn<QVariant>("pop");
+    QTest::addColumn<QVariant>("orvane");
+    QTest::addColumn<QVariant>("windows");
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<bool>("balloon");
+    const QVariant absent;
+    const QVariant on("true");
+    const QVariant off("false");
+    QTest::newRow("PopWindow absent") << absent << on << on << false << false;
+    QTest::newRow("PopWindow false") << off << on << on << false << false;
+    QTest::newRow("PopWindow as JSON true") << QVariant(true) << on << on << false << false;
+    QTest::newRow("all three on: pop-up only") << on << on << on << true << false;
+    QTest::newRow("own pop-up off: balloon") << on << off << on << false << true;
+    QTest::newRow("both off") << on << off << off << false << false;
+}
+
+void TestSwitchPopup::choice()
+{
+    QFETCH(QVariant, pop);
+    QFETCH(QVariant, orvane);
+    QFETCH(QVariant, windows);
+    QFETCH(bool, popup);
+    QFETCH(bool, balloon);
+    setSwitches(pop, orvane, windows);
+    m_view->applyStoredWindowSettings(); // reads the switches as at start
+    m_view->systemTrayIcon()->sendMessage(QString());
+
+    emit m_view->deviceListManager()->emitDpiChange(kDpi);
+    QTest::qWait(300); // the balloon follows 100 ms later
+    QCoreApplication::processEvents();
+    QQuickWindow *window = m_view->switchPopup()->popupWindow();
+    QCOMPARE(window && window->isVisible(), popup);
+    QCOMPARE(m_view->systemTrayIcon()->lastMessage().isEmpty(), !balloon);
+    if (balloon)
+        QCOMPARE(m_view->systemTrayIcon()->lastMessage(), QString("Switch DPI successfully: X:800 Y:1600"));
+}
+
+void TestSwitchPopup::texts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantMap>("map");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("configuration") << 1 << QVariantMap{{"DeviceName", "K1"}, {"ConfigName", "Game"}}
+                                   << QStringList({"K1", "Switch configuration successful",
+                                                   "Current configuration", "Game"});
+    QTest::newRow("RT ID 3 whatever the switch")
+        << 2 << QVariantMap{{"DeviceName", "K1"}, {"ID", 3}, {"CRTSwitch", 0}}
+        << QStringList({"K1", "Switch RT successfully", "RT trigger sensitivity", "Custom Value"});
+    QTest::newRow("RT off") << 2 << QVariantMap{{"ID", 1}, {"CRTSwitch", 0}, {"PSensitivity", 35}}
+                            << QStringList({"", "Switch RT successfully", "RT trigger sensitivity", "OFF"});
+    for (const auto &p :
+         QList<QPair<int, QString>>{{35, "0.4mm"}, {10, "0.1mm"}, {5, "0.1mm"}, {15, "0.2mm"}})
+        QTest::newRow(qPrintable(QString("RT %1").arg(p.first)))
+            << 2 << QVariantMap{{"CRTSwitch", 1}, {"PSensitivity", p.first}}
+            << QStringList({"", "Switch RT successfully", "RT trigger sensitivity", p.second});
+    QTest::newRow("DPI") << 3 << kDpi
+                         << QStringList({"M1", "Switch DPI successfully", "DPI", "X:800 Y:1600"});
+    QTest::newRow("report rate") << 4 << QVariantMap{{"ReturnRate", 1000}}
+                                 << QStringList(
+                                        {"", "Switching return rate successfully", "Rate of return", "1000"});
+}
+
+void TestSwitchPopup::texts()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariantMap, map);
+    QString name, one, two, three;
+    SwitchPopup::popupTexts(kind, map, &name, &one, &two, &three);
+    QTEST(QStringList({name, one, two, three}), "texts");
+}
+
+void TestSwitchPopup::thirdLineIsCutAndLiteral_data()
+{
+    QTest::addColumn<QString>("configName");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("20 characters") << "ABCDEFGHIJKLMNOPQRST"
+                                   << "Current configuration：  ABCDEFGHIJKLMNO...";
+    QTest::newRow("15 characters") << "ABCDEFGHIJKLMNO"
+                                   << "Current configuration：  ABCDEFGHIJKLMNO";
+    QTest::newRow("markup shown as typed") << "<b>A</b>"
+                                           << "Current configuration：  &lt;b&gt;A&lt;/b&gt;";
+    QTest::newRow("entity cut before escaping")
+        << "&&&&&&&&&&&&&&&&"
+        << "Current configuration：  " + QString("&amp;").repeated(15) + "...";
+}
+
+void TestSwitchPopup::thirdLineIsCutAndLiteral()
+{
+    QFETCH(QString, configName);
+    QQuickWindow *popup = showAndWait(1, {{"DeviceName", "K1"}, {"ConfigName", configName}});
+    QVERIFY(popup);
+    QCOMPARE(textOf(popup, "tipDeviceName"), QString("K1"));
+    QCOMPARE(textOf(popup, "tipTextOne"), QString("Switch configuration successful"));
+    QTEST(textOf(popup, "tipTextTwo"), "line");
+}
+
+void TestSwitchPopup::bottomRightOfThePointersScreen()
+{
+    QQuickWindow *popup = showAndWait(3, kDpi);
+    QVERIFY(popup);
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize size(int(350 * m_view->scale()), int(140 * m_view->scale()));
+    QCOMPARE(popup->geometry(),
+             QRect(area.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1), size));
+    QCOMPARE(textOf(popup, "tipTextTwo"), QString("DPI：  X:800 Y:1600"));
+    QVERIFY(popup->flags() & Qt::ToolTip);
+    QVERIFY(popup->property("_q_showWithoutActivating").toBool());
+}
+
+void TestSwitchPopup::secondSwitchKeepsItUp()
+{
+    QQuickWindow *popup = showAndWait(3, kDpi);
+    QVERIFY(popup);
+    QTimer *hide = m_view->switchPopup()->hideTimer();
+    QVERIFY(hide->isActive());
+    QCOMPARE(hide->interval(), SwitchPopup::kShowMs);
+    QTest::qWait(300);
+    const int before = hide->remainingTime();
+    QVERIFY(showAndWait(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}}));
+    // Started over after the second switch's half-second settle; without that it would have run on.
+    QVERIFY(hide->remainingTime() > before);
+    QCOMPARE(m_view->popupTextOne(), QString("Switching return rate successfully"));
+    QCOMPARE(m_view->switchPopup()->popupWindow(), popup); // one window, reused
+}
+
+void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
+{
+    m_probe->fullScreen = true;
+    QTest::ignoreMessage(QtDebugMsg, "Fullscreen application detected, skipping popup");
+    m_view->showSwitchPopup(3, kDpi);
+    QTest::qWait(100);
+    QQuickWindow *popup = m_view->switchPopup()->popupWindow();
+    QVERIFY(!popup || !popup->isVisible());
+    QCOMPARE(m_probe->asked, 1);
+    QVERIFY(m_view->deviceName().isEmpty());
+}
+
+ORVANE_TEST_MAIN(TestSwitchPopup)
+#include "tst_switchpopup.moc"
