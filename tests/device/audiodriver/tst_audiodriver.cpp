@@ -1,9 +1,17 @@
+#include "app/configengine.h"
+#include "app/mquickview.h"
 #include "device/audiodriverinstaller.h"
+#include "device/devicehandler.h"
+#include "device/devicelistmanager.h"
 #include "fakeaudiodriverplatform.h"
 #include "testhome.h"
+#include "virtualdevicetesting.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -24,6 +32,35 @@ void keepLog(QtMsgType type, const QMessageLogContext &context, const QString &m
     g_log.append(message);
     if (g_previous)
         g_previous(type, context, message);
+}
+
+QJsonObject headset(const QString &id, const QString &name)
+{
+    return QJsonObject{{"id", id},
+                       {"list", QJsonObject{{"path", "sim/" + id},
+                                            {"name", name},
+                                            {"connectType", "wired"},
+                                            {"type", 3},
+                                            {"pid", QString::number(qHash(id) % 9000 + 1000)}}}};
+}
+
+// The processes whose parent is pid.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const qint64 candidate = entry.toLongLong(&numeric);
+        QFile stat("/proc/" + entry + "/stat");
+        if (!numeric || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its closing bracket.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == pid)
+            children << candidate;
+    }
+    return children;
 }
 
 bool touch(const QString &path)
@@ -82,6 +119,8 @@ private slots:
     void soundPackageInstallerAsksForRestart_data();
     void soundPackageInstallerAsksForRestart();
     void unsupportedPlatformOnlyLogsOnce();
+    void listManagerRunsTheStepForHeadsets();
+    void headsetsComeAndGoWithoutAProcessOnLinux();
 };
 
 void TestAudioDriver::initTestCase()
@@ -368,6 +407,78 @@ void TestAudioDriver::unsupportedPlatformOnlyLogsOnce()
     QCOMPARE(m.fake.calls, 0);
     QCOMPARE(restart.count(), 0);
     QCOMPARE(logCount("audio driver installation is not supported on this platform"), 1);
+}
+
+void TestAudioDriver::listManagerRunsTheStepForHeadsets()
+{
+    QTemporaryDir dir;
+    const QString scenario = dir.filePath("headsets.json");
+    QVERIFY(writeScenario(scenario,
+                          QJsonObject{{"devices", QJsonArray{headset("zw1", "ZW1"), headset("h1", "H1")}}}));
+    QVERIFY(startVirtualDevices(scenario));
+    Machine m;
+    QVERIFY(touch(m.app.filePath("default/AudioDriver/ZW1/ZW1-1.2.0.exe")));
+    MQuickView view(0, 0);
+    ConfigEngine engine;
+    view.setConfigEngine(&engine);
+    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr);
+    QSignalSpy restart(manager.get(), &DeviceListManager::audioDriverNeedRestart);
+
+    QTRY_COMPARE(m.fake.starts.size(), 1);
+    QCOMPARE(QFileInfo(m.fake.starts.first().program).fileName(), QString("ZW1-1.2.0.exe"));
+    FakeAudioDriverPlatform::finish(m.fake.starts.first(), 0);
+    QCOMPARE(restart.count(), 1);
+
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAudioDriver::headsetsComeAndGoWithoutAProcessOnLinux()
+{
+    QTemporaryDir home;
+    const QString scenario = home.filePath("headsets.json");
+    const QJsonArray both{headset("zw5", "ZW5"), headset("zw1", "ZW1")};
+    QVERIFY(writeScenario(scenario, QJsonObject{{"devices", both}}));
+    const QString journal = home.filePath("journal.jsonl");
+    QProcessEnvironment env = homeEnvironment(home.path());
+    env.insert("ORVANE_DEVICE_SCENARIO", scenario);
+    env.insert("ORVANE_DEVICE_JOURNAL", journal);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvaneBinaryPath(), {});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stop = qScopeGuard([&orvane] {
+        orvane.kill();
+        orvane.waitForFinished(10000);
+    });
+    auto opens = [&journal] {
+        QFile f(journal);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().count("\"op\":\"openDevice\"");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(opens() >= 2, 30000);
+
+    // Unplugged and plugged in again three times: every plug rebuilds the list with both.
+    for (int round = 1; round <= 3; ++round) {
+        QVERIFY(writeScenario(scenario, QJsonObject{{"devices", QJsonArray{}}}));
+        QTest::qWait(300);
+        QVERIFY(writeScenario(scenario, QJsonObject{{"devices", both}}));
+        QTRY_VERIFY_WITH_TIMEOUT(opens() >= 2 + 2 * round, 30000);
+        QCOMPARE(childrenOf(orvane.processId()), QList<qint64>());
+    }
+    QCOMPARE(orvane.state(), QProcess::Running);
+
+    QFile log(home.path() + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") +
+              ".txt");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count("audio driver installation is not supported on this platform"), 1);
+    // Nothing was looked for, installed or offered.
+    QVERIFY(!text.contains("[ZW5 Driver]"));
+    QVERIFY(!text.contains("UIAppName"));
 }
 
 ORVANE_TEST_MAIN(TestAudioDriver)

@@ -1,12 +1,17 @@
+#include "app/configengine.h"
+#include "app/mquickview.h"
 #include "device/devicehandler.h"
+#include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
 #include "platform/tolvodevice/devicepairing.h"
 #include "platform/tolvodevice/virtualscenario.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -114,6 +119,7 @@ private slots:
     void multiDeviceReceiverPairsTheChosenSlot();
     void badPairingScriptRejected_data();
     void badPairingScriptRejected();
+    void listManagerPausesTheTaskEngineWhilePairing();
 
 private:
     QString write(const QString &name, const QJsonArray &devices);
@@ -369,6 +375,44 @@ void TestPairing::badPairingScriptRejected()
     QTEST(parsed.has_value(), "accepted");
     if (!parsed)
         QVERIFY2(error.contains("pairing"), qPrintable(error));
+}
+
+void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
+{
+    QVERIFY(startVirtualDevices(
+        write("list", {device("ms", "M1", "wired", 1, "17", 2),
+                       withPairing(device("rx", "R1", "wireless", 2, "4660", 2), true, 800)})));
+    MQuickView view(0, 0);
+    ConfigEngine engine;
+    view.setConfigEngine(&engine);
+    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr);
+    DevicePairManager *pm = manager->pairManager();
+    QVERIFY(pm);
+    QCOMPARE(view.rootContext()->contextProperty("pairmanager").value<QObject *>(), pm);
+    DeviceHandler *handler = manager->deviceHandler();
+    QTRY_COMPARE(listedPaths(*handler).size(), 2);
+    QSignalSpy results(pm, &DevicePairManager::pairingResultChanged);
+
+    pm->init();
+    pm->setFirstPair(true);
+    pm->devicePairing(rowOf(*handler, "sim/ms"));
+    QTRY_COMPARE(pm->pairState(), 2);
+    QVERIFY(VirtualDevices::unplug("ms"));
+    QTRY_COMPARE(pm->pairState(), 3);
+    QVERIFY(pm->worker());
+
+    // A read asked for now waits for the pairing, and is dropped when the engine resumes.
+    ReadDataHandler *engineThread = manager->readDataHandler();
+    engineThread->setDevice(handler->getDeviceInfoList().first()->getDevice());
+    engineThread->setReadMsSetInfoList();
+    QTest::qWait(600);
+    QCOMPARE(engineThread->pendingRequests(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 5000);
+    QVERIFY(pm->pairingResult());
+    QCOMPARE(engineThread->pendingRequests(), 0);
+
+    manager.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 ORVANE_TEST_MAIN(TestPairing)
