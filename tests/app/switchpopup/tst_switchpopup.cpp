@@ -3,15 +3,23 @@
 #include "app/systemtrayicon.h"
 #include "app/viewhandler.h"
 #include "device/devicelistmanager.h"
+#include "ewmhdesk.h"
 #include "fakefullscreenprobe.h"
+#include "privatexserver.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
+#include "xwindows.h"
 
 #include <QCursor>
+#include <QDate>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -46,6 +54,8 @@ private slots:
     void bottomRightOfThePointersScreen();
     void secondSwitchKeepsItUp();
     void fullScreenApplicationGetsNoPopup();
+    void popupOnARealScreen_data();
+    void popupOnARealScreen();
 
 private:
     void setSwitches(const QVariant &pop, const QVariant &orvane, const QVariant &windows);
@@ -243,6 +253,127 @@ void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
     QVERIFY(!popup || !popup->isVisible());
     QCOMPARE(m_probe->asked, 1);
     QVERIFY(m_view->deviceName().isEmpty());
+}
+
+void TestSwitchPopup::popupOnARealScreen_data()
+{
+    QTest::addColumn<bool>("fullScreenInFront");
+    QTest::newRow("desktop") << false;
+    QTest::newRow("full-screen application in front") << true;
+}
+
+// The binary on a 2560 x 1600 screen: a DPI switch on the device shows the pop-up in the bottom-right
+// corner until it hides itself, unless a full-screen application is in front.
+void TestSwitchPopup::popupOnARealScreen()
+{
+    QFETCH(bool, fullScreenInFront);
+    PrivateXServer x;
+    QVERIFY2(x.start(), "no Xvfb could be started");
+    const QString d = x.display();
+
+    QTemporaryDir home;
+    const QString configs = home.path() + "/.config/Tolvo/Orvane/configs";
+    QVERIFY(QDir().mkpath(configs));
+    QFile settings(configs + "/config.json");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"PopWindow": "true", "OrvanePopup": "true", "WindowsPopup": "false"})");
+    settings.close();
+    const QJsonObject mouse{
+        {"id", "m1"},
+        {"list",
+         QJsonObject{
+             {"path", "sim/m1"}, {"name", "M1"}, {"connectType", "wired"}, {"type", 1}, {"pid", "4097"}}}};
+    const QString scenario = home.filePath("devices.json");
+    QVERIFY(writeScenario(scenario, QJsonObject{{"devices", QJsonArray{mouse}}}));
+    const QString journal = home.filePath("journal.jsonl");
+
+    QProcessEnvironment env = homeEnvironment(home.path());
+    env.insert("DISPLAY", d);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("ORVANE_DEVICE_SCENARIO", scenario);
+    env.insert("ORVANE_DEVICE_JOURNAL", journal);
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvaneBinaryPath(), {});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stop = qScopeGuard([&orvane] {
+        orvane.kill();
+        orvane.waitForFinished(10000);
+    });
+    auto journalHas = [&journal](const QByteArray &op) {
+        QFile f(journal);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"op\":\"" + op + "\"");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(journalHas("openDevice"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const XWindow &w : xWindows(d)) {
+                if (w.name == "Orvane Audio" && isViewable(d, w.id))
+                    return true;
+            }
+            return false;
+        }(),
+        60000);
+    QTest::qWait(1500); // the list has been rebuilt and the device's changes are relayed
+
+    QProcess xlogo;
+    if (fullScreenInFront) {
+        QProcessEnvironment xenv = QProcessEnvironment::systemEnvironment();
+        xenv.insert("DISPLAY", d);
+        xlogo.setProcessEnvironment(xenv);
+        xlogo.start("xlogo", {});
+        QVERIFY2(xlogo.waitForStarted(10000), "xlogo is missing");
+        EwmhDesk desk(d.toLocal8Bit());
+        QVERIFY(desk.isValid());
+        xcb_window_t game = XCB_NONE;
+        QTRY_VERIFY_WITH_TIMEOUT((game = desk.findWindow("xlogo")) != XCB_NONE, 10000);
+        desk.setWmState(game, {desk.ewmh()._NET_WM_STATE_FULLSCREEN});
+        desk.setActiveWindow(game);
+    }
+    auto stopXlogo = qScopeGuard([&xlogo] {
+        xlogo.kill();
+        xlogo.waitForFinished(10000);
+    });
+
+    // The device reports a DPI switch: the watched scenario gets the event.
+    QVERIFY(writeScenario(
+        scenario,
+        QJsonObject{
+            {"devices", QJsonArray{mouse}},
+            {"events",
+             QJsonArray{QJsonObject{
+                 {"device", "m1"},
+                 {"signal", "emitDpiChange"},
+                 {"args", QJsonArray{QJsonObject{{"DeviceName", "M1"}, {"DpiX", 800}, {"DpiY", 1600}}}}}}}}));
+    QTRY_VERIFY_WITH_TIMEOUT(journalHas("signal:emitDpiChange"), 20000);
+
+    auto popup = [&d] {
+        for (const XWindow &w : xWindows(d)) {
+            if (w.geometry == QRect(2210, 1460, 350, 140) && isViewable(d, w.id))
+                return w;
+        }
+        return XWindow();
+    };
+    const QString log =
+        home.path() + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    auto logText = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    if (fullScreenInFront) {
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Fullscreen application detected, skipping popup"),
+                                 20000);
+        QTest::qWait(1000);
+        QVERIFY(popup().id.isEmpty());
+        return;
+    }
+    XWindow shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = popup()).id.isEmpty(), 20000);
+    // It hides itself a few seconds later.
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, shown.id), 20000);
+    QVERIFY(!logText().contains("Fullscreen application detected"));
 }
 
 ORVANE_TEST_MAIN(TestSwitchPopup)

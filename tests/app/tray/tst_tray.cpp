@@ -4,14 +4,18 @@
 #include "app/viewhandler.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
+#include "privatexserver.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
+#include "xwindows.h"
 
 #include <QCursor>
 #include <QJsonValue>
+#include <QProcess>
 #include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtMath>
 
 #include <memory>
@@ -71,6 +75,7 @@ private slots:
     void digitsFollowTheColourSetting();
     void balloonTexts_data();
     void balloonTexts();
+    void menuOnARealTray();
 
 private:
     std::unique_ptr<ViewHandler> m_view;
@@ -406,6 +411,107 @@ void TestTray::balloonTexts()
     QFETCH(int, kind);
     QFETCH(QVariantMap, data);
     QTEST(SystemTrayIcon::switchMessageText(kind, data), "text");
+}
+
+// The binary on an X server with a tray host: the icon docks, a right click opens the menu with
+// its bottom-right corner at the pointer, "Minimized" hides the window and "Quit" ends the program.
+void TestTray::menuOnARealTray()
+{
+    PrivateXServer x;
+    QVERIFY2(x.start(), "no Xvfb could be started");
+    const QString d = x.display();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", d);
+    QProcess trayer;
+    trayer.setProcessEnvironment(env);
+    trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
+    QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
+    auto stopTrayer = qScopeGuard([&trayer] {
+        trayer.kill();
+        trayer.waitForFinished(10000);
+    });
+
+    QTemporaryDir home;
+    env = homeEnvironment(home.path());
+    env.insert("DISPLAY", d);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
+    // The exit code is the point here; Qt's image caches left at exit would turn it into a leak report.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvaneBinaryPath(), {});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stopOrvane = qScopeGuard([&orvane] {
+        if (orvane.state() != QProcess::NotRunning) {
+            orvane.kill();
+            orvane.waitForFinished(10000);
+        }
+    });
+
+    auto find = [&d](const std::function<bool(const XWindow &)> &match) {
+        for (const XWindow &w : xWindows(d)) {
+            if (match(w))
+                return w;
+        }
+        return XWindow();
+    };
+    // Docked: our icon sits inside the panel along the bottom edge.
+    XWindow icon;
+    QTRY_VERIFY_WITH_TIMEOUT(!(icon = find([](const XWindow &w) {
+                                   return w.name == "Orvane" && w.geometry.top() >= 1574 &&
+                                          w.geometry.height() <= 40;
+                               })).id.isEmpty(),
+                             60000);
+    XWindow main;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
+            isViewable(d, main.id),
+        60000);
+    QTest::qWait(1500); // the window settles (scale, place) before the clicks
+
+    const QPoint pointer = icon.geometry.center();
+    auto openMenu = [&]() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            xdotool(d,
+                    {"mousemove", QString::number(pointer.x()), QString::number(pointer.y()), "click", "3"});
+            XWindow menu;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    menu = find([&d](const XWindow &w) {
+                        return (w.geometry.width() == 196 || w.geometry.width() == 197) &&
+                               isViewable(d, w.id);
+                    });
+                    return !menu.id.isEmpty();
+                },
+                5000);
+            if (shown)
+                return menu;
+        }
+        return XWindow();
+    };
+    XWindow menu = openMenu();
+    QVERIFY2(!menu.id.isEmpty(), "no menu after a right click on the icon");
+    QCOMPARE(menu.geometry.bottomRight() + QPoint(1, 1), pointer);
+    // Two device cards and three commands: no "Reset window size".
+    QVERIFY2(menu.geometry.height() == 332 || menu.geometry.height() == 333,
+             qPrintable(QString::number(menu.geometry.height())));
+
+    // Rows: 6 margin, "Open Orvane" 32, two cards of 100, then "Minimized" and "Quit", 6 apart.
+    const int minimizedY = 6 + 32 + 6 + 100 + 6 + 100 + 6 + 16;
+    xdotool(d, {"mousemove", QString::number(menu.geometry.center().x()),
+                QString::number(menu.geometry.top() + minimizedY), "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, main.id), 10000);
+
+    menu = openMenu();
+    QVERIFY(!menu.id.isEmpty());
+    xdotool(d, {"mousemove", QString::number(menu.geometry.center().x()),
+                QString::number(menu.geometry.top() + minimizedY + 38), "click", "1"});
+    QVERIFY(orvane.waitForFinished(30000));
+    QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvane.exitCode(), 0);
 }
 
 ORVANE_TEST_MAIN(TestTray)
