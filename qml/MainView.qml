@@ -1,8 +1,15 @@
 import QtQuick 2.15
 
-Rectangle {
+// The main scene; sizes are design pixels of the 1440 x 900 layout times scaleFactor.
+Item {
     id: mainView
-    width: 1440
-    height: 900
-    color: "#202020"
+
+    property real scaleFactor: window.scale
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: window.shadowWeight
+        radius: window.radius * mainView.scaleFactor
+        color: "#202020"
+    }
 }

@@ -17,6 +17,9 @@ QString testHome();
 // The environment for a child process that shares (or is given) an isolated home.
 QProcessEnvironment homeEnvironment(const QString &home);
 
+// The orvane binary, for tests that keep it running while they check on it.
+QString orvaneBinaryPath();
+
 // Starts the orvane binary with the given arguments in the given home; waits up to timeoutMs.
 // Returns the exit code, or -1 when it did not finish in time (the process is then killed).
 int runOrvane(const QStringList &args, const QString &home, int timeoutMs, QByteArray *output = nullptr);

@@ -321,3 +321,8 @@ int BaseDevice::getSendPackageType()
 {
     return -1;
 }
+
+QVariantMap BaseDevice::getScreenInfo()
+{
+    return unsupportedReply();
+}

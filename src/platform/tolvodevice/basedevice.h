@@ -125,6 +125,8 @@ public:
     // -1 when the device has no such value.
     virtual int getKeyScanRate();
     virtual int getSendPackageType();
+    // {"code", "DataMap": {"isScreen": whether the station has a screen}}
+    virtual QVariantMap getScreenInfo();
 
 signals:
     void emitOpenDeviceSucceed();

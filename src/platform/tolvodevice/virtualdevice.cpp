@@ -452,3 +452,9 @@ int VirtualDevice::getSendPackageType()
     return call(QStringLiteral("getSendPackageType"), {}, BaseDevice::getSendPackageType(),
                 [](VirtualDeviceState &d) { return plainInt(d, "SendPackageType", -1); });
 }
+
+QVariantMap VirtualDevice::getScreenInfo()
+{
+    return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
+}

@@ -32,6 +32,7 @@ public:
     QVariantMap getDeviceInfo() override;
     QVariantMap getSleepTime() override;
     bool setSleepTime(int sleepTime) override;
+    QVariantMap getScreenInfo() override;
 
     // Reads and commands of the task engine.
     QVariantMap getKeyInfoList(const QVariantList &keys, int layer) override;

@@ -1,0 +1,1107 @@
+#include "lan/network/jqnetworkconnect.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkProxy>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void logNull(const char *function, const char *member)
+{
+    qDebug("%s: %s is null", function, member);
+}
+
+QByteArray compactJson(const QVariantMap &map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+constexpr qint64 fallbackFilePieceSize = 1048576;
+
+// The default folder for received files must be ours alone: a folder planted by another user, or a
+// symlink, would let them read or redirect what we receive.
+bool ensurePrivateDirectory(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0) {
+        if (errno != ENOENT || ::mkdir(native.constData(), 0700) != 0) {
+            qDebug() << "JQNetworkConnectSettings: cannot create received file dir:" << path;
+            return false;
+        }
+        if (::lstat(native.constData(), &info) != 0) {
+            return false;
+        }
+    }
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        qDebug() << "JQNetworkConnectSettings: received file dir is not a directory of ours:" << path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+QString JQNetworkConnectSettings::safeReceivedFileName(const QString &fileName)
+{
+    const int slash = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString name = fileName.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QChar(0)) || name.toUtf8().size() > 255) {
+        return QString();
+    }
+    return name;
+}
+
+QString JQNetworkConnectSettings::receivedFilePath(const QString &dir, const QString &fileName)
+{
+    const QString name = safeReceivedFileName(fileName);
+    if (name.isEmpty() || dir.isEmpty()) {
+        return QString();
+    }
+    const QString base = QDir::cleanPath(dir);
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + name);
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!path.startsWith(prefix) || path.size() == prefix.size()) {
+        return QString();
+    }
+    return path;
+}
+
+void JQNetworkConnectSettings::setFilePathProviderToDefaultDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                        QStringLiteral("/JQNetworkReceivedFile");
+    filePathProvider = [dir](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &,
+                             const QString &fileName) -> QString {
+        const QString path = receivedFilePath(dir, fileName);
+        if (path.isEmpty() || !ensurePrivateDirectory(dir)) {
+            return QString();
+        }
+        return path;
+    };
+}
+
+void JQNetworkConnectSettings::setFilePathProviderToDir(const QDir &dir)
+{
+    const QString dirPath = dir.path();
+    filePathProvider = [dirPath](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &,
+                                 const QString &fileName) { return receivedFilePath(dirPath, fileName); };
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                                   const RunOnConnectThreadCallback &runOnConnectThreadCallback,
+                                   bool withSocket)
+    : connectSettings_(connectSettings), runOnConnectThreadCallback_(runOnConnectThreadCallback),
+      createdTime_(now())
+{
+    if (withSocket) {
+        tcpSocket_.reset(new QTcpSocket);
+        connect(tcpSocket_.data(), &QAbstractSocket::stateChanged, this,
+                &JQNetworkConnect::onTcpSocketStateChanged, Qt::DirectConnection);
+        connect(tcpSocket_.data(), &QAbstractSocket::bytesWritten, this,
+                &JQNetworkConnect::onTcpSocketBytesWritten, Qt::DirectConnection);
+        connect(tcpSocket_.data(), &QAbstractSocket::readyRead, this, &JQNetworkConnect::onTcpSocketReadyRead,
+                Qt::DirectConnection);
+    }
+
+    if (connectSettings_->fileTransferEnabled && !connectSettings_->filePathProvider) {
+        connectSettings_->setFilePathProviderToDefaultDir();
+        qDebug()
+            << "JQNetworkConnect: fileTransfer is enabled, but filePathProvider is null, use default dir:"
+            << QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                   QStringLiteral("/JQNetworkReceivedFile");
+    }
+
+    lastRandomFlag_ = connectSettings_->randomFlagMinimum - 1;
+}
+
+JQNetworkConnect::~JQNetworkConnect()
+{
+    markedForDeletion_ = true;
+    if (tcpSocket_) {
+        tcpSocket_->disconnect(this);
+    }
+}
+
+void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCreatedCallback,
+                                     const RunOnConnectThreadCallback &runOnConnectThreadCallback,
+                                     const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                                     const QString &hostName, const quint16 &port)
+{
+    QSharedPointer<JQNetworkConnect> newConnect(
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+    if (!onConnectCreatedCallback) {
+        logNull("createConnect", "onConnectCreatedCallback");
+        return;
+    }
+    onConnectCreatedCallback(newConnect);
+    newConnect->startTimerForConnectToHostTimeOut();
+    newConnect->tcpSocket_->setProxy(QNetworkProxy::NoProxy);
+    newConnect->tcpSocket_->connectToHost(hostName, port, QIODevice::ReadWrite,
+                                          QAbstractSocket::AnyIPProtocol);
+}
+
+void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCreatedCallback,
+                                     const RunOnConnectThreadCallback &runOnConnectThreadCallback,
+                                     const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                                     const qintptr &socketDescriptor)
+{
+    QSharedPointer<JQNetworkConnect> newConnect(
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+    if (!onConnectCreatedCallback) {
+        logNull("createConnect", "onConnectCreatedCallback");
+        return;
+    }
+    onConnectCreatedCallback(newConnect);
+    newConnect->startTimerForConnectToHostTimeOut();
+    newConnect->tcpSocket_->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
+                                                QIODevice::ReadWrite);
+    // The socket may already be connected without reporting a state change.
+    if (!newConnect->hasConnected_ && newConnect->tcpSocket_->state() == QAbstractSocket::ConnectedState) {
+        newConnect->onTcpSocketStateChanged();
+    }
+}
+
+QSharedPointer<JQNetworkConnect>
+JQNetworkConnect::createSocketlessConnect(const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                                          const std::function<void(const QByteArray &)> &writeSink)
+{
+    QSharedPointer<JQNetworkConnect> newConnect(new JQNetworkConnect(connectSettings, {}, false));
+    JQNetworkConnect *raw = newConnect.data();
+    newConnect->runOnConnectThreadCallback_ = [raw](const std::function<void()> &task) {
+        QMetaObject::invokeMethod(raw, task, Qt::QueuedConnection);
+    };
+    newConnect->writeSink_ = writeSink;
+    newConnect->hasConnected_ = true;
+    newConnect->connectedTime_ = newConnect->createdTime_;
+    return newConnect;
+}
+
+void JQNetworkConnect::receiveBytes(const QByteArray &data)
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    receiveBuffer_.append(data);
+    handleReceiveBuffer();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sending
+
+qint32 JQNetworkConnect::nextRandomFlag()
+{
+    QMutexLocker locker(&randomFlagMutex_);
+    // The top value of the range counts as foreign to the reply test, so the turn wraps before it.
+    if (lastRandomFlag_ < connectSettings_->randomFlagMaximum - 1) {
+        ++lastRandomFlag_;
+    } else {
+        lastRandomFlag_ = connectSettings_->randomFlagMinimum;
+    }
+    return lastRandomFlag_;
+}
+
+bool JQNetworkConnect::isOwnRandomFlag(qint32 randomFlag) const
+{
+    return connectSettings_->randomFlagMinimum <= randomFlag &&
+           randomFlag < connectSettings_->randomFlagMaximum;
+}
+
+bool JQNetworkConnect::shouldCompress(qint64 size) const
+{
+    const int threshold = connectSettings_->compressionConnectElapsedThreshold;
+    if (threshold == -1) {
+        return false;
+    }
+    const qint64 connected = connectedTime_;
+    const qint64 elapsed = connected ? connected - createdTime_ : -1;
+    if (elapsed < threshold) {
+        return false;
+    }
+    return connectSettings_->compressionMinimumBytes == -1 ||
+           size >= connectSettings_->compressionMinimumBytes;
+}
+
+qint32 JQNetworkConnect::sendPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
+                                         const QVariantMap &appendData,
+                                         const JQNetworkSucceedCallback &succeedCallback,
+                                         const JQNetworkFailCallback &failCallback)
+{
+    if (markedForDeletion_) {
+        return 0;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("sendPayloadData", "runOnConnectThreadCallback_");
+        return 0;
+    }
+    const qint32 randomFlag = nextRandomFlag();
+    if (!readySendPayloadData(randomFlag, targetActionFlag, payloadData, appendData, succeedCallback,
+                              failCallback)) {
+        return 0;
+    }
+    return randomFlag;
+}
+
+qint32 JQNetworkConnect::sendVariantMapData(const QString &targetActionFlag, const QVariantMap &variantMap,
+                                            const QVariantMap &appendData,
+                                            const JQNetworkSucceedCallback &succeedCallback,
+                                            const JQNetworkFailCallback &failCallback)
+{
+    return sendPayloadData(targetActionFlag, compactJson(variantMap), appendData, succeedCallback,
+                           failCallback);
+}
+
+qint32 JQNetworkConnect::replyPayloadData(const qint32 &randomFlag, const QByteArray &payloadData,
+                                          const QVariantMap &appendData)
+{
+    if (markedForDeletion_) {
+        return 0;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("replyPayloadData", "runOnConnectThreadCallback_");
+        return 0;
+    }
+    if (!readySendPayloadData(randomFlag, QString(), payloadData, appendData, {}, {})) {
+        return 0;
+    }
+    return randomFlag;
+}
+
+qint32 JQNetworkConnect::replyVariantMapData(const qint32 &randomFlag, const QVariantMap &variantMap,
+                                             const QVariantMap &appendData)
+{
+    return replyPayloadData(randomFlag, compactJson(variantMap), appendData);
+}
+
+bool JQNetworkConnect::putPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
+                                      const QVariantMap &appendData)
+{
+    if (markedForDeletion_) {
+        return false;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("putPayloadData", "runOnConnectThreadCallback_");
+        return false;
+    }
+    return readySendPayloadData(putRandomFlag, targetActionFlag, payloadData, appendData, {}, {});
+}
+
+bool JQNetworkConnect::putVariantMapData(const QString &targetActionFlag, const QVariantMap &variantMap,
+                                         const QVariantMap &appendData)
+{
+    return putPayloadData(targetActionFlag, compactJson(variantMap), appendData);
+}
+
+qint32 JQNetworkConnect::sendFileData(const QString &targetActionFlag, const QFileInfo &fileInfo,
+                                      const QVariantMap &appendData,
+                                      const JQNetworkSucceedCallback &succeedCallback,
+                                      const JQNetworkFailCallback &failCallback)
+{
+    if (markedForDeletion_) {
+        return 0;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("sendFileData", "runOnConnectThreadCallback_");
+        return 0;
+    }
+    const qint32 randomFlag = nextRandomFlag();
+    if (!readySendFileData(randomFlag, targetActionFlag, fileInfo, appendData, succeedCallback,
+                           failCallback)) {
+        return 0;
+    }
+    return randomFlag;
+}
+
+qint32 JQNetworkConnect::replyFile(const qint32 &randomFlag, const QFileInfo &fileInfo,
+                                   const QVariantMap &appendData)
+{
+    if (markedForDeletion_) {
+        return 0;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("replyFile", "runOnConnectThreadCallback_");
+        return 0;
+    }
+    if (!readySendFileData(randomFlag, QString(), fileInfo, appendData, {}, {})) {
+        return 0;
+    }
+    return randomFlag;
+}
+
+bool JQNetworkConnect::putFile(const QString &targetActionFlag, const QFileInfo &fileInfo,
+                               const QVariantMap &appendData)
+{
+    if (markedForDeletion_) {
+        return false;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull("putFile", "runOnConnectThreadCallback_");
+        return false;
+    }
+    return readySendFileData(putRandomFlag, targetActionFlag, fileInfo, appendData, {}, {});
+}
+
+bool JQNetworkConnect::readySendPayloadData(const qint32 &randomFlag, const QString &targetActionFlag,
+                                            const QByteArray &payloadData, const QVariantMap &appendData,
+                                            const JQNetworkSucceedCallback &succeedCallback,
+                                            const JQNetworkFailCallback &failCallback)
+{
+    const auto packages = JQNetworkPackage::createPackagesFromPayloadData(
+        targetActionFlag, payloadData, appendData, randomFlag, connectSettings_->pieceSize,
+        shouldCompress(payloadData.size()));
+    if (packages.isEmpty()) {
+        qDebug() << "JQNetworkConnect::readySendPayloadData: createPackagesFromPayloadData error";
+        return false;
+    }
+    readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+    return true;
+}
+
+bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString &targetActionFlag,
+                                         const QFileInfo &fileInfo, const QVariantMap &appendData,
+                                         const JQNetworkSucceedCallback &succeedCallback,
+                                         const JQNetworkFailCallback &failCallback)
+{
+    {
+        QMutexLocker locker(&pendingSendFilesMutex_);
+        if (pendingSendFiles_.contains(randomFlag)) {
+            qDebug() << "JQNetworkConnect::readySendFileData: file is sending, filePath:"
+                     << fileInfo.filePath();
+            return false;
+        }
+    }
+    if (!fileInfo.exists()) {
+        qDebug() << "JQNetworkConnect::readySendFileData: file not exists, filePath:" << fileInfo.filePath();
+        return false;
+    }
+    QSharedPointer<QFile> file(new QFile(fileInfo.filePath()));
+    if (!file->open(QIODevice::ReadOnly)) {
+        qDebug() << "JQNetworkConnect::readySendFileData: file open error, filePath:" << fileInfo.filePath();
+        return false;
+    }
+
+    const qint64 pieceSize =
+        connectSettings_->pieceSize > 0 ? connectSettings_->pieceSize : fallbackFilePieceSize;
+    const QByteArray data = file->read(pieceSize);
+    if (!file->atEnd()) {
+        QMutexLocker locker(&pendingSendFilesMutex_);
+        pendingSendFiles_[randomFlag] = file;
+    }
+
+    const auto package = JQNetworkPackage::createFilePiecePackage(
+        targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()));
+    readySendPackages(randomFlag, {package}, succeedCallback, failCallback);
+    return true;
+}
+
+void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
+                                         const QList<QSharedPointer<JQNetworkPackage>> &packages,
+                                         const JQNetworkSucceedCallback &succeedCallback,
+                                         const JQNetworkFailCallback &failCallback)
+{
+    if (QThread::currentThread() != thread()) {
+        QPointer<JQNetworkConnect> self(this);
+        runOnConnectThreadCallback_([self, randomFlag, packages, succeedCallback, failCallback]() {
+            if (!self) {
+                // Ended before the hand-over arrived: no reply can come.
+                if (failCallback) {
+                    failCallback(self);
+                }
+                return;
+            }
+            self->readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+        });
+        return;
+    }
+
+    if (markedForDeletion_) {
+        // The connection ended between the send call and this hand-over; its waiting requests have been
+        // failed already, so this one fails here.
+        if (failCallback) {
+            failCallback(QPointer<JQNetworkConnect>(this));
+        }
+        return;
+    }
+
+    writePackageToSocket(packages.first());
+
+    if (succeedCallback || failCallback) {
+        replyWaits_[randomFlag] = ReplyWait{now(), succeedCallback, failCallback};
+        if (!sendCheckTimer_) {
+            startTimerForSendPackageCheck();
+        }
+    }
+
+    if (packages.size() > 1) {
+        pendingSendPieces_[randomFlag] = packages.mid(1);
+    }
+
+    if (!connectSettings_->packageSendingCallback) {
+        logNull("readySendPackages", "connectSettings_->packageSendingCallback");
+        return;
+    }
+    connectSettings_->packageSendingCallback(this, randomFlag, 0, packages.first()->pieceLength(),
+                                             packages.first()->payloadDataTotalSize());
+}
+
+void JQNetworkConnect::writePackageToSocket(const QSharedPointer<JQNetworkPackage> &package)
+{
+    const QByteArray buffer = package->toByteArray();
+    bytesWaitingToWrite_ += buffer.size();
+    if (tcpSocket_) {
+        tcpSocket_->write(buffer);
+    } else if (writeSink_) {
+        writeSink_(buffer);
+        onTcpSocketBytesWritten(buffer.size());
+    }
+}
+
+void JQNetworkConnect::sendDataRequestToRemote(const QSharedPointer<JQNetworkPackage> &package)
+{
+    if (!tcpSocket_ && !writeSink_) {
+        logNull("sendDataRequestToRemote", "tcpSocket_");
+        return;
+    }
+    switch (package->packageFlag()) {
+    case JQNetworkPackage::PayloadTransport:
+        writePackageToSocket(JQNetworkPackage::createPayloadPieceRequest(package->randomFlag()));
+        break;
+    case JQNetworkPackage::FileTransport:
+        writePackageToSocket(JQNetworkPackage::createFilePieceRequest(package->randomFlag()));
+        break;
+    default:
+        qDebug() << "JQNetworkConnect::realSendDataRequest: Unknow packageFlag:" << package->packageFlag();
+        break;
+    }
+}
+
+void JQNetworkConnect::close()
+{
+    if (!tcpSocket_ && !writeSink_) {
+        logNull("close", "tcpSocket_");
+        return;
+    }
+    onReadyToDelete();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Socket events
+
+void JQNetworkConnect::onTcpSocketStateChanged()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    if (!tcpSocket_) {
+        logNull("onTcpSocketStateChanged", "tcpSocket_");
+        return;
+    }
+
+    const auto state = tcpSocket_->state();
+    if (state == QAbstractSocket::ConnectedState) {
+        if (!connectSettings_->connectToHostSucceedCallback) {
+            logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostSucceedCallback");
+            return;
+        }
+        if (timerForConnectToHostTimeOut_) {
+            timerForConnectToHostTimeOut_->deleteLater();
+            timerForConnectToHostTimeOut_ = nullptr;
+        }
+        connectSettings_->connectToHostSucceedCallback(this);
+        hasConnected_ = true;
+        connectedTime_ = now();
+        return;
+    }
+
+    if (state != QAbstractSocket::UnconnectedState) {
+        return;
+    }
+
+    const auto error = tcpSocket_->error();
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+        if (!connectSettings_->connectToHostErrorCallback) {
+            logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostErrorCallback");
+            return;
+        }
+        connectSettings_->connectToHostErrorCallback(this);
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        if (!connectSettings_->remoteHostClosedCallback) {
+            logNull("onTcpSocketStateChanged", "connectSettings_->remoteHostClosedCallback");
+            return;
+        }
+        connectSettings_->remoteHostClosedCallback(this);
+        break;
+    case QAbstractSocket::UnknownSocketError:
+        if (!hasConnected_) {
+            if (!connectSettings_->connectToHostErrorCallback) {
+                logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostErrorCallback");
+                return;
+            }
+            connectSettings_->connectToHostErrorCallback(this);
+        }
+        break;
+    case QAbstractSocket::NetworkError:
+        break;
+    default:
+        qDebug() << "onTcpSocketStateChanged: unknow error:" << error;
+        break;
+    }
+    onReadyToDelete();
+}
+
+void JQNetworkConnect::onTcpSocketBytesWritten(const qint64 &bytes)
+{
+    if (!tcpSocket_ && !writeSink_) {
+        logNull("onTcpSocketBytesWritten", "tcpSocket_");
+        return;
+    }
+    bytesWaitingToWrite_ -= bytes;
+    bytesWritten_ += bytes;
+}
+
+void JQNetworkConnect::onTcpSocketReadyRead()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    if (!tcpSocket_) {
+        logNull("onTcpSocketReadyRead", "tcpSocket_");
+        return;
+    }
+    receiveBuffer_.append(tcpSocket_->readAll());
+    handleReceiveBuffer();
+}
+
+void JQNetworkConnect::onTcpSocketConnectToHostTimeOut()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    if (!timerForConnectToHostTimeOut_) {
+        logNull("onTcpSocketConnectToHostTimeOut", "timerForConnectToHostTimeOut_");
+        return;
+    }
+    if (!tcpSocket_) {
+        logNull("onTcpSocketConnectToHostTimeOut", "tcpSocket_");
+        return;
+    }
+    if (!connectSettings_->connectToHostTimeoutCallback) {
+        logNull("onTcpSocketConnectToHostTimeOut", "connectSettings_->connectToHostTimeoutCallback");
+        return;
+    }
+    connectSettings_->connectToHostTimeoutCallback(this);
+    onReadyToDelete();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Receiving
+
+void JQNetworkConnect::closeForHostileInput(const char *what, qint64 value)
+{
+    qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: closing connection, peer exceeds" << what << ":"
+             << value;
+    onReadyToDelete();
+}
+
+bool JQNetworkConnect::isHeaderWithinCaps(const char *header)
+{
+    // The header passed bytesMissingForPackage(), so the sizes are at least -1 and current <= total
+    // (or within the compression allowance).
+    const qint32 metaDataTotalSize = qFromLittleEndian<qint32>(header + 7);
+    const qint32 payloadDataTotalSize = qFromLittleEndian<qint32>(header + 16);
+    if (metaDataTotalSize > connectSettings_->maximumMetaDataBytes) {
+        closeForHostileInput("maximumMetaDataBytes", metaDataTotalSize);
+        return false;
+    }
+    if (payloadDataTotalSize > connectSettings_->maximumPayloadBytes) {
+        closeForHostileInput("maximumPayloadBytes", payloadDataTotalSize);
+        return false;
+    }
+    return true;
+}
+
+void JQNetworkConnect::handleReceiveBuffer()
+{
+    // A callback that hands bytes back to this connection only appends; the running loop takes them.
+    if (handlingReceiveBuffer_) {
+        return;
+    }
+    handlingReceiveBuffer_ = true;
+
+    while (!markedForDeletion_) {
+        const char *begin = receiveBuffer_.constData() + receiveOffset_;
+        const qint64 available = receiveBuffer_.size() - receiveOffset_;
+        const qint64 missing = JQNetworkPackage::bytesMissingForPackage(begin, available);
+        if (missing < 0) {
+            // Skip to the next possible start byte: the same outcome as dropping one byte at a time.
+            const void *next =
+                std::memchr(begin + 1, JQNetworkPackage::startFlagValue, static_cast<size_t>(available - 1));
+            receiveOffset_ =
+                next ? static_cast<const char *>(next) - receiveBuffer_.constData() : receiveBuffer_.size();
+            continue;
+        }
+        if (available >= JQNetworkPackage::headerSize && !isHeaderWithinCaps(begin)) {
+            break;
+        }
+        if (missing > 0) {
+            break;
+        }
+
+        qint64 consumed = 0;
+        const auto package = JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed);
+        receiveOffset_ += consumed;
+        if (package->hasDecodeError()) {
+            qDebug()
+                << "JQNetworkConnect::onTcpSocketReadyRead: closing connection, compressed block does not"
+                   " inflate to its announced size, randomFlag:"
+                << package->randomFlag();
+            onReadyToDelete();
+            break;
+        }
+        handlePackage(package);
+    }
+
+    if (markedForDeletion_) {
+        receiveBuffer_.clear();
+        receiveOffset_ = 0;
+    } else if (receiveOffset_ >= receiveBuffer_.size()) {
+        receiveBuffer_.clear();
+        receiveOffset_ = 0;
+    } else if (receiveOffset_ > 0) {
+        receiveBuffer_.remove(0, static_cast<int>(receiveOffset_));
+        receiveOffset_ = 0;
+    }
+    handlingReceiveBuffer_ = false;
+}
+
+int JQNetworkConnect::pendingReceiveCount() const
+{
+    return pendingReceivePayloads_.size() + pendingReceiveFiles_.size();
+}
+
+bool JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &package)
+{
+    const qint32 randomFlag = package->randomFlag();
+    const auto &settings = *connectSettings_;
+
+    if (package->isCompletePackage()) {
+        switch (package->packageFlag()) {
+        case JQNetworkPackage::PayloadTransport:
+        case JQNetworkPackage::FileTransport:
+            if (!settings.packageReceivingCallback) {
+                logNull("onTcpSocketReadyRead", "connectSettings_->packageReceivingCallback");
+                return true;
+            }
+            settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
+                                              package->payloadDataTotalSize());
+            if (settings.packageReceivingCallback2) {
+                settings.packageReceivingCallback2(this, package, randomFlag, 0,
+                                                   package->payloadDataCurrentSize(),
+                                                   package->payloadDataTotalSize());
+            }
+            onDataTransportPackageReceived(package);
+            return true;
+
+        case JQNetworkPackage::PayloadPieceRequest: {
+            if (!settings.packageSendingCallback) {
+                logNull("onTcpSocketReadyRead", "connectSettings_->packageSendingCallback");
+                return true;
+            }
+            auto it = pendingSendPieces_.find(randomFlag);
+            if (it == pendingSendPieces_.end()) {
+                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: no contains randonFlag:" << randomFlag;
+                return true;
+            }
+            if (it->isEmpty()) {
+                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: packages is empty:" << randomFlag;
+                return true;
+            }
+            const auto piece = it->takeFirst();
+            if (it->isEmpty()) {
+                pendingSendPieces_.erase(it);
+            }
+            writePackageToSocket(piece);
+            settings.packageSendingCallback(this, randomFlag, piece->pieceIndex(), piece->pieceLength(),
+                                            piece->payloadDataTotalSize());
+            return true;
+        }
+
+        case JQNetworkPackage::FilePieceRequest: {
+            if (!settings.packageSendingCallback) {
+                logNull("onTcpSocketReadyRead", "connectSettings_->packageSendingCallback");
+                return true;
+            }
+            QSharedPointer<QFile> file;
+            {
+                QMutexLocker locker(&pendingSendFilesMutex_);
+                file = pendingSendFiles_.value(randomFlag);
+            }
+            if (!file) {
+                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: Not contains file, randomFlag:"
+                         << randomFlag;
+                return true;
+            }
+            const qint64 pieceSize = settings.pieceSize > 0 ? settings.pieceSize : fallbackFilePieceSize;
+            const QByteArray data = file->read(pieceSize);
+            const auto piece = JQNetworkPackage::createFilePiecePackage(
+                QString(), QFileInfo(), data, {}, randomFlag, shouldCompress(data.size()));
+            const qint64 index = file->pos() - data.size();
+            const qint64 fileSize = file->size();
+            if (file->atEnd() || data.isEmpty()) {
+                file->close();
+                QMutexLocker locker(&pendingSendFilesMutex_);
+                pendingSendFiles_.remove(randomFlag);
+            }
+            writePackageToSocket(piece);
+            settings.packageSendingCallback(this, randomFlag, index, data.size(), fileSize);
+            return true;
+        }
+
+        default:
+            qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag (isCompletePackage):"
+                     << package->packageFlag();
+            return true;
+        }
+    }
+
+    if (package->packageFlag() != JQNetworkPackage::PayloadTransport) {
+        qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag:" << package->packageFlag();
+        return true;
+    }
+    if (!settings.packageReceivingCallback) {
+        logNull("onTcpSocketReadyRead", "connectSettings_->packageReceivingCallback");
+        return true;
+    }
+
+    auto it = pendingReceivePayloads_.find(randomFlag);
+    if (it == pendingReceivePayloads_.end()) {
+        if (pendingReceiveCount() >= settings.maximumPendingTransfers) {
+            closeForHostileInput("maximumPendingTransfers", pendingReceiveCount() + 1);
+            return false;
+        }
+        settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
+                                          package->payloadDataTotalSize());
+        pendingReceivePayloads_.insert(randomFlag, package);
+        sendDataRequestToRemote(package);
+        return true;
+    }
+
+    const auto firstPackage = *it;
+    settings.packageReceivingCallback(this, randomFlag, firstPackage->payloadDataCurrentSize(),
+                                      package->payloadDataCurrentSize(), package->payloadDataTotalSize());
+    if (!firstPackage->mixPackage(package)) {
+        // The transfer is dropped; packages behind it in the buffer are handled as usual.
+        pendingReceivePayloads_.remove(randomFlag);
+        return true;
+    }
+    if (firstPackage->isCompletePackage()) {
+        pendingReceivePayloads_.remove(randomFlag);
+        onDataTransportPackageReceived(firstPackage);
+    } else {
+        sendDataRequestToRemote(package);
+    }
+    return true;
+}
+
+void JQNetworkConnect::onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package)
+{
+    const qint32 randomFlag = package->randomFlag();
+    if (!isOwnRandomFlag(randomFlag)) {
+        switch (package->packageFlag()) {
+        case JQNetworkPackage::PayloadTransport:
+            if (!connectSettings_->packageReceivedCallback) {
+                logNull("onDataTransportPackageReceived", "connectSettings_->packageReceivedCallback");
+                return;
+            }
+            connectSettings_->packageReceivedCallback(this, package);
+            return;
+        case JQNetworkPackage::FileTransport:
+            onFileDataTransportPackageReceived(package, true);
+            return;
+        default:
+            qDebug() << "JQNetworkConnect::onDataTransportPackageReceived: Unknow packageFlag:"
+                     << package->packageFlag();
+            return;
+        }
+    }
+
+    if (package->packageFlag() == JQNetworkPackage::FileTransport) {
+        onFileDataTransportPackageReceived(package, false);
+        if (markedForDeletion_) {
+            return;
+        }
+    }
+
+    auto it = replyWaits_.find(randomFlag);
+    if (it == replyWaits_.end()) {
+        return; // late, or never asked for
+    }
+    const ReplyWait wait = *it;
+    if (wait.succeedCallback) {
+        if (!connectSettings_->waitReplyPackageSucceedCallback) {
+            logNull("onDataTransportPackageReceived", "connectSettings_->waitReplyPackageSucceedCallback");
+            return;
+        }
+        replyWaits_.erase(it);
+        connectSettings_->waitReplyPackageSucceedCallback(this, package, wait.succeedCallback);
+        return;
+    }
+    replyWaits_.erase(it);
+}
+
+bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package,
+                                                          const bool &report)
+{
+    const qint32 randomFlag = package->randomFlag();
+
+    auto it = pendingReceiveFiles_.find(randomFlag);
+    if (it != pendingReceiveFiles_.end()) {
+        const ReceivingFile entry = *it;
+        const qint64 fileSize = entry.firstPackage->fileSize();
+        if (entry.file->pos() + package->payloadData().size() > fileSize) {
+            pendingReceiveFiles_.erase(it);
+            closeForHostileInput("fileSize", entry.file->pos() + package->payloadData().size());
+            return false;
+        }
+        entry.file->write(package->payloadData());
+        entry.file->waitForBytesWritten(connectSettings_->fileWriteWaitMs);
+        return finishReceivedFileIfComplete(entry.firstPackage, entry.file, true, report);
+    }
+
+    const QString fileName = package->fileName();
+    const qint64 fileSize = package->fileSize();
+    if (!connectSettings_->filePathProvider) {
+        logNull("onFileDataTransportPackageReceived", "connectSettings_->filePathProvider");
+        return false;
+    }
+    const QString filePath = connectSettings_->filePathProvider(this, package, fileName);
+    if (filePath.isEmpty()) {
+        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: File path is empty, fileName:"
+                 << fileName;
+        return false;
+    }
+    if (fileSize < 0 || fileSize > connectSettings_->maximumFileBytes) {
+        closeForHostileInput("maximumFileBytes", fileSize);
+        return false;
+    }
+    if (package->payloadData().size() > fileSize) {
+        closeForHostileInput("fileSize", package->payloadData().size());
+        return false;
+    }
+    if (pendingReceiveCount() >= connectSettings_->maximumPendingTransfers) {
+        closeForHostileInput("maximumPendingTransfers", pendingReceiveCount() + 1);
+        return false;
+    }
+
+    const QFileInfo fileInfo(filePath);
+    if (!fileInfo.dir().exists() && !QDir().mkpath(fileInfo.absolutePath())) {
+        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: mkpath error, filePath:"
+                 << filePath;
+        return false;
+    }
+
+    // O_NOFOLLOW: a symlink planted under the received name is not followed out of the folder.
+    const int descriptor = ::open(QFile::encodeName(filePath).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    QSharedPointer<QFile> file(new QFile);
+    if (descriptor < 0 || !file->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: Open file error, filePath:"
+                 << filePath;
+        return false;
+    }
+    if (!file->resize(fileSize)) {
+        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: File resize error, filePath:"
+                 << filePath;
+        return false;
+    }
+
+    package->setLocalFilePath(filePath);
+    file->write(package->payloadData());
+    file->waitForBytesWritten(connectSettings_->fileWriteWaitMs);
+    package->clearPayloadData();
+    return finishReceivedFileIfComplete(package, file, false, report);
+}
+
+bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
+                                                    const QSharedPointer<QFile> &file, bool registered,
+                                                    const bool &report)
+{
+    const qint32 randomFlag = firstPackage->randomFlag();
+    if (file->pos() != firstPackage->fileSize()) {
+        if (!registered) {
+            pendingReceiveFiles_.insert(randomFlag, ReceivingFile{firstPackage, file});
+        }
+        sendDataRequestToRemote(firstPackage);
+        return false;
+    }
+
+    file->flush();
+    if (firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"))) {
+        file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
+    }
+    // Whole seconds, as the sender's file system may not keep more.
+    const QDateTime lastRead = firstPackage->fileLastReadTime();
+    const QDateTime lastModified = firstPackage->fileLastModifiedTime();
+    if (lastRead.isValid()) {
+        file->setFileTime(QDateTime::fromSecsSinceEpoch(lastRead.toSecsSinceEpoch()),
+                          QFileDevice::FileAccessTime);
+    }
+    if (lastModified.isValid()) {
+        file->setFileTime(QDateTime::fromSecsSinceEpoch(lastModified.toSecsSinceEpoch()),
+                          QFileDevice::FileModificationTime);
+    }
+    file->close();
+    pendingReceiveFiles_.remove(randomFlag);
+
+    if (report) {
+        if (!connectSettings_->packageReceivedCallback) {
+            logNull("operator()", "this->connectSettings_->packageReceivedCallback");
+            return true;
+        }
+        connectSettings_->packageReceivedCallback(this, firstPackage);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reply waits and the end of the connection
+
+void JQNetworkConnect::onSendPackageCheck()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    if (replyWaits_.isEmpty()) {
+        if (sendCheckTimer_) {
+            sendCheckTimer_->deleteLater();
+            sendCheckTimer_ = nullptr;
+        }
+        return;
+    }
+
+    const qint64 current = now();
+    while (!replyWaits_.isEmpty()) {
+        auto it = replyWaits_.begin();
+        if (current - it->sendTime <= connectSettings_->replyWaitTimeMs) {
+            break;
+        }
+        if (it->failCallback) {
+            if (!connectSettings_->waitReplyPackageFailCallback) {
+                logNull("onSendPackageCheck", "connectSettings_->waitReplyPackageFailCallback");
+                break;
+            }
+            const JQNetworkFailCallback failCallback = it->failCallback;
+            replyWaits_.erase(it);
+            connectSettings_->waitReplyPackageFailCallback(this, failCallback);
+            if (markedForDeletion_) {
+                return;
+            }
+            continue;
+        }
+        replyWaits_.erase(it);
+    }
+
+    if (!sendCheckTimer_) {
+        return;
+    }
+    if (!replyWaits_.isEmpty()) {
+        sendCheckTimer_->start();
+    } else {
+        sendCheckTimer_->deleteLater();
+        sendCheckTimer_ = nullptr;
+    }
+}
+
+void JQNetworkConnect::onReadyToDelete()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    markedForDeletion_ = true;
+
+    // The entries stay until destruction; nothing reads them once the connection is marked.
+    const auto waits = replyWaits_;
+    for (const ReplyWait &wait : waits) {
+        if (wait.failCallback) {
+            wait.failCallback(this);
+        }
+    }
+
+    if (tcpSocket_) {
+        tcpSocket_->close();
+    } else if (!writeSink_) {
+        logNull("onReadyToDelete", "tcpSocket_");
+        return;
+    }
+
+    if (!connectSettings_->readyToDeleteCallback) {
+        logNull("onReadyToDelete", "connectSettings_->readyToDeleteCallback");
+        return;
+    }
+    connectSettings_->readyToDeleteCallback(this);
+}
+
+void JQNetworkConnect::startTimerForConnectToHostTimeOut()
+{
+    if (timerForConnectToHostTimeOut_) {
+        qDebug() << "startTimerForConnectToHostTimeOut: error, timer already started";
+        return;
+    }
+    if (connectSettings_->connectTimeoutMs == -1) {
+        return;
+    }
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(connectSettings_->connectTimeoutMs);
+    connect(timer, &QTimer::timeout, this, &JQNetworkConnect::onTcpSocketConnectToHostTimeOut,
+            Qt::DirectConnection);
+    timerForConnectToHostTimeOut_ = timer;
+    timer->start();
+}
+
+void JQNetworkConnect::startTimerForSendPackageCheck()
+{
+    if (sendCheckTimer_) {
+        qDebug() << "startTimerForSendPackageCheck: error, timer already started";
+        return;
+    }
+    if (connectSettings_->replyCheckEnableMs == -1) {
+        return;
+    }
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, &JQNetworkConnect::onSendPackageCheck, Qt::DirectConnection);
+    sendCheckTimer_ = timer;
+    timer->start();
+}

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "lan/network/jqnetworkpackage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTcpSocket>
+
+#include <atomic>
+#include <functional>
+
+class QFile;
+class QTimer;
+class JQNetworkConnect;
+
+using JQNetworkConnectPointer = QPointer<JQNetworkConnect>;
+using JQNetworkPackageSharedPointer = QSharedPointer<JQNetworkPackage>;
+using JQNetworkSucceedCallback =
+    std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
+using JQNetworkFailCallback = std::function<void(const QPointer<JQNetworkConnect> &)>;
+
+// Settings shared by the connections of one server or client.
+struct JQNetworkConnectSettings {
+    qint64 pieceSize = 1048576;
+    qint64 compressionMinimumBytes = 1024;
+    int compressionConnectElapsedThreshold = 500;
+    bool fileTransferEnabled = false;
+    int randomFlagMinimum = -1;
+    int randomFlagMaximum = -1;
+    int connectTimeoutMs = 15000;
+    int replyCheckEnableMs = 30000;
+    int replyWaitTimeMs = 30000;
+    int fileWriteWaitMs = 30000;
+
+    // What a peer may announce; a header beyond a cap closes the connection.
+    qint64 maximumMetaDataBytes = 1024 * 1024;
+    qint64 maximumPayloadBytes = 256 * 1024 * 1024;
+    qint64 maximumFileBytes = 64LL * 1024 * 1024 * 1024;
+    int maximumPendingTransfers = 16;
+
+    std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostSucceedCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &)> remoteHostClosedCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &)> readyToDeleteCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &, const qint64 &,
+                       const qint64 &)>
+        packageSendingCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &, const qint64 &,
+                       const qint64 &)>
+        packageReceivingCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>
+        packageReceivedCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &,
+                       const JQNetworkSucceedCallback &)>
+        waitReplyPackageSucceedCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const JQNetworkFailCallback &)>
+        waitReplyPackageFailCallback;
+    std::function<QString(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &,
+                          const QString &)>
+        filePathProvider;
+    std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &,
+                       const qint32 &, const qint64 &, const qint64 &, const qint64 &)>
+        packageReceivingCallback2;
+
+    // Received files go to "<temp>/JQNetworkReceivedFile/<name>"; that folder is made private (0700) and
+    // refused when it is a symlink or belongs to someone else.
+    void setFilePathProviderToDefaultDir();
+    // Received files go to "<dir>/<name>".
+    void setFilePathProviderToDir(const QDir &dir);
+
+    // The peer's file name as one safe path component, or empty when it must be refused: only the part
+    // after the last '/' or '\' is kept; "", ".", "..", NUL and names over 255 bytes are refused.
+    static QString safeReceivedFileName(const QString &fileName);
+    // "<dir>/<safe name>", or empty when the name is refused or the path would leave dir.
+    static QString receivedFilePath(const QString &dir, const QString &fileName);
+};
+
+// One TCP connection of the LAN transport: packages in and out, request numbering and reply waits,
+// pieces of long payloads and files, received files on disk.
+class JQNetworkConnect : public QObject
+{
+    Q_OBJECT
+
+public:
+    using RunOnConnectThreadCallback = std::function<void(const std::function<void()> &)>;
+    using ConnectCreatedCallback = std::function<void(const QSharedPointer<JQNetworkConnect> &)>;
+
+    ~JQNetworkConnect() override;
+
+    JQNetworkConnect(const JQNetworkConnect &) = delete;
+    JQNetworkConnect &operator=(const JQNetworkConnect &) = delete;
+
+    static void createConnect(const ConnectCreatedCallback &onConnectCreatedCallback,
+                              const RunOnConnectThreadCallback &runOnConnectThreadCallback,
+                              const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                              const QString &hostName, const quint16 &port);
+    static void createConnect(const ConnectCreatedCallback &onConnectCreatedCallback,
+                              const RunOnConnectThreadCallback &runOnConnectThreadCallback,
+                              const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                              const qintptr &socketDescriptor);
+
+    // A connection without a socket, already connected: receiveBytes() feeds it, writeSink gets every
+    // byte it would write. For the fuzz target and tests. Lives on the calling thread.
+    static QSharedPointer<JQNetworkConnect>
+    createSocketlessConnect(const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                            const std::function<void(const QByteArray &)> &writeSink);
+    void receiveBytes(const QByteArray &data);
+
+    qint32 sendPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
+                           const QVariantMap &appendData, const JQNetworkSucceedCallback &succeedCallback,
+                           const JQNetworkFailCallback &failCallback);
+    qint32 sendVariantMapData(const QString &targetActionFlag, const QVariantMap &variantMap,
+                              const QVariantMap &appendData, const JQNetworkSucceedCallback &succeedCallback,
+                              const JQNetworkFailCallback &failCallback);
+    qint32 replyPayloadData(const qint32 &randomFlag, const QByteArray &payloadData,
+                            const QVariantMap &appendData);
+    qint32 replyVariantMapData(const qint32 &randomFlag, const QVariantMap &variantMap,
+                               const QVariantMap &appendData);
+    bool putPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
+                        const QVariantMap &appendData);
+    bool putVariantMapData(const QString &targetActionFlag, const QVariantMap &variantMap,
+                           const QVariantMap &appendData);
+    qint32 sendFileData(const QString &targetActionFlag, const QFileInfo &fileInfo,
+                        const QVariantMap &appendData, const JQNetworkSucceedCallback &succeedCallback,
+                        const JQNetworkFailCallback &failCallback);
+    qint32 replyFile(const qint32 &randomFlag, const QFileInfo &fileInfo, const QVariantMap &appendData);
+    bool putFile(const QString &targetActionFlag, const QFileInfo &fileInfo, const QVariantMap &appendData);
+
+    void close();
+
+    QSharedPointer<JQNetworkConnectSettings> connectSettings() const { return connectSettings_; }
+    bool isMarkedForDeletion() const { return markedForDeletion_; }
+    bool hasConnected() const { return hasConnected_; }
+    qint64 createdTime() const { return createdTime_; }
+    qint64 connectedTime() const { return connectedTime_; }
+    qint64 bytesWaitingToWrite() const { return bytesWaitingToWrite_; }
+    qint64 bytesWritten() const { return bytesWritten_; }
+    int waitingReplyCount() const { return replyWaits_.size(); }
+
+    static constexpr qint32 putRandomFlag = 2000000001;
+
+private slots:
+    void onTcpSocketStateChanged();
+    void onTcpSocketBytesWritten(const qint64 &bytes);
+    void onTcpSocketReadyRead();
+    void onTcpSocketConnectToHostTimeOut();
+    void onSendPackageCheck();
+
+private:
+    struct ReplyWait {
+        qint64 sendTime = 0;
+        JQNetworkSucceedCallback succeedCallback;
+        JQNetworkFailCallback failCallback;
+    };
+
+    struct ReceivingFile {
+        QSharedPointer<JQNetworkPackage> firstPackage;
+        QSharedPointer<QFile> file;
+    };
+
+    JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
+                     const RunOnConnectThreadCallback &runOnConnectThreadCallback, bool withSocket);
+
+    qint32 nextRandomFlag();
+    bool shouldCompress(qint64 size) const;
+    bool isOwnRandomFlag(qint32 randomFlag) const;
+
+    bool readySendPayloadData(const qint32 &randomFlag, const QString &targetActionFlag,
+                              const QByteArray &payloadData, const QVariantMap &appendData,
+                              const JQNetworkSucceedCallback &succeedCallback,
+                              const JQNetworkFailCallback &failCallback);
+    bool readySendFileData(const qint32 &randomFlag, const QString &targetActionFlag,
+                           const QFileInfo &fileInfo, const QVariantMap &appendData,
+                           const JQNetworkSucceedCallback &succeedCallback,
+                           const JQNetworkFailCallback &failCallback);
+    void readySendPackages(const qint32 &randomFlag, const QList<QSharedPointer<JQNetworkPackage>> &packages,
+                           const JQNetworkSucceedCallback &succeedCallback,
+                           const JQNetworkFailCallback &failCallback);
+    void writePackageToSocket(const QSharedPointer<JQNetworkPackage> &package);
+    void sendDataRequestToRemote(const QSharedPointer<JQNetworkPackage> &package);
+
+    void handleReceiveBuffer();
+    bool isHeaderWithinCaps(const char *header);
+    // False when the buffer must not be handled further (the connection closed itself).
+    bool handlePackage(const QSharedPointer<JQNetworkPackage> &package);
+    void onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package);
+    bool onFileDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package,
+                                            const bool &report);
+    bool finishReceivedFileIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
+                                      const QSharedPointer<QFile> &file, bool registered, const bool &report);
+    int pendingReceiveCount() const;
+    void closeForHostileInput(const char *what, qint64 value);
+
+    void onReadyToDelete();
+    void startTimerForConnectToHostTimeOut();
+    void startTimerForSendPackageCheck();
+
+    QSharedPointer<JQNetworkConnectSettings> connectSettings_;
+    RunOnConnectThreadCallback runOnConnectThreadCallback_;
+    QSharedPointer<QTcpSocket> tcpSocket_;
+    std::function<void(const QByteArray &)> writeSink_;
+    bool hasConnected_ = false;
+    std::atomic<bool> markedForDeletion_{false};
+
+    QByteArray receiveBuffer_;
+    qint64 receiveOffset_ = 0;
+    bool handlingReceiveBuffer_ = false;
+
+    QPointer<QTimer> timerForConnectToHostTimeOut_;
+    QPointer<QTimer> sendCheckTimer_;
+
+    QMutex randomFlagMutex_;
+    qint32 lastRandomFlag_ = 0;
+
+    QMap<qint32, ReplyWait> replyWaits_;
+    QMap<qint32, QList<QSharedPointer<JQNetworkPackage>>> pendingSendPieces_;
+    QMap<qint32, QSharedPointer<JQNetworkPackage>> pendingReceivePayloads_;
+    QMutex pendingSendFilesMutex_;
+    QMap<qint32, QSharedPointer<QFile>> pendingSendFiles_;
+    QMap<qint32, ReceivingFile> pendingReceiveFiles_;
+
+    qint64 createdTime_ = 0;
+    std::atomic<qint64> connectedTime_{0};
+    qint64 bytesWaitingToWrite_ = 0;
+    qint64 bytesWritten_ = 0;
+};

@@ -1,0 +1,526 @@
+#include "lan/network/jqnetworkpackage.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace
+{
+
+// Offsets of the header fields on the wire.
+constexpr int offsetStartFlag = 0;
+constexpr int offsetPackageFlag = 1;
+constexpr int offsetRandomFlag = 2;
+constexpr int offsetMetaDataEncodingFlag = 6;
+constexpr int offsetMetaDataTotalSize = 7;
+constexpr int offsetMetaDataCurrentSize = 11;
+constexpr int offsetPayloadDataEncodingFlag = 15;
+constexpr int offsetPayloadDataTotalSize = 16;
+constexpr int offsetPayloadDataCurrentSize = 20;
+
+constexpr int compressionLevel = 4;
+
+qint32 readInt32(const char *data, int offset)
+{
+    return qFromLittleEndian<qint32>(data + offset);
+}
+
+qint8 readInt8(const char *data, int offset)
+{
+    return static_cast<qint8>(data[offset]);
+}
+
+bool isEncodingFlag(qint8 flag)
+{
+    return flag == 1 || flag == 2;
+}
+
+// A block's current size may exceed its total only when it is compressed, and then only by zlib's
+// worst-case growth: peers that compress incompressible data send such blocks.
+bool isCurrentSizeAllowed(qint8 encodingFlag, qint32 totalSize, qint32 currentSize)
+{
+    if (currentSize < -1) {
+        return false;
+    }
+    if (currentSize <= totalSize) {
+        return true;
+    }
+    return encodingFlag == 2 && totalSize >= 0 &&
+           currentSize <= JQNetworkPackage::maximumCompressedSize(totalSize);
+}
+
+// Inflates a block in qCompress form (4-byte big-endian length, then a zlib stream). The announced
+// length must not exceed `limit` and the stream must give exactly that many bytes. Memory grows with
+// the output actually produced, never with what the prefix claims.
+bool inflateBounded(const QByteArray &input, qint64 limit, QByteArray *output)
+{
+    output->clear();
+    if (input.isEmpty()) {
+        return true;
+    }
+    if (input.size() < 4) {
+        return false;
+    }
+    const qint64 expected = qFromBigEndian<quint32>(input.constData());
+    if (expected > limit || expected > std::numeric_limits<int>::max() - 1) {
+        return false;
+    }
+    if (input.size() == 4) {
+        return expected == 0; // qCompress writes an empty input as the prefix alone
+    }
+
+    z_stream stream;
+    std::memset(&stream, 0, sizeof(stream));
+    if (inflateInit(&stream) != Z_OK) {
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData() + 4));
+    stream.avail_in = static_cast<uInt>(input.size() - 4);
+
+    // One byte more than announced, so that a stream that goes on is noticed.
+    const qint64 room = expected + 1;
+    qint64 capacity = qMin<qint64>(room, 64 * 1024);
+    QByteArray buffer(static_cast<int>(capacity), Qt::Uninitialized);
+    bool ok = false;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(capacity - static_cast<qint64>(stream.total_out));
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            ok = static_cast<qint64>(stream.total_out) == expected;
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            break;
+        }
+        if (stream.avail_out == 0) {
+            if (capacity >= room) {
+                break; // more than announced
+            }
+            capacity = qMin(room, capacity * 2);
+            buffer.resize(static_cast<int>(capacity));
+        } else if (stream.avail_in == 0 || result == Z_BUF_ERROR) {
+            break; // the stream is cut short
+        }
+    }
+    inflateEnd(&stream);
+    if (!ok) {
+        return false;
+    }
+    buffer.resize(static_cast<int>(expected));
+    *output = buffer;
+    return true;
+}
+
+// The compressed form when it is shorter than the plain one: zlib grows incompressible data.
+bool compressIfShorter(const QByteArray &plain, QByteArray *out)
+{
+    const QByteArray compressed = qCompress(plain, compressionLevel);
+    if (compressed.size() < plain.size()) {
+        *out = compressed;
+        return true;
+    }
+    *out = plain;
+    return false;
+}
+
+} // namespace
+
+qint64 JQNetworkPackage::maximumCompressedSize(qint64 plainSize)
+{
+    // zlib's compressBound() for compress2(), plus the 4-byte length prefix of qCompress.
+    return plainSize + (plainSize >> 12) + (plainSize >> 14) + (plainSize >> 25) + 13 + 4;
+}
+
+qint64 JQNetworkPackage::bytesMissingForPackage(const QByteArray &buffer)
+{
+    return bytesMissingForPackage(buffer.constData(), buffer.size());
+}
+
+qint64 JQNetworkPackage::bytesMissingForPackage(const char *data, qint64 size)
+{
+    if (size < headerSize) {
+        return headerSize - size;
+    }
+
+    const qint8 packageFlag = readInt8(data, offsetPackageFlag);
+    const qint8 metaDataEncodingFlag = readInt8(data, offsetMetaDataEncodingFlag);
+    const qint32 metaDataTotalSize = readInt32(data, offsetMetaDataTotalSize);
+    const qint32 metaDataCurrentSize = readInt32(data, offsetMetaDataCurrentSize);
+    const qint8 payloadDataEncodingFlag = readInt8(data, offsetPayloadDataEncodingFlag);
+    const qint32 payloadDataTotalSize = readInt32(data, offsetPayloadDataTotalSize);
+    const qint32 payloadDataCurrentSize = readInt32(data, offsetPayloadDataCurrentSize);
+
+    if (readInt8(data, offsetStartFlag) != startFlagValue || packageFlag < PayloadTransport ||
+        packageFlag > FilePieceRequest || readInt32(data, offsetRandomFlag) <= 0 ||
+        !isEncodingFlag(metaDataEncodingFlag) || metaDataTotalSize < -1 ||
+        !isCurrentSizeAllowed(metaDataEncodingFlag, metaDataTotalSize, metaDataCurrentSize) ||
+        !isEncodingFlag(payloadDataEncodingFlag) || payloadDataTotalSize < -1 ||
+        !isCurrentSizeAllowed(payloadDataEncodingFlag, payloadDataTotalSize, payloadDataCurrentSize)) {
+        return -1;
+    }
+
+    // 64-bit: two current sizes near the int32 maximum must not wrap.
+    const qint64 needed = qMax<qint64>(metaDataCurrentSize, 0) + qMax<qint64>(payloadDataCurrentSize, 0);
+    if (needed == 0) {
+        return 0;
+    }
+    return qMax<qint64>(needed - (size - headerSize), 0);
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(QByteArray &buffer)
+{
+    qint64 consumed = 0;
+    auto package = takePackageFromBuffer(buffer.constData(), buffer.size(), &consumed);
+    buffer.remove(0, static_cast<int>(consumed));
+    return package;
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size,
+                                                                         qint64 *consumed)
+{
+    QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+    package->startFlag_ = readInt8(data, offsetStartFlag);
+    package->packageFlag_ = readInt8(data, offsetPackageFlag);
+    package->randomFlag_ = readInt32(data, offsetRandomFlag);
+    package->metaDataEncodingFlag_ = readInt8(data, offsetMetaDataEncodingFlag);
+    package->metaDataTotalSize_ = readInt32(data, offsetMetaDataTotalSize);
+    package->metaDataCurrentSize_ = readInt32(data, offsetMetaDataCurrentSize);
+    package->payloadDataEncodingFlag_ = readInt8(data, offsetPayloadDataEncodingFlag);
+    package->payloadDataTotalSize_ = readInt32(data, offsetPayloadDataTotalSize);
+    package->payloadDataCurrentSize_ = readInt32(data, offsetPayloadDataCurrentSize);
+
+    qint64 position = headerSize;
+    if (package->metaDataCurrentSize_ > 0) {
+        package->metaData_ = QByteArray(data + position, package->metaDataCurrentSize_);
+        position += package->metaDataCurrentSize_;
+    }
+    if (package->payloadDataCurrentSize_ > 0) {
+        package->payloadData_ = QByteArray(data + position, package->payloadDataCurrentSize_);
+        position += package->payloadDataCurrentSize_;
+    }
+    Q_ASSERT(position <= size);
+    Q_UNUSED(size)
+    *consumed = position;
+
+    package->updatePackageState();
+    return package;
+}
+
+void JQNetworkPackage::updatePackageState()
+{
+    if (metaDataEncodingFlag_ == 2) {
+        QByteArray plain;
+        if (!inflateBounded(metaData_, metaDataTotalSize_, &plain)) {
+            hasDecodeError_ = true;
+            return;
+        }
+        metaData_ = plain;
+        metaDataEncodingFlag_ = 1;
+        metaDataCurrentSize_ = metaData_.size();
+    }
+    if (payloadDataEncodingFlag_ == 2) {
+        QByteArray plain;
+        if (!inflateBounded(payloadData_, payloadDataTotalSize_, &plain)) {
+            hasDecodeError_ = true;
+            return;
+        }
+        payloadData_ = plain;
+        payloadDataEncodingFlag_ = 1;
+        payloadDataCurrentSize_ = payloadData_.size();
+    }
+
+    if (metaDataTotalSize_ != metaDataCurrentSize_ || payloadDataTotalSize_ != payloadDataCurrentSize_) {
+        return;
+    }
+
+    isCompletePackage_ = true;
+    if (!metaData_.isEmpty()) {
+        metaDataMap_ = QJsonDocument::fromJson(metaData_).object().toVariantMap();
+    }
+}
+
+bool JQNetworkPackage::mixPackage(const QSharedPointer<JQNetworkPackage> &other)
+{
+    auto fail = [&](const char *reason) {
+        qDebug() << "JQNetworkPackage::mixPackage:" << reason;
+        isAbandoned_ = true;
+        other->isAbandoned_ = true;
+        return false;
+    };
+
+    if (isCompletePackage_) {
+        return fail("current package is complete");
+    }
+    if (other->isCompletePackage_) {
+        return fail("mix package is complete");
+    }
+    if (isAbandoned_) {
+        return fail("current package is abandon package");
+    }
+    if (other->isAbandoned_) {
+        return fail("mix package is abandon package");
+    }
+    if (randomFlag_ != other->randomFlag_) {
+        return fail("randomFlag not same");
+    }
+    if (metaDataTotalSize_ != other->metaDataTotalSize_) {
+        return fail("metaDataTotalSize not same");
+    }
+    if (static_cast<qint64>(metaDataCurrentSize_) + other->metaDataCurrentSize_ > metaDataTotalSize_) {
+        return fail("metaDataCurrentSize overmuch");
+    }
+    if (payloadDataTotalSize_ != other->payloadDataTotalSize_) {
+        return fail("payloadDataTotalSize not same");
+    }
+    if (static_cast<qint64>(payloadDataCurrentSize_) + other->payloadDataCurrentSize_ >
+        payloadDataTotalSize_) {
+        return fail("payloadDataCurrentSize overmuch");
+    }
+    if (metaDataTotalSize_ <= 0 && payloadDataTotalSize_ <= 0) {
+        return fail("data error");
+    }
+
+    // A piece that carries nothing of a block reports -1 for it, which must not be added.
+    if (metaDataTotalSize_ > 0) {
+        metaData_.append(other->metaData_);
+        metaDataCurrentSize_ = qMax(metaDataCurrentSize_, 0) + qMax(other->metaDataCurrentSize_, 0);
+    }
+    if (payloadDataTotalSize_ > 0) {
+        payloadData_.append(other->payloadData_);
+        payloadDataCurrentSize_ = qMax(payloadDataCurrentSize_, 0) + qMax(other->payloadDataCurrentSize_, 0);
+    }
+    updatePackageState();
+    return true;
+}
+
+QByteArray JQNetworkPackage::compactJson(const QVariantMap &map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayloadData(
+    const QString &targetActionFlag, const QByteArray &payloadData, const QVariantMap &appendData,
+    const qint32 &randomFlag, const qint64 pieceSize, const bool &compress)
+{
+    QList<QSharedPointer<JQNetworkPackage>> packages;
+
+    QByteArray metaData;
+    if (!targetActionFlag.isEmpty() || !appendData.isEmpty()) {
+        metaData = compactJson(QVariantMap{{QStringLiteral("targetActionFlag"), targetActionFlag},
+                                           {QStringLiteral("appendData"), appendData}});
+    }
+    const qint32 metaDataSize = metaData.size();
+
+    if (payloadData.isEmpty()) {
+        QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+        package->startFlag_ = startFlagValue;
+        package->packageFlag_ = PayloadTransport;
+        package->randomFlag_ = randomFlag;
+        package->metaDataEncodingFlag_ = 1;
+        package->payloadDataEncodingFlag_ = 1;
+        if (metaDataSize > 0) {
+            package->metaDataTotalSize_ = metaDataSize;
+            package->metaDataCurrentSize_ = metaDataSize;
+            package->metaData_ = metaData;
+        }
+        package->pieceIndex_ = 0;
+        package->pieceLength_ = 0;
+        package->isCompletePackage_ = true;
+        packages << package;
+        return packages;
+    }
+
+    const qint64 total = payloadData.size();
+    const bool cut = pieceSize > 0;
+    for (qint64 offset = 0; offset < total;) {
+        QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+        package->startFlag_ = startFlagValue;
+        package->packageFlag_ = PayloadTransport;
+        package->randomFlag_ = randomFlag;
+        package->metaDataEncodingFlag_ = 1;
+        if (metaDataSize > 0) {
+            package->metaDataTotalSize_ = metaDataSize;
+            if (offset == 0) {
+                package->metaDataCurrentSize_ = metaDataSize;
+                package->metaData_ = metaData;
+            } else {
+                package->metaDataCurrentSize_ = 0;
+            }
+        }
+        package->payloadDataTotalSize_ = static_cast<qint32>(total);
+
+        qint64 length;
+        if (!cut || pieceSize > total - offset) {
+            length = total - offset;
+        } else {
+            length = pieceSize;
+        }
+        const QByteArray plain = (offset == 0 && length == total)
+                                     ? payloadData
+                                     : payloadData.mid(static_cast<int>(offset), static_cast<int>(length));
+        QByteArray carried;
+        const bool compressed = compress && compressIfShorter(plain, &carried);
+        package->payloadDataEncodingFlag_ = compressed ? 2 : 1;
+        package->payloadData_ = compressed ? carried : plain;
+        package->payloadDataCurrentSize_ = package->payloadData_.size();
+        package->pieceIndex_ = static_cast<qint32>(offset);
+        package->pieceLength_ = static_cast<qint32>(length);
+        package->isCompletePackage_ = (offset == 0 && length == total);
+        packages << package;
+        offset += length;
+    }
+    return packages;
+}
+
+QSharedPointer<JQNetworkPackage>
+JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const QFileInfo &fileInfo,
+                                         const QByteArray &data, const QVariantMap &appendData,
+                                         const qint32 &randomFlag, const bool &compress)
+{
+    QVariantMap map{{QStringLiteral("targetActionFlag"), targetActionFlag},
+                    {QStringLiteral("appendData"), appendData}};
+    if (fileInfo.isFile()) {
+        // Linux file systems often report no birth time: the modification time stands in.
+        const QDateTime created =
+            fileInfo.birthTime().isValid() ? fileInfo.birthTime() : fileInfo.lastModified();
+        map[QStringLiteral("fileName")] = fileInfo.fileName();
+        map[QStringLiteral("fileSize")] = fileInfo.size();
+        map[QStringLiteral("filePermissions")] = static_cast<int>(fileInfo.permissions());
+        map[QStringLiteral("fileCreatedTime")] = created.toMSecsSinceEpoch();
+        map[QStringLiteral("fileLastReadTime")] = fileInfo.lastRead().toMSecsSinceEpoch();
+        map[QStringLiteral("fileLastModifiedTime")] = fileInfo.lastModified().toMSecsSinceEpoch();
+    }
+    const QByteArray metaData = compactJson(map);
+
+    QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+    package->startFlag_ = startFlagValue;
+    package->packageFlag_ = FileTransport;
+    package->randomFlag_ = randomFlag;
+    package->metaDataEncodingFlag_ = 1;
+    package->metaDataTotalSize_ = metaData.size();
+    package->metaDataCurrentSize_ = metaData.size();
+    package->metaData_ = metaData;
+
+    QByteArray carried;
+    const bool compressed = compress && compressIfShorter(data, &carried);
+    package->payloadDataEncodingFlag_ = compressed ? 2 : 1;
+    package->payloadDataTotalSize_ = data.size();
+    package->payloadData_ = compressed ? carried : data;
+    package->payloadDataCurrentSize_ = package->payloadData_.size();
+    package->pieceIndex_ = 0;
+    package->pieceLength_ = data.size();
+    package->isCompletePackage_ = true;
+    return package;
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::createPieceRequest(qint8 packageFlag, qint32 randomFlag)
+{
+    QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+    package->startFlag_ = startFlagValue;
+    package->packageFlag_ = packageFlag;
+    package->randomFlag_ = randomFlag;
+    package->metaDataEncodingFlag_ = 1;
+    package->payloadDataEncodingFlag_ = 1;
+    package->isCompletePackage_ = true;
+    return package;
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::createPayloadPieceRequest(const qint32 &randomFlag)
+{
+    return createPieceRequest(PayloadPieceRequest, randomFlag);
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::createFilePieceRequest(const qint32 &randomFlag)
+{
+    return createPieceRequest(FilePieceRequest, randomFlag);
+}
+
+QByteArray JQNetworkPackage::headerBytes() const
+{
+    QByteArray header(headerSize, Qt::Uninitialized);
+    char *data = header.data();
+    data[offsetStartFlag] = static_cast<char>(startFlag_);
+    data[offsetPackageFlag] = static_cast<char>(packageFlag_);
+    qToLittleEndian<qint32>(randomFlag_, data + offsetRandomFlag);
+    data[offsetMetaDataEncodingFlag] = static_cast<char>(metaDataEncodingFlag_);
+    qToLittleEndian<qint32>(metaDataTotalSize_, data + offsetMetaDataTotalSize);
+    qToLittleEndian<qint32>(metaDataCurrentSize_, data + offsetMetaDataCurrentSize);
+    data[offsetPayloadDataEncodingFlag] = static_cast<char>(payloadDataEncodingFlag_);
+    qToLittleEndian<qint32>(payloadDataTotalSize_, data + offsetPayloadDataTotalSize);
+    qToLittleEndian<qint32>(payloadDataCurrentSize_, data + offsetPayloadDataCurrentSize);
+    return header;
+}
+
+QByteArray JQNetworkPackage::toByteArray() const
+{
+    QByteArray bytes = headerBytes();
+    if (metaDataCurrentSize_ > 0) {
+        bytes.append(metaData_);
+    }
+    if (payloadDataCurrentSize_ > 0) {
+        bytes.append(payloadData_);
+    }
+    return bytes;
+}
+
+void JQNetworkPackage::clearPayloadData()
+{
+    payloadData_.clear();
+}
+
+QString JQNetworkPackage::targetActionFlag() const
+{
+    return metaDataMap_.value(QStringLiteral("targetActionFlag")).toString();
+}
+
+QVariantMap JQNetworkPackage::appendData() const
+{
+    return metaDataMap_.value(QStringLiteral("appendData")).toMap();
+}
+
+QString JQNetworkPackage::fileName() const
+{
+    return metaDataMap_.value(QStringLiteral("fileName")).toString();
+}
+
+qint64 JQNetworkPackage::fileSize() const
+{
+    const auto it = metaDataMap_.constFind(QStringLiteral("fileSize"));
+    return it == metaDataMap_.constEnd() ? -1 : it->toLongLong();
+}
+
+int JQNetworkPackage::filePermissions() const
+{
+    return metaDataMap_.value(QStringLiteral("filePermissions")).toInt();
+}
+
+QDateTime JQNetworkPackage::timeOfKey(const char *key) const
+{
+    const auto it = metaDataMap_.constFind(QString::fromLatin1(key));
+    if (it == metaDataMap_.constEnd()) {
+        return QDateTime();
+    }
+    return QDateTime::fromMSecsSinceEpoch(it->toLongLong());
+}
+
+QDateTime JQNetworkPackage::fileCreatedTime() const
+{
+    return timeOfKey("fileCreatedTime");
+}
+
+QDateTime JQNetworkPackage::fileLastModifiedTime() const
+{
+    return timeOfKey("fileLastModifiedTime");
+}
+
+QDateTime JQNetworkPackage::fileLastReadTime() const
+{
+    return timeOfKey("fileLastReadTime");
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariantMap>
+
+class QFileInfo;
+
+// One framed package of the LAN transport: a 24-byte little-endian header, optional JSON metadata
+// and an optional payload. docs/lan-protocol.md has the byte layout.
+class JQNetworkPackage
+{
+public:
+    static constexpr qint64 headerSize = 24;
+    static constexpr qint8 startFlagValue = 0x7D;
+
+    enum PackageFlag : qint8 {
+        PayloadTransport = 1,
+        PayloadPieceRequest = 2,
+        FileTransport = 3,
+        FilePieceRequest = 4,
+    };
+
+    JQNetworkPackage() = default;
+
+    // Bytes still missing before the first package of `buffer` is whole, 0 when it is, -1 when the first
+    // 24 bytes are not a valid header.
+    static qint64 bytesMissingForPackage(const QByteArray &buffer);
+    static qint64 bytesMissingForPackage(const char *data, qint64 size);
+
+    // Cuts the first package off the buffer; only after bytesMissingForPackage() returned 0.
+    static QSharedPointer<JQNetworkPackage> takePackageFromBuffer(QByteArray &buffer);
+    // The same on a read position: `consumed` gets the length of the package.
+    static QSharedPointer<JQNetworkPackage> takePackageFromBuffer(const char *data, qint64 size,
+                                                                  qint64 *consumed);
+
+    static QList<QSharedPointer<JQNetworkPackage>>
+    createPackagesFromPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
+                                  const QVariantMap &appendData, const qint32 &randomFlag,
+                                  const qint64 pieceSize, const bool &compress);
+
+    static QSharedPointer<JQNetworkPackage>
+    createFilePiecePackage(const QString &targetActionFlag, const QFileInfo &fileInfo, const QByteArray &data,
+                           const QVariantMap &appendData, const qint32 &randomFlag, const bool &compress);
+
+    static QSharedPointer<JQNetworkPackage> createPayloadPieceRequest(const qint32 &randomFlag);
+    static QSharedPointer<JQNetworkPackage> createFilePieceRequest(const qint32 &randomFlag);
+
+    // The longest qCompress form that `plainSize` bytes can take (zlib's worst case plus the prefix).
+    static qint64 maximumCompressedSize(qint64 plainSize);
+
+    bool mixPackage(const QSharedPointer<JQNetworkPackage> &other);
+    void updatePackageState();
+
+    // Header, metadata and payload as one buffer, ready to write.
+    QByteArray toByteArray() const;
+    QByteArray headerBytes() const;
+
+    qint8 startFlag() const { return startFlag_; }
+    qint8 packageFlag() const { return packageFlag_; }
+    qint32 randomFlag() const { return randomFlag_; }
+    qint8 metaDataEncodingFlag() const { return metaDataEncodingFlag_; }
+    qint32 metaDataTotalSize() const { return metaDataTotalSize_; }
+    qint32 metaDataCurrentSize() const { return metaDataCurrentSize_; }
+    qint8 payloadDataEncodingFlag() const { return payloadDataEncodingFlag_; }
+    qint32 payloadDataTotalSize() const { return payloadDataTotalSize_; }
+    qint32 payloadDataCurrentSize() const { return payloadDataCurrentSize_; }
+
+    bool isCompletePackage() const { return isCompletePackage_; }
+    bool isAbandoned() const { return isAbandoned_; }
+    // A compressed block did not inflate to exactly the length it announced (or announced too much).
+    bool hasDecodeError() const { return hasDecodeError_; }
+
+    const QByteArray &metaData() const { return metaData_; }
+    const QByteArray &payloadData() const { return payloadData_; }
+    void clearPayloadData();
+
+    QString localFilePath() const { return localFilePath_; }
+    void setLocalFilePath(const QString &path) { localFilePath_ = path; }
+
+    qint32 pieceIndex() const { return pieceIndex_; }
+    qint32 pieceLength() const { return pieceLength_; }
+
+    const QVariantMap &metaDataMap() const { return metaDataMap_; }
+
+    QString targetActionFlag() const;
+    QVariantMap appendData() const;
+    QString fileName() const;
+    qint64 fileSize() const;
+    int filePermissions() const;
+    QDateTime fileCreatedTime() const;
+    QDateTime fileLastModifiedTime() const;
+    QDateTime fileLastReadTime() const;
+
+private:
+    static QSharedPointer<JQNetworkPackage> createPieceRequest(qint8 packageFlag, qint32 randomFlag);
+    static QByteArray compactJson(const QVariantMap &map);
+    QDateTime timeOfKey(const char *key) const;
+
+    qint8 startFlag_ = 0;
+    qint8 packageFlag_ = 0;
+    qint32 randomFlag_ = 0;
+    qint8 metaDataEncodingFlag_ = 0;
+    qint32 metaDataTotalSize_ = -1;
+    qint32 metaDataCurrentSize_ = -1;
+    qint8 payloadDataEncodingFlag_ = 0;
+    qint32 payloadDataTotalSize_ = -1;
+    qint32 payloadDataCurrentSize_ = -1;
+
+    bool isCompletePackage_ = false;
+    bool isAbandoned_ = false;
+    bool hasDecodeError_ = false;
+
+    QByteArray metaData_;
+    QByteArray payloadData_;
+    QString localFilePath_;
+    qint32 pieceIndex_ = -1;
+    qint32 pieceLength_ = -1;
+    QVariantMap metaDataMap_;
+};

@@ -1,0 +1,326 @@
+// One connection's byte handling, request numbering and reply waits, driven in process through
+// socketless connections wired to each other (or fed by hand).
+#include "testhome.h"
+
+#include "lan/network/jqnetworkconnect.h"
+#include "lantestsupport.h"
+
+#include <QElapsedTimer>
+
+namespace
+{
+
+using Connect = QSharedPointer<JQNetworkConnect>;
+
+// Callbacks every connection needs, recording what the tests look at.
+struct Recorder {
+    QStringList events;
+    QList<QSharedPointer<JQNetworkPackage>> received;
+    QList<qint64> receivingIndexes;
+    QByteArray written;
+
+    void install(JQNetworkConnectSettings &settings)
+    {
+        settings.packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &,
+                                             const qint64 &, const qint64 &, const qint64 &) {};
+        settings.packageReceivingCallback = [this](const QPointer<JQNetworkConnect> &, const qint32 &,
+                                                   const qint64 &index, const qint64 &,
+                                                   const qint64 &) { receivingIndexes << index; };
+        settings.packageReceivedCallback = [this](const QPointer<JQNetworkConnect> &,
+                                                  const QSharedPointer<JQNetworkPackage> &package) {
+            received << package;
+        };
+        settings.waitReplyPackageSucceedCallback =
+            [](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
+               const JQNetworkSucceedCallback &callback) { callback(connect, package); };
+        settings.waitReplyPackageFailCallback = [](const QPointer<JQNetworkConnect> &connect,
+                                                   const JQNetworkFailCallback &callback) {
+            callback(connect);
+        };
+        settings.readyToDeleteCallback = [this](const QPointer<JQNetworkConnect> &) {
+            events << QStringLiteral("readyToDelete");
+        };
+    }
+};
+
+QSharedPointer<JQNetworkConnectSettings> settingsFor(Recorder &recorder, int minimum, int maximum)
+{
+    auto settings = QSharedPointer<JQNetworkConnectSettings>::create();
+    settings->randomFlagMinimum = minimum;
+    settings->randomFlagMaximum = maximum;
+    recorder.install(*settings);
+    return settings;
+}
+
+// A connection whose output is only recorded.
+Connect standalone(Recorder &recorder, int minimum = 1000000000, int maximum = 1999999999)
+{
+    return JQNetworkConnect::createSocketlessConnect(
+        settingsFor(recorder, minimum, maximum),
+        [&recorder](const QByteArray &bytes) { recorder.written += bytes; });
+}
+
+// Two connections whose writes reach each other through the event loop, like a socket pair.
+struct Pair {
+    Recorder clientRecorder;
+    Recorder serverRecorder;
+    Connect client;
+    Connect server;
+
+    Pair(int clientMinimum = 1, int clientMaximum = 999999999)
+    {
+        auto clientSettings = settingsFor(clientRecorder, clientMinimum, clientMaximum);
+        auto serverSettings = settingsFor(serverRecorder, 1000000000, 1999999999);
+        client = JQNetworkConnect::createSocketlessConnect(clientSettings, [this](const QByteArray &bytes) {
+            QMetaObject::invokeMethod(
+                server.data(), [this, bytes] { server->receiveBytes(bytes); }, Qt::QueuedConnection);
+        });
+        server = JQNetworkConnect::createSocketlessConnect(serverSettings, [this](const QByteArray &bytes) {
+            QMetaObject::invokeMethod(
+                client.data(), [this, bytes] { client->receiveBytes(bytes); }, Qt::QueuedConnection);
+        });
+    }
+
+    // The server echoes every request back as its reply.
+    void echo()
+    {
+        server->connectSettings()->packageReceivedCallback =
+            [this](const QPointer<JQNetworkConnect> &connect,
+                   const QSharedPointer<JQNetworkPackage> &package) {
+                serverRecorder.received << package;
+                connect->replyPayloadData(package->randomFlag(), package->payloadData(), {});
+            };
+    }
+};
+
+QByteArray streamOf(const QList<QSharedPointer<JQNetworkPackage>> &packages)
+{
+    QByteArray bytes;
+    for (const auto &p : packages) {
+        bytes += p->toByteArray();
+    }
+    return bytes;
+}
+
+} // namespace
+
+class ConnectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void streamIsCutIntoPackagesHoweverItArrives_data();
+    void streamIsCutIntoPackagesHoweverItArrives();
+    void garbageBeforeAPackageIsSkipped_data();
+    void garbageBeforeAPackageIsSkipped();
+    void failedJoinDoesNotStallTheBuffer();
+    void requestWithoutReplyFailsAfterTheWaitAndLateReplyIsDropped();
+    void closingFailsEachWaitingRequestOnceThenReportsReadyToDelete();
+    void randomFlagsWrapBeforeTheTopOfTheRange();
+    void repliesCarryTheirRequestsRandomFlag();
+    void sendAfterCloseReturnsZero();
+};
+
+void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    QTest::newRow("one write") << 0;
+    QTest::newRow("one byte at a time") << 1;
+    QTest::newRow("odd chunks") << 4099;
+}
+
+void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives()
+{
+    QFETCH(int, chunkSize);
+
+    const QByteArray payload = lantest::randomBytes(10000, 11);
+    auto pieces =
+        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("act"), payload, {}, 7, 4096, false);
+    QCOMPARE(pieces.size(), 3);
+    const QByteArray single =
+        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("b"), "tail", {}, 8, -1, false)
+            .first()
+            ->toByteArray();
+    const QByteArray stream = streamOf(pieces) + single;
+
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    if (chunkSize == 0) {
+        connect->receiveBytes(stream);
+    } else {
+        for (int i = 0; i < stream.size(); i += chunkSize) {
+            connect->receiveBytes(stream.mid(i, chunkSize));
+        }
+    }
+
+    QCOMPARE(recorder.received.size(), 2);
+    QCOMPARE(recorder.received.at(0)->payloadData(), payload);
+    QCOMPARE(recorder.received.at(0)->targetActionFlag(), QStringLiteral("act"));
+    QCOMPARE(recorder.received.at(1)->payloadData(), QByteArray("tail"));
+    QCOMPARE(recorder.receivingIndexes, (QList<qint64>{0, 4096, 8192, 0}));
+    // Two payload-piece requests, 24 bytes each, went out for the two later pieces.
+    QCOMPARE(recorder.written, streamOf({JQNetworkPackage::createPayloadPieceRequest(7),
+                                         JQNetworkPackage::createPayloadPieceRequest(7)}));
+}
+
+void ConnectionTest::garbageBeforeAPackageIsSkipped_data()
+{
+    QTest::addColumn<QByteArray>("garbage");
+    QTest::newRow("three zero bytes") << QByteArray(3, '\0');
+    QTest::newRow("start bytes without a valid header") << QByteArray(100, '\x7D');
+    QTest::newRow("a header cut short, then noise")
+        << JQNetworkPackage::createPayloadPieceRequest(3)->toByteArray().left(20) + QByteArray(50, '\x01');
+    QTest::newRow("1 MiB of noise") << lantest::randomBytes(1 << 20, 5).replace('\x7D', '\x7E');
+}
+
+void ConnectionTest::garbageBeforeAPackageIsSkipped()
+{
+    QFETCH(QByteArray, garbage);
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    const QByteArray package =
+        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("x"), "abc", {}, 4, -1, false)
+            .first()
+            ->toByteArray();
+    connect->receiveBytes(garbage);
+    connect->receiveBytes(package);
+    QCOMPARE(recorder.received.size(), 1);
+    QCOMPARE(recorder.received.first()->payloadData(), QByteArray("abc"));
+    QVERIFY(!connect->isMarkedForDeletion());
+}
+
+void ConnectionTest::failedJoinDoesNotStallTheBuffer()
+{
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    const auto pieces = JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("a"),
+                                                                        QByteArray(10, 'x'), {}, 5, 4, false);
+    const auto otherTotal = JQNetworkPackage::createPackagesFromPayloadData(
+        QStringLiteral("a"), QByteArray(11, 'x'), {}, 5, 4, false);
+    const QByteArray request =
+        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("next"), "ok", {}, 6, -1, false)
+            .first()
+            ->toByteArray();
+
+    connect->receiveBytes(pieces.at(0)->toByteArray());
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkPackage::mixPackage: payloadDataTotalSize not same");
+    // A piece that cannot join, and a complete request behind it in the same write.
+    connect->receiveBytes(otherTotal.at(1)->toByteArray() + request);
+
+    QCOMPARE(recorder.received.size(), 1);
+    QCOMPARE(recorder.received.first()->randomFlag(), 6);
+    QCOMPARE(recorder.received.first()->payloadData(), QByteArray("ok"));
+}
+
+void ConnectionTest::requestWithoutReplyFailsAfterTheWaitAndLateReplyIsDropped()
+{
+    Pair pair;
+    pair.client->connectSettings()->replyWaitTimeMs = 1000;
+    int succeeded = 0;
+    int failed = 0;
+    qint64 failedAfterMs = -1;
+    QElapsedTimer clock;
+    clock.start();
+    const qint32 randomFlag = pair.client->sendPayloadData(
+        QStringLiteral("silent"), "hello", {},
+        [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &) { ++succeeded; },
+        [&](const QPointer<JQNetworkConnect> &) {
+            ++failed;
+            failedAfterMs = clock.elapsed();
+        });
+    QCOMPARE(randomFlag, 1);
+    QTRY_COMPARE(pair.serverRecorder.received.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(failed, 1, 10000);
+    // Checked once a second: the request fails at the first check after its wait.
+    QVERIFY2(failedAfterMs >= 1000 && failedAfterMs <= 3000, qPrintable(QString::number(failedAfterMs)));
+
+    pair.server->replyPayloadData(randomFlag, "late", {});
+    QTRY_COMPARE(pair.clientRecorder.receivingIndexes.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(succeeded, 0);
+    QCOMPARE(failed, 1);
+    QCOMPARE(pair.client->waitingReplyCount(), 0);
+}
+
+void ConnectionTest::closingFailsEachWaitingRequestOnceThenReportsReadyToDelete()
+{
+    Pair pair;
+    QStringList &events = pair.clientRecorder.events;
+    auto fail = [&events](const QString &name) {
+        return [&events, name](const QPointer<JQNetworkConnect> &) { events << name; };
+    };
+    QCOMPARE(pair.client->sendPayloadData(QStringLiteral("a"), "1", {}, {}, fail(QStringLiteral("fail 1"))),
+             1);
+    QCOMPARE(pair.client->sendPayloadData(QStringLiteral("b"), "2", {}, {}, fail(QStringLiteral("fail 2"))),
+             2);
+    QTRY_COMPARE(pair.serverRecorder.received.size(), 2);
+
+    pair.client->close();
+    QCOMPARE(events, (QStringList{"fail 1", "fail 2", "readyToDelete"}));
+    pair.client->close();
+    QTest::qWait(1500); // past the next reply-wait check
+    QCOMPARE(events, (QStringList{"fail 1", "fail 2", "readyToDelete"}));
+}
+
+void ConnectionTest::randomFlagsWrapBeforeTheTopOfTheRange()
+{
+    Pair pair(1, 3);
+    pair.echo();
+    QList<qint32> handedOut;
+    QList<qint32> replies;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray payload = QByteArray::number(i);
+        handedOut << pair.client->sendPayloadData(
+            QStringLiteral("echo"), payload, {},
+            [&, payload](const QPointer<JQNetworkConnect> &,
+                         const QSharedPointer<JQNetworkPackage> &package) {
+                if (package->payloadData() == payload) {
+                    replies << package->randomFlag();
+                }
+            },
+            {});
+        QTRY_COMPARE(replies.size(), i + 1);
+    }
+    QCOMPARE(handedOut, (QList<qint32>{1, 2, 1, 2}));
+    QCOMPARE(replies, (QList<qint32>{1, 2, 1, 2}));
+}
+
+void ConnectionTest::repliesCarryTheirRequestsRandomFlag()
+{
+    Pair pair;
+    pair.echo();
+    QMap<qint32, QByteArray> replies;
+    QList<QByteArray> payloads{lantest::randomBytes(3 * 1048576, 1), QByteArray(), QByteArray(1048576, 'z')};
+    QList<qint32> flags;
+    for (const QByteArray &payload : payloads) {
+        flags << pair.client->sendPayloadData(
+            QStringLiteral("echo"), payload, {},
+            [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &package) {
+                replies.insert(package->randomFlag(), package->payloadData());
+            },
+            {});
+    }
+    QCOMPARE(flags, (QList<qint32>{1, 2, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 3, 30000);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(replies.value(flags.at(i)), payloads.at(i));
+    }
+    // The server's own requests are numbered in its range.
+    QCOMPARE(pair.server->sendPayloadData(QStringLiteral("back"), "x", {}, {}, {}), 1000000000);
+    QCOMPARE(pair.server->sendPayloadData(QStringLiteral("back"), "x", {}, {}, {}), 1000000001);
+}
+
+void ConnectionTest::sendAfterCloseReturnsZero()
+{
+    Pair pair;
+    pair.client->close();
+    int failed = 0;
+    QCOMPARE(pair.client->sendPayloadData(QStringLiteral("a"), "1", {}, {},
+                                          [&](const QPointer<JQNetworkConnect> &) { ++failed; }),
+             0);
+    QCOMPARE(pair.client->replyPayloadData(5, "1", {}), 0);
+    QVERIFY(!pair.client->putPayloadData(QStringLiteral("a"), "1", {}));
+}
+
+ORVANE_TEST_MAIN(ConnectionTest)
+#include "tst_connection.moc"

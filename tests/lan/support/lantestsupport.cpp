@@ -1,0 +1,243 @@
+#include "lantestsupport.h"
+
+#include "testhome.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace lantest
+{
+
+QString useTempBesideHome()
+{
+    const QString temp = orvane::test::testHome() + QStringLiteral("/tmp");
+    QDir().mkpath(temp);
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    return temp;
+}
+
+EventProcess::EventProcess() = default;
+
+EventProcess::~EventProcess()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+}
+
+bool EventProcess::start(const QString &program, const QStringList &arguments)
+{
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start(program, arguments);
+    return process_.waitForStarted(30000);
+}
+
+bool EventProcess::readLines(int timeoutMs)
+{
+    if (process_.bytesAvailable() == 0 && !process_.waitForReadyRead(timeoutMs)) {
+        return false;
+    }
+    pending_ += process_.readAllStandardOutput();
+    int newline;
+    while ((newline = pending_.indexOf('\n')) >= 0) {
+        const QByteArray line = pending_.left(newline);
+        pending_.remove(0, newline + 1);
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (document.isObject()) {
+            events_ << document.object();
+            taken_ << false;
+        } else if (!line.trimmed().isEmpty()) {
+            qWarning() << "not an event line:" << line.left(200);
+        }
+    }
+    return true;
+}
+
+QJsonObject EventProcess::waitForEvent(const QString &name, int timeoutMs,
+                                       const std::function<bool(const QJsonObject &)> &accept)
+{
+    auto take = [&]() -> QJsonObject {
+        for (int i = 0; i < events_.size(); ++i) {
+            const QJsonObject &event = events_.at(i);
+            if (!taken_.at(i) && event.value(QStringLiteral("event")).toString() == name &&
+                (!accept || accept(event))) {
+                taken_[i] = true;
+                return event;
+            }
+        }
+        return {};
+    };
+
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const QJsonObject found = take();
+        if (!found.isEmpty() || deadline.hasExpired()) {
+            return found;
+        }
+        if (!readLines(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))) &&
+            process_.state() == QProcess::NotRunning) {
+            while (readLines(0)) {
+            }
+            return take();
+        }
+    }
+}
+
+QList<QJsonObject> EventProcess::events()
+{
+    while (readLines(0)) {
+    }
+    return events_;
+}
+
+QList<QJsonObject> EventProcess::eventsNamed(const QString &name)
+{
+    QList<QJsonObject> result;
+    for (const QJsonObject &event : events()) {
+        if (event.value(QStringLiteral("event")).toString() == name) {
+            result << event;
+        }
+    }
+    return result;
+}
+
+bool EventProcess::waitForFinished(int timeoutMs)
+{
+    const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);
+    events();
+    return finished;
+}
+
+int EventProcess::exitCode() const
+{
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+void EventProcess::kill()
+{
+    process_.kill();
+    process_.waitForFinished(10000);
+}
+
+qint64 EventProcess::processId() const
+{
+    return process_.processId();
+}
+
+QByteArray EventProcess::standardError()
+{
+    return process_.readAllStandardError();
+}
+
+namespace
+{
+
+std::unique_ptr<EventProcess> startWith(const QString &program, const QStringList &arguments)
+{
+    auto process = std::make_unique<EventProcess>();
+    if (!process->start(program, arguments)) {
+        return nullptr;
+    }
+    return process;
+}
+
+QString python()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    return found.isEmpty() ? QStringLiteral("/usr/bin/python3") : found;
+}
+
+std::unique_ptr<EventProcess> startServer(std::unique_ptr<EventProcess> process, quint16 *port)
+{
+    if (!process) {
+        return nullptr;
+    }
+    const QJsonObject listening = process->waitForEvent(QStringLiteral("listening"));
+    *port = static_cast<quint16>(listening.value(QStringLiteral("port")).toInt());
+    if (*port == 0) {
+        qWarning() << "server did not listen:" << process->standardError();
+        return nullptr;
+    }
+    return process;
+}
+
+} // namespace
+
+std::unique_ptr<EventProcess> startProbe(const QStringList &arguments)
+{
+    return startWith(QStringLiteral(ORVANE_LANPROBE_PATH), arguments);
+}
+
+std::unique_ptr<EventProcess> startPeer(const QStringList &arguments)
+{
+    return startWith(python(), QStringList{QStringLiteral(ORVANE_LANPEER_PATH)} + arguments);
+}
+
+std::unique_ptr<EventProcess> startProbeServer(const QStringList &arguments, quint16 *port)
+{
+    return startServer(startProbe(QStringList{QStringLiteral("serve")} + arguments), port);
+}
+
+std::unique_ptr<EventProcess> startPeerServer(const QStringList &arguments, quint16 *port)
+{
+    return startServer(startPeer(QStringList{QStringLiteral("serve")} + arguments), port);
+}
+
+QByteArray randomBytes(qint64 size, quint64 seed)
+{
+    QByteArray data(static_cast<int>(size), Qt::Uninitialized);
+    // splitmix64, eight bytes per step
+    quint64 state = seed;
+    char *out = data.data();
+    qint64 i = 0;
+    while (i < size) {
+        quint64 z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        for (int b = 0; b < 8 && i < size; ++b, ++i) {
+            out[i] = static_cast<char>(z >> (8 * b));
+        }
+    }
+    return data;
+}
+
+bool writeRandomFile(const QString &path, qint64 size, quint64 seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    constexpr qint64 chunk = 4 * 1024 * 1024;
+    for (qint64 written = 0; written < size; written += chunk) {
+        const QByteArray data =
+            randomBytes(qMin(chunk, size - written), seed + static_cast<quint64>(written));
+        if (file.write(data) != data.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString sha256OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString sha256Hex(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace lantest

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace lantest
+{
+
+// Points TMPDIR at a folder inside the isolated test home, for this process and its children.
+QString useTempBesideHome();
+
+// A child process (the probe or the Python peer) that prints one JSON object per line.
+class EventProcess
+{
+public:
+    EventProcess();
+    ~EventProcess();
+
+    bool start(const QString &program, const QStringList &arguments);
+
+    // The first event named `name` (and matching `accept`) not returned before; an empty object when
+    // none arrives within timeoutMs or the process ends first.
+    QJsonObject waitForEvent(const QString &name, int timeoutMs = 60000,
+                             const std::function<bool(const QJsonObject &)> &accept = {});
+
+    // Every event read so far (reads what is pending first).
+    QList<QJsonObject> events();
+    QList<QJsonObject> eventsNamed(const QString &name);
+
+    bool waitForFinished(int timeoutMs = 60000);
+    int exitCode() const;
+    void kill();
+    qint64 processId() const;
+    QByteArray standardError();
+
+private:
+    bool readLines(int timeoutMs);
+
+    QProcess process_;
+    QByteArray pending_;
+    QList<QJsonObject> events_;
+    QList<bool> taken_;
+};
+
+std::unique_ptr<EventProcess> startProbe(const QStringList &arguments);
+std::unique_ptr<EventProcess> startPeer(const QStringList &arguments);
+
+// Starts `orvane-lanprobe serve` (or the peer's serve) and returns it with the port it listens on.
+std::unique_ptr<EventProcess> startProbeServer(const QStringList &arguments, quint16 *port);
+std::unique_ptr<EventProcess> startPeerServer(const QStringList &arguments, quint16 *port);
+
+// Reproducible pseudo-random bytes, fast enough for hundreds of MiB under sanitizers.
+QByteArray randomBytes(qint64 size, quint64 seed);
+bool writeRandomFile(const QString &path, qint64 size, quint64 seed);
+QString sha256OfFile(const QString &path);
+QString sha256Hex(const QByteArray &data);
+
+} // namespace lantest

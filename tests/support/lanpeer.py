@@ -1,0 +1,407 @@
+#!/usr/bin/env python3
+"""A LAN transport peer written from the wire format alone (standard library only).
+
+Used by the tests to talk to orvane-lanprobe from the other side: it captures every header it
+receives and can send well-formed or hostile byte streams. Prints one JSON object per line.
+
+Commands:
+  serve --listen HOST:PORT        answer every request with the SHA-256 hex of what arrived
+  send --connect HOST:PORT        send one payload request (pieces, compression, garbage prefix)
+  send-file --connect HOST:PORT   send one file request with a chosen file name
+  raw --connect HOST:PORT --hex H send bytes as given and report what comes back
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import socket
+import struct
+import sys
+import threading
+import time
+import zlib
+
+HEADER = struct.Struct("<bbibiibii")  # start, kind, randomFlag, metaEnc, metaTotal, metaCur, payEnc, payTotal, payCur
+START = 0x7D
+PAYLOAD, PAYLOAD_REQUEST, FILE, FILE_REQUEST = 1, 2, 3, 4
+PRINT_LOCK = threading.Lock()
+
+
+def emit(name, **fields):
+    fields["event"] = name
+    with PRINT_LOCK:
+        sys.stdout.write(json.dumps(fields, sort_keys=True, separators=(",", ":")) + "\n")
+        sys.stdout.flush()
+
+
+def compact_json(obj):
+    return json.dumps(obj, sort_keys=True, separators=(",", ":"), ensure_ascii=False).encode("utf-8")
+
+
+def q_compress(data, level=4):
+    """Qt's qCompress form: 4-byte big-endian length, then a zlib stream."""
+    return struct.pack(">I", len(data)) + zlib.compress(data, level)
+
+
+def q_uncompress(data):
+    if not data:
+        return b""
+    (length,) = struct.unpack(">I", data[:4])
+    out = zlib.decompress(data[4:]) if len(data) > 4 else b""
+    if len(out) != length:
+        raise ValueError("inflated length differs from the prefix")
+    return out
+
+
+def header(kind, random_flag, meta_enc=1, meta_total=-1, meta_cur=-1, pay_enc=1, pay_total=-1, pay_cur=-1):
+    return HEADER.pack(START, kind, random_flag, meta_enc, meta_total, meta_cur, pay_enc, pay_total, pay_cur)
+
+
+def piece_request(kind, random_flag):
+    return header(kind, random_flag)
+
+
+def payload_pieces(action, payload, append, random_flag, piece_size, compress):
+    """Packages of one payload request, as the format cuts it."""
+    meta = compact_json({"appendData": append, "targetActionFlag": action}) if (action or append) else b""
+    meta_len = len(meta)
+    if not payload:
+        total = meta_len if meta_len else -1
+        return [header(PAYLOAD, random_flag, 1, total, total, 1, -1, -1) + meta]
+    packages = []
+    offset = 0
+    while offset < len(payload):
+        length = len(payload) - offset if piece_size <= 0 else min(piece_size, len(payload) - offset)
+        chunk = payload[offset:offset + length]
+        enc = 1
+        if compress:
+            packed = q_compress(chunk)
+            if compress == "always" or len(packed) < len(chunk):
+                chunk, enc = packed, 2
+        if meta_len:
+            meta_cur = meta_len if offset == 0 else 0
+            body = meta if offset == 0 else b""
+            packages.append(header(PAYLOAD, random_flag, 1, meta_len, meta_cur, enc, len(payload), len(chunk)) + body + chunk)
+        else:
+            packages.append(header(PAYLOAD, random_flag, 1, -1, -1, enc, len(payload), len(chunk)) + chunk)
+        offset += length
+    return packages
+
+
+def file_piece(random_flag, data, meta_obj):
+    meta = compact_json(meta_obj)
+    return header(FILE, random_flag, 1, len(meta), len(meta), 1, len(data), len(data)) + meta + data
+
+
+class Package:
+    def __init__(self, raw_header, meta, payload):
+        (self.start, self.kind, self.random_flag, self.meta_enc, self.meta_total, self.meta_cur,
+         self.pay_enc, self.pay_total, self.pay_cur) = HEADER.unpack(raw_header)
+        self.raw_header = raw_header
+        self.meta = q_uncompress(meta) if self.meta_enc == 2 else meta
+        self.payload = q_uncompress(payload) if self.pay_enc == 2 else payload
+
+    def meta_map(self):
+        try:
+            return json.loads(self.meta.decode("utf-8")) if self.meta else {}
+        except ValueError:
+            return {}
+
+
+class Reader:
+    """Cuts packages off a socket's byte stream; skips bytes until a valid-looking header."""
+
+    def __init__(self, sock):
+        self.sock = sock
+        self.buffer = b""
+
+    def _fill(self, n):
+        while len(self.buffer) < n:
+            data = self.sock.recv(1 << 20)
+            if not data:
+                return False
+            self.buffer += data
+        return True
+
+    def next(self):
+        while True:
+            if not self._fill(24):
+                return None
+            fields = HEADER.unpack(self.buffer[:24])
+            if fields[0] != START or fields[1] not in (1, 2, 3, 4) or fields[2] <= 0:
+                self.buffer = self.buffer[1:]
+                continue
+            meta_len = max(fields[5], 0)
+            pay_len = max(fields[8], 0)
+            if not self._fill(24 + meta_len + pay_len):
+                return None
+            raw = self.buffer[:24]
+            meta = self.buffer[24:24 + meta_len]
+            payload = self.buffer[24 + meta_len:24 + meta_len + pay_len]
+            self.buffer = self.buffer[24 + meta_len + pay_len:]
+            return Package(raw, meta, payload)
+
+
+def report_header(package):
+    emit("header", kind=package.kind, randomFlag=package.random_flag, hex=package.raw_header.hex(),
+         metaEncoding=package.meta_enc, payloadEncoding=package.pay_enc,
+         payloadCurrent=package.pay_cur, payloadTotal=package.pay_total)
+
+
+def host_port(text):
+    host, _, port = text.rpartition(":")
+    return host, int(port)
+
+
+def connect(text):
+    sock = socket.create_connection(host_port(text), timeout=120)
+    sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    return sock
+
+
+def reply_packages(random_flag, payload):
+    return payload_pieces("", payload, {}, random_flag, 1048576, False)
+
+
+# ---------------------------------------------------------------------------------------------
+# serve
+
+
+def serve_connection(sock, args):
+    reader = Reader(sock)
+    pending = {}      # randomFlag -> [meta_map, payload bytes]
+    files = {}        # randomFlag -> [meta_map, hasher, received]
+    send_pieces = {}  # randomFlag -> remaining reply pieces
+    while True:
+        package = reader.next()
+        if package is None:
+            emit("closed")
+            return
+        report_header(package)
+        rf = package.random_flag
+        if package.kind == PAYLOAD:
+            complete_alone = package.pay_cur == package.pay_total and package.meta_cur == package.meta_total
+            if rf not in pending and complete_alone:
+                meta, payload = package.meta_map(), package.payload
+                emit("receiving", randomFlag=rf, index=0, current=len(payload), total=package.pay_total)
+            else:
+                if rf not in pending:
+                    pending[rf] = [package.meta_map(), b""]
+                entry = pending[rf]
+                emit("receiving", randomFlag=rf, index=len(entry[1]), current=len(package.payload),
+                     total=package.pay_total)
+                entry[1] += package.payload
+                if len(entry[1]) < package.pay_total:
+                    sock.sendall(piece_request(PAYLOAD_REQUEST, rf))
+                    emit("pieceRequestSent", randomFlag=rf)
+                    continue
+                meta, payload = pending.pop(rf)
+            digest = hashlib.sha256(payload).hexdigest()
+            emit("received", randomFlag=rf, kind="payload", bytes=len(payload), sha256=digest,
+                 action=meta.get("targetActionFlag", ""))
+            if args.no_reply:
+                continue
+            pieces = reply_packages(rf, digest.encode())
+            sock.sendall(pieces[0])
+            if len(pieces) > 1:
+                send_pieces[rf] = pieces[1:]
+        elif package.kind == FILE:
+            if rf not in files:
+                meta = package.meta_map()
+                files[rf] = [meta, hashlib.sha256(), 0]
+            entry = files[rf]
+            entry[1].update(package.payload)
+            entry[2] += len(package.payload)
+            if entry[2] < int(entry[0].get("fileSize", 0)):
+                sock.sendall(piece_request(FILE_REQUEST, rf))
+                continue
+            meta, hasher, size = files.pop(rf)
+            digest = hasher.hexdigest()
+            emit("received", randomFlag=rf, kind="file", bytes=size, sha256=digest, name=meta.get("fileName", ""))
+            if not args.no_reply:
+                sock.sendall(reply_packages(rf, digest.encode())[0])
+        elif package.kind == PAYLOAD_REQUEST:
+            emit("pieceRequest", randomFlag=rf, bytes=len(package.raw_header))
+            if send_pieces.get(rf):
+                sock.sendall(send_pieces[rf].pop(0))
+
+
+def command_serve(args):
+    host, port = host_port(args.listen)
+    server = socket.socket(socket.AF_INET6 if ":" in host else socket.AF_INET, socket.SOCK_STREAM)
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind((host, port))
+    server.listen(16)
+    emit("listening", port=server.getsockname()[1])
+    while True:
+        sock, _ = server.accept()
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        emit("accepted")
+        threading.Thread(target=serve_connection, args=(sock, args), daemon=True).start()
+
+
+# ---------------------------------------------------------------------------------------------
+# send
+
+
+def make_payload(args):
+    if args.payload_zeros is not None:
+        return b"\0" * args.payload_zeros
+    if args.payload_bytes is not None:
+        return os.urandom(args.payload_bytes)
+    if args.payload_text is not None:
+        return args.payload_text.encode("utf-8")
+    return b""
+
+
+def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None):
+    """Writes the first package, answers piece requests from `rest`, and waits for the reply to
+    random_flag (or, with ping_flag, for the reply to that later request). Returns the reply payload."""
+    sock.sendall(first_bytes)
+    reader = Reader(sock)
+    sock.settimeout(timeout)
+    reply = None
+    wanted = ping_flag if ping_flag is not None else random_flag
+    try:
+        while wait_reply:
+            package = reader.next()
+            if package is None:
+                emit("closed")
+                return reply
+            report_header(package)
+            if package.kind == kind_request:
+                emit("pieceRequest", randomFlag=package.random_flag, bytes=len(package.raw_header))
+                if package.random_flag == random_flag and rest:
+                    sock.sendall(rest.pop(0))
+                continue
+            if package.kind == PAYLOAD and package.random_flag in (random_flag, wanted):
+                emit("reply", randomFlag=package.random_flag, payload=package.payload.decode("utf-8", "replace"))
+                if package.random_flag == random_flag:
+                    reply = package.payload
+                if package.random_flag == wanted:
+                    return reply
+                continue
+            if package.kind == PAYLOAD:
+                emit("request", randomFlag=package.random_flag, action=package.meta_map().get("targetActionFlag", ""))
+    except socket.timeout:
+        emit("timeout")
+    except ConnectionResetError:
+        emit("closed")
+    return reply
+
+
+def command_send(args):
+    payload = make_payload(args)
+    compress = "always" if args.compress_always else bool(args.compress)
+    pieces = payload_pieces(args.action, payload, json.loads(args.append), args.random_flag, args.piece_size, compress)
+    for p in pieces:
+        emit("sentHeader", hex=p[:24].hex())
+    emit("sent", randomFlag=args.random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
+         pieces=len(pieces))
+    sock = connect(args.connect)
+    prefix = bytes.fromhex(args.prefix_hex) if args.prefix_hex else b""
+    first = prefix + pieces[0]
+    if args.then_hex:
+        first += bytes.fromhex(args.then_hex)
+    exchange(sock, first, pieces[1:], PAYLOAD_REQUEST, args.random_flag, not args.no_wait, args.timeout)
+    sock.close()
+
+
+def command_send_file(args):
+    data = os.urandom(args.data_bytes) if args.data_bytes else b""
+    piece = args.piece_size
+    now = int(time.time() * 1000)
+    name = bytes.fromhex(args.name_hex).decode("utf-8") if args.name_hex is not None else args.name
+    meta = {"appendData": {}, "targetActionFlag": args.action, "fileName": name, "fileSize": len(data),
+            "filePermissions": args.permissions, "fileCreatedTime": now, "fileLastModifiedTime": now,
+            "fileLastReadTime": now}
+    if args.declared_size is not None:
+        meta["fileSize"] = args.declared_size
+    later_meta = {"appendData": {}, "targetActionFlag": ""}
+    chunks = [data[i:i + piece] for i in range(0, len(data), piece)] or [b""]
+    packages = [file_piece(args.random_flag, chunks[0], meta)]
+    packages += [file_piece(args.random_flag, c, later_meta) for c in chunks[1:]]
+    emit("sent", randomFlag=args.random_flag, bytes=len(data), sha256=hashlib.sha256(data).hexdigest())
+    sock = connect(args.connect)
+    first = packages[0]
+    ping_flag = None
+    if args.ping:
+        # A request behind the file on the same connection: its reply shows the file was handled.
+        ping_flag = args.random_flag + 1
+        first += payload_pieces("ping", b"ping", {}, ping_flag, -1, False)[0]
+    exchange(sock, first, packages[1:], FILE_REQUEST, args.random_flag, True, args.timeout, ping_flag)
+    sock.close()
+
+
+def command_raw(args):
+    sock = connect(args.connect)
+    sock.sendall(bytes.fromhex(args.hex))
+    emit("written", bytes=len(args.hex) // 2)
+    sock.settimeout(args.timeout)
+    reader = Reader(sock)
+    try:
+        while True:
+            package = reader.next()
+            if package is None:
+                emit("closed")
+                return
+            report_header(package)
+    except socket.timeout:
+        emit("timeout")
+    except ConnectionResetError:
+        emit("closed")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    sub = parser.add_subparsers(dest="command", required=True)
+
+    p = sub.add_parser("serve")
+    p.add_argument("--listen", required=True)
+    p.add_argument("--no-reply", action="store_true")
+    p.set_defaults(run=command_serve)
+
+    p = sub.add_parser("send")
+    p.add_argument("--connect", required=True)
+    p.add_argument("--action", default="probe")
+    p.add_argument("--append", default="{}")
+    p.add_argument("--random-flag", type=int, default=1)
+    p.add_argument("--piece-size", type=int, default=1048576)
+    p.add_argument("--payload-bytes", type=int)
+    p.add_argument("--payload-zeros", type=int)
+    p.add_argument("--payload-text")
+    p.add_argument("--compress", action="store_true", help="compress pieces that shrink")
+    p.add_argument("--compress-always", action="store_true", help="compress every piece, grown or not")
+    p.add_argument("--prefix-hex", help="bytes written before the first package")
+    p.add_argument("--then-hex", help="bytes written right after the first package, in the same write")
+    p.add_argument("--no-wait", action="store_true")
+    p.add_argument("--timeout", type=float, default=60)
+    p.set_defaults(run=command_send)
+
+    p = sub.add_parser("send-file")
+    p.add_argument("--connect", required=True)
+    p.add_argument("--name")
+    p.add_argument("--name-hex", help="the file name as UTF-8 hex (for names with NUL)")
+    p.add_argument("--ping", action="store_true", help="send a request behind the file and wait for its reply")
+    p.add_argument("--action", default="probe")
+    p.add_argument("--data-bytes", type=int, default=0)
+    p.add_argument("--declared-size", type=int)
+    p.add_argument("--permissions", type=int, default=0x6600)
+    p.add_argument("--random-flag", type=int, default=1)
+    p.add_argument("--piece-size", type=int, default=1048576)
+    p.add_argument("--timeout", type=float, default=60)
+    p.set_defaults(run=command_send_file)
+
+    p = sub.add_parser("raw")
+    p.add_argument("--connect", required=True)
+    p.add_argument("--hex", required=True)
+    p.add_argument("--timeout", type=float, default=30)
+    p.set_defaults(run=command_raw)
+
+    args = parser.parse_args()
+    args.run(args)
+
+
+if __name__ == "__main__":
+    main()
