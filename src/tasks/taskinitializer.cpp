@@ -1,5 +1,6 @@
 #include "tasks/taskinitializer.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 
@@ -24,7 +25,12 @@ TaskInitializer *TaskInitializer::instance()
     return &runner;
 }
 
-TaskInitializer::TaskInitializer() = default;
+TaskInitializer::TaskInitializer()
+{
+    // First used on whichever thread exports first; it belongs with the application's objects.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
+}
 
 TaskInitializer::~TaskInitializer() = default;
 
