@@ -261,7 +261,6 @@ VIRTUAL_STATE_READ(getPerformanceMode, "PerformanceMode")
 VIRTUAL_STATE_READ(getWasdShake, "WasdShake")
 VIRTUAL_STATE_READ(getConfigInfo, "ConfigInfo")
 VIRTUAL_STATE_READ(getCurConfig, "CurConfig")
-VIRTUAL_STATE_READ(getGlobalRTConfigID, "GlobalRTConfigID")
 VIRTUAL_STATE_READ(getDPIListInfo, "DPIListInfo")
 VIRTUAL_STATE_READ(getCurDPILevelInfo, "CurDPILevelInfo")
 VIRTUAL_STATE_READ(getDgCurLightModel, "DgCurLightModel")
@@ -282,6 +281,21 @@ VIRTUAL_STATE_READ(getScreenState, "ScreenState")
 VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
 
 #undef VIRTUAL_STATE_READ
+
+// Keyboard firmwares name the active set "ID" or "CurrentID"; the simulated one answers both.
+QVariantMap VirtualDevice::getGlobalRTConfigID()
+{
+    return call(QStringLiteral("getGlobalRTConfigID"), {}, BaseDevice::getGlobalRTConfigID(),
+                [](VirtualDeviceState &d) {
+                    QVariantMap reply = d.reply(QStringLiteral("GlobalRTConfigID"));
+                    QVariantMap data = reply.value(QStringLiteral("DataMap")).toMap();
+                    if (isKeyboard(d) && data.contains(QStringLiteral("ID"))) {
+                        data.insert(QStringLiteral("CurrentID"), data.value(QStringLiteral("ID")));
+                        reply.insert(QStringLiteral("DataMap"), data);
+                    }
+                    return reply;
+                });
+}
 
 QVariantMap VirtualDevice::getKeyInfoList(const QVariantList &keys, int layer)
 {
