@@ -1,0 +1,7 @@
+#include "app/pointercenter.h"
+
+PointerCenter *PointerCenter::instance()
+{
+    static PointerCenter center;
+    return &center;
+}
