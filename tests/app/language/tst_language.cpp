@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <memory>
@@ -246,6 +248,23 @@ private slots:
             QCOMPARE(removed.count(), 1);
             QCOMPARE(removed.constFirst().at(1).toInt(), first);
             QCOMPARE(removed.constFirst().at(2).toInt(), last);
+        }
+    }
+
+    // Pages pick fonts by language from these loaders; each names a font file in the resources.
+    void fontFilesLoad()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/FontManager.qml")));
+        std::unique_ptr<QObject> fonts(component.create());
+        QVERIFY2(fonts, qPrintable(component.errorString()));
+        const QStringList loaders{"oppoSansB", "oppoSansH",        "oppoSansL",         "oppoSansM",
+                                  "oppoSansR", "barlowBoldItalic", "barlowBlackItalic", "barlowMedium"};
+        for (const QString &name : loaders) {
+            auto *loader = fonts->property(qPrintable(name)).value<QObject *>();
+            QVERIFY2(loader, qPrintable(name));
+            QTRY_COMPARE(loader->property("status").toInt(), 1); // FontLoader.Ready
+            QVERIFY2(!loader->property("name").toString().isEmpty(), qPrintable(name));
         }
     }
 
