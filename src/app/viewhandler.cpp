@@ -227,7 +227,8 @@ void ViewHandler::setUserScale(float scale)
     if (m_userScale == scale)
         return;
     m_userScale = scale;
-    m_configEngine->setValue(QStringLiteral("UserScale"), double(scale));
+    // The float's shortest decimal form, so 1.1 is stored as 1.1 and not as 1.100000023841858.
+    m_configEngine->setValue(QStringLiteral("UserScale"), QString::number(scale, 'g', 7).toDouble());
     emit userScaleChanged();
 }
 

@@ -137,6 +137,9 @@ private slots:
         QCOMPARE(factor.count(), 2);
         QCOMPARE(factor.constLast().constFirst().toFloat(), 1.25f);
 
+        view->setUserScale(1.1f);
+        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.1);
+
         view->onResetWindowSize();
         QCOMPARE(view->userScale(), 1.0f);
         QCOMPARE(view->scale(), 1.0f);
