@@ -64,6 +64,7 @@ QVariantMap BaseDevice::getScreenInfo()
 {
     return unsupportedReply();
 }
+
 // --- Reads and commands of the task engine: unsupported here ---
 
 QVariantMap BaseDevice::getKeyInfoList(const QVariantList &, int)
@@ -157,6 +158,51 @@ QVariantMap BaseDevice::getCurConfig()
 }
 
 bool BaseDevice::setCurConfig(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDeviceInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setCurConfigID(int)
+{
+    return false;
+}
+
+QString BaseDevice::getConfigName(int)
+{
+    return QStringLiteral("");
+}
+
+QVariantMap BaseDevice::getDeviceParameter()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getMousePid()
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::initScreen()
+{
+    return false;
+}
+
+bool BaseDevice::initWirelessKeyboard()
+{
+    return false;
+}
+
+bool BaseDevice::enterConfigMode()
+{
+    return false;
+}
+
+bool BaseDevice::exitConfigMode()
 {
     return false;
 }
