@@ -1,3 +1,4 @@
+#include "../devicelist/devicelistfixture.h"
 #include "app/deviceconfigengine.h"
 #include "app/mquickview.h"
 #include "app/pointercenter.h"
@@ -216,8 +217,14 @@ private slots:
     void checkForUpdate();
     void receiverKind_data();
     void receiverKind();
+    void listPublishesTheSessionAndOffersOverviewWhileAnythingIsAttached();
+    void listReturnsHomeOnSessionReports_data();
+    void listReturnsHomeOnSessionReports();
+    void profileNoticeClearsTheFirmwareState();
 
 private:
+    bool startSession();
+
     std::unique_ptr<Fixture> m_fixture;
 };
 
@@ -235,9 +242,14 @@ void TestSession::initTestCase()
 void TestSession::init()
 {
     QDir(DeviceConfigEngine::configsFolder()).removeRecursively();
-    QVERIFY(startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/session.json")));
+}
+
+bool TestSession::startSession()
+{
+    if (!startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/session.json")))
+        return false;
     m_fixture = std::make_unique<Fixture>();
-    QVERIFY(m_fixture->start());
+    return m_fixture->start();
 }
 
 void TestSession::cleanup()
@@ -249,6 +261,7 @@ void TestSession::cleanup()
 
 void TestSession::everyManagerNameReadsNullBeforeAnySession()
 {
+    QVERIFY(startSession());
     QCOMPARE(DeviceManager::contextNames().size(), 21);
     for (const QString &name : DeviceManager::contextNames())
         QCOMPARE(m_fixture->qmlSees(name), QStringLiteral("null"));
@@ -258,6 +271,7 @@ void TestSession::everyManagerNameReadsNullBeforeAnySession()
 
 void TestSession::openingAnotherTypeReleasesTheManagersOfTheFirst()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("kb1", "Y45", 0)));
     QPointer<RecordingManager> lighting = liveManager("kb_lighting_manager");
@@ -279,6 +293,7 @@ void TestSession::openingAnotherTypeReleasesTheManagersOfTheFirst()
 
 void TestSession::repeatedOpensPairEachRequestOnce()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("kb1", "Y45", 0)));
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
@@ -310,6 +325,7 @@ void TestSession::repeatedOpensPairEachRequestOnce()
 
 void TestSession::twoHeadsetsInARowLeaveOneSet()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("hs1", "ZW5", 3)));
     const QPointer<RecordingManager> first = liveManager("hp_settings_manager");
@@ -356,6 +372,7 @@ void TestSession::initDevice_data()
 
 void TestSession::initDevice()
 {
+    QVERIFY(startSession());
     QFETCH(QVariantMap, row);
     QFETCH(bool, result);
     QFETCH(bool, inited);
@@ -388,6 +405,7 @@ void TestSession::initDevice()
 
 void TestSession::stationEnterOpensTheStationOfTheRow()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     session.setStationEnter(true);
     QSignalSpy stationEnter(&session, &DeviceManager::stationEnterChanged);
@@ -410,6 +428,7 @@ void TestSession::stationEnterOpensTheStationOfTheRow()
 
 void TestSession::deviceLeavingReleasesItsSession()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     ReadDataHandler &tasks = m_fixture->tasks;
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
@@ -435,6 +454,7 @@ void TestSession::deviceLeavingReleasesItsSession()
 
 void TestSession::unbindingCutsTheDeviceRelays()
 {
+    QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
     QSignalSpy failNumber(&session, &DeviceManager::emitFailNumber);
@@ -460,6 +480,7 @@ void TestSession::unbindingCutsTheDeviceRelays()
 
 void TestSession::writeDeviceDataRunsOneWriteAtATime()
 {
+    QVERIFY(startSession());
     writeProfile("Y45 Air", "Second", {{"sleepTime", 5}});
     DeviceManager &session = *m_fixture->session;
     ReadDataHandler &tasks = m_fixture->tasks;
@@ -501,6 +522,7 @@ void TestSession::writeDeviceDataRunsOneWriteAtATime()
 
 void TestSession::syncOfOneDeviceLeavesAnotherPending()
 {
+    QVERIFY(startSession());
     writeProfile("Y45", "Game", {{"sleepTime", 5}});
     writeProfile("JX230", "Default", {{"dpi", 800}});
     DeviceManager &session = *m_fixture->session;
@@ -534,6 +556,7 @@ void TestSession::onFailNumber_data()
 
 void TestSession::onFailNumber()
 {
+    QVERIFY(startSession());
     QFETCH(int, failNumber);
     QFETCH(int, reported);
     DeviceManager &session = *m_fixture->session;
@@ -589,6 +612,7 @@ void TestSession::checkForUpdate_data()
 
 void TestSession::checkForUpdate()
 {
+    QVERIFY(startSession());
     QFETCH(QVariantMap, map);
     QFETCH(bool, deviceRead);
     QFETCH(QString, deviceName);
@@ -640,6 +664,67 @@ void TestSession::receiverKind()
     QFETCH(QString, deviceName);
     QFETCH(QString, kind);
     QCOMPARE(DeviceManager::receiverKindFor(wirelessChipType, deviceType, deviceName), kind);
+}
+
+void TestSession::listPublishesTheSessionAndOffersOverviewWhileAnythingIsAttached()
+{
+    ListSession list;
+    QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("rx1", "2.4G Receiver", "wired", 2, "a002")})));
+    QVERIFY(list.start());
+    DeviceManager *session = list.manager->deviceManager();
+    QVERIFY(session);
+    QCOMPARE(list.view.rootContext()->contextProperty("device_manager_HL").value<QObject *>(), session);
+    // A bare receiver has no row, but it is attached.
+    QCOMPARE(list.model()->count(), 0);
+    QVERIFY(session->visible());
+
+    QVERIFY(list.editScenario(scenarioOf({})));
+    QVERIFY(!session->visible());
+
+    QSignalSpy scale(session, &DeviceManager::scaleFactorChanged);
+    emit list.manager->scaleFactorChanged(1.25f);
+    QCOMPARE(scale.count(), 1);
+}
+
+void TestSession::listReturnsHomeOnSessionReports_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::newRow("communication failures") << "emitFailNumber";
+    QTest::newRow("factory reset") << "emitResDefaultSet";
+    QTest::newRow("pairing changed") << "devicePairChanged";
+}
+
+void TestSession::listReturnsHomeOnSessionReports()
+{
+    QFETCH(QString, report);
+    ListSession list;
+    QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
+    QVERIFY(list.start());
+    list.manager->setCurrentPath("sim/kb1");
+    QSignalSpy home(list.manager.get(), &DeviceListManager::deviceDisconnection);
+
+    DeviceManager *session = list.manager->deviceManager();
+    if (report == "emitFailNumber")
+        emit session->emitFailNumber(3);
+    else if (report == "emitResDefaultSet")
+        emit session->emitResDefaultSet();
+    else
+        emit list.manager->deviceHandler()->devicePairChanged();
+    QCOMPARE(home.count(), 1);
+}
+
+void TestSession::profileNoticeClearsTheFirmwareState()
+{
+    ListSession list;
+    QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
+    QVERIFY(list.start());
+    DeviceManager *session = list.manager->deviceManager();
+    session->setIsForceUpgrade(true);
+    session->setIsDeviceResponsive(true);
+
+    emit list.manager->deviceHandler()->deleteDeviceConfig("Y45", 0);
+    QVERIFY(!session->isForceUpgrade());
+    QVERIFY(!session->isDeviceResponsive());
 }
 
 ORVANE_TEST_MAIN(TestSession)
