@@ -5,6 +5,7 @@
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
+#include "config/msconfigmanager.h"
 
 #include <QIcon>
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
                              .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                              .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
+    MsConfigManager::registerConverter();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
