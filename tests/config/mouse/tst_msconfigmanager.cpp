@@ -131,6 +131,7 @@ private slots:
     void recordsNothing();
     void exportWritesTheUploadCopy_data();
     void exportWritesTheUploadCopy();
+    void uploadCopyThatCannotBeWrittenIsNotAnnounced();
     void writeMapReachesTheMouse_data();
     void writeMapReachesTheMouse();
     void roundTripThroughTheMouse();
@@ -393,6 +394,20 @@ void TestMsConfigManager::exportWritesTheUploadCopy()
     // The stored profile is not the export's business.
     QCOMPARE(readAll(profilePath("M1", "P1")), storedBefore);
     QCOMPARE(converter.profile(), parse(R"({"returnRate": 1})"));
+}
+
+void TestMsConfigManager::uploadCopyThatCannotBeWrittenIsNotAnnounced()
+{
+    // A file where the device's upload folder belongs.
+    QVERIFY(writeAll(configDir() + "/temp/M1", "x"));
+    MsConfigManager converter("M1", 3);
+    converter.createDeviceConfig("P1");
+    QSignalSpy saved(&converter, &ConfigManager::cloudConfigSaved);
+
+    converter.onDeviceData(fixture("export-map.json").toVariantMap(), "abc");
+
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(readAll(configDir() + "/temp/M1"), QByteArray("x"));
 }
 
 void TestMsConfigManager::writeMapReachesTheMouse_data()
