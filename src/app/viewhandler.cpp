@@ -3,6 +3,7 @@
 #include "account/loginmanager.h"
 #include "app/buildconstants.h"
 #include "app/configengine.h"
+#include "app/configsetmanager.h"
 #include "app/edition.h"
 #include "app/languagemanager.h"
 #include "app/namemapping.h"
@@ -10,6 +11,7 @@
 #include "app/promptmanager.h"
 #include "app/serviceurls.h"
 #include "app/thememanager.h"
+#include "device/devicelistmanager.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -84,6 +86,10 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
+    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+
+    m_configSetManager = new ConfigSetManager(this, m_languageManager);
+
     m_themeManager = new ThemeManager(this);
 
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
@@ -104,11 +110,14 @@ ViewHandler::~ViewHandler()
 {
     // The scene goes first, so no binding runs against a service deleted below.
     setSource(QUrl());
+    // Its threads and pending requests end before the services they report to.
+    delete m_deviceListManager;
     delete m_configEngine;
     delete m_languageManager;
     delete m_themeManager;
     delete m_loginManager;
     delete m_promptManager;
+    delete m_configSetManager;
     delete m_nameMapping;
 }
 
@@ -133,9 +142,8 @@ void ViewHandler::startTheme()
     QQmlContext *context = rootContext();
     context->setContextProperty(QStringLiteral("window"), this);
     context->setContextProperty(QStringLiteral("lang_HL"), m_languageManager.data());
-    // Published by the device list and the application settings when they arrive.
-    context->setContextProperty(QStringLiteral("device_list_HL"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("config_set_HL"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("device_list_HL"), m_deviceListManager);
+    context->setContextProperty(QStringLiteral("config_set_HL"), m_configSetManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);
     context->setContextProperty(QStringLiteral("promptManager"), m_promptManager.data());

@@ -99,6 +99,20 @@ VirtualFault VirtualDeviceState::takeFault(const QString &op)
     return fault;
 }
 
+bool VirtualDeviceState::Holder::isLive() const
+{
+    return !device->isReleased() && (!shared || !weak.isNull());
+}
+
+bool VirtualDeviceState::hasLiveHolder() const
+{
+    for (const Holder &h : opened) {
+        if (h.isLive())
+            return true;
+    }
+    return false;
+}
+
 // --- VirtualBackend ----------------------------------------------------------------------------
 
 VirtualBackend &VirtualBackend::instance()
@@ -493,7 +507,7 @@ bool VirtualBackend::emitSignal(const QString &id, int signalIndex, const QVaria
         return false;
     {
         QMutexLocker lock(&device->mutex);
-        if (device->opened.isEmpty())
+        if (!device->hasLiveHolder())
             return false;
     }
     VirtualEventSpec event;
@@ -513,10 +527,11 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
     QVector<QSharedPointer<BaseDevice>> targets;
     {
         QMutexLocker lock(&device->mutex);
+        int reached = 0;
         for (const VirtualDeviceState::Holder &h : qAsConst(device->opened)) {
-            if (h.device->isReleased())
+            if (!h.isLive())
                 continue;
-            if (h.weak.isNull()) {
+            if (!h.shared) {
                 // Nobody shares this object, so it is only safe on its own thread; the holder
                 // list keeps it alive while we post, and Qt drops the call if it dies first.
                 VirtualDevice *target = h.device;
@@ -524,12 +539,13 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
                 QMetaObject::invokeMethod(
                     target, [target, index, args] { target->emitScripted(index, args); },
                     Qt::QueuedConnection);
-                continue;
-            }
-            if (QSharedPointer<BaseDevice> strong = h.weak.toStrongRef())
+                ++reached;
+            } else if (QSharedPointer<BaseDevice> strong = h.weak.toStrongRef()) {
                 targets.append(strong);
+                ++reached;
+            }
         }
-        if (device->opened.isEmpty() && keepIfClosed)
+        if (reached == 0 && keepIfClosed)
             device->pending.append(event);
     }
     for (const QSharedPointer<BaseDevice> &target : qAsConst(targets))
@@ -538,22 +554,24 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
 
 void VirtualBackend::scheduleEvents(const QVector<VirtualEventSpec> &events, quint64 generation)
 {
-    if (events.isEmpty())
-        return;
-    runOnLibraryThread(
-        [this, events, generation] {
-            for (const VirtualEventSpec &event : events) {
-                QTimer::singleShot(event.afterMs, m_worker, [this, event, generation] {
-                    {
-                        QMutexLocker lock(&m_mutex);
-                        if (generation != m_generation)
-                            return; // a newer load took over
-                    }
-                    fireEvent(event, true);
-                });
+    for (const VirtualEventSpec &event : events) {
+        auto fire = [this, event, generation] {
+            {
+                QMutexLocker lock(&m_mutex);
+                if (generation != m_generation)
+                    return; // a newer load took over
             }
-        },
-        false);
+            fireEvent(event, true);
+        };
+        // An event without delay is queued right behind the load, so that anything the loader
+        // sends the library's thread afterwards comes after it.
+        if (event.afterMs == 0) {
+            runOnLibraryThread(fire, false);
+        } else {
+            const int afterMs = event.afterMs;
+            runOnLibraryThread([this, afterMs, fire] { QTimer::singleShot(afterMs, m_worker, fire); }, false);
+        }
+    }
 }
 
 // --- State -------------------------------------------------------------------------------------

@@ -106,7 +106,7 @@ bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, c
     }
     {
         QMutexLocker lock(&device->mutex);
-        device->opened.append({this, weak});
+        device->opened.append({this, weak, !weak.isNull()});
     }
     journal(QStringLiteral("openDevice"), args, true);
 

@@ -1,10 +1,12 @@
 #include "account/loginmanager.h"
 #include "app/configengine.h"
+#include "app/configsetmanager.h"
 #include "app/languagemanager.h"
 #include "app/pointercenter.h"
 #include "app/promptmanager.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "device/devicelistmanager.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
 
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -85,11 +88,11 @@ private slots:
         QCOMPARE(context->contextProperty("themeManager").value<QObject *>(), view->themeManager());
         QCOMPARE(context->contextProperty("login_manager").value<QObject *>(), view->loginManager());
         QCOMPARE(context->contextProperty("promptManager").value<QObject *>(), view->promptManager());
-        // Published, but empty until the device list and the application settings exist.
-        for (const char *name : {"device_list_HL", "config_set_HL"}) {
-            QVERIFY2(context->contextProperty(name).isValid(), name);
-            QVERIFY2(!context->contextProperty(name).value<QObject *>(), name);
-        }
+        QCOMPARE(context->contextProperty("config_set_HL").value<QObject *>(), view->configSetManager());
+        QVERIFY(view->configSetManager());
+        QCOMPARE(context->contextProperty("device_list_HL").value<QObject *>(),
+                 static_cast<QObject *>(view->deviceListManager()));
+        QVERIFY(view->deviceListManager());
         QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
         QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
         QCOMPARE(readSettings().value("SurroundDoNotRemindAgain"), QJsonValue(false));
@@ -410,8 +413,17 @@ private slots:
             }
         });
         const QString file = userFile(home.path() + "/.config/Tolvo/Orvane");
-        // "StartUpAuto" is the last key the start-up writes.
-        QVERIFY(QTest::qWaitFor([&] { return readSettings(file).contains("StartUpAuto"); }, 60000));
+        // Services and window write their keys at different moments of the start: wait for all.
+        const QStringList keys{
+            "Language",          "SkinMode",   "IsUserControlSize", "UserScale", "SurroundDoNotRemindAgain",
+            "MinimizeOnStartUp", "StartUpAuto"};
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonObject stored = readSettings(file);
+                return std::all_of(keys.begin(), keys.end(),
+                                   [&](const QString &k) { return stored.contains(k); });
+            },
+            60000));
         const QJsonObject stored = readSettings(file);
         QCOMPARE(stored.value("Language").toString(), language);
         QCOMPARE(stored.value("SkinMode"), QJsonValue("0"));

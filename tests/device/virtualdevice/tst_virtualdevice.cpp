@@ -91,6 +91,7 @@ private slots:
     void scriptedSignals_data();
     void scriptedSignals();
     void scenarioEventWaitsForTheOpen();
+    void objectOnItsWayOutIsNoLongerOpen();
     void twoThreadsSeeWholeSets();
     void stateSurvivesARestart();
     void corruptStateFileIsSetAside();
@@ -308,9 +309,37 @@ void TestVirtualDevice::scenarioEventWaitsForTheOpen()
              QStringList({"signal:emitOpenDeviceSucceed", "signal:emitCustomChange"}));
 }
 
+void TestVirtualDevice::objectOnItsWayOutIsNoLongerOpen()
+{
+    QSharedPointer<BaseDevice> keyboard = openDevice("kb1");
+    QTRY_COMPARE(journalCount("signal:emitOpenDeviceSucceed", "kb1"), 1);
+    QPointer<BaseDevice> watch = keyboard.data();
+
+    // The last owner lets go on another thread: the object waits to be deleted on its own.
+    QThread worker;
+    QObject context;
+    context.moveToThread(&worker);
+    worker.start();
+    QWeakPointer<BaseDevice> weak = keyboard.toWeakRef();
+    QSharedPointer<BaseDevice> held;
+    QMetaObject::invokeMethod(
+        &context, [&] { held = weak.toStrongRef(); }, Qt::BlockingQueuedConnection);
+    keyboard.reset();
+    QMetaObject::invokeMethod(
+        &context, [&] { held.reset(); }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
+    QVERIFY(watch);
+
+    QVERIFY(!VirtualDevices::emitSignal("kb1", "emitResDefaultSet"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+}
+
 void TestVirtualDevice::twoThreadsSeeWholeSets()
 {
     QSharedPointer<BaseDevice> keyboard = openDevice("kb1");
+    QVERIFY(VirtualDevices::setState("kb1", "SleepTime", QVariantMap{{"SleepTime", 0}, {"Mirror", 0}}));
     constexpr int rounds = 2000;
     std::atomic<int> torn{0};
     std::atomic<bool> writing{true};
