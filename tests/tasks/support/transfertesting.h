@@ -69,10 +69,13 @@ inline bool startTransferScenario(const QString &deviceId = QString(), const QJs
         devices[i] = device;
     }
     scenario.insert("devices", devices);
-    // A new file each time: the library watches the one it was given last.
-    const QString file =
-        QDir(orvane::test::testHome()).filePath(QStringLiteral("transfer-%1.json").arg(++generation));
-    return orvane::test::writeScenario(file, scenario) && orvane::test::startVirtualDevices(file);
+    // A new folder each time: the library watches the folder of the file it was given last, and a
+    // new file beside that one would have it reload the old scenario later.
+    const QString folder =
+        QDir(orvane::test::testHome()).filePath(QStringLiteral("transfer-%1").arg(++generation));
+    const QString file = QDir(folder).filePath(QStringLiteral("scenario.json"));
+    return QDir().mkpath(folder) && orvane::test::writeScenario(file, scenario) &&
+           orvane::test::startVirtualDevices(file);
 }
 
 // Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it.
