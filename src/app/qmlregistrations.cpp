@@ -1,5 +1,6 @@
 #include "qmlregistrations.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -23,4 +24,20 @@ void registerQmlTypes()
 
     // Documents written for the Qt 6 module name load here too (see qrc:/qt5).
     qmlRegisterModule("Qt5Compat.GraphicalEffects", 6, 0);
+}
+
+void publishAbsentManagers(QQmlContext *context)
+{
+    // Made by the device list and the device session; the per-family managers exist only while
+    // a device of that family is open.
+    static const char *const names[] = {
+        "device_list_HL",      "configure_Manager",  "device_manager_HL",
+        "pairmanager",         "kb_set_manager",     "ms_set_manager",
+        "hp_settings_manager", "st_setting_manager", "kb_travelDistance_manager",
+    };
+    for (const char *name : names) {
+        const QString key = QString::fromLatin1(name);
+        if (!context->contextProperty(key).isValid())
+            context->setContextProperty(key, QVariant::fromValue<QObject *>(nullptr));
+    }
 }

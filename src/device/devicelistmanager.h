@@ -11,6 +11,7 @@ class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
+class DeviceManager;
 class DeviceModel;
 class LanguageManager;
 class MQuickView;
@@ -50,6 +51,7 @@ public:
 
     DeviceHandler *deviceHandler() const { return m_deviceHandler; }
     ReadDataHandler *readDataHandler() const { return m_readDataHandler; }
+    DeviceManager *deviceManager() const;
 
     // The path of the device the home page opened.
     Q_INVOKABLE void setCurrentPath(QString path);
@@ -119,6 +121,7 @@ private:
     DeviceHandler *m_deviceHandler = nullptr;
     ReadDataHandler *m_readDataHandler = nullptr;
     QPointer<DeviceModel> m_model;
+    QPointer<DeviceManager> m_deviceManager;
 
     QString m_currentPath;
     int m_currentIndex = -1;

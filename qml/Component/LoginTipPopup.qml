@@ -1,0 +1,26 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Stands in for the LoginTipPopup pop-up until its own document arrives.
+Popup {
+    id: popup
+
+    property bool regis: false
+
+    modal: false
+    dim: false
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    width: card.width
+    height: card.height
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    background: null
+
+    contentItem: Item {
+        PendingCard {
+            id: card
+            name: "LoginTipPopup"
+        }
+    }
+}

@@ -1,0 +1,309 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Controls"
+
+// The top strip of the main window: Homepage and My profile at the left; new version, user,
+// theme, settings, minimise and close at the right. Its empty middle drags the window.
+Item {
+    id: titleBar
+
+    property string sysos: Qt.platform.os
+    property var win: null
+    property int titleType: Qt.Window
+    property int flags: Qt.WindowCloseButtonHint | Qt.WindowMinMaxButtonsHint | Qt.WindowTitleHint
+    property int winType: 0
+    property alias closeMouseArea: close_btn.mouseArea
+    property bool isEnabledCloseEvent: true
+    property int indexID: -1
+    property bool loginSuccess: login_manager.loginSuccess
+    property bool reigsSuccess: login_manager.regisSuccess
+    readonly property bool hasMinimize: (flags & Qt.WindowMinimizeButtonHint) !== 0
+    readonly property bool hasClose: (flags & Qt.WindowCloseButtonHint) !== 0
+    readonly property bool lightTheme: themeManager.currentTheme === "LightTheme.qml"
+    readonly property real popupX: width - rightRow.width - 24 * scaleFactor
+
+    signal myConfigure
+    signal myUser
+    signal myConfigSet
+    signal calibrationPage
+    signal nodifyPassword
+    signal bindOriPopup
+    signal bindWeixin
+
+    function releaseHome() { home_btn.clicked = false }
+    function releaseConfigure() {
+        profile_btn.clicked = false
+        setting_btn.clicked = false
+    }
+    function releaseUser() { user_btn.clicked = false }
+
+    // Hides to the tray, closes, or (a dialog's title) empties the window.
+    function closeWindow() {
+        if (config_set_HL.minimizeOnClose) {
+            win.hide()
+        } else if (!isEnabledCloseEvent) {
+            return
+        } else if (winType === 0) {
+            win.close()
+        } else {
+            win.active = false
+            win.source = ""
+        }
+    }
+
+    function toggleTheme() {
+        if (themeManager.currentTheme === "LightTheme.qml") {
+            themeManager.currentTheme = "DarkTheme.qml"
+            window.skinMode = 1
+        } else if (themeManager.currentTheme === "DarkTheme.qml") {
+            themeManager.currentTheme = "LightTheme.qml"
+            window.skinMode = 0
+        }
+    }
+
+    width: parent ? parent.width : 0
+    height: (titleType === Qt.Dialog ? 48 : 94) * scaleFactor
+
+    onLoginSuccessChanged: if (loginSuccess)
+                               loginTip.open()
+    onReigsSuccessChanged: if (reigsSuccess)
+                               loginTip.open()
+
+    Row {
+        id: leftRow
+        anchors.left: parent.left
+        anchors.leftMargin: 24 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8 * scaleFactor
+
+        PushButton {
+            id: home_btn
+            objectName: "homeButton"
+            height: 48 * scaleFactor
+            width: textView.implicitWidth + imageView.width + 40 * scaleFactor
+            enableHoverState: true
+            clicked: true
+            color: clicked ? theme.item.auxiliaryColor : hoverd ? theme.item.themeOneColor9 : theme.item.color7
+            imageView.source: clicked ? theme.item.homePage_clicked
+                                      : hoverd ? theme.item.homePage_hover : theme.item.homePage_normal
+            textView.text: qsTr("Homepage")
+            textView.font.pixelSize: 18 * scaleFactor
+            textView.color: clicked ? theme.item.color7 : theme.item.color1
+            mouseArea.onClicked: titleBar.homeClicked()
+        }
+
+        PushButton {
+            id: profile_btn
+            objectName: "profileButton"
+            height: 48 * scaleFactor
+            width: textView.implicitWidth + imageView.width + 40 * scaleFactor
+            enableHoverState: true
+            color: clicked ? theme.item.auxiliaryColor : hoverd ? theme.item.themeOneColor9 : theme.item.color7
+            imageView.source: clicked ? theme.item.profile_clicked
+                                      : hoverd ? theme.item.profile_hover : theme.item.profile_normal
+            textView.text: configure_Manager && configure_Manager.curConfigName !== ""
+                           ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.curConfigName)
+                           : qsTr("My profile")
+            textView.font.pixelSize: 18 * scaleFactor
+            textView.color: clicked ? theme.item.color7 : theme.item.color1
+            mouseArea.onClicked: titleBar.profileClicked()
+        }
+    }
+
+    function homeClicked() {
+        switch_view.currentIndexID = 0
+        if (device_manager_HL)
+            device_manager_HL.pageIndex = -1
+        setting_btn.clicked = false
+    }
+
+    function profileClicked() {
+        titleBar.myConfigure()
+        home_btn.clicked = false
+    }
+
+    Row {
+        id: rightRow
+        anchors.right: parent.right
+        anchors.rightMargin: 24 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 24 * scaleFactor
+
+        Rectangle {
+            id: newVersion_btn
+            objectName: "newVersionButton"
+            readonly property bool hovered: newVersionArea.containsMouse
+            visible: config_set_HL.updated
+            enabled: !updateLog.visible
+            anchors.verticalCenter: parent.verticalCenter
+            width: newVersionText.implicitWidth + 64 * scaleFactor
+            height: 42 * scaleFactor
+            radius: 30 * scaleFactor
+            border.width: 1
+            border.color: updateLog.visible ? theme.item.themeOneColor8 : theme.item.themeOneColor9
+            color: updateLog.visible ? theme.item.themeOneColor9 : theme.item.color7
+
+            Image {
+                x: 16 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * scaleFactor
+                height: 24 * scaleFactor
+                sourceSize: Qt.size(width, height)
+                source: newVersion_btn.hovered ? "qrc:/Image/TitleView/newVersion_hover.svg"
+                                               : "qrc:/Image/TitleView/newVersion_normal.svg"
+            }
+
+            Text {
+                id: newVersionText
+                x: 48 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("New version")
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 16 * scaleFactor
+                color: newVersion_btn.hovered ? theme.item.themeOneColor4 : theme.item.auxiliaryColor
+            }
+
+            MouseArea {
+                id: newVersionArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onPressed: {
+                    if (!updateLog.visible) {
+                        config_set_HL.getRemoteDriverUpdateLog()
+                        updateLog.x = titleBar.popupX + newVersion_btn.x
+                        updateLog.open()
+                    }
+                }
+            }
+        }
+
+        ImageButton {
+            id: user_btn
+            objectName: "userButton"
+            visible: titleBar.hasMinimize
+            width: close_btn.width
+            height: close_btn.height
+            imageView.source: titleBar.loginSuccess
+                              ? (clicked ? "qrc:/Image/TitleView/user_loggedin_clicked.svg"
+                                         : hoverd ? "qrc:/Image/TitleView/user_loggedin_hover.svg"
+                                                  : "qrc:/Image/TitleView/user_loggedin_normal.svg")
+                              : (clicked ? "qrc:/Image/TitleView/user_loggedout_clicked.svg"
+                                         : hoverd ? "qrc:/Image/TitleView/user_loggedout_hover.svg"
+                                                  : "qrc:/Image/TitleView/user_loggedout_normal.svg")
+            mouseArea.anchors.margins: 4 * scaleFactor
+            tooltip.text: qsTr("user")
+            tooltip.delay: 600
+            mouseArea.onClicked: {
+                if (titleBar.loginSuccess) {
+                    userPopup.x = titleBar.popupX + user_btn.x
+                    userPopup.open()
+                } else {
+                    titleBar.myUser()
+                }
+            }
+        }
+
+        ImageButton {
+            id: theme_btn
+            objectName: "themeButton"
+            visible: titleBar.hasMinimize
+            width: close_btn.width
+            height: close_btn.height
+            imageView.source: titleBar.lightTheme ? theme.item.light_hover : theme.item.moon_normal
+            mouseArea.anchors.margins: 4 * scaleFactor
+            mouseArea.onClicked: titleBar.toggleTheme()
+        }
+
+        ImageButton {
+            id: setting_btn
+            objectName: "settingButton"
+            visible: titleBar.hasMinimize
+            width: close_btn.width
+            height: close_btn.height
+            imageView.source: clicked ? theme.item.setting_clicked
+                                      : hoverd ? theme.item.setting_hover : theme.item.setting_normal
+            mouseArea.anchors.margins: 4 * scaleFactor
+            tooltip.text: qsTr("Setting")
+            mouseArea.onClicked: {
+                titleBar.myConfigSet()
+                if (pairmanager)
+                    pairmanager.init()
+            }
+        }
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 13 * scaleFactor
+            color: "#C3C5C9"
+        }
+
+        ImageButton {
+            id: min_btn
+            objectName: "minimizeButton"
+            visible: titleBar.hasMinimize
+            width: 42 * scaleFactor
+            height: 42 * scaleFactor
+            imageView.source: hoverd ? theme.item.minus_hover : theme.item.minus_normal
+            mouseArea.anchors.margins: 4 * scaleFactor
+            tooltip.text: qsTr("Minimize")
+            mouseArea.onClicked: titleBar.win.showMinimized()
+        }
+
+        ImageButton {
+            id: close_btn
+            objectName: "closeButton"
+            visible: titleBar.hasClose
+            width: 42 * scaleFactor
+            height: 42 * scaleFactor
+            imageView.source: mouseArea.pressed ? theme.item.close_clicked
+                                                : hoverd ? theme.item.close_hover : theme.item.close_normal
+            mouseArea.anchors.margins: 4 * scaleFactor
+            tooltip.text: qsTr("Close")
+            mouseArea.onClicked: titleBar.closeWindow()
+        }
+    }
+
+    UpdateLogPopup {
+        id: updateLog
+        objectName: "updateLogPopup"
+        y: 74 * scaleFactor
+    }
+
+    UserPopup {
+        id: userPopup
+        objectName: "userPopup"
+        y: 74 * scaleFactor
+        onExitWindow: {
+            titleBar.releaseUser()
+            userPopup.close()
+        }
+        onNodifyPassword: {
+            titleBar.releaseUser()
+            titleBar.nodifyPassword()
+        }
+        onBindOriPopup: titleBar.bindOriPopup()
+        onBindWeixin: titleBar.bindWeixin()
+    }
+
+    LoginTipPopup {
+        id: loginTip
+        objectName: "loginTipPopup"
+        x: titleBar.popupX + user_btn.x
+        y: 74 * scaleFactor
+        regis: login_manager.regisSuccess
+        onOpened: loginTipTimer.restart()
+        onClosed: {
+            loginTipTimer.stop()
+            login_manager.setRegisSuccess(false)
+        }
+    }
+
+    Timer {
+        id: loginTipTimer
+        objectName: "loginTipTimer"
+        interval: 1000
+        onTriggered: loginTip.close()
+    }
+}

@@ -1,0 +1,205 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "Controls"
+import "SoftwareSettings"
+
+// The Settings panel: a sidebar of tabs and the page of the current tab.
+Rectangle {
+    id: configSetting
+
+    property bool netBar: config_set_HL.netBarSeries
+    property alias tabList: tabList
+    property alias pageStack: stack
+
+    signal pairSuccess
+    signal userConfirm
+    signal weixin
+
+    function pageFor(key) {
+        switch (key) {
+        case "Theme":
+            return themePage
+        case "Language":
+            return languagePage
+        case "Receiver pairing":
+            return pairingPage
+        default:
+            return aboutPage
+        }
+    }
+
+    // Shows tab i; pages are made when shown and dropped when replaced.
+    function showTab(i) {
+        tabList.currentIndex = i
+        if (pairmanager)
+            pairmanager.setIsFilterDevices(true)
+        stack.replace(null, pageFor(tabModel.get(i).key), {}, StackView.Immediate)
+        if (pairmanager)
+            pairmanager.setPairState(0)
+    }
+
+    anchors.fill: parent
+    anchors.topMargin: 84
+    anchors.leftMargin: 24
+    anchors.rightMargin: 24
+    anchors.bottomMargin: 24
+    radius: 20 * scaleFactor
+    color: theme.item.backgroundColor
+
+    Connections {
+        target: config_set_HL
+        function onHide() { configSetting.showTab(0) }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Text {
+        x: 30 * scaleFactor
+        y: 10 * scaleFactor
+        text: qsTr("Setting")
+        font.family: fontManager.item.oppoSansH.name
+        font.pixelSize: 24 * scaleFactor
+        color: theme.item.color1
+    }
+
+    ListModel {
+        id: tabModel
+    }
+
+    Component {
+        id: themePage
+        ThemePage {
+            objectName: "themePage"
+            onUserConfirm: configSetting.userConfirm()
+        }
+    }
+    Component {
+        id: languagePage
+        LanguagePage {
+            objectName: "languagePage"
+        }
+    }
+    Component {
+        id: pairingPage
+        ReceiverPairingPage {
+            objectName: "pairingPage"
+        }
+    }
+    Component {
+        id: aboutPage
+        AboutTheDriverPage {
+            objectName: "aboutPage"
+            onWeixin: configSetting.weixin()
+        }
+    }
+
+    Rectangle {
+        id: sidebar
+        x: 20 * scaleFactor
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 50 * scaleFactor
+        anchors.bottomMargin: 24 * scaleFactor
+        width: 180 * scaleFactor
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+
+        ListView {
+            id: tabList
+            objectName: "tabList"
+            anchors.fill: parent
+            interactive: false
+            model: tabModel
+
+            delegate: Item {
+                id: row
+                readonly property bool current: ListView.isCurrentItem
+                objectName: "tab_" + key
+                width: tabList.width
+                height: 65 * scaleFactor
+
+                Rectangle {
+                    id: plate
+                    anchors.fill: parent
+                    anchors.margins: 10 * scaleFactor
+                    radius: 20 * scaleFactor
+                    color: row.current ? theme.item.themeOneColor : theme.item.color7
+
+                    Text {
+                        x: 10 * scaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 148 * scaleFactor
+                        wrapMode: Text.Wrap
+                        text: qsTranslate("ConfigSetManager", key)
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 16 * scaleFactor
+                        color: row.current ? theme.item.color7 : theme.item.color4
+                    }
+
+                    Image {
+                        objectName: "updateBadge"
+                        visible: key === "About the driver" && !row.current && config_set_HL.updated
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.rightMargin: -4 * scaleFactor
+                        anchors.topMargin: -3 * scaleFactor
+                        width: 18 * scaleFactor
+                        height: 18 * scaleFactor
+                        sourceSize: Qt.size(width, height)
+                        source: "qrc:/Image/Function/Version/updated.svg"
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: configSetting.showTab(index)
+                }
+            }
+
+            Component.onCompleted: {
+                tabModel.append({ key: QT_TRANSLATE_NOOP("ConfigSetManager", "Theme") })
+                tabModel.append({ key: QT_TRANSLATE_NOOP("ConfigSetManager", "Language") })
+                if (!configSetting.netBar)
+                    tabModel.append({ key: QT_TRANSLATE_NOOP("ConfigSetManager", "Receiver pairing") })
+                tabModel.append({ key: QT_TRANSLATE_NOOP("ConfigSetManager", "About the driver") })
+                currentIndex = 0
+                stack.replace(null, themePage, {}, StackView.Immediate)
+            }
+        }
+
+        PillButton {
+            objectName: "openLogButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 18 * scaleFactor
+            anchors.bottomMargin: 15 * scaleFactor
+            width: 150 * scaleFactor
+            height: 32 * scaleFactor
+            radius: 20 * scaleFactor
+            text: qsTr("Open error log")
+            textColor: theme.item.color1
+            plateColor: theme.item.themeOneColor9
+            hoverPlateColor: theme.item.themeOneColor8
+            pressedPlateColor: theme.item.themeOneColor
+            onClicked: config_set_HL.openLog()
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "pageStack"
+        anchors.fill: parent
+        anchors.leftMargin: 212 * scaleFactor
+        anchors.rightMargin: 18 * scaleFactor
+        anchors.topMargin: 50 * scaleFactor
+        anchors.bottomMargin: 24 * scaleFactor
+        clip: true
+        onCurrentItemChanged: if (pairmanager)
+                                  pairmanager.setIsFilterDevices(true)
+    }
+}

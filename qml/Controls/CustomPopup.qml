@@ -1,0 +1,107 @@
+import QtQuick 2.15
+
+// A confirmation card with a title, a message and up to two buttons.
+Rectangle {
+    id: card
+
+    property string m_title: qsTr("Delete Custom Lighting Effect")
+    property string m_prompt: qsTr("Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.")
+    property string m_leftBtnText: qsTr("Cancel")
+    property string m_rightBtnText: qsTr("Confirm")
+    property bool leftBtnVisible: true
+    property bool rightBtnVisible: true
+    property bool doNotRemindAgainVisible: false
+    property bool doNotRemindAgainChecked: false
+
+    signal leftBtnClicked
+    signal rightBtnClicked
+
+    anchors.centerIn: parent
+    width: 408 * scaleFactor
+    height: (58 + 74 + (doNotRemindAgainVisible ? 36 : 0)) * scaleFactor + message.height
+    radius: 20 * scaleFactor
+    color: theme.item.color7
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
+    Text {
+        id: title
+        x: 30 * scaleFactor
+        y: 20 * scaleFactor
+        width: 348 * scaleFactor
+        text: card.m_title
+        elide: Text.ElideRight
+        font.family: fontManager.item.oppoSansB.name
+        font.pixelSize: 16 * scaleFactor
+        color: theme.item.color1
+    }
+
+    Text {
+        id: message
+        x: 30 * scaleFactor
+        y: 58 * scaleFactor
+        width: 348 * scaleFactor
+        text: card.m_prompt
+        wrapMode: Text.Wrap
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: theme.item.color4
+    }
+
+    CustomRadioButton2 {
+        id: remind
+        objectName: "doNotRemindAgain"
+        visible: card.doNotRemindAgainVisible
+        x: 20 * scaleFactor
+        anchors.top: message.bottom
+        anchors.topMargin: 16 * scaleFactor
+        checked: card.doNotRemindAgainChecked
+        onClicked: card.doNotRemindAgainChecked = !card.doNotRemindAgainChecked
+    }
+
+    Text {
+        visible: card.doNotRemindAgainVisible
+        anchors.left: remind.right
+        anchors.leftMargin: 6 * scaleFactor
+        anchors.verticalCenter: remind.verticalCenter
+        text: qsTr("Do not remind again")
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 12 * scaleFactor
+        color: theme.item.neutral6
+    }
+
+    PillButton {
+        id: rightButton
+        objectName: "rightButton"
+        visible: card.rightBtnVisible
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 30 * scaleFactor
+        anchors.bottomMargin: 20 * scaleFactor
+        text: card.m_rightBtnText
+        hoverPlateColor: theme.item.themeOneColor9
+        pressedPlateColor: theme.item.auxiliaryColor
+        hoverTextColor: theme.item.themeOneColor
+        pressedTextColor: theme.item.color7
+        onClicked: card.rightBtnClicked()
+    }
+
+    PillButton {
+        id: leftButton
+        objectName: "leftButton"
+        visible: card.leftBtnVisible
+        anchors.right: rightButton.visible ? rightButton.left : parent.right
+        anchors.rightMargin: (rightButton.visible ? 13 : 30) * scaleFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20 * scaleFactor
+        text: card.m_leftBtnText
+        textColor: theme.item.color5
+        hoverPlateColor: theme.item.themeOneColor9
+        pressedPlateColor: theme.item.auxiliaryColor
+        pressedTextColor: theme.item.color7
+        onClicked: card.leftBtnClicked()
+    }
+}

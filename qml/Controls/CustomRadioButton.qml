@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A round radio button with a rich-text label; a soft plate marks the checked row.
+RadioButton {
+    id: control
+
+    property int flow: Qt.LeftToRight
+    property color borderColor: theme.item.color1
+    property bool noVisible: false
+    property real rect_width: width + 24 * scaleFactor
+    property alias textView: label
+
+    readonly property bool rightToLeft: flow === Qt.RightToLeft
+
+    padding: 0
+    spacing: 8 * scaleFactor
+    focusPolicy: Qt.NoFocus
+
+    Rectangle {
+        z: -1
+        visible: control.checked && !control.noVisible
+        x: -12 * scaleFactor
+        y: -15 * scaleFactor
+        width: control.rect_width
+        height: 48 * scaleFactor
+        radius: 14 * scaleFactor
+        color: theme.item.backgroundColor
+    }
+
+    indicator: Rectangle {
+        x: control.rightToLeft ? control.width - width : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18 * scaleFactor
+        height: 18 * scaleFactor
+        radius: width / 2
+        color: "transparent"
+        border.width: 2 * scaleFactor
+        border.color: control.checked ? (control.hovered ? "#1C69DB" : "#468ffd") : control.borderColor
+        opacity: control.enabled ? 1 : 0.3
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: (control.checked ? 4 : 2) * scaleFactor
+            radius: width / 2
+            color: control.checked ? "#205EFF" : "transparent"
+        }
+    }
+
+    contentItem: Text {
+        id: label
+        leftPadding: control.rightToLeft ? 0 : control.indicator.width + control.spacing
+        rightPadding: control.rightToLeft ? control.indicator.width + control.spacing : 0
+        text: control.text
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: control.rightToLeft ? Text.AlignRight : Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: theme.item.color1
+        opacity: control.enabled ? 1 : 0.3
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// An on/off switch drawn as a picture.
+Button {
+    id: control
+
+    property bool headphoneToggle: false
+    property string checkedSource: "qrc:/Image/Function/Lighting/toggleBtn_on.svg"
+    property string checkedHeadPhoneSource: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on.svg"
+    property string uncheckedSource: theme.item.toggleBtn_off
+
+    width: 46 * scaleFactor
+    height: 20 * scaleFactor
+    padding: 0
+    checkable: true
+    checked: false
+    focusPolicy: Qt.NoFocus
+    background: null
+
+    contentItem: Image {
+        id: picture
+        source: !control.checked ? control.uncheckedSource
+                                 : control.headphoneToggle ? control.checkedHeadPhoneSource : control.checkedSource
+        sourceSize: Qt.size(control.width, control.height)
+        fillMode: Image.PreserveAspectFit
+        opacity: control.enabled ? 1 : 0.5
+
+        // Each new picture fades in, ending fully drawn.
+        onSourceChanged: fade.restart()
+        NumberAnimation {
+            id: fade
+            target: picture
+            property: "opacity"
+            from: 0.7
+            to: control.enabled ? 1 : 0.5
+            duration: 200
+        }
+    }
+}

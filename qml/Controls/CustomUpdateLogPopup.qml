@@ -1,0 +1,80 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Component"
+
+// Release notes built from rich-text fragments, with a title tab and a confirm button.
+Rectangle {
+    id: popup
+
+    property string m_content: ""
+    property ListModel m_model: ListModel {
+        ListElement { name: qsTr("Driver update log") }
+    }
+
+    signal confirmBtnClicked
+
+    width: 491 * scaleFactor
+    height: 567 * scaleFactor
+    radius: 14 * scaleFactor
+    color: theme.item.color7
+
+    TitleSwitchView {
+        model: popup.m_model
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
+    Flickable {
+        id: flick
+        y: 66 * scaleFactor
+        width: 491 * scaleFactor
+        height: 417 * scaleFactor
+        clip: true
+        flickableDirection: Flickable.VerticalFlick
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Text {
+            id: content
+            objectName: "logText"
+            x: 20 * scaleFactor
+            width: 451 * scaleFactor
+            text: popup.m_content
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 12 * scaleFactor
+            color: theme.item.color3
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            rightPadding: 6 * scaleFactor
+            contentItem: Rectangle {
+                implicitWidth: 4 * scaleFactor
+                radius: 18 * scaleFactor
+                color: theme.item.themeOneColor8
+            }
+        }
+    }
+
+    PillButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20 * scaleFactor
+        width: 328 * scaleFactor
+        height: 48 * scaleFactor
+        text: qsTr("Confirm")
+        plateColor: theme.item.themeOneColor
+        hoverPlateColor: theme.item.themeOneColor3
+        pressedPlateColor: theme.item.auxiliaryColor
+        textColor: theme.item.color7
+        onClicked: popup.confirmBtnClicked()
+    }
+}

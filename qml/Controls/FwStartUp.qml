@@ -1,0 +1,154 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Progress of a running firmware upgrade, for every device family. Nothing closes it but the
+// end of the upgrade or, after a failure, its close button: both emit close and the host hides it.
+Popup {
+    id: progress
+
+    property int minimumValue: 0
+    property int maximumValue: 100
+    property int currentValue: 0
+    property bool failed: false
+
+    signal close
+
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    x: 456 * scaleFactor
+    y: 373 * scaleFactor
+    width: 614 * scaleFactor
+    height: 176 * scaleFactor
+
+    function applyProgress(num) {
+        currentValue = num
+        if (currentValue >= 100) {
+            currentValue = 0
+            failed = false
+            progress.close()
+        }
+        if (currentValue < 0)
+            currentValue = 0
+    }
+
+    function applyError() {
+        failed = true
+        currentValue = 0
+    }
+
+    function dismiss() {
+        currentValue = 0
+        failed = false
+        progress.close()
+    }
+
+    Connections {
+        target: kb_set_manager
+        ignoreUnknownSignals: true
+        function onProgressNum(num) { progress.applyProgress(num) }
+        function onUpdateError() { progress.applyError() }
+    }
+    Connections {
+        target: ms_set_manager
+        ignoreUnknownSignals: true
+        function onProgressNum(num) { progress.applyProgress(num) }
+        function onUpdateError() { progress.applyError() }
+    }
+    Connections {
+        target: hp_settings_manager
+        ignoreUnknownSignals: true
+        function onProgressNum(num) { progress.applyProgress(num) }
+        function onUpdateError() { progress.applyError() }
+    }
+    Connections {
+        target: st_setting_manager
+        ignoreUnknownSignals: true
+        function onProgressNum(num) { progress.applyProgress(num) }
+        function onUpdateError() { progress.applyError() }
+    }
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+    }
+
+    contentItem: Item {
+        ImageButton {
+            id: closeButton
+            objectName: "closeButton"
+            visible: progress.failed
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 12 * scaleFactor
+            anchors.rightMargin: 20 * scaleFactor
+            width: 24 * scaleFactor
+            height: 24 * scaleFactor
+            imageView.source: mouseArea.pressed ? theme.item.close_clicked
+                                                : hoverd ? theme.item.close_hover : theme.item.close_normal
+            mouseArea.onClicked: progress.dismiss()
+        }
+
+        Text {
+            id: failure
+            objectName: "failureText"
+            visible: progress.failed
+            anchors.horizontalCenter: track.horizontalCenter
+            anchors.bottom: track.top
+            anchors.bottomMargin: 15 * scaleFactor
+            text: qsTr("Upgrade failed, please close the window and try again.")
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 12 * scaleFactor
+            color: theme.item.funcColor1
+        }
+
+        Rectangle {
+            id: track
+            x: 20 * scaleFactor
+            y: 60 * scaleFactor
+            width: 549 * scaleFactor
+            height: 10 * scaleFactor
+            radius: 3 * scaleFactor
+            color: theme.item.backgroundColor
+
+            Rectangle {
+                id: fill
+                objectName: "progressFill"
+                anchors.verticalCenter: parent.verticalCenter
+                width: progress.currentValue * track.width / 100
+                height: 9 * scaleFactor
+                radius: 3 * scaleFactor
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#97B9FF" }
+                    GradientStop { position: 1; color: "#E1FF01" }
+                }
+            }
+        }
+
+        Text {
+            id: note
+            anchors.horizontalCenter: track.horizontalCenter
+            anchors.top: track.bottom
+            anchors.topMargin: 23 * scaleFactor
+            text: qsTr("The keyboard may restart during the upgrade process. This is normal and should be ignored.")
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 12 * scaleFactor
+            color: theme.item.color4
+        }
+
+        Text {
+            anchors.horizontalCenter: track.horizontalCenter
+            anchors.top: note.bottom
+            anchors.topMargin: 8 * scaleFactor
+            textFormat: Text.StyledText
+            text: qsTr("Please wait while upgrading, currently ") + "<font color=\"#205EFF\">"
+                  + progress.currentValue + "</font> / " + progress.maximumValue
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 14 * scaleFactor
+            color: "#57585A"
+        }
+    }
+}

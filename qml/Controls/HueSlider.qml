@@ -1,0 +1,109 @@
+import QtQuick 2.15
+
+// The hue bar of the colour picker: hue 0..1 from the handle, hueColor the pure colour of it.
+Item {
+    id: slider
+
+    property real hue: 0
+    property color hueColor: "red"
+    readonly property real visualPosition: (handle.x + handle.width / 2) / width
+    property alias handle: handle
+
+    signal m_release
+
+    // The pure colour of a hue, by sixths of v = 1 - hue.
+    function colorOfHue(h) {
+        var v = 1 - h
+        if (v < 1 / 6)
+            return Qt.rgba(1, 0, 6 * v, 1)
+        if (v < 2 / 6)
+            return Qt.rgba(1 - 6 * (v - 1 / 6), 0, 1, 1)
+        if (v < 3 / 6)
+            return Qt.rgba(0, 6 * (v - 2 / 6), 1, 1)
+        if (v < 4 / 6)
+            return Qt.rgba(0, 1, 1 - 6 * (v - 3 / 6), 1)
+        if (v < 5 / 6)
+            return Qt.rgba(6 * (v - 4 / 6), 1, 0, 1)
+        return Qt.rgba(1, 1 - 6 * (v - 5 / 6), 0, 1)
+    }
+
+    function moveHandle(px) {
+        handle.x = Math.max(0, Math.min(width - handle.width, px))
+    }
+
+    function updateHue() {
+        var travel = width - handle.width
+        hue = travel > 0 ? handle.x / travel : 0
+        hueColor = colorOfHue(hue)
+    }
+
+    width: 310 * scaleFactor
+    height: 87 * scaleFactor
+
+    Rectangle {
+        anchors.fill: parent
+        color: theme.item.color7
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/Image/Function/Lighting/color_slider_filled_track.png"
+    }
+
+    Image {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: slider.width * (1 - slider.visualPosition)
+        source: "qrc:/Image/Function/Lighting/color_slider_unfilled_track.png"
+        fillMode: Image.Stretch
+    }
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 8 * scaleFactor
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#FF0000" }
+            GradientStop { position: 1 / 6; color: "#FFFF00" }
+            GradientStop { position: 2 / 6; color: "#00FF00" }
+            GradientStop { position: 3 / 6; color: "#00FFFF" }
+            GradientStop { position: 4 / 6; color: "#0000FF" }
+            GradientStop { position: 5 / 6; color: "#FF00FF" }
+            GradientStop { position: 1; color: "#FF0000" }
+        }
+    }
+
+    Rectangle {
+        id: handle
+        objectName: "hueHandle"
+        width: 16 * scaleFactor
+        height: 16 * scaleFactor
+        y: bar.y + (bar.height - height) / 2
+        radius: width / 2
+        color: "transparent"
+        border.width: 2 * scaleFactor
+        border.color: theme.item.color9
+        onXChanged: slider.updateHue()
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 12 * scaleFactor
+            height: 12 * scaleFactor
+            radius: width / 2
+            color: slider.hueColor
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: slider.moveHandle(mouse.x)
+        onPositionChanged: slider.moveHandle(mouse.x)
+        onReleased: slider.m_release()
+    }
+
+    Component.onCompleted: updateHue()
+}

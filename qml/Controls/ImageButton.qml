@@ -1,0 +1,49 @@
+import QtQuick 2.15
+
+// A picture button of the title bar. The owner picks the picture from hoverd and clicked;
+// clicked stays set once the button was clicked until the owner clears it.
+Rectangle {
+    id: button
+
+    property alias imageView: image
+    property alias mouseArea: area
+    property alias tooltip: tip
+    property bool enableHoverState: false
+    property bool hoverd: false
+    property bool clicked: false
+    property real zoomin: 1
+
+    color: "transparent"
+    radius: 30
+
+    Image {
+        id: image
+        anchors.fill: parent
+        anchors.margins: button.enableHoverState && button.hoverd ? -button.zoomin : 0
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(button.width, button.height)
+        smooth: true
+        opacity: button.enabled ? 1 : 0.2
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onEntered: {
+            button.hoverd = true
+            if (tip.text !== "")
+                tip.visible = true
+        }
+        onExited: {
+            button.hoverd = false
+            tip.visible = false
+        }
+        onClicked: button.clicked = true
+    }
+
+    CustomToolTip {
+        id: tip
+        visible: false
+    }
+}

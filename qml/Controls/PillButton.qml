@@ -1,0 +1,43 @@
+import QtQuick 2.15
+
+// The rounded text button of the shared cards and pages; colours follow hover and press.
+Rectangle {
+    id: button
+
+    property alias text: label.text
+    property alias label: label
+    property alias mouseArea: area
+    property color plateColor: theme.item.backgroundColor
+    property color hoverPlateColor: plateColor
+    property color pressedPlateColor: hoverPlateColor
+    property color textColor: theme.item.auxiliaryColor
+    property color hoverTextColor: textColor
+    property color pressedTextColor: hoverTextColor
+    property color disabledTextColor: textColor
+    property real padding: 20 * scaleFactor
+
+    signal clicked
+
+    implicitWidth: label.implicitWidth + 2 * padding
+    implicitHeight: 34 * scaleFactor
+    radius: 61 * scaleFactor
+    color: area.pressed ? pressedPlateColor : area.containsMouse && enabled ? hoverPlateColor : plateColor
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: !button.enabled ? button.disabledTextColor
+                               : area.pressed ? button.pressedTextColor
+                                              : area.containsMouse ? button.hoverTextColor : button.textColor
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+
+// A pill with a square picture at the left and a text; the owner colours the plate.
+Rectangle {
+    id: button
+
+    property alias imageView: image
+    property alias textView: label
+    property alias mouseArea: area
+    property alias tooltip: tip
+    property bool enableHoverState: false
+    property bool hoverd: false
+    property bool clicked: false
+
+    radius: 73
+
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        opacity: 0.2
+        visible: button.enableHoverState && button.hoverd && button.enabled
+        color: button.clicked ? theme.item.auxiliaryColor
+                              : button.hoverd ? theme.item.themeOneColor9 : theme.item.color7
+    }
+
+    Image {
+        id: image
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        width: height
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(width, height)
+    }
+
+    Text {
+        id: label
+        anchors.left: image.right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        horizontalAlignment: Text.AlignHCenter
+        text: "Text"
+        font.family: fontManager.item.oppoSansB.name
+        font.pixelSize: 20
+        color: theme.item.color1
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onEntered: {
+            button.hoverd = true
+            if (tip.text !== "")
+                tip.visible = true
+        }
+        onExited: {
+            button.hoverd = false
+            tip.visible = false
+        }
+        onClicked: button.clicked = true
+    }
+
+    CustomToolTip {
+        id: tip
+        visible: false
+    }
+}

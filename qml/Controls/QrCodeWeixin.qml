@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The WeChat QR-code card of the About page. It never closes itself.
+Popup {
+    id: card
+
+    readonly property bool lightTheme: themeManager.currentTheme === "LightTheme.qml"
+
+    signal cancelAction
+
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    x: 511 * scaleFactor
+    y: 217 * scaleFactor
+    width: (lightTheme ? 408 : 571) * scaleFactor
+    height: (lightTheme ? 394 : 551) * scaleFactor
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+    }
+
+    contentItem: Item {
+        Text {
+            x: knew.x
+            y: 234 * scaleFactor - card.y
+            width: 355 * scaleFactor
+            height: 44 * scaleFactor
+            wrapMode: Text.Wrap
+            text: qsTranslate("ConfigSetManager", config_set_HL.wxPicText)
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 16 * scaleFactor
+            color: theme.item.color1
+        }
+
+        Image {
+            id: code
+            x: 610 * scaleFactor - card.x
+            y: 301 * scaleFactor - card.y
+            source: card.lightTheme ? config_set_HL.weChatCode : config_set_HL.weChatCodeDark
+            width: implicitWidth * scaleFactor
+            height: implicitHeight * scaleFactor
+        }
+
+        PillButton {
+            id: knew
+            anchors.top: code.bottom
+            anchors.topMargin: 24 * scaleFactor
+            anchors.horizontalCenter: code.horizontalCenter
+            width: 328 * scaleFactor
+            height: 48 * scaleFactor
+            text: qsTr("knew")
+            plateColor: theme.item.themeOneColor
+            hoverPlateColor: theme.item.themeOneColor3
+            pressedPlateColor: theme.item.auxiliaryColor
+            textColor: theme.item.color7
+            onClicked: card.cancelAction()
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Component"
+
+// Stands in for the DongleMsUpGrade pop-up until its own document arrives.
+Popup {
+    id: popup
+
+    signal cancelAction
+    signal close
+    signal startUpGrade
+
+    modal: true
+    dim: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: card.width
+    height: card.height
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    background: null
+
+    contentItem: Item {
+        PendingCard {
+            id: card
+            name: "DongleMsUpGrade"
+            buttonText: "Close"
+            onButtonClicked: popup.close()
+        }
+    }
+}

@@ -1,0 +1,329 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/Controls"
+
+Item {
+    id: scene
+    width: 800
+    height: 700
+
+    property real scaleFactor: 1
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/LightTheme.qml"
+    }
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Item {
+        id: stage
+        x: 100
+        y: 100
+        width: 600
+        height: 500
+
+        RenamePopup {
+            id: rename
+            m_title: "rename"
+        }
+    }
+
+    Component {
+        id: fieldComponent
+        RGBTextField {
+            x: 100
+            y: 100
+        }
+    }
+
+    Component {
+        id: hueComponent
+        HueSlider {
+            x: 100
+            y: 100
+        }
+    }
+
+    Component {
+        id: paletteComponent
+        ColorPalette {
+            x: 150
+            y: 150
+        }
+    }
+
+    Component {
+        id: deleteInfoComponent
+        DeleteInfo {
+            titleText: "Save zoom ratio"
+            titleText2: "Whether to save the zoom ratio"
+            timerCalcutert: true
+        }
+    }
+
+    Component {
+        id: customPopupComponent
+        CustomPopup {
+            doNotRemindAgainVisible: true
+        }
+    }
+
+    SignalSpy {
+        id: spy
+    }
+
+    SignalSpy {
+        id: spy2
+    }
+
+    TestCase {
+        id: testCase
+        name: "Controls"
+        when: windowShown
+
+        function cleanup() {
+            for (var s of [spy, spy2]) {
+                s.target = null
+                s.signalName = ""
+                s.clear()
+            }
+            compare(qmlWarnings.take(), [])
+        }
+
+        function repeat(text, count) {
+            return new Array(count + 1).join(text)
+        }
+
+        function test_renameLength_data() {
+            return [
+                { tag: "15 ASCII then a CJK character", input: repeat("a", 15) + "中", kept: repeat("a", 15) },
+                { tag: "17 ASCII", input: repeat("b", 17), kept: repeat("b", 16) },
+                { tag: "16 ASCII", input: repeat("c", 16), kept: repeat("c", 16) },
+                { tag: "6 CJK", input: "中文名字测试", kept: "中文名字测" },
+                { tag: "12 ASCII then a pair", input: repeat("d", 12) + "😀", kept: repeat("d", 12) },
+                { tag: "10 ASCII then a pair that fits", input: repeat("e", 10) + "😀", kept: repeat("e", 10) + "😀" },
+                { tag: "two-byte letters", input: repeat("é", 9), kept: repeat("é", 8) },
+            ]
+        }
+
+        function test_renameLength(data) {
+            var field = findChild(rename, "nameField")
+            verify(field)
+            field.text = ""
+            field.text = data.input
+            compare(field.text, data.kept)
+            compare(rename.m_name, data.kept)
+        }
+
+        function test_renameTypingStopsAtTheLimit() {
+            var field = findChild(rename, "nameField")
+            field.text = repeat("x", 15)
+            field.forceActiveFocus()
+            field.cursorPosition = field.text.length
+            keyClick(Qt.Key_Y)
+            keyClick(Qt.Key_Z)
+            compare(field.text, repeat("x", 15) + "y")
+        }
+
+        function test_renameConfirm_data() {
+            return [
+                { tag: "blanks only", name: "   ", allowEmpty: false, enabled: false },
+                { tag: "empty", name: "", allowEmpty: false, enabled: false },
+                { tag: "blanks allowed", name: "   ", allowEmpty: true, enabled: true },
+                { tag: "a name", name: " a ", allowEmpty: false, enabled: true },
+            ]
+        }
+
+        function test_renameConfirm(data) {
+            var field = findChild(rename, "nameField")
+            var right = findChild(rename, "rightButton")
+            rename.m_allowEmpty = data.allowEmpty
+            field.text = data.name
+            compare(right.enabled, data.enabled)
+            spy.target = rename
+            spy.signalName = "confirm"
+            mouseClick(right)
+            compare(spy.count, data.enabled ? 1 : 0)
+            rename.m_allowEmpty = false
+        }
+
+        function test_rgbField_data() {
+            return [
+                { tag: "above 255", typed: "300", text: "255", finished: 1 },
+                { tag: "zero", typed: "0", text: "0", finished: 1 },
+                { tag: "255", typed: "255", text: "255", finished: 1 },
+                { tag: "empty", typed: "", text: "", finished: 0 },
+                { tag: "letters refused", typed: "1a5", text: "15", finished: 1 },
+                { tag: "fourth digit refused", typed: "2999", text: "255", finished: 1 },
+            ]
+        }
+
+        function test_rgbField(data) {
+            var field = createTemporaryObject(fieldComponent, scene)
+            compare(field.text, "255")
+            spy.target = field
+            spy.signalName = "m_editingFinished"
+            field.forceActiveFocus()
+            field.text = ""
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed.charAt(i))
+            keyClick(Qt.Key_Return)
+            compare(field.text, data.text)
+            compare(spy.count, data.finished)
+            if (data.finished)
+                verify(!field.activeFocus)
+        }
+
+        function test_hueStartsRed() {
+            var slider = createTemporaryObject(hueComponent, scene)
+            compare(slider.hue, 0)
+            verify(Qt.colorEqual(slider.hueColor, "#FF0000"))
+        }
+
+        function test_hue_data() {
+            return [
+                { tag: "far right", at: 2.0, hue: 1, color: "#FF0000" },
+                { tag: "one sixth", at: 1 / 6, hue: 1 / 6, color: "#FFFF00" },
+                { tag: "half", at: 0.5, hue: 0.5, color: "#00FFFF" },
+                { tag: "left of the bar", at: -1, hue: 0, color: "#FF0000" },
+            ]
+        }
+
+        function test_hue(data) {
+            var slider = createTemporaryObject(hueComponent, scene)
+            var travel = slider.width - slider.handle.width
+            spy.target = slider
+            spy.signalName = "m_release"
+            var x = data.at * travel
+            mousePress(slider, 20, slider.height / 2)
+            mouseMove(slider, x, slider.height / 2)
+            mouseRelease(slider, x, slider.height / 2)
+            fuzzyCompare(slider.hue, data.hue, 0.0001)
+            verify(Qt.colorEqual(slider.hueColor, data.color), String(slider.hueColor))
+            compare(spy.count, 1)
+        }
+
+        function test_paletteEdge_data() {
+            // Handle 18 x 18, corner radius 30: the rounded edge runs from x 21 at the corners.
+            return [
+                { tag: "beyond the bottom-left corner", px: -50, py: 400, x: 21, y: 270 - 9 },
+                { tag: "beyond the top-left corner", px: -50, py: -50, x: 21, y: -9 },
+                { tag: "left of the middle", px: -50, py: 135, x: -9, y: 126 },
+                { tag: "beyond the right edge", px: 400, py: 135, x: 306 - 9, y: 126 },
+            ]
+        }
+
+        function test_paletteEdge(data) {
+            var palette = createTemporaryObject(paletteComponent, scene)
+            spy.target = palette
+            spy.signalName = "m_release"
+            mousePress(palette, 100, 100)
+            mouseMove(palette, data.px, data.py)
+            mouseRelease(palette, data.px, data.py)
+            fuzzyCompare(palette.handle.x, data.x, 0.001)
+            fuzzyCompare(palette.handle.y, data.y, 0.001)
+            compare(spy.count, 1)
+        }
+
+        function test_paletteStaysOnTheCurve() {
+            var palette = createTemporaryObject(paletteComponent, scene)
+            var R = 30, h = 18
+            mousePress(palette, 100, 100)
+            mouseMove(palette, -80, 255)
+            var y = palette.handle.y
+            var bottom = palette.height - R - h / 2
+            fuzzyCompare(palette.handle.x, (R - h / 2) - Math.sqrt(R * R - Math.pow(y - bottom, 2)), 0.001)
+            mouseRelease(palette, -80, 255)
+        }
+
+        function countdownOf(box) {
+            return findChild(box, "countdownTimer")
+        }
+
+        function test_deleteInfoCountsDown() {
+            var box = createTemporaryObject(deleteInfoComponent, stage)
+            var timer = countdownOf(box)
+            var cancel = findChild(box, "cancelButton")
+            spy.target = box
+            spy.signalName = "cancelAction"
+            box.visible = true
+            verify(timer.running)
+            compare(timer.interval, 1000)
+            verify(timer.repeat)
+            for (var left = 10; left >= 1; --left) {
+                compare(cancel.text, "Cancel (" + left + "s)")
+                compare(spy.count, 0)
+                timer.triggered()
+            }
+            compare(spy.count, 1)
+            verify(!timer.running)
+            compare(cancel.text, "Cancel")
+        }
+
+        function test_deleteInfoRestartsWhenShownAgain() {
+            var box = createTemporaryObject(deleteInfoComponent, stage)
+            var timer = countdownOf(box)
+            var cancel = findChild(box, "cancelButton")
+            box.visible = true
+            timer.triggered()
+            timer.triggered()
+            compare(cancel.text, "Cancel (8s)")
+            box.visible = false
+            verify(!timer.running)
+            box.visible = true
+            verify(timer.running)
+            compare(cancel.text, "Cancel (10s)")
+        }
+
+        function test_deleteInfoButtonsStopTheCountdown_data() {
+            return [
+                { tag: "confirm", button: "confirmButton", signal: "confirmAction" },
+                { tag: "cancel", button: "cancelButton", signal: "cancelAction" },
+            ]
+        }
+
+        function test_deleteInfoButtonsStopTheCountdown(data) {
+            var box = createTemporaryObject(deleteInfoComponent, stage)
+            var timer = countdownOf(box)
+            spy.target = box
+            spy.signalName = data.signal
+            spy2.target = box
+            spy2.signalName = data.signal === "confirmAction" ? "cancelAction" : "confirmAction"
+            box.visible = true
+            timer.triggered()
+            mouseClick(findChild(box, data.button))
+            compare(spy.count, 1)
+            compare(spy2.count, 0)
+            verify(!timer.running)
+            compare(box.countdown, 10)
+            verify(box.visible, "the owner hides it")
+        }
+
+        function test_deleteInfoWithoutCountdown() {
+            var box = createTemporaryObject(deleteInfoComponent, stage, { timerCalcutert: false })
+            box.visible = true
+            verify(!countdownOf(box).running)
+            compare(findChild(box, "cancelButton").text, "Cancel")
+        }
+
+        function test_customPopupRemindCheckToggles() {
+            var card = createTemporaryObject(customPopupComponent, stage)
+            var check = findChild(card, "doNotRemindAgain")
+            verify(!card.doNotRemindAgainChecked)
+            mouseClick(check)
+            verify(card.doNotRemindAgainChecked)
+            verify(check.checked)
+            mouseClick(check)
+            verify(!card.doNotRemindAgainChecked)
+            verify(!check.checked)
+            card.doNotRemindAgainVisible = false
+            var shorter = card.height
+            card.doNotRemindAgainVisible = true
+            compare(card.height - shorter, 36)
+        }
+    }
+}

@@ -1,0 +1,278 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The main scene as it runs before any device subsystem exists: every device manager is null.
+Item {
+    id: host
+    width: 1446
+    height: 906
+
+    MainView {
+        id: scene
+    }
+
+    SignalSpy {
+        id: spy
+    }
+
+    TestCase {
+        name: "Scene"
+        when: windowShown
+
+        function init() {
+            window.reset()
+            config_set_HL.reset()
+            themeManager.reset()
+            login_manager.reset()
+        }
+
+        function cleanup() {
+            spy.target = null
+            spy.signalName = ""
+            spy.clear()
+            for (var name of ["hahah", "hahah2", "hahah3", "mask", "secondaryMask"])
+                item(name).visible = false
+            item("switch_view").titleBar.releaseConfigure()
+            compare(qmlWarnings.take(), [])
+        }
+
+        function item(name) {
+            var found = findChild(scene, name)
+            verify(found, name)
+            return found
+        }
+
+        function clickAt(target, x, y) {
+            mouseClick(target, x, y)
+        }
+
+        function settle() {
+            var switcher = item("switch_view")
+            tryCompare(switcher.pageLoader, "status", Loader.Ready)
+            tryCompare(findChild(switcher, "pageCover"), "opacity", 0)
+        }
+
+        function test_startsOnTheHomePage() {
+            var switcher = item("switch_view")
+            compare(switcher.currentIndexID, 0)
+            settle()
+            compare(switcher.pageLoader.source, "qrc:/DeviceList.qml")
+            verify(Qt.colorEqual(Qt.application.themeManager.backgroundColor, "#F4F6F7"))
+            verify(Qt.application.fontManager.oppoSansM)
+        }
+
+        function test_settingsOpenAndCloseBesideThePanel() {
+            var configSet = item("configSet")
+            var mask3 = item("hahah3")
+            mouseClick(findChild(scene, "settingButton"))
+            verify(configSet.visible)
+            verify(mask3.visible)
+            configSet.showTab(configSet.tabList.count - 1)
+            spy.target = config_set_HL
+            spy.signalName = "hide"
+            // The dimmed strip left of the panel.
+            mouseClick(mask3, 10, 400)
+            verify(!configSet.visible)
+            verify(!mask3.visible)
+            compare(spy.count, 1)
+            compare(configSet.tabList.currentIndex, 0)
+            verify(!findChild(scene, "settingButton").clicked)
+        }
+
+        function test_profilePanelClosesOnItsMask() {
+            var panel = item("rootConfigure")
+            mouseClick(findChild(scene, "profileButton"))
+            verify(panel.visible)
+            verify(item("hahah").visible)
+            mouseClick(item("hahah"), 10, 400)
+            verify(!panel.visible)
+            verify(!item("hahah").visible)
+            verify(!findChild(scene, "profileButton").clicked)
+        }
+
+        function test_userCentreOpensOnItsLoginTab() {
+            var user = item("user")
+            user.selectedTab = "register"
+            user.loginVisible = false
+            mouseClick(findChild(scene, "userButton"))
+            verify(user.visible)
+            verify(item("hahah3").visible)
+            compare(user.selectedTab, "login")
+            verify(user.loginVisible)
+            verify(!user.regisVisible)
+            mouseClick(item("hahah3"), 10, 400)
+            verify(!user.visible)
+        }
+
+        function test_zoomQuestion_data() {
+            return [
+                { tag: "kept", confirm: true, calls: [] },
+                { tag: "declined", confirm: false, calls: ["setUserScale(1.25)", "setScale(1.25)"] },
+                { tag: "let run out", confirm: null, calls: ["setUserScale(1.25)", "setScale(1.25)"] },
+            ]
+        }
+
+        function test_zoomQuestion(data) {
+            var question = item("scaleConfirm")
+            window.previousScale = 1.25
+            window.scale = 1.5
+            item("configSet").userConfirm()
+            verify(question.visible)
+            verify(item("hahah2").visible)
+            if (data.confirm === true) {
+                mouseClick(findChild(question, "confirmButton"))
+            } else if (data.confirm === false) {
+                mouseClick(findChild(question, "cancelButton"))
+            } else {
+                var timer = findChild(question, "countdownTimer")
+                for (var i = 0; i < 10; ++i)
+                    timer.triggered()
+            }
+            compare(window.calls, data.calls)
+            verify(!question.visible)
+            verify(!item("hahah2").visible)
+        }
+
+        function test_lightMaskIsInertWhileProgressShows() {
+            var mask2 = item("hahah2")
+            var progress = item("customProgressBarPopup")
+            mask2.visible = true
+            progress.visible = true
+            mouseClick(mask2, 10, 10)
+            verify(mask2.visible)
+            verify(progress.visible)
+            progress.visible = false
+            mouseClick(mask2, 10, 10)
+            verify(!mask2.visible)
+        }
+
+        function test_administratorLogin_data() {
+            return [
+                { tag: "other edition", edition: "Audio", permission: 1, page: 1 },
+                { tag: "Zizivivaz, administrator", edition: "Zizivivaz", permission: 2, page: 0 },
+                { tag: "Zizivivaz, user", edition: "Zizivivaz", permission: 3, page: 1 },
+            ]
+        }
+
+        function test_administratorLogin(data) {
+            var switcher = item("switch_view")
+            switcher.currentIndexID = 1
+            settle()
+            window.productSeries = data.edition
+            login_manager.logStateChanged(data.permission, true)
+            compare(switcher.currentIndexID, data.page)
+            switcher.currentIndexID = 0
+            settle()
+        }
+
+        function test_welcomePageSwallowsClicks() {
+            var welcome = item("welcomePage")
+            config_set_HL.welcomePageVisible = true
+            verify(welcome.visible)
+            var setting = findChild(scene, "settingButton")
+            var p = setting.mapToItem(scene, setting.width / 2, setting.height / 2)
+            mouseClick(scene, p.x, p.y)
+            mouseWheel(scene, p.x, p.y, 0, -120)
+            verify(!item("configSet").visible)
+            verify(!setting.clicked)
+            mouseClick(findChild(welcome, "experienceButton"))
+            verify(!welcome.visible)
+            compare(config_set_HL.calls, ["setDisplayed()"])
+        }
+
+        function test_releaseNotes_data() {
+            return [
+                { tag: "three fragments", fragments: ["<p>1.0.3</p>", "<p>1.0.2</p>", "<p>1.0.1</p>"] },
+                { tag: "none", fragments: [] },
+            ]
+        }
+
+        function test_releaseNotes(data) {
+            var notes = item("updateLog_popup")
+            notes.m_content = "<p>stale</p>"
+            config_set_HL.driverUpdateLogCleared()
+            config_set_HL.driverUpdateLogPopupOpened()
+            for (var i = 0; i < data.fragments.length; ++i)
+                config_set_HL.driverUpdateLogAppended(data.fragments[i])
+            verify(notes.visible)
+            verify(item("mask").visible)
+            compare(notes.m_content, data.fragments.join(""))
+            compare(findChild(notes, "logText").text, data.fragments.join(""))
+            mouseClick(item("mask"), 10, 10)
+            verify(!notes.visible)
+            verify(!item("mask").visible)
+        }
+
+        function test_softwareUpdate_data() {
+            return [
+                { tag: "update now", button: "Update now", calls: ["performUpdate()"] },
+                { tag: "maybe later", button: "Maybe later", calls: [] },
+            ]
+        }
+
+        function test_softwareUpdate(data) {
+            var popup = item("softwareUpdate_popup")
+            config_set_HL.lowVersion()
+            verify(popup.visible)
+            verify(item("mask").visible)
+            var buttons = []
+            findButtons(popup, data.button, buttons)
+            compare(buttons.length, 1)
+            mouseClick(buttons[0])
+            verify(!popup.visible)
+            verify(!item("mask").visible)
+            compare(config_set_HL.calls, data.calls)
+        }
+
+        function findButtons(parent, text, out) {
+            for (var i = 0; i < parent.children.length; ++i) {
+                var child = parent.children[i]
+                if (child.text === text && child.clicked !== undefined)
+                    out.push(child)
+                findButtons(child, text, out)
+            }
+        }
+
+        function test_softwareNotices_data() {
+            return [
+                { tag: "no version", signal: "noVersion", box: "noVersionSoft" },
+                { tag: "failure", signal: "failUpdate", box: "failUpGrade" },
+            ]
+        }
+
+        function test_softwareNotices(data) {
+            var box = item(data.box)
+            config_set_HL[data.signal]()
+            verify(box.visible)
+            verify(item("hahah2").visible)
+            verify(!findChild(box, "cancelButton").visible)
+            mouseClick(findChild(box, "confirmButton"))
+            verify(!box.visible)
+            verify(!item("hahah2").visible)
+        }
+
+        function test_logoutConfirmCloses() {
+            var box = item("commouncity")
+            item("user").userExit()
+            verify(box.visible)
+            verify(item("hahah2").visible)
+            mouseClick(findChild(box, "confirmButton"))
+            verify(!box.visible)
+            verify(!item("hahah2").visible)
+        }
+
+        function test_nullManagersStayQuiet() {
+            // Every path that reaches a device manager, with none of them there.
+            mouseClick(findChild(scene, "profileButton"))
+            mouseClick(item("hahah"), 10, 400)
+            item("rootConfigure").deleteMouseConfirm(2)
+            mouseClick(findChild(item("rootDeleteMouse"), "rightButton"))
+            verify(!item("rootDeleteMouse").visible)
+            mouseClick(findChild(scene, "settingButton"))
+            mouseClick(item("hahah3"), 10, 400)
+            mouseClick(findChild(scene, "homeButton"))
+            verify(!item("configSet").visible)
+        }
+    }
+}

@@ -1,0 +1,362 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 906
+
+    property real scaleFactor: 1
+    property QtObject pairmanager: FakePairManager {}
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/LightTheme.qml"
+    }
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    QtObject {
+        id: switch_view
+        property int themeChanges: 0
+        function convertTheme() { themeChanges += 1 }
+    }
+
+    Component {
+        id: settingsComponent
+        ConfigSetting {}
+    }
+
+    SignalSpy {
+        id: spy
+    }
+
+    TestCase {
+        name: "Settings"
+        when: windowShown
+
+        function init() {
+            window.reset()
+            config_set_HL.reset()
+            themeManager.reset()
+            lang_HL.reset()
+            pairmanager.calls = []
+            switch_view.themeChanges = 0
+        }
+
+        function cleanup() {
+            spy.target = null
+            spy.signalName = ""
+            spy.clear()
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open() {
+            var panel = createTemporaryObject(settingsComponent, host)
+            verify(panel)
+            waitForRendering(panel)
+            return panel
+        }
+
+        function child(parent, name) {
+            var found = findChild(parent, name)
+            verify(found, name)
+            return found
+        }
+
+        function tabKeys(panel) {
+            var keys = []
+            for (var i = 0; i < panel.tabList.count; ++i)
+                keys.push(panel.tabList.model.get(i).key)
+            return keys
+        }
+
+        function page(panel) {
+            return panel.pageStack.currentItem
+        }
+
+        function clickTab(panel, index) {
+            panel.tabList.positionViewAtIndex(index, ListView.Contain)
+            var row = panel.tabList.itemAtIndex(index)
+            mouseClick(row)
+        }
+
+        function test_tabs_data() {
+            return [
+                { tag: "with pairing", netBar: false, keys: ["Theme", "Language", "Receiver pairing", "About the driver"], about: 3 },
+                { tag: "net bar series", netBar: true, keys: ["Theme", "Language", "About the driver"], about: 2 },
+            ]
+        }
+
+        function test_tabs(data) {
+            config_set_HL.netBarSeries = data.netBar
+            var panel = open()
+            compare(tabKeys(panel), data.keys)
+            compare(page(panel).objectName, "themePage")
+            pairmanager.calls = []
+            clickTab(panel, data.about)
+            compare(panel.tabList.currentIndex, data.about)
+            compare(page(panel).objectName, "aboutPage")
+            compare(pairmanager.calls, ["setIsFilterDevices(true)", "setIsFilterDevices(true)", "setPairState(0)"])
+            config_set_HL.hide()
+            compare(panel.tabList.currentIndex, 0)
+            compare(page(panel).objectName, "themePage")
+        }
+
+        function test_pagesAreMadeAnew() {
+            var panel = open()
+            var first = page(panel)
+            first.zoomSlider.value = 200
+            clickTab(panel, 1)
+            clickTab(panel, 0)
+            verify(page(panel) !== first)
+            compare(page(panel).zoomSlider.value, 100)
+        }
+
+        function test_aboutBadge_data() {
+            return [
+                { tag: "no update", updated: false, current: 0, badge: false },
+                { tag: "update known", updated: true, current: 0, badge: true },
+                { tag: "update known, About shown", updated: true, current: 3, badge: false },
+            ]
+        }
+
+        function test_aboutBadge(data) {
+            config_set_HL.updated = data.updated
+            var panel = open()
+            panel.showTab(data.current)
+            var aboutRow = panel.tabList.itemAtIndex(3)
+            compare(child(aboutRow, "updateBadge").visible, data.badge)
+            for (var i = 0; i < 3; ++i)
+                verify(!child(panel.tabList.itemAtIndex(i), "updateBadge").visible)
+        }
+
+        function test_openLog() {
+            var panel = open()
+            mouseClick(child(panel, "openLogButton"))
+            compare(config_set_HL.calls, ["openLog()"])
+        }
+
+        function test_themeChoice_data() {
+            return [
+                { tag: "light", radio: "lightRadio", mode: 0, calls: ["setCurrentTheme(\"LightTheme.qml\")"], converted: 1 },
+                { tag: "dark", radio: "darkRadio", mode: 1, calls: ["setCurrentTheme(\"DarkTheme.qml\")"], converted: 1 },
+                { tag: "system", radio: "systemRadio", mode: 2, calls: ["detectSystemTheme()", "watchSystemTheme()"], converted: 0 },
+            ]
+        }
+
+        function test_themeChoice(data) {
+            window.skinMode = data.mode === 0 ? 1 : 0
+            var panel = open()
+            var radio = child(page(panel), data.radio)
+            verify(!radio.checked)
+            mouseClick(radio)
+            compare(window.skinMode, data.mode)
+            compare(themeManager.calls, data.calls)
+            compare(switch_view.themeChanges, data.converted)
+            verify(radio.checked)
+        }
+
+        function test_themeRadioFollowsTheMode() {
+            var panel = open()
+            verify(child(page(panel), "lightRadio").checked)
+            window.skinMode = 2
+            verify(child(page(panel), "systemRadio").checked)
+            verify(!child(page(panel), "lightRadio").checked)
+        }
+
+        function test_windowMode_data() {
+            return [
+                { tag: "manual", radio: "manualRadio", from: false, value: true },
+                { tag: "automatic", radio: "automaticRadio", from: true, value: false },
+            ]
+        }
+
+        function test_windowMode(data) {
+            window.isUserControlScale = data.from
+            var panel = open()
+            mouseClick(child(page(panel), data.radio))
+            compare(window.calls, ["setIsUserControlScale(" + data.value + ")"])
+        }
+
+        function test_zoom_data() {
+            return [
+                { tag: "automatic: inert", manual: false, calls: [], confirmed: 0 },
+                { tag: "manual", manual: true, calls: ["setUserScale(1.25)", "setScale(1.25)"], confirmed: 1 },
+            ]
+        }
+
+        function test_zoom(data) {
+            window.isUserControlScale = data.manual
+            var panel = open()
+            var slider = page(panel).zoomSlider
+            var confirm = child(page(panel), "zoomConfirmButton")
+            compare(slider.enabled, data.manual)
+            compare(confirm.enabled, data.manual)
+            spy.target = panel
+            spy.signalName = "userConfirm"
+            // 125 % lies 45/170 along the track.
+            var x = slider.leftPadding + slider.availableWidth * 45 / 170
+            mouseClick(slider, x, slider.height / 2)
+            compare(slider.value, data.manual ? 125 : 100)
+            mouseClick(confirm)
+            compare(window.calls, data.calls)
+            compare(spy.count, data.confirmed)
+        }
+
+        function test_sliderFollowsTheUserScale() {
+            window.userScale = 1.5
+            var panel = open()
+            compare(page(panel).zoomSlider.value, 150)
+            window.userScale = 1.25
+            compare(page(panel).zoomSlider.value, 125)
+        }
+
+        function test_advertisementToggle() {
+            var panel = open()
+            var toggle = child(page(panel), "adToggle")
+            verify(toggle.checked)
+            mouseClick(toggle)
+            compare(config_set_HL.calls, ["writeHomepageAdDisplay(false)"])
+            verify(!toggle.checked)
+            config_set_HL.homepageAdDisplay = true
+            verify(toggle.checked)
+        }
+
+        function test_language() {
+            lang_HL.index = 3
+            var panel = open()
+            clickTab(panel, 1)
+            var languages = page(panel)
+            verify(child(languages, "language_3").checked)
+            verify(!child(languages, "language_1").checked)
+            mouseClick(child(languages, "language_4"))
+            compare(lang_HL.calls, ["setOptLanguageIndex(4)"])
+        }
+
+        function about() {
+            var panel = open()
+            panel.showTab(3)
+            compare(page(panel).objectName, "aboutPage")
+            return page(panel)
+        }
+
+        function test_version() {
+            compare(child(about(), "versionText").text, "Current version V1.0.2 (20260701)")
+        }
+
+        function test_updateButtons() {
+            var page = about()
+            var badge = child(child(page, "updateButton"), "updateBadge")
+            verify(!badge.visible)
+            config_set_HL.updated = true
+            verify(badge.visible)
+            mouseClick(child(page, "updateButton"))
+            mouseClick(child(page, "updateLogButton"))
+            compare(config_set_HL.calls, ["checkForUpdates()", "openDriverUpdateLogPopup()"])
+        }
+
+        function test_autoStartOffClearsSilentStart() {
+            config_set_HL.startUpAuto = true
+            config_set_HL.minimizeOnStartUp = true
+            var page = about()
+            verify(child(page, "silentCheck").checked)
+            mouseClick(child(page, "startUpToggle"))
+            compare(config_set_HL.calls, ["setStartUpAuto(false)", "setMinimizeOnStartUp(false)"])
+            verify(!child(page, "silentCheck").checked)
+            verify(!child(page, "silentCheck").enabled)
+        }
+
+        function test_autoStartOnKeepsSilentStart() {
+            var page = about()
+            mouseClick(child(page, "startUpToggle"))
+            compare(config_set_HL.calls, ["setStartUpAuto(true)"])
+            verify(child(page, "silentCheck").enabled)
+        }
+
+        function test_silentStart_data() {
+            return [
+                { tag: "auto-start off: inert", auto: false, calls: [] },
+                { tag: "auto-start on: toggles", auto: true, calls: ["setMinimizeOnStartUp(true)", "setMinimizeOnStartUp(false)"] },
+            ]
+        }
+
+        function test_silentStart(data) {
+            config_set_HL.startUpAuto = data.auto
+            var page = about()
+            var check = child(page, "silentCheck")
+            mouseClick(check)
+            mouseClick(check)
+            compare(config_set_HL.calls, data.calls)
+            verify(!check.checked)
+        }
+
+        function test_popupStyles_data() {
+            return [
+                { tag: "notification off: inert", on: false, calls: [] },
+                { tag: "notification on", on: true, calls: ["setOrvanePopup(false)", "setWindowsPopup(true)"] },
+            ]
+        }
+
+        function test_popupStyles(data) {
+            config_set_HL.popWindow = data.on
+            var page = about()
+            mouseClick(child(page, "orvanePopupCheck"))
+            mouseClick(child(page, "windowsPopupCheck"))
+            compare(config_set_HL.calls, data.calls)
+            compare(child(page, "orvanePopupCheck").checked, config_set_HL.orvanePopup)
+            compare(child(page, "windowsPopupCheck").checked, config_set_HL.windowsPopup)
+        }
+
+        function test_notificationToggle() {
+            var page = about()
+            mouseClick(child(page, "notificationToggle"))
+            compare(config_set_HL.calls, ["setPopWindow(true)"])
+            verify(child(page, "orvanePopupCheck").enabled)
+        }
+
+        function test_minimizeOnClose() {
+            var page = about()
+            var check = child(page, "minimizeOnCloseCheck")
+            verify(check.checked)
+            mouseClick(check)
+            verify(!config_set_HL.minimizeOnClose)
+            verify(!check.checked)
+            mouseClick(check)
+            verify(config_set_HL.minimizeOnClose)
+            verify(check.checked)
+        }
+
+        function test_trayColour() {
+            var page = about()
+            verify(child(page, "whiteTrayCheck").checked)
+            mouseClick(child(page, "blackTrayCheck"))
+            compare(config_set_HL.calls, ["setTrayIconColor(1)"])
+            verify(child(page, "blackTrayCheck").checked)
+            verify(!child(page, "whiteTrayCheck").checked)
+        }
+
+        function test_cards_data() {
+            return [
+                { tag: "tray colour", tray: true, contact: false, under: "trayColorCard" },
+                { tag: "contact", tray: false, contact: true, under: "contactCard" },
+                { tag: "neither", tray: false, contact: false, under: "closeCard" },
+            ]
+        }
+
+        function test_cards(data) {
+            config_set_HL.trayIconColorShow = data.tray
+            config_set_HL.showContactUs = data.contact
+            var page = about()
+            compare(child(page, "trayColorCard").visible, data.tray)
+            compare(child(page, "contactCard").visible, data.contact)
+            var above = child(page, data.under)
+            compare(child(page, "rightsCard").y, above.y + above.height + 8)
+        }
+    }
+}

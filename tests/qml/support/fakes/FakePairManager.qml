@@ -1,0 +1,13 @@
+import QtQuick 2.15
+
+// pairmanager: receiver pairing.
+Recorder {
+    property int deviceType: 1
+    property int chipType: 7
+
+    signal pairingResultChanged
+
+    function init() { record("init", arguments) }
+    function setPairState(state) { record("setPairState", arguments) }
+    function setIsFilterDevices(on) { record("setIsFilterDevices", arguments) }
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+
+// The main window as the scene sees it.
+Recorder {
+    property int width: 1446
+    property int height: 906
+    property real scale: 1.0
+    property int radius: 20
+    property int shadowWeight: 3
+    property int sysSkinType: 0
+    property int skinMode: 0
+    property bool isUserControlScale: false
+    property real userScale: 1.0
+    property real previousScale: 1.0
+    property string currentVersion: "1.0.2"
+    property string versionType: ""
+    property string buildTime: "20260701"
+    property string productSeries: "Audio"
+    property bool active: true
+    property string source: "qrc:/MainView.qml"
+
+    function reset() {
+        calls = []
+        scale = 1.0
+        sysSkinType = 0
+        skinMode = 0
+        isUserControlScale = false
+        userScale = 1.0
+        previousScale = 1.0
+        productSeries = "Audio"
+        active = true
+        source = "qrc:/MainView.qml"
+    }
+
+    function setScale(x) { record("setScale", arguments); scale = x }
+    function setUserScale(x) { record("setUserScale", arguments); userScale = x }
+    function setIsUserControlScale(b) { record("setIsUserControlScale", arguments); isUserControlScale = b }
+    function showMinimized() { record("showMinimized", arguments) }
+    function close() { record("close", arguments) }
+    function hide() { record("hide", arguments) }
+    function getProductName(name) { return name }
+    function getProdColorType(name) { return 1 }
+}
