@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/viewhandler.h"
 #include "config/kbconfigmanager.h"
+#include "config/msconfigmanager.h"
 
 #include <QIcon>
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
                              .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
     KbConfigManager::registerConverter();
+    MsConfigManager::registerConverter();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

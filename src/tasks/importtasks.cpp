@@ -279,6 +279,8 @@ bool writeDpi(BaseDevice &device, const QVariantMap &data)
     return device.setDPIListInfo(data);
 }
 
+// The whole list of modes, one per report-rate index, and a recorded choice of one mode
+// ("sensorModeChoice": {"id": report-rate index, "modeID"}).
 bool writeSensorModes(BaseDevice &device, const QVariantMap &data)
 {
     logLine(QStringLiteral("Writing SensorMode..."));
@@ -288,6 +290,12 @@ bool writeSensorModes(BaseDevice &device, const QVariantMap &data)
         QThread::msleep(sensorModeWaitMs);
         if (!device.setSensorMode(i, modes.at(i).toInt()))
             return false;
+    }
+    if (data.contains(QStringLiteral("sensorModeChoice"))) {
+        const QVariantMap choice = data.value(QStringLiteral("sensorModeChoice")).toMap();
+        QThread::msleep(sensorModeWaitMs);
+        return device.setSensorMode(choice.value(QStringLiteral("id")).toInt(),
+                                    choice.value(QStringLiteral("modeID")).toInt());
     }
     return true;
 }
@@ -471,7 +479,13 @@ void ReadDataHandler::initMouseWriteTaskList(const QVariantMap &task)
                     const double height = data.value(QStringLiteral("SilentHeight")).toDouble();
                     return device.setSilentHeight(static_cast<int>(std::trunc(height)));
                 });
-    list.addOne("设置SensorMode", "supSensorMode", "rateVariantList", Kind::ListOfNumbers, &writeSensorModes);
+    list.add({"设置SensorMode",
+              {QStringLiteral("supSensorMode")},
+              {QStringLiteral("rateVariantList"), QStringLiteral("sensorModeChoice")},
+              {{QStringLiteral("rateVariantList"), Kind::ListOfNumbers},
+               {QStringLiteral("sensorModeChoice"), Kind::Map}},
+              &writeSensorModes,
+              true});
     list.addOne("设置RF强化开关状态", "supRFStrengthenSwitch", "rfStrength", Kind::Number,
                 intWrite("Writing RFStrengthenSwitch...", "rfStrength", &BaseDevice::setRFStrengthenSwitch));
     list.addOne("设置休眠时间", "supSleepTime", "SleepTime", Kind::Number,
