@@ -1,10 +1,7 @@
 #include "config/kbconfigmanager.h"
 
-#include "app/deviceconfigengine.h"
 #include "app/pointercenter.h"
 #include "config/kbprofile.h"
-
-#include <QJsonDocument>
 
 namespace
 {
@@ -28,34 +25,23 @@ void KbConfigManager::registerConverter()
 
 void KbConfigManager::saveConfigValue(const QString &key, const QVariantMap &value)
 {
-    if (key.isEmpty() || value.isEmpty())
-        return;
-    kbprofile::recordSetting(m_profile, key, value);
-    m_profile.insert(QStringLiteral("deviceName"), m_name);
-    m_profile.insert(QStringLiteral("chipType"), m_chipType);
-    DeviceConfigEngine::instance()->saveConfig(QJsonDocument(m_profile));
+    recordSetting(key, value,
+                  [&key, &value](QJsonObject &profile) { kbprofile::recordSetting(profile, key, value); });
 }
 
 QVariantMap KbConfigManager::currentConfig(const QString &key)
 {
-    const QJsonDocument document = DeviceConfigEngine::instance()->currentConfigDocument();
-    return document.isObject() ? kbprofile::currentMap(document.object(), key) : QVariantMap();
+    return readCurrentProfile(
+        [&key](const QJsonObject &profile) { return kbprofile::currentMap(profile, key); });
 }
 
 QVariantMap KbConfigManager::loadConfig(const QString &path)
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
-    const QJsonDocument document =
-        path.isEmpty() ? engine->currentConfigDocument() : engine->readConfigDocument(path);
-    return document.isObject() ? kbprofile::writeMap(document.object()) : QVariantMap();
+    return readProfileFile(path, kbprofile::writeMap);
 }
 
 void KbConfigManager::onDeviceData(QVariantMap dataMap, QString fileName)
 {
-    QJsonObject profile;
-    profile.insert(QStringLiteral("deviceName"), dataMap.value(QStringLiteral("deviceName")).toString());
-    profile.insert(QStringLiteral("chipType"), dataMap.value(QStringLiteral("chipType")).toInt());
-    kbprofile::addExportSections(profile, dataMap);
-    if (DeviceConfigEngine::instance()->createUploadConfig(QJsonDocument(profile), m_name, fileName))
-        emit cloudConfigSaved();
+    writeUploadCopy(dataMap, fileName,
+                    [&dataMap](QJsonObject &profile) { kbprofile::addExportSections(profile, dataMap); });
 }
