@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QtTest>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
 // Points HOME and the XDG folders at a fresh temporary folder (removed at exit), so a test never
 // touches the user's files. Must run before the application object exists.
@@ -26,16 +27,16 @@ int runOrvane(const QStringList &args, const QString &home, int timeoutMs, QByte
 } // namespace orvane::test
 
 // Like QTEST_MAIN, with an isolated home and the application's organisation and name.
-#define ORVANE_TEST_MAIN(TestObject)                                                               \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        orvane::test::isolateHome();                                                               \
-        QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));                            \
-        QCoreApplication::setApplicationName(QStringLiteral("Orvane"));                            \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                            \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+#define ORVANE_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        orvane::test::isolateHome();                                                                         \
+        QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));                                      \
+        QCoreApplication::setApplicationName(QStringLiteral("Orvane"));                                      \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                      \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }

@@ -141,12 +141,18 @@ class TestWindowDisplay : public QObject
 private slots:
     void initTestCase()
     {
-        m_xserver.start(
-            "Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi", "96", "-nolisten", "tcp"});
+        // Xvfb picks a free display itself and writes its number once it accepts connections.
+        m_xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi", "96", "-nolisten",
+                                 "tcp"});
         QVERIFY2(m_xserver.waitForStarted(10000), "Xvfb is missing");
-        QVERIFY(QTest::qWaitFor([&] { return m_xserver.canReadLine(); }, 20000));
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
+        (void)QTest::qWaitFor([&] { return m_xserver.canReadLine() || m_xserver.state() != QProcess::Running; },
+                        30000);
+        const QByteArray number = m_xserver.readLine().trimmed();
+        QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
     }
+
+    void init() { QVERIFY2(m_xserver.state() == QProcess::Running, "the X server has ended"); }
 
     void cleanupTestCase()
     {
