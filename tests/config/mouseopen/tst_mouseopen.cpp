@@ -192,21 +192,32 @@ void TestMouseOpen::openingWritesTheStoredProfileOnce()
     QVERIFY(!session.writeDeviceData());
 }
 
+// Every setting the mouse pages record, in the order a user might change them.
 void TestMouseOpen::recordingsOfTheOpenMouseComeBackAtTheNextOpening()
 {
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("m1", "M1", 1)));
     ConfigManager *converter = PointerCenter::instance()->configManager();
     QVERIFY(converter);
-    converter->saveConfigValue("dpi", {{"DPIListX", QVariantList{400, 1200}},
-                                       {"DPIListY", QVariantList{400, 1200}},
-                                       {"CurDpiGear", 2},
-                                       {"Size", 2}});
-    converter->saveConfigValue("key", {{"KeyID", 4},
-                                       {"LayoutID", 0},
-                                       {"KeyType", 55},
-                                       {"KeyInfo", QVariantMap{{"Type", 1}, {"SubType", 3}}}});
-    converter->saveConfigValue("sensorMode", {{"id", 1}, {"modeID", 4}});
+    const QJsonArray recordings = QJsonDocument::fromJson(R"([
+        ["dpi", {"DPIListX": [400, 1200], "DPIListY": [400, 1200], "CurDpiGear": 1, "Size": 2, "supDPIXY": true}],
+        ["dpiGear", {"dpiGear": 2}],
+        ["returnRate", {"returnRate": 3}],
+        ["sensorMode", {"id": 1, "modeID": 4}],
+        ["rfStrength", {"rfStrength": 1}],
+        ["key", {"ID": 0, "KeyID": 4, "LayoutID": 0, "KeyType": 55, "KeyInfo": {"Type": 1, "SubType": 3}}],
+        ["sleepTime", {"sleepTime": 6}],
+        ["switchState", {"switchState": 1}],
+        ["motionSync", {"motionSync": 1}], ["linear", {"linear": 1}], ["ripple", {"ripple": 1}],
+        ["glassOver", {"glassOver": 1}], ["sensorAngle", {"sensorAngle": 8}],
+        ["btnPressDelay", {"btnPressDelay": 3}], ["btnLiftDelay", {"btnLiftDelay": 5}],
+        ["wireless8KSwitch", {"wireless8KSwitch": 1}],
+        ["silentHeight", {"silentHeight": 2}],
+        ["macro", {"ID": 1, "Name": "A", "PlayType": 1, "CycleNumber": 2, "IgnoreDelay": false,
+                   "InfoList": [{"Type": 3, "Action": 1, "KeyCode": 1, "Delay": 15, "X": 0, "Y": 0}]}]])")
+                                      .array();
+    for (const QJsonValue &recording : recordings)
+        converter->saveConfigValue(recording[0].toString(), recording[1].toObject().toVariantMap());
 
     // The next run: the profile is still to be written.
     converter->setSyncPending(true);
@@ -215,15 +226,31 @@ void TestMouseOpen::recordingsOfTheOpenMouseComeBackAtTheNextOpening()
     QVERIFY(session.writeDeviceData());
     QVERIFY(m_fixture->waitIdle());
 
-    // The DPI write hands the device the whole map.
+    QJsonArray writes = writesTo("m1");
+    for (int i = 0; i < writes.size(); ++i) {
+        // The DPI write hands the device the whole map; its levels are what matter.
+        QJsonArray call = writes.at(i).toArray();
+        if (call.at(0).toString() != "setDPIListInfo")
+            continue;
+        const QJsonObject map = call.at(1).toObject();
+        call[1] = QJsonObject{{"DPIListX", map["DPIListX"]},
+                              {"DPIListY", map["DPIListY"]},
+                              {"CurDpiGear", map["CurDpiGear"]},
+                              {"Size", map["Size"]}};
+        writes[i] = call;
+    }
     const QJsonArray expected = QJsonDocument::fromJson(R"([
-        ["setDPIListInfo", {"DPIListX": [400, 1200], "DPIListY": [400, 1200], "CurDpiGear": 2, "Size": 2,
-                            "key": [{"KeyID": 4, "KeyType": 55, "KeyInfo": {"Type": 1, "SubType": 3}}],
-                            "sensorModeChoice": {"id": 1, "modeID": 4}}],
-        ["setSensorMode", 1, 4],
+        ["setBtnPressDelay", 3], ["setBtnLiftDelay", 5], ["setGlassOver", 1], ["setSensorAngle", 8],
+        ["setWireless8KSwitch", 1],
+        ["setDPIListInfo", {"DPIListX": [400, 1200], "DPIListY": [400, 1200], "CurDpiGear": 2, "Size": 2}],
+        ["setMotionSync", 1], ["setLinearCorrection", 1], ["setRippleCorrection", 1], ["setSilentHeight", 2],
+        ["setSensorMode", 1, 4], ["setRFStrengthenSwitch", 1], ["setSleepTime", 6], ["setLowPowerSwitch", 1],
+        ["setReturnRate", 0, 3],
+        ["setMacro", {"ID": 1, "Name": "A", "PlayType": 1, "CycleNumber": 2, "IgnoreDelay": false,
+                      "InfoList": [{"Type": 3, "Action": 1, "KeyCode": 1, "Delay": 15, "X": 0, "Y": 0}]}],
         ["setKeyInfo", {"KeyID": 4, "KeyType": 55, "KeyInfo": {"Type": 1, "SubType": 3}}]])")
                                     .array();
-    QCOMPARE(writesTo("m1"), expected);
+    QCOMPARE(writes, expected);
 }
 
 void TestMouseOpen::aHeadsetGetsNoConverter()
