@@ -79,8 +79,9 @@ void DeviceHandler::setScanEnabled(bool enabled)
 
 void DeviceHandler::setIsFilterDevices(bool isFilterDevices)
 {
-    forceListRead();
+    // The flag first: a pass that takes the read request must already see the new filter.
     m_filterDevices.storeRelease(isFilterDevices ? 1 : 0);
+    forceListRead();
 }
 
 void DeviceHandler::run()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
 
 // One attached device as the device library hands it out (DeviceFactory::getDevice).
 //
@@ -50,8 +51,139 @@ public:
     virtual QVariantMap getSleepTime();
     virtual bool setSleepTime(int sleepTime);
 
+    // --- Reads and commands of the task engine ---------------------------------------------------
+    // Key-list reads: {"code", "DataList"} with one entry per requested key id, in request order,
+    // {"ID": position in the request, "KeyID", "KeyType", "KeyInfo"}.
+    virtual QVariantMap getKeyInfoList(const QVariantList &keys, int layer);
+    virtual QVariantMap getDPIKeyInfoList(const QVariantList &keys, int layer);
+    // {"code", "DataList"}: one entry per requested key id, "KeyID" and its trigger values.
+    virtual QVariantMap getTriggerInfoList(const QVariantList &keys);
+    virtual QVariantMap getTrendLightModelInfo();
+    virtual QVariantMap getCustomLightModelInfo();
+    virtual QVariantMap getCurLightModel();
+    // The number of fixed custom light effects.
+    virtual int getFixedCustomLightNum();
+    virtual QVariantMap getBackLightSwitch();
+    virtual QVariantMap getRollerKeyInfoList();
+    // {"code", "DataList": [{"ID", "Name"}]}, one entry per stored macro.
+    virtual QVariantMap getMacroInfo();
+    // The macro's fields at the top level beside "code", not under "DataMap".
+    virtual QVariantMap getMacro(int id);
+    virtual QVariantMap getPerformanceMode();
+    // {"code", "DataMap": {"aShake", "wShake", "sShake", "dShake"}}
+    virtual QVariantMap getWasdShake();
+    virtual bool setWasdShake(int newWasdShake);
+    virtual bool inDemoMode();
+    virtual bool exitDemoMode();
+    // {"code", "DataList": [{"ID", "Name"}]}: the profiles stored on the device.
+    virtual QVariantMap getConfigInfo();
+    // {"code", "DataMap": {"ConfigID"}}: the active profile.
+    virtual QVariantMap getCurConfig();
+    virtual bool setCurConfig(int configId);
+    // {"code", "DataMap": {"ID", "InfoList"}}: the global rapid-trigger sets and the active one.
+    virtual QVariantMap getGlobalRTConfigID();
+    virtual bool setGlobalRTConfigID(int id);
+    virtual QVariantMap getDPIListInfo();
+    virtual QVariantMap getCurDPILevelInfo();
+    virtual QVariantMap getParameterListInfo();
+
+    // Station lighting and screen.
+    virtual QVariantMap getDgCurLightModel();
+    virtual QVariantMap getDgLightSwitch();
+    virtual QVariantMap getDgLightMode();
+    virtual QVariantMap getDgLightModelInfo(int id);
+    virtual QVariantMap getDgChargeLightModelInfo(int id);
+    virtual QVariantMap getSingleDgLightModelInfo(int id);
+    virtual QVariantMap getImageName();
+    virtual QVariantMap getPlayOrderList();
+    virtual QVariantMap getScreenTimeList();
+    virtual QVariantMap getScreenBackGround();
+
+    // Cross-screen: the receiver's RF buffer (fewer than 8 values: not read), the order of the
+    // devices, the device connected now and the receiver's RF address (0: not available).
+    virtual QVector<quint32> getDeviceRFBuffer(int count);
+    virtual QVector<qint32> getDeviceArray();
+    virtual int getCurrentDeviceId();
+    virtual quint32 getDeviceRF();
+
+    // Versions: {"code", "DataMap": {"Version", "VersionSec", "ChipID"}} (the light controller's
+    // with "Version" and "Pid").
+    virtual QVariantMap getFwVersion();
+    virtual QVariantMap getDgFWVersion();
+    virtual QVariantMap getStationVersion();
+    virtual QVariantMap getLightMcuVersion();
+    virtual QVariantMap getLowPowerSwitch();
+    virtual QVariantMap getReturnRate();
+    virtual QVariantMap getSensorModeInfo();
+    virtual QVariantMap getRFStrengthenSwitch();
+    // {"code", "DataMap": {"Version"}}; fails while the screen runs its restore firmware.
+    virtual QVariantMap getScreenState();
+    // {"code", "DataMap": {"isRestore"}}
+    virtual QVariantMap getRestoreState();
+    virtual bool hasScreen();
+    virtual int getScreenLight();
+    // -1 when the device has no such value.
+    virtual int getKeyScanRate();
+    virtual int getSendPackageType();
     // {"code", "DataMap": {"isScreen": whether the station has a screen}}
     virtual QVariantMap getScreenInfo();
+
+    // --- Settings export and import --------------------------------------------------------------
+    // {"code", "DataMap"}: the feature flags ("sup..."), "reportList" and "silentHeightList".
+    virtual QVariantMap getSupportParameterInfo();
+    // {"code", "DataList": [{"R", "G", "B", "KeyID"}]}: the per-key colours of a static custom effect.
+    virtual QVariantMap getCustomLightModel(int id);
+    virtual QVariantMap getOtherLightSwitch();
+    virtual QVariantMap getCurSideLightModel();
+    virtual QVariantMap getChargeLightModelInfo();
+    virtual QVariantMap getAtmosphereLightModelInfo();
+    virtual QVariantMap getSideLightModelInfo();
+    // {"code", "DataList"}: the trigger values of every key, "KeyID" first.
+    virtual QVariantMap getTriggerInfoList();
+
+    virtual bool setPerformanceMode(int modeId);
+    // which: 0 the wired rate, 1 the wireless rate, -1 both.
+    virtual bool setReturnRate(int which, int rate);
+    virtual bool setCurLightModel(int modelId);
+    virtual bool setTrendLightModelInfo(const QVariantMap &info);
+    // A static custom effect's per-key colours ("SolidInfoList"), before the effect is added.
+    virtual bool setCustomLightModelType(const QVariantMap &effect);
+    virtual bool addCustomLightModel(const QVariantMap &effect);
+    virtual bool setBackLightSwitch(int state);
+    virtual bool setCurSideLightModel(int modelId);
+    virtual bool setChargeLightModelInfo(const QVariantMap &info);
+    virtual bool setAtmosphereLightModelInfo(const QVariantMap &info);
+    virtual bool setSideLightModelInfo(const QVariantMap &info);
+    virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
+    virtual bool setTriggerInfoList(const QVariantList &list);
+    virtual bool setMacro(const QVariantMap &macro);
+    // One key-assignment record, written to the layer its "LayoutID" names.
+    virtual bool setKeyLayout(const QVariantMap &record);
+    virtual bool setTriggerTravelList(const QVariantList &list);
+    virtual bool setContRapidTriggerList(const QVariantList &list);
+    virtual bool setSensitivityList(const QVariantList &list);
+    virtual bool setDeadZoneList(const QVariantList &list);
+
+    virtual bool setBtnPressDelay(int delay);
+    virtual bool setBtnLiftDelay(int delay);
+    virtual bool setGlassOver(int state);
+    virtual bool setSensorAngle(int angle);
+    virtual bool setWireless8KSwitch(int state);
+    // DPI levels count from 1.
+    virtual bool setCurDpiLevel(int level);
+    virtual bool setDPIListInfo(const QVariantMap &info);
+    virtual bool setMotionSync(int state);
+    virtual bool setLinearCorrection(int state);
+    virtual bool setRippleCorrection(int state);
+    virtual bool setSilentHeight(int height);
+    // The sensor mode of report-rate index.
+    virtual bool setSensorMode(int index, int value);
+    virtual bool setRFStrengthenSwitch(int state);
+    virtual bool setKeyScanRate(int rate);
+    virtual bool setSendPackageType(int type);
+    virtual bool setLowPowerSwitch(int state);
+    // One mouse button's assignment record.
+    virtual bool setKeyInfo(const QVariantMap &record);
 
 signals:
     void emitOpenDeviceSucceed();

@@ -99,6 +99,20 @@ VirtualFault VirtualDeviceState::takeFault(const QString &op)
     return fault;
 }
 
+bool VirtualDeviceState::Holder::isLive() const
+{
+    return !device->isReleased() && (!shared || !weak.isNull());
+}
+
+bool VirtualDeviceState::hasLiveHolder() const
+{
+    for (const Holder &h : opened) {
+        if (h.isLive())
+            return true;
+    }
+    return false;
+}
+
 // --- VirtualBackend ----------------------------------------------------------------------------
 
 VirtualBackend &VirtualBackend::instance()
@@ -185,7 +199,7 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
     }
     if (scenario->has_value())
         return true;
-    qWarning().noquote() << "VirtualDevices: cannot use the scenario" << file << ":" << error
+    qWarning().noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file << ":" << error
                          << "- the devices stay as they were";
     return false;
 }
@@ -196,6 +210,16 @@ bool VirtualBackend::loadScenario(const QString &file)
     QByteArray data;
     std::optional<VirtualScenario> scenario;
     const bool ok = readScenario(file, &data, &scenario);
+    bool starting = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        starting = m_scenarioFile.isEmpty();
+    }
+    // Watch first: a reload pending for the previous file then reads the new one, and cannot put the
+    // previous scenario back while this one is applied. A broken file given at start is still watched,
+    // so that fixing it brings the devices.
+    if ((ok || starting) && !file.startsWith(QLatin1Char(':')))
+        watch(file);
     if (ok) {
         {
             QMutexLocker lock(&m_mutex);
@@ -204,8 +228,6 @@ bool VirtualBackend::loadScenario(const QString &file)
         }
         apply(*scenario, Mode::Restart);
     }
-    if (!file.startsWith(QLatin1Char(':')))
-        watch(file);
     notifyApplied(file, ok);
     return ok;
 }
@@ -253,8 +275,8 @@ void VirtualBackend::reloadWatched()
     QString error;
     const std::optional<VirtualScenario> scenario = parseVirtualScenario(data, &error);
     if (!scenario) {
-        qWarning().noquote() << "VirtualDevices: cannot use the edited scenario" << m_watchedFile << ":"
-                             << error << "- the devices stay as they were";
+        qWarning().noquote() << "VirtualDevices::reloadWatched() Cannot use the edited scenario"
+                             << m_watchedFile << ":" << error << "- the devices stay as they were";
         notifyApplied(m_watchedFile, false);
         return;
     }
@@ -489,7 +511,7 @@ bool VirtualBackend::emitSignal(const QString &id, int signalIndex, const QVaria
         return false;
     {
         QMutexLocker lock(&device->mutex);
-        if (device->opened.isEmpty())
+        if (!device->hasLiveHolder())
             return false;
     }
     VirtualEventSpec event;
@@ -509,10 +531,11 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
     QVector<QSharedPointer<BaseDevice>> targets;
     {
         QMutexLocker lock(&device->mutex);
+        int reached = 0;
         for (const VirtualDeviceState::Holder &h : qAsConst(device->opened)) {
-            if (h.device->isReleased())
+            if (!h.isLive())
                 continue;
-            if (h.weak.isNull()) {
+            if (!h.shared) {
                 // Nobody shares this object, so it is only safe on its own thread; the holder
                 // list keeps it alive while we post, and Qt drops the call if it dies first.
                 VirtualDevice *target = h.device;
@@ -520,12 +543,13 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
                 QMetaObject::invokeMethod(
                     target, [target, index, args] { target->emitScripted(index, args); },
                     Qt::QueuedConnection);
-                continue;
-            }
-            if (QSharedPointer<BaseDevice> strong = h.weak.toStrongRef())
+                ++reached;
+            } else if (QSharedPointer<BaseDevice> strong = h.weak.toStrongRef()) {
                 targets.append(strong);
+                ++reached;
+            }
         }
-        if (device->opened.isEmpty() && keepIfClosed)
+        if (reached == 0 && keepIfClosed)
             device->pending.append(event);
     }
     for (const QSharedPointer<BaseDevice> &target : qAsConst(targets))
@@ -534,22 +558,24 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
 
 void VirtualBackend::scheduleEvents(const QVector<VirtualEventSpec> &events, quint64 generation)
 {
-    if (events.isEmpty())
-        return;
-    runOnLibraryThread(
-        [this, events, generation] {
-            for (const VirtualEventSpec &event : events) {
-                QTimer::singleShot(event.afterMs, m_worker, [this, event, generation] {
-                    {
-                        QMutexLocker lock(&m_mutex);
-                        if (generation != m_generation)
-                            return; // a newer load took over
-                    }
-                    fireEvent(event, true);
-                });
+    for (const VirtualEventSpec &event : events) {
+        auto fire = [this, event, generation] {
+            {
+                QMutexLocker lock(&m_mutex);
+                if (generation != m_generation)
+                    return; // a newer load took over
             }
-        },
-        false);
+            fireEvent(event, true);
+        };
+        // An event without delay is queued right behind the load, so that anything the loader
+        // sends the library's thread afterwards comes after it.
+        if (event.afterMs == 0) {
+            runOnLibraryThread(fire, false);
+        } else {
+            const int afterMs = event.afterMs;
+            runOnLibraryThread([this, afterMs, fire] { QTimer::singleShot(afterMs, m_worker, fire); }, false);
+        }
+    }
 }
 
 // --- State -------------------------------------------------------------------------------------
@@ -609,11 +635,12 @@ QVariantMap VirtualBackend::readStateFile(const QString &id) const
     const QString aside = path + QStringLiteral(".corrupt-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const bool moved = QFile::rename(path, aside);
-    qWarning().noquote() << "VirtualDevices: the state file" << path << "cannot be read ("
-                         << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                     : QStringLiteral("not an object"))
-                         << "); " << (moved ? "kept as " + aside : QStringLiteral("left in place"))
-                         << ", the scenario's values hold";
+    const QString why =
+        error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    qWarning().noquote()
+        << QStringLiteral("VirtualDevices::readStateFile() The state file %1 cannot be read (%2); %3, "
+                          "the scenario's values hold")
+               .arg(path, why, moved ? QStringLiteral("kept as ") + aside : QStringLiteral("left in place"));
     return {};
 }
 
@@ -625,10 +652,10 @@ void VirtualBackend::scheduleSave(const VirtualDeviceStatePtr &device)
             return;
         device->saveQueued = true;
     }
-    runOnLibraryThread([this, device] { saveNow(device); }, false);
+    runOnLibraryThread([this, device] { saveState(device); }, false);
 }
 
-void VirtualBackend::saveNow(const VirtualDeviceStatePtr &device)
+void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
 {
     QVariantMap state;
     {
@@ -638,15 +665,15 @@ void VirtualBackend::saveNow(const VirtualDeviceStatePtr &device)
     }
     const QString path = stateFilePath(device->id);
     if (path.isEmpty()) {
-        qWarning().noquote() << "VirtualDevices: no state file can be named after the device id" << device->id
-                             << "- its state is not kept";
+        qWarning().noquote() << "VirtualDevices::saveState() No state file can be named after the device id"
+                             << device->id << "- its state is not kept";
         return;
     }
     QDir().mkpath(stateFolder());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()) < 0 || !f.commit())
-        qWarning().noquote() << "VirtualDevices: cannot save" << path << ":" << f.errorString();
+        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path << ":" << f.errorString();
 }
 
 void VirtualBackend::flush()

@@ -47,9 +47,13 @@ struct VirtualDeviceState {
     bool dirty = false;
     bool saveQueued = false;
 
+    // An object that opened this device. A shared one whose last owner let go is on its way
+    // out (deleted later on its own thread) and no longer counts as open.
     struct Holder {
         VirtualDevice *device;
-        QWeakPointer<BaseDevice> weak; // null when the holder keeps no QSharedPointer
+        QWeakPointer<BaseDevice> weak;
+        bool shared; // kept in a QSharedPointer when it opened
+        bool isLive() const;
     };
     QVector<Holder> opened;
     QVector<VirtualEventSpec> pending; // scripted signals waiting for an open object
@@ -61,6 +65,7 @@ struct VirtualDeviceState {
     void merge(const QString &entry, const QVariantMap &values);
     void put(const QString &entry, const QVariant &value);
     VirtualFault takeFault(const QString &op);
+    bool hasLiveHolder() const;
 };
 
 using VirtualDeviceStatePtr = QSharedPointer<VirtualDeviceState>;
@@ -110,7 +115,7 @@ private:
     void apply(const VirtualScenario &scenario, Mode mode);
     void resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &spec, bool loadStateFile);
     QVariantMap readStateFile(const QString &id) const;
-    void saveNow(const VirtualDeviceStatePtr &device);
+    void saveState(const VirtualDeviceStatePtr &device);
     void updatePresenceLocked();
     void scheduleEvents(const QVector<VirtualEventSpec> &events, quint64 generation);
     void fireEvent(const VirtualEventSpec &event, bool keepIfClosed);
