@@ -1,4 +1,5 @@
 #include "config/msconfigmanager.h"
+#include "config/msconfigcurrent.h"
 
 #include "app/pointercenter.h"
 
@@ -463,9 +464,7 @@ void MsConfigManager::saveConfigValue(const QString &key, const QVariantMap &val
 
 QVariantMap MsConfigManager::currentConfig(const QString &key)
 {
-    // Nothing asks a mouse for one setting as a device map yet.
-    Q_UNUSED(key)
-    return {};
+    return readCurrentProfile([&key](const QJsonObject &profile) { return mouseCurrentConfig(profile, key); });
 }
 
 QVariantMap MsConfigManager::loadConfig(const QString &path)

@@ -1,5 +1,7 @@
 #include "config/kbconfigmanager.h"
-#include "config/msconfigcurrent.h"
+#include "config/msconfigmanager.h"
+
+#include <memory>
 #include "profilecases.h"
 #include "testhome.h"
 
@@ -23,16 +25,17 @@ void TestCurrentConfig::oneKeyAsDeviceEntries()
     QFETCH(QJsonObject, fixture);
     const QJsonObject profile = fixture.value("profile").toObject();
     const QString key = fixture.value("key").toString();
-    QVariantMap map;
-    if (fixture.value("family").toString() == "keyboard") {
-        const QString name = QStringLiteral("current %1").arg(++m_profiles);
-        QVERIFY(writeJson(profilePath("Test K1", name), profile));
-        KbConfigManager converter("Test K1", 8);
-        converter.createDeviceConfig(name);
-        map = converter.currentConfig(key);
-    } else {
-        map = mouseCurrentConfig(profile, key);
-    }
+    const bool keyboard = fixture.value("family").toString() == "keyboard";
+    const QString device = keyboard ? QStringLiteral("Test K1") : QStringLiteral("Test M1");
+    const QString name = QStringLiteral("current %1").arg(++m_profiles);
+    QVERIFY(writeJson(profilePath(device, name), profile));
+    std::unique_ptr<ConfigManager> converter;
+    if (keyboard)
+        converter = std::make_unique<KbConfigManager>(device, 8);
+    else
+        converter = std::make_unique<MsConfigManager>(device, 0);
+    converter->createDeviceConfig(name);
+    const QVariantMap map = converter->currentConfig(key);
     QCOMPARE(compact(map), compact(fixture.value("map").toObject()));
 }
 
