@@ -12,6 +12,7 @@
 #include "app/qmlregistrations.h"
 #include "app/serviceurls.h"
 #include "app/thememanager.h"
+#include "device/devicelistmanager.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -86,6 +87,8 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
+    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+
     m_configSetManager = new ConfigSetManager(this, m_languageManager);
 
     m_themeManager = new ThemeManager(this);
@@ -108,6 +111,8 @@ ViewHandler::~ViewHandler()
 {
     // The scene goes first, so no binding runs against a service deleted below.
     setSource(QUrl());
+    // Its threads and pending requests end before the services they report to.
+    delete m_deviceListManager;
     delete m_configEngine;
     delete m_languageManager;
     delete m_themeManager;
@@ -138,8 +143,7 @@ void ViewHandler::startTheme()
     QQmlContext *context = rootContext();
     context->setContextProperty(QStringLiteral("window"), this);
     context->setContextProperty(QStringLiteral("lang_HL"), m_languageManager.data());
-    // Published by the device list when it arrives.
-    context->setContextProperty(QStringLiteral("device_list_HL"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("device_list_HL"), m_deviceListManager);
     context->setContextProperty(QStringLiteral("config_set_HL"), m_configSetManager);
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);

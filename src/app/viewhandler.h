@@ -10,6 +10,7 @@
 
 class ConfigEngine;
 class ConfigSetManager;
+class DeviceListManager;
 class LoginManager;
 class NameMapping;
 class ThemeManager;
@@ -88,6 +89,7 @@ public:
     LoginManager *loginManager() const { return m_loginManager; }
     ThemeManager *themeManager() const { return m_themeManager; }
     ConfigSetManager *configSetManager() const { return m_configSetManager; }
+    DeviceListManager *deviceListManager() const { return m_deviceListManager; }
 
     // The scale a request of x becomes on a screen of the given size (device-independent pixels)
     // for a window of the given base size: below 0.5 counts as 0.8, and a scale the screen cannot
@@ -138,6 +140,7 @@ private:
     LoginManager *m_loginManager = nullptr;
     ThemeManager *m_themeManager = nullptr;
     ConfigSetManager *m_configSetManager = nullptr;
+    DeviceListManager *m_deviceListManager = nullptr;
 
     QSize m_baseSize;
     QSize m_currentSize;

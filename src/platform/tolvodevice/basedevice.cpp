@@ -157,6 +157,51 @@ bool BaseDevice::setCurConfig(int)
     return false;
 }
 
+bool BaseDevice::setDeviceInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setCurConfigID(int)
+{
+    return false;
+}
+
+QString BaseDevice::getConfigName(int)
+{
+    return QStringLiteral("");
+}
+
+QVariantMap BaseDevice::getDeviceParameter()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getMousePid()
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::initScreen()
+{
+    return false;
+}
+
+bool BaseDevice::initWirelessKeyboard()
+{
+    return false;
+}
+
+bool BaseDevice::enterConfigMode()
+{
+    return false;
+}
+
+bool BaseDevice::exitConfigMode()
+{
+    return false;
+}
+
 QVariantMap BaseDevice::getGlobalRTConfigID()
 {
     return unsupportedReply();

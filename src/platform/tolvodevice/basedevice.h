@@ -80,6 +80,21 @@ public:
     // {"code", "DataMap": {"ConfigID"}}: the active profile.
     virtual QVariantMap getCurConfig();
     virtual bool setCurConfig(int configId);
+    // Writes back the identity keys of the information map: "DeviceName", "DeviceType", "OldName",
+    // "OldDeviceType" (-1: none), "Pid" and "DeviceRealName".
+    virtual bool setDeviceInfo(const QVariantMap &info);
+    virtual bool setCurConfigID(int configId);
+    // The name of the stored profile with that id; "" when none.
+    virtual QString getConfigName(int id);
+    // {"code", "DataMap": {"MaxConfigNum"}}
+    virtual QVariantMap getDeviceParameter();
+    // The wireless device a receiver or station carries: {"code": "1" (text) when valid,
+    // "DataMap": {"mousePid"}}.
+    virtual QVariantMap getMousePid();
+    virtual bool initScreen();
+    virtual bool initWirelessKeyboard();
+    virtual bool enterConfigMode();
+    virtual bool exitConfigMode();
     // {"code", "DataMap": {"ID", "InfoList"}}: the global rapid-trigger sets and the active one.
     virtual QVariantMap getGlobalRTConfigID();
     virtual bool setGlobalRTConfigID(int id);

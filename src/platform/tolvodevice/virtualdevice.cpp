@@ -380,6 +380,91 @@ bool VirtualDevice::setCurConfig(int configId)
                 });
 }
 
+// The identity the application gives a device (a station that shows the mouse it carries) lives in
+// the information map, which every scenario load resets.
+bool VirtualDevice::setDeviceInfo(const QVariantMap &info)
+{
+    return call(QStringLiteral("setDeviceInfo"), {info}, BaseDevice::setDeviceInfo(info),
+                [&info](VirtualDeviceState &d) {
+                    static const char *const keys[] = {"DeviceName",    "DeviceType", "OldName",
+                                                       "OldDeviceType", "Pid",        "DeviceRealName"};
+                    for (const char *k : keys) {
+                        const QString key = QString::fromLatin1(k);
+                        if (info.contains(key))
+                            d.info.insert(key, info.value(key));
+                    }
+                    bool typed = false;
+                    const QString oldType = QStringLiteral("OldDeviceType");
+                    if (d.info.contains(oldType) && (d.info.value(oldType).toInt(&typed) < 0 || !typed))
+                        d.info.remove(oldType);
+                    return true;
+                });
+}
+
+bool VirtualDevice::setCurConfigID(int configId)
+{
+    return call(QStringLiteral("setCurConfigID"), {configId}, BaseDevice::setCurConfigID(configId),
+                [configId](VirtualDeviceState &d) {
+                    d.merge(entryName("CurConfig"), {{QStringLiteral("ConfigID"), configId}});
+                    return true;
+                });
+}
+
+// Names come from the "ConfigInfo" list that getConfigInfo answers.
+QString VirtualDevice::getConfigName(int id)
+{
+    return call(QStringLiteral("getConfigName"), {id}, BaseDevice::getConfigName(id),
+                [id](VirtualDeviceState &d) {
+                    for (const QVariant &entry : d.state.value(entryName("ConfigInfo")).toList()) {
+                        const QVariantMap config = entry.toMap();
+                        if (config.value(QStringLiteral("ID")).toInt() == id)
+                            return config.value(QStringLiteral("Name")).toString();
+                    }
+                    return QStringLiteral("");
+                });
+}
+
+QVariantMap VirtualDevice::getDeviceParameter()
+{
+    return call(QStringLiteral("getDeviceParameter"), {}, BaseDevice::getDeviceParameter(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DeviceParameter")); });
+}
+
+// Unlike the other reads, this one answers its code as text.
+QVariantMap VirtualDevice::getMousePid()
+{
+    return call(QStringLiteral("getMousePid"), {}, BaseDevice::getMousePid(), [](VirtualDeviceState &d) {
+        QVariantMap reply = d.reply(QStringLiteral("MousePid"));
+        if (reply.value(QStringLiteral("code")).toInt() == 1)
+            reply.insert(QStringLiteral("code"), QStringLiteral("1"));
+        return reply;
+    });
+}
+
+bool VirtualDevice::initScreen()
+{
+    return call(QStringLiteral("initScreen"), {}, BaseDevice::initScreen(),
+                [](VirtualDeviceState &) { return true; });
+}
+
+bool VirtualDevice::initWirelessKeyboard()
+{
+    return call(QStringLiteral("initWirelessKeyboard"), {}, BaseDevice::initWirelessKeyboard(),
+                [](VirtualDeviceState &) { return true; });
+}
+
+bool VirtualDevice::enterConfigMode()
+{
+    return call(QStringLiteral("enterConfigMode"), {}, BaseDevice::enterConfigMode(),
+                [](VirtualDeviceState &) { return true; });
+}
+
+bool VirtualDevice::exitConfigMode()
+{
+    return call(QStringLiteral("exitConfigMode"), {}, BaseDevice::exitConfigMode(),
+                [](VirtualDeviceState &) { return true; });
+}
+
 bool VirtualDevice::setGlobalRTConfigID(int id)
 {
     return call(QStringLiteral("setGlobalRTConfigID"), {id}, BaseDevice::setGlobalRTConfigID(id),

@@ -100,6 +100,15 @@ public:
     QVariantMap getConfigInfo() override;
     QVariantMap getCurConfig() override;
     bool setCurConfig(int configId) override;
+    bool setDeviceInfo(const QVariantMap &info) override;
+    bool setCurConfigID(int configId) override;
+    QString getConfigName(int id) override;
+    QVariantMap getDeviceParameter() override;
+    QVariantMap getMousePid() override;
+    bool initScreen() override;
+    bool initWirelessKeyboard() override;
+    bool enterConfigMode() override;
+    bool exitConfigMode() override;
     QVariantMap getGlobalRTConfigID() override;
     bool setGlobalRTConfigID(int id) override;
     QVariantMap getDPIListInfo() override;

@@ -6,6 +6,7 @@
 #include "app/promptmanager.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "device/devicelistmanager.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
 
@@ -89,9 +90,9 @@ private slots:
         QCOMPARE(context->contextProperty("promptManager").value<QObject *>(), view->promptManager());
         QCOMPARE(context->contextProperty("config_set_HL").value<QObject *>(), view->configSetManager());
         QVERIFY(view->configSetManager());
-        // Published, but empty until the device list exists.
-        QVERIFY(context->contextProperty("device_list_HL").isValid());
-        QVERIFY(!context->contextProperty("device_list_HL").value<QObject *>());
+        QCOMPARE(context->contextProperty("device_list_HL").value<QObject *>(),
+                 static_cast<QObject *>(view->deviceListManager()));
+        QVERIFY(view->deviceListManager());
         QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
         QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
         QCOMPARE(readSettings().value("SurroundDoNotRemindAgain"), QJsonValue(false));
