@@ -371,3 +371,43 @@ int BaseDevice::getSendPackageType()
 {
     return -1;
 }
+
+QVariantMap BaseDevice::getDefaultConfig()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getWinLock()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getCurSideLightModel()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getSideLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getAtmosphereLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getChargeLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getSupportParameterInfo()
+{
+    return unsupportedReply();
+}
+
+QString BaseDevice::getModeText()
+{
+    return QString();
+}

@@ -144,6 +144,18 @@ public:
     virtual int getKeyScanRate();
     virtual int getSendPackageType();
 
+    // Overview reads. Keyboards: {"DataMap": {"ConfigID"}} (mice {"ID"}), {"State"}, {"ModelID"},
+    // {"DataList": [{"ID", "Brightness", "Speed"}]}, {"Brightness"}. Mice: the sensor mode's name
+    // (empty when none) and {"DataMap": {"silentHeightList": [...]}}.
+    virtual QVariantMap getDefaultConfig();
+    virtual QVariantMap getWinLock();
+    virtual QVariantMap getCurSideLightModel();
+    virtual QVariantMap getSideLightModelInfo();
+    virtual QVariantMap getAtmosphereLightModelInfo();
+    virtual QVariantMap getChargeLightModelInfo();
+    virtual QString getModeText();
+    virtual QVariantMap getSupportParameterInfo();
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

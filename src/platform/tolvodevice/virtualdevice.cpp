@@ -172,14 +172,17 @@ QVariantMap VirtualDevice::getScreenInfo()
 //                   "DgCurLightModel", "DgLightSwitch", "DgLightMode", "ImageName", "PlayOrderList",
 //                   "ScreenTimeList", "ScreenBackGround", "FwVersion", "DgFWVersion", "StationVersion",
 //                   "LightMcuVersion", "LowPowerSwitch", "ReturnRate", "SensorModeInfo",
-//                   "RFStrengthenSwitch", "ScreenState", "RestoreState": a map answers as "DataMap",
+//                   "RFStrengthenSwitch", "ScreenState", "RestoreState", "DefaultConfig", "WinLock",
+//                   "CurSideLightModel", "SideLightModelInfo", "AtmosphereLightModelInfo",
+//                   "ChargeLightModelInfo", "SupportParameterInfo": a map answers as "DataMap",
 //                   a list as "DataList".
 //   by id           "DgLightModelInfo", "DgChargeLightModelInfo", "SingleDgLightModelInfo":
 //                   {"<id>": reply data};
 //                   "Macro": {"<id>": macro record}, which getMacroInfo lists too.
 //   by layer, key   "KeyInfoList", "DPIKeyInfoList": {"<layer>": {"<KeyID>": {"KeyType", "KeyInfo"}}};
 //                   "TriggerInfoList": {"<KeyID>": {trigger values}}.
-//   plain values    "FixedCustomLightNum", "ScreenLight", "KeyScanRate", "SendPackageType",
+//   plain values    "ModeText" (text), "FixedCustomLightNum", "ScreenLight", "KeyScanRate",
+//   "SendPackageType",
 //                   "CurrentDeviceId", "DeviceRF", "DeviceRFBuffer" (list), "DeviceArray" (list);
 //                   hasScreen answers "ScreenInfo"."isScreen".
 // A getter whose entry is missing answers its failure form.
@@ -268,6 +271,13 @@ VIRTUAL_STATE_READ(getSensorModeInfo, "SensorModeInfo")
 VIRTUAL_STATE_READ(getRFStrengthenSwitch, "RFStrengthenSwitch")
 VIRTUAL_STATE_READ(getScreenState, "ScreenState")
 VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
+VIRTUAL_STATE_READ(getDefaultConfig, "DefaultConfig")
+VIRTUAL_STATE_READ(getWinLock, "WinLock")
+VIRTUAL_STATE_READ(getCurSideLightModel, "CurSideLightModel")
+VIRTUAL_STATE_READ(getSideLightModelInfo, "SideLightModelInfo")
+VIRTUAL_STATE_READ(getAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
+VIRTUAL_STATE_READ(getChargeLightModelInfo, "ChargeLightModelInfo")
+VIRTUAL_STATE_READ(getSupportParameterInfo, "SupportParameterInfo")
 
 #undef VIRTUAL_STATE_READ
 
@@ -542,4 +552,10 @@ int VirtualDevice::getSendPackageType()
 {
     return call(QStringLiteral("getSendPackageType"), {}, BaseDevice::getSendPackageType(),
                 [](VirtualDeviceState &d) { return plainInt(d, "SendPackageType", -1); });
+}
+
+QString VirtualDevice::getModeText()
+{
+    return call(QStringLiteral("getModeText"), {}, BaseDevice::getModeText(),
+                [](VirtualDeviceState &d) { return d.state.value(entryName("ModeText")).toString(); });
 }

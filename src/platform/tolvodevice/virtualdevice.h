@@ -96,6 +96,14 @@ public:
     int getScreenLight() override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
+    QVariantMap getDefaultConfig() override;
+    QVariantMap getWinLock() override;
+    QVariantMap getCurSideLightModel() override;
+    QVariantMap getSideLightModelInfo() override;
+    QVariantMap getAtmosphereLightModelInfo() override;
+    QVariantMap getChargeLightModelInfo() override;
+    QString getModeText() override;
+    QVariantMap getSupportParameterInfo() override;
 
 private:
     VirtualDeviceStatePtr boundState() const;
