@@ -91,6 +91,7 @@ private slots:
     void retryOnASilentDevice();
     void forcedUpgrade_data();
     void forcedUpgrade();
+    void overviewReadsOnlyACurrentDevice();
 
 private:
     void serve(const QString &folder, const QByteArray &file, int delayMs = 0);
@@ -344,6 +345,22 @@ void TestFirmwareCheck::forcedUpgrade()
     m_session->requiresForcedUpgrade();
     if (!forced)
         QVERIFY(!m_session->isForceUpgrade());
+}
+
+void TestFirmwareCheck::overviewReadsOnlyACurrentDevice()
+{
+    qunsetenv("ORVANE_URL_FIRMWARE");
+    VirtualDevices::clearJournal();
+    m_session->initDeviceOverviewInfo();
+    m_session->initStationOverviewInfo();
+    QCOMPARE(VirtualDevices::journal().size(), 0);
+
+    m_session->checkForUpdate(row("zk5"));
+    VirtualDevices::clearJournal();
+    m_session->initDeviceOverviewInfo();
+    QCOMPARE(journalCount("getDefaultConfig", "zk5"), 1);
+    m_session->initStationOverviewInfo();
+    QCOMPARE(journalCount("getScreenInfo", "zk5"), 1);
 }
 
 ORVANE_TEST_MAIN(TestFirmwareCheck)
