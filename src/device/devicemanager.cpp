@@ -7,11 +7,14 @@
 #include "app/mquickview.h"
 #include "app/pointercenter.h"
 #include "app/promptmanager.h"
+#include "app/updatemanager.h"
 #include "config/configmanager.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/interactivemanager.h"
+#include "device/overviewmanager.h"
 #include "device/sessionmanagertable.h"
+#include "device/stationoverviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
@@ -57,7 +60,14 @@ DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataH
     : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
       m_language(language)
 {
+    m_updateManager = new UpdateManager(this);
+    m_overviewManager = new OverviewManager(qobject_cast<MQuickView *>(view), this);
+    m_stationOverviewManager = new StationOverviewManager(this);
+    publish(QStringLiteral("overview_manager"), m_overviewManager);
+    publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
     if (m_tasks) {
+        connect(this, &DeviceManager::emitGetFwVersion, m_tasks, &ReadDataHandler::setReadFwVersion);
+        connect(m_tasks, &ReadDataHandler::emitFwVersionChanged, this, &DeviceManager::onGetFwVersion);
         connect(m_tasks, &ReadDataHandler::writeProgressChanged, this,
                 &DeviceManager::onWriteProgressChanged);
         connect(m_tasks, &ReadDataHandler::writeDataError, this, &DeviceManager::onWriteDataError);
@@ -473,6 +483,8 @@ void DeviceManager::checkForUpdate(QVariantMap map)
     setDongleUpdated(false);
     setIsForceUpgrade(false);
     setIsDeviceResponsive(false);
+    // A download of an earlier check that completes later is no longer heard.
+    disconnect(m_updateManager, &UpdateManager::downloadFinished, this, nullptr);
 
     // A list change passes through an empty selection: no device is read for it.
     const QString path = text(map, "devicePath");
@@ -510,6 +522,7 @@ void DeviceManager::checkForUpdate(QVariantMap map)
         m_tasks->setDevice(device);
     // The device needs a moment after being addressed before its versions can be read.
     QThread::msleep(kVersionReadSettleMs);
+    continueFirmwareCheck(device, info);
 }
 
 // --- Device page shell ----------------------------------------------------------------------------

@@ -10,6 +10,9 @@
 
 class BaseDevice;
 class DeviceHandler;
+class OverviewManager;
+class StationOverviewManager;
+class UpdateManager;
 class LanguageManager;
 class MQmlListModel;
 class MQuickView;
@@ -69,6 +72,14 @@ public:
     // Firmware check of the row the home page selected (its first steps: the device and its
     // receiver kind become current).
     Q_INVOKABLE void checkForUpdate(QVariantMap map);
+    // The direct version read of a device that did not answer the check; true when it answered.
+    Q_INVOKABLE bool retryGetDeviceVersion();
+
+    // Overview pop-up: read the open device into the keyboard/mouse or the station overview.
+    Q_INVOKABLE void initDeviceOverviewInfo();
+    Q_INVOKABLE void initStationOverviewInfo();
+    OverviewManager *overviewManager() const;
+    StationOverviewManager *stationOverviewManager() const { return m_stationOverviewManager; }
 
     // Deletes the per-type managers once control returns to the event loop; their names read null.
     void releaseManagers();
@@ -82,6 +93,8 @@ public:
     BaseDevice *currentDevice() const;
     QString productSeries() const { return m_productSeries; }
     QString receiverKind() const { return m_receiverKind; }
+    // The installed firmware version as the check last stored it.
+    QString firmwareVersionText() const { return m_fwVersion; }
 
     QString deviceName() const { return m_deviceName; }
     void setDeviceName(const QString &name);
@@ -114,6 +127,10 @@ public:
 
 public slots:
     void onFailNumber(int failNumber);
+    // Installed versions of the checked device (the task engine's answer, or the direct read).
+    void onGetFwVersion(QVariantMap retMap);
+    void onDownloadRemoteFwVersionFinished(bool state);
+    void onDownloadRemoteDongleVersionFinished(bool state);
 
 signals:
     void initFailed();
@@ -123,6 +140,8 @@ signals:
     void scaleFactorChanged(float scaleFactor);
     void progressChanged(int progress);
     void errorOccur();
+    void emitGetFwVersion();
+    void communicationFailure();
 
     void deviceNameChanged();
     void deviceTypeChanged();
@@ -140,6 +159,14 @@ signals:
     void isDeviceResponsiveChanged();
 
 private:
+    // Firmware check after the device became current (the internet-café read or the task engine).
+    void continueFirmwareCheck(BaseDevice *device, const QVariantMap &info);
+    void fetchRemoteFwVersion();
+    void fetchRemoteDongleVersion();
+    // Local path prepared for a download; empty when an old copy cannot be removed.
+    QString prepareLocalVersionFile(const QString &relative);
+    // Receiver rule 1: the receiver's chip id names its folder.
+    void applyReceiverChipRule();
     void onWriteProgressChanged(int percent, const QString &message, int writeType);
     void onWriteDataError(const QString &message);
     // False when the session must stop (the profile list could not be read).
@@ -204,4 +231,15 @@ private:
     QString m_oldName;
     int m_wirelessChipType = -1;
     QString m_receiverKind;
+    QString m_screenVersion;
+    bool m_hasScreen = false;
+    QString m_dongleChipId;
+    QVariantMap m_versionMap;
+    QString m_localVersionPath;
+    int m_downloadKind = 0;
+    QString m_nameAtFetch;
+    QString m_receiverKindAtFetch;
+    UpdateManager *m_updateManager = nullptr;
+    QPointer<OverviewManager> m_overviewManager;
+    StationOverviewManager *m_stationOverviewManager = nullptr;
 };

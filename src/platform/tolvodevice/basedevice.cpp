@@ -593,3 +593,20 @@ bool BaseDevice::setKeyInfo(const QVariantMap &)
 {
     return false;
 }
+
+// --- Overview reads: unsupported here ---
+
+QVariantMap BaseDevice::getDefaultConfig()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getWinLock()
+{
+    return unsupportedReply();
+}
+
+QString BaseDevice::getModeText()
+{
+    return QString();
+}

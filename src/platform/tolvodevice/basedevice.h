@@ -200,6 +200,12 @@ public:
     // One mouse button's assignment record.
     virtual bool setKeyInfo(const QVariantMap &record);
 
+    // Overview reads. Keyboards: {"DataMap": {"ConfigID"}} (mice {"ID"}) and {"State"}; mice: the
+    // sensor mode's name (empty when none).
+    virtual QVariantMap getDefaultConfig();
+    virtual QVariantMap getWinLock();
+    virtual QString getModeText();
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

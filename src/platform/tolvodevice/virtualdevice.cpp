@@ -183,7 +183,7 @@ QVariantMap VirtualDevice::getScreenInfo()
 //                   "CurrentDeviceId", "DeviceRF", "DeviceRFBuffer" (list), "DeviceArray" (list);
 //                   hasScreen answers "ScreenInfo"."isScreen".
 //   shared          getParameterListInfo shows "SleepTime" of the "SleepTime" entry; getReturnRate
-//                   shows "WiredReturnRate" as "ReturnRate" too.
+//                   shows "WiredReturnRate" as "ReturnRate" too, unless the state holds one.
 // A getter whose entry is missing answers its failure form. The entries of the settings export and
 // import follow the operations at the end of this file; docs/device-library.md lists them all.
 
@@ -279,6 +279,8 @@ VIRTUAL_STATE_READ(getSensorModeInfo, "SensorModeInfo")
 VIRTUAL_STATE_READ(getRFStrengthenSwitch, "RFStrengthenSwitch")
 VIRTUAL_STATE_READ(getScreenState, "ScreenState")
 VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
+VIRTUAL_STATE_READ(getDefaultConfig, "DefaultConfig")
+VIRTUAL_STATE_READ(getWinLock, "WinLock")
 
 #undef VIRTUAL_STATE_READ
 
@@ -753,7 +755,8 @@ QVariantMap VirtualDevice::getReturnRate()
     return call(QStringLiteral("getReturnRate"), {}, BaseDevice::getReturnRate(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(QStringLiteral("ReturnRate"));
         QVariantMap data = reply.value(QStringLiteral("DataMap")).toMap();
-        if (data.contains(QStringLiteral("WiredReturnRate"))) {
+        // A scenario may state "ReturnRate" apart; otherwise it is the wired rate.
+        if (!data.contains(QStringLiteral("ReturnRate")) && data.contains(QStringLiteral("WiredReturnRate"))) {
             data.insert(QStringLiteral("ReturnRate"), data.value(QStringLiteral("WiredReturnRate")));
             reply.insert(QStringLiteral("DataMap"), data);
         }
@@ -766,8 +769,10 @@ bool VirtualDevice::setReturnRate(int which, int rate)
     return call(QStringLiteral("setReturnRate"), {which, rate}, BaseDevice::setReturnRate(which, rate),
                 [which, rate](VirtualDeviceState &d) {
                     QVariantMap values;
-                    if (which == 0 || which == -1)
+                    if (which == 0 || which == -1) {
                         values.insert(QStringLiteral("WiredReturnRate"), rate);
+                        values.insert(QStringLiteral("ReturnRate"), rate);
+                    }
                     if (which == 1 || which == -1)
                         values.insert(QStringLiteral("WirelessReturnRate"), rate);
                     if (values.isEmpty())
@@ -978,4 +983,10 @@ bool VirtualDevice::setSendPackageType(int type)
                     d.put(QStringLiteral("SendPackageType"), type);
                     return true;
                 });
+}
+
+QString VirtualDevice::getModeText()
+{
+    return call(QStringLiteral("getModeText"), {}, BaseDevice::getModeText(),
+                [](VirtualDeviceState &d) { return d.state.value(entryName("ModeText")).toString(); });
 }

@@ -142,6 +142,9 @@ public:
     int getScreenLight() override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
+    QVariantMap getDefaultConfig() override;
+    QVariantMap getWinLock() override;
+    QString getModeText() override;
 
 private:
     VirtualDeviceStatePtr boundState() const;
