@@ -5,6 +5,8 @@
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
+#include "config/kbconfigmanager.h"
+#include "config/msconfigmanager.h"
 
 #include <QIcon>
 
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
                              .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                              .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
+    KbConfigManager::registerConverter();
+    MsConfigManager::registerConverter();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
@@ -40,7 +44,6 @@ int main(int argc, char *argv[])
     }
 
     auto view = std::make_unique<ViewHandler>();
-    publishAbsentManagers(view->rootContext());
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();
     view->applyStoredWindowSettings();

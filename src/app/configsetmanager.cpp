@@ -431,6 +431,9 @@ bool ConfigSetManager::isNewerVersion(const QString &remote) const
 
 bool ConfigSetManager::isNewerVersion(const QString &remote, const QString &current)
 {
+    // An unknown version is never newer, nor older.
+    if (remote.isEmpty() || current.isEmpty())
+        return false;
     const QStringList remoteParts = remote.split(QLatin1Char('.'));
     const QStringList currentParts = current.split(QLatin1Char('.'));
     const int count = qMax(remoteParts.size(), currentParts.size());

@@ -209,7 +209,7 @@ public:
     void getRemoteSoftwareVersion();
     void readMajorUpdateRecord();
     bool isNewerVersion(const QString &remote) const;
-    // Numbers joined by "."; a missing or non-numeric part counts 0.
+    // Numbers joined by "."; a missing or non-numeric part counts 0; false when either is empty.
     static bool isNewerVersion(const QString &remote, const QString &current);
 
     // The maintenance tool that checks for and installs updates, beside the executable.

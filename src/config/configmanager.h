@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 // The configuration converter of the open keyboard or mouse: it translates between the device's
 // data maps and the device's stored profile. The keyboard and mouse converters derive from it; the
@@ -49,9 +50,32 @@ signals:
     void cloudConfigSaved();
 
 protected:
+    // The frames both converters wrap around their own conversion.
+
+    // Records one setting: change edits the in-memory profile, which then carries the device's name
+    // and chip type and replaces the profile file. An empty key or value records nothing, and so does
+    // a converter that is not bound to the current profile file: it would overwrite another file.
+    void recordSetting(const QString &key, const QVariantMap &value,
+                       const std::function<void(QJsonObject &)> &change);
+    // The current profile file, read afresh, through reader; empty when it holds no JSON object.
+    QVariantMap readCurrentProfile(const std::function<QVariantMap(const QJsonObject &)> &reader) const;
+    // The profile file at path (empty: the current one) through reader; empty when it holds no JSON
+    // object.
+    QVariantMap readProfileFile(const QString &path,
+                                const std::function<QVariantMap(const QJsonObject &)> &reader) const;
+    // Builds a new profile from an export (addSections adds the family's part), writes it as the
+    // upload copy and announces it.
+    void writeUploadCopy(const QVariantMap &dataMap, const QString &fileName,
+                         const std::function<void(QJsonObject &)> &addSections);
+
     QString m_name;
     qint32 m_chipType;
     QJsonObject m_profile;
+
+private:
+    bool isBound() const;
+
+    QString m_boundPath; // the profile file createDeviceConfig made current
 };
 
 // True when the key is absent from the object (a null value is present).

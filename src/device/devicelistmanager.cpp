@@ -10,6 +10,7 @@
 #include "device/audiodriverinstaller.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
+#include "device/devicemanager.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
 #include "device/deviceprofile.h"
@@ -109,6 +110,18 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     m_readDataHandler = new ReadDataHandler(nullptr);
     m_readDataHandler->start();
 
+    m_deviceManager =
+        new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager, languageManager);
+    connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager,
+            &DeviceManager::scaleFactorChanged);
+    connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this,
+            &DeviceListManager::deviceDisconnection);
+    connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
+    connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this,
+            &DeviceListManager::deviceDisconnection);
+    if (view)
+        view->rootContext()->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager.data());
+
     // While a receiver is being paired the task engine waits; resuming drops the queued reads.
     m_pairManager = new DevicePairManager(m_deviceHandler, this);
     connect(m_pairManager, &DevicePairManager::sigPairStatus, this,
@@ -132,6 +145,7 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
 DeviceListManager::~DeviceListManager()
 {
     delete m_model.data();
+    delete m_deviceManager.data();
     m_readDataHandler->setPause(false);
     delete m_readDataHandler;
     delete m_deviceHandler;
@@ -140,6 +154,11 @@ DeviceListManager::~DeviceListManager()
 DeviceModel *DeviceListManager::deviceModel() const
 {
     return m_model.data();
+}
+
+DeviceManager *DeviceListManager::deviceManager() const
+{
+    return m_deviceManager.data();
 }
 
 ConfigEngine *DeviceListManager::configEngine() const
@@ -337,8 +356,18 @@ void DeviceListManager::slotDeviceListChanged()
             showCarriedDevice(info, rec);
         else if (rec.connectType == kWired)
             applyLoginProfileOffset(dev);
+
+        // The test firmware of this model starts without sensor modes and report rate.
+        if (rec.deviceName.contains(QLatin1String("XUW368MAXTest"))) {
+            dev->setSensorMode(3, 3);
+            dev->setSensorMode(4, 3);
+            dev->setReturnRate(0, 3);
+        }
     }
 
+    // The Overview button is offered while anything is attached, a bare receiver too.
+    if (m_deviceManager)
+        m_deviceManager->setVisible(!devices.isEmpty());
     getHomeAdInfo();
     if (!openedFound)
         emit deviceDisconnection();
@@ -509,15 +538,15 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
 {
     Q_UNUSED(configID)
     ConfigManager *converter = PointerCenter::instance()->configManager();
-    if (!converter)
-        return;
     // The notice names its own device; the profile name belongs to the open one.
-    if (converter->name() != deviceName) {
+    if (converter && converter->name() != deviceName) {
         qInfo().noquote() << "DeviceListManager::slotDeleteDeviceConfig(): profile kept, the notice of"
                           << deviceName << "is not about the open device" << converter->name();
-        return;
+    } else if (converter) {
+        converter->deleteConfig(deviceName, currentProfileName());
     }
-    converter->deleteConfig(deviceName, currentProfileName());
+    if (m_deviceManager)
+        m_deviceManager->clearFirmwareState();
 }
 
 // --- Login ---------------------------------------------------------------------------------------

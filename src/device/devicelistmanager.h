@@ -13,6 +13,7 @@ class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
+class DeviceManager;
 class DeviceModel;
 class LanguageManager;
 class MQuickView;
@@ -54,6 +55,7 @@ public:
     ReadDataHandler *readDataHandler() const { return m_readDataHandler; }
     DevicePairManager *pairManager() const { return m_pairManager; }
     AudioDriverInstaller *audioDriverInstaller() const { return m_audioDriver; }
+    DeviceManager *deviceManager() const;
 
     // The path of the device the home page opened.
     Q_INVOKABLE void setCurrentPath(QString path);
@@ -125,6 +127,7 @@ private:
     QPointer<DeviceModel> m_model;
     QPointer<DevicePairManager> m_pairManager;
     AudioDriverInstaller *m_audioDriver = nullptr;
+    QPointer<DeviceManager> m_deviceManager;
 
     QString m_currentPath;
     int m_currentIndex = -1;

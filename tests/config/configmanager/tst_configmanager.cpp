@@ -19,6 +19,19 @@ public:
     QVariantMap loadConfig(const QString &) override { return {}; }
 };
 
+// A converter whose one-setting read lists the keys of the current profile file.
+class KeyListingConverter : public PlainConverter
+{
+public:
+    using PlainConverter::PlainConverter;
+    QVariantMap currentConfig(const QString &) override
+    {
+        return readCurrentProfile([](const QJsonObject &profile) {
+            return QVariantMap{{"keys", QStringList(profile.keys())}};
+        });
+    }
+};
+
 QString profilePath(const QString &device, const QString &profile)
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs/" + device + "/" +
@@ -43,6 +56,8 @@ private slots:
     void createDeviceConfigLoadsTheStoredProfile();
     void forwardsReachTheProfileFiles();
     void exportRequestCarriesTheFileName();
+    void currentProfileIsReadAfresh_data();
+    void currentProfileIsReadAfresh();
     void isKeyMissingTellsAbsentFromNull_data();
     void isKeyMissingTellsAbsentFromNull();
 };
@@ -112,6 +127,29 @@ void TestConfigManager::exportRequestCarriesTheFileName()
     converter.requestReadDeviceData("cloud one");
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.at(0).at(0).toString(), QStringLiteral("cloud one"));
+}
+
+void TestConfigManager::currentProfileIsReadAfresh_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // written after the profile was opened
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::newRow("changed on disk") << QByteArray("{\"returnRate\": 3, \"dpi\": {}}")
+                                     << QVariantMap{{"keys", QStringList{"dpi", "returnRate"}}};
+    QTest::newRow("not an object") << QByteArray("[1]") << QVariantMap();
+    QTest::newRow("unreadable") << QByteArray("{\"dpi\"") << QVariantMap();
+}
+
+void TestConfigManager::currentProfileIsReadAfresh()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QVariantMap, expected);
+    QVERIFY(writeAll(profilePath("Q3", "Default"), "{\"sleepTime\": 1}"));
+    KeyListingConverter converter("Q3", 8);
+    converter.createDeviceConfig("Default");
+    QVERIFY(writeAll(profilePath("Q3", "Default"), onDisk));
+
+    QCOMPARE(converter.currentConfig("any"), expected);
+    QCOMPARE(converter.profile().keys(), QStringList{"sleepTime"});
 }
 
 void TestConfigManager::isKeyMissingTellsAbsentFromNull_data()

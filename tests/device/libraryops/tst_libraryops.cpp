@@ -37,6 +37,7 @@ private slots:
     void profileCallsFollowTheStoredList();
     void readsOfDevicesWithoutThoseEntriesFail();
     void commandsAreJournaled();
+    void keyboardNamesTheActiveRapidTriggerSetTwice();
 };
 
 void TestLibraryOps::init()
@@ -129,6 +130,19 @@ void TestLibraryOps::commandsAreJournaled()
     QCOMPARE(bare.initWirelessKeyboard(), false);
     QCOMPARE(bare.setDeviceInfo({}), false);
     QCOMPARE(bare.getConfigName(1), QStringLiteral(""));
+}
+
+void TestLibraryOps::keyboardNamesTheActiveRapidTriggerSetTwice()
+{
+    QSharedPointer<BaseDevice> keyboard = openDevice("Y45", "wireless", "sim/kb1");
+    QVERIFY(keyboard);
+    QVERIFY(VirtualDevices::setState("kb1", "GlobalRTConfigID",
+                                     QVariantMap{{"ID", 0}, {"InfoList", QVariantList()}}));
+
+    QVERIFY(keyboard->setGlobalRTConfigID(2));
+    const QVariantMap data = keyboard->getGlobalRTConfigID().value("DataMap").toMap();
+    QCOMPARE(data.value("ID").toInt(), 2);
+    QCOMPARE(data.value("CurrentID").toInt(), 2);
 }
 
 ORVANE_TEST_MAIN(TestLibraryOps)

@@ -304,6 +304,7 @@ bool FakeServices::parseOne(Connection &c, RecordedRequest *request)
     request->method = requestLine.value(0);
     const QUrl target(QString::fromLatin1(requestLine.value(1)));
     request->path = target.path(QUrl::FullyDecoded);
+    request->rawPath = QString::fromLatin1(requestLine.value(1)).section(QLatin1Char('?'), 0, 0);
     request->query = target.query(QUrl::FullyEncoded);
     qint64 length = 0;
     for (int i = 1; i < lines.size(); ++i) {

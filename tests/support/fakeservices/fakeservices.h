@@ -39,7 +39,8 @@ struct FakeRoute {
 struct RecordedRequest {
     QByteArray method;
     QString path;
-    QString query; // without "?"
+    QString rawPath; // the path as sent, still percent-encoded
+    QString query;   // without "?"
     HeaderList headers;
     QByteArray body;
 

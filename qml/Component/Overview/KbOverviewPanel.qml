@@ -1,0 +1,62 @@
+import QtQuick 2.15
+
+// The overview of a keyboard (overview_manager's sections).
+Item {
+    id: panel
+
+    readonly property bool isDiy: overview_manager.deviceName.indexOf("N200diy") !== -1
+
+    OverviewSection {
+        id: basic
+        x: 30 * scaleFactor
+        y: 30 * scaleFactor
+        title: "Basic"
+        model: overview_manager.basicModel
+    }
+    RemapGrid {
+        x: 30 * scaleFactor
+        anchors.top: basic.bottom
+        anchors.topMargin: 14 * scaleFactor
+        model: overview_manager.remapModel
+    }
+    OverviewSection {
+        id: underSwitch
+        x: 265 * scaleFactor
+        y: 30 * scaleFactor
+        title: "Under-switch Light"
+        model: overview_manager.underSwitchLightModel
+    }
+    OverviewSection {
+        id: decorative
+        x: 265 * scaleFactor
+        anchors.top: underSwitch.bottom
+        anchors.topMargin: 14 * scaleFactor
+        visible: panel.isDiy
+        height: visible ? implicitHeight : 0
+        title: "Decorative light"
+        model: overview_manager.decorativeLightModel
+    }
+    OverviewSection {
+        x: 265 * scaleFactor
+        anchors.top: decorative.bottom
+        anchors.topMargin: 14 * scaleFactor
+        title: "Software settings"
+        model: overview_manager.softwareSettingsModel
+    }
+    OverviewSection {
+        id: side
+        x: 500 * scaleFactor
+        y: 30 * scaleFactor
+        visible: panel.isDiy
+        title: "Side Light"
+        model: overview_manager.sideLightModel
+    }
+    OverviewSection {
+        x: 500 * scaleFactor
+        anchors.top: side.bottom
+        anchors.topMargin: 14 * scaleFactor
+        visible: panel.isDiy
+        title: "Charging light"
+        model: overview_manager.chargingLightModel
+    }
+}

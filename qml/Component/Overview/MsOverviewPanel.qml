@@ -1,0 +1,91 @@
+import QtQuick 2.15
+import "qrc:/Controls"
+
+// The overview of a mouse, with a switch to the station it sits on.
+Item {
+    id: panel
+
+    property alias selectIndex_: segments.selectedIndex_
+    property bool isSingleModule_: false
+
+    CustomSegmentedControl {
+        id: segments
+        x: 198 * scaleFactor
+        y: 16 * scaleFactor
+        visible: !panel.isSingleModule_
+        titles: [qsTr("Mouse"), qsTr("Station")]
+        onSegmentClicked: {
+            if (index === 0)
+                device_manager_HL.initDeviceOverviewInfo()
+            else
+                device_manager_HL.initStationOverviewInfo()
+        }
+    }
+
+    Item {
+        id: mouseTab
+        objectName: "mouseTab"
+        y: (panel.isSingleModule_ ? 30 : 64) * scaleFactor
+        width: parent.width
+        visible: segments.selectedIndex_ === 0
+
+        readonly property real rowSpacing: (panel.isSingleModule_ ? 10 : 5) * scaleFactor
+
+        OverviewSection {
+            id: basic
+            x: 30 * scaleFactor
+            title: "Basic"
+            model: overview_manager.basicModel
+            rowSpacing: mouseTab.rowSpacing
+        }
+        OverviewSection {
+            id: dpi
+            x: 30 * scaleFactor
+            anchors.top: basic.bottom
+            anchors.topMargin: 20 * scaleFactor
+            title: "DPI"
+            model: overview_manager.dpiModel
+            rowSpacing: mouseTab.rowSpacing
+        }
+        OverviewSection {
+            x: 30 * scaleFactor
+            anchors.top: dpi.bottom
+            anchors.topMargin: 20 * scaleFactor
+            title: "Software settings"
+            model: overview_manager.softwareSettingsModel
+            rowSpacing: mouseTab.rowSpacing
+        }
+        OverviewSection {
+            id: oled
+            objectName: "oledSection"
+            x: 30 * scaleFactor
+            y: 292 * scaleFactor
+            visible: oled.rowCount > 0
+            title: "OLED settings"
+            model: overview_manager.oledSettingsModel
+            rowSpacing: mouseTab.rowSpacing
+        }
+        RemapGrid {
+            x: 264 * scaleFactor
+            columns: 1
+            rows: 24
+            cellWidth: 208 * scaleFactor
+            model: overview_manager.remapModel
+        }
+        OverviewSection {
+            x: 500 * scaleFactor
+            title: "Parameter"
+            model: overview_manager.parameterModel
+            valueWidth: 110 * scaleFactor
+            translateValues: true
+            rowSpacing: mouseTab.rowSpacing
+        }
+    }
+
+    StOverviewTab {
+        objectName: "stationTab"
+        y: 64 * scaleFactor
+        width: parent.width
+        visible: segments.selectedIndex_ === 1
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+
+// The sections of a station (station_overview_manager).
+Item {
+    id: tab
+
+    readonly property bool isPlusHub: station_overview_manager.deviceName === "H3 PLUS"
+                                      || station_overview_manager.deviceName === "H1 PLUS"
+
+    y: 30 * scaleFactor
+
+    OverviewSection {
+        x: 30 * scaleFactor
+        title: "Basic"
+        model: station_overview_manager.basicModel
+    }
+    OverviewSection {
+        x: 266 * scaleFactor
+        title: "Light strip"
+        model: station_overview_manager.lightStripModel
+    }
+    OverviewSection {
+        x: 500 * scaleFactor
+        visible: station_overview_manager.hasNameplate && !tab.isPlusHub
+        title: "Nameplate light"
+        model: station_overview_manager.nameplateLightModel
+    }
+    OverviewSection {
+        x: 500 * scaleFactor
+        visible: !station_overview_manager.hasNameplate && !tab.isPlusHub
+        title: "Screen"
+        model: station_overview_manager.screenModel
+    }
+}

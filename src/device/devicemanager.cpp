@@ -1,0 +1,618 @@
+#include "device/devicemanager.h"
+
+#include "app/buildconstants.h"
+#include "app/configsetmanager.h"
+#include "app/languagemanager.h"
+#include "app/mqmllistmodel.h"
+#include "app/mquickview.h"
+#include "app/pointercenter.h"
+#include "app/promptmanager.h"
+#include "app/updatemanager.h"
+#include "config/configmanager.h"
+#include "device/devicehandler.h"
+#include "device/deviceinfo.h"
+#include "device/interactivemanager.h"
+#include "device/overviewmanager.h"
+#include "device/sessionmanagertable.h"
+#include "device/stationoverviewmanager.h"
+#include "platform/tolvodevice/basedevice.h"
+#include "tasks/readdatahandler.h"
+
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QThread>
+
+namespace
+{
+QString text(const QVariantMap &map, const char *key)
+{
+    return map.value(QLatin1String(key)).toString();
+}
+
+int number(const QVariantMap &map, const char *key)
+{
+    return map.value(QLatin1String(key)).toInt();
+}
+
+// Modules that open by default for a device type; other types keep the page they have.
+int defaultPageIndex(int deviceType)
+{
+    switch (deviceType) {
+    case 0:
+        return 0;
+    case 1:
+        return 20;
+    case 5:
+        return 25;
+    default:
+        return -1;
+    }
+}
+
+constexpr unsigned long kVersionReadSettleMs = 200;
+constexpr unsigned long kFailNumberSettleMs = 200;
+} // namespace
+
+DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks,
+                             PromptManager *prompt, LanguageManager *language, QObject *parent)
+    : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
+      m_language(language)
+{
+    m_updateManager = new UpdateManager(this);
+    m_overviewManager = new OverviewManager(qobject_cast<MQuickView *>(view), this);
+    m_stationOverviewManager = new StationOverviewManager(this);
+    publish(QStringLiteral("overview_manager"), m_overviewManager);
+    publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
+    if (m_tasks) {
+        connect(this, &DeviceManager::emitGetFwVersion, m_tasks, &ReadDataHandler::setReadFwVersion);
+        connect(m_tasks, &ReadDataHandler::emitFwVersionChanged, this, &DeviceManager::onGetFwVersion);
+        connect(m_tasks, &ReadDataHandler::writeProgressChanged, this,
+                &DeviceManager::onWriteProgressChanged);
+        connect(m_tasks, &ReadDataHandler::writeDataError, this, &DeviceManager::onWriteDataError);
+    }
+    // A rebuild of the list is where a device that left is released.
+    if (m_handler)
+        connect(m_handler, &DeviceHandler::emitDeviceListChanged, this,
+                &DeviceManager::dropSessionOfGoneDevice);
+
+    // QML guards the per-type names; they must exist, as null, before any session.
+    for (const QString &name : contextNames())
+        publish(name, nullptr);
+}
+
+DeviceManager::~DeviceManager()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_pairings))
+        disconnect(connection);
+    m_pairings.clear();
+    deleteManagers(false);
+    delete m_barTitleProxy.data();
+}
+
+const QStringList &DeviceManager::contextNames()
+{
+    static const QStringList names{
+        QStringLiteral("kb_service_manager"),     QStringLiteral("kb_lighting_manager"),
+        QStringLiteral("kb_performance_manager"), QStringLiteral("kb_travelDistance_manager"),
+        QStringLiteral("kb_remap_manager"),       QStringLiteral("kb_set_manager"),
+        QStringLiteral("ms_service_manager"),     QStringLiteral("ms_dpi_manager"),
+        QStringLiteral("ms_performance_manager"), QStringLiteral("ms_remap_manager"),
+        QStringLiteral("ms_parameter_manager"),   QStringLiteral("ms_set_manager"),
+        QStringLiteral("ms_crossScreen_manager"), QStringLiteral("sr_device_manager"),
+        QStringLiteral("st_lighting_manager"),    QStringLiteral("st_setting_manager"),
+        QStringLiteral("sound_effects_manager"),  QStringLiteral("hp_audio_manager"),
+        QStringLiteral("hp_surround_manager"),    QStringLiteral("hp_microphone_manager"),
+        QStringLiteral("hp_settings_manager"),
+    };
+    return names;
+}
+
+// --- Session ------------------------------------------------------------------------------------
+
+bool DeviceManager::initDevice(QVariantMap row)
+{
+    unbindingSignal();
+    releaseManagers();
+
+    setDeviceName(text(row, "deviceName"));
+    setDeviceType(number(row, "deviceType"));
+    if (m_stationEnter) {
+        // The station the row's device sits on, through the same device object.
+        setDeviceName(text(row, "oldDeviceName"));
+        setDeviceType(number(row, "oldDeviceType"));
+        setStationEnter(false);
+    }
+
+    if (!findDevice(text(row, "devicePath"))) {
+        qDebug() << "*********getDevice  error*********" << row;
+        emit initFailed();
+        return false;
+    }
+    BaseDevice *device = m_device;
+    m_sessionDevice = device;
+    m_sessionHeld = true;
+    m_sessionGone = connect(device, &QObject::destroyed, this, &DeviceManager::dropSessionOfGoneDevice);
+
+    setChipType(number(device->getDeviceInfo(), "ChipType"));
+    m_resDefaultSetRelay =
+        connect(device, &BaseDevice::emitResDefaultSet, this, &DeviceManager::emitResDefaultSet);
+    setInited(true);
+    if (m_tasks)
+        m_tasks->setDevice(device);
+    PointerCenter::instance()->createConfigManager(number(row, "deviceType"), text(row, "deviceName"),
+                                                   number(device->getDeviceInfo(), "ChipType"), m_tasks);
+
+    if (!openStoredProfile(device))
+        return false;
+
+    if (!createManagers(device)) {
+        qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
+        emit initFailed();
+        return false;
+    }
+
+    m_failNumberRelay = connect(device, &BaseDevice::emitFailNumber, this, &DeviceManager::onFailNumber);
+    return true;
+}
+
+bool DeviceManager::openStoredProfile(BaseDevice *device)
+{
+    const bool hasProfile = m_deviceType == 0 || m_deviceType == 1 || m_deviceType == 6;
+    if (!hasProfile || m_deviceName == QLatin1String("ZK8 TL"))
+        return true;
+
+    const QVariantMap reply = device->getCurConfig();
+    if (number(reply, "code") != 1) {
+        qDebug() << "curConfig:" << text(reply, "msg");
+        return true;
+    }
+    const QVariantMap current = reply.value(QStringLiteral("DataMap")).toMap();
+    int id = number(current, "ConfigID");
+    if (QLatin1String(AppEdition) == QLatin1String("Zizivivaz")) {
+        const auto *view = qobject_cast<MQuickView *>(m_view.data());
+        // Logged-in users have their own profiles five places further on.
+        if (view && view->loginSuccess() && view->permission() != 3 &&
+            number(device->getDeviceInfo(), "ChipType") == 11) {
+            id += 5;
+            device->setCurConfigID(id);
+            emit logStateChanged(view->permission(), true);
+        }
+    }
+    const QString idText = text(current, "ConfigID");
+    QString name = device->getConfigName(id);
+
+    ConfigManager *converter = PointerCenter::instance()->configManager();
+    if (!converter)
+        return true;
+    if (name.isEmpty()) {
+        const QVariantMap list = device->getConfigInfo();
+        if (number(list, "code") == 0) {
+            qDebug() << "*********getConfigInfo  error*********";
+            emit initFailed();
+            return false;
+        }
+        for (const QVariant &entry : list.value(QStringLiteral("DataList")).toList()) {
+            const QVariantMap config = entry.toMap();
+            if (number(config, "ID") == idText.toInt())
+                name = text(config, "Name");
+        }
+    }
+    converter->createDeviceConfig(name);
+    return true;
+}
+
+bool DeviceManager::createManagers(BaseDevice *device)
+{
+    if (m_deviceType < 0 || m_deviceType > 6 || m_deviceType == 2)
+        return false;
+    const SessionManagerTable::Factory factory = SessionManagerTable::find(m_deviceType, m_deviceName);
+    if (!factory)
+        return true; // the family's pages are not there yet: the shell shows placeholders
+
+    SessionServices services;
+    services.view = m_view;
+    services.handler = m_handler;
+    services.device = device;
+    services.prompt = m_prompt;
+    services.language = m_language;
+    services.tasks = m_tasks;
+    services.deviceName = m_deviceName;
+    services.connectType = m_connectType;
+    services.session = this;
+
+    SessionManagerSet made;
+    factory(services, made);
+    for (const auto &manager : made.published()) {
+        if (!manager.second || !contextNames().contains(manager.first)) {
+            qWarning().noquote() << "DeviceManager::createManagers() not published:" << manager.first;
+            continue;
+        }
+        m_managers.append(manager);
+        publish(manager.first, manager.second);
+    }
+    m_pairings += made.connectPairings();
+    return true;
+}
+
+void DeviceManager::unbindingSignal()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_pairings))
+        disconnect(connection);
+    m_pairings.clear();
+    disconnect(m_failNumberRelay);
+    disconnect(m_resDefaultSetRelay);
+}
+
+void DeviceManager::releaseManagers()
+{
+    setInited(false);
+    deleteManagers(true);
+    disconnect(m_sessionGone);
+    m_sessionDevice.clear();
+    m_sessionHeld = false;
+}
+
+void DeviceManager::deleteManagers(bool deferred)
+{
+    // In the order of the names: keyboard, mouse, station, headset.
+    for (const QString &name : contextNames()) {
+        for (int i = 0; i < m_managers.size(); ++i) {
+            if (m_managers.at(i).first != name)
+                continue;
+            QObject *manager = m_managers.at(i).second;
+            m_managers.removeAt(i);
+            if (!manager)
+                break;
+            // QML must never reach a manager on its way out, nor it the task engine.
+            publish(name, nullptr);
+            if (m_tasks) {
+                disconnect(m_tasks, nullptr, manager, nullptr);
+                disconnect(manager, nullptr, m_tasks, nullptr);
+            }
+            disconnect(this, nullptr, manager, nullptr);
+            if (deferred)
+                manager->deleteLater();
+            else
+                delete manager;
+            break;
+        }
+    }
+    for (const auto &manager : qAsConst(m_managers)) {
+        if (manager.second)
+            deferred ? manager.second->deleteLater() : delete manager.second.data();
+    }
+    m_managers.clear();
+}
+
+void DeviceManager::dropSessionOfGoneDevice()
+{
+    const bool sessionGone = m_sessionHeld && (!m_sessionDevice || m_sessionDevice->isReleased());
+    const bool deviceGone = m_deviceHeld && (!m_device || m_device->isReleased());
+    if (sessionGone) {
+        unbindingSignal();
+        releaseManagers();
+    }
+    if (deviceGone) {
+        m_deviceHeld = false;
+        m_device.clear();
+        if (m_tasks) {
+            m_tasks->setDevice(nullptr);
+            m_tasks->clearTaskQueue();
+        }
+    }
+}
+
+bool DeviceManager::findDevice(const QString &path)
+{
+    if (!m_handler)
+        return false;
+    for (const QPointer<DeviceInfo> &info : m_handler->getDeviceInfoList()) {
+        if (!info || info->getDeviceDataInfo().devicePath != path)
+            continue;
+        BaseDevice *device = info->getDevice();
+        if (!device || device->isReleased())
+            continue;
+        setCurrentDevice(device);
+        return true;
+    }
+    return false;
+}
+
+void DeviceManager::setCurrentDevice(BaseDevice *device)
+{
+    if (m_device != device) {
+        disconnect(m_deviceGone);
+        m_deviceGone = connect(device, &QObject::destroyed, this, &DeviceManager::dropSessionOfGoneDevice);
+    }
+    m_device = device;
+    m_deviceHeld = true;
+}
+
+BaseDevice *DeviceManager::currentDevice() const
+{
+    return m_device;
+}
+
+void DeviceManager::publish(const QString &name, QObject *object)
+{
+    if (!m_view)
+        return;
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    m_view->rootContext()->setContextProperty(name, QVariant::fromValue(object));
+}
+
+QObject *DeviceManager::publishedManager(const QString &name) const
+{
+    for (const auto &manager : m_managers) {
+        if (manager.first == name)
+            return manager.second;
+    }
+    return nullptr;
+}
+
+int DeviceManager::permission() const
+{
+    const auto *view = qobject_cast<const MQuickView *>(m_view.data());
+    return view ? view->permission() : 3;
+}
+
+// --- Stored-profile write -------------------------------------------------------------------------
+
+bool DeviceManager::writeDeviceData()
+{
+    if (m_syncWriteRunning)
+        return false;
+    ConfigManager *converter = PointerCenter::instance()->configManager();
+    if (!converter || !converter->syncPending())
+        return false;
+    const QVariantMap map = converter->loadConfig(QString());
+    if (map.isEmpty())
+        return false;
+    m_syncWriteRunning = true;
+    emit converter->writeDeviceData(map, 1);
+    return true;
+}
+
+void DeviceManager::onWriteProgressChanged(int percent, const QString &, int writeType)
+{
+    // Downloaded profiles report to the profile manager.
+    if (writeType == 0)
+        return;
+    emit progressChanged(percent);
+    if (percent == 100) {
+        m_syncWriteRunning = false;
+        if (ConfigManager *converter = PointerCenter::instance()->configManager())
+            converter->setSyncPending(false);
+    }
+}
+
+void DeviceManager::onWriteDataError(const QString &)
+{
+    m_syncWriteRunning = false;
+    emit errorOccur();
+}
+
+void DeviceManager::onFailNumber(int failNumber)
+{
+    if (m_tasks)
+        m_tasks->clearTaskQueue();
+    if (failNumber > 0)
+        emit emitFailNumber(failNumber);
+    QThread::msleep(kFailNumberSettleMs);
+    if (m_handler)
+        m_handler->clearDeviceList();
+}
+
+// --- Version rules --------------------------------------------------------------------------------
+
+bool DeviceManager::isNewerVersion(const QString &a, const QString &b)
+{
+    return ConfigSetManager::isNewerVersion(a, b);
+}
+
+void DeviceManager::requiresForcedUpgrade()
+{
+    if (m_chipType == 6 || m_chipType == 11 || m_deviceType == 0) {
+        qDebug() << "m_chipType: " << m_chipType << " m_deviceType: " << m_deviceType;
+        setIsForceUpgrade(false);
+        qDebug() << "requiresForceUpgrade error";
+        return;
+    }
+    if (m_fwVersion.isEmpty())
+        return;
+    m_fwVersion.remove(QLatin1Char('V'));
+    qDebug() << "requiresForcedUpgrade fwVersion: " << m_fwVersion;
+    // Firmware older than 0.35 must be upgraded before the device is used.
+    setIsForceUpgrade(isNewerVersion(QStringLiteral("0.35"), m_fwVersion));
+}
+
+void DeviceManager::clearFirmwareState()
+{
+    m_fwVersion.clear();
+    m_transparentVersion.clear();
+    m_dongleVersion.clear();
+    m_dongleTransVersion.clear();
+    setIsForceUpgrade(false);
+    setIsDeviceResponsive(false);
+}
+
+QString DeviceManager::receiverKindFor(int wirelessChipType, int deviceType, const QString &deviceName)
+{
+    switch (wirelessChipType) {
+    case 0:
+        if (deviceType == 0)
+            return QStringLiteral("Dongle_Realtek");
+        if (deviceType == 1)
+            return QStringLiteral("Dongle_Realtek_mouse");
+        return QString();
+    case 12:
+        return deviceType == 3 ? QStringLiteral("Dongle_Bolutek") : QString();
+    case 2:
+        return deviceType == 0 ? QStringLiteral("Dongle_Telink") : QString();
+    case 3:
+        return QStringLiteral("Dongle_NordicH20");
+    case 17:
+        return QStringLiteral("Dongle_NordicLM20");
+    case 4:
+        return QStringLiteral("Dongle_NearLink");
+    case 11:
+        return deviceName.contains(QLatin1String("XUW")) ? QStringLiteral("Dongle_XUTL3")
+                                                         : QStringLiteral("Dongle_NordicL5");
+    case 7:
+        return deviceName.contains(QLatin1String("AI")) ? QStringLiteral("Dongle_Telink_MSAI")
+                                                        : QStringLiteral("Dongle_Telink82");
+    case 9: {
+        static const QStringList gameModels{QStringLiteral("ZK7PRO"), QStringLiteral("ZK7PRO MINI"),
+                                            QStringLiteral("ZK7AIR LITE"), QStringLiteral("N500PRO")};
+        return gameModels.contains(deviceName) ? QStringLiteral("Dongle_Nordic52_Game")
+                                               : QStringLiteral("Dongle_Nordic52");
+    }
+    case 10:
+        return QStringLiteral("Dongle_NearLink21E");
+    default:
+        return QString();
+    }
+}
+
+void DeviceManager::checkForUpdate(QVariantMap map)
+{
+    setFirmwareUpdated(false);
+    setDongleUpdated(false);
+    setIsForceUpgrade(false);
+    setIsDeviceResponsive(false);
+    // A download of an earlier check that completes later is no longer heard.
+    disconnect(m_updateManager, &UpdateManager::downloadFinished, this, nullptr);
+
+    // A list change passes through an empty selection: no device is read for it.
+    const QString path = text(map, "devicePath");
+    if (path.isEmpty() || !m_handler)
+        return;
+    DeviceInfo *found = nullptr;
+    for (const QPointer<DeviceInfo> &info : m_handler->getDeviceInfoList()) {
+        if (info && info->getDeviceDataInfo().devicePath == path && info->getDevice() &&
+            !info->getDevice()->isReleased()) {
+            found = info;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    const DeviceDataInfo record = found->getDeviceDataInfo();
+    BaseDevice *device = found->getDevice();
+    setCurrentDevice(device);
+    m_deviceName = record.deviceName; // deliberately without deviceNameChanged
+    m_checkedDeviceType = record.deviceType;
+
+    if (m_deviceName == QLatin1String("NQF3"))
+        return;
+
+    const QVariantMap info = device->getDeviceInfo();
+    m_realName = text(info, "DeviceRealName");
+    setChipType(number(info, "ChipType"));
+    m_oldDeviceType = info.contains(QStringLiteral("OldDeviceType")) ? number(info, "OldDeviceType") : -1;
+    m_oldName = text(info, "OldName");
+    m_wirelessChipType = number(info, "WirelessChipType");
+    setConnectType(text(info, "ConnectType"));
+    m_receiverKind = receiverKindFor(m_wirelessChipType, m_checkedDeviceType, m_deviceName);
+
+    if (m_tasks)
+        m_tasks->setDevice(device);
+    // The device needs a moment after being addressed before its versions can be read.
+    QThread::msleep(kVersionReadSettleMs);
+    continueFirmwareCheck(device, info);
+}
+
+// --- Device page shell ----------------------------------------------------------------------------
+
+QVariantList DeviceManager::moduleList()
+{
+    return InteractiveManager::getModuleList(m_deviceType, m_deviceName, m_chipType, m_connectType, m_device,
+                                             permission());
+}
+
+void DeviceManager::setBarTitleModel(QAbstractListModel *model)
+{
+    auto *proxy = new MQmlListModel();
+    proxy->setModel(model);
+    delete m_barTitleProxy.data();
+    m_barTitleProxy = proxy;
+
+    const int page = defaultPageIndex(m_deviceType);
+    if (page >= 0)
+        setPageIndex(page);
+
+    for (const QVariant &row : moduleList())
+        m_barTitleProxy->appendItem(row.toMap());
+    // The shell applies its entry position now that its rows exist.
+    emit enterModuleIDChanged();
+}
+
+int DeviceManager::findPageIndex(int index)
+{
+    const QVariantList rows = moduleList();
+    if (index < 0 || index >= rows.size())
+        return -1;
+    const QVariantMap row = rows.at(index).toMap();
+    return row.contains(QStringLiteral("id_num")) ? number(row, "id_num") : 0;
+}
+
+int DeviceManager::findLastModuleID()
+{
+    return moduleList().size() - 1;
+}
+
+void DeviceManager::checkIfOverviewBtnVisible(int deviceType)
+{
+    switch (deviceType) {
+    case 1:
+        setVisible(m_deviceName != QLatin1String("NQF3"));
+        break;
+    case 0:
+        setVisible(m_deviceName.contains(QLatin1String("N200diy")) ||
+                   m_deviceName == QLatin1String("Y45 Air"));
+        break;
+    case 3:
+        setVisible(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceManager::clearSelectedKey()
+{
+    // The keyboard service manager belongs to the keyboard family; it is reached by name.
+    if (QObject *service = publishedManager(QStringLiteral("kb_service_manager")))
+        QMetaObject::invokeMethod(service, "unselectAllKeys");
+}
+
+// --- Properties -----------------------------------------------------------------------------------
+
+#define DEVICE_MANAGER_SETTER(Setter, member, Type, signal)                                                  \
+    void DeviceManager::Setter(Type value)                                                                   \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        emit signal();                                                                                       \
+    }
+
+DEVICE_MANAGER_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
+DEVICE_MANAGER_SETTER(setDeviceType, m_deviceType, int, deviceTypeChanged)
+DEVICE_MANAGER_SETTER(setChipType, m_chipType, int, chipTypeChanged)
+DEVICE_MANAGER_SETTER(setConnectType, m_connectType, const QString &, connectTypeChanged)
+DEVICE_MANAGER_SETTER(setInited, m_inited, bool, initedChanged)
+DEVICE_MANAGER_SETTER(setStationEnter, m_stationEnter, bool, stationEnterChanged)
+DEVICE_MANAGER_SETTER(setVisible, m_visible, bool, visibleChanged)
+DEVICE_MANAGER_SETTER(setPageIndex, m_pageIndex, int, pageIndexChanged)
+DEVICE_MANAGER_SETTER(setEnterModuleID, m_enterModuleID, int, enterModuleIDChanged)
+DEVICE_MANAGER_SETTER(setPerformanceTest, m_performanceTest, bool, performanceTestChanged)
+DEVICE_MANAGER_SETTER(setFirmwareUpdated, m_firmwareUpdated, bool, firmwareUpdatedChanged)
+DEVICE_MANAGER_SETTER(setDongleUpdated, m_dongleUpdated, bool, dongleUpdatedChanged)
+DEVICE_MANAGER_SETTER(setIsForceUpgrade, m_isForceUpgrade, bool, isForceUpgradeChanged)
+DEVICE_MANAGER_SETTER(setIsDeviceResponsive, m_isDeviceResponsive, bool, isDeviceResponsiveChanged)
+
+#undef DEVICE_MANAGER_SETTER

@@ -1,0 +1,78 @@
+#pragma once
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class BaseDevice;
+class DeviceHandler;
+class DeviceManager;
+class LanguageManager;
+class PromptManager;
+class QQuickView;
+class ReadDataHandler;
+
+// What a session hands to the managers it creates for its device.
+struct SessionServices {
+    QQuickView *view = nullptr;
+    DeviceHandler *handler = nullptr;
+    BaseDevice *device = nullptr;
+    PromptManager *prompt = nullptr;
+    LanguageManager *language = nullptr;
+    ReadDataHandler *tasks = nullptr;
+    QString deviceName;
+    QString connectType;
+    // The session itself: the parent of the headset managers and the sender of the scale relay.
+    DeviceManager *session = nullptr;
+};
+
+// The managers one table entry made for a session, the names they are published under and the
+// connections that pair them with the task engine. The session publishes the managers first and
+// then makes the connections, so that it can cut exactly these again.
+class SessionManagerSet
+{
+public:
+    // name: one of DeviceManager::contextNames(). Published in the order of the calls.
+    void publish(const QString &contextName, QObject *manager);
+
+    // A connection of the pairing table (request to enqueue, reply to handler) or a scale relay.
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void pair(Sender *sender, Signal signal, Receiver *receiver, Slot slot)
+    {
+        m_pairings.push_back([=] { return QObject::connect(sender, signal, receiver, slot); });
+    }
+
+    const QList<QPair<QString, QPointer<QObject>>> &published() const { return m_published; }
+    // Makes the recorded connections; called once, after publication.
+    QList<QMetaObject::Connection> connectPairings() const;
+
+private:
+    QList<QPair<QString, QPointer<QObject>>> m_published;
+    std::vector<std::function<QMetaObject::Connection()>> m_pairings;
+};
+
+// The per-type managers of a session, registered by each device family: one entry per device type,
+// optionally per model name. Entries are looked up when a session opens a device of that type.
+namespace SessionManagerTable
+{
+using Factory = std::function<void(const SessionServices &services, SessionManagerSet &managers)>;
+
+// names empty: every model of the type that has no entry of its own.
+void registerEntry(int deviceType, const QStringList &names, Factory factory);
+inline void registerEntry(int deviceType, Factory factory)
+{
+    registerEntry(deviceType, {}, std::move(factory));
+}
+
+// The entry for the model, or null when the type has none.
+Factory find(int deviceType, const QString &deviceName);
+
+// Drops every entry (tests register their own).
+void clear();
+} // namespace SessionManagerTable

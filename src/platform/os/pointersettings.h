@@ -1,0 +1,22 @@
+#pragma once
+
+// The system's pointer speed and wheel scroll lines, shown by the mouse overview and set by the
+// mouse parameter page.
+class PointerSettings
+{
+public:
+    virtual ~PointerSettings() = default;
+
+    // Pointer speed, 1 to 20.
+    virtual int pointerSpeed() = 0;
+    // Lines per wheel notch; -1 scrolls one page per notch.
+    virtual int wheelScrollLines() = 0;
+    // False when the value could not be stored.
+    virtual bool setPointerSpeed(int speed) = 0;
+    virtual bool setWheelScrollLines(int lines) = 0;
+
+    // The layer of this system, or the one installed with setInstance().
+    static PointerSettings *instance();
+    // Not owned; null restores the system's own layer.
+    static void setInstance(PointerSettings *settings);
+};

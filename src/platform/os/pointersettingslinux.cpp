@@ -1,0 +1,100 @@
+#include "platform/os/pointersettingslinux.h"
+
+#include <QAtomicPointer>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace
+{
+constexpr int kDefaultPointerSpeed = 10;
+constexpr int kDefaultWheelScrollLines = 3;
+
+QJsonObject readObject(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+} // namespace
+
+PointerSettingsLinux::PointerSettingsLinux(const QString &file)
+    : m_file(file.isEmpty() ? defaultFile() : file)
+{
+}
+
+QString PointerSettingsLinux::defaultFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tolvo/Orvane/system-pointer.json");
+}
+
+int PointerSettingsLinux::pointerSpeed()
+{
+    return read("PointerSpeed", kDefaultPointerSpeed);
+}
+
+int PointerSettingsLinux::wheelScrollLines()
+{
+    return read("WheelScrollLines", kDefaultWheelScrollLines);
+}
+
+bool PointerSettingsLinux::setPointerSpeed(int speed)
+{
+    return write("PointerSpeed", speed);
+}
+
+bool PointerSettingsLinux::setWheelScrollLines(int lines)
+{
+    return write("WheelScrollLines", lines);
+}
+
+int PointerSettingsLinux::read(const char *key, int fallback)
+{
+    QMutexLocker lock(&m_mutex);
+    const QJsonValue value = readObject(m_file).value(QLatin1String(key));
+    return value.isDouble() ? value.toInt() : fallback;
+}
+
+bool PointerSettingsLinux::write(const char *key, int value)
+{
+    QMutexLocker lock(&m_mutex);
+    QJsonObject values = readObject(m_file);
+    if (!values.contains(QLatin1String("PointerSpeed")))
+        values.insert(QStringLiteral("PointerSpeed"), kDefaultPointerSpeed);
+    if (!values.contains(QLatin1String("WheelScrollLines")))
+        values.insert(QStringLiteral("WheelScrollLines"), kDefaultWheelScrollLines);
+    values.insert(QLatin1String(key), value);
+
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QSaveFile f(m_file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(values).toJson()) < 0 || !f.commit()) {
+        qDebug().noquote() << "PointerSettings: cannot write" << m_file;
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+QAtomicPointer<PointerSettings> g_installed;
+} // namespace
+
+PointerSettings *PointerSettings::instance()
+{
+    if (PointerSettings *installed = g_installed.loadAcquire())
+        return installed;
+    static PointerSettingsLinux system;
+    return &system;
+}
+
+void PointerSettings::setInstance(PointerSettings *settings)
+{
+    g_installed.storeRelease(settings);
+}

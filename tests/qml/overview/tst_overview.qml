@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Component/Overview"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 906
+
+    property real scaleFactor: 1
+    property QtObject themeManager: QtObject {
+        property int themeFlag: 0
+    }
+    property QtObject device_manager_HL: Recorder {
+        // Stands for a device whose reads fail: the overview says so at once.
+        property bool failing: false
+        function initDeviceOverviewInfo() {
+            record("initDeviceOverviewInfo", arguments)
+            if (failing)
+                overview_manager.errorOccured()
+        }
+        function initStationOverviewInfo() { record("initStationOverviewInfo", arguments) }
+    }
+    property QtObject overview_manager: QtObject {
+        signal errorOccured
+        property string deviceName: "Y45"
+        property ListModel basicModel: ListModel {}
+        property ListModel underSwitchLightModel: ListModel {}
+        property ListModel sideLightModel: ListModel {}
+        property ListModel decorativeLightModel: ListModel {}
+        property ListModel chargingLightModel: ListModel {}
+        property ListModel remapModel: ListModel {
+            ListElement { key: "Volume"; value: "Mute"; state: "multimedia"; url: "mute" }
+            ListElement { key: "A"; value: "C"; state: "remap"; url: "" }
+        }
+        property ListModel oledSettingsModel: ListModel {}
+        property ListModel dpiModel: ListModel {}
+        property ListModel parameterModel: ListModel {}
+        property ListModel softwareSettingsModel: ListModel {}
+    }
+    property QtObject station_overview_manager: QtObject {
+        property string deviceName: "NQF4 PLUS"
+        property bool hasNameplate: true
+        property ListModel basicModel: ListModel {}
+        property ListModel lightStripModel: ListModel {}
+        property ListModel nameplateLightModel: ListModel {}
+        property ListModel screenModel: ListModel {}
+    }
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/LightTheme.qml"
+    }
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    OverviewPopup {
+        id: popup
+    }
+
+    TestCase {
+        name: "Overview"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.calls = []
+            device_manager_HL.failing = false
+            themeManager.themeFlag = 0
+            overview_manager.deviceName = "Y45"
+            overview_manager.oledSettingsModel.clear()
+            popup.isSingleModule_ = false
+        }
+
+        function cleanup() {
+            popup.close()
+            tryVerify(function () { return !popup.opened })
+            compare(qmlWarnings.take(), [])
+        }
+
+        function visibleTitles(item) {
+            var titles = []
+            var stack = [item]
+            while (stack.length) {
+                var it = stack.pop()
+                if (!it.visible)
+                    continue
+                if (it.objectName === "sectionTitle")
+                    titles.push(it.text)
+                for (var i = it.children.length - 1; i >= 0; --i)
+                    stack.push(it.children[i])
+            }
+            return titles.sort()
+        }
+
+        function panel(name) {
+            return findChild(popup, name)
+        }
+
+        function test_keyboardTitles_data() {
+            return [
+                { tag: "plain keyboard", name: "Y45",
+                  titles: ["Basic", "Remap", "Software settings", "Under-switch Light"] },
+                { tag: "N200diy", name: "N200diy-98",
+                  titles: ["Basic", "Charging light", "Decorative light", "Remap", "Side Light",
+                           "Software settings", "Under-switch Light"] },
+            ]
+        }
+
+        function test_keyboardTitles(data) {
+            overview_manager.deviceName = data.name
+            popup.openFor(0)
+            tryVerify(function () { return popup.opened })
+            compare(visibleTitles(panel("kbOverviewPanel")), data.titles)
+            compare(device_manager_HL.called("initDeviceOverviewInfo"), 1)
+        }
+
+        function test_oledTitleOnlyWithRows() {
+            popup.openFor(1)
+            tryVerify(function () { return popup.opened })
+            verify(visibleTitles(panel("mouseTab")).indexOf("OLED settings") === -1)
+            overview_manager.oledSettingsModel.append({ key: "Screen", value: "On", state: "", url: "" })
+            verify(visibleTitles(panel("mouseTab")).indexOf("OLED settings") !== -1)
+        }
+
+        function test_multimediaPicture_data() {
+            return [
+                { tag: "light", flag: 0, ending: "mute_day.svg" },
+                { tag: "dark", flag: 1, ending: "mute_dark.svg" },
+            ]
+        }
+
+        function test_multimediaPicture(data) {
+            themeManager.themeFlag = data.flag
+            popup.openFor(0)
+            tryVerify(function () { return popup.opened })
+            var image = findChild(panel("kbOverviewPanel"), "remapImage")
+            verify(image.visible)
+            verify(String(image.source).endsWith("Characters/" + data.ending), image.source)
+            var text = findChild(panel("kbOverviewPanel"), "remapValue")
+            verify(!text.visible)
+        }
+
+        function test_segmentSwitch() {
+            popup.openFor(1)
+            tryVerify(function () { return popup.opened })
+            var station = findChild(panel("msOverviewPanel"), "segment1")
+            mouseClick(station)
+            mouseClick(station)
+            compare(device_manager_HL.called("initStationOverviewInfo"), 1)
+            verify(panel("stationTab").visible)
+            verify(!panel("mouseTab").visible)
+            mouseClick(findChild(panel("msOverviewPanel"), "segment0"))
+            compare(device_manager_HL.called("initDeviceOverviewInfo"), 2)
+
+            // Closing returns the mouse panel to its first tab.
+            mouseClick(station)
+            popup.close()
+            tryVerify(function () { return !popup.opened })
+            compare(panel("msOverviewPanel").selectIndex_, 0)
+        }
+
+        function test_stationOpensTheStationOverview() {
+            popup.openFor(5)
+            tryVerify(function () { return popup.opened })
+            compare(device_manager_HL.called("initStationOverviewInfo"), 1)
+            compare(visibleTitles(panel("stOverviewPanel")), ["Basic", "Light strip", "Nameplate light"])
+            station_overview_manager.deviceName = "H3 PLUS"
+            compare(visibleTitles(panel("stOverviewPanel")), ["Basic", "Light strip"])
+            station_overview_manager.deviceName = "NQF4 PLUS"
+        }
+
+        function test_failedReadShowsTheMessage() {
+            device_manager_HL.failing = true
+            popup.openFor(1)
+            verify(!popup.opened)
+            verify(popup.failureShown)
+            compare(findChild(popup, "failureText").text, "Failed to obtain device information")
+            mouseClick(findChild(popup, "confirmButton"))
+            verify(!popup.failureShown)
+        }
+    }
+}
