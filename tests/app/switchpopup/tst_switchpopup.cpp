@@ -54,7 +54,6 @@ private slots:
     void bottomRightOfThePointersScreen();
     void secondSwitchKeepsItUp();
     void fullScreenApplicationGetsNoPopup();
-    void popupOnARealScreen_data();
     void popupOnARealScreen();
 
 private:
@@ -255,18 +254,10 @@ void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
     QVERIFY(m_view->deviceName().isEmpty());
 }
 
-void TestSwitchPopup::popupOnARealScreen_data()
-{
-    QTest::addColumn<bool>("fullScreenInFront");
-    QTest::newRow("desktop") << false;
-    QTest::newRow("full-screen application in front") << true;
-}
-
 // The binary on a 2560 x 1600 screen: a DPI switch on the device shows the pop-up in the bottom-right
-// corner until it hides itself, unless a full-screen application is in front.
+// corner until it hides itself; with a full-screen application in front, a second one shows nothing.
 void TestSwitchPopup::popupOnARealScreen()
 {
-    QFETCH(bool, fullScreenInFront);
     PrivateXServer x;
     QVERIFY2(x.start(), "no Xvfb could be started");
     const QString d = x.display();
@@ -302,11 +293,11 @@ void TestSwitchPopup::popupOnARealScreen()
         orvane.kill();
         orvane.waitForFinished(10000);
     });
-    auto journalHas = [&journal](const QByteArray &op) {
+    auto journalCount = [&journal](const QByteArray &op) {
         QFile f(journal);
-        return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"op\":\"" + op + "\"");
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("\"op\":\"" + op + "\"") : 0;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(journalHas("openDevice"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount("openDevice") > 0, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const XWindow &w : xWindows(d)) {
@@ -318,37 +309,15 @@ void TestSwitchPopup::popupOnARealScreen()
         60000);
     QTest::qWait(1500); // the list has been rebuilt and the device's changes are relayed
 
-    QProcess xlogo;
-    if (fullScreenInFront) {
-        QProcessEnvironment xenv = QProcessEnvironment::systemEnvironment();
-        xenv.insert("DISPLAY", d);
-        xlogo.setProcessEnvironment(xenv);
-        xlogo.start("xlogo", {});
-        QVERIFY2(xlogo.waitForStarted(10000), "xlogo is missing");
-        EwmhDesk desk(d.toLocal8Bit());
-        QVERIFY(desk.isValid());
-        xcb_window_t game = XCB_NONE;
-        QTRY_VERIFY_WITH_TIMEOUT((game = desk.findWindow("xlogo")) != XCB_NONE, 10000);
-        desk.setWmState(game, {desk.ewmh()._NET_WM_STATE_FULLSCREEN});
-        desk.setActiveWindow(game);
-    }
-    auto stopXlogo = qScopeGuard([&xlogo] {
-        xlogo.kill();
-        xlogo.waitForFinished(10000);
-    });
-
-    // The device reports a DPI switch: the watched scenario gets the event.
-    QVERIFY(writeScenario(
-        scenario,
-        QJsonObject{
-            {"devices", QJsonArray{mouse}},
-            {"events",
-             QJsonArray{QJsonObject{
-                 {"device", "m1"},
-                 {"signal", "emitDpiChange"},
-                 {"args", QJsonArray{QJsonObject{{"DeviceName", "M1"}, {"DpiX", 800}, {"DpiY", 1600}}}}}}}}));
-    QTRY_VERIFY_WITH_TIMEOUT(journalHas("signal:emitDpiChange"), 20000);
-
+    // The device reports a DPI switch: the watched scenario gets the event (a new one per edit).
+    auto switchDpi = [&](int dpiX) {
+        const QJsonObject change{{"DeviceName", "M1"}, {"DpiX", dpiX}, {"DpiY", 1600}};
+        return writeScenario(scenario,
+                             QJsonObject{{"devices", QJsonArray{mouse}},
+                                         {"events", QJsonArray{QJsonObject{{"device", "m1"},
+                                                                           {"signal", "emitDpiChange"},
+                                                                           {"args", QJsonArray{change}}}}}});
+    };
     auto popup = [&d] {
         for (const XWindow &w : xWindows(d)) {
             if (w.geometry == QRect(2210, 1460, 350, 140) && isViewable(d, w.id))
@@ -362,18 +331,37 @@ void TestSwitchPopup::popupOnARealScreen()
         QFile f(log);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    if (fullScreenInFront) {
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Fullscreen application detected, skipping popup"),
-                                 20000);
-        QTest::qWait(1000);
-        QVERIFY(popup().id.isEmpty());
-        return;
-    }
+
+    QVERIFY(switchDpi(800));
+    QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), 1, 20000);
     XWindow shown;
     QTRY_VERIFY_WITH_TIMEOUT(!(shown = popup()).id.isEmpty(), 20000);
-    // It hides itself a few seconds later.
-    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, shown.id), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, shown.id), 20000); // it hides itself
     QVERIFY(!logText().contains("Fullscreen application detected"));
+
+    // A game covers the screen.
+    QProcess xlogo;
+    QProcessEnvironment xenv = QProcessEnvironment::systemEnvironment();
+    xenv.insert("DISPLAY", d);
+    xlogo.setProcessEnvironment(xenv);
+    xlogo.start("xlogo", {});
+    QVERIFY2(xlogo.waitForStarted(10000), "xlogo is missing");
+    auto stopXlogo = qScopeGuard([&xlogo] {
+        xlogo.kill();
+        xlogo.waitForFinished(10000);
+    });
+    EwmhDesk desk(d.toLocal8Bit());
+    QVERIFY(desk.isValid());
+    xcb_window_t game = XCB_NONE;
+    QTRY_VERIFY_WITH_TIMEOUT((game = desk.findWindow("xlogo")) != XCB_NONE, 10000);
+    desk.setWmState(game, {desk.ewmh()._NET_WM_STATE_FULLSCREEN});
+    desk.setActiveWindow(game);
+
+    QVERIFY(switchDpi(1200));
+    QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Fullscreen application detected, skipping popup"), 20000);
+    QTest::qWait(1000);
+    QVERIFY(popup().id.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestSwitchPopup)
