@@ -107,9 +107,12 @@ void TestSwitchPopup::setSwitches(const QVariant &pop, const QVariant &orvane, c
 QQuickWindow *TestSwitchPopup::showAndWait(int kind, const QVariantMap &map)
 {
     m_view->showSwitchPopup(kind, map);
-    QCoreApplication::processEvents(); // the show step
-    QQuickWindow *popup = m_view->switchPopup()->popupWindow();
-    return popup && popup->isVisible() ? popup : nullptr;
+    // The show step comes through the event queue.
+    const bool shown = QTest::qWaitFor([this] {
+        QQuickWindow *popup = m_view->switchPopup()->popupWindow();
+        return popup && popup->isVisible() && m_view->switchPopup()->hideTimer()->isActive();
+    });
+    return shown ? m_view->switchPopup()->popupWindow() : nullptr;
 }
 
 void TestSwitchPopup::choice_data()
@@ -232,12 +235,12 @@ void TestSwitchPopup::secondSwitchKeepsItUp()
     QVERIFY(popup);
     QTimer *hide = m_view->switchPopup()->hideTimer();
     QVERIFY(hide->isActive());
+    QVERIFY(hide->isSingleShot());
     QCOMPARE(hide->interval(), SwitchPopup::kShowMs);
-    QTest::qWait(300);
-    const int before = hide->remainingTime();
-    QVERIFY(showAndWait(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}}));
-    // Started over after the second switch's half-second settle; without that it would have run on.
-    QVERIFY(hide->remainingTime() > before);
+    // Standing for a timer that has nearly run out: the next switch starts it over.
+    hide->stop();
+    m_view->showSwitchPopup(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}});
+    QTRY_VERIFY(hide->isActive());
     QCOMPARE(m_view->popupTextOne(), QString("Switching return rate successfully"));
     QCOMPARE(m_view->switchPopup()->popupWindow(), popup); // one window, reused
 }

@@ -454,19 +454,19 @@ void TestAudioDriver::headsetsComeAndGoWithoutAProcessOnLinux()
         orvane.kill();
         orvane.waitForFinished(10000);
     });
-    auto opens = [&journal] {
+    auto count = [&journal](const QByteArray &op) {
         QFile f(journal);
         f.open(QIODevice::ReadOnly);
-        return f.readAll().count("\"op\":\"openDevice\"");
+        return f.readAll().count("\"op\":\"" + op + "\"");
     };
-    QTRY_VERIFY_WITH_TIMEOUT(opens() >= 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(count("openDevice") >= 2, 30000);
 
     // Unplugged and plugged in again three times: every plug rebuilds the list with both.
     for (int round = 1; round <= 3; ++round) {
         QVERIFY(writeScenario(scenario, QJsonObject{{"devices", QJsonArray{}}}));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(count("releaseDevice") >= 2 * round, 30000);
         QVERIFY(writeScenario(scenario, QJsonObject{{"devices", both}}));
-        QTRY_VERIFY_WITH_TIMEOUT(opens() >= 2 + 2 * round, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count("openDevice") >= 2 + 2 * round, 30000);
         QCOMPARE(childrenOf(orvane.processId()), QList<qint64>());
     }
     QCOMPARE(orvane.state(), QProcess::Running);

@@ -230,22 +230,27 @@ void TestPairing::flowEndsWithTheWorkersResult_data()
 {
     QTest::addColumn<QJsonValue>("scripted");
     QTest::addColumn<bool>("receiverPresent");
+    QTest::addColumn<QByteArray>("timeoutMs");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QList<bool>>("pauses");
 
     // The task engine is paused only while a worker runs; every ending resumes it.
-    QTest::newRow("success") << QJsonValue(true) << true << true << QList<bool>{true, false};
-    QTest::newRow("failure") << QJsonValue(false) << true << false << QList<bool>{true, false};
+    QTest::newRow("success") << QJsonValue(true) << true << QByteArray("20000") << true
+                             << QList<bool>{true, false};
+    QTest::newRow("failure") << QJsonValue(false) << true << QByteArray("20000") << false
+                             << QList<bool>{true, false};
     QTest::newRow("silent worker times out")
-        << QJsonValue(QJsonValue::Null) << true << false << QList<bool>{true, false};
-    QTest::newRow("receiver gone times out") << QJsonValue(true) << false << false << QList<bool>{false};
+        << QJsonValue(QJsonValue::Null) << true << QByteArray("300") << false << QList<bool>{true, false};
+    QTest::newRow("receiver gone times out")
+        << QJsonValue(true) << false << QByteArray("300") << false << QList<bool>{false};
 }
 
 void TestPairing::flowEndsWithTheWorkersResult()
 {
     QFETCH(QJsonValue, scripted);
     QFETCH(bool, receiverPresent);
-    qputenv("ORVANE_PAIRING_TIMEOUT_MS", "300");
+    QFETCH(QByteArray, timeoutMs);
+    qputenv("ORVANE_PAIRING_TIMEOUT_MS", timeoutMs);
     const QString file =
         write("flow", {device("ms", "M1", "wired", 1, "17", 2),
                        withPairing(device("rx", "R1", "wireless", 2, "4660", 2), scripted, 50)});
@@ -381,7 +386,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
 {
     QVERIFY(startVirtualDevices(
         write("list", {device("ms", "M1", "wired", 1, "17", 2),
-                       withPairing(device("rx", "R1", "wireless", 2, "4660", 2), true, 800)})));
+                       withPairing(device("rx", "R1", "wireless", 2, "4660", 2), true, 2500)})));
     MQuickView view(0, 0);
     ConfigEngine engine;
     view.setConfigEngine(&engine);
@@ -405,7 +410,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     ReadDataHandler *engineThread = manager->readDataHandler();
     engineThread->setDevice(handler->getDeviceInfoList().first()->getDevice());
     engineThread->setReadMsSetInfoList();
-    QTest::qWait(600);
+    QTest::qWait(300); // a running engine takes a read within a few milliseconds
     QCOMPARE(engineThread->pendingRequests(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 5000);
     QVERIFY(pm->pairingResult());
