@@ -399,7 +399,8 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
         return false;
     }
     QSharedPointer<QFile> file(new QFile(fileInfo.filePath()));
-    if (!file->open(QIODevice::ReadOnly)) {
+    // Unbuffered: pieces are read whole, straight into their buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qDebug() << "JQNetworkConnect::readySendFileData: file open error, filePath:" << fileInfo.filePath();
         return false;
     }
@@ -531,9 +532,13 @@ void JQNetworkConnect::onTcpSocketStateChanged()
             timerForConnectToHostTimeOut_->deleteLater();
             timerForConnectToHostTimeOut_ = nullptr;
         }
-        connectSettings_->connectToHostSucceedCallback(this);
+        // Pieces go one per request: without this, Nagle's algorithm and the peer's delayed ACK
+        // stall every piece's last segment.
+        tcpSocket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Set before the callback, so that a send made from it already knows the connect time.
         hasConnected_ = true;
         connectedTime_ = now();
+        connectSettings_->connectToHostSucceedCallback(this);
         return;
     }
 

@@ -113,7 +113,7 @@ int runRawServe(const QString &host, quint16 port, const QString &receiveDir, bo
 int runRawSend(const QString &host, quint16 port, const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return usageError(QStringLiteral("cannot open ") + filePath);
     }
     QTcpSocket socket;
@@ -350,6 +350,8 @@ int runSend(const QStringList &arguments)
     QSharedPointer<JQNetworkConnect> connection;
     QElapsedTimer clock;
     const qint64 sentBytes = filePath.isEmpty() ? payload.size() : QFileInfo(filePath).size();
+    // Hashed before connecting: work inside the connect callback would count as connect time.
+    const QString sentSha256 = filePath.isEmpty() ? sha256Hex(payload) : sha256OfFile(filePath);
     reportProgress(settings, &common.clocks);
 
     const JQNetworkSucceedCallback succeed = [&](const QPointer<JQNetworkConnect> &,
@@ -405,7 +407,7 @@ int runSend(const QStringList &arguments)
         QJsonObject event = makeEvent("sent");
         event[QStringLiteral("randomFlag")] = randomFlag;
         event[QStringLiteral("bytes")] = sentBytes;
-        event[QStringLiteral("sha256")] = filePath.isEmpty() ? sha256Hex(payload) : sha256OfFile(filePath);
+        event[QStringLiteral("sha256")] = sentSha256;
         printEvent(event);
         if (randomFlag == 0) {
             QCoreApplication::exit(1);

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 
@@ -148,8 +149,11 @@ std::unique_ptr<EventProcess> startWith(const QString &program, const QStringLis
 
 QString python()
 {
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    return found.isEmpty() ? QStringLiteral("/usr/bin/python3") : found;
+    // The system interpreter first: version-manager shims on PATH can take a second to start.
+    if (QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable()) {
+        return QStringLiteral("/usr/bin/python3");
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
 std::unique_ptr<EventProcess> startServer(std::unique_ptr<EventProcess> process, quint16 *port)
