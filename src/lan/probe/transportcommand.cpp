@@ -283,8 +283,12 @@ int runServe(const QStringList &arguments)
     listening[QStringLiteral("port")] = server.serverPort();
     listening[QStringLiteral("vmHWMKiB")] = peakRssKiB();
     printEvent(listening);
+    quitOnTerminationSignals();
     const int code = QCoreApplication::exec();
     connections.clear();
+    QJsonObject exitEvent = makeEvent("exit");
+    exitEvent[QStringLiteral("vmHWMKiB")] = peakRssKiB();
+    printEvent(exitEvent);
     return code;
 }
 
