@@ -255,14 +255,17 @@ def make_payload(args):
     return b""
 
 
-def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None):
+def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None,
+             both=False):
     """Writes the first package, answers piece requests from `rest`, and waits for the reply to
-    random_flag (or, with ping_flag, for the reply to that later request). Returns the reply payload."""
+    random_flag (with ping_flag: for the reply to that later request, and with `both` for both replies,
+    in either order). Returns the reply payload to random_flag."""
     sock.sendall(first_bytes)
     reader = Reader(sock)
     sock.settimeout(timeout)
     reply = None
-    wanted = ping_flag if ping_flag is not None else random_flag
+    wanted = {ping_flag, random_flag} if (ping_flag is not None and both) else \
+        {ping_flag if ping_flag is not None else random_flag}
     try:
         while wait_reply:
             package = reader.next()
@@ -275,11 +278,12 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
                 if package.random_flag == random_flag and rest:
                     sock.sendall(rest.pop(0))
                 continue
-            if package.kind == PAYLOAD and package.random_flag in (random_flag, wanted):
+            if package.kind == PAYLOAD and package.random_flag in (random_flag, ping_flag):
                 emit("reply", randomFlag=package.random_flag, payload=package.payload.decode("utf-8", "replace"))
                 if package.random_flag == random_flag:
                     reply = package.payload
-                if package.random_flag == wanted:
+                wanted.discard(package.random_flag)
+                if not wanted:
                     return reply
                 continue
             if package.kind == PAYLOAD:
@@ -330,7 +334,8 @@ def command_send_file(args):
         # A request behind the file on the same connection: its reply shows the file was handled.
         ping_flag = args.random_flag + 1
         first += payload_pieces("ping", b"ping", {}, ping_flag, -1, False)[0]
-    exchange(sock, first, packages[1:], FILE_REQUEST, args.random_flag, True, args.timeout, ping_flag)
+    exchange(sock, first, packages[1:], FILE_REQUEST, args.random_flag, True, args.timeout, ping_flag,
+             args.expect_reply)
     sock.close()
 
 
@@ -384,6 +389,7 @@ def main():
     p.add_argument("--name")
     p.add_argument("--name-hex", help="the file name as UTF-8 hex (for names with NUL)")
     p.add_argument("--ping", action="store_true", help="send a request behind the file and wait for its reply")
+    p.add_argument("--expect-reply", action="store_true", help="with --ping, wait for the file's reply as well")
     p.add_argument("--action", default="probe")
     p.add_argument("--data-bytes", type=int, default=0)
     p.add_argument("--declared-size", type=int)

@@ -124,13 +124,18 @@ void HostileTest::receivedFileNames()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--receive-dir", receive}, &port);
     QVERIFY(server);
-    auto peer = lantest::startPeer({"send-file", "--connect", QStringLiteral("127.0.0.1:%1").arg(port),
-                                    "--name-hex", nameHex, "--data-bytes", "10", "--ping"});
-    // The ping behind the file is answered once the file has been handled.
+    QStringList peerArguments{"send-file", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--name-hex",
+                              nameHex, "--data-bytes", "10", "--ping"};
+    if (!landsAs.isEmpty()) {
+        peerArguments << "--expect-reply";
+    }
+    auto peer = lantest::startPeer(peerArguments);
+    // The ping behind the file is answered after the file was written or refused (both happen as the
+    // bytes are read); the answers themselves may come in either order.
     QVERIFY(!peer->waitForEvent("reply", 30000, [](const QJsonObject &e) {
                      return e.value("randomFlag").toInt() == 2;
                  }).isEmpty());
-    const bool fileAnswered = !peer->waitForEvent("reply", 0, [](const QJsonObject &e) {
+    const bool fileAnswered = !peer->waitForEvent("reply", landsAs.isEmpty() ? 0 : 30000, [](const QJsonObject &e) {
                                        return e.value("randomFlag").toInt() == 1;
                                    }).isEmpty();
     QCOMPARE(fileAnswered, !landsAs.isEmpty());

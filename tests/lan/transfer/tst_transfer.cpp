@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include <algorithm>
+
 using lantest::EventProcess;
 
 namespace
@@ -22,6 +24,8 @@ QList<qint64> indexesOf(const QList<QJsonObject> &events, int randomFlag)
             indexes << event.value("index").toVariant().toLongLong();
         }
     }
+    // Progress callbacks run on the next processor thread in turn, so they may print out of order.
+    std::sort(indexes.begin(), indexes.end());
     return indexes;
 }
 
