@@ -47,18 +47,25 @@ void ProbeProcessor::fileSha256(const QFileInfo &received, QVariantMap &send)
     send[QStringLiteral("fileName")] = received.fileName();
 }
 
-void ProbeProcessor::emptyMap(const QVariantMap &, QVariantMap &)
+// The parameters must be named: the names tell what a slot receives and sends.
+void ProbeProcessor::emptyMap(const QVariantMap &received, QVariantMap &send)
 {
+    Q_UNUSED(received)
+    Q_UNUSED(send)
     reportAction("emptyMap");
 }
 
-void ProbeProcessor::emptyBytes(const QByteArray &, QByteArray &)
+void ProbeProcessor::emptyBytes(const QByteArray &received, QByteArray &send)
 {
+    Q_UNUSED(received)
+    Q_UNUSED(send)
     reportAction("emptyBytes");
 }
 
-void ProbeProcessor::emptyFile(const QByteArray &, QFileInfo &)
+void ProbeProcessor::emptyFile(const QByteArray &received, QFileInfo &send)
 {
+    Q_UNUSED(received)
+    Q_UNUSED(send)
     reportAction("emptyFile");
 }
 
