@@ -52,7 +52,8 @@ private:
     int running_ = 0;
 };
 
-namespace {
+namespace
+{
 
 QMutex globalPoolsMutex;
 QWeakPointer<JQNetworkThreadPool> globalClientSocketThreadPool;
@@ -83,8 +84,8 @@ QByteArray compactJson(const QVariantMap &map)
 JQNetworkClient::JQNetworkClient(const QSharedPointer<JQNetworkClientSettings> &clientSettings,
                                  const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
                                  const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
-    : clientSettings_(clientSettings), connectPoolSettings_(connectPoolSettings), connectSettings_(connectSettings),
-      callbackGate_(new JQNetworkCallbackGate)
+    : clientSettings_(clientSettings), connectPoolSettings_(connectPoolSettings),
+      connectSettings_(connectSettings), callbackGate_(new JQNetworkCallbackGate)
 {
 }
 
@@ -110,7 +111,8 @@ QSharedPointer<JQNetworkClient> JQNetworkClient::createClient(const bool &fileTr
         connectSettings->fileTransferEnabled = true;
         connectSettings->setFilePathProviderToDefaultDir();
     }
-    return QSharedPointer<JQNetworkClient>(new JQNetworkClient(clientSettings, connectPoolSettings, connectSettings));
+    return QSharedPointer<JQNetworkClient>(
+        new JQNetworkClient(clientSettings, connectPoolSettings, connectSettings));
 }
 
 void JQNetworkClient::registerProcessor(const QPointer<JQNetworkProcessor> &processor)
@@ -153,7 +155,8 @@ bool JQNetworkClient::begin()
     nodeMarkSummary_ = makeNodeMarkSummary(clientSettings_->dutyMark);
     {
         QMutexLocker locker(&globalPoolsMutex);
-        socketThreadPool_ = sharedPool(globalClientSocketThreadPool, clientSettings_->globalSocketThreadCount);
+        socketThreadPool_ =
+            sharedPool(globalClientSocketThreadPool, clientSettings_->globalSocketThreadCount);
         processorThreadPool_ =
             sharedPool(globalClientProcessorThreadPool, clientSettings_->globalProcessorThreadCount);
     }
@@ -172,12 +175,16 @@ bool JQNetworkClient::begin()
 void JQNetworkClient::setUpConnectPool()
 {
     using namespace std::placeholders;
-    QSharedPointer<JQNetworkConnectPoolSettings> poolSettings(new JQNetworkConnectPoolSettings(*connectPoolSettings_));
+    QSharedPointer<JQNetworkConnectPoolSettings> poolSettings(
+        new JQNetworkConnectPoolSettings(*connectPoolSettings_));
     QSharedPointer<JQNetworkConnectSettings> settings(new JQNetworkConnectSettings(*connectSettings_));
 
-    poolSettings->connectToHostErrorCallback = std::bind(&JQNetworkClient::onConnectToHostError, this, _1, _2);
-    poolSettings->connectToHostTimeoutCallback = std::bind(&JQNetworkClient::onConnectToHostTimeout, this, _1, _2);
-    poolSettings->connectToHostSucceedCallback = std::bind(&JQNetworkClient::onConnectToHostSucceed, this, _1, _2);
+    poolSettings->connectToHostErrorCallback =
+        std::bind(&JQNetworkClient::onConnectToHostError, this, _1, _2);
+    poolSettings->connectToHostTimeoutCallback =
+        std::bind(&JQNetworkClient::onConnectToHostTimeout, this, _1, _2);
+    poolSettings->connectToHostSucceedCallback =
+        std::bind(&JQNetworkClient::onConnectToHostSucceed, this, _1, _2);
     poolSettings->remoteHostClosedCallback = std::bind(&JQNetworkClient::onRemoteHostClosed, this, _1, _2);
     poolSettings->readyToDeleteCallback = std::bind(&JQNetworkClient::onReadyToDelete, this, _1, _2);
     poolSettings->packageSendingCallback =
@@ -238,7 +245,8 @@ bool JQNetworkClient::containsConnect(const QString &hostName, const quint16 &po
     return false;
 }
 
-bool JQNetworkClient::waitForCreateConnect(const QString &hostName, const quint16 &port, const int &maximumWaitTime)
+bool JQNetworkClient::waitForCreateConnect(const QString &hostName, const quint16 &port,
+                                           const int &maximumWaitTime)
 {
     if (!socketThreadPool_) {
         qDebug() << "JQNetworkClient::waitForCreateConnect: this client need to begin:" << this;
@@ -280,7 +288,8 @@ bool JQNetworkClient::waitForCreateConnect(const QString &hostName, const quint1
     return decided && semaphore->tryAcquire(1);
 }
 
-void JQNetworkClient::releaseWaitConnectSemaphore(const QString &hostName, const quint16 &port, const bool &succeed)
+void JQNetworkClient::releaseWaitConnectSemaphore(const QString &hostName, const quint16 &port,
+                                                  const bool &succeed)
 {
     const QString key = keyOf(hostName, port);
     QMutexLocker locker(&mutex_);
@@ -327,9 +336,10 @@ QPointer<JQNetworkConnect> JQNetworkClient::getConnect(const QString &hostName, 
     return nullptr;
 }
 
-qint32 JQNetworkClient::sendThroughConnect(const char *notBegunText, const QString &hostName, const quint16 &port,
-                                           const JQNetworkFailCallback &failCallback,
-                                           const std::function<qint32(const QPointer<JQNetworkConnect> &)> &send)
+qint32
+JQNetworkClient::sendThroughConnect(const char *notBegunText, const QString &hostName, const quint16 &port,
+                                    const JQNetworkFailCallback &failCallback,
+                                    const std::function<qint32(const QPointer<JQNetworkConnect> &)> &send)
 {
     if (!socketThreadPool_) {
         qDebug() << notBegunText << this;
@@ -348,8 +358,9 @@ qint32 JQNetworkClient::sendThroughConnect(const char *notBegunText, const QStri
     return randomFlag;
 }
 
-qint32 JQNetworkClient::sendPayloadData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
-                                        const QByteArray &payloadData, const QVariantMap &appendData,
+qint32 JQNetworkClient::sendPayloadData(const QString &hostName, const quint16 &port,
+                                        const QString &targetActionFlag, const QByteArray &payloadData,
+                                        const QVariantMap &appendData,
                                         const JQNetworkSucceedCallback &succeedCallback,
                                         const JQNetworkFailCallback &failCallback)
 {
@@ -367,15 +378,16 @@ qint32 JQNetworkClient::sendVariantMapData(const QString &hostName, const quint1
                                            const JQNetworkFailCallback &failCallback)
 {
     const QByteArray payload = compactJson(variantMap);
-    return sendThroughConnect("JQNetworkClient::sendVariantMapData: this client need to begin:", hostName, port,
-                              failCallback, [&](const QPointer<JQNetworkConnect> &connect) {
+    return sendThroughConnect("JQNetworkClient::sendVariantMapData: this client need to begin:", hostName,
+                              port, failCallback, [&](const QPointer<JQNetworkConnect> &connect) {
                                   return connect->sendPayloadData(targetActionFlag, payload, appendData,
                                                                   succeedCallback, failCallback);
                               });
 }
 
-qint32 JQNetworkClient::sendFileData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
-                                     const QFileInfo &fileInfo, const QVariantMap &appendData,
+qint32 JQNetworkClient::sendFileData(const QString &hostName, const quint16 &port,
+                                     const QString &targetActionFlag, const QFileInfo &fileInfo,
+                                     const QVariantMap &appendData,
                                      const JQNetworkSucceedCallback &succeedCallback,
                                      const JQNetworkFailCallback &failCallback)
 {
@@ -426,16 +438,16 @@ qint32 JQNetworkClient::waitForSendPayloadData(const QString &hostName, const qu
                                                const JQNetworkSucceedCallback &succeedCallback,
                                                const JQNetworkFailCallback &failCallback)
 {
-    return waitForSend("JQNetworkClient::waitForSendPayloadData: this client need to begin:", succeedCallback,
-                       failCallback,
-                       [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
-                           return sendPayloadData(hostName, port, targetActionFlag, payloadData, appendData, succeed,
-                                                  fail);
-                       });
+    return waitForSend(
+        "JQNetworkClient::waitForSendPayloadData: this client need to begin:", succeedCallback, failCallback,
+        [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
+            return sendPayloadData(hostName, port, targetActionFlag, payloadData, appendData, succeed, fail);
+        });
 }
 
 qint32 JQNetworkClient::waitForSendVariantMapData(const QString &hostName, const quint16 &port,
-                                                  const QString &targetActionFlag, const QVariantMap &variantMap,
+                                                  const QString &targetActionFlag,
+                                                  const QVariantMap &variantMap,
                                                   const QVariantMap &appendData,
                                                   const JQNetworkSucceedCallback &succeedCallback,
                                                   const JQNetworkFailCallback &failCallback)
@@ -450,11 +462,11 @@ qint32 JQNetworkClient::waitForSendFileData(const QString &hostName, const quint
                                             const JQNetworkSucceedCallback &succeedCallback,
                                             const JQNetworkFailCallback &failCallback)
 {
-    return waitForSend("JQNetworkClient::waitForSendFileData: this client need to begin:", succeedCallback,
-                       failCallback,
-                       [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
-                           return sendFileData(hostName, port, targetActionFlag, fileInfo, appendData, succeed, fail);
-                       });
+    return waitForSend(
+        "JQNetworkClient::waitForSendFileData: this client need to begin:", succeedCallback, failCallback,
+        [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
+            return sendFileData(hostName, port, targetActionFlag, fileInfo, appendData, succeed, fail);
+        });
 }
 
 void JQNetworkClient::runOnProcessorThread(const std::function<void()> &task)
@@ -468,7 +480,8 @@ void JQNetworkClient::runOnProcessorThread(const std::function<void()> &task)
 
 void JQNetworkClient::onConnectToHostError(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
-    const auto hostAndPort = connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
+    const auto hostAndPort =
+        connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     releaseWaitConnectSemaphore(hostAndPort.first, hostAndPort.second, false);
     const auto callback = clientSettings_->connectToHostErrorCallback;
     if (!callback) {
@@ -483,7 +496,8 @@ void JQNetworkClient::onConnectToHostError(const ConnectPointer &connect, const 
 
 void JQNetworkClient::onConnectToHostTimeout(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
-    const auto hostAndPort = connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
+    const auto hostAndPort =
+        connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     releaseWaitConnectSemaphore(hostAndPort.first, hostAndPort.second, false);
     const auto callback = clientSettings_->connectToHostTimeoutCallback;
     if (!callback) {
@@ -498,7 +512,8 @@ void JQNetworkClient::onConnectToHostTimeout(const ConnectPointer &connect, cons
 
 void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
-    const auto hostAndPort = connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
+    const auto hostAndPort =
+        connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
         qDebug() << "JQNetworkClient::onConnectToHostSucceed: connect error";
         return;
@@ -512,18 +527,19 @@ void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, cons
     });
 }
 
-#define JQNETWORK_CLIENT_FORWARD(callbackName, text, ...)                                                          \
-    const auto callback = clientSettings_->callbackName;                                                           \
-    if (!callback) {                                                                                               \
-        return;                                                                                                    \
-    }                                                                                                              \
-    const auto hostAndPort = connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>(); \
-    if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {                                                  \
-        qDebug() << text;                                                                                          \
-        return;                                                                                                    \
-    }                                                                                                              \
-    const QString hostName = hostAndPort.first;                                                                    \
-    const quint16 port = hostAndPort.second;                                                                       \
+#define JQNETWORK_CLIENT_FORWARD(callbackName, text, ...)                                                    \
+    const auto callback = clientSettings_->callbackName;                                                     \
+    if (!callback) {                                                                                         \
+        return;                                                                                              \
+    }                                                                                                        \
+    const auto hostAndPort =                                                                                 \
+        connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();             \
+    if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {                                            \
+        qDebug() << text;                                                                                    \
+        return;                                                                                              \
+    }                                                                                                        \
+    const QString hostName = hostAndPort.first;                                                              \
+    const quint16 port = hostAndPort.second;                                                                 \
     runOnProcessorThread([=]() { callback(__VA_ARGS__); });
 
 void JQNetworkClient::onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool)
@@ -534,16 +550,16 @@ void JQNetworkClient::onRemoteHostClosed(const ConnectPointer &connect, const Po
 
 void JQNetworkClient::onReadyToDelete(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
-    JQNETWORK_CLIENT_FORWARD(readyToDeleteCallback, "JQNetworkClient::onReadyToDelete: error", connect, hostName,
-                             port)
+    JQNETWORK_CLIENT_FORWARD(readyToDeleteCallback, "JQNetworkClient::onReadyToDelete: error", connect,
+                             hostName, port)
 }
 
 void JQNetworkClient::onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool,
                                        const qint32 &randomFlag, const qint64 &index, const qint64 &current,
                                        const qint64 &total)
 {
-    JQNETWORK_CLIENT_FORWARD(packageSendingCallback, "JQNetworkClient::onPackageSending: error", connect, hostName,
-                             port, randomFlag, index, current, total)
+    JQNETWORK_CLIENT_FORWARD(packageSendingCallback, "JQNetworkClient::onPackageSending: error", connect,
+                             hostName, port, randomFlag, index, current, total)
 }
 
 void JQNetworkClient::onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool,
@@ -555,8 +571,9 @@ void JQNetworkClient::onPackageReceiving(const ConnectPointer &connect, const Po
 }
 
 void JQNetworkClient::onPackageReceiving2(const ConnectPointer &connect, const PoolPointer &connectPool,
-                                          const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
-                                          const qint64 &index, const qint64 &current, const qint64 &total)
+                                          const QSharedPointer<JQNetworkPackage> &package,
+                                          const qint32 &randomFlag, const qint64 &index,
+                                          const qint64 &current, const qint64 &total)
 {
     JQNETWORK_CLIENT_FORWARD(packageReceivingCallback2, "JQNetworkClient::onPackageReceiving: error", connect,
                              package, hostName, port, randomFlag, index, current, total)
@@ -570,15 +587,16 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
     if (!processorCallbacks_.isEmpty()) {
         const QString name = package->targetActionFlag();
         if (name.isEmpty()) {
-            qDebug() << "JQNetworkClient::onPackageReceived: processor is enable, but package targetActionFlag is "
-                        "empty";
+            qDebug()
+                << "JQNetworkClient::onPackageReceived: processor is enable, but package targetActionFlag is "
+                   "empty";
             return;
         }
         const auto callback = processorCallbacks_.constFind(name);
         if (callback == processorCallbacks_.constEnd()) {
-            qDebug().noquote()
-                << "JQNetworkClient::onPackageReceived: processor is enable, but package targetActionFlag not match:"
-                << name;
+            qDebug().noquote() << "JQNetworkClient::onPackageReceived: processor is enable, but package "
+                                  "targetActionFlag not match:"
+                               << name;
             return;
         }
         const auto function = *callback;
@@ -590,7 +608,8 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
     if (!callback) {
         return;
     }
-    const auto hostAndPort = connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
+    const auto hostAndPort =
+        connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
         qDebug() << "JQNetworkClient::onPackageReceived: error";
         return;

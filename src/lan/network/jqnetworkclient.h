@@ -27,7 +27,8 @@ struct JQNetworkClientSettings {
         connectToHostSucceedCallback;
     std::function<void(const QPointer<JQNetworkConnect> &, const QString &, const quint16 &)>
         remoteHostClosedCallback;
-    std::function<void(const QPointer<JQNetworkConnect> &, const QString &, const quint16 &)> readyToDeleteCallback;
+    std::function<void(const QPointer<JQNetworkConnect> &, const QString &, const quint16 &)>
+        readyToDeleteCallback;
     std::function<void(const QPointer<JQNetworkConnect> &, const QString &, const quint16 &, const qint32 &,
                        const qint64 &, const qint64 &, const qint64 &)>
         packageSendingCallback;
@@ -81,7 +82,8 @@ public:
     void createConnect(const QString &hostName, const quint16 &port);
     bool containsConnect(const QString &hostName, const quint16 &port);
     // -1 waits the connect settings' connectTimeoutMs.
-    bool waitForCreateConnect(const QString &hostName, const quint16 &port, const int &maximumWaitTime = 10000);
+    bool waitForCreateConnect(const QString &hostName, const quint16 &port,
+                              const int &maximumWaitTime = 10000);
     QPointer<JQNetworkConnect> getConnect(const QString &hostName, const quint16 &port);
 
     qint32 sendPayloadData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
@@ -97,12 +99,14 @@ public:
                         const JQNetworkSucceedCallback &succeedCallback = nullptr,
                         const JQNetworkFailCallback &failCallback = nullptr);
 
-    qint32 waitForSendPayloadData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
-                                  const QByteArray &payloadData, const QVariantMap &appendData = {},
+    qint32 waitForSendPayloadData(const QString &hostName, const quint16 &port,
+                                  const QString &targetActionFlag, const QByteArray &payloadData,
+                                  const QVariantMap &appendData = {},
                                   const JQNetworkSucceedCallback &succeedCallback = nullptr,
                                   const JQNetworkFailCallback &failCallback = nullptr);
-    qint32 waitForSendVariantMapData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
-                                     const QVariantMap &variantMap, const QVariantMap &appendData = {},
+    qint32 waitForSendVariantMapData(const QString &hostName, const quint16 &port,
+                                     const QString &targetActionFlag, const QVariantMap &variantMap,
+                                     const QVariantMap &appendData = {},
                                      const JQNetworkSucceedCallback &succeedCallback = nullptr,
                                      const JQNetworkFailCallback &failCallback = nullptr);
     qint32 waitForSendFileData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
@@ -123,10 +127,10 @@ private:
     qint32 sendThroughConnect(const char *notBegunText, const QString &hostName, const quint16 &port,
                               const JQNetworkFailCallback &failCallback,
                               const std::function<qint32(const QPointer<JQNetworkConnect> &)> &send);
-    qint32 waitForSend(const char *notBegunText, const JQNetworkSucceedCallback &succeedCallback,
-                       const JQNetworkFailCallback &failCallback,
-                       const std::function<qint32(const JQNetworkSucceedCallback &, const JQNetworkFailCallback &)>
-                           &send);
+    qint32 waitForSend(
+        const char *notBegunText, const JQNetworkSucceedCallback &succeedCallback,
+        const JQNetworkFailCallback &failCallback,
+        const std::function<qint32(const JQNetworkSucceedCallback &, const JQNetworkFailCallback &)> &send);
     void runOnProcessorThread(const std::function<void()> &task);
 
     void onConnectToHostError(const ConnectPointer &connect, const PoolPointer &connectPool);
@@ -134,10 +138,12 @@ private:
     void onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool);
     void onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool);
     void onReadyToDelete(const ConnectPointer &connect, const PoolPointer &connectPool);
-    void onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool, const qint32 &randomFlag,
-                          const qint64 &index, const qint64 &current, const qint64 &total);
-    void onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool, const qint32 &randomFlag,
-                            const qint64 &index, const qint64 &current, const qint64 &total);
+    void onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool,
+                          const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                          const qint64 &total);
+    void onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool,
+                            const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                            const qint64 &total);
     void onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
                            const QSharedPointer<JQNetworkPackage> &package);
     void onWaitReplySucceedPackage(const ConnectPointer &connect, const PoolPointer &connectPool,

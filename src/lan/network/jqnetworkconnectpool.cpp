@@ -3,7 +3,8 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 void logNull(const char *function, const char *member)
 {
@@ -12,23 +13,27 @@ void logNull(const char *function, const char *member)
 
 } // namespace
 
-JQNetworkConnectPool::JQNetworkConnectPool(const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
-                                           const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
+JQNetworkConnectPool::JQNetworkConnectPool(
+    const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
+    const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
     : connectPoolSettings_(connectPoolSettings), connectSettings_(connectSettings)
 {
     using namespace std::placeholders;
-    connectSettings_->connectToHostErrorCallback = std::bind(&JQNetworkConnectPool::onConnectToHostError, this, _1);
+    connectSettings_->connectToHostErrorCallback =
+        std::bind(&JQNetworkConnectPool::onConnectToHostError, this, _1);
     connectSettings_->connectToHostTimeoutCallback =
         std::bind(&JQNetworkConnectPool::onConnectToHostTimeout, this, _1);
     connectSettings_->connectToHostSucceedCallback =
         std::bind(&JQNetworkConnectPool::onConnectToHostSucceed, this, _1);
-    connectSettings_->remoteHostClosedCallback = std::bind(&JQNetworkConnectPool::onRemoteHostClosed, this, _1);
+    connectSettings_->remoteHostClosedCallback =
+        std::bind(&JQNetworkConnectPool::onRemoteHostClosed, this, _1);
     connectSettings_->readyToDeleteCallback = std::bind(&JQNetworkConnectPool::onReadyToDelete, this, _1);
     connectSettings_->packageSendingCallback =
         std::bind(&JQNetworkConnectPool::onPackageSending, this, _1, _2, _3, _4, _5);
     connectSettings_->packageReceivingCallback =
         std::bind(&JQNetworkConnectPool::onPackageReceiving, this, _1, _2, _3, _4, _5);
-    connectSettings_->packageReceivedCallback = std::bind(&JQNetworkConnectPool::onPackageReceived, this, _1, _2);
+    connectSettings_->packageReceivedCallback =
+        std::bind(&JQNetworkConnectPool::onPackageReceived, this, _1, _2);
     connectSettings_->waitReplyPackageSucceedCallback =
         std::bind(&JQNetworkConnectPool::onWaitReplyPackageSucceed, this, _1, _2, _3);
     connectSettings_->waitReplyPackageFailCallback =
@@ -83,7 +88,8 @@ void JQNetworkConnectPool::createConnect(
 }
 
 void JQNetworkConnectPool::createConnect(
-    const JQNetworkConnect::RunOnConnectThreadCallback &runOnConnectThreadCallback, const qintptr &socketDescriptor)
+    const JQNetworkConnect::RunOnConnectThreadCallback &runOnConnectThreadCallback,
+    const qintptr &socketDescriptor)
 {
     {
         QMutexLocker locker(&mutex_);
@@ -109,7 +115,8 @@ void JQNetworkConnectPool::createConnect(
         runOnConnectThreadCallback, connectSettings_, socketDescriptor);
 }
 
-QPointer<JQNetworkConnect> JQNetworkConnectPool::getConnectByHostAndPort(const QString &hostName, const quint16 &port)
+QPointer<JQNetworkConnect> JQNetworkConnectPool::getConnectByHostAndPort(const QString &hostName,
+                                                                         const quint16 &port)
 {
     QMutexLocker locker(&mutex_);
     return connectByHostAndPort_.value(keyOf(hostName, port));
@@ -122,7 +129,8 @@ bool JQNetworkConnectPool::containsConnect(const QString &hostName, const quint1
     return reservedKeys_.contains(key) || !connectByHostAndPort_.value(key).isNull();
 }
 
-QPair<QString, quint16> JQNetworkConnectPool::getHostAndPortByConnect(const QPointer<JQNetworkConnect> &connect)
+QPair<QString, quint16>
+JQNetworkConnectPool::getHostAndPortByConnect(const QPointer<JQNetworkConnect> &connect)
 {
     QMutexLocker locker(&mutex_);
     const QString key = hostAndPortByConnect_.value(connect.data());
@@ -154,7 +162,8 @@ void JQNetworkConnectPool::onConnectToHostSucceed(const QPointer<JQNetworkConnec
         auto it = connectingConnects_.find(connect.data());
         if (it == connectingConnects_.end()) {
             locker.unlock();
-            qDebug() << "JQNetworkConnectPool::onConnectToHostSucceed: error: connect not contains" << connect.data();
+            qDebug() << "JQNetworkConnectPool::onConnectToHostSucceed: error: connect not contains"
+                     << connect.data();
             return;
         }
         connectedConnects_[connect.data()] = *it;
@@ -205,11 +214,11 @@ void JQNetworkConnectPool::onReadyToDelete(const QPointer<JQNetworkConnect> &con
     }
 }
 
-#define JQNETWORK_FORWARD(handler, callback, ...)                                                                  \
-    if (!connectPoolSettings_->callback) {                                                                         \
-        logNull(#handler, "connectPoolSettings_->" #callback);                                                     \
-        return;                                                                                                    \
-    }                                                                                                              \
+#define JQNETWORK_FORWARD(handler, callback, ...)                                                            \
+    if (!connectPoolSettings_->callback) {                                                                   \
+        logNull(#handler, "connectPoolSettings_->" #callback);                                               \
+        return;                                                                                              \
+    }                                                                                                        \
     connectPoolSettings_->callback(__VA_ARGS__);
 
 void JQNetworkConnectPool::onConnectToHostError(const QPointer<JQNetworkConnect> &connect)
@@ -227,14 +236,17 @@ void JQNetworkConnectPool::onRemoteHostClosed(const QPointer<JQNetworkConnect> &
     JQNETWORK_FORWARD(onRemoteHostClosed, remoteHostClosedCallback, connect, this)
 }
 
-void JQNetworkConnectPool::onPackageSending(const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag,
-                                            const qint64 &index, const qint64 &current, const qint64 &total)
+void JQNetworkConnectPool::onPackageSending(const QPointer<JQNetworkConnect> &connect,
+                                            const qint32 &randomFlag, const qint64 &index,
+                                            const qint64 &current, const qint64 &total)
 {
-    JQNETWORK_FORWARD(onPackageSending, packageSendingCallback, connect, this, randomFlag, index, current, total)
+    JQNETWORK_FORWARD(onPackageSending, packageSendingCallback, connect, this, randomFlag, index, current,
+                      total)
 }
 
-void JQNetworkConnectPool::onPackageReceiving(const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag,
-                                              const qint64 &index, const qint64 &current, const qint64 &total)
+void JQNetworkConnectPool::onPackageReceiving(const QPointer<JQNetworkConnect> &connect,
+                                              const qint32 &randomFlag, const qint64 &index,
+                                              const qint64 &current, const qint64 &total)
 {
     JQNETWORK_FORWARD(onPackageReceiving, packageReceivingCallback, connect, this, randomFlag, index, current,
                       total)
@@ -265,8 +277,8 @@ void JQNetworkConnectPool::onPackageReceiving2(const QPointer<JQNetworkConnect> 
                                                const qint32 &randomFlag, const qint64 &index,
                                                const qint64 &current, const qint64 &total)
 {
-    JQNETWORK_FORWARD(onPackageReceiving2, packageReceivingCallback2, connect, this, package, randomFlag, index,
-                      current, total)
+    JQNETWORK_FORWARD(onPackageReceiving2, packageReceivingCallback2, connect, this, package, randomFlag,
+                      index, current, total)
 }
 
 #undef JQNETWORK_FORWARD

@@ -24,11 +24,11 @@ struct JQNetworkConnectPoolSettings {
     std::function<void(const ConnectPointer &, const PoolPointer &)> connectToHostSucceedCallback;
     std::function<void(const ConnectPointer &, const PoolPointer &)> remoteHostClosedCallback;
     std::function<void(const ConnectPointer &, const PoolPointer &)> readyToDeleteCallback;
-    std::function<void(const ConnectPointer &, const PoolPointer &, const qint32 &, const qint64 &, const qint64 &,
-                       const qint64 &)>
+    std::function<void(const ConnectPointer &, const PoolPointer &, const qint32 &, const qint64 &,
+                       const qint64 &, const qint64 &)>
         packageSendingCallback;
-    std::function<void(const ConnectPointer &, const PoolPointer &, const qint32 &, const qint64 &, const qint64 &,
-                       const qint64 &)>
+    std::function<void(const ConnectPointer &, const PoolPointer &, const qint32 &, const qint64 &,
+                       const qint64 &, const qint64 &)>
         packageReceivingCallback;
     std::function<void(const ConnectPointer &, const PoolPointer &, const QSharedPointer<JQNetworkPackage> &)>
         packageReceivedCallback;
@@ -78,18 +78,20 @@ private:
     void onConnectToHostSucceed(const QPointer<JQNetworkConnect> &connect);
     void onRemoteHostClosed(const QPointer<JQNetworkConnect> &connect);
     void onReadyToDelete(const QPointer<JQNetworkConnect> &connect);
-    void onPackageSending(const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag, const qint64 &index,
-                          const qint64 &current, const qint64 &total);
+    void onPackageSending(const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag,
+                          const qint64 &index, const qint64 &current, const qint64 &total);
     void onPackageReceiving(const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag,
                             const qint64 &index, const qint64 &current, const qint64 &total);
-    void onPackageReceived(const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package);
+    void onPackageReceived(const QPointer<JQNetworkConnect> &connect,
+                           const QSharedPointer<JQNetworkPackage> &package);
     void onWaitReplyPackageSucceed(const QPointer<JQNetworkConnect> &connect,
                                    const QSharedPointer<JQNetworkPackage> &package,
                                    const JQNetworkSucceedCallback &succeedCallback);
-    void onWaitReplyPackageFail(const QPointer<JQNetworkConnect> &connect, const JQNetworkFailCallback &failCallback);
-    void onPackageReceiving2(const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
-                             const qint32 &randomFlag, const qint64 &index, const qint64 &current,
-                             const qint64 &total);
+    void onWaitReplyPackageFail(const QPointer<JQNetworkConnect> &connect,
+                                const JQNetworkFailCallback &failCallback);
+    void onPackageReceiving2(const QPointer<JQNetworkConnect> &connect,
+                             const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
+                             const qint64 &index, const qint64 &current, const qint64 &total);
 
     QSharedPointer<JQNetworkConnectPoolSettings> connectPoolSettings_;
     QSharedPointer<JQNetworkConnectSettings> connectSettings_;

@@ -7,7 +7,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 const QSet<QString> &excludedSlotNames()
 {
@@ -86,8 +87,7 @@ QSet<QString> JQNetworkProcessor::availableSlots()
         const QList<QByteArray> names = method.parameterNames();
         bool supported = true;
         for (int position = 0; position < qMin(4, types.size()); ++position) {
-            const QString kindText =
-                QString::fromLatin1(types.at(position) + ':' + names.value(position));
+            const QString kindText = QString::fromLatin1(types.at(position) + ':' + names.value(position));
             const auto kind = allowedKinds[position].constFind(kindText);
             if (kind != allowedKinds[position].constEnd()) {
                 handler.kinds[position] = *kind;
@@ -151,7 +151,8 @@ QPointer<JQNetworkConnect> JQNetworkProcessor::currentThreadConnect()
 {
     const auto entry = connectByThread_.constFind(QThread::currentThread());
     if (entry == connectByThread_.constEnd()) {
-        qDebug() << "JQNetworkProcessor::currentThreadConnect: expectation thread:" << QThread::currentThread();
+        qDebug() << "JQNetworkProcessor::currentThreadConnect: expectation thread:"
+                 << QThread::currentThread();
         return nullptr;
     }
     return *entry;
@@ -219,8 +220,7 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
         qDebug() << "JQNetworkProcessor::availableSlots: when the randomFlag is 0, the reply is not allowed";
         return;
     }
-    const QVariantMap appendData =
-        handler.kinds[3] == Kind::SendAppend ? holders->sendAppend : QVariantMap();
+    const QVariantMap appendData = handler.kinds[3] == Kind::SendAppend ? holders->sendAppend : QVariantMap();
 
     qint32 result = 0;
     switch (handler.reply) {
@@ -249,7 +249,8 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
     }
 }
 
-bool JQNetworkProcessor::checkKeysExist(const QStringList &keys, const QVariantMap &received, QVariantMap &send)
+bool JQNetworkProcessor::checkKeysExist(const QStringList &keys, const QVariantMap &received,
+                                        QVariantMap &send)
 {
     for (const QString &key : keys) {
         if (!received.contains(key)) {
@@ -261,7 +262,8 @@ bool JQNetworkProcessor::checkKeysExist(const QStringList &keys, const QVariantM
     return true;
 }
 
-bool JQNetworkProcessor::checkKeysNonZero(const QStringList &keys, const QVariantMap &received, QVariantMap &send)
+bool JQNetworkProcessor::checkKeysNonZero(const QStringList &keys, const QVariantMap &received,
+                                          QVariantMap &send)
 {
     for (const QString &key : keys) {
         if (!received.contains(key) || received.value(key).toLongLong() == 0) {
@@ -273,7 +275,8 @@ bool JQNetworkProcessor::checkKeysNonZero(const QStringList &keys, const QVarian
     return true;
 }
 
-bool JQNetworkProcessor::checkKeysNotEmpty(const QStringList &keys, const QVariantMap &received, QVariantMap &send)
+bool JQNetworkProcessor::checkKeysNotEmpty(const QStringList &keys, const QVariantMap &received,
+                                           QVariantMap &send)
 {
     for (const QString &key : keys) {
         if (!received.contains(key) || received.value(key).toString().isEmpty()) {
@@ -285,8 +288,8 @@ bool JQNetworkProcessor::checkKeysNotEmpty(const QStringList &keys, const QVaria
     return true;
 }
 
-bool JQNetworkProcessor::checkKeyValue(const QString &key, const QVariantList &values, const QVariantMap &received,
-                                       QVariantMap &send)
+bool JQNetworkProcessor::checkKeyValue(const QString &key, const QVariantList &values,
+                                       const QVariantMap &received, QVariantMap &send)
 {
     if (!checkKeysExist({key}, received, send)) {
         return false;

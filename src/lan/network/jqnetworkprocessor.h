@@ -36,7 +36,8 @@ public:
     void setDispatchThreads(const QSet<QThread *> &threads);
 
     // Runs the action the package names, on the calling thread; true when an action ran.
-    bool onPackageReceived(const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package);
+    bool onPackageReceived(const QPointer<JQNetworkConnect> &connect,
+                           const QSharedPointer<JQNetworkPackage> &package);
 
     // The connection whose package the calling slot is handling; null outside a dispatch.
     QPointer<JQNetworkConnect> currentThreadConnect();

@@ -7,7 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // The process's shared pools: kept alive by the servers that use them. Read and published under one
 // lock, so that servers begun on two threads at once share them.
@@ -35,7 +36,8 @@ QHostAddress peerAddressOf(qintptr socketDescriptor)
 {
     sockaddr_storage address = {};
     socklen_t length = sizeof(address);
-    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr *>(&address), &length) !=
+        0) {
         return QHostAddress();
     }
     return QHostAddress(reinterpret_cast<const sockaddr *>(&address));
@@ -56,7 +58,8 @@ void JQNetworkServerHelper::incomingConnection(qintptr socketDescriptor)
 JQNetworkServer::JQNetworkServer(const QSharedPointer<JQNetworkServerSettings> &serverSettings,
                                  const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
                                  const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
-    : serverSettings_(serverSettings), connectPoolSettings_(connectPoolSettings), connectSettings_(connectSettings)
+    : serverSettings_(serverSettings), connectPoolSettings_(connectPoolSettings),
+      connectSettings_(connectSettings)
 {
 }
 
@@ -85,7 +88,8 @@ QSharedPointer<JQNetworkServer> JQNetworkServer::createServer(const quint16 &lis
         connectSettings->fileTransferEnabled = true;
         connectSettings->setFilePathProviderToDefaultDir();
     }
-    return QSharedPointer<JQNetworkServer>(new JQNetworkServer(serverSettings, connectPoolSettings, connectSettings));
+    return QSharedPointer<JQNetworkServer>(
+        new JQNetworkServer(serverSettings, connectPoolSettings, connectSettings));
 }
 
 void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &processor)
@@ -129,7 +133,8 @@ bool JQNetworkServer::begin()
         QMutexLocker locker(&globalPoolsMutex);
         serverThreadPool_ = sharedPool(globalServerThreadPool, serverSettings_->globalServerThreadCount);
         socketThreadPool_ = sharedPool(globalSocketThreadPool, serverSettings_->globalSocketThreadCount);
-        processorThreadPool_ = sharedPool(globalProcessorThreadPool, serverSettings_->globalProcessorThreadCount);
+        processorThreadPool_ =
+            sharedPool(globalProcessorThreadPool, serverSettings_->globalProcessorThreadCount);
     }
 
     if (!processors_.isEmpty()) {
@@ -142,9 +147,8 @@ bool JQNetworkServer::begin()
 
     bool listening = false;
     serverThreadPool_->waitRun([this, &listening]() {
-        tcpServer_.reset(new JQNetworkServerHelper([this](qintptr socketDescriptor) {
-            incomingConnection(socketDescriptor);
-        }));
+        tcpServer_.reset(new JQNetworkServerHelper(
+            [this](qintptr socketDescriptor) { incomingConnection(socketDescriptor); }));
         listening = tcpServer_->listen(serverSettings_->listenAddress, serverSettings_->listenPort);
     });
     if (!listening) {
@@ -163,12 +167,16 @@ quint16 JQNetworkServer::serverPort() const
 void JQNetworkServer::setUpConnectPool()
 {
     using namespace std::placeholders;
-    QSharedPointer<JQNetworkConnectPoolSettings> poolSettings(new JQNetworkConnectPoolSettings(*connectPoolSettings_));
+    QSharedPointer<JQNetworkConnectPoolSettings> poolSettings(
+        new JQNetworkConnectPoolSettings(*connectPoolSettings_));
     QSharedPointer<JQNetworkConnectSettings> settings(new JQNetworkConnectSettings(*connectSettings_));
 
-    poolSettings->connectToHostErrorCallback = std::bind(&JQNetworkServer::onConnectToHostError, this, _1, _2);
-    poolSettings->connectToHostTimeoutCallback = std::bind(&JQNetworkServer::onConnectToHostTimeout, this, _1, _2);
-    poolSettings->connectToHostSucceedCallback = std::bind(&JQNetworkServer::onConnectToHostSucceed, this, _1, _2);
+    poolSettings->connectToHostErrorCallback =
+        std::bind(&JQNetworkServer::onConnectToHostError, this, _1, _2);
+    poolSettings->connectToHostTimeoutCallback =
+        std::bind(&JQNetworkServer::onConnectToHostTimeout, this, _1, _2);
+    poolSettings->connectToHostSucceedCallback =
+        std::bind(&JQNetworkServer::onConnectToHostSucceed, this, _1, _2);
     poolSettings->remoteHostClosedCallback = std::bind(&JQNetworkServer::onRemoteHostClosed, this, _1, _2);
     poolSettings->readyToDeleteCallback = std::bind(&JQNetworkServer::onReadyToDelete, this, _1, _2);
     poolSettings->packageSendingCallback =
@@ -234,15 +242,16 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
     if (!processorCallbacks_.isEmpty()) {
         const QString name = package->targetActionFlag();
         if (name.isEmpty()) {
-            qDebug() << "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is "
-                        "empty";
+            qDebug()
+                << "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is "
+                   "empty";
             return;
         }
         const auto callback = processorCallbacks_.constFind(name);
         if (callback == processorCallbacks_.constEnd()) {
-            qDebug().noquote()
-                << "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag not match:"
-                << name;
+            qDebug().noquote() << "JQNetworkServer::onPackageReceived: processor is enable, but package "
+                                  "targetActionFlag not match:"
+                               << name;
             return;
         }
         const auto function = *callback;
@@ -258,11 +267,11 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
     runOnProcessorThread([callback, connect, package]() { callback(connect, package); });
 }
 
-#define JQNETWORK_SERVER_FORWARD(callback, ...)                                                                    \
-    const auto function = serverSettings_->callback;                                                               \
-    if (!function) {                                                                                               \
-        return;                                                                                                    \
-    }                                                                                                              \
+#define JQNETWORK_SERVER_FORWARD(callback, ...)                                                              \
+    const auto function = serverSettings_->callback;                                                         \
+    if (!function) {                                                                                         \
+        return;                                                                                              \
+    }                                                                                                        \
     runOnProcessorThread([=]() { function(__VA_ARGS__); });
 
 void JQNetworkServer::onConnectToHostError(const ConnectPointer &connect, const PoolPointer &)
@@ -290,8 +299,9 @@ void JQNetworkServer::onReadyToDelete(const ConnectPointer &connect, const PoolP
     JQNETWORK_SERVER_FORWARD(readyToDeleteCallback, connect)
 }
 
-void JQNetworkServer::onPackageSending(const ConnectPointer &connect, const PoolPointer &, const qint32 &randomFlag,
-                                       const qint64 &index, const qint64 &current, const qint64 &total)
+void JQNetworkServer::onPackageSending(const ConnectPointer &connect, const PoolPointer &,
+                                       const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                                       const qint64 &total)
 {
     JQNETWORK_SERVER_FORWARD(packageSendingCallback, connect, randomFlag, index, current, total)
 }
@@ -306,8 +316,9 @@ void JQNetworkServer::onPackageReceiving(const ConnectPointer &connect, const Po
 #undef JQNETWORK_SERVER_FORWARD
 
 void JQNetworkServer::onPackageReceiving2(const ConnectPointer &connect, const PoolPointer &,
-                                          const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
-                                          const qint64 &index, const qint64 &current, const qint64 &total)
+                                          const QSharedPointer<JQNetworkPackage> &package,
+                                          const qint32 &randomFlag, const qint64 &index,
+                                          const qint64 &current, const qint64 &total)
 {
     // On the socket thread, before the package is routed.
     if (serverSettings_->packageReceivingCallback2) {

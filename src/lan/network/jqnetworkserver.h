@@ -108,10 +108,12 @@ private:
     void onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool);
     void onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool);
     void onReadyToDelete(const ConnectPointer &connect, const PoolPointer &connectPool);
-    void onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool, const qint32 &randomFlag,
-                          const qint64 &index, const qint64 &current, const qint64 &total);
-    void onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool, const qint32 &randomFlag,
-                            const qint64 &index, const qint64 &current, const qint64 &total);
+    void onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool,
+                          const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                          const qint64 &total);
+    void onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool,
+                            const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                            const qint64 &total);
     void onPackageReceiving2(const ConnectPointer &connect, const PoolPointer &connectPool,
                              const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
                              const qint64 &index, const qint64 &current, const qint64 &total);

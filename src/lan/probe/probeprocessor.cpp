@@ -3,7 +3,8 @@
 #include "probecommand.h"
 #include "probeutil.h"
 
-namespace {
+namespace
+{
 
 void reportAction(const char *name)
 {
@@ -17,8 +18,8 @@ void reportAction(const char *name)
 
 ProbeProcessor::ProbeProcessor()
     : JQNetworkProcessor({QStringLiteral("echo"), QStringLiteral("echoMap"), QStringLiteral("fileSha256"),
-                          QStringLiteral("emptyMap"), QStringLiteral("emptyBytes"), QStringLiteral("emptyFile"),
-                          QStringLiteral("callBack")})
+                          QStringLiteral("emptyMap"), QStringLiteral("emptyBytes"),
+                          QStringLiteral("emptyFile"), QStringLiteral("callBack")})
 {
 }
 
@@ -74,7 +75,8 @@ void ProbeProcessor::callBack(const QByteArray &received, QByteArray &send)
     reportAction("callBack");
     const QPointer<JQNetworkConnect> connect = currentThreadConnect();
     const qint32 randomFlag =
-        connect ? connect->sendPayloadData(QStringLiteral("probeCallBack"), received, {}, nullptr, nullptr) : 0;
+        connect ? connect->sendPayloadData(QStringLiteral("probeCallBack"), received, {}, nullptr, nullptr)
+                : 0;
     send = QByteArray("callBack sent ") + QByteArray::number(randomFlag);
 }
 

@@ -158,9 +158,10 @@ int runServe(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("listen"), QStringLiteral("HOST:PORT to listen on (port 0: any)"),
                       QStringLiteral("address")});
-    parser.addOption({QStringLiteral("receive-dir"), QStringLiteral("folder for received files"),
-                      QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("strict"), QStringLiteral("only the test processor: unknown actions are dropped")});
+    parser.addOption(
+        {QStringLiteral("receive-dir"), QStringLiteral("folder for received files"), QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("strict"), QStringLiteral("only the test processor: unknown actions are dropped")});
     parser.addOption({QStringLiteral("allow"), QStringLiteral("accept connections from this address only"),
                       QStringLiteral("address")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
@@ -224,8 +225,9 @@ int runServe(const QStringList &arguments)
                                           const qint64 &index, const qint64 &current, const qint64 &total) {
         printEvent(progressEvent("sending", randomFlag, index, current, total));
     };
-    settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &connect, const qint32 &randomFlag,
-                                            const qint64 &index, const qint64 &current, const qint64 &total) {
+    settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &connect,
+                                            const qint32 &randomFlag, const qint64 &index,
+                                            const qint64 &current, const qint64 &total) {
         QJsonObject event = progressEvent("receiving", randomFlag, index, current, total);
         event[QStringLiteral("thread")] = threadOf(connect);
         printEvent(event);
@@ -237,8 +239,9 @@ int runServe(const QStringList &arguments)
 
     if (!strict) {
         // Listed actions go to the processor; any other is answered with the SHA-256 of what arrived.
-        settings->packageReceivedCallback = [&processor, hash](const QPointer<JQNetworkConnect> &connect,
-                                                                const QSharedPointer<JQNetworkPackage> &package) {
+        settings->packageReceivedCallback = [&processor,
+                                             hash](const QPointer<JQNetworkConnect> &connect,
+                                                   const QSharedPointer<JQNetworkPackage> &package) {
             if (processor.availableSlots().contains(package->targetActionFlag())) {
                 processor.onPackageReceived(connect, package);
                 return;
@@ -303,28 +306,33 @@ bool replyMatches(const Request &request, const QByteArray &reply)
     if (QString::fromLatin1(reply) == request.sha256) {
         return true;
     }
-    return QJsonDocument::fromJson(reply).object().value(QStringLiteral("sha256")).toString() == request.sha256;
+    return QJsonDocument::fromJson(reply).object().value(QStringLiteral("sha256")).toString() ==
+           request.sha256;
 }
 
 int runSend(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("connect"), QStringLiteral("HOST:PORT of the server"), QStringLiteral("address")});
-    parser.addOption({QStringLiteral("payload-bytes"), QStringLiteral("send N pseudo-random bytes"), QStringLiteral("n")});
-    parser.addOption({QStringLiteral("payload-zeros"), QStringLiteral("send N zero bytes"), QStringLiteral("n")});
+    parser.addOption(
+        {QStringLiteral("connect"), QStringLiteral("HOST:PORT of the server"), QStringLiteral("address")});
+    parser.addOption(
+        {QStringLiteral("payload-bytes"), QStringLiteral("send N pseudo-random bytes"), QStringLiteral("n")});
+    parser.addOption(
+        {QStringLiteral("payload-zeros"), QStringLiteral("send N zero bytes"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("payload-file"), QStringLiteral("send a file's bytes as the payload"),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("sizes"), QStringLiteral("payload sizes to cycle through, comma-separated"),
+    parser.addOption({QStringLiteral("sizes"),
+                      QStringLiteral("payload sizes to cycle through, comma-separated"),
                       QStringLiteral("list")});
     parser.addOption({QStringLiteral("file"), QStringLiteral("send a file"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("action"), QStringLiteral("targetActionFlag of the payload requests"),
                       QStringLiteral("name"), QStringLiteral("probe")});
     parser.addOption({QStringLiteral("file-action"), QStringLiteral("targetActionFlag of the file request"),
                       QStringLiteral("name")});
-    parser.addOption({QStringLiteral("repeat"), QStringLiteral("payload requests per client"), QStringLiteral("n"),
-                      QStringLiteral("1")});
-    parser.addOption({QStringLiteral("clients"), QStringLiteral("clients in this process"), QStringLiteral("n"),
-                      QStringLiteral("1")});
+    parser.addOption({QStringLiteral("repeat"), QStringLiteral("payload requests per client"),
+                      QStringLiteral("n"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("clients"), QStringLiteral("clients in this process"),
+                      QStringLiteral("n"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("seed of the pseudo-random payload"),
                       QStringLiteral("n"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
@@ -352,7 +360,8 @@ int runSend(const QStringList &arguments)
     const QString action = parser.value(QStringLiteral("action"));
     QList<Request> requests;
     QList<qint64> sizes;
-    for (const QString &size : parser.value(QStringLiteral("sizes")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &size :
+         parser.value(QStringLiteral("sizes")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         sizes << size.toLongLong();
     }
     const bool hasPayload = !sizes.isEmpty() || parser.isSet(QStringLiteral("payload-bytes")) ||
@@ -381,8 +390,9 @@ int runSend(const QStringList &arguments)
     }
     if (!filePath.isEmpty()) {
         Request request;
-        request.action = parser.isSet(QStringLiteral("file-action")) ? parser.value(QStringLiteral("file-action"))
-                                                                     : action;
+        request.action = parser.isSet(QStringLiteral("file-action"))
+                             ? parser.value(QStringLiteral("file-action"))
+                             : action;
         request.filePath = filePath;
         request.sha256 = sha256OfFile(filePath);
         request.bytes = QFileInfo(filePath).size();
@@ -404,17 +414,18 @@ int runSend(const QStringList &arguments)
             event[QStringLiteral("client")] = c;
             printEvent(event);
         };
-        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const QString &, const quint16 &,
-                                              const qint32 &randomFlag, const qint64 &index, const qint64 &current,
-                                              const qint64 &total) {
+        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
+                                              const quint16 &, const qint32 &randomFlag, const qint64 &index,
+                                              const qint64 &current, const qint64 &total) {
             printEvent(progressEvent("sending", randomFlag, index, current, total));
         };
-        settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
-                                                const quint16 &, const qint32 &randomFlag, const qint64 &index,
-                                                const qint64 &current, const qint64 &total) {
-            printEvent(progressEvent("receiving", randomFlag, index, current, total));
-        };
-        settings->packageReceivedCallback = [](const QPointer<JQNetworkConnect> &, const QString &, const quint16 &,
+        settings->packageReceivingCallback =
+            [](const QPointer<JQNetworkConnect> &, const QString &, const quint16 &, const qint32 &randomFlag,
+               const qint64 &index, const qint64 &current, const qint64 &total) {
+                printEvent(progressEvent("receiving", randomFlag, index, current, total));
+            };
+        settings->packageReceivedCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
+                                               const quint16 &,
                                                const QSharedPointer<JQNetworkPackage> &package) {
             QJsonObject event = makeEvent("request");
             event[QStringLiteral("randomFlag")] = package->randomFlag();
@@ -437,7 +448,8 @@ int runSend(const QStringList &arguments)
         if (outstanding.fetchAndAddOrdered(-1) == 1) {
             const int code = failed.loadAcquire() == 0 ? 0 : 1;
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [code]() { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+                QCoreApplication::instance(), [code]() { QCoreApplication::exit(code); },
+                Qt::QueuedConnection);
         }
     };
 
@@ -473,7 +485,8 @@ int runSend(const QStringList &arguments)
             };
             const qint32 randomFlag =
                 request.filePath.isEmpty()
-                    ? clients.at(c)->sendPayloadData(host, port, request.action, request.payload, {}, succeed, fail)
+                    ? clients.at(c)->sendPayloadData(host, port, request.action, request.payload, {}, succeed,
+                                                     fail)
                     : clients.at(c)->sendFileData(host, port, request.action, QFileInfo(request.filePath), {},
                                                   succeed, fail);
             QJsonObject event = makeEvent("sent");

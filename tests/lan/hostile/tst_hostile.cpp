@@ -12,7 +12,8 @@
 
 using lantest::EventProcess;
 
-namespace {
+namespace
+{
 
 QByteArray header(qint8 kind, qint32 randomFlag, qint32 metaTotal, qint32 metaCurrent, qint8 payloadEncoding,
                   qint32 payloadTotal, qint32 payloadCurrent)
@@ -68,8 +69,8 @@ void HostileTest::initTestCase()
 
 bool HostileTest::probeStillAnswers(quint16 port)
 {
-    auto peer = lantest::startPeer({"send", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--payload-text",
-                                    "still there"});
+    auto peer = lantest::startPeer(
+        {"send", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--payload-text", "still there"});
     return peer && !peer->waitForEvent("reply", 30000).isEmpty();
 }
 
@@ -114,7 +115,8 @@ void HostileTest::receivedFileNames()
         outside.write("original");
         outside.close();
         QVERIFY(QFile::link("../outside", receive + "/x"));
-        expected << "outside" << "recv/x";
+        expected << "outside"
+                 << "recv/x";
     }
     if (!landsAs.isEmpty()) {
         expected << "recv/" + landsAs;
@@ -124,20 +126,22 @@ void HostileTest::receivedFileNames()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--receive-dir", receive}, &port);
     QVERIFY(server);
-    QStringList peerArguments{"send-file", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--name-hex",
-                              nameHex, "--data-bytes", "10", "--ping"};
+    QStringList peerArguments{"send-file",  "--connect", QStringLiteral("127.0.0.1:%1").arg(port),
+                              "--name-hex", nameHex,     "--data-bytes",
+                              "10",         "--ping"};
     if (!landsAs.isEmpty()) {
         peerArguments << "--expect-reply";
     }
     auto peer = lantest::startPeer(peerArguments);
     // The ping behind the file is answered after the file was written or refused (both happen as the
     // bytes are read); the answers themselves may come in either order.
-    QVERIFY(!peer->waitForEvent("reply", 30000, [](const QJsonObject &e) {
-                     return e.value("randomFlag").toInt() == 2;
-                 }).isEmpty());
-    const bool fileAnswered = !peer->waitForEvent("reply", landsAs.isEmpty() ? 0 : 30000, [](const QJsonObject &e) {
-                                       return e.value("randomFlag").toInt() == 1;
-                                   }).isEmpty();
+    QVERIFY(!peer->waitForEvent("reply", 30000,
+                                [](const QJsonObject &e) { return e.value("randomFlag").toInt() == 2; })
+                 .isEmpty());
+    const bool fileAnswered =
+        !peer->waitForEvent("reply", landsAs.isEmpty() ? 0 : 30000,
+                            [](const QJsonObject &e) { return e.value("randomFlag").toInt() == 1; })
+             .isEmpty();
     QCOMPARE(fileAnswered, !landsAs.isEmpty());
 
     QCOMPARE(filesBelow(sandbox), expected);
@@ -157,19 +161,21 @@ void HostileTest::announcedSizesCloseTheConnection_data()
 {
     QTest::addColumn<QStringList>("peerArguments");
 
-    auto raw = [](const QByteArray &bytes) { return QStringList{"raw", "--hex", QString::fromLatin1(bytes.toHex())}; };
+    auto raw = [](const QByteArray &bytes) {
+        return QStringList{"raw", "--hex", QString::fromLatin1(bytes.toHex())};
+    };
 
     QTest::newRow("both current sizes 0x7FFFFFFF")
         << raw(header(1, 1, 0x7FFFFFFF, 0x7FFFFFFF, 1, 0x7FFFFFFF, 0x7FFFFFFF) + QByteArray(1000, 'm'));
     QTest::newRow("declared 2 GiB payload")
         << raw(header(1, 1, -1, -1, 1, 0x7FFFFFFF, 1048576) + QByteArray(4096, 'p'));
-    QTest::newRow("metadata past its cap") << raw(header(1, 1, 2 * 1048576, 10, 1, -1, -1) + QByteArray(10, '{'));
+    QTest::newRow("metadata past its cap")
+        << raw(header(1, 1, 2 * 1048576, 10, 1, -1, -1) + QByteArray(10, '{'));
 
     QByteArray prefix(4, '\0');
     qToBigEndian<quint32>(0x7FFFFFF0, prefix.data());
     const QByteArray bomb = prefix + qCompress(QByteArray(1000, '\0'), 9).mid(4);
-    QTest::newRow("compressed prefix 0x7FFFFFF0")
-        << raw(header(1, 1, -1, -1, 2, 1000, bomb.size()) + bomb);
+    QTest::newRow("compressed prefix 0x7FFFFFF0") << raw(header(1, 1, -1, -1, 2, 1000, bomb.size()) + bomb);
 
     QByteArray transfers;
     for (int flag = 1; flag <= 17; ++flag) {
@@ -192,7 +198,8 @@ void HostileTest::announcedSizesCloseTheConnection()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--receive-dir", receive}, &port);
     QVERIFY(server);
-    const qint64 startRss = server->eventsNamed("listening").value(0).value("vmHWMKiB").toVariant().toLongLong();
+    const qint64 startRss =
+        server->eventsNamed("listening").value(0).value("vmHWMKiB").toVariant().toLongLong();
 
     QStringList arguments = peerArguments;
     arguments.insert(1, "--connect");
@@ -203,7 +210,8 @@ void HostileTest::announcedSizesCloseTheConnection()
     const QJsonObject closed = server->waitForEvent("closed", 30000);
     QVERIFY(!closed.isEmpty());
     const qint64 peakRss = closed.value("vmHWMKiB").toVariant().toLongLong();
-    QVERIFY2(peakRss - startRss < 64 * 1024, qPrintable(QStringLiteral("%1 -> %2 KiB").arg(startRss).arg(peakRss)));
+    QVERIFY2(peakRss - startRss < 64 * 1024,
+             qPrintable(QStringLiteral("%1 -> %2 KiB").arg(startRss).arg(peakRss)));
     QVERIFY(probeStillAnswers(port));
     QVERIFY(server->eventsNamed("received").size() <= 1); // only the check's own request
 }

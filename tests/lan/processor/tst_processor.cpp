@@ -13,8 +13,9 @@ class ReplyProcessor : public JQNetworkProcessor
 
 public:
     explicit ReplyProcessor(bool queueToObjectThread = false)
-        : JQNetworkProcessor({"echo", "echoMap", "emptyMap", "emptyBytes", "emptyFile", "appended", "unnamedFirst",
-                              "fifthParameter", "whereAmI", "fileBack", "silent", "deleteLater"},
+        : JQNetworkProcessor({"echo", "echoMap", "emptyMap", "emptyBytes", "emptyFile", "appended",
+                              "unnamedFirst", "fifthParameter", "whereAmI", "fileBack", "silent",
+                              "deleteLater"},
                              queueToObjectThread)
     {
     }
@@ -26,9 +27,21 @@ public:
 public slots:
     void echo(const QByteArray &received, QByteArray &send) { send = received; }
     void echoMap(const QVariantMap &received, QVariantMap &send) { send = received; }
-    void emptyMap(const QVariantMap &received, QVariantMap &send) { Q_UNUSED(received) Q_UNUSED(send) }
-    void emptyBytes(const QByteArray &received, QByteArray &send) { Q_UNUSED(received) Q_UNUSED(send) }
-    void emptyFile(const QByteArray &received, QFileInfo &send) { Q_UNUSED(received) Q_UNUSED(send) }
+    void emptyMap(const QVariantMap &received, QVariantMap &send)
+    {
+        Q_UNUSED(received)
+        Q_UNUSED(send)
+    }
+    void emptyBytes(const QByteArray &received, QByteArray &send)
+    {
+        Q_UNUSED(received)
+        Q_UNUSED(send)
+    }
+    void emptyFile(const QByteArray &received, QFileInfo &send)
+    {
+        Q_UNUSED(received)
+        Q_UNUSED(send)
+    }
     void appended(const QByteArray &received, QByteArray &send, const QVariantMap &receivedAppend,
                   QVariantMap &sendAppend)
     {
@@ -40,7 +53,11 @@ public slots:
     void fifthParameter(const QByteArray &received, QByteArray &send, const QVariantMap &receivedAppend,
                         QVariantMap &sendAppend, int extra)
     {
-        Q_UNUSED(received) Q_UNUSED(receivedAppend) Q_UNUSED(sendAppend) Q_UNUSED(extra) send = "ran";
+        Q_UNUSED(received)
+        Q_UNUSED(receivedAppend)
+        Q_UNUSED(sendAppend)
+        Q_UNUSED(extra)
+        send = "ran";
     }
     void whereAmI(const QByteArray &received, QByteArray &send)
     {
@@ -73,7 +90,8 @@ public slots:
     void ok(const QByteArray &received, QByteArray &send) { send = received; }
 };
 
-namespace {
+namespace
+{
 
 QByteArray hex(const char *text)
 {
@@ -83,10 +101,10 @@ QByteArray hex(const char *text)
 QSharedPointer<JQNetworkPackage> request(const QString &action, const QByteArray &payload,
                                          const QVariantMap &appendData = {}, qint32 randomFlag = 1)
 {
-    QByteArray bytes = JQNetworkPackage::createPackagesFromPayloadData(action, payload, appendData, randomFlag, -1,
-                                                                       false)
-                           .first()
-                           ->toByteArray();
+    QByteArray bytes =
+        JQNetworkPackage::createPackagesFromPayloadData(action, payload, appendData, randomFlag, -1, false)
+            .first()
+            ->toByteArray();
     return JQNetworkPackage::takePackageFromBuffer(bytes);
 }
 
@@ -108,10 +126,10 @@ struct Wire {
         auto settings = QSharedPointer<JQNetworkConnectSettings>::create();
         settings->randomFlagMinimum = 1000000000;
         settings->randomFlagMaximum = 1999999999;
-        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &,
-                                              const qint64 &, const qint64 &) {};
-        connect = JQNetworkConnect::createSocketlessConnect(settings,
-                                                            [this](const QByteArray &bytes) { written += bytes; });
+        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &,
+                                              const qint64 &, const qint64 &, const qint64 &) {};
+        connect = JQNetworkConnect::createSocketlessConnect(
+            settings, [this](const QByteArray &bytes) { written += bytes; });
     }
 };
 
@@ -180,21 +198,24 @@ void ProcessorTest::replies_data()
         << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 02 00 00 00 02 00 00 00 7B 7D");
     QTest::newRow("a map goes back as compact JSON")
         << "echoMap" << QByteArray(R"({"b": 2, "a": "x"})") << QVariantMap()
-        << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 0F 00 00 00 0F 00 00 00") + R"({"a":"x","b":2})";
+        << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 0F 00 00 00 0F 00 00 00") +
+               R"({"a":"x","b":2})";
 
     const QByteArray appendedMeta = R"({"appendData":{"k":1,"seen":true},"targetActionFlag":""})";
     QCOMPARE(appendedMeta.size(), 0x38);
     QTest::newRow("extra data in and out")
         << "appended" << QByteArray("p") << QVariantMap{{"k", 1}}
-        << hex("7D 01 01 00 00 00 01 38 00 00 00 38 00 00 00 01 01 00 00 00 01 00 00 00") + appendedMeta + "p";
+        << hex("7D 01 01 00 00 00 01 38 00 00 00 38 00 00 00 01 01 00 00 00 01 00 00 00") + appendedMeta +
+               "p";
     // An unnamed first parameter, or a fifth one, makes every invocation fail: the reply comes from the
     // empty send holder.
     QTest::newRow("unnamed first parameter")
         << "unnamedFirst" << QByteArray("{}") << QVariantMap()
         << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 02 00 00 00 02 00 00 00 7B 7D");
-    QTest::newRow("fifth parameter") << "fifthParameter" << QByteArray("x") << QVariantMap()
-                                     << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 FF FF FF FF FF FF FF "
-                                            "FF");
+    QTest::newRow("fifth parameter")
+        << "fifthParameter" << QByteArray("x") << QVariantMap()
+        << hex("7D 01 01 00 00 00 01 FF FF FF FF FF FF FF FF 01 FF FF FF FF FF FF FF "
+               "FF");
 }
 
 void ProcessorTest::replies()
@@ -209,8 +230,8 @@ void ProcessorTest::replies()
     processor.availableSlots();
     processor.setDispatchThreads({QThread::currentThread()});
     if (action == "unnamedFirst" || action == "fifthParameter") {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("JQNetworkProcessor::availableSlots: invokeMethod slot error: " +
-                                                     action));
+        QTest::ignoreMessage(
+            QtDebugMsg, qPrintable("JQNetworkProcessor::availableSlots: invokeMethod slot error: " + action));
     }
     Wire wire;
     QVERIFY(processor.onPackageReceived(wire.connect.data(), request(action, payload, appendData)));
@@ -254,7 +275,8 @@ void ProcessorTest::slotsWithoutSendNeverAnswer()
     QVERIFY(processor.onPackageReceived(wire.connect.data(), request("silent", "x")));
     QVERIFY(wire.written.isEmpty());
 
-    QTest::ignoreMessage(QtDebugMsg, "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag: notListed");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag: notListed");
     QVERIFY(!processor.onPackageReceived(wire.connect.data(), request("notListed", "x")));
     QTest::ignoreMessage(QtDebugMsg,
                          "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag: deleteLater");
@@ -280,10 +302,11 @@ void ProcessorTest::undeclaredThreadDropsThePackage()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no slot for action: deleteLater"));
     processor.availableSlots();
     Wire wire;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^JQNetworkProcessor::onPackageReceived: expectation thread:"));
-    QVERIFY(!processor.onPackageReceived(wire.connect.data(), request("echo", "x")));
     QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression("^JQNetworkProcessor::currentThreadConnect: expectation thread:"));
+                         QRegularExpression("^JQNetworkProcessor::onPackageReceived: expectation thread:"));
+    QVERIFY(!processor.onPackageReceived(wire.connect.data(), request("echo", "x")));
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression("^JQNetworkProcessor::currentThreadConnect: expectation thread:"));
     QVERIFY(processor.currentThreadConnect().isNull());
     QVERIFY(wire.written.isEmpty());
 }
@@ -300,8 +323,8 @@ void ProcessorTest::slotRunsOnItsObjectsThreadWhenQueued()
     processor->moveToThread(&owner);
     Wire wire;
     // The owner's thread is no dispatch thread: the slot cannot learn its connection there.
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression("^JQNetworkProcessor::currentThreadConnect: expectation thread:"));
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression("^JQNetworkProcessor::currentThreadConnect: expectation thread:"));
     QVERIFY(processor->onPackageReceived(wire.connect.data(), request("whereAmI", "")));
     QCOMPARE(processor->seenThread, &owner);
     const auto reply = readReply(wire.written);
@@ -320,19 +343,22 @@ void ProcessorTest::checkFunctions_data()
     QTest::addColumn<bool>("passes");
     QTest::addColumn<QString>("message");
 
-    const QVariantMap full{{"a", 1}, {"b", "text"}, {"mode", 3}, {"zero", 0}, {"empty", ""}, {"null", QVariant()}};
+    const QVariantMap full{{"a", 1},    {"b", "text"}, {"mode", 3},
+                           {"zero", 0}, {"empty", ""}, {"null", QVariant()}};
     QTest::newRow("exist") << "exist" << full << true << "";
     QTest::newRow("exist, missing") << "exist" << QVariantMap{{"a", 1}} << false << "error: b not contains";
     QTest::newRow("non-zero") << "nonZero" << QVariantMap{{"a", 1}, {"b", "5"}} << true << "";
-    QTest::newRow("non-zero, zero") << "nonZero" << QVariantMap{{"a", 0}, {"b", 1}} << false << "error: a is 0";
+    QTest::newRow("non-zero, zero") << "nonZero" << QVariantMap{{"a", 0}, {"b", 1}} << false
+                                    << "error: a is 0";
     QTest::newRow("not empty") << "notEmpty" << full << true << "";
-    QTest::newRow("not empty, empty") << "notEmpty" << QVariantMap{{"a", "x"}, {"b", ""}} << false
-                                      << "error: b is empty";
+    QTest::newRow("not empty, empty")
+        << "notEmpty" << QVariantMap{{"a", "x"}, {"b", ""}} << false << "error: b is empty";
     QTest::newRow("value matches") << "value" << QVariantMap{{"mode", 2}} << true << "";
-    QTest::newRow("value mode 3 against 1 and 2") << "value" << full << false
-                                                  << "error: mode not match, expected: 1/2";
+    QTest::newRow("value mode 3 against 1 and 2")
+        << "value" << full << false << "error: mode not match, expected: 1/2";
     QTest::newRow("value missing") << "value" << QVariantMap() << false << "error: mode not contains";
-    QTest::newRow("value null") << "value" << QVariantMap{{"mode", QVariant()}} << false << "error: mode is null";
+    QTest::newRow("value null") << "value" << QVariantMap{{"mode", QVariant()}} << false
+                                << "error: mode is null";
 }
 
 void ProcessorTest::checkFunctions()

@@ -10,6 +10,11 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace lantest
 {
 
@@ -190,6 +195,35 @@ std::unique_ptr<EventProcess> startProbeServer(const QStringList &arguments, qui
 std::unique_ptr<EventProcess> startPeerServer(const QStringList &arguments, quint16 *port)
 {
     return startServer(startPeer(QStringList{QStringLiteral("serve")} + arguments), port);
+}
+
+SilentListener::SilentListener()
+{
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 ||
+        ::listen(listener_, 0) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        return;
+    }
+    filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        return;
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+SilentListener::~SilentListener()
+{
+    if (filler_ >= 0) {
+        ::close(filler_);
+    }
+    if (listener_ >= 0) {
+        ::close(listener_);
+    }
 }
 
 QByteArray randomBytes(qint64 size, quint64 seed)
