@@ -279,7 +279,8 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
                     sock.sendall(rest.pop(0))
                 continue
             if package.kind == PAYLOAD and package.random_flag in (random_flag, ping_flag):
-                emit("reply", randomFlag=package.random_flag, payload=package.payload.decode("utf-8", "replace"))
+                emit("reply", randomFlag=package.random_flag, hex=package.raw_header.hex(),
+                     payload=package.payload.decode("utf-8", "replace"))
                 if package.random_flag == random_flag:
                     reply = package.payload
                 wanted.discard(package.random_flag)
@@ -287,7 +288,8 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
                     return reply
                 continue
             if package.kind == PAYLOAD:
-                emit("request", randomFlag=package.random_flag, action=package.meta_map().get("targetActionFlag", ""))
+                emit("request", randomFlag=package.random_flag, hex=package.raw_header.hex(),
+                     action=package.meta_map().get("targetActionFlag", ""))
     except socket.timeout:
         emit("timeout")
     except ConnectionResetError:
@@ -298,17 +300,22 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
 def command_send(args):
     payload = make_payload(args)
     compress = "always" if args.compress_always else bool(args.compress)
-    pieces = payload_pieces(args.action, payload, json.loads(args.append), args.random_flag, args.piece_size, compress)
-    for p in pieces:
-        emit("sentHeader", hex=p[:24].hex())
-    emit("sent", randomFlag=args.random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
+    # Requests named by --before go first, in the same write, numbered from --random-flag with the
+    # payload "abc"; the main request follows with the next number.
+    before = [payload_pieces(action, b"abc", {}, args.random_flag + i, -1, False)[0]
+              for i, action in enumerate(args.before or [])]
+    random_flag = args.random_flag + len(before)
+    pieces = payload_pieces(args.action, payload, json.loads(args.append), random_flag, args.piece_size, compress)
+    for p in before + pieces:
+        emit("sentHeader", hex=p[:24].hex(), bytes=len(p))
+    emit("sent", randomFlag=random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
          pieces=len(pieces))
     sock = connect(args.connect)
     prefix = bytes.fromhex(args.prefix_hex) if args.prefix_hex else b""
-    first = prefix + pieces[0]
+    first = prefix + b"".join(before) + pieces[0]
     if args.then_hex:
         first += bytes.fromhex(args.then_hex)
-    exchange(sock, first, pieces[1:], PAYLOAD_REQUEST, args.random_flag, not args.no_wait, args.timeout)
+    exchange(sock, first, pieces[1:], PAYLOAD_REQUEST, random_flag, not args.no_wait, args.timeout)
     sock.close()
 
 
@@ -381,6 +388,7 @@ def main():
     p.add_argument("--prefix-hex", help="bytes written before the first package")
     p.add_argument("--then-hex", help="bytes written right after the first package, in the same write")
     p.add_argument("--no-wait", action="store_true")
+    p.add_argument("--before", action="append", help="an action to request first (repeatable)")
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_send)
 

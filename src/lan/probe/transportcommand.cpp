@@ -324,7 +324,9 @@ int runSend(const QStringList &arguments)
     parser.addOption({QStringLiteral("sizes"),
                       QStringLiteral("payload sizes to cycle through, comma-separated"),
                       QStringLiteral("list")});
-    parser.addOption({QStringLiteral("file"), QStringLiteral("send a file"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("file"),
+                      QStringLiteral("send a file (with --clients, %1 in its path is the client's index)"),
+                      QStringLiteral("file")});
     parser.addOption({QStringLiteral("action"), QStringLiteral("targetActionFlag of the payload requests"),
                       QStringLiteral("name"), QStringLiteral("probe")});
     parser.addOption({QStringLiteral("file-action"), QStringLiteral("targetActionFlag of the file request"),
@@ -388,18 +390,25 @@ int runSend(const QStringList &arguments)
         request.bytes = request.payload.size();
         requests << request;
     }
-    if (!filePath.isEmpty()) {
-        Request request;
-        request.action = parser.isSet(QStringLiteral("file-action"))
-                             ? parser.value(QStringLiteral("file-action"))
-                             : action;
-        request.filePath = filePath;
-        request.sha256 = sha256OfFile(filePath);
-        request.bytes = QFileInfo(filePath).size();
-        requests << request;
-    }
-
     const int clientCount = qMax(1, parser.value(QStringLiteral("clients")).toInt());
+    // Per client: the payload requests, then the file request (each client may send its own file).
+    QList<QList<Request>> requestsOf;
+    int total = 0;
+    for (int c = 0; c < clientCount; ++c) {
+        QList<Request> own = requests;
+        if (!filePath.isEmpty()) {
+            Request request;
+            request.action = parser.isSet(QStringLiteral("file-action"))
+                                 ? parser.value(QStringLiteral("file-action"))
+                                 : action;
+            request.filePath = filePath.contains(QStringLiteral("%1")) ? filePath.arg(c) : filePath;
+            request.sha256 = sha256OfFile(request.filePath);
+            request.bytes = QFileInfo(request.filePath).size();
+            own << request;
+        }
+        total += own.size();
+        requestsOf << own;
+    }
     QList<QSharedPointer<JQNetworkClient>> clients;
     for (int c = 0; c < clientCount; ++c) {
         const auto client = JQNetworkClient::createClient(true);
@@ -440,7 +449,6 @@ int runSend(const QStringList &arguments)
         clients << client;
     }
 
-    const int total = clientCount * requests.size();
     QAtomicInt outstanding(total);
     QAtomicInt succeeded(0);
     QAtomicInt failed(0);
@@ -454,7 +462,7 @@ int runSend(const QStringList &arguments)
     };
 
     for (int c = 0; c < clientCount; ++c) {
-        for (const Request &request : qAsConst(requests)) {
+        for (const Request &request : qAsConst(requestsOf.at(c))) {
             const auto clock = QSharedPointer<QElapsedTimer>::create();
             clock->start();
             const auto succeed = [&, c, request, clock](const QPointer<JQNetworkConnect> &,

@@ -13,7 +13,8 @@
 
 using lantest::EventProcess;
 
-namespace {
+namespace
+{
 
 struct Counts {
     QAtomicInt succeeded{0};
@@ -110,8 +111,11 @@ void ClientTest::requestsAreNumberedFromOne()
     QVERIFY(peer);
     const auto client = begunClient();
     Counts counts;
-    QCOMPARE(client->sendPayloadData("127.0.0.1", port, "probe", "first", {}, counts.succeed(), counts.fail()), 1);
-    QCOMPARE(client->sendPayloadData("127.0.0.1", port, "probe", "second", {}, counts.succeed(), counts.fail()), 2);
+    QCOMPARE(
+        client->sendPayloadData("127.0.0.1", port, "probe", "first", {}, counts.succeed(), counts.fail()), 1);
+    QCOMPARE(
+        client->sendPayloadData("127.0.0.1", port, "probe", "second", {}, counts.succeed(), counts.fail()),
+        2);
     QTRY_COMPARE(counts.succeeded.loadAcquire(), 2);
     QCOMPARE(counts.failed.loadAcquire(), 0);
     std::sort(counts.replyFlags.begin(), counts.replyFlags.end());
@@ -152,7 +156,9 @@ void ClientTest::waitForConnectOutcomes()
     lantest::SilentListener silent;
     QTcpServer open;
     QVERIFY(open.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = target == "closed" ? closedPort() : target == "silent" ? silent.port() : open.serverPort();
+    const quint16 port = target == "closed"   ? closedPort()
+                         : target == "silent" ? silent.port()
+                                              : open.serverPort();
     QVERIFY(port != 0);
 
     const auto client = JQNetworkClient::createClient();
@@ -225,8 +231,10 @@ void ClientTest::everySendEndsInExactlyOneCallback()
 
     quint16 port = 0;
     std::unique_ptr<EventProcess> server;
-    if (situation == "timeout" || situation == "killed" || situation == "destroyed" || situation == "answered") {
-        server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict", "--receive-dir", temp_}, &port);
+    if (situation == "timeout" || situation == "killed" || situation == "destroyed" ||
+        situation == "answered") {
+        server =
+            lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict", "--receive-dir", temp_}, &port);
         QVERIFY(server);
     } else {
         port = closedPort();
@@ -238,7 +246,8 @@ void ClientTest::everySendEndsInExactlyOneCallback()
     // Small pieces keep a 20 MiB file in flight long enough to kill its receiver.
     client->connectSettings()->pieceSize = 64 * 1024;
     if (situation == "beforeBegin") {
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^JQNetworkClient::sendPayloadData: this client need to begin:"));
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression("^JQNetworkClient::sendPayloadData: this client need to begin:"));
     } else {
         client->begin();
     }
@@ -249,8 +258,8 @@ void ClientTest::everySendEndsInExactlyOneCallback()
         if (situation == "killed") {
             QVERIFY(lantest::writeRandomFile(path, 20 * 1048576, 3));
         }
-        randomFlag = client->sendFileData("127.0.0.1", port, "fileSha256", QFileInfo(path), {}, counts.succeed(),
-                                          counts.fail());
+        randomFlag = client->sendFileData("127.0.0.1", port, "fileSha256", QFileInfo(path), {},
+                                          counts.succeed(), counts.fail());
         if (situation == "killed") {
             QVERIFY(!server->waitForEvent("receiving", 30000).isEmpty());
             ::kill(static_cast<pid_t>(server->processId()), SIGKILL);
@@ -284,7 +293,8 @@ void ClientTest::registrationBeforeBeginOnly()
 {
     const auto client = begunClient();
     BackProcessor processor;
-    QTest::ignoreMessage(QtDebugMsg, "JQNetworkClient::registerProcessor: please use registerProcessor befor begin()");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkClient::registerProcessor: please use registerProcessor befor begin()");
     client->registerProcessor(&processor);
 
     const auto fresh = JQNetworkClient::createClient();
@@ -293,8 +303,8 @@ void ClientTest::registrationBeforeBeginOnly()
     BackProcessor first, second;
     fresh->registerProcessor(&first);
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkClient::registerProcessor: double register: probeCallBack");
-    QTest::ignoreMessage(QtDebugMsg,
-                         "JQNetworkClient::registerProcessor: no available slots in processor: BackProcessor");
+    QTest::ignoreMessage(
+        QtDebugMsg, "JQNetworkClient::registerProcessor: no available slots in processor: BackProcessor");
     fresh->registerProcessor(&second);
 
     // Two clients begun in one process share their pools.
@@ -313,7 +323,8 @@ void ClientTest::clientProcessorAnswersTheServersRequests()
     client->registerProcessor(&processor);
     client->begin();
     Counts counts;
-    QVERIFY(client->sendPayloadData("127.0.0.1", port, "callBack", "hello", {}, counts.succeed(), counts.fail()) > 0);
+    QVERIFY(client->sendPayloadData("127.0.0.1", port, "callBack", "hello", {}, counts.succeed(),
+                                    counts.fail()) > 0);
     QTRY_COMPARE(counts.succeeded.loadAcquire(), 1);
     QTRY_COMPARE(processor.calls.loadAcquire(), 1);
     QVERIFY(processor.thread && processor.thread != QThread::currentThread());

@@ -36,7 +36,8 @@ private:
     QByteArray name_;
 };
 
-namespace {
+namespace
+{
 
 // Sends one request and waits for its outcome; the reply's payload, or "failed".
 QByteArray ask(const QSharedPointer<JQNetworkClient> &client, quint16 port, const QString &action,
@@ -85,11 +86,13 @@ void ServerTest::registrationIsClosedOnceBegun()
     QFETCH(bool, portTaken);
     QTcpServer taken;
     QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
-    const auto server = JQNetworkServer::createServer(portTaken ? taken.serverPort() : 0, QHostAddress::LocalHost);
+    const auto server =
+        JQNetworkServer::createServer(portTaken ? taken.serverPort() : 0, QHostAddress::LocalHost);
     QCOMPARE(server->begin(), !portTaken);
 
     NamedProcessor processor("late");
-    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()");
     server->registerProcessor(&processor);
 }
 
@@ -103,13 +106,13 @@ void ServerTest::firstProcessorKeepsADoubleRegisteredAction()
     server->registerProcessor(nullptr);
     server->registerProcessor(&first);
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: double register: same");
-    QTest::ignoreMessage(QtDebugMsg,
-                         "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
+    QTest::ignoreMessage(
+        QtDebugMsg, "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
     server->registerProcessor(&second);
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkProcessor::availableSlots: no slot for action: extra");
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: double register: same");
-    QTest::ignoreMessage(QtDebugMsg,
-                         "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
+    QTest::ignoreMessage(
+        QtDebugMsg, "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
     server->registerProcessor(&third);
     QVERIFY(server->begin());
 
@@ -146,8 +149,8 @@ void ServerTest::progressWithPackageRunsOnTheSocketThreadBeforeTheAction()
     QStringList order;
     QThread *progressThread = nullptr;
     server->serverSettings()->packageReceivingCallback2 =
-        [&](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &, const qint32 &,
-            const qint64 &, const qint64 &, const qint64 &) {
+        [&](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &,
+            const qint32 &, const qint64 &, const qint64 &, const qint64 &) {
             QMutexLocker locker(&mutex);
             progressThread = QThread::currentThread();
             QVERIFY(connect && connect->thread() == progressThread);
@@ -171,12 +174,12 @@ void ServerTest::unknownActionIsDroppedAndItsSenderFails()
     const auto client = JQNetworkClient::createClient();
     client->connectSettings()->replyWaitTimeMs = 1000;
     client->begin();
-    QTest::ignoreMessage(
-        QtDebugMsg,
-        "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag not match: Same");
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::onPackageReceived: processor is enable, but package "
+                                     "targetActionFlag not match: Same");
     QCOMPARE(ask(client, server->serverPort(), "Same"), QByteArray("failed")); // names are case-sensitive
     QTest::ignoreMessage(
-        QtDebugMsg, "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is empty");
+        QtDebugMsg,
+        "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is empty");
     QCOMPARE(ask(client, server->serverPort(), ""), QByteArray("failed"));
     QCOMPARE(processor.calls.loadAcquire(), 0);
 }
@@ -192,14 +195,15 @@ void ServerTest::refusedPeerIsClosedAtOnce()
         return false;
     };
     QAtomicInt received(0);
-    server->serverSettings()->packageReceivedCallback =
-        [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &) {
-            received.fetchAndAddOrdered(1);
-        };
+    server->serverSettings()->packageReceivedCallback = [&](const QPointer<JQNetworkConnect> &,
+                                                            const QSharedPointer<JQNetworkPackage> &) {
+        received.fetchAndAddOrdered(1);
+    };
     QVERIFY(server->begin());
     const auto client = JQNetworkClient::createClient();
     client->begin();
-    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::incomingConnection: peer not accepted, closed: 127.0.0.1");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkServer::incomingConnection: peer not accepted, closed: 127.0.0.1");
     QCOMPARE(ask(client, server->serverPort(), "anything", "x"), QByteArray("failed"));
     QCOMPARE(asked, QList<QHostAddress>{QHostAddress::LocalHost});
     QCOMPARE(received.loadAcquire(), 0);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QtTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -45,7 +46,15 @@ bool EventProcess::start(const QString &program, const QStringList &arguments)
 
 bool EventProcess::readLines(int timeoutMs)
 {
-    if (process_.bytesAvailable() == 0 && !process_.waitForReadyRead(timeoutMs)) {
+    // The event loop runs while waiting, so that every child's output keeps being read: a child whose
+    // pipe fills up blocks on its next line.
+    QDeadlineTimer deadline(timeoutMs);
+    QCoreApplication::processEvents();
+    while (process_.bytesAvailable() == 0 && process_.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    if (process_.bytesAvailable() == 0) {
         return false;
     }
     pending_ += process_.readAllStandardOutput();
@@ -114,7 +123,11 @@ QList<QJsonObject> EventProcess::eventsNamed(const QString &name)
 
 bool EventProcess::waitForFinished(int timeoutMs)
 {
-    const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    const bool finished = process_.state() == QProcess::NotRunning;
     events();
     return finished;
 }

@@ -228,7 +228,9 @@ void TransferTest::fileArrivesWithContentTimeAndPermissions()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--receive-dir", receiveDir}, &port);
     QVERIFY(server);
-    auto sender = lantest::startProbe({"send", "--connect", address(port), "--file", source});
+    // The reply comes once the whole file is in: a generous wait, as for the clipboard's file sender.
+    auto sender =
+        lantest::startProbe({"send", "--connect", address(port), "--file", source, "--reply-wait", "600000"});
     const QJsonObject reply = sender->waitForEvent("reply", 240000);
     QVERIFY2(!reply.isEmpty(), sender->standardError().constData());
     QCOMPARE(reply.value("payload").toString(), sha256);
