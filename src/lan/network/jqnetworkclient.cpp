@@ -348,8 +348,22 @@ JQNetworkClient::sendThroughConnect(const char *notBegunText, const QString &hos
         }
         return 0;
     }
-    const QPointer<JQNetworkConnect> connect = getConnect(hostName, port);
-    const qint32 randomFlag = connect ? send(connect) : 0;
+    // A strong reference: the connection lives on its socket thread and may end while this thread
+    // uses it.
+    auto reference = [this, &hostName, &port]() -> QSharedPointer<JQNetworkConnect> {
+        for (const auto &pool : qAsConst(connectPools_)) {
+            if (const auto connect = pool ? pool->connectReferenceByHostAndPort(hostName, port) : nullptr) {
+                return connect;
+            }
+        }
+        return nullptr;
+    };
+    QSharedPointer<JQNetworkConnect> connect = reference();
+    if (!connect && clientSettings_->autoCreateConnect &&
+        waitForCreateConnect(hostName, port, clientSettings_->autoCreateConnectWaitTime)) {
+        connect = reference();
+    }
+    const qint32 randomFlag = connect ? send(connect.data()) : 0;
     // A refused send (no connection, the connection ended meanwhile, a file that cannot be read)
     // still ends in its fail callback, once.
     if (randomFlag == 0 && failCallback) {
@@ -491,7 +505,11 @@ void JQNetworkClient::onConnectToHostError(const ConnectPointer &connect, const 
         qDebug() << "JQNetworkClient::onConnectToHostError: error";
         return;
     }
-    runOnProcessorThread([=]() { callback(connect, hostAndPort.first, hostAndPort.second); });
+    const auto keepAlive = connectPool->connectReference(connect);
+    runOnProcessorThread([=]() {
+        Q_UNUSED(keepAlive)
+        callback(connect, hostAndPort.first, hostAndPort.second);
+    });
 }
 
 void JQNetworkClient::onConnectToHostTimeout(const ConnectPointer &connect, const PoolPointer &connectPool)
@@ -507,7 +525,11 @@ void JQNetworkClient::onConnectToHostTimeout(const ConnectPointer &connect, cons
         qDebug() << "JQNetworkClient::onConnectToHostTimeout: error";
         return;
     }
-    runOnProcessorThread([=]() { callback(connect, hostAndPort.first, hostAndPort.second); });
+    const auto keepAlive = connectPool->connectReference(connect);
+    runOnProcessorThread([=]() {
+        Q_UNUSED(keepAlive)
+        callback(connect, hostAndPort.first, hostAndPort.second);
+    });
 }
 
 void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool)
@@ -519,7 +541,9 @@ void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, cons
         return;
     }
     const auto settings = clientSettings_;
-    runOnProcessorThread([this, settings, connect, hostAndPort]() {
+    const auto keepAlive = connectPool->connectReference(connect);
+    runOnProcessorThread([this, settings, connect, hostAndPort, keepAlive]() {
+        Q_UNUSED(keepAlive)
         releaseWaitConnectSemaphore(hostAndPort.first, hostAndPort.second, true);
         if (settings->connectToHostSucceedCallback) {
             settings->connectToHostSucceedCallback(connect, hostAndPort.first, hostAndPort.second);
@@ -540,7 +564,11 @@ void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, cons
     }                                                                                                        \
     const QString hostName = hostAndPort.first;                                                              \
     const quint16 port = hostAndPort.second;                                                                 \
-    runOnProcessorThread([=]() { callback(__VA_ARGS__); });
+    const auto keepAlive = connectPool->connectReference(connect);                                           \
+    runOnProcessorThread([=]() {                                                                             \
+        Q_UNUSED(keepAlive)                                                                                  \
+        callback(__VA_ARGS__);                                                                               \
+    });
 
 void JQNetworkClient::onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
@@ -600,7 +628,11 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
             return;
         }
         const auto function = *callback;
-        runOnProcessorThread([function, connect, package]() { function(connect, package); });
+        const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+        runOnProcessorThread([function, connect, package, keepAlive]() {
+            Q_UNUSED(keepAlive)
+            function(connect, package);
+        });
         return;
     }
 
@@ -614,18 +646,30 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
         qDebug() << "JQNetworkClient::onPackageReceived: error";
         return;
     }
-    runOnProcessorThread([=]() { callback(connect, hostAndPort.first, hostAndPort.second, package); });
+    const auto keepAlive = connectPool->connectReference(connect);
+    runOnProcessorThread([=]() {
+        Q_UNUSED(keepAlive)
+        callback(connect, hostAndPort.first, hostAndPort.second, package);
+    });
 }
 
-void JQNetworkClient::onWaitReplySucceedPackage(const ConnectPointer &connect, const PoolPointer &,
+void JQNetworkClient::onWaitReplySucceedPackage(const ConnectPointer &connect, const PoolPointer &connectPool,
                                                 const QSharedPointer<JQNetworkPackage> &package,
                                                 const JQNetworkSucceedCallback &succeedCallback)
 {
-    runOnProcessorThread([connect, package, succeedCallback]() { succeedCallback(connect, package); });
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+    runOnProcessorThread([connect, package, succeedCallback, keepAlive]() {
+        Q_UNUSED(keepAlive)
+        succeedCallback(connect, package);
+    });
 }
 
-void JQNetworkClient::onWaitReplyPackageFail(const ConnectPointer &connect, const PoolPointer &,
+void JQNetworkClient::onWaitReplyPackageFail(const ConnectPointer &connect, const PoolPointer &connectPool,
                                              const JQNetworkFailCallback &failCallback)
 {
-    runOnProcessorThread([connect, failCallback]() { failCallback(connect); });
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+    runOnProcessorThread([connect, failCallback, keepAlive]() {
+        Q_UNUSED(keepAlive)
+        failCallback(connect);
+    });
 }

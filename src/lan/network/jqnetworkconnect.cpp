@@ -59,6 +59,13 @@ bool ensurePrivateDirectory(const QString &path)
     return true;
 }
 
+// Other threads may hold the last reference for a moment (a send from the caller's thread, an
+// action on a processor thread): the connection and its socket are still deleted on their own thread.
+void deleteOnOwnThread(JQNetworkConnect *connect)
+{
+    connect->deleteLater();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -153,7 +160,7 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
                                      const QString &hostName, const quint16 &port)
 {
     QSharedPointer<JQNetworkConnect> newConnect(
-        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true), deleteOnOwnThread);
     if (!onConnectCreatedCallback) {
         logNull("createConnect", "onConnectCreatedCallback");
         return;
@@ -171,7 +178,7 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
                                      const qintptr &socketDescriptor)
 {
     QSharedPointer<JQNetworkConnect> newConnect(
-        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true), deleteOnOwnThread);
     if (!onConnectCreatedCallback) {
         logNull("createConnect", "onConnectCreatedCallback");
         return;

@@ -143,6 +143,30 @@ JQNetworkConnectPool::getHostAndPortByConnect(const QPointer<JQNetworkConnect> &
     return {key.left(colon), static_cast<quint16>((ok && port <= 65535) ? port : 0)};
 }
 
+QSharedPointer<JQNetworkConnect>
+JQNetworkConnectPool::connectReference(const QPointer<JQNetworkConnect> &connect)
+{
+    QMutexLocker locker(&mutex_);
+    JQNetworkConnect *key = connect.data();
+    if (!key) {
+        return nullptr;
+    }
+    const auto connected = connectedConnects_.value(key);
+    return connected ? connected : connectingConnects_.value(key);
+}
+
+QSharedPointer<JQNetworkConnect> JQNetworkConnectPool::connectReferenceByHostAndPort(const QString &hostName,
+                                                                                     const quint16 &port)
+{
+    QMutexLocker locker(&mutex_);
+    JQNetworkConnect *key = connectByHostAndPort_.value(keyOf(hostName, port)).data();
+    if (!key) {
+        return nullptr;
+    }
+    const auto connected = connectedConnects_.value(key);
+    return connected ? connected : connectingConnects_.value(key);
+}
+
 QPointer<JQNetworkConnect> JQNetworkConnectPool::getConnectBySocketDescriptor(const qintptr &socketDescriptor)
 {
     QMutexLocker locker(&mutex_);

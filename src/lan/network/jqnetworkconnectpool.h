@@ -65,6 +65,11 @@ public:
     // True also while a connection for the key is being created.
     bool containsConnect(const QString &hostName, const quint16 &port);
     QPair<QString, quint16> getHostAndPortByConnect(const QPointer<JQNetworkConnect> &connect);
+    // Strong references, for work on other threads that must not see the connection deleted under it;
+    // null once the connection has left the pool.
+    QSharedPointer<JQNetworkConnect> connectReference(const QPointer<JQNetworkConnect> &connect);
+    QSharedPointer<JQNetworkConnect> connectReferenceByHostAndPort(const QString &hostName,
+                                                                   const quint16 &port);
     QPointer<JQNetworkConnect> getConnectBySocketDescriptor(const qintptr &socketDescriptor);
     qintptr getSocketDescriptorByConnect(const QPointer<JQNetworkConnect> &connect);
 

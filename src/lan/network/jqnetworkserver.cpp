@@ -236,7 +236,7 @@ void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task)
     });
 }
 
-void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &,
+void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
                                         const QSharedPointer<JQNetworkPackage> &package)
 {
     if (!processorCallbacks_.isEmpty()) {
@@ -255,7 +255,12 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
             return;
         }
         const auto function = *callback;
-        runOnProcessorThread([function, connect, package]() { function(connect, package); });
+        // Keeps the connection (deleted on its own thread) while the action and its reply use it.
+        const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+        runOnProcessorThread([function, connect, package, keepAlive]() {
+            Q_UNUSED(keepAlive)
+            function(connect, package);
+        });
         return;
     }
 
@@ -264,7 +269,11 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
         logNull("onPackageReceived", "serverSettings_->packageReceivedCallback");
         return;
     }
-    runOnProcessorThread([callback, connect, package]() { callback(connect, package); });
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+    runOnProcessorThread([callback, connect, package, keepAlive]() {
+        Q_UNUSED(keepAlive)
+        callback(connect, package);
+    });
 }
 
 #define JQNETWORK_SERVER_FORWARD(callback, ...)                                                              \
@@ -272,41 +281,45 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
     if (!function) {                                                                                         \
         return;                                                                                              \
     }                                                                                                        \
-    runOnProcessorThread([=]() { function(__VA_ARGS__); });
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;                   \
+    runOnProcessorThread([=]() {                                                                             \
+        Q_UNUSED(keepAlive)                                                                                  \
+        function(__VA_ARGS__);                                                                               \
+    });
 
-void JQNetworkServer::onConnectToHostError(const ConnectPointer &connect, const PoolPointer &)
+void JQNetworkServer::onConnectToHostError(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
     JQNETWORK_SERVER_FORWARD(connectToHostErrorCallback, connect)
 }
 
-void JQNetworkServer::onConnectToHostTimeout(const ConnectPointer &connect, const PoolPointer &)
+void JQNetworkServer::onConnectToHostTimeout(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
     JQNETWORK_SERVER_FORWARD(connectToHostTimeoutCallback, connect)
 }
 
-void JQNetworkServer::onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &)
+void JQNetworkServer::onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
     JQNETWORK_SERVER_FORWARD(connectToHostSucceedCallback, connect)
 }
 
-void JQNetworkServer::onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &)
+void JQNetworkServer::onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
     JQNETWORK_SERVER_FORWARD(remoteHostClosedCallback, connect)
 }
 
-void JQNetworkServer::onReadyToDelete(const ConnectPointer &connect, const PoolPointer &)
+void JQNetworkServer::onReadyToDelete(const ConnectPointer &connect, const PoolPointer &connectPool)
 {
     JQNETWORK_SERVER_FORWARD(readyToDeleteCallback, connect)
 }
 
-void JQNetworkServer::onPackageSending(const ConnectPointer &connect, const PoolPointer &,
+void JQNetworkServer::onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool,
                                        const qint32 &randomFlag, const qint64 &index, const qint64 &current,
                                        const qint64 &total)
 {
     JQNETWORK_SERVER_FORWARD(packageSendingCallback, connect, randomFlag, index, current, total)
 }
 
-void JQNetworkServer::onPackageReceiving(const ConnectPointer &connect, const PoolPointer &,
+void JQNetworkServer::onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool,
                                          const qint32 &randomFlag, const qint64 &index, const qint64 &current,
                                          const qint64 &total)
 {

@@ -183,7 +183,11 @@ void ServiceTest::refusedPeerFailsItsRequestOnce()
         lantest::startProbe({"send", "--connect", address(port), "--action", "echo", "--payload-bytes", "5"});
     QVERIFY(client->waitForFinished(30000));
     QCOMPARE(client->exitCode(), 1);
-    QCOMPARE(client->eventsNamed("failed").size(), 1);
+    QByteArray seen;
+    for (const QJsonObject &event : client->events()) {
+        seen += QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    }
+    QVERIFY2(client->eventsNamed("failed").size() == 1, (seen + client->standardError()).constData());
     QVERIFY(client->eventsNamed("reply").isEmpty());
     QCOMPARE(server->waitForEvent("refused").value("peer").toString(), QString("127.0.0.1"));
     QVERIFY(server->eventsNamed("accepted").isEmpty());
