@@ -11,5 +11,16 @@ foreach(svc AUTH DRIVER_API DRIVER_API2 FILE SOFTWARE FIRMWARE AI QR)
   set(ORVANE_URL_${svc} "" CACHE STRING "Root of the ${svc} web service")
 endforeach()
 
+# Brand texts of the About page: the two brands' links (empty until the brands publish them) and notices.
+foreach(brand TOLVO ISVEL)
+  foreach(link WEBSITE BILIBILI RED DY)
+    set(ORVANE_${brand}_${link}_URL "" CACHE STRING "${brand} ${link} link on the About page")
+  endforeach()
+endforeach()
+set(ORVANE_TOLVO_COPYRIGHT "© 2024 Tolvo" CACHE STRING "Copyright notice of the Tolvo brand")
+set(ORVANE_ISVEL_COPYRIGHT "© 2024 Isvel" CACHE STRING "Copyright notice of the Isvel brand")
+set(ORVANE_LICENCE_URL "https://www.qt.io/licensing/open-source-lgpl-obligations" CACHE STRING
+    "Open source licence page on the About page")
+
 configure_file(${PROJECT_SOURCE_DIR}/src/app/buildconstants.h.in
                ${PROJECT_BINARY_DIR}/src/app/buildconstants.h @ONLY)

@@ -57,11 +57,12 @@ function(orvane_add_app)
   install(TARGETS orvane RUNTIME DESTINATION bin)
 endfunction()
 
-# orvane_add_test(<subsystem>.<area> SOURCES ... [LIBS ...] [LABELS ...] [RESOURCES])
+# orvane_add_test(<subsystem>.<area> SOURCES ... [LIBS ...] [LABELS ...] [RESOURCES] [LAUNCHER cmd ...])
 # One QtTest executable. Tests labelled "display" run on the X server (xcb, GL) that
-# scripts/test starts; all others run offscreen with the software scene graph.
+# scripts/test starts; all others run offscreen with the software scene graph. LAUNCHER runs the
+# test through a command, which gets the executable's path as its last argument.
 function(orvane_add_test name)
-  cmake_parse_arguments(ARG "RESOURCES" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "RESOURCES" "TIMEOUT" "SOURCES;LIBS;LABELS;LAUNCHER" ${ARGN})
   string(REPLACE "." "_" target "test_${name}")
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvane_test_support Qt5::Test ${ARG_LIBS})
@@ -70,7 +71,11 @@ function(orvane_add_test name)
   endif()
   target_compile_definitions(${target} PRIVATE
     ORVANE_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${target})
+  if(ARG_LAUNCHER)
+    add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${name} COMMAND ${target})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()

@@ -1,13 +1,57 @@
-#include <QApplication>
-#include <QQuickView>
+#include "app/buildconstants.h"
+#include "app/edition.h"
+#include "app/filelog.h"
+#include "app/qmlregistrations.h"
+#include "app/qtsingleapplication.h"
+#include "app/startup.h"
+#include "app/viewhandler.h"
+
+#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication app(argc, argv);
-    QQuickView view;
-    view.setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
-    view.show();
-    return app.exec();
+    Startup::preferX11UnderWayland();
+    QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
+    QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
+    // Task-bar identity: the desktop entry "orvane".
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+
+    const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool hiddenStart = Startup::isHiddenStart(arguments);
+
+    int activationKind = 1;
+    QtSingleApplication app(activationKind, appId, argc, argv);
+    installLogHandler();
+    qInfo().noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
+                             .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
+                             .arg(QCoreApplication::applicationPid());
+    registerQmlTypes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
+
+    if (app.isRunning()) {
+        app.sendMessage(QString::fromLatin1(Startup::showFirstWindowMessage), 5000);
+        return 0;
+    }
+
+    auto view = std::make_unique<ViewHandler>();
+    view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+    view->show();
+    view->applyStoredWindowSettings();
+    if (hiddenStart)
+        view->hide();
+    app.setActivationWindow(view.get(), false);
+
+    new ScreenScaleBinding(view.get());
+    QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
+                     [&view](const QString &message) { Startup::showOnHandOver(view.get(), message); });
+
+    const int result = QApplication::exec();
+    view.reset();
+    return result;
 }

@@ -5,20 +5,30 @@
 #include <QDebug>
 #include <QRegularExpression>
 
-namespace ServiceUrls {
+namespace ServiceUrls
+{
 
-namespace {
+namespace
+{
 const char *builtin(Service s)
 {
     switch (s) {
-    case Service::Auth: return OrvaneBuiltinUrlAuth;
-    case Service::DriverApi: return OrvaneBuiltinUrlDriverApi;
-    case Service::DriverApi2: return OrvaneBuiltinUrlDriverApi2;
-    case Service::File: return OrvaneBuiltinUrlFile;
-    case Service::Software: return OrvaneBuiltinUrlSoftware;
-    case Service::Firmware: return OrvaneBuiltinUrlFirmware;
-    case Service::Ai: return OrvaneBuiltinUrlAi;
-    case Service::Qr: return OrvaneBuiltinUrlQr;
+    case Service::Auth:
+        return OrvaneBuiltinUrlAuth;
+    case Service::DriverApi:
+        return OrvaneBuiltinUrlDriverApi;
+    case Service::DriverApi2:
+        return OrvaneBuiltinUrlDriverApi2;
+    case Service::File:
+        return OrvaneBuiltinUrlFile;
+    case Service::Software:
+        return OrvaneBuiltinUrlSoftware;
+    case Service::Firmware:
+        return OrvaneBuiltinUrlFirmware;
+    case Service::Ai:
+        return OrvaneBuiltinUrlAi;
+    case Service::Qr:
+        return OrvaneBuiltinUrlQr;
     }
     return "";
 }
@@ -27,14 +37,22 @@ const char *builtin(Service s)
 const char *variableName(Service s)
 {
     switch (s) {
-    case Service::Auth: return "ORVANE_URL_AUTH";
-    case Service::DriverApi: return "ORVANE_URL_DRIVER_API";
-    case Service::DriverApi2: return "ORVANE_URL_DRIVER_API2";
-    case Service::File: return "ORVANE_URL_FILE";
-    case Service::Software: return "ORVANE_URL_SOFTWARE";
-    case Service::Firmware: return "ORVANE_URL_FIRMWARE";
-    case Service::Ai: return "ORVANE_URL_AI";
-    case Service::Qr: return "ORVANE_URL_QR";
+    case Service::Auth:
+        return "ORVANE_URL_AUTH";
+    case Service::DriverApi:
+        return "ORVANE_URL_DRIVER_API";
+    case Service::DriverApi2:
+        return "ORVANE_URL_DRIVER_API2";
+    case Service::File:
+        return "ORVANE_URL_FILE";
+    case Service::Software:
+        return "ORVANE_URL_SOFTWARE";
+    case Service::Firmware:
+        return "ORVANE_URL_FIRMWARE";
+    case Service::Ai:
+        return "ORVANE_URL_AI";
+    case Service::Qr:
+        return "ORVANE_URL_QR";
     }
     return "";
 }
@@ -42,8 +60,8 @@ const char *variableName(Service s)
 QString root(Service s)
 {
     const char *var = variableName(s);
-    const QString value = qEnvironmentVariableIsSet(var) ? qEnvironmentVariable(var)
-                                                         : QString::fromUtf8(builtin(s));
+    const QString value =
+        qEnvironmentVariableIsSet(var) ? qEnvironmentVariable(var) : QString::fromUtf8(builtin(s));
     if (value.isEmpty())
         return {};
     static const QRegularExpression form(QStringLiteral("^https?://[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$"),
@@ -62,9 +80,12 @@ QString base(Service s)
     if (r.isEmpty())
         return {};
     switch (s) {
-    case Service::Software: return r + QStringLiteral("/TolvoDriver/Software/repositoryAudioWin/");
-    case Service::Firmware: return r + QStringLiteral("/TolvoDriver/Firmware/");
-    default: return r + QStringLiteral("/");
+    case Service::Software:
+        return r + QStringLiteral("/TolvoDriver/Software/repositoryAudioWin/");
+    case Service::Firmware:
+        return r + QStringLiteral("/TolvoDriver/Firmware/");
+    default:
+        return r + QStringLiteral("/");
     }
 }
 

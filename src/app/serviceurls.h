@@ -4,7 +4,8 @@
 // Roots of the maker's web services. Each comes from a build setting and is overridden by the
 // environment variable of the same name (ORVANE_URL_AUTH, ...). An empty root means the service
 // is not configured and callers answer "service unavailable" at once.
-namespace ServiceUrls {
+namespace ServiceUrls
+{
 
 enum class Service { Auth, DriverApi, DriverApi2, File, Software, Firmware, Ai, Qr };
 

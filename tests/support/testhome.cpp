@@ -8,9 +8,11 @@
 
 #include <cstdlib>
 
-namespace orvane::test {
+namespace orvane::test
+{
 
-namespace {
+namespace
+{
 QTemporaryDir *g_home = nullptr;
 
 void setEnv(const char *name, const QString &value)
@@ -55,12 +57,17 @@ QProcessEnvironment homeEnvironment(const QString &home)
     return env;
 }
 
+QString orvaneBinaryPath()
+{
+    return QStringLiteral(ORVANE_BINARY_PATH);
+}
+
 int runOrvane(const QStringList &args, const QString &home, int timeoutMs, QByteArray *output)
 {
     QProcess p;
     p.setProcessEnvironment(homeEnvironment(home));
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(ORVANE_BINARY_PATH), args);
+    p.start(orvaneBinaryPath(), args);
     if (!p.waitForStarted(5000))
         return -1;
     const bool finished = p.waitForFinished(timeoutMs);

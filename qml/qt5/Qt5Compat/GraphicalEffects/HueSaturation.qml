@@ -1,0 +1,3 @@
+import QtGraphicalEffects 1.15 as Effects
+
+Effects.HueSaturation {}

@@ -1,0 +1,214 @@
+#include "app/deviceconfigengine.h"
+
+#include "app/buildconstants.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+const QByteArray emptyDocument = QByteArrayLiteral("{}");
+
+bool writeAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// A file with content that is no JSON object would be lost by the next write: keep it aside.
+bool setAsideUnreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0 || Engine::readJson(path).isObject())
+        return true;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString target = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, target)) {
+        qCritical().noquote() << "DeviceConfigEngine:" << path
+                              << "holds no JSON object and could not be moved to" << target;
+        return false;
+    }
+    qCritical().noquote() << "DeviceConfigEngine:" << path << "holds no JSON object; moved to" << target;
+    return true;
+}
+} // namespace
+
+DeviceConfigEngine::DeviceConfigEngine() : ConfigEngine(nullptr) {}
+
+DeviceConfigEngine *DeviceConfigEngine::instance()
+{
+    static DeviceConfigEngine engine;
+    return &engine;
+}
+
+QString DeviceConfigEngine::safeComponent(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (out.startsWith(QLatin1Char('.')))
+        out[0] = QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+QString DeviceConfigEngine::configsFolder()
+{
+    return QDir::cleanPath(appConfigPath() + QLatin1Char('/') + QStringLiteral(AppVer3ConfigPath));
+}
+
+QString DeviceConfigEngine::tempFolder()
+{
+    return QDir::cleanPath(appConfigPath() + QStringLiteral("/temp"));
+}
+
+bool DeviceConfigEngine::isInside(const QString &path, const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return clean.startsWith(folder + QLatin1Char('/')) && clean.size() > folder.size() + 1;
+}
+
+void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QString &configName)
+{
+    m_currentDevice = deviceName;
+    m_currentPath = configsFolder() + QLatin1Char('/') + safeComponent(deviceName) + QLatin1Char('/') +
+                    safeComponent(configName) + QStringLiteral(".json");
+    if (!isInside(m_currentPath, configsFolder()))
+        m_currentPath.clear();
+    if (!createConfigFile())
+        qDebug() << "Create User Config Error.";
+}
+
+bool DeviceConfigEngine::createConfigFile()
+{
+    if (m_currentPath.isEmpty())
+        return false;
+    if (QFileInfo(m_currentPath).isFile())
+        return true;
+    const QString folder = QFileInfo(m_currentPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    if (QFileInfo::exists(m_currentPath))
+        return true;
+    if (!writeAtomically(m_currentPath, emptyDocument)) {
+        qErrnoWarning("deviceConfig is not created");
+        return false;
+    }
+    // A new profile holds nothing to write to the device.
+    m_synced.insert(m_currentDevice);
+    return true;
+}
+
+QJsonDocument DeviceConfigEngine::currentConfigDocument() const
+{
+    return readConfigDocument(m_currentPath);
+}
+
+QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath) const
+{
+    if (filePath.isEmpty())
+        return QJsonDocument();
+    return Engine::readJson(filePath);
+}
+
+bool DeviceConfigEngine::writeDocument(const QString &path, const QJsonDocument &document)
+{
+    if (!setAsideUnreadable(path) || !writeAtomically(path, document.toJson(QJsonDocument::Indented))) {
+        qErrnoWarning("deviceConfig is not created");
+        return false;
+    }
+    return true;
+}
+
+void DeviceConfigEngine::saveConfig(const QJsonDocument &document)
+{
+    if (m_currentPath.isEmpty()) {
+        qDebug() << "DeviceConfigEngine::saveConfig() no current profile";
+        return;
+    }
+    writeDocument(m_currentPath, document);
+}
+
+bool DeviceConfigEngine::deleteConfig(const QString &deviceName, const QString &configName)
+{
+    if (deviceName.isEmpty() || configName.isEmpty()) {
+        qDebug() << "deleteConfig error";
+        return false;
+    }
+    return deleteDeviceConfig(configsFolder() + QLatin1Char('/') + safeComponent(deviceName) +
+                              QLatin1Char('/') + safeComponent(configName) + QStringLiteral(".json"));
+}
+
+bool DeviceConfigEngine::deleteDeviceConfig(const QString &filePath)
+{
+    const QString path = filePath.isEmpty() ? m_currentPath : filePath;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        qErrnoWarning("deviceConfig is not exist");
+        return false;
+    }
+    if (!isInside(path, configsFolder()) && !isInside(path, tempFolder())) {
+        qCritical().noquote()
+            << "DeviceConfigEngine::deleteDeviceConfig() refused outside the profile folders:" << path;
+        return false;
+    }
+    if (!QFile::remove(path)) {
+        qErrnoWarning("delete deviceConfig error");
+        return false;
+    }
+    return true;
+}
+
+bool DeviceConfigEngine::removeConfigDir()
+{
+    if (m_currentPath.isEmpty())
+        return true;
+    const QString folder = QDir::cleanPath(QFileInfo(m_currentPath).absolutePath());
+    qDebug().noquote() << "dirFromPath:" << folder;
+    if (!isInside(folder, configsFolder())) {
+        qCritical().noquote() << "DeviceConfigEngine::removeConfigDir() refused:" << folder;
+        return false;
+    }
+    QDir dir(folder);
+    if (!dir.exists())
+        return true;
+    return dir.removeRecursively();
+}
+
+bool DeviceConfigEngine::createUploadConfig(const QJsonDocument &document, const QString &folder,
+                                            const QString &name)
+{
+    const QString fileName = name.isEmpty() ? folder : name;
+    m_uploadPath = tempFolder() + QLatin1Char('/') + safeComponent(folder) + QLatin1Char('/') +
+                   safeComponent(fileName) + QStringLiteral("_upload.json");
+    if (!isInside(m_uploadPath, tempFolder()) || !QDir().mkpath(QFileInfo(m_uploadPath).absolutePath())) {
+        qDebug() << "Create Device Temp Config Error.";
+        return false;
+    }
+    return writeDocument(m_uploadPath, document);
+}
+
+bool DeviceConfigEngine::syncPending() const
+{
+    return !m_synced.contains(m_currentDevice);
+}
+
+void DeviceConfigEngine::setSyncPending(const bool &pending)
+{
+    if (pending)
+        m_synced.remove(m_currentDevice);
+    else
+        m_synced.insert(m_currentDevice);
+}

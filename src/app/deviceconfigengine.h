@@ -1,0 +1,65 @@
+#pragma once
+#include "app/configengine.h"
+
+#include <QJsonDocument>
+#include <QSet>
+#include <QString>
+
+// The stored configuration profiles of mice and keyboards: one JSON file per device model and
+// profile below <config>/configs, and the upload copies of exported settings below <config>/temp.
+// It knows one current profile file, that of the open device, and per device whether its stored
+// profile still has to be written to it once. The documents themselves are the converters' work.
+//
+// Every name becomes one path component of its own, and every path is checked to stay inside its
+// folder, so a device or profile name can never reach a file elsewhere. Files are replaced
+// atomically; one that holds no JSON object is moved aside before it would be overwritten.
+//
+// GUI thread only.
+class DeviceConfigEngine : public ConfigEngine
+{
+    Q_OBJECT
+public:
+    static DeviceConfigEngine *instance();
+
+    // Makes <configs>/<device>/<profile>.json current and creates it when missing.
+    void createUserConfig(const QString &deviceName, const QString &configName);
+    // Ensures the current file exists; a new one holds "{}" and clears the device's sync flag.
+    bool createConfigFile();
+
+    // Read from disk on every call; null when missing or unreadable.
+    QJsonDocument currentConfigDocument() const;
+    QJsonDocument readConfigDocument(const QString &filePath) const;
+    void saveConfig(const QJsonDocument &document);
+
+    bool deleteConfig(const QString &deviceName, const QString &configName);
+    // An empty path stands for the current file.
+    bool deleteDeviceConfig(const QString &filePath = QString());
+    // Removes the current file's folder: every stored profile of the open device model.
+    bool removeConfigDir();
+
+    // Writes <temp>/<folder>/<name>_upload.json (name empty: the folder's name).
+    bool createUploadConfig(const QJsonDocument &document, const QString &folder, const QString &name);
+    QString uploadConfigPath() const { return m_uploadPath; }
+    QString currentConfigPath() const { return m_currentPath; }
+
+    // Whether the current profile's device still waits for its stored profile to be written.
+    bool syncPending() const;
+    void setSyncPending(const bool &pending);
+
+    // The name as one safe path component: "/", "\" and control characters as "_", a leading "."
+    // as "_", and "_" for an empty name.
+    static QString safeComponent(const QString &name);
+    static QString configsFolder();
+    static QString tempFolder();
+
+private:
+    DeviceConfigEngine();
+
+    static bool isInside(const QString &path, const QString &folder);
+    bool writeDocument(const QString &path, const QJsonDocument &document);
+
+    QString m_currentPath;
+    QString m_currentDevice;
+    QString m_uploadPath;
+    QSet<QString> m_synced; // devices whose flag is cleared
+};

@@ -1,0 +1,148 @@
+#include "httpdownload.h"
+
+#include "app/configengine.h"
+#include "app/transferaddress.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+namespace
+{
+
+// The folder is emptied recursively, so both names must stay one plain component.
+bool isSingleComponent(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+HttpDownload::HttpDownload(QObject *parent) : QObject(parent) {}
+
+HttpDownload::~HttpDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    delete m_file;
+}
+
+void HttpDownload::startDownload(const QString &address, const QString &folderName)
+{
+    if (address.isEmpty())
+        return;
+    QUrl url = QUrl::fromUserInput(address);
+    if (!TransferAddress::isAcceptable(url)) {
+        qDebug().noquote() << "HttpDownload::startDownload() invalid address:" << address;
+        return;
+    }
+    // No cache may answer: the time goes in as a query item of its own.
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("t"), QString::number(QDateTime::currentMSecsSinceEpoch()));
+    url.setQuery(query);
+
+    m_fileName = url.fileName();
+    if (!isSingleComponent(folderName) || !isSingleComponent(m_fileName)) {
+        qCritical().noquote() << "HttpDownload::startDownload() refused folder" << folderName
+                              << "or file name" << m_fileName;
+        return;
+    }
+    const QString folder = prepareFolder(folderName);
+    if (folder.isEmpty())
+        return;
+
+    const QString target = folder + QLatin1Char('/') + m_fileName;
+    if (QFile::exists(target))
+        QFile::remove(target);
+    auto *file = new QFile(target);
+    if (!file->open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << "HttpDownload::startDownload() cannot open" << target << file->errorString();
+        delete file;
+        return;
+    }
+    delete m_file;
+    m_file = file;
+    startRequest(url);
+}
+
+QString HttpDownload::prepareFolder(const QString &folderName) const
+{
+    const QString base = QDir::cleanPath(ConfigEngine::appConfigPath());
+    const QString dirPath = QDir::cleanPath(base + QLatin1Char('/') + folderName);
+    if (base.isEmpty() || !dirPath.startsWith(base + QLatin1Char('/'))) {
+        qCritical().noquote() << "HttpDownload::startDownload() folder leaves the configuration location:"
+                              << dirPath;
+        return {};
+    }
+    QDir dir(dirPath);
+    if (dir.exists())
+        qDebug().noquote() << "removeRecursively dirPath: " + dirPath +
+                                  " is: " + (dir.removeRecursively() ? "true" : "false");
+    qDebug().noquote() << "mkdir dirPath: " + dirPath + " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
+    if (!QFileInfo(dirPath).isDir()) {
+        qCritical().noquote() << "HttpDownload::startDownload() cannot create" << dirPath;
+        return {};
+    }
+    return dirPath;
+}
+
+void HttpDownload::startRequest(const QUrl &url)
+{
+    m_url = url;
+    m_cancelled = false;
+    m_reply = m_manager.get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::httpFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::httpReadyRead);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpDownload::slot_SaveProgress);
+}
+
+void HttpDownload::httpReadyRead()
+{
+    if (m_file && m_reply)
+        m_file->write(m_reply->readAll());
+}
+
+void HttpDownload::slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes)
+{
+    emit sig_SaveProcess(bytesRead, totalBytes);
+}
+
+void HttpDownload::httpFinished()
+{
+    // Taken first: a receiver of the signals below may already start the next download.
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    const bool failed = reply && !m_cancelled && reply->error() != QNetworkReply::NoError;
+    if (failed)
+        qDebug().noquote() << "HttpDownload::httpFinished() error:" << reply->errorString();
+    if (reply)
+        reply->deleteLater();
+    if (!m_file)
+        return;
+    if (reply)
+        m_file->write(reply->readAll());
+    const QString path = m_file->fileName();
+    m_file->close();
+    delete m_file;
+    m_file = nullptr;
+    // A cancelled download keeps its partial file until the next start empties the folder.
+    if (failed)
+        QFile::remove(path);
+    emit sig_SortFinished();
+    if (failed)
+        emit sig_DownloadError();
+}
+
+void HttpDownload::cancelDownload()
+{
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+}

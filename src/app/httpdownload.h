@@ -1,0 +1,43 @@
+#pragma once
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QFile;
+class QNetworkReply;
+
+// Downloads one file into a folder of the configuration location that it empties first.
+class HttpDownload : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpDownload(QObject *parent = nullptr);
+    ~HttpDownload() override;
+
+    void startDownload(const QString &address, const QString &folderName);
+
+public slots:
+    void cancelDownload();
+
+signals:
+    void sig_SaveProcess(qlonglong bytesRead, qlonglong totalBytes);
+    void sig_SortFinished();
+    void sig_DownloadError();
+
+private slots:
+    void httpFinished();
+    void httpReadyRead();
+    void slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes);
+
+private:
+    void startRequest(const QUrl &url);
+    QString prepareFolder(const QString &folderName) const;
+
+    QNetworkAccessManager m_manager;
+    QFile *m_file = nullptr;
+    QUrl m_url;
+    QNetworkReply *m_reply = nullptr;
+    QString m_fileName;
+    bool m_cancelled = false;
+};

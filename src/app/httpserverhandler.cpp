@@ -1,0 +1,143 @@
+#include "httpserverhandler.h"
+
+#include "app/transferaddress.h"
+
+#include <QDebug>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+HttpServerHandler::HttpServerHandler(QObject *parent) : QObject(parent)
+{
+    connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
+}
+
+HttpServerHandler::~HttpServerHandler()
+{
+    abandonCurrent();
+}
+
+void HttpServerHandler::download(const QString &address, const QString &filePath)
+{
+    abandonCurrent();
+    m_redirects = 0;
+    const QUrl url(address);
+    if (!TransferAddress::isAcceptable(url)) {
+        qDebug().noquote() << "HttpServerHandler::download() refused address:" << address;
+        emit downloadFinished(false, QString());
+        return;
+    }
+    m_file.setFileName(filePath);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug().noquote() << "HttpServerHandler::download() cannot open" << filePath << m_file.errorString();
+        emit downloadFinished(false, filePath);
+        return;
+    }
+    m_filePath = filePath;
+    start(url);
+}
+
+void HttpServerHandler::start(const QUrl &url)
+{
+    m_address = url.toString();
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setRawHeader("Accept", "application/zip, application/x-zip-compressed, application/x-zip");
+    request.setRawHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
+                                       "like Gecko) Chrome/58.0.3029.110 Safari/537.36");
+    m_reply = m_manager.get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpServerHandler::onDownloadProgress);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpServerHandler::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpServerHandler::onDownloadFinished);
+}
+
+void HttpServerHandler::onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    emit downloadProgress(bytesReceived, bytesTotal);
+}
+
+void HttpServerHandler::onReadyRead()
+{
+    if (m_reply && m_file.isOpen())
+        m_file.write(m_reply->readAll());
+}
+
+void HttpServerHandler::releaseReply()
+{
+    m_manager.clearConnectionCache();
+    m_manager.clearAccessCache();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+}
+
+void HttpServerHandler::fail()
+{
+    m_file.close();
+    if (!m_filePath.isEmpty())
+        QFile::remove(m_filePath);
+    releaseReply();
+    emit downloadFinished(false, QString());
+}
+
+void HttpServerHandler::abandonCurrent()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    releaseReply();
+    m_file.close();
+    QFile::remove(m_filePath);
+}
+
+void HttpServerHandler::onDownloadFinished()
+{
+    if (!m_reply || m_reply->error() != QNetworkReply::NoError) {
+        if (m_reply)
+            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() error:" << m_reply->errorString();
+        fail();
+        return;
+    }
+    onReadyRead();
+    m_file.close();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status <= 399) {
+        QByteArray location = m_reply->rawHeader("Location");
+        const int nul = location.indexOf('\0');
+        if (nul >= 0)
+            location.truncate(nul);
+        const QUrl from = m_reply->url();
+        const QUrl to(QString::fromLatin1(location));
+        if (++m_redirects > maxRedirects) {
+            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() too many redirects from"
+                               << m_address;
+            fail();
+            return;
+        }
+        if (!TransferAddress::isAcceptable(to) || TransferAddress::isDowngrade(from, to)) {
+            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() refused redirect to:" << location;
+            fail();
+            return;
+        }
+        releaseReply();
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fail();
+            return;
+        }
+        start(to);
+        return;
+    }
+    releaseReply();
+    emit downloadFinished(true, m_file.fileName());
+}
+
+void HttpServerHandler::sslErrors(QNetworkReply *, const QList<QSslError> &errors)
+{
+    QStringList texts;
+    for (const QSslError &e : errors)
+        texts << e.errorString();
+    // Never ignored: the transfer fails through onDownloadFinished.
+    qDebug().noquote() << "HttpServerHandler::sslErrors() errorString:" << texts.join('\n');
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QFile>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+
+class QNetworkReply;
+
+// Downloads one file to a path, writing the bytes as they arrive and following redirects.
+class HttpServerHandler : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int maxRedirects = 5;
+
+    explicit HttpServerHandler(QObject *parent = nullptr);
+    ~HttpServerHandler() override;
+
+    // A download that is still running is abandoned: its result is never reported.
+    void download(const QString &address, const QString &filePath);
+
+signals:
+    void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void downloadFinished(bool success, QString filePath);
+
+private slots:
+    void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void onReadyRead();
+    void onDownloadFinished();
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    void start(const QUrl &url);
+    void releaseReply();
+    void fail();
+    void abandonCurrent();
+
+    QNetworkAccessManager m_manager;
+    QNetworkReply *m_reply = nullptr;
+    QFile m_file;
+    QString m_address;
+    QString m_filePath;
+    int m_redirects = 0;
+};

@@ -1,0 +1,180 @@
+#include "httpserversynchandler.h"
+
+#include "app/transferaddress.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QTimer>
+
+#include <memory>
+
+HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkRequest &request, int timeoutMs)
+{
+    HttpServerSyncHandler handler;
+    Result result;
+    result.ok = handler.get(request, result.body, timeoutMs);
+    return result;
+}
+
+HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequest &request,
+                                                              const QByteArray &body, int timeoutMs)
+{
+    HttpServerSyncHandler handler;
+    Result result;
+    HeaderPairs headers;
+    result.ok = handler.post(request, body, headers, result.body, timeoutMs);
+    return result;
+}
+
+HttpServerSyncHandler::Result
+HttpServerSyncHandler::syncPostMultiPart(const QNetworkRequest &request,
+                                         const QSharedPointer<QHttpMultiPart> &multiPart, int timeoutMs)
+{
+    HttpServerSyncHandler handler;
+    Result result;
+    result.ok = handler.post(request, multiPart, result.body, timeoutMs);
+    return result;
+}
+
+bool HttpServerSyncHandler::refuses(const QNetworkRequest &request)
+{
+    if (TransferAddress::isAcceptable(request.url()))
+        return false;
+    qDebug().noquote() << "HttpServerSyncHandler: refused address:" << request.url().toString();
+    return true;
+}
+
+bool HttpServerSyncHandler::get(const QNetworkRequest &request, QByteArray &body, int timeoutMs)
+{
+    body.clear();
+    if (refuses(request))
+        return false;
+    QNetworkReply *reply = m_manager.get(request);
+    qDebug().noquote() << "HttpServerSyncHandler::get() get url:" << reply->url().toString();
+    return wait(reply, timeoutMs, nullptr, body);
+}
+
+bool HttpServerSyncHandler::post(const QNetworkRequest &request, const QByteArray &data, HeaderPairs &headers,
+                                 QByteArray &body, int timeoutMs)
+{
+    body.clear();
+    if (refuses(request))
+        return false;
+    QNetworkReply *reply = m_manager.post(request, data);
+    return wait(reply, timeoutMs, &headers, body);
+}
+
+bool HttpServerSyncHandler::post(const QNetworkRequest &request,
+                                 const QSharedPointer<QHttpMultiPart> &multiPart, QByteArray &body,
+                                 int timeoutMs)
+{
+    body.clear();
+    if (refuses(request) || !multiPart)
+        return false;
+    QNetworkReply *reply = m_manager.post(request, multiPart.data());
+    qDebug().noquote() << "HttpServerSyncHandler::post() post1 url:" << reply->url().toString();
+    return wait(reply, timeoutMs, nullptr, body);
+}
+
+bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPairs *headers, QByteArray &body)
+{
+    enum class Outcome { Pending, Succeeded, Failed, TimedOut };
+    Outcome outcome = Outcome::Pending;
+    QEventLoop loop;
+    {
+        // Every connection and the timer of this call die with this object, so nothing that
+        // refers to the loop or the out-parameters can run after the call has returned.
+        QObject context;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &context, [&loop] { loop.quit(); });
+        const auto deliver = [&](Outcome o) {
+            return [&, o](const HeaderPairs &h, const QByteArray &b) {
+                if (headers)
+                    *headers = h;
+                body = b;
+                outcome = o;
+                loop.quit();
+            };
+        };
+        handle(reply, &context, timeoutMs, deliver(Outcome::Succeeded), deliver(Outcome::Failed), [&] {
+            outcome = Outcome::TimedOut;
+            loop.quit();
+        });
+        // QCoreApplication::exit() ends this loop with outcome still Pending: the call fails.
+        loop.exec();
+    }
+    if (outcome != Outcome::Succeeded && outcome != Outcome::Failed)
+        body.clear();
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+    return outcome == Outcome::Succeeded;
+}
+
+void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int timeoutMs,
+                                   const Delivery &success, const Delivery &failure,
+                                   const std::function<void()> &timedOut)
+{
+    auto done = std::make_shared<bool>(false);
+
+    if (timeoutMs != 0) {
+        auto *timer = new QTimer(context);
+        timer->setSingleShot(true);
+        QObject::connect(
+            timer, &QTimer::timeout, context,
+            [done, timedOut] {
+                if (*done)
+                    return;
+                *done = true;
+                timedOut();
+            },
+            Qt::DirectConnection);
+        timer->start(timeoutMs);
+    }
+
+    QObject::connect(
+        reply, &QNetworkReply::finished, context,
+        [reply, done, success] {
+            if (reply->error() != QNetworkReply::NoError) {
+                qDebug().noquote() << "HttpServerSyncHandler::handle() Error:" << reply->errorString();
+                if (reply->error() == QNetworkReply::RemoteHostClosedError)
+                    qDebug()
+                        << "HttpServerSyncHandler::handle() Remote host closed the connection unexpectedly";
+            }
+            if (*done)
+                return;
+            *done = true;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status >= 300 && status <= 399)
+                qDebug().noquote() << "HttpServerSyncHandler::handle() Redirected to:"
+                                   << QString::fromLatin1(reply->rawHeader("Location"));
+            success(reply->rawHeaderPairs(), reply->readAll());
+        },
+        Qt::DirectConnection);
+
+    // Certificate problems are never ignored: the request fails through errorOccurred.
+    QObject::connect(
+        reply, &QNetworkReply::sslErrors, context,
+        [](const QList<QSslError> &errors) {
+            QStringList texts;
+            for (const QSslError &e : errors)
+                texts << e.errorString();
+            qDebug().noquote() << "HttpServerSyncHandler::handle() TLS errors:" << texts.join("; ");
+        },
+        Qt::DirectConnection);
+
+    QObject::connect(
+        reply, &QNetworkReply::errorOccurred, context,
+        [reply, done, failure](QNetworkReply::NetworkError code) {
+            qDebug().noquote() << "HttpServerSyncHandler::handle() error code:" << code
+                               << reply->url().toString();
+            if (*done)
+                return;
+            *done = true;
+            failure(reply->rawHeaderPairs(), reply->readAll());
+        },
+        Qt::DirectConnection);
+}

@@ -1,0 +1,70 @@
+#include "app/languagehandler.h"
+
+#include "app/buildconstants.h"
+#include "app/configengine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+namespace
+{
+const QString LanguageKey = QStringLiteral("Language");
+}
+
+LanguageHandler::LanguageHandler(ConfigEngine *configEngine, QObject *parent)
+    : QObject(parent), m_configEngine(configEngine)
+{
+    initLanguage();
+}
+
+QString LanguageHandler::currentLanguage() const
+{
+    return m_configEngine->value(LanguageKey, false).toString();
+}
+
+void LanguageHandler::setLanguage(const QString &name)
+{
+    m_configEngine->setValue(LanguageKey, name);
+
+    const QFileInfoList files = findTranslationFiles(name);
+    QTranslator *translator = m_configEngine->translator();
+    QCoreApplication::removeTranslator(translator);
+    // The translator holds one catalogue: of several matches the last loadable one is in force.
+    // It is installed once, so a later language without a catalogue leaves none installed.
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        if (translator->load(it->absoluteFilePath())) {
+            QCoreApplication::installTranslator(translator);
+            break;
+        }
+    }
+
+    QLocale::setDefault(QLocale(name));
+    emit languageChange(name);
+}
+
+QFileInfoList LanguageHandler::findTranslationFiles(const QString &name) const
+{
+    const QDir dir(ConfigEngine::appDirPath() + QLatin1Char('/') + QStringLiteral(AppLanguagePath));
+    return dir.entryInfoList({QLatin1Char('*') + name + QStringLiteral(".qm")}, QDir::Files, QDir::Unsorted);
+}
+
+QString LanguageHandler::systemLanguageName(const QLocale &system)
+{
+    return QLocale(system.language()).name();
+}
+
+QString LanguageHandler::firstStartLanguage(const QLocale &system)
+{
+    const QString name = systemLanguageName(system);
+    if (name.contains(QLatin1String("zh_CN")) || name.contains(QLatin1String("zh_TW")))
+        return name;
+    return QStringLiteral("en_US");
+}
+
+void LanguageHandler::initLanguage()
+{
+    if (!m_configEngine->value(LanguageKey, true).toString().isEmpty())
+        return;
+    setLanguage(firstStartLanguage(QLocale::system()));
+}

@@ -1,0 +1,190 @@
+#include "mquickview.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QTimer>
+#include <QtMath>
+
+namespace
+{
+// Shared by every view; never deleted, so it outlives them all.
+QTimer *cacheTrimTimer()
+{
+    static QTimer *timer = new QTimer;
+    return timer;
+}
+
+QPointer<QQmlEngine> g_mainEngine;
+
+bool isMaximisedOrFullScreen(Qt::WindowState state)
+{
+    return state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
+}
+} // namespace
+
+MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
+    : QQuickView(parent), m_defaultRadius(radius), m_defaultShadowWeight(shadowWeight), m_radius(radius),
+      m_shadowWeight(shadowWeight)
+{
+    m_fileSelector = new QQmlFileSelector(engine(), nullptr);
+    m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
+    engine()->addImportPath(QStringLiteral("qrc:/qt5"));
+
+    connect(engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
+    connect(engine(), &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit);
+
+    QQmlEngine *qmlEngine = engine();
+    QTimer *timer = cacheTrimTimer();
+    connect(timer, &QTimer::timeout, qmlEngine, [qmlEngine] {
+        qmlEngine->trimComponentCache();
+        qmlEngine->collectGarbage();
+        qmlEngine->clearComponentCache();
+    });
+    timer->start(1000);
+}
+
+MQuickView::~MQuickView()
+{
+    cacheTrimTimer()->stop();
+    releaseResources();
+    delete m_fileSelector;
+}
+
+void MQuickView::setSysSkinType(int type)
+{
+    if (m_sysSkinType == type)
+        return;
+    m_sysSkinType = type;
+    emit sysSkinTypeChanged();
+}
+
+void MQuickView::setRadius(int radius)
+{
+    if (m_radius == radius)
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+}
+
+void MQuickView::setShadowWeight(int weight)
+{
+    if (m_shadowWeight == weight)
+        return;
+    m_shadowWeight = weight;
+    emit shadowWeightChanged();
+}
+
+void MQuickView::setLoginSuccess(bool success)
+{
+    if (m_loginSuccess == success)
+        return;
+    m_loginSuccess = success;
+    emit loginSuccessChanged();
+}
+
+void MQuickView::setToken(const QString &token)
+{
+    if (m_token == token)
+        return;
+    m_token = token;
+    emit tokenChanged();
+}
+
+void MQuickView::setPermission(int permission)
+{
+    if (m_permission == permission)
+        return;
+    m_permission = permission;
+    emit permissionChanged();
+}
+
+void MQuickView::setModuleName(const QString &name)
+{
+    if (m_moduleName == name)
+        return;
+    m_moduleName = name;
+    emit moduleNameChanged();
+}
+
+void MQuickView::showMinimized()
+{
+    m_restorePending = true;
+    m_savedState = windowState();
+    m_savedGeometry = QRectF(geometry());
+    QQuickView::showMinimized();
+}
+
+void MQuickView::closeView(QCloseEvent *event)
+{
+    setProperty("visible", false);
+    event->accept();
+}
+
+bool MQuickView::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        closeView(static_cast<QCloseEvent *>(event));
+        return true;
+    case QEvent::Hide:
+        hideEvent(static_cast<QHideEvent *>(event));
+        return false;
+    case QEvent::WindowStateChange:
+        onWindowStateChange();
+        return QQuickView::event(event);
+    default:
+        return QQuickView::event(event);
+    }
+}
+
+void MQuickView::onWindowStateChange()
+{
+    const Qt::WindowState state = windowState();
+    if (isMaximisedOrFullScreen(state)) {
+        setRadius(0);
+        setShadowWeight(0);
+    } else if (state == Qt::WindowNoState) {
+        setRadius(m_defaultRadius);
+        setShadowWeight(m_defaultShadowWeight);
+        if (m_restorePending) {
+            // A frameless window is not put back by the window manager: restore it ourselves.
+            if (!isMaximisedOrFullScreen(m_savedState)) {
+                const QRectF &g = m_savedGeometry;
+                setGeometry(QRect(QPoint(qRound(g.x()), qRound(g.y())),
+                                  QPoint(qRound(g.x() + g.width()) - 1, qRound(g.y() + g.height()) - 1)));
+                setRadius(m_defaultRadius);
+                setShadowWeight(m_defaultShadowWeight);
+            } else {
+                setRadius(0);
+                setShadowWeight(0);
+            }
+            setWindowState(m_savedState);
+            m_restorePending = false;
+        }
+    }
+}
+
+void MQuickView::hideEvent(QHideEvent *event)
+{
+    if (isVisible())
+        setVisible(false);
+    // Qt Quick's render loop still has to learn that the window is gone.
+    QQuickView::hideEvent(event);
+    event->ignore();
+}
+
+MApplicationQuickView::MApplicationQuickView(int radius, int shadowWeight, QWindow *parent)
+    : MQuickView(radius, shadowWeight, parent)
+{
+    g_mainEngine = engine();
+}
+
+MApplicationQuickView::~MApplicationQuickView() = default;
+
+QQmlEngine *MApplicationQuickView::mainEngine()
+{
+    return g_mainEngine;
+}

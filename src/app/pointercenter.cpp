@@ -1,0 +1,55 @@
+#include "app/pointercenter.h"
+
+#include "config/configmanager.h"
+#include "tasks/readdatahandler.h"
+
+PointerCenter *PointerCenter::instance()
+{
+    static PointerCenter center;
+    return &center;
+}
+
+void PointerCenter::registerConfigManager(int deviceType, ConfigManagerFactory factory)
+{
+    if (factory)
+        m_configFactories.insert(deviceType, std::move(factory));
+    else
+        m_configFactories.remove(deviceType);
+}
+
+void PointerCenter::releaseConfigManager()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_configConnections))
+        disconnect(connection);
+    m_configConnections.clear();
+    if (m_configManager)
+        m_configManager->deleteLater();
+    m_configManager.clear();
+}
+
+void PointerCenter::createConfigManager(int deviceType, const QString &deviceName, int chipType,
+                                        ReadDataHandler *readDataHandler)
+{
+    releaseConfigManager();
+
+    const ConfigManagerFactory factory = m_configFactories.value(deviceType);
+    if (!factory)
+        return;
+    m_configManager = factory(deviceName, chipType, this);
+    if (!m_configManager || !readDataHandler)
+        return;
+
+    // The export runs inside the converter's request when the task engine answers on this thread,
+    // and reaches it queued when the engine's worker produced it.
+    m_configConnections << connect(m_configManager.data(), &ConfigManager::requestDeviceData, readDataHandler,
+                                   &ReadDataHandler::readDeviceData)
+                        << connect(readDataHandler, &ReadDataHandler::emitReadDeviceData,
+                                   m_configManager.data(), &ConfigManager::onDeviceData)
+                        << connect(m_configManager.data(), &ConfigManager::writeDeviceData, readDataHandler,
+                                   &ReadDataHandler::onWriteDeviceData);
+}
+
+ConfigManager *PointerCenter::configManager() const
+{
+    return m_configManager.data();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "app/httpserverhandler.h"
+
+#include <QObject>
+#include <QString>
+
+// Downloads one file at a time for the managers that fetch version files and packages.
+class UpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateManager(QObject *parent = nullptr);
+
+    // A second call while a download runs abandons the first; only the second is reported.
+    void downloadFile(const QString &address, const QString &filePath);
+
+signals:
+    void downloadProgress(int percent);
+    void downloadFinished(bool success);
+
+private slots:
+    void onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void onDownloadFinished(bool success, QString filePath);
+
+private:
+    HttpServerHandler m_handler;
+};

@@ -1,0 +1,6 @@
+#include "device/devicedatainfo.h"
+
+void DeviceDataInfo::registerMetaType()
+{
+    qRegisterMetaType<DeviceDataInfo>("DeviceDataInfo");
+}

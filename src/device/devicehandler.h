@@ -1,0 +1,70 @@
+#pragma once
+
+#include "device/devicedatainfo.h"
+#include "device/deviceinfo.h"
+
+#include <QAtomicInt>
+#include <QList>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QThread>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+class QueryDevice;
+
+// Watches devices come and go. Its thread polls the presence count and reads the device list
+// only when the count moved (or a read was asked for); the rebuild then runs on the owner's
+// thread and keeps one DeviceInfo per attached device.
+class DeviceHandler : public QThread
+{
+    Q_OBJECT
+public:
+    explicit DeviceHandler(int configType, QObject *parent = nullptr);
+    ~DeviceHandler() override;
+
+    // Any thread. False pauses the scan; true resumes it with a fresh read of the list.
+    void setScanEnabled(bool enabled);
+    void setIsFilterDevices(bool isFilterDevices);
+
+    // Owner's thread.
+    void clearDeviceList();
+    void removeWirelessDevice();
+    QList<QPointer<DeviceInfo>> getDeviceInfoList();
+    QVariantMap getDeviceMap();
+
+    // One entry per device name, sorted by name; see the rules in the definition.
+    static QVariantList filterDevices(const QVariantList &devices);
+
+signals:
+    void deviceListChanged();
+    void emitDeviceListChanged();
+    void updateDeviceDataInfo(DeviceDataInfo dataInfo);
+    void updateInternetDeviceDataInfo(DeviceDataInfo dataInfo, int mousePid, bool connectStatus);
+    void devicePairChanged();
+    void deleteDeviceConfig(QString deviceName, int configID);
+
+protected:
+    void run() override;
+
+private slots:
+    void rebuildDeviceInfoList();
+
+private:
+    void forceListRead();
+    static bool hasNewPath(const QVariantList &list, const QVariantList &previous);
+
+    QRecursiveMutex m_lock; // the raw list and the QueryDevice
+    QAtomicInt m_rememberedCount;
+    std::unique_ptr<QueryDevice> m_queryDevice;
+    QVariantList m_rawList;
+    QAtomicInt m_scanEnabled{1};
+    QAtomicInt m_running{1};
+    QAtomicInt m_filterDevices{1};
+    QList<QPointer<DeviceInfo>> m_deviceInfoList;
+    // Set by every zeroing of the remembered count, so that one which lands while a pass reads
+    // the list still makes the next pass read it again.
+    QAtomicInt m_readAgain;
+};

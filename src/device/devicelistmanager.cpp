@@ -1,0 +1,657 @@
+#include "device/devicelistmanager.h"
+
+#include "account/loginmanager.h"
+#include "app/buildconstants.h"
+#include "app/configengine.h"
+#include "app/mquickview.h"
+#include "app/pointercenter.h"
+#include "app/viewhandler.h"
+#include "config/configmanager.h"
+#include "device/devicehandler.h"
+#include "device/deviceinfo.h"
+#include "device/devicemodel.h"
+#include "device/deviceprofile.h"
+#include "device/homeadvertisements.h"
+#include "platform/os/systempower.h"
+#include "platform/tolvodevice/basedevice.h"
+#include "tasks/readdatahandler.h"
+
+#include <QDebug>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+namespace
+{
+
+constexpr int kAutomaticLoginDelayMs = 1000;
+// Settle times of the hardware before it answers what it carries.
+constexpr unsigned long kBleSettleMs = 1000;
+constexpr unsigned long kReceiverSettleMs = 300;
+constexpr unsigned long kLoginProfileSettleMs = 500;
+
+const QString kWired = QStringLiteral("wired");
+const QString kWireless = QStringLiteral("wireless");
+
+bool isZizivivaz()
+{
+    return QStringLiteral(AppEdition) == QLatin1String("Zizivivaz");
+}
+
+// Devices listed by the library that the home page never shows: bare receivers, the library's
+// pairing placeholders and entries without a product id.
+bool isHidden(const DeviceDataInfo &rec)
+{
+    static const QStringList names{QStringLiteral("TelinkKB 2.4G"), QStringLiteral("AIKeyboard"),
+                                   QStringLiteral("TelinkMS 2.4G")};
+    return rec.deviceType == 2 || names.contains(rec.deviceName) || rec.pid == QLatin1String("0") ||
+           rec.pid.isEmpty();
+}
+
+// A station shows the device it carries as that device: 5 becomes a mouse, 6 a headset.
+int carriedType(int type)
+{
+    if (type == 5)
+        return 1;
+    if (type == 6)
+        return 3;
+    return type;
+}
+
+// Model names may carry a suffix after "_" in the device map.
+QString shortName(QString name)
+{
+    return name.remove(QRegularExpression(QStringLiteral("_.*")));
+}
+
+QString hexKey(int pid)
+{
+    return QString::number(pid, 16);
+}
+
+QVariantMap dataMap(const QVariantMap &reply)
+{
+    return reply.value(QStringLiteral("DataMap")).toMap();
+}
+
+} // namespace
+
+DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
+                                     LanguageManager *languageManager, QObject *parent)
+    : QObject(parent), m_view(qobject_cast<MQuickView *>(view)), m_promptManager(promptManager),
+      m_languageManager(languageManager)
+{
+    DeviceDataInfo::registerMetaType();
+    m_model = new DeviceModel(nullptr);
+    m_queryType = isZizivivaz() ? 2 : 1;
+    m_network = new QNetworkAccessManager(this);
+
+    m_deviceHandler = new DeviceHandler(m_queryType, nullptr);
+    getHomeAdInfo();
+    connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this,
+            &DeviceListManager::slotDeviceListChanged);
+    connect(m_deviceHandler, &DeviceHandler::updateDeviceDataInfo, this,
+            &DeviceListManager::slotDeviceDataChanged);
+    connect(m_deviceHandler, &DeviceHandler::updateInternetDeviceDataInfo, this,
+            &DeviceListManager::slotInternetDeviceDataChanged);
+    connect(m_deviceHandler, &DeviceHandler::deleteDeviceConfig, this,
+            &DeviceListManager::slotDeleteDeviceConfig);
+    m_deviceHandler->start();
+
+    m_readDataHandler = new ReadDataHandler(nullptr);
+    m_readDataHandler->start();
+
+    if (auto *viewHandler = qobject_cast<ViewHandler *>(view))
+        connect(viewHandler, &ViewHandler::scaleFactorChanged, this, &DeviceListManager::scaleFactorChanged);
+
+    if (LoginManager *login = PointerCenter::instance()->loginManager())
+        connect(login, &LoginManager::logStateChanged, this, &DeviceListManager::onLogStateChanged);
+
+    QTimer::singleShot(kAutomaticLoginDelayMs, this, &DeviceListManager::automaticLogin);
+}
+
+DeviceListManager::~DeviceListManager()
+{
+    delete m_model.data();
+    m_readDataHandler->setPause(false);
+    delete m_readDataHandler;
+    delete m_deviceHandler;
+}
+
+DeviceModel *DeviceListManager::deviceModel() const
+{
+    return m_model.data();
+}
+
+ConfigEngine *DeviceListManager::configEngine() const
+{
+    return m_view ? m_view->configEngine() : nullptr;
+}
+
+bool DeviceListManager::loginSuccess() const
+{
+    return m_view && m_view->loginSuccess();
+}
+
+int DeviceListManager::permission() const
+{
+    return m_view ? m_view->permission() : 3;
+}
+
+// --- Properties --------------------------------------------------------------------------------
+
+void DeviceListManager::setCurrentIndex(int index)
+{
+    if (m_currentIndex == index)
+        return;
+    m_currentIndex = index;
+    emit currentIndexChanged();
+    loadDeviceParams();
+}
+
+void DeviceListManager::setProductSeries(const QString &series)
+{
+    if (m_productSeries == series)
+        return;
+    m_productSeries = series;
+    emit productSeriesChanged();
+}
+
+void DeviceListManager::setConfigType(int type)
+{
+    if (m_configType == type)
+        return;
+    m_configType = type;
+    emit configTypeChanged();
+}
+
+void DeviceListManager::setAdCount(int count)
+{
+    if (m_adCount == count)
+        return;
+    m_adCount = count;
+    emit adCountChanged();
+}
+
+// --- Small questions of the pages ----------------------------------------------------------------
+
+void DeviceListManager::setCurrentPath(QString path)
+{
+    m_currentPath = path;
+}
+
+void DeviceListManager::setIsFilterDevices(bool isFilterDevices)
+{
+    m_deviceHandler->setIsFilterDevices(isFilterDevices);
+}
+
+QString DeviceListManager::typeIconName(int deviceType, const QString &connectType)
+{
+    switch (deviceType) {
+    case 0:
+        return QStringLiteral("kb_") + connectType + QLatin1Char('_');
+    case 1:
+        return QStringLiteral("ms_") + connectType + QLatin1Char('_');
+    case 3:
+        return QStringLiteral("hp_") + connectType + QLatin1Char('_');
+    case 4:
+    case 5:
+        return QStringLiteral("hub_wired_");
+    default:
+        return QStringLiteral("");
+    }
+}
+
+QString DeviceListManager::getDeviceImg(QString deviceName)
+{
+    QJsonObject profile;
+    if (!DeviceProfile::readProfile(deviceName, &profile)) {
+        qDebug() << "loadDeviceConfig(): Failed.";
+        return deviceName;
+    }
+    return profile.value(QStringLiteral("image"))
+        .toObject()
+        .value(QStringLiteral("src"))
+        .toString(QStringLiteral(""));
+}
+
+QString DeviceListManager::deviceImageSource(const QString &deviceName)
+{
+    return QStringLiteral("qrc:/Image/Device/") + getDeviceImg(deviceName) + QStringLiteral(".png");
+}
+
+QString DeviceListManager::currentProfileName() const
+{
+    return QStringLiteral("");
+}
+
+QString DeviceListManager::reCurConfigure()
+{
+    return currentProfileName();
+}
+
+QVariantMap DeviceListManager::loadDeviceParams(const QString &deviceName)
+{
+    QJsonObject profile;
+    if (!DeviceProfile::readProfile(deviceName, &profile)) {
+        qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
+        qDebug().noquote() << DeviceProfile::profilePath(deviceName);
+        return {};
+    }
+    return {{QStringLiteral("productSeries"), profile.value(QStringLiteral("productSeries")).toString()},
+            {QStringLiteral("configType"), profile.value(QStringLiteral("configType")).toInt()}};
+}
+
+void DeviceListManager::loadDeviceParams()
+{
+    if (!m_model || m_currentIndex < 0 || m_currentIndex >= m_model->count())
+        return;
+    const QVariantMap params = loadDeviceParams(m_model->deviceAt(m_currentIndex).deviceName);
+    if (params.isEmpty())
+        return;
+    setProductSeries(params.value(QStringLiteral("productSeries")).toString());
+    setConfigType(params.value(QStringLiteral("configType")).toInt());
+}
+
+void DeviceListManager::restartComputer()
+{
+    SystemPower::instance()->restartComputer();
+}
+
+// --- Device list rebuild -------------------------------------------------------------------------
+
+void DeviceListManager::relayChanges(BaseDevice *device)
+{
+    // Disconnected first: a device that survives several rebuilds relays each change once.
+    disconnect(device, &BaseDevice::emitRTChange, this, &DeviceListManager::rtChanged);
+    disconnect(device, &BaseDevice::emitConfigChange, this, &DeviceListManager::emitConfigChange);
+    disconnect(device, &BaseDevice::emitDpiChange, this, &DeviceListManager::emitDpiChange);
+    disconnect(device, &BaseDevice::emitReturnRateChange, this, &DeviceListManager::emitReturnRateChange);
+    connect(device, &BaseDevice::emitConfigChange, this, &DeviceListManager::emitConfigChange);
+    connect(device, &BaseDevice::emitRTChange, this, &DeviceListManager::rtChanged);
+    connect(device, &BaseDevice::emitDpiChange, this, &DeviceListManager::emitDpiChange);
+    connect(device, &BaseDevice::emitReturnRateChange, this, &DeviceListManager::emitReturnRateChange);
+}
+
+void DeviceListManager::slotDeviceListChanged()
+{
+    const QList<QPointer<DeviceInfo>> devices = m_deviceHandler->getDeviceInfoList();
+    m_model->clear();
+    bool openedFound = false;
+
+    for (const QPointer<DeviceInfo> &wrapper : devices) {
+        DeviceInfo *info = wrapper.data();
+        BaseDevice *dev = info ? info->getDevice() : nullptr;
+        if (!dev)
+            continue;
+        DeviceDataInfo rec = info->getDeviceDataInfo();
+        rec.typeImageSource =
+            QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, rec.connectType);
+        if (isHidden(rec))
+            continue;
+
+        rec.imageSource = deviceImageSource(rec.deviceName);
+        info->setDeviceDataInfo(rec);
+        m_model->appendDevice(rec);
+        relayChanges(dev);
+        if (rec.devicePath == m_currentPath)
+            openedFound = true;
+
+        if (rec.connectType == kWireless && rec.deviceType == 0 &&
+            !rec.deviceName.contains(QLatin1String("N200diy")))
+            dev->initWirelessKeyboard();
+        if (rec.connectType == QLatin1String("ble")) {
+            QThread::msleep(kBleSettleMs);
+            QVariantMap m = dev->getDeviceInfo();
+            m.insert(QStringLiteral("DeviceName"), rec.deviceName);
+            dev->setDeviceInfo(m);
+            info->setDeviceDataInfo(rec);
+        }
+        if (rec.deviceName.contains(QLatin1String("XUB700")) && permission() != 3)
+            dev->enterConfigMode();
+
+        const bool station = rec.deviceType == 5 || rec.deviceType == 6;
+        if ((rec.connectType == kWireless && (rec.deviceName.contains(QLatin1String("NQF3")) || station)) ||
+            (rec.connectType != kWireless && station))
+            showCarriedDevice(info, rec);
+        else if (rec.connectType == kWired)
+            applyLoginProfileOffset(dev);
+
+        // The test firmware of this model starts without sensor modes and report rate.
+        if (rec.deviceName.contains(QLatin1String("XUW368MAXTest"))) {
+            dev->setSensorMode(3, 3);
+            dev->setSensorMode(4, 3);
+            dev->setReturnRate(0, 3);
+        }
+    }
+
+    getHomeAdInfo();
+    if (!openedFound)
+        emit deviceDisconnection();
+    emit deviceListChanged();
+}
+
+// A receiver or station that carries a wireless device shows that device in its row.
+void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
+{
+    BaseDevice *dev = info->getDevice();
+    QThread::msleep(kReceiverSettleMs);
+    const QVariantMap screen = dev->getScreenInfo();
+    const QVariantMap carried = dev->getMousePid();
+    if (dataMap(screen).value(QStringLiteral("isScreen")).toBool())
+        dev->initScreen();
+    if (carried.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+        return;
+
+    const int mousePid = dataMap(carried).value(QStringLiteral("mousePid")).toInt();
+    const QVariantMap names = m_deviceHandler->getDeviceMap();
+    const QString key = hexKey(mousePid);
+    if (names.contains(key)) {
+        const QString realName = names.value(key).toString();
+        rec.oldDeviceName = rec.deviceName;
+        rec.oldDeviceType = rec.deviceType;
+        rec.deviceName = shortName(realName);
+        rec.imageSource = deviceImageSource(rec.deviceName);
+
+        QVariantMap m = dev->getDeviceInfo();
+        m.insert(QStringLiteral("OldName"), rec.oldDeviceName);
+        m.insert(QStringLiteral("OldDeviceType"), rec.oldDeviceType);
+        m.insert(QStringLiteral("DeviceName"), rec.deviceName);
+        m.insert(QStringLiteral("Pid"), mousePid);
+        if (carriedType(rec.deviceType) != rec.deviceType) {
+            rec.deviceType = carriedType(rec.deviceType);
+            m.insert(QStringLiteral("DeviceType"), rec.deviceType);
+        }
+        rec.connectType = kWireless;
+        rec.typeImageSource = QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, kWireless);
+        m.insert(QStringLiteral("DeviceRealName"), realName);
+        dev->setDeviceInfo(m);
+        info->setDeviceDataInfo(rec);
+        replaceRow(rec);
+    }
+    applyLoginProfileOffset(dev);
+}
+
+void DeviceListManager::replaceRow(const DeviceDataInfo &info)
+{
+    for (int i = 0; i < m_model->count(); ++i) {
+        if (m_model->deviceAt(i).devicePath == info.devicePath) {
+            m_model->updateDevice(i, info);
+            return;
+        }
+    }
+}
+
+// Login-bound chips keep the logged-in user's profiles five ids further on.
+void DeviceListManager::applyLoginProfileOffset(BaseDevice *device)
+{
+    if (!isZizivivaz() || device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() != 11)
+        return;
+    QThread::msleep(kLoginProfileSettleMs);
+    const QVariantMap current = device->getCurConfig();
+    if (current.value(QStringLiteral("code")).toInt() != 1)
+        return;
+    const int id = dataMap(current).value(QStringLiteral("ConfigID")).toInt();
+    if (loginSuccess() && permission() != 3)
+        device->setCurConfigID(id + 5);
+}
+
+// --- Changes reported by the devices -------------------------------------------------------------
+
+void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
+{
+    emit trayDeviceInfo(dataInfo);
+    for (int i = 0; i < m_model->count(); ++i) {
+        if (m_model->get(i).value(QStringLiteral("devicePath")).toString() != dataInfo.devicePath)
+            continue;
+        m_model->setDataAt(i, dataInfo.batteryValue, DeviceModel::BatteryValueRole);
+        m_model->setDataAt(i, dataInfo.batteryStatus, DeviceModel::BatteryStatusRole);
+    }
+}
+
+void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int pid, bool connectStatus)
+{
+    ConfigEngine *engine = configEngine();
+    const QList<QPointer<DeviceInfo>> devices = m_deviceHandler->getDeviceInfoList();
+    auto findDevice = [&devices](auto matches) -> DeviceInfo * {
+        for (const QPointer<DeviceInfo> &wrapper : devices) {
+            if (wrapper && wrapper->getDevice() && matches(wrapper->getDeviceDataInfo()))
+                return wrapper.data();
+        }
+        return nullptr;
+    };
+
+    if (connectStatus) {
+        if (pid == 0) {
+            if (engine)
+                engine->setValue(QStringLiteral("battery"), -1);
+            return;
+        }
+        const QVariantMap names = m_deviceHandler->getDeviceMap();
+        const QString key = hexKey(pid);
+        if (names.contains(key)) {
+            info.deviceName = shortName(names.value(key).toString());
+            info.imageSource = deviceImageSource(info.deviceName);
+        }
+        for (const DeviceDataInfo &row : m_model->deviceList()) {
+            if (row.devicePath == info.devicePath && row.deviceName == info.deviceName)
+                return; // already shown
+        }
+        if (DeviceInfo *target = findDevice([&info](const DeviceDataInfo &d) { return d.pid == info.pid; })) {
+            BaseDevice *dev = target->getDevice();
+            QVariantMap m = dev->getDeviceInfo();
+            if (info.oldDeviceType != 5 && info.oldDeviceType != 6) {
+                info.oldDeviceName = m.value(QStringLiteral("DeviceName")).toString();
+                info.oldDeviceType = m.value(QStringLiteral("DeviceType")).toInt();
+            }
+            m.insert(QStringLiteral("OldName"), info.oldDeviceName);
+            m.insert(QStringLiteral("OldDeviceType"), info.oldDeviceType);
+            m.insert(QStringLiteral("DeviceName"), info.deviceName);
+            m.insert(QStringLiteral("Pid"), pid);
+            if (carriedType(info.deviceType) != info.deviceType) {
+                info.deviceType = carriedType(info.deviceType);
+                m.insert(QStringLiteral("DeviceType"), info.deviceType);
+            }
+            info.connectType = kWireless;
+            info.typeImageSource =
+                QStringLiteral("qrc:/Image/Icon/") + typeIconName(info.deviceType, kWireless);
+            if (names.contains(key))
+                m.insert(QStringLiteral("DeviceRealName"), names.value(key));
+            dev->setDeviceInfo(m);
+            target->setDeviceDataInfo(info);
+            applyLoginProfileOffset(dev);
+        }
+    } else if (info.oldDeviceType == 5 || info.oldDeviceType == 6) {
+        info.deviceName = info.oldDeviceName;
+        info.deviceType = info.oldDeviceType;
+        info.imageSource = deviceImageSource(info.deviceName);
+        if (DeviceInfo *target = findDevice(
+                [&info](const DeviceDataInfo &d) { return d.oldDeviceName == info.oldDeviceName; })) {
+            BaseDevice *dev = target->getDevice();
+            QVariantMap m = dev->getDeviceInfo();
+            m.insert(QStringLiteral("DeviceName"), info.deviceName);
+            m.insert(QStringLiteral("DeviceRealName"), info.deviceName);
+            m.insert(QStringLiteral("DeviceType"), info.deviceType);
+            m.insert(QStringLiteral("OldName"), QStringLiteral(""));
+            m.insert(QStringLiteral("OldDeviceType"), -1);
+            m.insert(QStringLiteral("Pid"), QStringLiteral(""));
+            dev->setDeviceInfo(m);
+            target->setDeviceDataInfo(info);
+        }
+        info.oldDeviceName = QStringLiteral("");
+        info.oldDeviceType = -1;
+        info.connectType = kWired;
+        info.typeImageSource = QStringLiteral("qrc:/Image/Icon/") + typeIconName(info.deviceType, kWired);
+    }
+
+    replaceRow(info);
+    if (engine)
+        engine->setValue(QStringLiteral("battery"), info.batteryValue);
+    loadDeviceParams();
+    emit deviceImgChanged();
+}
+
+void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
+{
+    Q_UNUSED(configID)
+    ConfigManager *converter = PointerCenter::instance()->configManager();
+    if (!converter)
+        return;
+    // The notice names its own device; the profile name belongs to the open one.
+    if (converter->name() != deviceName) {
+        qInfo().noquote() << "DeviceListManager::slotDeleteDeviceConfig(): profile kept, the notice of"
+                          << deviceName << "is not about the open device" << converter->name();
+        return;
+    }
+    converter->deleteConfig(deviceName, currentProfileName());
+}
+
+// --- Login ---------------------------------------------------------------------------------------
+
+void DeviceListManager::automaticLogin()
+{
+    ConfigEngine *engine = configEngine();
+    if (!engine)
+        return;
+    const QJsonValue isLogin = engine->value(QStringLiteral("IsLogin"), false);
+    if (!isLogin.isString() || isLogin.toString() != QLatin1String("true"))
+        return;
+    LoginManager *login = PointerCenter::instance()->loginManager();
+    if (!login) {
+        qInfo() << "DeviceListManager: automatic login skipped, no login manager";
+        return;
+    }
+    const QString userName = engine->value(QStringLiteral("UserName"), false).toString();
+    const QString stored = engine->value(QStringLiteral("PassWord"), false).toString();
+    login->loginUser(userName, login->decodeStoredPassword(stored));
+}
+
+void DeviceListManager::onLogStateChanged(int permission, bool in)
+{
+    if (permission == 3)
+        return;
+    for (const QPointer<DeviceInfo> &wrapper : m_deviceHandler->getDeviceInfoList()) {
+        BaseDevice *dev = wrapper ? wrapper->getDevice() : nullptr;
+        if (!dev)
+            continue;
+        const int type = loadDeviceParams(wrapper->getDeviceDataInfo().deviceName)
+                             .value(QStringLiteral("configType"))
+                             .toInt();
+        if (type == 1 || type == 2) {
+            dev->setCurConfig(in ? (type == 1 ? 1 : 4) : 0);
+            emit logStateChanged(permission, in);
+        } else if (type == 3) {
+            if (in)
+                dev->enterConfigMode();
+            else
+                dev->exitConfigMode();
+        }
+    }
+}
+
+void DeviceListManager::initCurConfig()
+{
+    for (const QPointer<DeviceInfo> &wrapper : m_deviceHandler->getDeviceInfoList()) {
+        BaseDevice *dev = wrapper ? wrapper->getDevice() : nullptr;
+        if (!dev)
+            continue;
+        const int max = dataMap(dev->getDeviceParameter()).value(QStringLiteral("MaxConfigNum")).toInt();
+        if (max <= 0)
+            continue;
+        int id = dataMap(dev->getCurConfig()).value(QStringLiteral("ConfigID")).toInt();
+        if (isZizivivaz() && loginSuccess() && permission() != 3 &&
+            dev->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == 11) {
+            id += 5;
+            dev->setCurConfigID(id);
+        }
+        const QString name = dev->getConfigName(id);
+        const QString deviceName = wrapper->getDeviceDataInfo().deviceName;
+        for (int i = 0; i < m_model->count(); ++i) {
+            if (m_model->deviceAt(i).deviceName == deviceName) {
+                m_model->setData(m_model->index(i), name, DeviceModel::CurConfigNameRole);
+                break;
+            }
+        }
+    }
+}
+
+// --- Advertisements ------------------------------------------------------------------------------
+
+void DeviceListManager::clearHomeAdInfo()
+{
+    for (int i = m_model->count() - 1; i >= 0; --i) {
+        if (m_model->get(i).value(QStringLiteral("deviceType")).toInt() == HomeAdvertisements::deviceType)
+            m_model->removeDevice(i);
+    }
+    setAdCount(0);
+}
+
+void DeviceListManager::getHomeAdInfo()
+{
+    clearHomeAdInfo();
+    // A fetch still on its way is out of date now.
+    const quint64 generation = ++m_adGeneration;
+    if (m_adReply)
+        m_adReply->abort();
+
+    if (ConfigEngine *engine = configEngine()) {
+        if (engine->value(QStringLiteral("HomepageAdDisplay"), true).toString() == QLatin1String("false")) {
+            if (engine->value(QStringLiteral("PreviousRecordedVersion"), true).toString() ==
+                QLatin1String(AppVersion)) {
+                qDebug() << "[NOTION] DeviceListManager::getHomeAdInfo(): "
+                         << "\"HomepageAdDisplay\" is set to off.";
+                return;
+            }
+            // The application was updated since the user switched the cards off.
+            engine->setValue(QStringLiteral("HomepageAdDisplay"), QStringLiteral("true"));
+        }
+    }
+
+    const QString url = HomeAdvertisements::requestUrl();
+    if (url.isEmpty()) {
+        qDebug() << "DeviceListManager::getHomeAdInfo(): advertisement service unavailable";
+        return;
+    }
+    const QString terminal =
+        HomeAdvertisements::terminalType(QStringLiteral(AppEdition), QStringLiteral(AppRegion));
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json;charset=UTF-8"));
+    request.setTransferTimeout(HomeAdvertisements::timeoutMs);
+    QNetworkReply *reply = m_network->post(request, HomeAdvertisements::requestBody(terminal));
+    m_adReply = reply;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, generation, terminal] { onHomeAdReply(reply, generation, terminal); });
+}
+
+void DeviceListManager::onHomeAdReply(QNetworkReply *reply, quint64 generation, const QString &terminal)
+{
+    reply->deleteLater();
+    if (generation != m_adGeneration)
+        return;
+    m_adReply.clear();
+    const QByteArray body = reply->readAll();
+    const QString terminalLine = QStringLiteral("terminal_type: ") + terminal;
+    if (reply->error() != QNetworkReply::NoError) {
+        qDebug().noquote() << "[ERROR] DeviceListManager::getHomeAdInfo(): " + QString::fromUtf8(body)
+                           << reply->errorString();
+        qDebug().noquote() << terminalLine;
+        return;
+    }
+    const HomeAdvertisements::Reply ads = HomeAdvertisements::parseReply(body);
+    if (!ads.ok) {
+        qDebug().noquote() << ads.error;
+        qDebug().noquote() << terminalLine;
+        return;
+    }
+    // One step: the cards of an earlier answer go, the new ones follow the devices.
+    clearHomeAdInfo();
+    for (const DeviceDataInfo &card : ads.rows)
+        m_model->appendDevice(card);
+    setAdCount(ads.rows.size());
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QJsonObject>
+#include <QString>
+#include <QVector>
+
+// One product colour variant of a model ("ProductColorType" entry of its device profile).
+struct ProductColorInfo {
+    qint32 key = -1;
+    QString name;
+    QString rectColor = QStringLiteral("#000000");
+    QString textColor = QStringLiteral("#FFFFFF");
+};
+
+// One light-mode entry of a profile ("lightMode", "sidelightMode", "NameplateLightMode").
+struct LightModeEntry {
+    int index = -1;
+    QString text;
+    bool hasSpeed = false;
+    bool hasBrightness = false;
+    bool hasChangeableColor = false;
+};
+
+// The device profiles compiled into the resources: one JSON object per model, found by the name the
+// device library reports. Every reader of a profile goes through these functions.
+namespace DeviceProfile
+{
+
+// ":/DeviceProfile/Device/" + the name with every blank as "-" + ".json". A name that could leave the
+// profile folder ("/", "\", NUL or "..") has no profile: the result is empty and one debug line says so.
+QString profilePath(const QString &deviceName);
+
+// The top-level object of a usable document (Engine::readJson): one that opens, parses and holds an
+// object.
+bool readJsonObject(const QString &path, QJsonObject *object);
+
+// The profile of the named device; false when it has no usable profile.
+bool readProfile(const QString &deviceName, QJsonObject *profile);
+
+// The "ProductColorType" entries in order; a missing "key" reads 0 and a missing text reads empty.
+QVector<ProductColorInfo> productColorList(const QJsonObject &profile);
+
+} // namespace DeviceProfile

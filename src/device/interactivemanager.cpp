@@ -1,0 +1,212 @@
+#include "device/interactivemanager.h"
+
+#include "app/buildconstants.h"
+#include "platform/tolvodevice/basedevice.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+namespace
+{
+
+enum DeviceType { Keyboard = 0, Mouse = 1, Headset = 3, Hub = 4, Station = 5, Station2 = 6 };
+
+struct Module {
+    int id;
+    const char *name;
+    const char *img;
+};
+
+// Titles are translated by the page bar in the context "DeviceManager".
+const Module Modules[] = {
+    {0, QT_TRANSLATE_NOOP("DeviceManager", "Lighting"), "lighting"},
+    {1, QT_TRANSLATE_NOOP("DeviceManager", "Performance"), "performance"},
+    {2, QT_TRANSLATE_NOOP("DeviceManager", "Remap"), "remap"},
+    {3, QT_TRANSLATE_NOOP("DeviceManager", "Screen"), "screen"},
+    {4, QT_TRANSLATE_NOOP("DeviceManager", "Keyboard settings"), "setting"},
+    {5, QT_TRANSLATE_NOOP("DeviceManager", "Travel"), "travel"},
+    {20, QT_TRANSLATE_NOOP("DeviceManager", "DPI"), "dpi"},
+    {21, QT_TRANSLATE_NOOP("DeviceManager", "Remap"), "mouseRemap"},
+    {22, QT_TRANSLATE_NOOP("DeviceManager", "Performance"), "mousePerformance"},
+    {23, QT_TRANSLATE_NOOP("DeviceManager", "Parameter"), "remap"},
+    {24, QT_TRANSLATE_NOOP("DeviceManager", "Mouse settings"), "setting"},
+    {25, QT_TRANSLATE_NOOP("DeviceManager", "Screen devices"), "screenDevice"},
+    {26, QT_TRANSLATE_NOOP("DeviceManager", "Screen playShow"), "playShow"},
+    {27, QT_TRANSLATE_NOOP("DeviceManager", "Screen Lights"), "lighting"},
+    {28, QT_TRANSLATE_NOOP("DeviceManager", "Station setting"), "setting"},
+    {40, QT_TRANSLATE_NOOP("DeviceManager", "Audio"), "audio"},
+    {41, QT_TRANSLATE_NOOP("DeviceManager", "Surround"), "surround"},
+    {42, QT_TRANSLATE_NOOP("DeviceManager", "Microphone"), "microphone"},
+    {43, QT_TRANSLATE_NOOP("DeviceManager", "Headphone settings"), "setting"},
+    {44, QT_TRANSLATE_NOOP("DeviceManager", "Sound effects"), "setting"},
+    {50, QT_TRANSLATE_NOOP("DeviceManager", "Cross-device"), "mouseCrossScreen"},
+};
+
+const QStringList RemapTabs = {"Common", "DKS", "MT", "TGL", "RS", "SOCD", "Macro", "Profile", "Combination"};
+enum RemapTab { Common = 0, Dks = 1, Macro = 6, Profile = 7, Combination = 8 };
+
+const QString Zizivivaz = QStringLiteral("Zizivivaz");
+
+bool isOneOf(const QString &name, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const char *n) { return name == QLatin1String(n); });
+}
+
+// A station that cannot answer, or answers with code 0, has no screen.
+bool hasScreen(BaseDevice *device)
+{
+    if (!device)
+        return false;
+    const QVariantMap reply = device->getScreenInfo();
+    if (reply.value(QStringLiteral("code")).toInt() == 0)
+        return false;
+    return reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool();
+}
+
+QStringList tabTexts(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << RemapTabs.at(id);
+    return texts;
+}
+
+} // namespace
+
+InteractiveManager::InteractiveManager(QObject *parent) : QObject(parent) {}
+
+QVariantList InteractiveManager::getModuleList(int deviceType, const QString &deviceName, int chipType,
+                                               const QString &connectType, BaseDevice *device, int permission)
+{
+    return getModuleList(QStringLiteral(AppEdition), deviceType, deviceName, chipType, connectType, device,
+                         permission);
+}
+
+QList<int> InteractiveManager::getModuleIds(int deviceType, const QString &deviceName, int chipType,
+                                            const QString &connectType, BaseDevice *device, int permission)
+{
+    return getModuleIds(QStringLiteral(AppEdition), deviceType, deviceName, chipType, connectType, device,
+                        permission);
+}
+
+QVariantList InteractiveManager::getModuleList(const QString &edition, int deviceType,
+                                               const QString &deviceName, int chipType,
+                                               const QString &connectType, BaseDevice *device, int permission)
+{
+    QVariantList list;
+    for (int id : getModuleIds(edition, deviceType, deviceName, chipType, connectType, device, permission)) {
+        const auto module = std::find_if(std::begin(Modules), std::end(Modules),
+                                         [id](const Module &m) { return m.id == id; });
+        if (module == std::end(Modules))
+            continue;
+        list.append(QVariantMap{{QStringLiteral("id_num"), module->id},
+                                {QStringLiteral("name"), QString::fromLatin1(module->name)},
+                                {QStringLiteral("img"), QString::fromLatin1(module->img)}});
+    }
+    return list;
+}
+
+QList<int> InteractiveManager::getModuleIds(const QString &edition, int deviceType, const QString &deviceName,
+                                            int chipType, const QString &connectType, BaseDevice *device,
+                                            int permission)
+{
+    QList<int> ids;
+    switch (deviceType) {
+    case Keyboard: {
+        const bool magnetic = chipType == 0 || chipType == 8;
+        ids << 0 << 2;
+        if (magnetic && edition != Zizivivaz)
+            ids << 1;
+        if (magnetic)
+            ids << 5;
+        ids << 4;
+        break;
+    }
+    case Mouse: {
+        const bool ble = connectType == QLatin1String("ble");
+        const bool wireless = connectType == QLatin1String("wireless");
+        ids << 20 << 21;
+        if (!ble && !(chipType == 0 || chipType == 7 || chipType == 10 || chipType == 13) &&
+            !isOneOf(deviceName, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO", "XUW368", "XUW388",
+                                  "XUW318", "XUW338", "XUW320", "XUW328"}))
+            ids << 22;
+        if (!ble && !(deviceName == QLatin1String("JX230AI") && wireless))
+            ids << 23;
+        if (deviceName.contains(QLatin1String("JX")) && !deviceName.contains(QLatin1String("AI")) && wireless)
+            ids << 50;
+        ids << 24;
+        break;
+    }
+    case Headset:
+        if (deviceName == QLatin1String("ZW1"))
+            ids << 40 << 41 << 42 << 27 << 43;
+        else if (deviceName == QLatin1String("ZW5"))
+            ids << 40 << 41 << 42 << 43;
+        else
+            ids << 44 << 27 << 43;
+        break;
+    case Hub:
+        ids << 27 << 28;
+        break;
+    case Station:
+    case Station2:
+        if (deviceName == QLatin1String("NQF3")) {
+            ids << 28;
+            break;
+        }
+        if (hasScreen(device) && (edition != Zizivivaz || permission == 1 || permission == 2))
+            ids << 25 << 26;
+        ids << 27 << 28;
+        break;
+    default:
+        break;
+    }
+    return ids;
+}
+
+QStringList InteractiveManager::getRemapTabList(int deviceType, const QString &deviceName,
+                                                const QString &connectType, int chipType, int layerID)
+{
+    if (deviceType == Keyboard) {
+        if (isOneOf(deviceName,
+                    {"Y45", "Y32", "U32", "W32", "Z40", "XUB700-98RT", "XUB700-83RT", "XUB700-75RT"})) {
+            QList<int> ids{Common, Profile, Dks, 2, 3, 4, 5, Macro};
+            if (layerID != 0)
+                ids.removeOne(Dks);
+            return tabTexts(ids);
+        }
+        if (deviceName.contains(QLatin1String("N200diy")) || deviceName == QLatin1String("Y45 Air"))
+            return tabTexts({Common, Profile, Macro});
+        return {};
+    }
+    if (deviceType == Mouse) {
+        if (connectType == QLatin1String("ble") || chipType == 13 ||
+            (deviceName == QLatin1String("JX230AI") && connectType == QLatin1String("wireless")))
+            return tabTexts({Common, Combination});
+        return tabTexts({Common, Combination, Macro});
+    }
+    return {};
+}
+
+QStringList InteractiveManager::getLightZoneList(int deviceType, const QString &deviceName)
+{
+    if (deviceType != Keyboard)
+        return {};
+    if (isOneOf(deviceName, {"Y45", "Y32", "U32", "W32", "XUB700-98RT", "XUB700-83RT", "T32"}))
+        return {QStringLiteral("UnderShaft")};
+    if (deviceName.contains(QLatin1String("N200diy")))
+        return {QStringLiteral("UnderShaft"), QStringLiteral("SideLights"), QStringLiteral("RgbIndicator")};
+    if (isOneOf(deviceName, {"Y45 Air", "Z40", "XUB700-75RT"}))
+        return {QStringLiteral("UnderShaft"), QStringLiteral("SideLights")};
+    return {};
+}
+
+QStringList InteractiveManager::getMouseKeyCategoryList(const QString &deviceName)
+{
+    QStringList categories{QStringLiteral("Basic"), QStringLiteral("Extended"), QStringLiteral("Keyboard")};
+    if (deviceName.contains(QLatin1String("AI")) || deviceName == QLatin1String("J530 Smart") ||
+        deviceName == QLatin1String("J50 Smart"))
+        categories << QStringLiteral("AI shortcut key");
+    return categories;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+struct JQNetworkLanNode;
+
+// One computer heard on the LAN, as the LAN node wrapper's signals carry it across threads.
+struct KLanNode {
+    KLanNode() = default;
+    explicit KLanNode(const JQNetworkLanNode &node);
+
+    QString nodeMarkSummary;
+    QString dutyMark;
+    int dataPackageIndex = 0;
+    qint64 lastActiveTime = 0;
+    QList<QHostAddress> ipList;
+    QVariant appendData;
+    QHostAddress matchAddress;
+    bool isSelf = false;
+};
+
+Q_DECLARE_METATYPE(KLanNode)

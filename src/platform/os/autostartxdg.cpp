@@ -1,0 +1,76 @@
+#include "autostartxdg.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+XdgAutoStart::XdgAutoStart(const QString &displayName, const QString &executablePath,
+                           const QString &configHome)
+    : m_displayName(displayName),
+      m_executablePath(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
+      m_configHome(configHome.isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                       : configHome)
+{
+}
+
+QString XdgAutoStart::entryPath() const
+{
+    const QString baseName = QFileInfo(m_executablePath).fileName().section(QLatin1Char('.'), 0, 0);
+    return m_configHome + QStringLiteral("/autostart/") + baseName + QStringLiteral(".desktop");
+}
+
+QString XdgAutoStart::execValue(const QString &executablePath)
+{
+    // Inside a quoted argument '"', '`', '$' and '\' take a backslash; '%' would be a field code.
+    QString quoted;
+    for (const QChar c : QDir::cleanPath(QFileInfo(executablePath).absoluteFilePath())) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    // The string-value escapes apply on top of the quoting: every backslash is doubled again.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    quoted.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    quoted.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString XdgAutoStart::entryContent() const
+{
+    QString name = m_displayName;
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n")
+        .arg(name, execValue(m_executablePath));
+}
+
+void XdgAutoStart::apply(bool on)
+{
+    const QString path = entryPath();
+    if (!on) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            qDebug().noquote() << "XdgAutoStart::apply() cannot remove" << path;
+        return;
+    }
+    const QString execLine = QStringLiteral("Exec=") + execValue(m_executablePath);
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(existing.readAll()).split(QLatin1Char('\n'));
+        if (lines.contains(execLine))
+            return;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qDebug().noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(entryContent().toUtf8()) < 0 || !file.commit())
+        qDebug().noquote() << "XdgAutoStart::apply() cannot write" << path << file.errorString();
+}

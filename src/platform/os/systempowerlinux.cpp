@@ -1,0 +1,27 @@
+#include "platform/os/systempowerlinux.h"
+
+#include <QAtomicPointer>
+#include <QDebug>
+
+void SystemPowerLinux::restartComputer()
+{
+    qInfo() << "SystemPower::restartComputer() not done: restarts are not offered on this platform";
+}
+
+namespace
+{
+QAtomicPointer<SystemPower> g_installed;
+} // namespace
+
+SystemPower *SystemPower::instance()
+{
+    if (SystemPower *installed = g_installed.loadAcquire())
+        return installed;
+    static SystemPowerLinux system;
+    return &system;
+}
+
+void SystemPower::setInstance(SystemPower *power)
+{
+    g_installed.storeRelease(power);
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QEnableSharedFromThis>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+
+// One attached device as the device library hands it out (DeviceFactory::getDevice).
+//
+// Every operation answers failure here: a reply map {"code": 0, "msg": "unsupported"}, false, -1,
+// 0 or an empty list. A back end overrides the operations its devices support. Reply maps carry
+// "code" 1 on success and 0 on failure, the data under "DataMap" or "DataList".
+//
+// Ownership: the holder keeps the device in a QSharedPointer made by share(), so that the last
+// owner, on whatever thread, has it deleted on the device's own thread. Objects on the device's
+// thread may keep a QPointer; other threads keep a weak reference (sharedFromThis()).
+class BaseDevice : public QObject, public QEnableSharedFromThis<BaseDevice>
+{
+    Q_OBJECT
+public:
+    explicit BaseDevice(QObject *parent = nullptr);
+    ~BaseDevice() override;
+
+    // Takes ownership of device (may be null).
+    static QSharedPointer<BaseDevice> share(BaseDevice *device);
+
+    // The answer of a map-returning operation that the device does not support.
+    static QVariantMap unsupportedReply();
+
+    // True once releaseDevice() was called: the device has left and answers nothing any more.
+    bool isReleased() const;
+
+    // Opens the device found at path (a "ble" device by its serial); emitOpenDeviceSucceed()
+    // follows when the device answers. The result says only whether the request was taken.
+    virtual bool openDevice(const QString &path, const QString &reportPath, const QString &serial,
+                            const QString &connectType);
+    // Called once after the open succeeded.
+    virtual bool initDevice();
+    // The device left the list.
+    virtual void releaseDevice();
+
+    // Flat map: "DeviceName", "DeviceType", "ChipType", "ConnectType", ... ("OldDeviceType"
+    // absent when none); no "code".
+    virtual QVariantMap getDeviceInfo();
+
+    // {"code", "DataMap": {"SleepTime": minutes}}
+    virtual QVariantMap getSleepTime();
+    virtual bool setSleepTime(int sleepTime);
+
+    // --- Reads and commands of the task engine ---------------------------------------------------
+    // Key-list reads: {"code", "DataList"} with one entry per requested key id, in request order,
+    // {"ID": position in the request, "KeyID", "KeyType", "KeyInfo"}.
+    virtual QVariantMap getKeyInfoList(const QVariantList &keys, int layer);
+    virtual QVariantMap getDPIKeyInfoList(const QVariantList &keys, int layer);
+    // {"code", "DataList"}: one entry per requested key id, "KeyID" and its trigger values.
+    virtual QVariantMap getTriggerInfoList(const QVariantList &keys);
+    virtual QVariantMap getTrendLightModelInfo();
+    virtual QVariantMap getCustomLightModelInfo();
+    virtual QVariantMap getCurLightModel();
+    // The number of fixed custom light effects.
+    virtual int getFixedCustomLightNum();
+    virtual QVariantMap getBackLightSwitch();
+    virtual QVariantMap getRollerKeyInfoList();
+    // {"code", "DataList": [{"ID", "Name"}]}, one entry per stored macro.
+    virtual QVariantMap getMacroInfo();
+    // The macro's fields at the top level beside "code", not under "DataMap".
+    virtual QVariantMap getMacro(int id);
+    virtual QVariantMap getPerformanceMode();
+    // {"code", "DataMap": {"aShake", "wShake", "sShake", "dShake"}}
+    virtual QVariantMap getWasdShake();
+    virtual bool setWasdShake(int newWasdShake);
+    virtual bool inDemoMode();
+    virtual bool exitDemoMode();
+    // {"code", "DataList": [{"ID", "Name"}]}: the profiles stored on the device.
+    virtual QVariantMap getConfigInfo();
+    // {"code", "DataMap": {"ConfigID"}}: the active profile.
+    virtual QVariantMap getCurConfig();
+    virtual bool setCurConfig(int configId);
+    // Writes back the identity keys of the information map: "DeviceName", "DeviceType", "OldName",
+    // "OldDeviceType" (-1: none), "Pid" and "DeviceRealName".
+    virtual bool setDeviceInfo(const QVariantMap &info);
+    virtual bool setCurConfigID(int configId);
+    // The name of the stored profile with that id; "" when none.
+    virtual QString getConfigName(int id);
+    // {"code", "DataMap": {"MaxConfigNum"}}
+    virtual QVariantMap getDeviceParameter();
+    // The wireless device a receiver or station carries: {"code": "1" (text) when valid,
+    // "DataMap": {"mousePid"}}.
+    virtual QVariantMap getMousePid();
+    virtual bool initScreen();
+    virtual bool initWirelessKeyboard();
+    virtual bool enterConfigMode();
+    virtual bool exitConfigMode();
+    // {"code", "DataMap": {"ID", "InfoList"}}: the global rapid-trigger sets and the active one.
+    virtual QVariantMap getGlobalRTConfigID();
+    virtual bool setGlobalRTConfigID(int id);
+    virtual QVariantMap getDPIListInfo();
+    virtual QVariantMap getCurDPILevelInfo();
+    virtual QVariantMap getParameterListInfo();
+
+    // Station lighting and screen.
+    virtual QVariantMap getDgCurLightModel();
+    virtual QVariantMap getDgLightSwitch();
+    virtual QVariantMap getDgLightMode();
+    virtual QVariantMap getDgLightModelInfo(int id);
+    virtual QVariantMap getDgChargeLightModelInfo(int id);
+    virtual QVariantMap getSingleDgLightModelInfo(int id);
+    virtual QVariantMap getImageName();
+    virtual QVariantMap getPlayOrderList();
+    virtual QVariantMap getScreenTimeList();
+    virtual QVariantMap getScreenBackGround();
+
+    // Cross-screen: the receiver's RF buffer (fewer than 8 values: not read), the order of the
+    // devices, the device connected now and the receiver's RF address (0: not available).
+    virtual QVector<quint32> getDeviceRFBuffer(int count);
+    virtual QVector<qint32> getDeviceArray();
+    virtual int getCurrentDeviceId();
+    virtual quint32 getDeviceRF();
+
+    // Versions: {"code", "DataMap": {"Version", "VersionSec", "ChipID"}} (the light controller's
+    // with "Version" and "Pid").
+    virtual QVariantMap getFwVersion();
+    virtual QVariantMap getDgFWVersion();
+    virtual QVariantMap getStationVersion();
+    virtual QVariantMap getLightMcuVersion();
+    virtual QVariantMap getLowPowerSwitch();
+    virtual QVariantMap getReturnRate();
+    virtual QVariantMap getSensorModeInfo();
+    virtual QVariantMap getRFStrengthenSwitch();
+    // {"code", "DataMap": {"Version"}}; fails while the screen runs its restore firmware.
+    virtual QVariantMap getScreenState();
+    // {"code", "DataMap": {"isRestore"}}
+    virtual QVariantMap getRestoreState();
+    virtual bool hasScreen();
+    virtual int getScreenLight();
+    // -1 when the device has no such value.
+    virtual int getKeyScanRate();
+    virtual int getSendPackageType();
+    // {"code", "DataMap": {"isScreen": whether the station has a screen}}
+    virtual QVariantMap getScreenInfo();
+
+    // --- Settings export and import --------------------------------------------------------------
+    // {"code", "DataMap"}: the feature flags ("sup..."), "reportList" and "silentHeightList".
+    virtual QVariantMap getSupportParameterInfo();
+    // {"code", "DataList": [{"R", "G", "B", "KeyID"}]}: the per-key colours of a static custom effect.
+    virtual QVariantMap getCustomLightModel(int id);
+    virtual QVariantMap getOtherLightSwitch();
+    virtual QVariantMap getCurSideLightModel();
+    virtual QVariantMap getChargeLightModelInfo();
+    virtual QVariantMap getAtmosphereLightModelInfo();
+    virtual QVariantMap getSideLightModelInfo();
+    // {"code", "DataList"}: the trigger values of every key, "KeyID" first.
+    virtual QVariantMap getTriggerInfoList();
+
+    virtual bool setPerformanceMode(int modeId);
+    // which: 0 the wired rate, 1 the wireless rate, -1 both.
+    virtual bool setReturnRate(int which, int rate);
+    virtual bool setCurLightModel(int modelId);
+    virtual bool setTrendLightModelInfo(const QVariantMap &info);
+    // A static custom effect's per-key colours ("SolidInfoList"), before the effect is added.
+    virtual bool setCustomLightModelType(const QVariantMap &effect);
+    virtual bool addCustomLightModel(const QVariantMap &effect);
+    virtual bool setBackLightSwitch(int state);
+    virtual bool setCurSideLightModel(int modelId);
+    virtual bool setChargeLightModelInfo(const QVariantMap &info);
+    virtual bool setAtmosphereLightModelInfo(const QVariantMap &info);
+    virtual bool setSideLightModelInfo(const QVariantMap &info);
+    virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
+    virtual bool setTriggerInfoList(const QVariantList &list);
+    virtual bool setMacro(const QVariantMap &macro);
+    // One key-assignment record, written to the layer its "LayoutID" names.
+    virtual bool setKeyLayout(const QVariantMap &record);
+    virtual bool setTriggerTravelList(const QVariantList &list);
+    virtual bool setContRapidTriggerList(const QVariantList &list);
+    virtual bool setSensitivityList(const QVariantList &list);
+    virtual bool setDeadZoneList(const QVariantList &list);
+
+    virtual bool setBtnPressDelay(int delay);
+    virtual bool setBtnLiftDelay(int delay);
+    virtual bool setGlassOver(int state);
+    virtual bool setSensorAngle(int angle);
+    virtual bool setWireless8KSwitch(int state);
+    // DPI levels count from 1.
+    virtual bool setCurDpiLevel(int level);
+    virtual bool setDPIListInfo(const QVariantMap &info);
+    virtual bool setMotionSync(int state);
+    virtual bool setLinearCorrection(int state);
+    virtual bool setRippleCorrection(int state);
+    virtual bool setSilentHeight(int height);
+    // The sensor mode of report-rate index.
+    virtual bool setSensorMode(int index, int value);
+    virtual bool setRFStrengthenSwitch(int state);
+    virtual bool setKeyScanRate(int rate);
+    virtual bool setSendPackageType(int type);
+    virtual bool setLowPowerSwitch(int state);
+    // One mouse button's assignment record.
+    virtual bool setKeyInfo(const QVariantMap &record);
+
+signals:
+    void emitOpenDeviceSucceed();
+    void emitCustomChange(QVariantMap map);
+    void emitInternetChange(QVariantMap map);
+    void emitConfigChange(QVariantMap map);
+    void emitDpiChange(QVariantMap map);
+    void emitRTChange(QVariantMap map);
+    void emitReturnRateChange(QVariantMap map);
+    void emitCalibrationData(QVariantList list);
+    void emitStatusLightSwitch(int state);
+    void emitLightChange(int mode);
+    void emitResDefaultSet();
+    void emitFailNumber(int failNumber);
+    void emitSendUpdateProgress(int progress);
+    void emitUpdateDfuFinished();
+    void updateError(int code, QString msg);
+    void updatePictureCompleted();
+    // A headset's volume changed outside the application.
+    void systemVolumeChanged(int volume);
+
+private:
+    QAtomicInt m_released;
+};

@@ -1,0 +1,80 @@
+#include "platform/tolvodevice/devicejournal.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+
+namespace
+{
+// Enough for a test's or a session's worth of calls without growing without bound.
+constexpr int kKeptLines = 20000;
+
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+} // namespace
+
+DeviceJournal &DeviceJournal::instance()
+{
+    static DeviceJournal journal;
+    return journal;
+}
+
+DeviceJournal::DeviceJournal()
+{
+    const QString path = qEnvironmentVariable("ORVANE_DEVICE_JOURNAL");
+    if (path.isEmpty())
+        return;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        qWarning().noquote() << "DeviceJournal::DeviceJournal() Cannot open" << path << ":"
+                             << m_file.errorString();
+}
+
+QString DeviceJournal::currentThreadName()
+{
+    QThread *current = QThread::currentThread();
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && current == app->thread())
+        return QStringLiteral("gui");
+    return current->objectName();
+}
+
+void DeviceJournal::record(const QString &device, const QString &op, const QVariantList &args,
+                           const QVariant &result)
+{
+    QJsonObject line;
+    line.insert(QStringLiteral("t"), monotonicMs());
+    line.insert(QStringLiteral("thread"), currentThreadName());
+    line.insert(QStringLiteral("device"), device);
+    line.insert(QStringLiteral("op"), op);
+    line.insert(QStringLiteral("args"), QJsonArray::fromVariantList(args));
+    line.insert(QStringLiteral("result"), QJsonValue::fromVariant(result));
+
+    QMutexLocker lock(&m_mutex);
+    if (m_lines.size() >= kKeptLines)
+        m_lines.remove(0, kKeptLines / 10);
+    m_lines.append(line);
+    if (m_file.isOpen()) {
+        m_file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+        m_file.flush();
+    }
+}
+
+QVector<QJsonObject> DeviceJournal::lines() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lines;
+}
+
+void DeviceJournal::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_lines.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFile>
+#include <QJsonObject>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// The record of every call that reached the library: in memory (the most recent lines) and, when
+// ORVANE_DEVICE_JOURNAL names a file, appended to that file as JSON lines.
+class DeviceJournal
+{
+public:
+    static DeviceJournal &instance();
+
+    void record(const QString &device, const QString &op, const QVariantList &args, const QVariant &result);
+
+    QVector<QJsonObject> lines() const;
+    void clear();
+
+    // "gui" for the application's main thread, else the thread's object name.
+    static QString currentThreadName();
+
+private:
+    DeviceJournal();
+
+    mutable QMutex m_mutex;
+    QVector<QJsonObject> m_lines;
+    QFile m_file;
+};

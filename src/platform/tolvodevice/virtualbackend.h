@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/tolvodevice/virtualscenario.h"
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+#include <QWeakPointer>
+
+#include <functional>
+#include <optional>
+
+class BaseDevice;
+class QFileSystemWatcher;
+class QThread;
+class QTimer;
+class VirtualDevice;
+
+// What a scripted fault makes of one call.
+struct VirtualFault {
+    enum Kind { None, Fail, Given };
+    Kind kind = None;
+    QVariantMap given; // the reply to answer as it stands (Given)
+    int delayMs = 0;
+};
+
+// The memory and wiring of one virtual device. Every member below the mutex is guarded by it;
+// nobody holds it while emitting a signal.
+struct VirtualDeviceState {
+    explicit VirtualDeviceState(const QString &deviceId) : id(deviceId) {}
+
+    const QString id;
+    QMutex mutex;
+
+    VirtualDeviceSpec spec;
+    QVariantMap info;  // live information map, reset from the scenario
+    QVariantMap state; // live settings, saved to the state file
+    QHash<QString, int> timesLeft;
+    bool present = false;
+    bool inScenario = false;
+    bool dirty = false;
+    bool saveQueued = false;
+
+    // An object that opened this device. A shared one whose last owner let go is on its way
+    // out (deleted later on its own thread) and no longer counts as open.
+    struct Holder {
+        VirtualDevice *device;
+        QWeakPointer<BaseDevice> weak;
+        bool shared; // kept in a QSharedPointer when it opened
+        bool isLive() const;
+    };
+    QVector<Holder> opened;
+    QVector<VirtualEventSpec> pending; // scripted signals waiting for an open object
+
+    // Under the mutex. The reply of a getter over a state entry: a map as "DataMap", a list as
+    // "DataList"; a missing entry is unsupported.
+    QVariantMap reply(const QString &entry) const;
+    // Setters: merge keys into a map entry, or replace an entry whole.
+    void merge(const QString &entry, const QVariantMap &values);
+    void put(const QString &entry, const QVariant &value);
+    VirtualFault takeFault(const QString &op);
+    bool hasLiveHolder() const;
+};
+
+using VirtualDeviceStatePtr = QSharedPointer<VirtualDeviceState>;
+
+// The simulated library behind QueryDevice, DeviceFactory and VirtualDevices: the devices of the
+// scenario, their presence, their state files and the library's own thread.
+class VirtualBackend
+{
+public:
+    static VirtualBackend &instance();
+
+    bool loadScenario(const QString &file);
+    QString scenarioFile() const;
+
+    QVariantList deviceList() const;
+    QVariantMap deviceMap() const;
+    int presenceCount() const;
+    QStringList presentIds() const;
+    bool setPresent(const QString &id, bool present);
+
+    // The factory's object for a list entry; matchedId names the present device it fits, if any.
+    // Null when that device's scenario refuses it.
+    VirtualDevice *createDevice(const QString &name, const QString &connectType, QString *matchedId);
+    VirtualDeviceStatePtr findForOpen(const QString &path, const QString &serial,
+                                      const QString &connectType) const;
+    VirtualDeviceStatePtr find(const QString &id) const;
+
+    // Library thread: report a successful open, then any scripted signal that waited for it.
+    void postOpenSucceeded(const VirtualDeviceStatePtr &device, const QWeakPointer<BaseDevice> &object);
+    bool emitSignal(const QString &id, int signalIndex, const QVariantList &args);
+
+    QVariant stateEntry(const QString &id, const QString &entry) const;
+    bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);
+    void scheduleSave(const VirtualDeviceStatePtr &device);
+    void flush();
+    QString stateFolder() const;
+    // The device's state file, or empty when its id cannot name one safely.
+    QString stateFilePath(const QString &id) const;
+
+private:
+    enum class Mode { Restart, Edit };
+
+    VirtualBackend();
+    void shutdown();
+    void runOnLibraryThread(std::function<void()> fn, bool wait);
+    bool readScenario(const QString &file, QByteArray *data, std::optional<VirtualScenario> *scenario);
+    void apply(const VirtualScenario &scenario, Mode mode);
+    void resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &spec, bool loadStateFile);
+    QVariantMap readStateFile(const QString &id) const;
+    void saveState(const VirtualDeviceStatePtr &device);
+    void updatePresenceLocked();
+    void scheduleEvents(const QVector<VirtualEventSpec> &events, quint64 generation);
+    void fireEvent(const VirtualEventSpec &event, bool keepIfClosed);
+    void watch(const QString &file);
+    void reloadWatched();
+    void notifyApplied(const QString &file, bool ok);
+    void notifyPresence();
+
+    mutable QMutex m_mutex;                   // guards the members below; taken before any device's mutex
+    QVector<VirtualDeviceStatePtr> m_devices; // scenario order, then devices that left it
+    QVariantMap m_deviceMap;
+    QString m_scenarioFile;
+    QByteArray m_appliedData;
+    QStringList m_presentPaths;
+    quint32 m_presenceChanges = 0;
+    quint64 m_generation = 0;
+
+    QThread *m_thread = nullptr;
+    QObject *m_worker = nullptr;
+    // Library thread only:
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_reloadTimer = nullptr;
+    QString m_watchedFile;
+    QAtomicInt m_stopped;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "platform/tolvodevice/basedevice.h"
+#include "platform/tolvodevice/devicejournal.h"
+#include "platform/tolvodevice/virtualbackend.h"
+
+#include <QMutex>
+#include <QThread>
+
+// A device of the simulated library. Every operation runs through call(): the device must be open
+// and present, scripted faults and delays apply, the body works on the device's shared state
+// under its mutex, and the call is journaled. Each operation's behaviour lives in one place,
+// virtualdevice.cpp.
+class VirtualDevice : public BaseDevice
+{
+    Q_OBJECT
+public:
+    // hint: the scenario device the factory matched, until openDevice binds the real one.
+    explicit VirtualDevice(const QString &hint, QObject *parent = nullptr);
+    ~VirtualDevice() override;
+
+    static int liveCount();
+    QString deviceId() const;
+
+    // Emits a BaseDevice signal on the calling thread, journaled as "signal:<name>".
+    void emitScripted(int signalIndex, const QVariantList &args);
+
+    bool openDevice(const QString &path, const QString &reportPath, const QString &serial,
+                    const QString &connectType) override;
+    bool initDevice() override;
+    void releaseDevice() override;
+    QVariantMap getDeviceInfo() override;
+    QVariantMap getSleepTime() override;
+    bool setSleepTime(int sleepTime) override;
+    QVariantMap getScreenInfo() override;
+
+    // Settings export and import.
+    QVariantMap getSupportParameterInfo() override;
+    QVariantMap getCustomLightModel(int id) override;
+    QVariantMap getOtherLightSwitch() override;
+    QVariantMap getCurSideLightModel() override;
+    QVariantMap getChargeLightModelInfo() override;
+    QVariantMap getAtmosphereLightModelInfo() override;
+    QVariantMap getSideLightModelInfo() override;
+    QVariantMap getTriggerInfoList() override;
+    bool setPerformanceMode(int modeId) override;
+    bool setReturnRate(int which, int rate) override;
+    bool setCurLightModel(int modelId) override;
+    bool setTrendLightModelInfo(const QVariantMap &info) override;
+    bool setCustomLightModelType(const QVariantMap &effect) override;
+    bool addCustomLightModel(const QVariantMap &effect) override;
+    bool setBackLightSwitch(int state) override;
+    bool setCurSideLightModel(int modelId) override;
+    bool setChargeLightModelInfo(const QVariantMap &info) override;
+    bool setAtmosphereLightModelInfo(const QVariantMap &info) override;
+    bool setSideLightModelInfo(const QVariantMap &info) override;
+    bool setGlobalRTConfigInfo(const QVariantMap &config) override;
+    bool setTriggerInfoList(const QVariantList &list) override;
+    bool setMacro(const QVariantMap &macro) override;
+    bool setKeyLayout(const QVariantMap &record) override;
+    bool setTriggerTravelList(const QVariantList &list) override;
+    bool setContRapidTriggerList(const QVariantList &list) override;
+    bool setSensitivityList(const QVariantList &list) override;
+    bool setDeadZoneList(const QVariantList &list) override;
+    bool setBtnPressDelay(int delay) override;
+    bool setBtnLiftDelay(int delay) override;
+    bool setGlassOver(int state) override;
+    bool setSensorAngle(int angle) override;
+    bool setWireless8KSwitch(int state) override;
+    bool setCurDpiLevel(int level) override;
+    bool setDPIListInfo(const QVariantMap &info) override;
+    bool setMotionSync(int state) override;
+    bool setLinearCorrection(int state) override;
+    bool setRippleCorrection(int state) override;
+    bool setSilentHeight(int height) override;
+    bool setSensorMode(int index, int value) override;
+    bool setRFStrengthenSwitch(int state) override;
+    bool setKeyScanRate(int rate) override;
+    bool setSendPackageType(int type) override;
+    bool setLowPowerSwitch(int state) override;
+    bool setKeyInfo(const QVariantMap &record) override;
+
+    // Reads and commands of the task engine.
+    QVariantMap getKeyInfoList(const QVariantList &keys, int layer) override;
+    QVariantMap getDPIKeyInfoList(const QVariantList &keys, int layer) override;
+    QVariantMap getTriggerInfoList(const QVariantList &keys) override;
+    QVariantMap getTrendLightModelInfo() override;
+    QVariantMap getCustomLightModelInfo() override;
+    QVariantMap getCurLightModel() override;
+    int getFixedCustomLightNum() override;
+    QVariantMap getBackLightSwitch() override;
+    QVariantMap getRollerKeyInfoList() override;
+    QVariantMap getMacroInfo() override;
+    QVariantMap getMacro(int id) override;
+    QVariantMap getPerformanceMode() override;
+    QVariantMap getWasdShake() override;
+    bool setWasdShake(int newWasdShake) override;
+    bool inDemoMode() override;
+    bool exitDemoMode() override;
+    QVariantMap getConfigInfo() override;
+    QVariantMap getCurConfig() override;
+    bool setCurConfig(int configId) override;
+    bool setDeviceInfo(const QVariantMap &info) override;
+    bool setCurConfigID(int configId) override;
+    QString getConfigName(int id) override;
+    QVariantMap getDeviceParameter() override;
+    QVariantMap getMousePid() override;
+    bool initScreen() override;
+    bool initWirelessKeyboard() override;
+    bool enterConfigMode() override;
+    bool exitConfigMode() override;
+    QVariantMap getGlobalRTConfigID() override;
+    bool setGlobalRTConfigID(int id) override;
+    QVariantMap getDPIListInfo() override;
+    QVariantMap getCurDPILevelInfo() override;
+    QVariantMap getParameterListInfo() override;
+    QVariantMap getDgCurLightModel() override;
+    QVariantMap getDgLightSwitch() override;
+    QVariantMap getDgLightMode() override;
+    QVariantMap getDgLightModelInfo(int id) override;
+    QVariantMap getDgChargeLightModelInfo(int id) override;
+    QVariantMap getSingleDgLightModelInfo(int id) override;
+    QVariantMap getImageName() override;
+    QVariantMap getPlayOrderList() override;
+    QVariantMap getScreenTimeList() override;
+    QVariantMap getScreenBackGround() override;
+    QVector<quint32> getDeviceRFBuffer(int count) override;
+    QVector<qint32> getDeviceArray() override;
+    int getCurrentDeviceId() override;
+    quint32 getDeviceRF() override;
+    QVariantMap getFwVersion() override;
+    QVariantMap getDgFWVersion() override;
+    QVariantMap getStationVersion() override;
+    QVariantMap getLightMcuVersion() override;
+    QVariantMap getLowPowerSwitch() override;
+    QVariantMap getReturnRate() override;
+    QVariantMap getSensorModeInfo() override;
+    QVariantMap getRFStrengthenSwitch() override;
+    QVariantMap getScreenState() override;
+    QVariantMap getRestoreState() override;
+    bool hasScreen() override;
+    int getScreenLight() override;
+    int getKeyScanRate() override;
+    int getSendPackageType() override;
+
+private:
+    VirtualDeviceStatePtr boundState() const;
+    void unbind();
+    void journal(const QString &op, const QVariantList &args, const QVariant &result) const;
+
+    // failure: the base class's answer. Body: R(VirtualDeviceState &) under the device's mutex.
+    template <typename R, typename Body>
+    R call(const QString &op, const QVariantList &args, const R &failure, Body body);
+
+    mutable QMutex m_bindMutex;
+    VirtualDeviceStatePtr m_state;
+    QString m_hint;
+};
+
+namespace virtualdevice_detail
+{
+template <typename R> R faultAnswer(const VirtualFault &, const R &failure)
+{
+    return failure;
+}
+template <> inline QVariantMap faultAnswer(const VirtualFault &fault, const QVariantMap &failure)
+{
+    return fault.kind == VirtualFault::Given ? fault.given : failure;
+}
+} // namespace virtualdevice_detail
+
+template <typename R, typename Body>
+R VirtualDevice::call(const QString &op, const QVariantList &args, const R &failure, Body body)
+{
+    R result = failure;
+    const VirtualDeviceStatePtr device = boundState();
+    VirtualFault fault;
+    bool present = false;
+    if (device) {
+        QMutexLocker lock(&device->mutex);
+        present = device->present;
+        if (present)
+            fault = device->takeFault(op);
+    }
+    if (present) {
+        if (fault.delayMs > 0)
+            QThread::msleep(static_cast<unsigned long>(fault.delayMs));
+        if (fault.kind != VirtualFault::None) {
+            result = virtualdevice_detail::faultAnswer(fault, failure);
+        } else {
+            bool changed = false;
+            {
+                QMutexLocker lock(&device->mutex);
+                if (device->present) {
+                    result = body(*device);
+                    changed = device->dirty;
+                    device->dirty = false;
+                }
+            }
+            if (changed)
+                VirtualBackend::instance().scheduleSave(device);
+        }
+    }
+    journal(op, args, QVariant::fromValue(result));
+    return result;
+}

@@ -1,0 +1,77 @@
+#include "tasks/taskqueue.h"
+
+#include <algorithm>
+
+void TaskQueue::append(const QVariantMap &request)
+{
+    const int type = TaskTypes::typeOf(request);
+    const TaskRule rule = TaskTypes::rule(type);
+    if (rule.setsLatest) {
+        if (rule.tracksLayer)
+            m_latestLayer.storeRelease(request.value(QStringLiteral("LayerID")).toInt());
+        m_latestType.storeRelease(type);
+    }
+    m_entries.append({m_nextId++, request});
+}
+
+bool TaskQueue::contains(TaskType type) const
+{
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [type](const Entry &e) {
+        return TaskTypes::typeOf(e.request) == static_cast<int>(type);
+    });
+}
+
+bool TaskQueue::startNext(Entry *next)
+{
+    while (!m_entries.isEmpty()) {
+        const Entry &head = m_entries.first();
+        if (head.id != m_runningId && TaskTypes::rule(TaskTypes::typeOf(head.request)).dropWhenStale &&
+            isStale(head.request)) {
+            m_entries.removeFirst();
+            continue;
+        }
+        m_runningId = head.id;
+        *next = head;
+        return true;
+    }
+    return false;
+}
+
+void TaskQueue::finish(quint64 id)
+{
+    if (id == m_runningId)
+        m_runningId = 0;
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry &e) { return e.id == id; });
+    if (it != m_entries.end())
+        m_entries.erase(it);
+}
+
+void TaskQueue::discardWaiting()
+{
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [this](const Entry &e) { return e.id != m_runningId; }),
+                    m_entries.end());
+}
+
+void TaskQueue::discardWaitingReads()
+{
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [this](const Entry &e) {
+                                       return e.id != m_runningId &&
+                                              !TaskTypes::rule(TaskTypes::typeOf(e.request)).keptOnResume;
+                                   }),
+                    m_entries.end());
+}
+
+bool TaskQueue::isStale(const QVariantMap &request) const
+{
+    return TaskTypes::isStale(request, latestType(), latestLayer());
+}
+
+QList<QVariantMap> TaskQueue::requests() const
+{
+    QList<QVariantMap> list;
+    for (const Entry &e : m_entries)
+        list.append(e.request);
+    return list;
+}

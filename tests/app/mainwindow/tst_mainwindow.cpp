@@ -1,0 +1,456 @@
+#include "account/loginmanager.h"
+#include "app/configengine.h"
+#include "app/configsetmanager.h"
+#include "app/languagemanager.h"
+#include "app/pointercenter.h"
+#include "app/promptmanager.h"
+#include "app/thememanager.h"
+#include "app/viewhandler.h"
+#include "device/devicelistmanager.h"
+#include "fakesystemthemesource.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+QString userFile(const QString &configRoot = ConfigEngine::appConfigPath())
+{
+    return configRoot + QStringLiteral("/configs/config.json");
+}
+
+QJsonObject readSettings(const QString &path = userFile())
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+void writeSettings(const QJsonObject &settings, const QString &path = userFile())
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(settings).toJson());
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+    bool m_systemDark = false;
+    FakeSystemThemeSource *m_fake = nullptr;
+
+    std::unique_ptr<ViewHandler> windowWith(const QJsonObject &stored)
+    {
+        writeSettings(stored);
+        return std::make_unique<ViewHandler>();
+    }
+
+private slots:
+    void init()
+    {
+        m_systemDark = false;
+        SystemThemeSource::setFactory([this](QObject *parent) {
+            m_fake = new FakeSystemThemeSource(m_systemDark, parent);
+            return m_fake;
+        });
+    }
+    void cleanup() { SystemThemeSource::setFactory({}); }
+
+    void publishesTheSharedServices()
+    {
+        QVERIFY(!PointerCenter::instance()->loginManager());
+        QVERIFY(!PointerCenter::instance()->promptManager());
+
+        auto view = windowWith({});
+        QCOMPARE(PointerCenter::instance()->loginManager(), view->loginManager());
+        QCOMPARE(PointerCenter::instance()->promptManager(), view->promptManager());
+        QVERIFY(view->loginManager() && view->promptManager());
+
+        QQmlContext *context = view->rootContext();
+        QCOMPARE(context->contextProperty("window").value<QObject *>(), view.get());
+        QCOMPARE(context->contextProperty("lang_HL").value<QObject *>(), view->languageManager());
+        QCOMPARE(context->contextProperty("themeManager").value<QObject *>(), view->themeManager());
+        QCOMPARE(context->contextProperty("login_manager").value<QObject *>(), view->loginManager());
+        QCOMPARE(context->contextProperty("promptManager").value<QObject *>(), view->promptManager());
+        QCOMPARE(context->contextProperty("config_set_HL").value<QObject *>(), view->configSetManager());
+        QVERIFY(view->configSetManager());
+        QCOMPARE(context->contextProperty("device_list_HL").value<QObject *>(),
+                 static_cast<QObject *>(view->deviceListManager()));
+        QVERIFY(view->deviceListManager());
+        QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
+        QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
+        QCOMPARE(readSettings().value("SurroundDoNotRemindAgain"), QJsonValue(false));
+    }
+
+    void fitRule_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<float>("requested");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("too small becomes 0.8") << QSize(2560, 1600) << 0.3f << 0.8f;
+        QTest::newRow("just below 0.5") << QSize(2560, 1600) << 0.49f << 0.8f;
+        QTest::newRow("0.5 kept") << QSize(2560, 1600) << 0.5f << 0.5f;
+        QTest::newRow("fits") << QSize(2560, 1600) << 1.25f << 1.25f;
+        QTest::newRow("too large for 1366x768") << QSize(1366, 768) << 1.5f << 768.f / 906 - 0.1f;
+        QTest::newRow("height limits on 1920x1080") << QSize(1920, 1080) << 1.25f << 1080.f / 906 - 0.1f;
+        QTest::newRow("width limits on a tall screen") << QSize(1000, 2000) << 1.0f << 1000.f / 1446 - 0.1f;
+        QTest::newRow("exactly the screen") << QSize(1446, 906) << 1.0f << 1.0f;
+    }
+    void fitRule()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(float, requested);
+        QFETCH(float, expected);
+        const float scale = ViewHandler::fitScale(screen, QSize(1446, 906), requested);
+        QVERIFY2(qAbs(scale - expected) < 1e-4f, qPrintable(QString::number(scale)));
+    }
+
+    void userZoomReplacesTheDpiScale()
+    {
+        auto view = windowWith({});
+        view->setUserScale(1.25f);
+        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.25);
+        view->setScale(1.0f);
+        QSignalSpy factor(view.get(), &ViewHandler::scaleFactorChanged);
+
+        view->setIsUserControlScale(true);
+        QCOMPARE(readSettings().value("IsUserControlSize").toString(), QStringLiteral("true"));
+        view->setScale(0.9f);
+        QCOMPARE(view->scale(), 1.25f);
+        QCOMPARE(view->currentSize(), QSize(1807, 1132));
+        QCOMPARE(view->previousScale(), 1.25f);
+        QCOMPARE(factor.count(), 2);
+        QCOMPARE(factor.constLast().constFirst().toFloat(), 1.25f);
+
+        view->setUserScale(1.1f);
+        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.1);
+
+        view->onResetWindowSize();
+        QCOMPARE(view->userScale(), 1.0f);
+        QCOMPARE(view->scale(), 1.0f);
+        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.0);
+    }
+
+    void productColorType_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QJsonValue>("written");
+        const QJsonValue none(QJsonValue::Undefined);
+        QTest::newRow("no name") << "" << QJsonObject{{"ColorType", "2"}} << -1 << none;
+        QTest::newRow("Y45 takes ColorType")
+            << "Y45" << QJsonObject{{"ColorType", "2"}} << 2 << QJsonValue(2);
+        QTest::newRow("Y32 takes ColorType")
+            << "Y32" << QJsonObject{{"ColorType", "3"}} << 3 << QJsonValue(3);
+        QTest::newRow("Y45 without ColorType") << "Y45" << QJsonObject() << 1 << QJsonValue(1);
+        QTest::newRow("Y45 with empty ColorType")
+            << "Y45" << QJsonObject{{"ColorType", ""}} << 1 << QJsonValue(1);
+        QTest::newRow("other model ignores ColorType")
+            << "ZK5" << QJsonObject{{"ColorType", "2"}} << 1 << QJsonValue(1);
+        QTest::newRow("stored choice") << "ZK5" << QJsonObject{{"ZK5_prodColorType", 3}} << 3 << none;
+        QTest::newRow("stored as text") << "ZK5" << QJsonObject{{"ZK5_prodColorType", "2"}} << 2 << none;
+        QTest::newRow("stored empty")
+            << "Y45" << QJsonObject{{"Y45_prodColorType", ""}, {"ColorType", "2"}} << 2 << QJsonValue(2);
+    }
+    void productColorType()
+    {
+        QFETCH(QString, device);
+        QFETCH(QJsonObject, stored);
+        QFETCH(int, expected);
+        QFETCH(QJsonValue, written);
+        auto view = windowWith(stored);
+        QSignalSpy changes(view->configEngine(), &ConfigEngine::configChanged);
+        QCOMPARE(view->getProdColorType(device), expected);
+        if (written.isUndefined()) {
+            QCOMPARE(changes.count(), 0);
+        } else {
+            QCOMPARE(changes.count(), 1);
+            QCOMPARE(readSettings().value(device + "_prodColorType"), written);
+        }
+    }
+
+    void dragging_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("left of the band") << QPoint(99, 20) << false << false;
+        QTest::newRow("first pixel of the band") << QPoint(100, 54) << false << true;
+        QTest::newRow("below the band") << QPoint(100, 55) << false << false;
+        QTest::newRow("top edge") << QPoint(700, 0) << false << true;
+        QTest::newRow("last pixel of the band") << QPoint(1446 - 100, 10) << false << true;
+        QTest::newRow("right of the band") << QPoint(1446 - 99, 10) << false << false;
+        QTest::newRow("maximised") << QPoint(700, 20) << true << false;
+    }
+    void dragging()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(bool, maximised);
+        QFETCH(bool, moves);
+        auto view = windowWith({});
+        view->resize(view->currentSize());
+        view->setPosition(10, 10);
+        if (maximised)
+            view->showMaximized();
+        else
+            view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        if (!maximised)
+            QCOMPARE(view->width(), 1446);
+        const QPoint start = view->position();
+
+        const QPoint cursor = view->mapToGlobal(press + QPoint(30, 7));
+        QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(view.get(), press + QPoint(30, 7));
+        // The cursor stays where it went while the window follows it.
+        QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, view->mapFromGlobal(cursor));
+        QCOMPARE(view->position(), moves ? start + QPoint(30, 7) : start);
+    }
+
+    void skinMode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("sysSkinType");
+        QTest::addColumn<int>("signalCount");
+        QTest::newRow("same value") << "1" << false << 1 << 1 << 0;
+        QTest::newRow("light to dark") << "0" << false << 1 << 1 << 1;
+        QTest::newRow("dark to light") << "1" << false << 0 << 0 << 1;
+        QTest::newRow("follow a dark system") << "0" << true << 2 << 1 << 1;
+        QTest::newRow("follow a light system") << "1" << false << 2 << 0 << 1;
+    }
+    void skinMode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, systemDark);
+        QFETCH(int, mode);
+        QFETCH(int, sysSkinType);
+        QFETCH(int, signalCount);
+        m_systemDark = systemDark;
+        auto view = windowWith({{"SkinMode", stored}});
+        QSignalSpy changed(view.get(), &ViewHandler::skinModeChanged);
+        QSignalSpy writes(view->configEngine(), &ConfigEngine::configChanged);
+        view->setSkinMode(mode);
+        QCOMPARE(changed.count(), signalCount);
+        QCOMPARE(writes.count(), signalCount);
+        QCOMPARE(view->sysSkinType(), sysSkinType);
+        QCOMPARE(readSettings().value("SkinMode").toString(), QString::number(mode));
+    }
+
+    void startingTheme_data()
+    {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<bool>("systemDark");
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("sysSkinType");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<bool>("following");
+        QTest::newRow("default file's light")
+            << QJsonObject() << true << "LightTheme.qml" << 0 << "0" << false;
+        QTest::newRow("empty") << QJsonObject{{"SkinMode", ""}} << true << "LightTheme.qml" << 0 << "0"
+                               << false;
+        QTest::newRow("dark") << QJsonObject{{"SkinMode", "1"}} << false << "DarkTheme.qml" << 1 << "1"
+                              << false;
+        QTest::newRow("system dark") << QJsonObject{{"SkinMode", "2"}} << true << "DarkTheme.qml" << 1 << "2"
+                                     << true;
+        QTest::newRow("system light")
+            << QJsonObject{{"SkinMode", "2"}} << false << "LightTheme.qml" << 0 << "2" << true;
+    }
+    void startingTheme()
+    {
+        QFETCH(QJsonObject, stored);
+        QFETCH(bool, systemDark);
+        QFETCH(QString, theme);
+        QFETCH(int, sysSkinType);
+        QFETCH(QString, storedAfter);
+        QFETCH(bool, following);
+        m_systemDark = systemDark;
+        auto view = windowWith(stored);
+        QCOMPARE(view->themeManager()->currentTheme(), theme);
+        QCOMPARE(view->sysSkinType(), sysSkinType);
+        QCOMPARE(view->skinMode(), storedAfter.toInt());
+        QCOMPARE(readSettings().value("SkinMode").toString(), storedAfter);
+        QCOMPARE(view->themeManager()->isWatchingSystemTheme(), following);
+        QCOMPARE(m_fake->watching(), following);
+    }
+
+    void storedWindowSettings_data()
+    {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("userControl");
+        QTest::addColumn<float>("userScale");
+        QTest::newRow("first start") << QJsonObject() << true << false << 1.0f;
+        QTest::newRow("hidden start")
+            << QJsonObject{{"MinimizeOnStartUp", "true"}, {"StartUpAuto", "true"}} << false << false << 1.0f;
+        QTest::newRow("minimise without auto start")
+            << QJsonObject{{"MinimizeOnStartUp", "true"}} << true << false << 1.0f;
+        QTest::newRow("auto start without minimise")
+            << QJsonObject{{"StartUpAuto", "true"}} << true << false << 1.0f;
+        QTest::newRow("user zoom") << QJsonObject{{"IsUserControlSize", "true"}, {"UserScale", 1.25}} << true
+                                   << true << 1.25f;
+    }
+    void storedWindowSettings()
+    {
+        QFETCH(QJsonObject, stored);
+        QFETCH(bool, visible);
+        QFETCH(bool, userControl);
+        QFETCH(float, userScale);
+        auto view = windowWith(stored);
+        view->show();
+        view->applyStoredWindowSettings();
+        QCOMPARE(view->isVisible(), visible);
+        QCOMPARE(view->isUserControlScale(), userControl);
+        QCOMPARE(view->userScale(), userScale);
+        const QJsonObject after = readSettings();
+        QCOMPARE(after.value("IsUserControlSize").toString(), QString(userControl ? "true" : "false"));
+        QCOMPARE(after.value("UserScale").toDouble(), double(userScale));
+        QCOMPARE(after.value("MinimizeOnStartUp").toString().isEmpty(), false);
+        QCOMPARE(after.value("StartUpAuto").toString().isEmpty(), false);
+        if (userControl)
+            QCOMPARE(view->scale(), userScale);
+    }
+
+    void languageChangeNudgesTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("zh_CN grows") << "zh_CN" << 1;
+        QTest::newRow("others shrink") << "ja_JP" << -1;
+    }
+    void languageChangeNudgesTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, delta);
+        auto view = windowWith({{"Language", "en_US"}});
+        QSignalSpy changed(view.get(), &ViewHandler::languageChanged);
+        view->languageManager()->setOptLanguageIndex(language == "zh_CN" ? 0 : 3);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(view->size(), view->currentSize() + QSize(delta, delta));
+    }
+
+    void sceneFollowsThemeAndShowsToasts()
+    {
+        QList<QQmlError> warnings;
+        auto view = windowWith({});
+        connect(view->engine(), &QQmlEngine::warnings, this,
+                [&](const QList<QQmlError> &w) { warnings << w; });
+        view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        auto *plate = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("root_item"));
+        auto *toast = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("promptPopup"));
+        QVERIFY(plate && toast);
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#F4F6F7"));
+
+        view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
+
+        view->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
+        QCOMPARE(toast->state(), QStringLiteral("success"));
+        QCOMPARE(toast->property("promptText").toString(), QStringLiteral("Saved"));
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        view->promptManager()->timeOut();
+        QTRY_COMPARE(toast->opacity(), 0.0);
+        view.reset();
+        QVERIFY2(warnings.isEmpty(), warnings.isEmpty() ? "" : qPrintable(warnings.constFirst().toString()));
+    }
+
+    // A first start of the real program writes the settings the window and the language need.
+    void firstStartSettings_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese system") << "ja_JP.UTF-8"
+                                         << "en_US";
+        QTest::newRow("Taiwanese system") << "zh_TW.UTF-8"
+                                          << "zh_CN";
+    }
+    void firstStartSettings()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        for (const char *dir : {".config", ".local/share", ".cache", "runtime"})
+            QVERIFY(QDir().mkpath(home.path() + '/' + dir));
+        QFile::setPermissions(home.path() + "/runtime",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = orvane::test::homeEnvironment(home.path());
+        env.insert("LC_ALL", locale);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QUICK_BACKEND", "software");
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        env.remove("GTK_THEME");
+
+        QProcess orvane;
+        orvane.setProcessEnvironment(env);
+        orvane.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        orvane.start(QStringLiteral(ORVANE_BINARY), {});
+        QVERIFY(orvane.waitForStarted(10000));
+        auto stop = qScopeGuard([&] {
+            orvane.terminate();
+            if (!orvane.waitForFinished(10000)) {
+                orvane.kill();
+                orvane.waitForFinished(5000);
+            }
+        });
+        const QString file = userFile(home.path() + "/.config/Tolvo/Orvane");
+        // Services and window write their keys at different moments of the start: wait for all.
+        const QStringList keys{
+            "Language",          "SkinMode",   "IsUserControlSize", "UserScale", "SurroundDoNotRemindAgain",
+            "MinimizeOnStartUp", "StartUpAuto"};
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonObject stored = readSettings(file);
+                return std::all_of(keys.begin(), keys.end(),
+                                   [&](const QString &k) { return stored.contains(k); });
+            },
+            60000));
+        const QJsonObject stored = readSettings(file);
+        QCOMPARE(stored.value("Language").toString(), language);
+        QCOMPARE(stored.value("SkinMode"), QJsonValue("0"));
+        QCOMPARE(stored.value("IsUserControlSize"), QJsonValue("false"));
+        QCOMPARE(stored.value("UserScale"), QJsonValue(1));
+        QCOMPARE(stored.value("SurroundDoNotRemindAgain"), QJsonValue(false));
+        QCOMPARE(stored.value("MinimizeOnStartUp"), QJsonValue("false"));
+        QCOMPARE(stored.value("StartUpAuto"), QJsonValue("false"));
+    }
+
+    // Last: quitting the application ends every event loop until the next exec().
+    void closingEndsTheApplication()
+    {
+        auto view = windowWith({});
+        view->show();
+        QWindow other;
+        other.show();
+        QPointer<LanguageManager> language = view->languageManager();
+        QVERIFY(language);
+        QTimer::singleShot(0, view.get(), [&] { view->close(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!view->isVisible());
+        QVERIFY(!other.isVisible());
+        QVERIFY(!language);
+        QVERIFY(!view->languageManager());
+    }
+};
+
+ORVANE_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,235 @@
+#include "app/edition.h"
+#include "app/qtlocalpeer.h"
+#include "app/startup.h"
+#include "testhome.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <csignal>
+
+namespace
+{
+// A second process holding an id, as a running first instance would.
+class PeerHolder
+{
+public:
+    explicit PeerHolder(const QString &id)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(PEER_HOLDER_PATH), {id});
+    }
+    ~PeerHolder()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_process.processId()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    // Everything printed so far.
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+    bool waitForListening()
+    {
+        while (!output().contains("listening")) {
+            if (!m_process.waitForReadyRead(30000))
+                return false;
+        }
+        return true;
+    }
+    void signal(int sig) { ::kill(pid_t(m_process.processId()), sig); }
+    void killHard()
+    {
+        signal(SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+QString uniqueId(const char *tag)
+{
+    static int n = 0;
+    return QStringLiteral("Orvane test %1 %2").arg(QString::fromLatin1(tag)).arg(++n);
+}
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hiddenStart_data();
+    void hiddenStart();
+    void identities_data();
+    void identities();
+
+    void messageIsAcknowledged_data();
+    void messageIsAcknowledged();
+    void oversizedMessageIsRefusedByTheListener();
+    void frozenHolderGivesFalseAfterTimeout();
+    void deadHoldersLockIsTakenOver();
+    void idsAreSeparate();
+};
+
+void TestSingleInstance::hiddenStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("-mini") << QStringList{"-mini"} << true;
+    QTest::newRow("inside a word") << QStringList{"x-mini-y"} << true;
+    QTest::newRow("second argument") << QStringList{"--verbose", "-minimal"} << true;
+    QTest::newRow("upper case") << QStringList{"-MINI"} << false;
+    QTest::newRow("without dash") << QStringList{"mini"} << false;
+}
+
+void TestSingleInstance::hiddenStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, hidden);
+    QCOMPARE(Startup::isHiddenStart(arguments), hidden);
+}
+
+void TestSingleInstance::identities_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("userModelId");
+    QTest::addColumn<QString>("instanceId");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Office") << "Office"
+                            << "Orvane Office"
+                            << "Orvane Office"
+                            << "Orvane Office";
+    QTest::newRow("Audio") << "Audio"
+                           << "Orvane"
+                           << "Orvane Audio"
+                           << "Orvane Audio";
+    QTest::newRow("Game") << "Game"
+                          << "Orvane"
+                          << "Orvane"
+                          << "Orvane";
+    QTest::newRow("case matters") << "audio"
+                                  << "Orvane"
+                                  << "Orvane"
+                                  << "Orvane";
+}
+
+void TestSingleInstance::identities()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, userModelId);
+    QFETCH(QString, instanceId);
+    QFETCH(QString, title);
+    QCOMPARE(Edition::appUserModelId(edition), userModelId);
+    QCOMPARE(Edition::singleInstanceId(edition), instanceId);
+    QCOMPARE(Edition::windowTitle(edition), title);
+}
+
+void TestSingleInstance::messageIsAcknowledged_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::newRow("hand-over") << QString::fromUtf8("Show first window.") << true;
+    QTest::newRow("UTF-8") << QString::fromUtf8("Zeig das Fenster: ä 大") << true;
+    QTest::newRow("64 KiB") << QString(QtLocalPeer::MaxMessageBytes, 'x') << true;
+    QTest::newRow("one byte more") << QString(QtLocalPeer::MaxMessageBytes + 1, 'x') << false;
+}
+
+void TestSingleInstance::messageIsAcknowledged()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, delivered);
+    const QString id = uniqueId("ack");
+    PeerHolder holder(id);
+    QVERIFY(holder.waitForListening());
+
+    QtLocalPeer second(nullptr, id);
+    QVERIFY(second.isClient());
+    if (!delivered)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("message too long"));
+    QCOMPARE(second.sendMessage(message, 10000), delivered);
+
+    const QString expected = QStringLiteral("received %1 %2\n").arg(message.size()).arg(message.left(40));
+    if (delivered)
+        QTRY_VERIFY2(holder.output().contains(expected), qPrintable(holder.output()));
+    else
+        QVERIFY(!holder.output().contains("received"));
+}
+
+void TestSingleInstance::oversizedMessageIsRefusedByTheListener()
+{
+    const QString id = uniqueId("oversized");
+    PeerHolder holder(id);
+    QVERIFY(holder.waitForListening());
+    QtLocalPeer second(nullptr, id);
+    QVERIFY(second.isClient());
+
+    QLocalSocket socket;
+    socket.connectToServer(second.socketPath());
+    QVERIFY(socket.waitForConnected(10000));
+    uchar header[4];
+    qToBigEndian(quint32(QtLocalPeer::MaxMessageBytes + 1), header);
+    socket.write(reinterpret_cast<const char *>(header), 4);
+    socket.write(QByteArray(1000, 'x'));
+    QVERIFY(socket.waitForBytesWritten(10000));
+
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QVERIFY(socket.readAll().isEmpty());
+    QVERIFY(!holder.output().contains("received"));
+}
+
+void TestSingleInstance::frozenHolderGivesFalseAfterTimeout()
+{
+    const QString id = uniqueId("frozen");
+    PeerHolder holder(id);
+    QVERIFY(holder.waitForListening());
+    holder.signal(SIGSTOP);
+
+    QtLocalPeer second(nullptr, id);
+    QVERIFY(second.isClient()); // a stopped process still holds the id
+    QVERIFY(!second.sendMessage(QStringLiteral("Show first window."), 300));
+}
+
+void TestSingleInstance::deadHoldersLockIsTakenOver()
+{
+    const QString id = uniqueId("dead");
+    PeerHolder holder(id);
+    QVERIFY(holder.waitForListening());
+    QtLocalPeer second(nullptr, id);
+    holder.killHard();
+    QVERIFY(QFileInfo::exists(second.lockFilePath()));
+    QVERIFY(QFileInfo::exists(second.socketPath()));
+
+    QVERIFY(!second.isClient());
+    QVERIFY(!second.isClient()); // asking again changes nothing
+
+    // The new holder answers on the same path.
+    QtLocalPeer third(nullptr, id);
+    QVERIFY(third.isClient());
+    QLocalSocket socket;
+    socket.connectToServer(third.socketPath());
+    QVERIFY(socket.waitForConnected(10000));
+}
+
+void TestSingleInstance::idsAreSeparate()
+{
+    QtLocalPeer audio(nullptr, uniqueId("separate"));
+    QtLocalPeer office(nullptr, uniqueId("separate"));
+    QVERIFY(!audio.isClient());
+    QVERIFY(!office.isClient());
+    QVERIFY(audio.socketPath() != office.socketPath());
+    QVERIFY(audio.socketPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + '/'));
+    QCOMPARE(QFileInfo(audio.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+ORVANE_TEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"

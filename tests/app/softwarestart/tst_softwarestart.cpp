@@ -1,0 +1,121 @@
+// The real binary at start: preferences written, the software version fetched or not.
+#include "fakeservices.h"
+#include "testhome.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+using orvane::test::FakeServices;
+
+namespace
+{
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString newHome(const QString &name)
+{
+    const QString home = orvane::test::testHome() + '/' + name;
+    for (const char *d : {".config", ".local/share", ".cache", "runtime"})
+        QDir().mkpath(home + '/' + d);
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return home;
+}
+
+QProcessEnvironment environment(const QString &home, const QString &softwareRoot)
+{
+    QProcessEnvironment env = orvane::test::homeEnvironment(home);
+    for (const QString &name : env.keys())
+        if (name.startsWith("ORVANE_URL_"))
+            env.remove(name);
+    if (!softwareRoot.isEmpty())
+        env.insert("ORVANE_URL_SOFTWARE", softwareRoot);
+    return env;
+}
+
+} // namespace
+
+class TestSoftwareStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartWithoutService()
+    {
+        const QString home = newHome("first");
+        QProcess orvane;
+        orvane.setProcessEnvironment(environment(home, {}));
+        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        QVERIFY(orvane.waitForStarted(10000));
+        auto stop = qScopeGuard([&orvane] {
+            orvane.kill();
+            orvane.waitForFinished(10000);
+        });
+        const QString config = home + "/.config/Tolvo/Orvane/configs/config.json";
+        const QString log =
+            home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains("service unavailable (ORVANE_URL_SOFTWARE not set)"),
+                                 60000);
+
+        const QJsonObject stored = QJsonDocument::fromJson(readFile(config)).object();
+        const QJsonObject expected{{"StartUpAuto", "false"},    {"PopWindow", "false"},
+                                   {"OrvanePopup", "true"},     {"WindowsPopup", "false"},
+                                   {"MinimizeOnClose", "true"}, {"MinimizeOnStartUp", "false"},
+                                   {"TrayIconColor", "0"},      {"HomepageAdDisplay", "true"}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(stored.value(it.key()), it.value());
+        QVERIFY(!QFile::exists(home + "/.config/autostart/orvane.desktop"));
+        QVERIFY(!QFile::exists(home + "/.local/share/Tolvo/Orvane/software/version.json"));
+    }
+
+    void versionFetchedAtStart()
+    {
+        const QByteArray versionFile = R"({"Version":"1.0.3","IsPush":"1"})";
+        QTemporaryDir root;
+        const QString path = "/TolvoDriver/Software/repositoryAudioWin/version.json";
+        QDir().mkpath(root.path() + QFileInfo(path).path());
+        QFile served(root.path() + path);
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write(versionFile);
+        served.close();
+        FakeServices services;
+        services.setRoot(root.path());
+        QVERIFY(services.listen());
+
+        const QString home = newHome("fetch");
+        QProcess orvane;
+        orvane.setProcessEnvironment(environment(home, services.baseUrl()));
+        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        QVERIFY(orvane.waitForStarted(10000));
+        auto stop = qScopeGuard([&orvane] {
+            orvane.kill();
+            orvane.waitForFinished(10000);
+        });
+        const QString local = home + "/.local/share/Tolvo/Orvane/software/version.json";
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(local), versionFile, 60000);
+
+        QCOMPARE(services.requests().size(), 1);
+        const auto request = services.requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path, path);
+        QCOMPARE(request.header("Accept"),
+                 QByteArray("application/zip, application/x-zip-compressed, application/x-zip"));
+        QCOMPARE(
+            request.header("User-Agent"),
+            QByteArray("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                       "Chrome/58.0.3029.110 Safari/537.36"));
+    }
+};
+
+ORVANE_TEST_MAIN(TestSoftwareStart)
+#include "tst_softwarestart.moc"

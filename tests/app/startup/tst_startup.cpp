@@ -1,0 +1,206 @@
+#include "app/configengine.h"
+#include "app/viewhandler.h"
+#include "testhome.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScreen>
+
+#include <memory>
+
+namespace
+{
+const QRegularExpression
+    lineFormat(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (Debug|Info|Critical|Fatal): .* \(.*:\d+, .*\)$)");
+const QRegularExpression startLine(R"( Info: main\(\) start: edition Audio, version 1\.0\.2, pid (\d+) \()");
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A home of its own for a run of the real binary.
+QString newHome(const QString &name)
+{
+    const QString home = orvane::test::testHome() + '/' + name;
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return home;
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mainWindowIdentity();
+    void setScaleKeepsTheWindowOnScreen_data();
+    void setScaleKeepsTheWindowOnScreen();
+    void firstScalingCentresTheWindow();
+    void movingKeepsTheSize();
+    void productNamesReachQml();
+
+    void secondStartHandsOver();
+
+    // Ends the event loop: keep last.
+    void closeEndsTheEventLoop();
+};
+
+void TestStartup::mainWindowIdentity()
+{
+    ViewHandler view;
+    QCOMPARE(view.title(), QStringLiteral("Orvane Audio"));
+    QVERIFY(view.flags() & Qt::FramelessWindowHint);
+    QCOMPARE(view.baseSize(), QSize(1446, 906));
+    // The language applied at construction nudges the window by a pixel; the stored size stays.
+    QCOMPARE(view.currentSize(), QSize(1446, 906));
+    QCOMPARE(view.radius(), 20);
+    QCOMPARE(view.shadowWeight(), 3);
+    QCOMPARE(view.scale(), 1.1f);
+    QVERIFY(view.configEngine());
+    QCOMPARE(view.configEngine()->userConfigFilePath(),
+             ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json"));
+    QVERIFY(Engine::readJson(view.configEngine()->userConfigFilePath()).isObject());
+    QCOMPARE(MApplicationQuickView::mainEngine(), view.engine());
+}
+
+void TestStartup::setScaleKeepsTheWindowOnScreen_data()
+{
+    QTest::addColumn<float>("requested");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSize>("size");
+
+    // The offscreen screen is 800 x 600; the window's base size 1446 x 906.
+    const float fitted = 800.0f / 1446.0f - 0.1f;
+    QTest::newRow("fits") << 0.5f << 0.5f << QSize(723, 453);
+    QTest::newRow("just fits") << 0.55f << 0.55f << QSize(795, 498);
+    QTest::newRow("too wide") << 0.56f << fitted << QSize(655, 410);
+    QTest::newRow("below 0.5 counts as 0.8") << 0.49f << fitted << QSize(655, 410);
+    QTest::newRow("large") << 2.0f << fitted << QSize(655, 410);
+}
+
+void TestStartup::setScaleKeepsTheWindowOnScreen()
+{
+    QFETCH(float, requested);
+    QFETCH(float, scale);
+    QFETCH(QSize, size);
+    ViewHandler view;
+    QVERIFY(view.screen());
+    QCOMPARE(view.screen()->size(), QSize(800, 600));
+    QSignalSpy factor(&view, &ViewHandler::scaleFactorChanged);
+    QSignalSpy changed(&view, &ViewHandler::scaleChanged);
+
+    view.setScale(requested);
+
+    QVERIFY(qFuzzyCompare(view.scale(), scale));
+    QCOMPARE(view.currentSize(), size);
+    QCOMPARE(view.size(), size);
+    QCOMPARE(factor.count(), 1);
+    QCOMPARE(factor.first().first().toFloat(), view.scale());
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestStartup::firstScalingCentresTheWindow()
+{
+    ViewHandler view;
+    view.setPosition(5, 7);
+    view.applyStoredWindowSettings();
+    view.setScale(0.5f);
+    QCOMPARE(view.position(), QPoint((800 - 723) / 2, (600 - 453) / 2));
+
+    view.setPosition(5, 7);
+    view.setScale(0.55f);
+    QCOMPARE(view.position(), QPoint(5, 7));
+}
+
+void TestStartup::movingKeepsTheSize()
+{
+    ViewHandler view;
+    view.setScale(0.5f);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.resize(300, 200);
+    view.setPosition(20, 30);
+    QTRY_COMPARE(view.position(), QPoint(20, 30));
+    QTRY_COMPARE(view.size(), QSize(723, 453));
+}
+
+void TestStartup::productNamesReachQml()
+{
+    ViewHandler view;
+    QQmlComponent component(view.engine());
+    component.setData("import QtQml 2.15\nQtObject { property string shown: window.getProductName('Q60-M') }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create(view.rootContext()));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("shown").toString(), QString::fromUtf8("Q60 三键版"));
+}
+
+void TestStartup::secondStartHandsOver()
+{
+    const QString home = newHome("handover");
+    const QString configs = home + "/.config/Tolvo/Orvane/configs";
+    QDir().mkpath(configs);
+    QFile damaged(configs + "/config.json");
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"SkinMode":)");
+    damaged.close();
+
+    QProcess first;
+    first.setProcessEnvironment(orvane::test::homeEnvironment(home));
+    first.setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(orvane::test::orvaneBinaryPath(), {"-mini"});
+    QVERIFY(first.waitForStarted(10000));
+    auto stopFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(10000);
+    });
+    // The settings file is rewritten once the first instance holds the id; "StartUpAuto" is the
+    // last key its window writes at start.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QJsonDocument::fromJson(readFile(configs + "/config.json")).object().contains("StartUpAuto"), 60000);
+
+    QByteArray output;
+    QCOMPARE(orvane::test::runOrvane({}, home, 60000, &output), 0);
+
+    const QString logFile =
+        home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("another start asked for the window: shown"), 30000);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    const QStringList lines = QString::fromUtf8(readFile(logFile)).split('\n', Qt::SkipEmptyParts);
+    QSet<QString> pids;
+    int critical = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(lineFormat.match(line).hasMatch(), qPrintable(line));
+        const auto start = startLine.match(line);
+        if (start.hasMatch())
+            pids.insert(start.captured(1));
+        if (line.contains(" Critical: "))
+            ++critical;
+    }
+    QCOMPARE(pids.size(), 2);
+    QCOMPARE(critical, 1);
+
+    const QStringList aside = QDir(configs).entryList({"config.json.corrupt-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFile(configs + '/' + aside.first()), QByteArray(R"({"SkinMode":)"));
+}
+
+void TestStartup::closeEndsTheEventLoop()
+{
+    ViewHandler view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QEventLoop loop;
+    QTimer::singleShot(0, &view, [&view] { view.close(); });
+    QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); }); // only if quitting failed
+    QCOMPARE(loop.exec(), 0);
+    QVERIFY(!view.isVisible());
+}
+
+ORVANE_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,148 @@
+#pragma once
+// A device list manager on the simulated device library, in the test's isolated home.
+
+#include "account/loginmanager.h"
+#include "app/configengine.h"
+#include "app/mquickview.h"
+#include "device/devicehandler.h"
+#include "device/devicelistmanager.h"
+#include "device/devicemodel.h"
+#include "testhome.h"
+#include "virtualdevicetesting.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace orvane::test
+{
+
+// One device of a scenario.
+inline QJsonObject scenarioDevice(const QString &id, const QString &name, const QString &connectType,
+                                  int type, const QString &pid, const QJsonObject &state = {})
+{
+    QJsonObject device{{"id", id},
+                       {"list", QJsonObject{{"path", "sim/" + id},
+                                            {"name", name},
+                                            {"connectType", connectType},
+                                            {"type", type},
+                                            {"pid", pid}}}};
+    if (!state.isEmpty())
+        device.insert("state", state);
+    return device;
+}
+
+inline QJsonObject scenarioOf(const QJsonArray &devices, const QJsonObject &deviceMap = {})
+{
+    return QJsonObject{{"devices", devices}, {"deviceMap", deviceMap}};
+}
+
+// Stands for the accounts subsystem's login: notes every login and decodes nothing.
+class RecordingLogin : public LoginManager
+{
+public:
+    RecordingLogin() : LoginManager(nullptr) {}
+    QVariantMap loginUser(const QString &username, const QString &password) override
+    {
+        logins << QStringList{username, password};
+        return {};
+    }
+    QString decodeStoredPassword(const QString &stored) override
+    {
+        return QStringLiteral("decoded:") + stored;
+    }
+
+    QList<QStringList> logins;
+};
+
+// The manager with the profile name that the profile manager will give.
+class ProfiledListManager : public DeviceListManager
+{
+public:
+    using DeviceListManager::DeviceListManager;
+    QString profileName = QStringLiteral("");
+
+protected:
+    QString currentProfileName() const override { return profileName; }
+};
+
+// A main view with its settings store, and the manager on a scenario written to a temporary file.
+class ListSession
+{
+public:
+    ListSession() : view(0, 0)
+    {
+        engine.setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")}});
+        view.setConfigEngine(&engine);
+    }
+
+    ~ListSession()
+    {
+        manager.reset();
+        // Wrappers and devices let go on their way out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool loadScenario(const QJsonObject &scenario)
+    {
+        scenarioFile = dir.filePath(QStringLiteral("scenario.json"));
+        return writeScenario(scenarioFile, scenario) && startVirtualDevices(scenarioFile);
+    }
+
+    // Starts the manager; true once its first rebuild is done.
+    bool start()
+    {
+        manager = std::make_unique<ProfiledListManager>(&view, nullptr, nullptr);
+        listChanged = std::make_unique<QSignalSpy>(manager.get(), &DeviceListManager::deviceListChanged);
+        // Every device reports its successful open through the list too; wait for those reports.
+        return listChanged->wait(10000) && QTest::qWaitFor([this] { return allOpen(); }, 10000);
+    }
+
+    // Edits the watched scenario and waits for the rebuild it causes.
+    bool editScenario(const QJsonObject &scenario)
+    {
+        const int before = listChanged->count();
+        return writeScenario(scenarioFile, scenario) &&
+               QTest::qWaitFor([&] { return listChanged->count() > before; }, 10000);
+    }
+
+    DeviceModel *model() const { return manager->deviceModel(); }
+
+    bool allOpen() const
+    {
+        for (const QPointer<DeviceInfo> &info : manager->deviceHandler()->getDeviceInfoList()) {
+            if (!info || !info->getDeviceDataInfo().isOpen)
+                return false;
+        }
+        return true;
+    }
+
+    QStringList rowNames() const
+    {
+        QStringList names;
+        for (const DeviceDataInfo &row : model()->deviceList())
+            names << row.deviceName;
+        return names;
+    }
+
+    int rowOf(const QString &path) const
+    {
+        for (int i = 0; i < model()->count(); ++i) {
+            if (model()->deviceAt(i).devicePath == path)
+                return i;
+        }
+        return -1;
+    }
+
+    QTemporaryDir dir;
+    QString scenarioFile;
+    MQuickView view;
+    ConfigEngine engine;
+    std::unique_ptr<ProfiledListManager> manager;
+    std::unique_ptr<QSignalSpy> listChanged;
+};
+
+} // namespace orvane::test

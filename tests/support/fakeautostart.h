@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/os/autostart.h"
+
+#include <QList>
+
+namespace orvane::test
+{
+
+// Records every request instead of touching the session's autostart folder.
+class FakeAutoStart : public AutoStart
+{
+public:
+    void apply(bool on) override { calls.append(on); }
+
+    QList<bool> calls;
+};
+
+} // namespace orvane::test

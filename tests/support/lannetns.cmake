@@ -1,0 +1,31 @@
+# orvane_add_netns_test(<name> HOSTS a-b|lo-only SOURCES ... [LIBS ...] [TIMEOUT s])
+# A test that runs only inside the namespaces of tests/support/lan-netns.sh: with HOSTS a-b in host A
+# (host B reachable through LAN_NETNS_B), with HOSTS lo-only in a namespace holding only lo. It links
+# the presence peer helper (tests/support/lanpresencepeer.h).
+set(ORVANE_NETNS_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(orvane_add_netns_test name)
+  cmake_parse_arguments(ARG "" "HOSTS;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(ARG_HOSTS STREQUAL "lo-only")
+    set(where --lo-only)
+  elseif(ARG_HOSTS STREQUAL "a-b")
+    set(where --a)
+  else()
+    message(FATAL_ERROR "orvane_add_netns_test(${name}): HOSTS must be a-b or lo-only")
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  # The harness stops first, so a hung test still leaves nothing behind.
+  math(EXPR limit "${ARG_TIMEOUT} - 5")
+  set(dir ${ORVANE_NETNS_SUPPORT_DIR})
+  orvane_add_test(${name}
+    SOURCES ${ARG_SOURCES} ${dir}/lanpresencepeer.cpp ${dir}/lanpresencepeer.h
+    LIBS Qt5::Network ${ARG_LIBS}
+    TIMEOUT ${ARG_TIMEOUT}
+    LAUNCHER bash ${dir}/lan-netns.sh --timeout ${limit} ${where})
+  string(REPLACE "." "_" target "test_${name}")
+  target_compile_definitions(${target} PRIVATE ORVANE_LAN_PRESENCE_PEER="${dir}/lan_presence_peer.py")
+  # No screen needed (and the offscreen plugin leaks its screen at exit).
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=minimal")
+endfunction()

@@ -1,0 +1,857 @@
+#include "platform/tolvodevice/basedevice.h"
+#include "platform/tolvodevice/devicefactory.h"
+#include "platform/tolvodevice/querydevice.h"
+#include "platform/tolvodevice/virtualdevices.h"
+#include "tasks/readdatahandler.h"
+#include "testhome.h"
+#include "virtualdevicetesting.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+bool startScenario(const QString &name)
+{
+    return orvane::test::startVirtualDevices(orvane::test::scenarioPath(name));
+}
+
+// Opens the scenario device at "sim/<id>" the way the device wrapper does, owned by the caller.
+QSharedPointer<BaseDevice> openDevice(const QString &id)
+{
+    const QString path = QStringLiteral("sim/") + id;
+    for (const QVariant &v : QueryDevice(1).getDeviceList()) {
+        const QVariantMap entry = v.toMap();
+        if (entry.value("path").toString() != path)
+            continue;
+        const QString connectType = entry.value("connectType").toString();
+        QSharedPointer<BaseDevice> device =
+            BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
+        if (device && device->openDevice(path, entry.value("path_report").toString(),
+                                         entry.value("serial").toString(), connectType))
+            return device;
+    }
+    return {};
+}
+
+// The journal lines of the device calls that reached one device.
+QVector<QJsonObject> deviceCalls(const QString &id)
+{
+    QVector<QJsonObject> calls;
+    for (const QJsonObject &line : orvane::test::journalLines(id)) {
+        const QString op = line.value("op").toString();
+        if (!op.startsWith("signal:") && op != "created" && op != "destroyed" && op != "openDevice")
+            calls.append(line);
+    }
+    return calls;
+}
+
+// Ops as "name", or "name[args]" for the calls whose arguments matter to these tests.
+QStringList opsOf(const QVector<QJsonObject> &calls)
+{
+    static const QStringList withArgs{"getKeyInfoList", "getDPIKeyInfoList",   "setCurConfig",
+                                      "setWasdShake",   "setGlobalRTConfigID", "getMacro"};
+    QStringList ops;
+    for (const QJsonObject &line : calls) {
+        QString op = line.value("op").toString();
+        if (withArgs.contains(op))
+            op +=
+                QString::fromUtf8(QJsonDocument(line.value("args").toArray()).toJson(QJsonDocument::Compact));
+        ops.append(op);
+    }
+    return ops;
+}
+
+QJsonObject jsonOf(const QVariant &map)
+{
+    return QJsonObject::fromVariantMap(map.toMap());
+}
+
+QJsonObject parse(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// Debug and warning lines, from any thread.
+class MessageLog
+{
+public:
+    static void install()
+    {
+        s_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
+                {
+                    QMutexLocker lock(&s_mutex);
+                    s_lines.append(msg);
+                }
+                s_previous(type, ctx, msg);
+            });
+    }
+    static void clear()
+    {
+        QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+    }
+    static int count(const QString &line)
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_lines.count(line);
+    }
+    static QStringList matching(const QString &prefix)
+    {
+        QMutexLocker lock(&s_mutex);
+        QStringList out;
+        for (const QString &l : qAsConst(s_lines))
+            if (l.startsWith(prefix))
+                out.append(l);
+        return out;
+    }
+
+private:
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+// What the handler emits, in arrival order on this (the GUI) thread.
+class Recorder : public QObject
+{
+public:
+    struct Event {
+        QString name;
+        QVariantList args;
+    };
+
+    explicit Recorder(ReadDataHandler *handler) : m_handler(handler)
+    {
+        record("emitKeyInfoListChanged", &ReadDataHandler::emitKeyInfoListChanged);
+        record("emitDynamicLightListChanged", &ReadDataHandler::emitDynamicLightListChanged);
+        record("emitFixedLightListChanged", &ReadDataHandler::emitFixedLightListChanged);
+        record("emitMacroInfoListChanged", &ReadDataHandler::emitMacroInfoListChanged);
+        record("emitMacroChanged", &ReadDataHandler::emitMacroChanged);
+        record("emitGetMacros", &ReadDataHandler::emitGetMacros);
+        record("emitWASDShakeChanged", &ReadDataHandler::emitWASDShakeChanged);
+        record("emitConfigInfoChanged", &ReadDataHandler::emitConfigInfoChanged);
+        record("emitRemapConfigChanged", &ReadDataHandler::emitRemapConfigChanged);
+        record("emitCurConfigInfoChanged", &ReadDataHandler::emitCurConfigInfoChanged);
+        record("emitCurLightModelChanged", &ReadDataHandler::emitCurLightModelChanged);
+        record("emitDPIKeyInfoListChanged", &ReadDataHandler::emitDPIKeyInfoListChanged);
+        record("emitGetGlobalRTConfigID", &ReadDataHandler::emitGetGlobalRTConfigID);
+        record("emitSetGlobalRTConfigID", &ReadDataHandler::emitSetGlobalRTConfigID);
+        record("emitSetGlobalRTConfigIDFailed", &ReadDataHandler::emitSetGlobalRTConfigIDFailed);
+        record("emitGetDgCurLightModel", &ReadDataHandler::emitGetDgCurLightModel);
+        record("emitGetDgLightModelInfo", &ReadDataHandler::emitGetDgLightModelInfo);
+        record("emitGetBacklightSwitch", &ReadDataHandler::emitGetBacklightSwitch);
+        record("emitGetMsCrossInfoChanged", &ReadDataHandler::emitGetMsCrossInfoChanged);
+        record("emitFwVersionChanged", &ReadDataHandler::emitFwVersionChanged);
+        record("emitKBSetInfoListChanged", &ReadDataHandler::emitKBSetInfoListChanged);
+        record("emitMsSetInfoListChanged", &ReadDataHandler::emitMsSetInfoListChanged);
+        record("emitMsPerformanceChanged", &ReadDataHandler::emitMsPerformanceChanged);
+        record("emitStSetInfoListChanged", &ReadDataHandler::emitStSetInfoListChanged);
+        record("emitHpSetInfoListChanged", &ReadDataHandler::emitHpSetInfoListChanged);
+        record("readProgressChanged", &ReadDataHandler::readProgressChanged);
+        record("readDataError", &ReadDataHandler::readDataError);
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const Event &e : events)
+            out.append(e.name);
+        return out;
+    }
+    QVariantList argsOf(const QString &name) const
+    {
+        QVariantList out;
+        for (const Event &e : events)
+            if (e.name == name)
+                out.append(e.args.value(0));
+        return out;
+    }
+
+    // Waits until the handler has nothing queued or running, then takes in what it emitted.
+    bool waitIdle(int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_handler->pendingRequests() > 0) {
+            if (clock.hasExpired(timeoutMs))
+                return false;
+            QTest::qWait(5);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    QVector<Event> events;
+
+private:
+    template <typename... Args> void record(const char *name, void (ReadDataHandler::*signal)(Args...))
+    {
+        const QString n = QString::fromLatin1(name);
+        connect(
+            m_handler, signal, this,
+            [this, n](Args... args) {
+                events.append({n, QVariantList{QVariant::fromValue(args)...}});
+            },
+            Qt::QueuedConnection);
+    }
+
+    ReadDataHandler *m_handler;
+};
+
+// Spins until the worker runs a request of this type; the device delays keep it there long enough.
+bool waitRunning(const ReadDataHandler &handler, int type)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (handler.runningType() != type) {
+        if (clock.hasExpired(5000))
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+using Step = QVariantMap; // {"type": n, ...request arguments} or {"waitRunning": n}
+
+void apply(ReadDataHandler &h, const Step &step)
+{
+    if (step.contains("waitRunning")) {
+        QVERIFY(waitRunning(h, step.value("waitRunning").toInt()));
+        return;
+    }
+    const int layer = step.value("layer").toInt();
+    const QVariantList keys = step.value("keys").toList();
+    switch (step.value("type").toInt()) {
+    case 0:
+        h.setReadKeyInfoList(keys, layer);
+        break;
+    case 2:
+        h.setReadDynamicLightList();
+        break;
+    case 3:
+        h.setReadFixedLightList();
+        break;
+    case 4:
+        h.setReadMacroInfoList();
+        break;
+    case 12:
+        h.setWriteWASDShake(step.value("value").toInt());
+        break;
+    case 13:
+        h.setReadWASDShake();
+        break;
+    case 14:
+        h.setReadConfigInfo();
+        break;
+    case 16:
+        h.setReadCurConfigInfo();
+        break;
+    case 17:
+        h.setWriteCurConfig(step.value("value").toInt());
+        break;
+    case 18:
+        h.setReadCurLightModel();
+        break;
+    case 25:
+        h.setReadDPIKeyInfoList(keys, layer);
+        break;
+    case 27:
+        h.setWriteGlobalRTConfigID(step.value("value").toInt());
+        break;
+    case 38:
+        h.setReadBacklightSwitch();
+        break;
+    case 42:
+        h.setReadMsCrossInfo();
+        break;
+    default:
+        QFAIL("step type not handled by the test");
+    }
+}
+
+Step t(int type, const QVariantMap &args = {})
+{
+    Step s = args;
+    s.insert("type", type);
+    return s;
+}
+
+bool allOnWorker(const QVector<QJsonObject> &calls)
+{
+    for (const QJsonObject &line : calls)
+        if (line.value("thread").toString() != "ReadDataHandler")
+            return false;
+    return true;
+}
+
+} // namespace
+
+class ReadDataHandlerTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ReadDataHandler> m_handler;
+    std::unique_ptr<Recorder> m_recorder;
+
+    ReadDataHandler &startHandler(const QSharedPointer<BaseDevice> &device)
+    {
+        m_handler = std::make_unique<ReadDataHandler>();
+        m_recorder = std::make_unique<Recorder>(m_handler.get());
+        m_handler->start(QThread::InheritPriority);
+        if (device)
+            m_handler->setDevice(device.data());
+        VirtualDevices::clearJournal();
+        MessageLog::clear();
+        return *m_handler;
+    }
+
+private slots:
+    void initTestCase() { MessageLog::install(); }
+
+    void cleanup()
+    {
+        m_recorder.reset();
+        m_handler.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every row runs behind a current-profile read that holds the worker for a while: the rows'
+    // requests are all queued before the worker looks at them, unless a row waits for one to run.
+    void newerRequestsSupersedeOlderOnes_data()
+    {
+        QTest::addColumn<QVector<Step>>("steps");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("signalNames");
+        QTest::addColumn<int>("refusals");
+
+        const QVariantList keys{5, 6};
+        QTest::newRow("2, 3: the dynamic list is dropped unread")
+            << QVector<Step>{t(2), t(3)} << QStringList{"getCustomLightModelInfo"}
+            << QStringList{"emitFixedLightListChanged"} << 0;
+        QTest::newRow("3, 2: the fixed list has no check")
+            << QVector<Step>{t(3), t(2)} << QStringList{"getCustomLightModelInfo", "getTrendLightModelInfo"}
+            << QStringList{"emitFixedLightListChanged", "emitDynamicLightListChanged"} << 0;
+        QTest::newRow("2 running, then 3: read but withheld")
+            << QVector<Step>{t(2), Step{{"waitRunning", 2}}, t(3)}
+            << QStringList{"getTrendLightModelInfo", "getCustomLightModelInfo"}
+            << QStringList{"emitFixedLightListChanged"} << 0;
+        QTest::newRow("0 for layers 1 and 2: only layer 2")
+            << QVector<Step>{t(0, {{"keys", keys}, {"layer", 1}}), t(0, {{"keys", keys}, {"layer", 2}})}
+            << QStringList{"getKeyInfoList[[5,6],2]"} << QStringList{"emitKeyInfoListChanged"} << 0;
+        QTest::newRow("25 then 0 on the same layer: 25 is stale")
+            << QVector<Step>{t(25, {{"keys", keys}, {"layer", 1}}), t(0, {{"keys", keys}, {"layer", 1}})}
+            << QStringList{"getKeyInfoList[[5,6],1]"} << QStringList{"emitKeyInfoListChanged"} << 0;
+        QTest::newRow("14, 16: the current profile read stales nothing")
+            << QVector<Step>{t(14), t(16)} << QStringList{"getConfigInfo", "getCurConfig"}
+            << QStringList{"emitConfigInfoChanged", "emitCurConfigInfoChanged"} << 0;
+        QTest::newRow("14, 17: the profile switch runs, the list is dropped")
+            << QVector<Step>{t(14), t(17, {{"value", 1}})} << QStringList{"setCurConfig[1]"} << QStringList{}
+            << 0;
+        QTest::newRow("13, 2: the WASD read runs but is withheld")
+            << QVector<Step>{t(13), t(2)} << QStringList{"getWasdShake", "getTrendLightModelInfo"}
+            << QStringList{"emitDynamicLightListChanged"} << 0;
+        QTest::newRow("42, 2, 42: the second cross-screen read is refused")
+            << QVector<Step>{t(42), t(2), t(42)} << QStringList{"getTrendLightModelInfo"}
+            << QStringList{"emitDynamicLightListChanged"} << 1;
+        QTest::newRow("27, 2: the user's RT choice is written and confirmed")
+            << QVector<Step>{t(27, {{"value", 1}}), t(2)}
+            << QStringList{"setGlobalRTConfigID[1]", "getTrendLightModelInfo"}
+            << QStringList{"emitSetGlobalRTConfigID", "emitDynamicLightListChanged"} << 0;
+    }
+    void newerRequestsSupersedeOlderOnes()
+    {
+        QFETCH(QVector<Step>, steps);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, signalNames);
+        QFETCH(int, refusals);
+
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        QVERIFY(device);
+        ReadDataHandler &h = startHandler(device);
+
+        h.setReadCurConfigInfo();
+        for (const Step &step : steps) {
+            apply(h, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(m_recorder->waitIdle());
+
+        const QVector<QJsonObject> made = deviceCalls("kb1");
+        QCOMPARE(opsOf(made), QStringList{"getCurConfig"} + calls);
+        QVERIFY(allOnWorker(made));
+        QCOMPARE(m_recorder->names(), QStringList{"emitCurConfigInfoChanged"} + signalNames);
+        QCOMPARE(MessageLog::count("ReadDataHandler::setReadMsCrossInfo ignored, task already queued"),
+                 refusals);
+    }
+
+    void pausedRequestsWaitAndResumeKeepsOnlyCommands()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        ReadDataHandler &h = startHandler(device);
+
+        h.setPause(true);
+        h.setReadDynamicLightList();
+        h.setReadConfigInfo();
+        h.setWriteWASDShake(3);
+        h.setWriteCurConfig(2);
+        QTest::qWait(1000);
+        QCOMPARE(deviceCalls("kb1").size(), 0);
+
+        h.setPause(false);
+        QVERIFY(m_recorder->waitIdle());
+        QCOMPARE(opsOf(deviceCalls("kb1")), (QStringList{"setWasdShake[3]", "setCurConfig[2]"}));
+        QVERIFY(m_recorder->events.isEmpty());
+        QCOMPARE(VirtualDevices::state("kb1", "CurConfig").toMap().value("ConfigID").toInt(), 2);
+    }
+
+    void withoutADeviceOnlyTheCrossScreenReadAnswers()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        ReadDataHandler &h = startHandler(nullptr);
+
+        h.setReadDynamicLightList();
+        h.setWriteWASDShake(1);
+        h.setWriteCurConfig(1);
+        h.setWriteGlobalRTConfigID(1);
+        h.setInDemoMode();
+        h.setReadMacros({1, 2});
+        h.setReadKBSetInfoList();
+        h.setReadCurConfigInfo();
+        h.setReadMsCrossInfo();
+        QVERIFY(m_recorder->waitIdle());
+
+        QVERIFY(VirtualDevices::journal().isEmpty());
+        QCOMPARE(m_recorder->names(), QStringList{"emitGetMsCrossInfoChanged"});
+        QCOMPARE(m_recorder->events.first().args.first().toMap(), QVariantMap());
+    }
+
+    void firmwareVersionsWaitASecondAndAreNeverGivenUp()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        ReadDataHandler &h = startHandler(device);
+
+        h.setReadCurConfigInfo();
+        h.setReadFwVersion();
+        h.setReadDynamicLightList();
+        QVERIFY(m_recorder->waitIdle());
+
+        const QVector<QJsonObject> calls = deviceCalls("kb1");
+        QCOMPARE(opsOf(calls),
+                 (QStringList{"getCurConfig", "getFwVersion", "hasScreen", "getTrendLightModelInfo"}));
+        // The current-profile read ends just before the version request is taken.
+        const qint64 taken = calls.at(0).value("t").toVariant().toLongLong();
+        const qint64 firstVersionCall = calls.at(1).value("t").toVariant().toLongLong();
+        QVERIFY2(firstVersionCall - taken >= 1000, qPrintable(QString::number(firstVersionCall - taken)));
+        QCOMPARE(m_recorder->names(), (QStringList{"emitCurConfigInfoChanged", "emitFwVersionChanged",
+                                                   "emitDynamicLightListChanged"}));
+    }
+
+    // Each row reads one block from its own small device of the fixture.
+    void informationBlocks_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("taskType");
+        QTest::addColumn<QJsonObject>("block");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("wired headset: its own firmware only")
+            << "hs-wired" << 41
+            << parse(R"({"CurFWVersion": "1.4", "CurTransparentVersion": "0.9", "CurChipID": "H7"})")
+            << QStringList{"getFwVersion"};
+        QTest::newRow("wireless mouse, receiver read fails: receiver keys empty")
+            << "ms-rx-fail" << 21
+            << parse(R"({"CurFWVersion": "2.1", "CurTransparentVersion": "2.0", "CurChipID": "M1",
+                         "CurDongleVersion": "", "CurDongleTransVersion": "", "curDongleChipID": "",
+                         "SleepTime": 5, "SwitchState": 1})")
+            << QStringList{"getFwVersion", "getDgFWVersion", "getSleepTime", "getLowPowerSwitch"};
+        QTest::newRow("Y45: light controller version, pid 0 read as 23369")
+            << "kb-y45" << 8
+            << parse(R"({"CurFWVersion": "1.2", "CurTransparentVersion": "L3", "LightMCUPid": "23369",
+                         "SleepTime": 10})")
+            << QStringList{"getFwVersion", "getLightMcuVersion", "getSleepTime"};
+        QTest::newRow("Y45, light controller read fails: both empty")
+            << "kb-y45-lightfail" << 8
+            << parse(
+                   R"({"CurFWVersion": "1.2", "CurTransparentVersion": "", "LightMCUPid": "", "SleepTime": 10})")
+            << QStringList{"getFwVersion", "getLightMcuVersion", "getSleepTime"};
+        QTest::newRow("Y45 Air wired: wired report rate")
+            << "kb-y45air-wired" << 8
+            << parse(
+                   R"({"CurFWVersion": "1.0", "CurTransparentVersion": "0.1", "UsbReport": 3, "SleepTime": 2})")
+            << QStringList{"getFwVersion", "getReturnRate", "getSleepTime"};
+        QTest::newRow("Y45 Air on ble: wireless report rate")
+            << "kb-y45air-ble" << 8
+            << parse(
+                   R"({"CurFWVersion": "1.0", "CurTransparentVersion": "0.1", "UsbReport": 5, "SleepTime": 2})")
+            << QStringList{"getFwVersion", "getReturnRate", "getSleepTime"};
+        QTest::newRow("N200diy-98 wireless: receiver and report rate")
+            << "kb-n200" << 8
+            << parse(R"({"CurFWVersion": "4.0", "CurTransparentVersion": "4.1", "CurDongleVersion": "5.0",
+                         "CurDongleTransVersion": "5.1", "UsbReport": 6, "SleepTime": 30})")
+            << QStringList{"getFwVersion", "getDgFWVersion", "getReturnRate", "getSleepTime"};
+        QTest::newRow("Y45 Air Pro: no report rate; no sleep time read fails to 0")
+            << "kb-y45airpro" << 8
+            << parse(R"({"CurFWVersion": "1.0", "CurTransparentVersion": "0.1", "SleepTime": 0})")
+            << QStringList{"getFwVersion", "getSleepTime"};
+        QTest::newRow("mouse performance, report-rate read fails")
+            << "ms-perf-ratefail" << 22
+            << parse(
+                   R"({"VersionSec": "R2", "ConnectType": "wireless", "returnRate": -1, "rateVariantList": [],
+                         "rfStrength": false})")
+            << QStringList{"getDgFWVersion", "getDeviceInfo", "getReturnRate"};
+        QTest::newRow("mouse performance, sensor-mode read fails: no variant list")
+            << "ms-perf-sensorfail" << 22
+            << parse(R"({"VersionSec": "R5", "ConnectType": "wired", "returnRate": 4, "rfStrength": 1,
+                         "keyScanRate": 2, "SendPackageType": 0})")
+            << QStringList{"getDgFWVersion",    "getDeviceInfo",         "getReturnRate",
+                           "getSensorModeInfo", "getRFStrengthenSwitch", "getKeyScanRate",
+                           "getSendPackageType"};
+        QTest::newRow("mouse performance, no key scan rate")
+            << "ms-perf-noscan" << 22 << parse(R"({"VersionSec": "", "ConnectType": "wired", "returnRate": 6,
+                         "rateVariantList": [{"Mode": 0, "Value": 3}, {"Mode": 1, "Value": 5}],
+                         "rfStrength": 0, "SendPackageType": 1})")
+            << QStringList{"getDgFWVersion",    "getDeviceInfo",         "getReturnRate",
+                           "getSensorModeInfo", "getRFStrengthenSwitch", "getKeyScanRate",
+                           "getSendPackageType"};
+        QTest::newRow("station without a screen")
+            << "st-noscreen" << 39
+            << parse(R"({"CurFWVersion": "6.0", "CurTransparentVersion": "6.1", "CurChipID": "S1",
+                         "isHaveScreen": false})")
+            << QStringList{"getStationVersion", "hasScreen"};
+        QTest::newRow("station whose screen state read fails: bootloader")
+            << "st-screenfail" << 39
+            << parse(R"({"CurFWVersion": "7.0", "CurTransparentVersion": "7.1", "CurChipID": "S2",
+                         "isHaveScreen": true, "isBootloader": true, "curScreenVersion": ""})")
+            << QStringList{"getDgFWVersion", "hasScreen", "getScreenState", "getRestoreState"};
+        QTest::newRow("station with screen light 0")
+            << "st-light0" << 39
+            << parse(R"({"CurFWVersion": "8.0", "CurTransparentVersion": "8.1", "CurChipID": "S3",
+                         "isHaveScreen": true, "curScreenVersion": "SC1"})")
+            << QStringList{"getDgFWVersion", "hasScreen", "getScreenState", "getScreenLight"};
+        QTest::newRow("station of chip type 4: no firmware read")
+            << "st-chip4" << 39 << parse(R"({"CurFWVersion": "", "CurTransparentVersion": "", "CurChipID": "",
+                         "isHaveScreen": true, "curScreenVersion": "SC2", "screenLight": 60})")
+            << QStringList{"hasScreen", "getScreenState", "getScreenLight"};
+        QTest::newRow("versions, chip type 12: receiver and screen first")
+            << "fw-chip12" << 11
+            << parse(R"({"CurDongleVersion": "3.4", "CurDongleTransVersion": "3.0", "curDongleChipID": "R9",
+                         "isHaveScreen": false,
+                         "CurFWVersion": "2.2", "CurTransparentVersion": "2.0", "CurChipID": "M9"})")
+            << QStringList{"getDgFWVersion", "hasScreen", "getFwVersion"};
+        QTest::newRow("versions, chip type 0: own firmware first")
+            << "fw-chip0" << 11
+            << parse(R"({"CurFWVersion": "2.2", "CurTransparentVersion": "2.0", "CurChipID": "M9",
+                         "CurDongleVersion": "3.4", "CurDongleTransVersion": "3.0", "curDongleChipID": "R9",
+                         "isHaveScreen": false})")
+            << QStringList{"getFwVersion", "getDgFWVersion", "hasScreen"};
+        QTest::newRow("versions, device type 4: station version")
+            << "fw-hub" << 11
+            << parse(R"({"CurFWVersion": "5.5", "CurTransparentVersion": "5.0", "CurChipID": "U1",
+                         "isHaveScreen": false})")
+            << QStringList{"getStationVersion", "hasScreen"};
+        QTest::newRow("versions, device type 5 that was a receiver: screen in restore")
+            << "fw-station" << 11
+            << parse(R"({"CurFWVersion": "7.0", "CurTransparentVersion": "7.1", "CurChipID": "S2",
+                         "CurDongleVersion": "7.0", "CurDongleTransVersion": "7.1", "curDongleChipID": "S2",
+                         "isHaveScreen": true, "isBootloader": true, "curScreenVersion": ""})")
+            << QStringList{"getDgFWVersion", "getDgFWVersion", "hasScreen", "getScreenState",
+                           "getRestoreState"};
+    }
+    void informationBlocks()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, taskType);
+        QFETCH(QJsonObject, block);
+        QFETCH(QStringList, calls);
+
+        QVERIFY(startScenario("tasks-info.json"));
+        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        QVERIFY(opened);
+        ReadDataHandler &h = startHandler(opened);
+
+        QString signal;
+        switch (taskType) {
+        case 8:
+            h.setReadKBSetInfoList();
+            signal = "emitKBSetInfoListChanged";
+            break;
+        case 11:
+            h.setReadFwVersion();
+            signal = "emitFwVersionChanged";
+            break;
+        case 21:
+            h.setReadMsSetInfoList();
+            signal = "emitMsSetInfoListChanged";
+            break;
+        case 22:
+            h.setReadMsPerformance();
+            signal = "emitMsPerformanceChanged";
+            break;
+        case 39:
+            h.setReadStSetInfoList();
+            signal = "emitStSetInfoListChanged";
+            break;
+        case 41:
+            h.setReadHpSetInfoList();
+            signal = "emitHpSetInfoListChanged";
+            break;
+        }
+        QVERIFY(m_recorder->waitIdle());
+
+        QCOMPARE(m_recorder->names(), QStringList{signal});
+        QCOMPARE(jsonOf(m_recorder->events.first().args.first()), block);
+        const QVector<QJsonObject> made = deviceCalls(device);
+        QCOMPARE(opsOf(made), calls);
+        QVERIFY(allOnWorker(made));
+    }
+
+    void severalMacros_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QVariantList>("ids");
+        QTest::addColumn<bool>("supersede");
+        QTest::addColumn<QVariantList>("progress");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QJsonObject>("reply"); // empty: no reply
+        QTest::addColumn<QStringList>("errors");
+
+        QTest::newRow("three read") << "kb1" << QVariantList{1, 2, 3} << false
+                                    << QVariantList{0, 33, 66, 100, 100}
+                                    << QStringList{"getMacro[1]", "getMacro[2]", "getMacro[3]"}
+                                    << parse(R"({"code": 1, "DataList": [
+                    {"code": 1, "ID": 1, "Name": "M1", "PlayType": 1, "CycleNUmber": 1, "IgnoreDelay": false, "InfoList": []},
+                    {"code": 1, "ID": 2, "Name": "M2", "PlayType": 2, "CycleNUmber": 1, "IgnoreDelay": true, "InfoList": []},
+                    {"code": 1, "ID": 3, "Name": "M3", "PlayType": 3, "CycleNUmber": 4, "IgnoreDelay": false, "InfoList": []}]})")
+                                    << QStringList{};
+        QTest::newRow("second missing: stops with an error")
+            << "kb2" << QVariantList{1, 2, 3} << false << QVariantList{0, 33}
+            << QStringList{"getMacro[1]", "getMacro[2]"} << parse(R"({"code": 0})")
+            << QStringList{"Failed to read macros"};
+        QTest::newRow("none asked") << "kb1" << QVariantList{} << false << QVariantList{0, 100}
+                                    << QStringList{} << parse(R"({"code": 1, "DataList": []})")
+                                    << QStringList{};
+        QTest::newRow("superseded while reading: progress, no reply")
+            << "kb1" << QVariantList{1, 2, 3} << true << QVariantList{0, 33, 66, 100, 100}
+            << QStringList{"getMacro[1]", "getMacro[2]", "getMacro[3]", "getCurLightModel"} << QJsonObject()
+            << QStringList{};
+    }
+    void severalMacros()
+    {
+        QFETCH(QString, device);
+        QFETCH(QVariantList, ids);
+        QFETCH(bool, supersede);
+        QFETCH(QVariantList, progress);
+        QFETCH(QStringList, calls);
+        QFETCH(QJsonObject, reply);
+        QFETCH(QStringList, errors);
+
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        ReadDataHandler &h = startHandler(opened);
+
+        h.setReadMacros(ids);
+        if (supersede) {
+            QVERIFY(waitRunning(h, 6));
+            h.setReadCurLightModel();
+        }
+        QVERIFY(m_recorder->waitIdle());
+
+        QCOMPARE(m_recorder->argsOf("readProgressChanged"), progress);
+        QCOMPARE(opsOf(deviceCalls(device)), calls);
+        const QVariantList replies = m_recorder->argsOf("emitGetMacros");
+        QCOMPARE(replies.size(), reply.isEmpty() ? 0 : 1);
+        if (!reply.isEmpty())
+            QCOMPARE(jsonOf(replies.first()), reply);
+        QVariantList errorTexts;
+        for (const QString &e : errors)
+            errorTexts.append(e);
+        QCOMPARE(m_recorder->argsOf("readDataError"), errorTexts);
+        if (!errors.isEmpty()) // the failure reply comes before its message
+            QCOMPARE(m_recorder->names().mid(m_recorder->names().indexOf("emitGetMacros")),
+                     (QStringList{"emitGetMacros", "readDataError"}));
+        if (supersede)
+            QCOMPARE(m_recorder->names().last(), QString("emitCurLightModelChanged"));
+    }
+
+    void stationLightReads_data()
+    {
+        QTest::addColumn<int>("taskType");
+        QTest::addColumn<int>("lightType");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QJsonObject>("reply");
+
+        QTest::newRow("31 type 1: mode and on/off from the light mode reply")
+            << 31 << 1 << QStringList{"getDgCurLightModel", "getDgLightSwitch"}
+            << parse(R"({"code": 1, "DataMap": {"ModelID": 7, "Mode": 3, "ONOFF": 1, "Brightness": 9}})");
+        QTest::newRow("31 type 2: the light mode")
+            << 31 << 2 << QStringList{"getDgLightMode"}
+            << parse(R"({"code": 1, "DataMap": {"ModelID": 5, "Speed": 1, "R": 255, "G": 0, "B": 16}})");
+        QTest::newRow("31 unknown type: empty") << 31 << 5 << QStringList{} << QJsonObject();
+        QTest::newRow("32 type 1: charge effect") << 32 << 1 << QStringList{"getDgChargeLightModelInfo"}
+                                                  << parse(R"({"code": 1, "DataMap": {"Speed": 5}})");
+        QTest::newRow("32 unknown type: empty") << 32 << 2 << QStringList{} << QJsonObject();
+    }
+    void stationLightReads()
+    {
+        QFETCH(int, taskType);
+        QFETCH(int, lightType);
+        QFETCH(QStringList, calls);
+        QFETCH(QJsonObject, reply);
+
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> station = openDevice("st1");
+        ReadDataHandler &h = startHandler(station);
+        if (taskType == 31)
+            h.setReadDgCurLightModel(lightType);
+        else
+            h.setReadDgLightModelInfo(4, lightType);
+        QVERIFY(m_recorder->waitIdle());
+
+        QCOMPARE(opsOf(deviceCalls("st1")), calls);
+        const QString signal = taskType == 31 ? "emitGetDgCurLightModel" : "emitGetDgLightModelInfo";
+        QCOMPARE(m_recorder->names(), QStringList{signal});
+        QCOMPARE(jsonOf(m_recorder->events.first().args.first()), reply);
+    }
+
+    void crossScreenRetries_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("bufferCalls");
+        QTest::addColumn<int>("rfCalls");
+        QTest::addColumn<QStringList>("failLines");
+        QTest::addColumn<QJsonObject>("reply");
+
+        QTest::newRow("short buffer, address on the third try")
+            << "cx1" << 5 << 3
+            << QStringList{"getDeviceRFBuffer fail 1", "getDeviceRFBuffer fail 2", "getDeviceRFBuffer fail 3",
+                           "getDeviceRFBuffer fail 4", "getDeviceRFBuffer fail 5", "getDeviceRF fail 0"}
+            << parse(R"({"rfBuffer": [11, 12, 13, 14, 15, 4294967295], "deviceArray": [2, 1], "currentID": 2,
+                         "dgRF": 7})");
+        QTest::newRow("full buffer, no address")
+            << "cx2" << 1 << 6
+            << QStringList{"getDeviceRF fail 0", "getDeviceRF fail 1", "getDeviceRF fail 2",
+                           "getDeviceRF fail 3", "getDeviceRF fail 4"}
+            << parse(
+                   R"({"rfBuffer": [1, 2, 3, 4, 5, 6, 7, 8, 9], "deviceArray": [], "currentID": 1, "dgRF": 0})");
+    }
+    void crossScreenRetries()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, bufferCalls);
+        QFETCH(int, rfCalls);
+        QFETCH(QStringList, failLines);
+        QFETCH(QJsonObject, reply);
+
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        ReadDataHandler &h = startHandler(opened);
+        h.setReadMsCrossInfo();
+        QVERIFY(m_recorder->waitIdle());
+
+        const QStringList ops = opsOf(deviceCalls(device));
+        QCOMPARE(ops.count("getDeviceRFBuffer"), bufferCalls);
+        QCOMPARE(ops.count("getDeviceRF"), rfCalls);
+        QCOMPARE(MessageLog::matching("getDeviceRF"), failLines);
+        QCOMPARE(m_recorder->names(), QStringList{"emitGetMsCrossInfoChanged"});
+        QCOMPARE(jsonOf(m_recorder->events.first().args.first()), reply);
+    }
+
+    void releasedDeviceIsNeverCalledAgain_data()
+    {
+        QTest::addColumn<bool>("ownerLetsGo");
+        QTest::newRow("released and destroyed") << true;
+        QTest::newRow("released, object still held") << false;
+    }
+    void releasedDeviceIsNeverCalledAgain()
+    {
+        QFETCH(bool, ownerLetsGo);
+        QVERIFY(startScenario("tasks-engine.json"));
+        QSharedPointer<BaseDevice> device = openDevice("kb1");
+        ReadDataHandler &h = startHandler(device);
+
+        h.setReadCurConfigInfo();
+        h.setReadCurLightModel();
+        h.setReadBacklightSwitch();
+        h.setReadMacroInfoList();
+        h.setWriteWASDShake(1);
+        QVERIFY(waitRunning(h, 16));
+        // The device leaves while its read is under way; its wrapper releases and drops it.
+        QVERIFY(VirtualDevices::unplug("kb1"));
+        device->releaseDevice();
+        if (ownerLetsGo)
+            device.reset();
+        QVERIFY(m_recorder->waitIdle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QStringList after;
+        bool released = false;
+        for (const QJsonObject &line : orvane::test::journalLines("kb1")) {
+            if (released)
+                after.append(line.value("op").toString());
+            released = released || line.value("op").toString() == "releaseDevice";
+        }
+        QVERIFY(released);
+        // Only the read that was under way may still finish.
+        after.removeAll("getCurConfig");
+        after.removeAll("destroyed");
+        QCOMPARE(after, QStringList());
+        QVERIFY(!m_recorder->names().contains("emitCurLightModelChanged"));
+        QVERIFY(!m_recorder->names().contains("emitGetBacklightSwitch"));
+        QVERIFY(!m_recorder->names().contains("emitMacroInfoListChanged"));
+    }
+
+    void refusedRTChoiceIsReported()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> device = openDevice("kb2");
+        ReadDataHandler &h = startHandler(device);
+        h.setWriteGlobalRTConfigID(2);
+        QVERIFY(m_recorder->waitIdle());
+
+        QCOMPARE(opsOf(deviceCalls("kb2")), QStringList{"setGlobalRTConfigID[2]"});
+        QCOMPARE(m_recorder->names(), QStringList{"emitSetGlobalRTConfigIDFailed"});
+        QCOMPARE(MessageLog::count("ReadDataHandler::setGlobalRTConfigID refused 2"), 1);
+    }
+
+    void clearingTheQueueLetsTheRunningReadFinish()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        ReadDataHandler &h = startHandler(device);
+        h.setReadCurConfigInfo();
+        h.setReadDynamicLightList();
+        h.setReadFixedLightList();
+        h.setReadConfigInfo();
+        QVERIFY(waitRunning(h, 16));
+        h.clearTaskQueue();
+        QVERIFY(m_recorder->waitIdle());
+
+        QCOMPARE(opsOf(deviceCalls("kb1")), QStringList{"getCurConfig"});
+        QCOMPARE(m_recorder->names(), QStringList{"emitCurConfigInfoChanged"});
+        QCOMPARE(m_recorder->events.first()
+                     .args.first()
+                     .toMap()
+                     .value("DataMap")
+                     .toMap()
+                     .value("ConfigID")
+                     .toInt(),
+                 1);
+    }
+};
+
+ORVANE_TEST_MAIN(ReadDataHandlerTest)
+#include "tst_readdatahandler.moc"
