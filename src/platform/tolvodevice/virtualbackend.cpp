@@ -1,4 +1,5 @@
 #include "platform/tolvodevice/virtualbackend.h"
+#include "platform/os/atomicfile.h"
 
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaMethod>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -670,10 +670,8 @@ void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
         return;
     }
     QDir().mkpath(stateFolder());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()) < 0 || !f.commit())
-        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path << ":" << f.errorString();
+    if (!AtomicFile::write(path, QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()))
+        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path;
 }
 
 void VirtualBackend::flush()
