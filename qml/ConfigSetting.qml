@@ -12,6 +12,8 @@ Rectangle {
     property alias pageStack: stack
 
     signal pairSuccess
+    // A pairing result pop-up of the main scene was closed.
+    signal pairInfoClosed
     signal userConfirm
     signal weixin
 
@@ -87,7 +89,13 @@ Rectangle {
     Component {
         id: pairingPage
         ReceiverPairingPage {
+            id: pairingTab
             objectName: "pairingPage"
+            onPairSuccess: configSetting.pairSuccess()
+            Connections {
+                target: configSetting
+                function onPairInfoClosed() { pairingTab.backToChoice() }
+            }
         }
     }
     Component {

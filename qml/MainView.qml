@@ -764,14 +764,20 @@ Item {
             id: pair
             objectName: "pair"
             visible: false
-            onCancelAction: root.hideNotice(pair, hahah2)
+            onCancelAction: {
+                root.hideNotice(pair, hahah2)
+                configSet.pairInfoClosed()
+            }
         }
 
         PairInfo_JX {
             id: pair_jx
             objectName: "pair_jx"
             visible: false
-            onCancelAction: root.hideNotice(pair_jx, hahah2)
+            onCancelAction: {
+                root.hideNotice(pair_jx, hahah2)
+                configSet.pairInfoClosed()
+            }
         }
 
         Connections {

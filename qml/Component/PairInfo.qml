@@ -1,9 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Stands in for the PairInfo pop-up until its own document arrives.
+// Shown while a receiver pairing runs: how to put the device into pairing mode, then the outcome.
+// Its only button is enabled once the outcome is known; it closes the pop-up (cancelAction).
 Popup {
     id: popup
+
+    property bool ended: false
+    readonly property bool forMouse: pairmanager ? pairmanager.deviceType === 1 : false
+    readonly property bool fnFour: pairmanager
+                                   ? ["N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"]
+                                     .indexOf(pairmanager.deviceName) >= 0
+                                   : false
 
     signal cancelAction
 
@@ -11,18 +19,87 @@ Popup {
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: card.width
-    height: card.height
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    background: null
+    x: 511 * scaleFactor
+    y: 217 * scaleFactor
+    width: 418 * scaleFactor
+    height: 466 * scaleFactor
+
+    // Each opening and closing starts from the waiting state.
+    onVisibleChanged: ended = false
+
+    Connections {
+        target: pairmanager
+        ignoreUnknownSignals: true
+        function onPairingResultChanged() { popup.ended = true }
+    }
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+    }
 
     contentItem: Item {
-        PendingCard {
-            id: card
-            name: "PairInfo"
-            buttonText: "Close"
-            onButtonClicked: popup.cancelAction()
+        Column {
+            id: hint
+            objectName: "pairHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30 * scaleFactor
+            width: parent.width - 40 * scaleFactor
+            spacing: 4 * scaleFactor
+
+            Repeater {
+                model: popup.forMouse ? [qsTr("Press the 3 mouse buttons [left, middle, right] simultaneously")]
+                                      : [qsTr("Make sure the keyboard is switched to 2.4g mode;"),
+                                         popup.fnFour ? qsTr("press and hold FN+4 according to the model")
+                                                      : qsTr("press and hold FN+R according to the model"),
+                                         qsTr("3 seconds to enter pairing")]
+                delegate: Text {
+                    width: hint.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: modelData
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 14 * scaleFactor
+                    color: theme.item.color1
+                }
+            }
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: button.top
+            anchors.bottomMargin: 20 * scaleFactor
+            width: 280 * scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/TitleView/pairSuccessful.svg"
+        }
+
+        Button {
+            id: button
+            objectName: "pairInfoButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 30 * scaleFactor
+            width: 328 * scaleFactor
+            height: 48 * scaleFactor
+            padding: 0
+            enabled: popup.ended
+            background: Rectangle {
+                radius: 61 * scaleFactor
+                color: popup.ended ? theme.item.auxiliaryColor : theme.item.backgroundColor
+            }
+            contentItem: Text {
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: !popup.ended ? qsTr("Pairing..")
+                                   : pairmanager && pairmanager.pairingResult ? qsTr("Pairing successful!")
+                                                                              : qsTr("Pairing failed, please try again")
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 16 * scaleFactor
+                color: popup.ended ? theme.item.color7 : theme.item.color5
+            }
+            onClicked: popup.cancelAction()
         }
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Stands in for the PairInfo_JX pop-up until its own document arrives.
+// The outcome of a pairing with a receiver that holds several devices.
 Popup {
     id: popup
+
+    readonly property bool succeeded: !!(pairmanager && pairmanager.pairingResult)
 
     signal cancelAction
 
@@ -11,18 +13,61 @@ Popup {
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: card.width
-    height: card.height
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    background: null
+    x: 511 * scaleFactor
+    y: 217 * scaleFactor
+    width: 418 * scaleFactor
+    height: 466 * scaleFactor
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+    }
 
     contentItem: Item {
-        PendingCard {
-            id: card
-            name: "PairInfo_JX"
-            buttonText: "Close"
-            onButtonClicked: popup.cancelAction()
+        Text {
+            objectName: "pairJxText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30 * scaleFactor
+            text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 16 * scaleFactor
+            color: theme.item.color1
+        }
+
+        Image {
+            objectName: "pairJxPicture"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: button.top
+            anchors.bottomMargin: 20 * scaleFactor
+            width: 280 * scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: popup.succeeded ? "qrc:/Image/TitleView/pairSuccessful.svg"
+                                    : "qrc:/Image/TitleView/pairFailed_JX.svg"
+        }
+
+        Button {
+            id: button
+            objectName: "pairJxButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 30 * scaleFactor
+            width: 328 * scaleFactor
+            height: 48 * scaleFactor
+            padding: 0
+            background: Rectangle {
+                radius: 61 * scaleFactor
+                color: popup.succeeded ? theme.item.auxiliaryColor : theme.item.red1
+            }
+            contentItem: Text {
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 16 * scaleFactor
+                color: popup.succeeded ? theme.item.color7 : theme.item.neutral0
+            }
+            onClicked: popup.cancelAction()
         }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "../Component"
 
-// Stands in for the RestartInfo pop-up until its own document arrives.
+// Asks for a restart after a headset driver was installed. The signal names run against the
+// buttons: cancelAction is "Restart Now", confirmAction is "Later".
 Popup {
     id: popup
 
@@ -10,21 +10,85 @@ Popup {
     signal cancelAction
 
     modal: true
-    dim: false
+    dim: true
+    focus: true
     closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: card.width
-    height: card.height
+    width: 408 * scaleFactor
+    height: 176 * scaleFactor
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    background: null
+    padding: 20 * scaleFactor
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: theme.item.color7
+        border.color: theme.item.color8
+    }
 
     contentItem: Item {
-        PendingCard {
-            id: card
-            name: "RestartInfo"
-            buttonText: "Close"
-            onButtonClicked: popup.confirmAction()
+        Text {
+            id: title
+            text: qsTr("Restart Required")
+            font.family: fontManager.item.oppoSansB.name
+            font.pixelSize: 16 * scaleFactor
+            color: theme.item.color1
+        }
+
+        Text {
+            anchors.top: title.bottom
+            anchors.topMargin: 8 * scaleFactor
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTr("To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.")
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: (lang_HL.optLanguageName === "中文(简体)" ? 14 : 12) * scaleFactor
+            color: theme.item.color4
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 10 * scaleFactor
+
+            Button {
+                objectName: "restartNowButton"
+                width: 100 * scaleFactor
+                height: 34 * scaleFactor
+                padding: 0
+                background: Rectangle {
+                    radius: 61 * scaleFactor
+                    color: theme.item.backgroundColor
+                }
+                contentItem: Text {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Restart Now")
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 14 * scaleFactor
+                    color: theme.item.neutral4
+                }
+                onClicked: popup.cancelAction()
+            }
+
+            Button {
+                objectName: "laterButton"
+                width: 90 * scaleFactor
+                height: 34 * scaleFactor
+                padding: 0
+                background: Rectangle {
+                    radius: 61 * scaleFactor
+                    color: theme.item.backgroundColor
+                }
+                contentItem: Text {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Later")
+                    font.family: fontManager.item.oppoSansB.name
+                    font.pixelSize: 14 * scaleFactor
+                    color: theme.item.auxiliaryColor
+                }
+                onClicked: popup.confirmAction()
+            }
         }
     }
 }

@@ -1,13 +1,463 @@
 import QtQuick 2.15
-import "../Component"
+import QtQuick.Controls 2.15
+import "../Controls"
 
-// Stands in for the receiver pairing tab until its own document arrives.
+// Settings › Receiver pairing: choose the cable-connected device, then follow the steps while
+// pairmanager watches the device list; the outcome shows in the main scene's pop-ups.
 Rectangle {
+    id: page
+
+    // The general steps page reached the pairing itself: the main scene shows PairInfo.
+    signal pairSuccess
+
+    function isSixModel(name) {
+        return ["J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"].indexOf(name) >= 0
+    }
+
+    function isMultiDevice() {
+        return pairmanager && pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10)
+    }
+
+    // After a result pop-up closed: start again from the device choice.
+    function backToChoice() {
+        stack.clear(StackView.Immediate)
+        stack.push(choicePage, {}, StackView.Immediate)
+    }
+
     color: theme.item.color7
     radius: 30 * scaleFactor
 
-    PendingCard {
-        name: "ReceiverPairingPage"
+    StackView {
+        id: stack
+        objectName: "pairingStack"
+        anchors.fill: parent
+        initialItem: choicePage
+    }
+
+    Component {
+        id: choicePage
+
+        Item {
+            id: choice
+            objectName: "pairingChoice"
+
+            property int selected: 0
+            property string selectedPath: ""
+            property int revision: 0
+            readonly property var model: pairmanager ? pairmanager.deviceModel : null
+            readonly property int rows: model ? model.count : 0
+
+            function row(i) {
+                revision // re-read when the list changes
+                return model ? model.get(i) : ({})
+            }
+
+            function proceed() {
+                if (rows === 0 || !pairmanager)
+                    return
+                var target = row(selected)
+                model.setCurrentIndex(selected)
+                pairmanager.setCurrentPath(target.devicePath)
+                pairmanager.firstPair = true
+                pairmanager.devicePairing(target)
+                stack.push(page.isMultiDevice() ? multiStepsPage : stepsPage)
+            }
+
+            focus: true
+            Keys.onReturnPressed: proceed()
+            Keys.onEnterPressed: proceed()
+
+            Connections {
+                target: pairmanager
+                ignoreUnknownSignals: true
+                function onDeviceModelChanged() {
+                    var keep = 0
+                    for (var i = 0; i < choice.rows; ++i) {
+                        if (choice.model.get(i).devicePath === choice.selectedPath) {
+                            keep = i
+                            break
+                        }
+                    }
+                    choice.selected = keep
+                    if (choice.model)
+                        choice.model.setCurrentIndex(keep)
+                    pairmanager.init()
+                    choice.revision += 1
+                }
+            }
+
+            onSelectedChanged: selectedPath = rows > 0 ? row(selected).devicePath : ""
+            Component.onCompleted: {
+                selectedPath = rows > 0 ? row(0).devicePath : ""
+                forceActiveFocus()
+            }
+
+            Row {
+                x: 40 * scaleFactor
+                y: 36 * scaleFactor
+                spacing: 10 * scaleFactor
+                Image {
+                    width: 24 * scaleFactor
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: theme.item.password
+                }
+                Column {
+                    spacing: 6 * scaleFactor
+                    Text {
+                        text: qsTr("Please select the device paired with the receiver")
+                        font.family: fontManager.item.oppoSansB.name
+                        font.pixelSize: 18 * scaleFactor
+                        font.bold: true
+                        color: theme.item.color1
+                    }
+                    Text {
+                        text: qsTr("1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue")
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 14 * scaleFactor
+                        color: theme.item.color4
+                    }
+                }
+            }
+
+            Row {
+                objectName: "pairingCards"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 140 * scaleFactor
+                spacing: 16 * scaleFactor
+                visible: choice.rows > 0
+
+                Repeater {
+                    model: Math.min(3, choice.rows)
+                    delegate: Column {
+                        spacing: 12 * scaleFactor
+                        readonly property var device: choice.row(index)
+
+                        Rectangle {
+                            objectName: "pairingCard" + index
+                            width: 300 * scaleFactor
+                            height: 300 * scaleFactor
+                            radius: 30 * scaleFactor
+                            color: theme.item.backgroundColor
+                            border.width: choice.selected === index ? 2 * scaleFactor : 0
+                            border.color: theme.item.auxiliaryColor
+
+                            Image {
+                                anchors.centerIn: parent
+                                width: 180 * scaleFactor
+                                height: 138 * scaleFactor
+                                sourceSize: Qt.size(width, height)
+                                fillMode: Image.PreserveAspectFit
+                                source: device && device.deviceName && device_list_HL
+                                        ? "qrc:/Image/Device/" + device_list_HL.getDeviceImg(device.deviceName) + "_"
+                                          + window.getProdColorType(device.deviceName) + ".png"
+                                        : ""
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: choice.selected = index
+                            }
+                        }
+                        Text {
+                            width: 300 * scaleFactor
+                            horizontalAlignment: Text.AlignHCenter
+                            text: device && device.deviceName ? window.getProductName(device.deviceName) : ""
+                            font.family: fontManager.item.oppoSansM.name
+                            font.pixelSize: 16 * scaleFactor
+                            color: theme.item.color1
+                        }
+                    }
+                }
+            }
+
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 160 * scaleFactor
+                spacing: 12 * scaleFactor
+                visible: choice.rows === 0
+
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 180 * scaleFactor
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: theme.item.nodelected
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Device not detected, please try again")
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 14 * scaleFactor
+                    color: theme.item.color4
+                }
+            }
+
+            Button {
+                objectName: "continueButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 40 * scaleFactor
+                width: 328 * scaleFactor
+                height: 48 * scaleFactor
+                padding: 0
+                enabled: choice.rows > 0
+                background: Rectangle {
+                    radius: 61 * scaleFactor
+                    color: choice.rows > 0 ? theme.item.themeOneColor : theme.item.color8
+                }
+                contentItem: Text {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Continue (Enter key)")
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 16 * scaleFactor
+                    color: theme.item.color7
+                }
+                onClicked: choice.proceed()
+            }
+        }
+    }
+
+    // The picture, the step text and the border of one step card.
+    component StepCard: Rectangle {
+        property string text: ""
+        property string picture: ""
+        property bool current: false
+        property alias pictureItem: stepPicture
+        property real pictureWidth: width - 60 * scaleFactor
+        property real pictureHeight: height - 140 * scaleFactor
+
+        radius: 20 * scaleFactor
         color: theme.item.backgroundColor
+        border.width: current ? 3 * scaleFactor : 0
+        border.color: theme.item.auxiliaryColor
+
+        Text {
+            x: 20 * scaleFactor
+            y: 20 * scaleFactor
+            width: parent.width - 40 * scaleFactor
+            wrapMode: Text.WordWrap
+            text: parent.text
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 14 * scaleFactor
+            color: theme.item.color1
+        }
+        Image {
+            id: stepPicture
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20 * scaleFactor
+            width: parent.pictureWidth
+            height: parent.pictureHeight
+            sourceSize: Qt.size(width, height)
+            fillMode: Image.PreserveAspectFit
+            source: parent.picture
+        }
+    }
+
+    component StepsTitle: Text {
+        property int lastShown: 2
+        x: 40 * scaleFactor
+        y: 36 * scaleFactor
+        text: qsTr("Please follow the steps")
+              + (pairmanager && pairmanager.pairState <= lastShown ? " " + pairmanager.pairState : "")
+        font.family: fontManager.item.oppoSansB.name
+        font.pixelSize: 18 * scaleFactor
+        color: theme.item.color1
+    }
+
+    component ManyReceiversHint: Text {
+        objectName: "manyReceiversHint"
+        visible: false
+        text: qsTr("It is detected that there are currently multiple receivers, please keep only one.")
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: theme.item.funcColor1
+    }
+
+    Component {
+        id: stepsPage
+
+        Item {
+            id: steps
+            objectName: "pairingSteps"
+
+            readonly property int state: pairmanager ? pairmanager.pairState : 0
+            readonly property bool mouse: pairmanager ? pairmanager.deviceType === 1 : false
+            readonly property string target: pairmanager ? pairmanager.deviceName : ""
+
+            function follow() {
+                if (!pairmanager)
+                    return
+                // These models need no single-receiver wait.
+                if (page.isSixModel(target) && pairmanager.pairState < 2) {
+                    pairmanager.setPairState(2)
+                    return
+                }
+                if (pairmanager.pairState === 3) {
+                    hint.visible = false
+                    page.pairSuccess()
+                }
+            }
+
+            Component.onCompleted: follow()
+
+            Connections {
+                target: pairmanager
+                ignoreUnknownSignals: true
+                function onPairStateChanged() { steps.follow() }
+                function onPairManyDongle() { hint.visible = true }
+                function onPairOneDongle() { hint.visible = false }
+            }
+
+            StepsTitle {}
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 90 * scaleFactor
+                spacing: 22 * scaleFactor
+
+                StepCard {
+                    objectName: "stepCard1"
+                    width: 530 * scaleFactor
+                    height: 351 * scaleFactor
+                    current: steps.state === 2
+                    text: qsTr("Step 1") + "\n" + qsTr("Plug the receiver into the computer")
+                    picture: theme.item.pairStepOne
+                }
+                StepCard {
+                    objectName: "stepCard2"
+                    width: 530 * scaleFactor
+                    height: 351 * scaleFactor
+                    current: steps.state === 3
+                    text: steps.mouse
+                          ? qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n turn on the mouse power switch and then turn it on again")
+                          : qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n and then switch the keyboard to 2.4G mode")
+                    picture: steps.mouse ? theme.item.pairStepTwo_mouse
+                             : steps.target === "Y45 Air" ? theme.item.pairStepTwoMirror : theme.item.pairStepTwo
+                    pictureWidth: !steps.mouse && steps.target === "Y45 Air" ? 158 * scaleFactor : width - 60 * scaleFactor
+                    pictureHeight: !steps.mouse && steps.target === "Y45 Air" ? 69 * scaleFactor : height - 140 * scaleFactor
+
+                    Text {
+                        visible: !steps.mouse
+                        x: parent.pictureItem.x + (parent.pictureItem.width - width) / 2
+                        y: parent.pictureItem.y + (parent.pictureItem.height - height) / 2
+                        text: qsTr("Bluetooth")
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 12 * scaleFactor
+                        color: theme.item.color4
+                    }
+                }
+            }
+
+            ManyReceiversHint {
+                id: hint
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 470 * scaleFactor
+            }
+        }
+    }
+
+    Component {
+        id: multiStepsPage
+
+        Item {
+            id: multi
+            objectName: "pairingMultiSteps"
+
+            readonly property int state: pairmanager ? pairmanager.pairState : 0
+            readonly property string target: pairmanager ? pairmanager.deviceName : ""
+            readonly property bool aiModel: target === "JX230AI"
+
+            function follow() {
+                if (!pairmanager)
+                    return
+                if (state === 4)
+                    hint.visible = false
+                // This model has one slot only: it is taken without asking.
+                if (aiModel && state === 2) {
+                    chooser.currentIndex = 0
+                    pairmanager.setDeviceId(0)
+                    pairmanager.setPairState(3)
+                }
+            }
+
+            Component.onCompleted: follow()
+
+            Connections {
+                target: pairmanager
+                ignoreUnknownSignals: true
+                function onPairStateChanged() { multi.follow() }
+                function onPairManyDongle() { hint.visible = true }
+                function onPairOneDongle() { hint.visible = false }
+            }
+
+            StepsTitle {
+                lastShown: 4
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 90 * scaleFactor
+                spacing: 15 * scaleFactor
+
+                StepCard {
+                    objectName: "multiCard1"
+                    width: 270 * scaleFactor
+                    height: 351 * scaleFactor
+                    current: multi.state === 2
+                    text: qsTr("Step 1") + "\n" + qsTr("Connect the mouse in wired mode and plug the receiver into the computer")
+                    picture: theme.item.pairStepOne_Jx
+                }
+                StepCard {
+                    objectName: "multiCard2"
+                    width: 270 * scaleFactor
+                    height: 351 * scaleFactor
+                    current: multi.state === 3
+                    opacity: multi.aiModel && multi.state >= 2 ? 0.3 : 1
+                    text: qsTr("Step 2") + "\n" + qsTr("Please select the device ID")
+
+                    ComBoxPairJx {
+                        id: chooser
+                        objectName: "deviceIdChooser"
+                        anchors.centerIn: parent
+                        enabled: !multi.aiModel
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: chooser.bottom
+                        anchors.topMargin: 12 * scaleFactor
+                        text: qsTr("Please select a device ID first")
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 12 * scaleFactor
+                        color: theme.item.color4
+                    }
+                }
+                StepCard {
+                    objectName: "multiCard3"
+                    width: 270 * scaleFactor
+                    height: 351 * scaleFactor
+                    current: multi.state === 4
+                    text: qsTr("Step 3") + "\n" + qsTr("Disconnect the wired connection")
+                    picture: theme.item.pairStepThree_Jx
+                }
+                StepCard {
+                    objectName: "multiCard4"
+                    width: 270 * scaleFactor
+                    height: 351 * scaleFactor
+                    text: multi.aiModel || multi.target === "JX230 NL"
+                          ? qsTr("Step 4") + "\n" + qsTr("Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly")
+                          : qsTr("Step 4") + "\n" + qsTr("Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons")
+                    picture: multi.aiModel || multi.target === "JX230 NL" ? theme.item.pairStepFour_JxAI
+                                                                          : theme.item.pairStepFour_Jx
+                }
+            }
+
+            ManyReceiversHint {
+                id: hint
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 470 * scaleFactor
+            }
+        }
     }
 }

@@ -11,6 +11,8 @@
 #include "app/promptmanager.h"
 #include "app/qmlregistrations.h"
 #include "app/serviceurls.h"
+#include "app/switchpopup.h"
+#include "app/systemtrayicon.h"
 #include "app/thememanager.h"
 #include "device/devicelistmanager.h"
 
@@ -93,6 +95,13 @@ ViewHandler::ViewHandler(QWindow *parent)
 
     m_themeManager = new ThemeManager(this);
 
+    m_systemTrayIcon = new SystemTrayIcon(this, m_deviceListManager);
+    m_systemTrayIcon->setConfigEngine(m_configEngine);
+    connect(m_systemTrayIcon, &SystemTrayIcon::resetWindowSize, this, &ViewHandler::onResetWindowSize);
+    connect(m_deviceListManager, &DeviceListManager::deviceListChanged, m_systemTrayIcon,
+            [this] { m_systemTrayIcon->restorePowerToggle(); });
+    connect(m_themeManager, &ThemeManager::themeChanged, m_systemTrayIcon, &SystemTrayIcon::setCurrentTheme);
+
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
 
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
@@ -105,12 +114,29 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_currentVersion = QStringLiteral(AppVersion);
     m_versionType = QStringLiteral(AppVersionType);
     m_buildTime = QStringLiteral(AppBuildDate).replace(QLatin1Char(' '), QLatin1Char('0'));
+
+    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager);
+    m_switchPopup->setTrayIcon(m_systemTrayIcon);
+    connect(m_configEngine, &ConfigEngine::configChanged, m_switchPopup, &SwitchPopup::onConfigChanged);
+    connect(m_deviceListManager, &DeviceListManager::emitConfigChange, m_switchPopup,
+            [this](QVariantMap map) { m_switchPopup->onSwitch(1, map); });
+    connect(m_deviceListManager, &DeviceListManager::rtChanged, m_switchPopup,
+            [this](QVariantMap map) { m_switchPopup->onSwitch(2, map); });
+    connect(m_deviceListManager, &DeviceListManager::emitDpiChange, m_switchPopup,
+            [this](QVariantMap map) { m_switchPopup->onSwitch(3, map); });
+    connect(m_deviceListManager, &DeviceListManager::emitReturnRateChange, m_switchPopup,
+            [this](QVariantMap map) { m_switchPopup->onSwitch(4, map); });
 }
 
 ViewHandler::~ViewHandler()
 {
     // The scene goes first, so no binding runs against a service deleted below.
     setSource(QUrl());
+    // The pop-up's scene binds to the services below.
+    delete m_switchPopup;
+    m_switchPopup = nullptr;
+    // So is the tray menu's, to the device list.
+    delete m_systemTrayIcon.data();
     // Its threads and pending requests end before the services they report to.
     delete m_deviceListManager;
     delete m_configEngine;
@@ -374,6 +400,13 @@ void ViewHandler::applyStoredWindowSettings()
         m_configEngine->value(QStringLiteral("StartUpAuto"), true).toString() == QLatin1String("true");
     if (minimizeOnStartUp && startUpAuto)
         hide();
+
+    m_switchPopup->readSwitches();
+}
+
+void ViewHandler::showSwitchPopup(int kind, QVariantMap map)
+{
+    m_switchPopup->showSwitchPopup(kind, map);
 }
 
 void ViewHandler::closeView(QCloseEvent *event)
@@ -383,6 +416,8 @@ void ViewHandler::closeView(QCloseEvent *event)
         window->hide();
     exitManagerServices();
     delete m_languageManager;
+    // The tray icon leaves the notification area at once.
+    delete m_systemTrayIcon.data();
     QCoreApplication::quit();
 }
 

@@ -2,6 +2,7 @@
 #include "app/languagemanager.h"
 #include "app/mquickview.h"
 #include "app/promptmanager.h"
+#include "app/systemtrayicon.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -11,6 +12,7 @@
 class ConfigEngine;
 class ConfigSetManager;
 class DeviceListManager;
+class SwitchPopup;
 class LoginManager;
 class NameMapping;
 class ThemeManager;
@@ -90,6 +92,11 @@ public:
     ThemeManager *themeManager() const { return m_themeManager; }
     ConfigSetManager *configSetManager() const { return m_configSetManager; }
     DeviceListManager *deviceListManager() const { return m_deviceListManager; }
+    SystemTrayIcon *systemTrayIcon() const { return m_systemTrayIcon; }
+    SwitchPopup *switchPopup() const { return m_switchPopup; }
+
+    // The pop-up for a switch made on a device (1 configuration, 2 RT, 3 DPI, 4 report rate).
+    void showSwitchPopup(int kind, QVariantMap map);
 
     // The scale a request of x becomes on a screen of the given size (device-independent pixels)
     // for a window of the given base size: below 0.5 counts as 0.8, and a scale the screen cannot
@@ -141,6 +148,8 @@ private:
     ThemeManager *m_themeManager = nullptr;
     ConfigSetManager *m_configSetManager = nullptr;
     DeviceListManager *m_deviceListManager = nullptr;
+    QPointer<SystemTrayIcon> m_systemTrayIcon;
+    SwitchPopup *m_switchPopup = nullptr;
 
     QSize m_baseSize;
     QSize m_currentSize;

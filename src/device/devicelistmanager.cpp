@@ -7,10 +7,12 @@
 #include "app/pointercenter.h"
 #include "app/viewhandler.h"
 #include "config/configmanager.h"
+#include "device/audiodriverinstaller.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "device/devicemodel.h"
+#include "device/devicepairmanager.h"
 #include "device/deviceprofile.h"
 #include "device/homeadvertisements.h"
 #include "platform/os/systempower.h"
@@ -119,6 +121,17 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
             &DeviceListManager::deviceDisconnection);
     if (view)
         view->rootContext()->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager.data());
+
+    // While a receiver is being paired the task engine waits; resuming drops the queued reads.
+    m_pairManager = new DevicePairManager(m_deviceHandler, this);
+    connect(m_pairManager, &DevicePairManager::sigPairStatus, this,
+            [this](bool status) { m_readDataHandler->setPause(status); });
+    if (view)
+        view->rootContext()->setContextProperty(QStringLiteral("pairmanager"), m_pairManager.data());
+
+    m_audioDriver = new AudioDriverInstaller(nullptr, this);
+    connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
+            &DeviceListManager::audioDriverNeedRestart);
 
     if (auto *viewHandler = qobject_cast<ViewHandler *>(view))
         connect(viewHandler, &ViewHandler::scaleFactorChanged, this, &DeviceListManager::scaleFactorChanged);
@@ -332,6 +345,8 @@ void DeviceListManager::slotDeviceListChanged()
             dev->setDeviceInfo(m);
             info->setDeviceDataInfo(rec);
         }
+        if (rec.deviceName.contains(QLatin1String("ZW1")) || rec.deviceName.contains(QLatin1String("ZW5")))
+            m_audioDriver->runStep(rec.deviceName);
         if (rec.deviceName.contains(QLatin1String("XUB700")) && permission() != 3)
             dev->enterConfigMode();
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "device/devicedatainfo.h"
+#include "device/devicepairmanager.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
+class AudioDriverInstaller;
 class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
@@ -51,6 +53,8 @@ public:
 
     DeviceHandler *deviceHandler() const { return m_deviceHandler; }
     ReadDataHandler *readDataHandler() const { return m_readDataHandler; }
+    DevicePairManager *pairManager() const { return m_pairManager; }
+    AudioDriverInstaller *audioDriverInstaller() const { return m_audioDriver; }
     DeviceManager *deviceManager() const;
 
     // The path of the device the home page opened.
@@ -121,6 +125,8 @@ private:
     DeviceHandler *m_deviceHandler = nullptr;
     ReadDataHandler *m_readDataHandler = nullptr;
     QPointer<DeviceModel> m_model;
+    QPointer<DevicePairManager> m_pairManager;
+    AudioDriverInstaller *m_audioDriver = nullptr;
     QPointer<DeviceManager> m_deviceManager;
 
     QString m_currentPath;

@@ -1,5 +1,6 @@
-// svg2png <input.svg> <output.png> [width height]
-// Renders one SVG into a PNG at the SVG's own size (or the given one). Used at build time.
+// svg2png <input.svg> <output.png|output.ico> [width height]
+// Renders one SVG into a PNG (or, for an output ending in ".ico", an icon) at the SVG's own size
+// (or the given one). Used at build time.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -49,7 +50,8 @@ int main(int argc, char *argv[])
     painter.end();
 
     QSaveFile out(args.at(2));
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+    const char *format = args.at(2).endsWith(QLatin1String(".ico")) ? "ICO" : "PNG";
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, format) || !out.commit()) {
         std::fprintf(stderr, "svg2png: cannot write %s\n", qPrintable(args.at(2)));
         return 1;
     }

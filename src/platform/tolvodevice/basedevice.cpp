@@ -610,3 +610,8 @@ QString BaseDevice::getModeText()
 {
     return QString();
 }
+
+QVariantList BaseDevice::getPairInfo()
+{
+    return {};
+}

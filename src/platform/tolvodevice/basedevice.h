@@ -206,6 +206,9 @@ public:
     virtual QVariantMap getWinLock();
     virtual QString getModeText();
 
+    // The receiver's device-id slots, one entry each; a true entry marks a slot already paired.
+    virtual QVariantList getPairInfo();
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

@@ -49,12 +49,24 @@ QString DeviceJournal::currentThreadName()
 void DeviceJournal::record(const QString &device, const QString &op, const QVariantList &args,
                            const QVariant &result)
 {
+    append(device, op, QJsonArray::fromVariantList(args), result);
+}
+
+void DeviceJournal::recordNamed(const QString &device, const QString &op, const QVariantMap &args,
+                                const QVariant &result)
+{
+    append(device, op, QJsonObject::fromVariantMap(args), result);
+}
+
+void DeviceJournal::append(const QString &device, const QString &op, const QJsonValue &args,
+                           const QVariant &result)
+{
     QJsonObject line;
     line.insert(QStringLiteral("t"), monotonicMs());
     line.insert(QStringLiteral("thread"), currentThreadName());
     line.insert(QStringLiteral("device"), device);
     line.insert(QStringLiteral("op"), op);
-    line.insert(QStringLiteral("args"), QJsonArray::fromVariantList(args));
+    line.insert(QStringLiteral("args"), args);
     line.insert(QStringLiteral("result"), QJsonValue::fromVariant(result));
 
     QMutexLocker lock(&m_mutex);

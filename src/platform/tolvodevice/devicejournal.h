@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,9 @@ public:
     static DeviceJournal &instance();
 
     void record(const QString &device, const QString &op, const QVariantList &args, const QVariant &result);
+    // For operations whose arguments are named rather than positional.
+    void recordNamed(const QString &device, const QString &op, const QVariantMap &args,
+                     const QVariant &result);
 
     QVector<QJsonObject> lines() const;
     void clear();
@@ -24,6 +28,7 @@ public:
 
 private:
     DeviceJournal();
+    void append(const QString &device, const QString &op, const QJsonValue &args, const QVariant &result);
 
     mutable QMutex m_mutex;
     QVector<QJsonObject> m_lines;

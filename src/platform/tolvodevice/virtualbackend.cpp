@@ -476,6 +476,32 @@ VirtualDeviceStatePtr VirtualBackend::find(const QString &id) const
     return {};
 }
 
+VirtualPairingSpec VirtualBackend::pairingFor(int receiverPid, const QString &connectType,
+                                              QString *deviceId) const
+{
+    QMutexLocker lock(&m_mutex);
+    VirtualDeviceStatePtr found;
+    for (const VirtualDeviceStatePtr &d : m_devices) {
+        QMutexLocker deviceLock(&d->mutex);
+        bool ok = false;
+        if (!d->present || text(d->spec.list, "pid").toInt(&ok, 10) != receiverPid || !ok)
+            continue;
+        if (text(d->spec.list, "connectType") == connectType) {
+            found = d;
+            break;
+        }
+        if (!found)
+            found = d;
+    }
+    if (!found) {
+        deviceId->clear();
+        return {};
+    }
+    QMutexLocker deviceLock(&found->mutex);
+    *deviceId = found->id;
+    return found->spec.pairing;
+}
+
 // --- Signals from the library's thread ---------------------------------------------------------
 
 void VirtualBackend::postOpenSucceeded(const VirtualDeviceStatePtr &device,

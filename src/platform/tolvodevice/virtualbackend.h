@@ -92,6 +92,9 @@ public:
     VirtualDeviceStatePtr findForOpen(const QString &path, const QString &serial,
                                       const QString &connectType) const;
     VirtualDeviceStatePtr find(const QString &id) const;
+    // The pairing script of the present receiver with this product id (its list "pid" read as a
+    // decimal number), preferring one of that connection type; the defaults when there is none.
+    VirtualPairingSpec pairingFor(int receiverPid, const QString &connectType, QString *deviceId) const;
 
     // Library thread: report a successful open, then any scripted signal that waited for it.
     void postOpenSucceeded(const VirtualDeviceStatePtr &device, const QWeakPointer<BaseDevice> &object);

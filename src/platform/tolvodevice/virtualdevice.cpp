@@ -990,3 +990,10 @@ QString VirtualDevice::getModeText()
     return call(QStringLiteral("getModeText"), {}, BaseDevice::getModeText(),
                 [](VirtualDeviceState &d) { return d.state.value(entryName("ModeText")).toString(); });
 }
+
+// State entry "PairInfo": the list of slots as it stands; none without the entry.
+QVariantList VirtualDevice::getPairInfo()
+{
+    return call(QStringLiteral("getPairInfo"), {}, BaseDevice::getPairInfo(),
+                [](VirtualDeviceState &d) { return d.state.value(QStringLiteral("PairInfo")).toList(); });
+}

@@ -142,6 +142,7 @@ public:
     int getScreenLight() override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
+    QVariantList getPairInfo() override;
     QVariantMap getDefaultConfig() override;
     QVariantMap getWinLock() override;
     QString getModeText() override;

@@ -92,6 +92,33 @@ void applyDefaults(VirtualDeviceSpec &d)
     fill(QStringLiteral("ChipType"), 0);
 }
 
+// "pairing": {"result": true | false | null, "delayMs": n}; both keys optional.
+bool parsePairing(const QJsonObject &o, VirtualPairingSpec *out, QString *error, const QString &where)
+{
+    const QJsonValue v = o.value(QStringLiteral("pairing"));
+    if (v.isUndefined())
+        return true;
+    if (!v.isObject())
+        return fail(error, where + QStringLiteral(": \"pairing\" is not an object"));
+    const QJsonObject p = v.toObject();
+    const QJsonValue result = p.value(QStringLiteral("result"));
+    if (result.isNull())
+        out->result = VirtualPairingSpec::Silent;
+    else if (result.isBool())
+        out->result = result.toBool() ? VirtualPairingSpec::Success : VirtualPairingSpec::Failure;
+    else if (!result.isUndefined())
+        return fail(error, where + QStringLiteral(": pairing \"result\" is not true, false or null"));
+    const QJsonValue delay = p.value(QStringLiteral("delayMs"));
+    if (!delay.isUndefined()) {
+        const double ms = delay.toDouble(-1);
+        if (!delay.isDouble() || ms < 0 || ms > 3600000 || ms != static_cast<double>(static_cast<int>(ms)))
+            return fail(error,
+                        where + QStringLiteral(": pairing \"delayMs\" is not a count of milliseconds"));
+        out->delayMs = static_cast<int>(ms);
+    }
+    return true;
+}
+
 bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QString *error)
 {
     const QString where = QStringLiteral("device %1").arg(index);
@@ -112,7 +139,7 @@ bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QSt
         !optionalObject(o, "fail", &d.fail, error, named) ||
         !optionalObject(o, "delayMs", &d.delayMs, error, named) ||
         !optionalBool(o, "open", &d.open, error, named) ||
-        !optionalBool(o, "factory", &d.factory, error, named))
+        !optionalBool(o, "factory", &d.factory, error, named) || !parsePairing(o, &d.pairing, error, named))
         return false;
     if (!checkFaults(d.fail, error, named) || !checkDelays(d.delayMs, error, named))
         return false;

@@ -9,6 +9,14 @@
 
 #include <optional>
 
+// What a pairing worker does when this device is its receiver: report success or failure after
+// delayMs, or never report (Silent).
+struct VirtualPairingSpec {
+    enum Result { Success, Failure, Silent };
+    Result result = Success;
+    int delayMs = 1500;
+};
+
 // One virtual device as a scenario describes it.
 struct VirtualDeviceSpec {
     QString id;
@@ -19,7 +27,8 @@ struct VirtualDeviceSpec {
     QVariantMap delayMs; // operation -> milliseconds
     bool open = true;    // false: the open never succeeds
     bool factory = true; // false: the factory has no object for it
-    QJsonObject source;  // the scenario's own entry, to tell edits apart
+    VirtualPairingSpec pairing;
+    QJsonObject source; // the scenario's own entry, to tell edits apart
 };
 
 struct VirtualEventSpec {

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+// The pop-up that tells about a switch made on the device itself; the main window fills the texts
+// (window.deviceName, popupTextOne, popupTextTwo, popupTextThree), places and shows it.
+ApplicationWindow {
+    id: tip
+
+    property real scaleFactor: window.scale
+
+    // The third text comes from the device: cut to 15 characters, and never read as markup.
+    function thirdLine() {
+        var text = qsTranslate("ViewHandler", window.popupTextThree)
+        if (text.length > 15)
+            text = text.substring(0, 15) + "..."
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                   .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+    }
+
+    width: 350 * scaleFactor
+    height: 140 * scaleFactor
+    flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+    modality: Qt.NonModal
+    visible: false
+    color: "transparent"
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/" + (themeManager.currentTheme !== "" ? themeManager.currentTheme : "LightTheme.qml")
+    }
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    background: Rectangle {
+        radius: 18
+        color: theme.item ? theme.item.backgroundColor : "#F4F6F7"
+        border.width: 1
+        border.color: "#11000000"
+    }
+
+    Row {
+        x: 16 * tip.scaleFactor
+        y: 16 * tip.scaleFactor
+        spacing: 8 * tip.scaleFactor
+
+        Image {
+            width: 16 * tip.scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: window.appIcon
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Orvane")
+            font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
+            font.pixelSize: 12 * tip.scaleFactor
+            color: theme.item ? theme.item.primary : "#97B9FF"
+        }
+    }
+
+    Column {
+        y: 40 * tip.scaleFactor
+        width: tip.width
+        spacing: 8 * tip.scaleFactor
+
+        Text {
+            objectName: "tipDeviceName"
+            width: parent.width
+            height: 24 * tip.scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: window.deviceName
+            font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
+            font.pixelSize: 16 * tip.scaleFactor
+            color: theme.item ? theme.item.neutral0 : "#020303"
+        }
+        Text {
+            objectName: "tipTextOne"
+            width: parent.width
+            height: 24 * tip.scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: window.popupTextOne
+            font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
+            font.pixelSize: 16 * tip.scaleFactor
+            color: theme.item ? theme.item.neutral0 : "#020303"
+        }
+        Text {
+            objectName: "tipTextTwo"
+            width: parent.width
+            height: 24 * tip.scaleFactor
+            leftPadding: 8 * tip.scaleFactor
+            rightPadding: 8 * tip.scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.StyledText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            text: window.popupTextTwo + "：  " + tip.thirdLine()
+            font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
+            font.pixelSize: 14 * tip.scaleFactor
+            color: theme.item ? theme.item.neutral0 : "#020303"
+        }
+    }
+}

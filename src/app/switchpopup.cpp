@@ -1,0 +1,194 @@
+#include "app/switchpopup.h"
+
+#include "app/configengine.h"
+#include "app/languagemanager.h"
+#include "app/switchtexts.h"
+#include "app/systemtrayicon.h"
+#include "app/thememanager.h"
+#include "app/viewhandler.h"
+#include "platform/os/fullscreenprobe.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+namespace
+{
+const QString kPopWindow = QStringLiteral("PopWindow");
+const QString kOrvanePopup = QStringLiteral("OrvanePopup");
+const QString kWindowsPopup = QStringLiteral("WindowsPopup");
+// The device needs a moment after a switch; the pop-up follows it.
+constexpr unsigned long kSettleMs = 500;
+
+QString trView(const char *text)
+{
+    return QCoreApplication::translate("ViewHandler", text);
+}
+} // namespace
+
+SwitchPopup::SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager)
+    : QObject(view), m_view(view), m_themeManager(themeManager), m_engine(new QQmlEngine)
+{
+    m_engine->addImportPath(QStringLiteral("qrc:/qt5"));
+    QQmlContext *root = m_engine->rootContext();
+    root->setContextProperty(QStringLiteral("lang_HL"), languageManager);
+    root->setContextProperty(QStringLiteral("window"), view);
+    m_component = new QQmlComponent(m_engine, QUrl(QStringLiteral("qrc:/Controls/ChangeConfigureTip.qml")),
+                                    QQmlComponent::Asynchronous);
+}
+
+SwitchPopup::~SwitchPopup()
+{
+    delete m_window.data();
+    delete m_component;
+    delete m_engine;
+}
+
+bool SwitchPopup::isComponentReady() const
+{
+    return m_component->isReady();
+}
+
+void SwitchPopup::readSwitches()
+{
+    for (const QString &key : {kPopWindow, kOrvanePopup, kWindowsPopup})
+        onConfigChanged(key);
+}
+
+void SwitchPopup::onConfigChanged(const QString &key)
+{
+    bool *flag = key == kPopWindow      ? &m_popWindow
+                 : key == kOrvanePopup  ? &m_orvanePopup
+                 : key == kWindowsPopup ? &m_windowsPopup
+                                        : nullptr;
+    ConfigEngine *engine = m_view->configEngine();
+    if (flag && engine)
+        *flag = engine->value(key, false).toString() == QLatin1String("true");
+}
+
+SwitchPopup::Route SwitchPopup::route() const
+{
+    if (!m_popWindow)
+        return Route::Nothing;
+    if (m_orvanePopup)
+        return Route::Popup;
+    if (m_windowsPopup)
+        return Route::Balloon;
+    return Route::Nothing;
+}
+
+void SwitchPopup::onSwitch(int kind, const QVariantMap &map)
+{
+    switch (route()) {
+    case Route::Popup:
+        showSwitchPopup(kind, map);
+        break;
+    case Route::Balloon:
+        if (m_tray)
+            m_tray->showSwitchMessage(kind, map);
+        break;
+    case Route::Nothing:
+        break;
+    }
+}
+
+void SwitchPopup::popupTexts(int kind, const QVariantMap &map, QString *deviceName, QString *one,
+                             QString *two, QString *three)
+{
+    auto number = [&map](const char *key) { return map.value(QLatin1String(key)).toInt(); };
+    *deviceName = map.value(QStringLiteral("DeviceName")).toString();
+    switch (kind) {
+    case 1:
+        *one = trView(QT_TRANSLATE_NOOP("ViewHandler", "Switch configuration successful"));
+        *two = trView(QT_TRANSLATE_NOOP("ViewHandler", "Current configuration"));
+        *three = map.value(QStringLiteral("ConfigName")).toString();
+        break;
+    case 2:
+        *one = trView(QT_TRANSLATE_NOOP("ViewHandler", "Switch RT successfully"));
+        *two = trView(QT_TRANSLATE_NOOP("ViewHandler", "RT trigger sensitivity"));
+        *three = number("ID") == 3          ? trView(QT_TRANSLATE_NOOP("ViewHandler", "Custom Value"))
+                 : number("CRTSwitch") != 0 ? rtSensitivityText(number("PSensitivity"))
+                                            : trView(QT_TRANSLATE_NOOP("ViewHandler", "OFF"));
+        break;
+    case 3:
+        *one = trView(QT_TRANSLATE_NOOP("ViewHandler", "Switch DPI successfully"));
+        *two = trView(QT_TRANSLATE_NOOP("ViewHandler", "DPI"));
+        *three = QStringLiteral("X:%1 Y:%2").arg(number("DpiX")).arg(number("DpiY"));
+        break;
+    case 4:
+        *one = trView(QT_TRANSLATE_NOOP("ViewHandler", "Switching return rate successfully"));
+        *two = trView(QT_TRANSLATE_NOOP("ViewHandler", "Rate of return"));
+        *three = QString::number(number("ReturnRate"));
+        break;
+    default:
+        one->clear();
+        two->clear();
+        three->clear();
+        break;
+    }
+}
+
+void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
+{
+    if (FullScreenProbe::instance()->isForegroundFullScreen()) {
+        qDebug() << "Fullscreen application detected, skipping popup";
+        return;
+    }
+    QThread::msleep(kSettleMs);
+    QMetaObject::invokeMethod(this, &SwitchPopup::showStep, Qt::QueuedConnection);
+
+    QString deviceName, one, two, three;
+    popupTexts(kind, map, &deviceName, &one, &two, &three);
+    m_view->setDeviceName(deviceName);
+    m_view->setPopupTextOne(one);
+    m_view->setPopupTextTwo(two);
+    m_view->setPopupTextThree(three);
+}
+
+void SwitchPopup::showStep()
+{
+    if (!m_window) {
+        if (!m_component->isReady())
+            return;
+        auto *context = new QQmlContext(m_engine->rootContext(), m_engine);
+        context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
+        QObject *object = m_component->create(context);
+        m_window = qobject_cast<QQuickWindow *>(object);
+        if (!m_window) {
+            delete object;
+            return;
+        }
+        m_window->setFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        // Showing it never takes the focus from the application in front.
+        m_window->setProperty("_q_showWithoutActivating", true);
+        m_window->setColor(Qt::transparent);
+        m_hideTimer = new QTimer(this);
+        m_hideTimer->setSingleShot(true);
+        m_hideTimer->setInterval(kShowMs);
+        connect(m_hideTimer, &QTimer::timeout, this, [this] {
+            if (m_window && m_window->isVisible())
+                m_window->hide();
+        });
+    }
+
+    const qreal scale = m_view->scale();
+    const int w = int(350 * scale);
+    const int h = int(140 * scale);
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    m_window->setScreen(screen);
+    m_window->setGeometry(area.right() + 1 - w, area.bottom() + 1 - h, w, h);
+    m_window->show();
+    m_window->raise();
+    m_hideTimer->start();
+}

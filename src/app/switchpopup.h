@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class LanguageManager;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickWindow;
+class QTimer;
+class SystemTrayIcon;
+class ThemeManager;
+class ViewHandler;
+
+// Tells the user about a switch made on the device itself (1 configuration, 2 rapid trigger,
+// 3 DPI, 4 report rate): a small window in the bottom-right corner of the screen under the
+// pointer for 3 s (Controls/ChangeConfigureTip.qml), or a tray balloon, as the settings
+// "PopWindow", "OrvanePopup" and "WindowsPopup" choose; nothing while a full-screen application is
+// in front. Belongs to the main window; GUI thread only.
+class SwitchPopup : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Route { Nothing, Popup, Balloon };
+
+    static constexpr int kShowMs = 3000;
+
+    SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager);
+    ~SwitchPopup() override;
+
+    void setTrayIcon(SystemTrayIcon *tray) { m_tray = tray; }
+
+    // Reads the three switches from the user file (no defaults).
+    void readSwitches();
+    void onConfigChanged(const QString &key);
+
+    Route route() const;
+    // The switch handler: pop-up, balloon or nothing.
+    void onSwitch(int kind, const QVariantMap &map);
+    void showSwitchPopup(int kind, const QVariantMap &map);
+
+    // The view's texts for a switch: device name, first, second and third line.
+    static void popupTexts(int kind, const QVariantMap &map, QString *deviceName, QString *one, QString *two,
+                           QString *three);
+
+    // For checks.
+    QQuickWindow *popupWindow() const { return m_window; }
+    QTimer *hideTimer() const { return m_hideTimer; }
+    bool isComponentReady() const;
+
+private:
+    void showStep();
+
+    ViewHandler *m_view;
+    ThemeManager *m_themeManager;
+    QPointer<SystemTrayIcon> m_tray;
+    bool m_popWindow = true;
+    bool m_orvanePopup = false;
+    bool m_windowsPopup = false;
+
+    QQmlEngine *m_engine;
+    QQmlComponent *m_component;
+    QPointer<QQuickWindow> m_window;
+    QTimer *m_hideTimer = nullptr;
+};

@@ -1,0 +1,518 @@
+#include "app/configengine.h"
+#include "app/systemtrayicon.h"
+#include "app/traymenumodel.h"
+#include "app/viewhandler.h"
+#include "device/devicelistmanager.h"
+#include "device/devicemodel.h"
+#include "privatexserver.h"
+#include "testhome.h"
+#include "virtualdevicetesting.h"
+#include "xwindows.h"
+
+#include <QCursor>
+#include <QJsonValue>
+#include <QProcess>
+#include <QQuickItem>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtMath>
+
+#include <memory>
+
+using namespace orvane::test;
+
+namespace
+{
+
+// A pixel inside every battery base's level bar and clear of the digits.
+const QPoint kBarPixel(150, 420);
+
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 100; y < 900; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 100; x < 900; ++x)
+            n += line[x] == colour ? 1 : 0;
+    }
+    return n;
+}
+
+QStringList rowNames(TrayMenuModel *model)
+{
+    QStringList names;
+    for (int i = 0; i < model->rowCount(); ++i)
+        names << model->rowAt(i).name;
+    return names;
+}
+
+} // namespace
+
+class TestTray : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void batteryIcon_data();
+    void batteryIcon();
+    void batteryRowText_data();
+    void batteryRowText();
+    void menuModelRows();
+    void menuModelActiveState();
+
+    void deviceCardsInDeviceOrder();
+    void unknownThemeListsCommandsOnly();
+    void menuCommandsAndHeight_data();
+    void menuCommandsAndHeight();
+    void menuOpensTowardsTheScreen_data();
+    void menuOpensTowardsTheScreen();
+    void oneBatterySwitchAtATime();
+    void storedDeviceAbsentShowsTheAppIcon();
+    void digitsFollowTheColourSetting();
+    void balloonTexts_data();
+    void balloonTexts();
+    void menuOnARealTray();
+
+private:
+    std::unique_ptr<ViewHandler> m_view;
+    SystemTrayIcon *tray() const { return m_view->systemTrayIcon(); }
+    DeviceModel *devices() const { return m_view->deviceListManager()->deviceModel(); }
+    QJsonValue setting(const QString &key) const { return m_view->configEngine()->value(key, false); }
+};
+
+void TestTray::initTestCase()
+{
+    QVERIFY(startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json")));
+}
+
+void TestTray::init()
+{
+    m_view = std::make_unique<ViewHandler>();
+    QTRY_COMPARE(devices()->count(), 2);
+    devices()->setDataAt(0, QStringLiteral("55"), DeviceModel::BatteryValueRole);
+    devices()->setDataAt(1, QStringLiteral("90%"), DeviceModel::BatteryValueRole);
+}
+
+void TestTray::cleanup()
+{
+    m_view->configEngine()->setValue(QStringLiteral("togglePower"), QJsonValue(QJsonValue::Null));
+    m_view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTray::batteryIcon_data()
+{
+    QTest::addColumn<QString>("battery");
+    QTest::addColumn<QString>("connectType");
+    QTest::addColumn<QRgb>("bar");
+    QTest::addColumn<bool>("digits");
+
+    const QRgb full = qRgb(0x20, 0xB2, 0x6B);
+    const QRgb low = qRgb(0xF5, 0xA6, 0x23);
+    const QRgb empty = qRgb(0xED, 0x20, 0x20);
+    const QRgb charging = qRgb(0x2A, 0x2C, 0x31);
+    QTest::newRow("31%") << "31%"
+                         << "wireless" << full << true;
+    QTest::newRow("31") << "31"
+                        << "wireless" << full << true;
+    QTest::newRow("30%") << "30%"
+                         << "wireless" << low << true;
+    QTest::newRow("21%") << "21%"
+                         << "ble" << low << true;
+    QTest::newRow("20%") << "20%"
+                         << "wireless" << empty << true;
+    QTest::newRow("0") << "0"
+                       << "wireless" << empty << true;
+    QTest::newRow("not a number") << "x"
+                                  << "wireless" << empty << true;
+    QTest::newRow("wired: charging, no digits") << "80"
+                                                << "wired" << charging << false;
+}
+
+void TestTray::batteryIcon()
+{
+    QFETCH(QString, battery);
+    QFETCH(QString, connectType);
+    QFETCH(QRgb, bar);
+    QFETCH(bool, digits);
+    const QImage white = SystemTrayIcon::batteryIconImage(battery, connectType, Qt::white);
+    const QImage black = SystemTrayIcon::batteryIconImage(battery, connectType, Qt::black);
+    QCOMPARE(white.size(), QSize(1024, 1024));
+    const QRgb at = white.pixel(kBarPixel);
+    QVERIFY2(qAbs(qRed(at) - qRed(bar)) < 16 && qAbs(qGreen(at) - qGreen(bar)) < 16 &&
+                 qAbs(qBlue(at) - qBlue(bar)) < 16,
+             qPrintable(QString::number(at, 16)));
+    QCOMPARE(pixelsOf(white, qRgb(255, 255, 255)) > 2000, digits);
+    QCOMPARE(pixelsOf(black, qRgb(0, 0, 0)) > 2000, digits);
+    // "%" only decorates the level.
+    if (battery.endsWith('%'))
+        QCOMPARE(white, SystemTrayIcon::batteryIconImage(battery.chopped(1), connectType, Qt::white));
+}
+
+void TestTray::batteryRowText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits") << "80"
+                            << "80%";
+    QTest::newRow("digits with %") << "80%"
+                                   << "80%";
+    QTest::newRow("unknown") << ""
+                             << "";
+}
+
+void TestTray::batteryRowText()
+{
+    QFETCH(QString, value);
+    QTEST(SystemTrayIcon::batteryRowText(value), "text");
+}
+
+void TestTray::menuModelRows()
+{
+    TrayMenuModel model;
+    const QHash<int, QByteArray> roles = model.roleNames();
+    QCOMPARE(roles.value(257), QByteArray("group"));
+    QCOMPARE(roles.value(259), QByteArray("type_image"));
+    QCOMPARE(roles.value(262), QByteArray("connect_type"));
+    QCOMPARE(roles.value(265), QByteArray("isActive"));
+
+    model.insertItem("1", 1, "", "first", "", "", 0, "", false); // an empty model: the first row
+    model.addItem("0", 0, "", "last", "", "", 0, "", false);
+    model.insertItem("1", 2, "", "second", "", "", 0, "", false); // right after the first row
+    QCOMPARE(rowNames(&model), QStringList({"first", "second", "last"}));
+    QCOMPARE(model.data(model.index(1), 258).toInt(), 2);
+    QVERIFY(!model.data(model.index(1), 256).isValid());
+    QVERIFY(!model.data(model.index(1), 266).isValid());
+    model.removeItem(3);
+    model.removeItem(-1);
+    QCOMPARE(model.rowCount(), 3);
+    model.removeItem(0);
+    QCOMPARE(rowNames(&model), QStringList({"second", "last"}));
+}
+
+void TestTray::menuModelActiveState()
+{
+    TrayMenuModel model;
+    for (const char *name : {"a", "b", "c"})
+        model.addItem("1", 0, "", name, "", "", 0, "", false);
+    QSignalSpy changed(&model, &TrayMenuModel::dataChanged);
+
+    model.updateActiveState(1, true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{TrayMenuModel::IsActiveRole});
+    model.updateActiveState(1, true); // unchanged
+    model.updateActiveState(7, true); // no such row
+    QCOMPARE(changed.count(), 1);
+
+    model.updateActiveStates(2, true);
+    QCOMPARE(model.rowAt(1).isActive, false);
+    QCOMPARE(model.rowAt(2).isActive, true);
+    model.updateActiveStates(2, false);
+    QCOMPARE(model.rowAt(2).isActive, false);
+    model.setActiveDeviceByName("a");
+    QVERIFY(model.rowAt(0).isActive && !model.rowAt(1).isActive && !model.rowAt(2).isActive);
+}
+
+void TestTray::deviceCardsInDeviceOrder()
+{
+    tray()->setCurrentTheme("DarkTheme.qml");
+    TrayMenuModel *model = tray()->menuModel();
+    model->clear();
+    model->addItem("0", 0, "", "Open Orvane", "", "", 0, "", false);
+    model->addItem("0", 3, "", "Quit", "", "", 0, "", false);
+    tray()->updateDeviceList();
+
+    const QStringList expected{"Open Orvane", devices()->deviceAt(0).deviceName,
+                               devices()->deviceAt(1).deviceName, "Quit"};
+    QCOMPARE(rowNames(model), expected);
+    for (int row = 1; row <= 2; ++row) {
+        const TrayMenuModel::Row r = model->rowAt(row);
+        const DeviceDataInfo d = devices()->deviceAt(row - 1);
+        QCOMPARE(r.group, QString("1"));
+        QCOMPARE(r.buttonIndex, 3 - row); // device k carries n - k
+        QCOMPARE(r.connectType, d.connectType == "wireless"
+                                    ? QString("qrc:/Image/Icon/image_wireless_dark.svg")
+                                    : QString("qrc:/Image/Icon/image_wired_dark.svg"));
+        QCOMPARE(r.typeImage, d.deviceType == 0 ? QString("qrc:/Image/Icon/device_keyboard_dark.svg")
+                                                : QString("qrc:/Image/Icon/device_mouse_dark.svg"));
+    }
+    QCOMPARE(model->rowAt(1).battery, QString("55%"));
+    QCOMPARE(model->rowAt(2).battery, QString("90%"));
+}
+
+void TestTray::unknownThemeListsCommandsOnly()
+{
+    tray()->setCurrentTheme("Other.qml");
+    TrayMenuModel *model = tray()->menuModel();
+    model->clear();
+    model->addItem("0", 0, "", "Open Orvane", "", "", 0, "", false);
+    tray()->updateDeviceList();
+    QCOMPARE(rowNames(model), QStringList{"Open Orvane"});
+}
+
+void TestTray::menuCommandsAndHeight_data()
+{
+    QTest::addColumn<bool>("userScale");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("height");
+    QTest::newRow("zoom by DPI") << false << QStringList({"Open Orvane", "Minimized", "Quit"}) << 332;
+    QTest::newRow("zoom by the user")
+        << true << QStringList({"Open Orvane", "Reset window size", "Minimized", "Quit"}) << 370;
+}
+
+void TestTray::menuCommandsAndHeight()
+{
+    QFETCH(bool, userScale);
+    m_view->setUserScale(1.0f);
+    m_view->setIsUserControlScale(userScale);
+    tray()->setCurrentTheme("LightTheme.qml");
+    const qreal scale = m_view->scale();
+
+    tray()->openMenu();
+    QVERIFY(tray()->menuWindow());
+    QStringList commands;
+    TrayMenuModel *model = tray()->menuModel();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->rowAt(i).group == "0")
+            commands << model->rowAt(i).name;
+    }
+    QTEST(commands, "commands");
+    QCOMPARE(model->rowCount(), commands.size() + 2);
+    QFETCH(int, height);
+    QCOMPARE(tray()->menuWindow()->rootObject()->height(), height * scale);
+    QCOMPARE(tray()->menuWindow()->width(), qCeil(196 * scale));
+
+    tray()->itemClicked(2);
+    QVERIFY(!tray()->menuWindow());
+    QVERIFY(!m_view->isVisible());
+}
+
+void TestTray::menuOpensTowardsTheScreen_data()
+{
+    QTest::addColumn<bool>("nearTopLeft");
+    QTest::newRow("top left: below and right") << true;
+    QTest::newRow("bottom right: above and left") << false;
+}
+
+void TestTray::menuOpensTowardsTheScreen()
+{
+    QFETCH(bool, nearTopLeft);
+    m_view->setScale(1.0f);
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    const QPoint pointer =
+        nearTopLeft ? QPoint(10, 20) : QPoint(available.width() - 5, available.height() - 8);
+    QCursor::setPos(pointer);
+    if (QCursor::pos() != pointer)
+        QSKIP("this platform does not move the pointer");
+    tray()->openMenu();
+    const QRect g = tray()->menuWindow()->geometry();
+    if (nearTopLeft)
+        QCOMPARE(g.topLeft(), pointer);
+    else
+        QCOMPARE(g.topLeft() + QPoint(g.width(), g.height()), pointer);
+}
+
+void TestTray::oneBatterySwitchAtATime()
+{
+    tray()->setCurrentTheme("LightTheme.qml");
+    TrayMenuModel *model = tray()->menuModel();
+    model->clear();
+    model->addItem("0", 0, "", "Open Orvane", "", "", 0, "", false);
+    tray()->updateDeviceList();
+    const QString a = devices()->deviceAt(0).deviceName;
+    const QString b = devices()->deviceAt(1).deviceName;
+
+    tray()->choicePowerSwitich(1, true);
+    QCOMPARE(tray()->switchedOnDevice(), a);
+    tray()->choicePowerSwitich(2, true);
+    QVERIFY(!model->rowAt(1).isActive);
+    QVERIFY(model->rowAt(2).isActive);
+    QCOMPARE(setting("togglePower").toString(), b);
+    QCOMPARE(tray()->switchedOnDevice(), b);
+    QVERIFY(!tray()->shownBatteryImage().isNull());
+
+    // The stored choice is applied again when the menu fills.
+    model->clear();
+    model->addItem("0", 0, "", "Open Orvane", "", "", 0, "", false);
+    tray()->updateDeviceList();
+    QVERIFY(model->rowAt(2).isActive);
+
+    tray()->choicePowerSwitich(2, false);
+    QVERIFY(setting("togglePower").isNull());
+    QVERIFY(tray()->shownBatteryImage().isNull());
+    QVERIFY(tray()->switchedOnDevice().isEmpty());
+}
+
+void TestTray::storedDeviceAbsentShowsTheAppIcon()
+{
+    tray()->setCurrentTheme("LightTheme.qml");
+    tray()->updateDeviceList();
+    tray()->choicePowerSwitich(1, true);
+    QVERIFY(!tray()->shownBatteryImage().isNull());
+
+    m_view->configEngine()->setValue("togglePower", "Z9");
+    tray()->restorePowerToggle();
+    QVERIFY(tray()->shownBatteryImage().isNull());
+    QCOMPARE(setting("togglePower").toString(), QString("Z9"));
+
+    // A device whose level is unknown also shows the application icon.
+    devices()->setDataAt(0, QStringLiteral(""), DeviceModel::BatteryValueRole);
+    m_view->configEngine()->setValue("togglePower", devices()->deviceAt(0).deviceName);
+    tray()->restorePowerToggle();
+    QVERIFY(tray()->shownBatteryImage().isNull());
+    QCOMPARE(tray()->switchedOnDevice(), devices()->deviceAt(0).deviceName);
+}
+
+void TestTray::digitsFollowTheColourSetting()
+{
+    m_view->configEngine()->setValue("TrayIconColor", "0");
+    QCOMPARE(tray()->digitColor(), QColor(Qt::white));
+    tray()->setCurrentTheme("LightTheme.qml");
+    tray()->updateDeviceList();
+    const int wireless = devices()->deviceAt(0).connectType == "wireless" ? 1 : 2;
+    tray()->choicePowerSwitich(wireless, true);
+    QVERIFY(pixelsOf(tray()->shownBatteryImage(), qRgb(255, 255, 255)) > 2000);
+
+    m_view->configEngine()->setValue("TrayIconColor", "1");
+    QCOMPARE(tray()->digitColor(), QColor(Qt::black));
+    QVERIFY(pixelsOf(tray()->shownBatteryImage(), qRgb(0, 0, 0)) > 2000);
+    QCOMPARE(pixelsOf(tray()->shownBatteryImage(), qRgb(255, 255, 255)), 0);
+}
+
+void TestTray::balloonTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantMap>("data");
+    QTest::addColumn<QString>("text");
+    const QString rt = "Switch RT successfully: ";
+    QTest::newRow("configuration") << 1 << QVariantMap{{"ConfigName", "Profile 2"}}
+                                   << "Switch configuration successful: Profile 2";
+    QTest::newRow("RT ID 3") << 2 << QVariantMap{{"ID", 3}, {"CRTSwitch", 0}} << rt + "Custom Value";
+    QTest::newRow("RT off") << 2 << QVariantMap{{"ID", 1}, {"CRTSwitch", 0}, {"PSensitivity", 40}}
+                            << rt + "OFF";
+    const QList<QPair<int, QString>> sensitivities{{5, "0.1mm"},  {10, "0.1mm"},  {15, "0.2mm"},
+                                                   {35, "0.4mm"}, {100, "1.0mm"}, {0, "0.0mm"}};
+    for (const auto &p : sensitivities)
+        QTest::newRow(qPrintable(QString("RT %1").arg(p.first)))
+            << 2 << QVariantMap{{"CRTSwitch", 1}, {"PSensitivity", p.first}} << rt + p.second;
+    QTest::newRow("DPI") << 3 << QVariantMap{{"DpiX", 800}, {"DpiY", 1600}}
+                         << "Switch DPI successfully: X:800 Y:1600";
+    QTest::newRow("report rate") << 4 << QVariantMap{{"ReturnRate", 3}}
+                                 << "Switching return rate successfully: 3";
+    QTest::newRow("unknown kind") << 5 << QVariantMap{} << "";
+}
+
+void TestTray::balloonTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariantMap, data);
+    QTEST(SystemTrayIcon::switchMessageText(kind, data), "text");
+}
+
+// The binary on an X server with a tray host: the icon docks, a right click opens the menu with
+// its bottom-right corner at the pointer, "Minimized" hides the window and "Quit" ends the program.
+void TestTray::menuOnARealTray()
+{
+    PrivateXServer x;
+    QVERIFY2(x.start(), "no Xvfb could be started");
+    const QString d = x.display();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", d);
+    QProcess trayer;
+    trayer.setProcessEnvironment(env);
+    trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
+    QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
+    auto stopTrayer = qScopeGuard([&trayer] {
+        trayer.kill();
+        trayer.waitForFinished(10000);
+    });
+
+    QTemporaryDir home;
+    env = homeEnvironment(home.path());
+    env.insert("DISPLAY", d);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
+    // The exit code is the point here; Qt's image caches left at exit would turn it into a leak report.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvaneBinaryPath(), {});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stopOrvane = qScopeGuard([&orvane] {
+        if (orvane.state() != QProcess::NotRunning) {
+            orvane.kill();
+            orvane.waitForFinished(10000);
+        }
+    });
+
+    auto find = [&d](const std::function<bool(const XWindow &)> &match) {
+        for (const XWindow &w : xWindows(d)) {
+            if (match(w))
+                return w;
+        }
+        return XWindow();
+    };
+    // Docked: our icon sits inside the panel along the bottom edge.
+    XWindow icon;
+    QTRY_VERIFY_WITH_TIMEOUT(!(icon = find([](const XWindow &w) {
+                                   return w.name == "Orvane" && w.geometry.top() >= 1574 &&
+                                          w.geometry.height() <= 40;
+                               })).id.isEmpty(),
+                             60000);
+    XWindow main;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
+            isViewable(d, main.id),
+        60000);
+    QTest::qWait(1500); // the window settles (scale, place) before the clicks
+
+    const QPoint pointer = icon.geometry.center();
+    auto openMenu = [&]() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            xdotool(d,
+                    {"mousemove", QString::number(pointer.x()), QString::number(pointer.y()), "click", "3"});
+            XWindow menu;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    menu = find([&d](const XWindow &w) {
+                        return (w.geometry.width() == 196 || w.geometry.width() == 197) &&
+                               isViewable(d, w.id);
+                    });
+                    return !menu.id.isEmpty();
+                },
+                5000);
+            if (shown)
+                return menu;
+        }
+        return XWindow();
+    };
+    XWindow menu = openMenu();
+    QVERIFY2(!menu.id.isEmpty(), "no menu after a right click on the icon");
+    QCOMPARE(menu.geometry.bottomRight() + QPoint(1, 1), pointer);
+    // Two device cards and three commands: no "Reset window size".
+    QVERIFY2(menu.geometry.height() == 332 || menu.geometry.height() == 333,
+             qPrintable(QString::number(menu.geometry.height())));
+
+    // Rows: 6 margin, "Open Orvane" 32, two cards of 100, then "Minimized" and "Quit", 6 apart.
+    const int minimizedY = 6 + 32 + 6 + 100 + 6 + 100 + 6 + 16;
+    xdotool(d, {"mousemove", QString::number(menu.geometry.center().x()),
+                QString::number(menu.geometry.top() + minimizedY), "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, main.id), 10000);
+
+    menu = openMenu();
+    QVERIFY(!menu.id.isEmpty());
+    xdotool(d, {"mousemove", QString::number(menu.geometry.center().x()),
+                QString::number(menu.geometry.top() + minimizedY + 38), "click", "1"});
+    QVERIFY(orvane.waitForFinished(30000));
+    QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvane.exitCode(), 0);
+}
+
+ORVANE_TEST_MAIN(TestTray)
+#include "tst_tray.moc"
