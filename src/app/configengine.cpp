@@ -1,12 +1,13 @@
 #include "configengine.h"
 
+#include "platform/os/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QtGlobal>
@@ -42,18 +43,6 @@ const QStringList &pathNames()
     return names;
 }
 
-// Writes the whole file or nothing, so a crash never leaves half a settings file behind.
-bool writeAtomically(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 } // namespace
 
 ConfigEngine::ConfigEngine(QObject *parent) : QObject(parent), m_translator(new QTranslator(this)) {}
@@ -84,7 +73,7 @@ bool ConfigEngine::createConfigFile()
         return false;
     if (QFileInfo::exists(m_userFile))
         return true;
-    if (!writeAtomically(m_userFile, QByteArrayLiteral("{}"))) {
+    if (!AtomicFile::write(m_userFile, QByteArrayLiteral("{}"))) {
         qErrnoWarning("config is not created");
         return false;
     }
@@ -95,13 +84,10 @@ bool ConfigEngine::createConfigFile()
 // overwritten by the next write; the store then starts from an empty object.
 bool ConfigEngine::setAsideDamagedFile()
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    QString target = m_userFile + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = m_userFile + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(m_userFile, target)) {
+    const QString target = AtomicFile::setAside(m_userFile);
+    if (target.isEmpty()) {
         qCritical().noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                              << "holds no JSON object and could not be moved to" << target;
+                              << "holds no JSON object and could not be moved aside";
         return false;
     }
     qCritical().noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
@@ -153,7 +139,7 @@ void ConfigEngine::setValue(const QString &key, const QJsonValue &value)
 void ConfigEngine::saveConfig(const QJsonDocument &document)
 {
     m_document = document;
-    if (!writeAtomically(m_userFile, document.toJson(QJsonDocument::Indented)))
+    if (!AtomicFile::write(m_userFile, document.toJson(QJsonDocument::Indented)))
         qErrnoWarning("config is not created");
 }
 

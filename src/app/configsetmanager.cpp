@@ -1,4 +1,5 @@
 #include "configsetmanager.h"
+#include "platform/os/atomicfile.h"
 
 #include "app/buildconstants.h"
 #include "app/configengine.h"
@@ -20,7 +21,6 @@
 #include <QJsonDocument>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSaveFile>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -646,9 +646,5 @@ bool ConfigSetManager::writeMajorUpdateRecord(const QJsonObject &record)
 {
     const QString path = softwareFolder() + QStringLiteral("/major_updates_log.json");
     QDir().mkpath(softwareFolder());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return AtomicFile::write(path, QJsonDocument(record).toJson(QJsonDocument::Indented));
 }

@@ -1,5 +1,7 @@
 #include "app/deviceconfigengine.h"
 
+#include "platform/os/atomicfile.h"
+
 #include "app/buildconstants.h"
 
 #include <QDateTime>
@@ -7,23 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
 const QByteArray emptyDocument = QByteArrayLiteral("{}");
-
-bool writeAtomically(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 // A file with content that is no JSON object would be lost by the next write: keep it aside.
 bool setAsideUnreadable(const QString &path)
@@ -31,13 +20,10 @@ bool setAsideUnreadable(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0 || Engine::readJson(path).isObject())
         return true;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    QString target = path + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path, target)) {
+    const QString target = AtomicFile::setAside(path);
+    if (target.isEmpty()) {
         qCritical().noquote() << "DeviceConfigEngine:" << path
-                              << "holds no JSON object and could not be moved to" << target;
+                              << "holds no JSON object and could not be moved aside";
         return false;
     }
     qCritical().noquote() << "DeviceConfigEngine:" << path << "holds no JSON object; moved to" << target;
@@ -103,7 +89,7 @@ bool DeviceConfigEngine::createConfigFile()
         return false;
     if (QFileInfo::exists(m_currentPath))
         return true;
-    if (!writeAtomically(m_currentPath, emptyDocument)) {
+    if (!AtomicFile::write(m_currentPath, emptyDocument)) {
         qErrnoWarning("deviceConfig is not created");
         return false;
     }
@@ -126,7 +112,7 @@ QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath) co
 
 bool DeviceConfigEngine::writeDocument(const QString &path, const QJsonDocument &document)
 {
-    if (!setAsideUnreadable(path) || !writeAtomically(path, document.toJson(QJsonDocument::Indented))) {
+    if (!setAsideUnreadable(path) || !AtomicFile::write(path, document.toJson(QJsonDocument::Indented))) {
         qErrnoWarning("deviceConfig is not created");
         return false;
     }

@@ -333,17 +333,17 @@ public:
     {
     }
 
-    void add(const WriteSpec &spec)
+    void add(const WriteSpec &definition)
     {
         const QVariantMap data = m_data;
         const SupportMap support = m_support;
         const DevicePtr device = m_device;
-        const QStringList keys = spec.dataKeys, flags = spec.flags;
-        const bool anyData = spec.anyData;
-        const QVector<KindRule> kinds = spec.kinds;
-        const WriteFn write = spec.write;
+        const QStringList keys = definition.dataKeys, flags = definition.flags;
+        const bool anyData = definition.anyData;
+        const QVector<KindRule> kinds = definition.kinds;
+        const WriteFn write = definition.write;
         TaskInitializer::instance()->addWriteTask(
-            m_writeType, text(spec.description),
+            m_writeType, text(definition.description),
             [data, keys, anyData] {
                 const auto held = [&data](const QString &key) { return data.contains(key); };
                 return anyData ? std::any_of(keys.cbegin(), keys.cend(), held)

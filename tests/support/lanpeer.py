@@ -255,14 +255,17 @@ def make_payload(args):
     return b""
 
 
-def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None):
+def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None,
+             both=False):
     """Writes the first package, answers piece requests from `rest`, and waits for the reply to
-    random_flag (or, with ping_flag, for the reply to that later request). Returns the reply payload."""
+    random_flag (with ping_flag: for the reply to that later request, and with `both` for both replies,
+    in either order). Returns the reply payload to random_flag."""
     sock.sendall(first_bytes)
     reader = Reader(sock)
     sock.settimeout(timeout)
     reply = None
-    wanted = ping_flag if ping_flag is not None else random_flag
+    wanted = {ping_flag, random_flag} if (ping_flag is not None and both) else \
+        {ping_flag if ping_flag is not None else random_flag}
     try:
         while wait_reply:
             package = reader.next()
@@ -275,15 +278,18 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
                 if package.random_flag == random_flag and rest:
                     sock.sendall(rest.pop(0))
                 continue
-            if package.kind == PAYLOAD and package.random_flag in (random_flag, wanted):
-                emit("reply", randomFlag=package.random_flag, payload=package.payload.decode("utf-8", "replace"))
+            if package.kind == PAYLOAD and package.random_flag in (random_flag, ping_flag):
+                emit("reply", randomFlag=package.random_flag, hex=package.raw_header.hex(),
+                     payload=package.payload.decode("utf-8", "replace"))
                 if package.random_flag == random_flag:
                     reply = package.payload
-                if package.random_flag == wanted:
+                wanted.discard(package.random_flag)
+                if not wanted:
                     return reply
                 continue
             if package.kind == PAYLOAD:
-                emit("request", randomFlag=package.random_flag, action=package.meta_map().get("targetActionFlag", ""))
+                emit("request", randomFlag=package.random_flag, hex=package.raw_header.hex(),
+                     action=package.meta_map().get("targetActionFlag", ""))
     except socket.timeout:
         emit("timeout")
     except ConnectionResetError:
@@ -294,17 +300,22 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
 def command_send(args):
     payload = make_payload(args)
     compress = "always" if args.compress_always else bool(args.compress)
-    pieces = payload_pieces(args.action, payload, json.loads(args.append), args.random_flag, args.piece_size, compress)
-    for p in pieces:
-        emit("sentHeader", hex=p[:24].hex())
-    emit("sent", randomFlag=args.random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
+    # Requests named by --before go first, in the same write, numbered from --random-flag with the
+    # payload "abc"; the main request follows with the next number.
+    before = [payload_pieces(action, b"abc", {}, args.random_flag + i, -1, False)[0]
+              for i, action in enumerate(args.before or [])]
+    random_flag = args.random_flag + len(before)
+    pieces = payload_pieces(args.action, payload, json.loads(args.append), random_flag, args.piece_size, compress)
+    for p in before + pieces:
+        emit("sentHeader", hex=p[:24].hex(), bytes=len(p))
+    emit("sent", randomFlag=random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
          pieces=len(pieces))
     sock = connect(args.connect)
     prefix = bytes.fromhex(args.prefix_hex) if args.prefix_hex else b""
-    first = prefix + pieces[0]
+    first = prefix + b"".join(before) + pieces[0]
     if args.then_hex:
         first += bytes.fromhex(args.then_hex)
-    exchange(sock, first, pieces[1:], PAYLOAD_REQUEST, args.random_flag, not args.no_wait, args.timeout)
+    exchange(sock, first, pieces[1:], PAYLOAD_REQUEST, random_flag, not args.no_wait, args.timeout)
     sock.close()
 
 
@@ -330,7 +341,8 @@ def command_send_file(args):
         # A request behind the file on the same connection: its reply shows the file was handled.
         ping_flag = args.random_flag + 1
         first += payload_pieces("ping", b"ping", {}, ping_flag, -1, False)[0]
-    exchange(sock, first, packages[1:], FILE_REQUEST, args.random_flag, True, args.timeout, ping_flag)
+    exchange(sock, first, packages[1:], FILE_REQUEST, args.random_flag, True, args.timeout, ping_flag,
+             args.expect_reply)
     sock.close()
 
 
@@ -376,6 +388,7 @@ def main():
     p.add_argument("--prefix-hex", help="bytes written before the first package")
     p.add_argument("--then-hex", help="bytes written right after the first package, in the same write")
     p.add_argument("--no-wait", action="store_true")
+    p.add_argument("--before", action="append", help="an action to request first (repeatable)")
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_send)
 
@@ -384,6 +397,7 @@ def main():
     p.add_argument("--name")
     p.add_argument("--name-hex", help="the file name as UTF-8 hex (for names with NUL)")
     p.add_argument("--ping", action="store_true", help="send a request behind the file and wait for its reply")
+    p.add_argument("--expect-reply", action="store_true", help="with --ping, wait for the file's reply as well")
     p.add_argument("--action", default="probe")
     p.add_argument("--data-bytes", type=int, default=0)
     p.add_argument("--declared-size", type=int)

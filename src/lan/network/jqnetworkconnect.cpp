@@ -59,6 +59,13 @@ bool ensurePrivateDirectory(const QString &path)
     return true;
 }
 
+// Other threads may hold the last reference for a moment (a send from the caller's thread, an
+// action on a processor thread): the connection and its socket are still deleted on their own thread.
+void deleteOnOwnThread(JQNetworkConnect *connect)
+{
+    connect->deleteLater();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -153,7 +160,7 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
                                      const QString &hostName, const quint16 &port)
 {
     QSharedPointer<JQNetworkConnect> newConnect(
-        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true), deleteOnOwnThread);
     if (!onConnectCreatedCallback) {
         logNull("createConnect", "onConnectCreatedCallback");
         return;
@@ -171,7 +178,7 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
                                      const qintptr &socketDescriptor)
 {
     QSharedPointer<JQNetworkConnect> newConnect(
-        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true));
+        new JQNetworkConnect(connectSettings, runOnConnectThreadCallback, true), deleteOnOwnThread);
     if (!onConnectCreatedCallback) {
         logNull("createConnect", "onConnectCreatedCallback");
         return;
@@ -399,7 +406,8 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
         return false;
     }
     QSharedPointer<QFile> file(new QFile(fileInfo.filePath()));
-    if (!file->open(QIODevice::ReadOnly)) {
+    // Unbuffered: pieces are read whole, straight into their buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qDebug() << "JQNetworkConnect::readySendFileData: file open error, filePath:" << fileInfo.filePath();
         return false;
     }
@@ -470,11 +478,24 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
 
 void JQNetworkConnect::writePackageToSocket(const QSharedPointer<JQNetworkPackage> &package)
 {
+    if (tcpSocket_) {
+        // The socket gathers the parts in its write buffer and sends them together; joining them here
+        // first would copy every piece once more.
+        QByteArray head = package->headerBytes();
+        if (package->metaDataCurrentSize() > 0) {
+            head.append(package->metaData());
+        }
+        bytesWaitingToWrite_ += head.size();
+        tcpSocket_->write(head);
+        if (package->payloadDataCurrentSize() > 0) {
+            bytesWaitingToWrite_ += package->payloadData().size();
+            tcpSocket_->write(package->payloadData());
+        }
+        return;
+    }
     const QByteArray buffer = package->toByteArray();
     bytesWaitingToWrite_ += buffer.size();
-    if (tcpSocket_) {
-        tcpSocket_->write(buffer);
-    } else if (writeSink_) {
+    if (writeSink_) {
         writeSink_(buffer);
         onTcpSocketBytesWritten(buffer.size());
     }
@@ -531,9 +552,13 @@ void JQNetworkConnect::onTcpSocketStateChanged()
             timerForConnectToHostTimeOut_->deleteLater();
             timerForConnectToHostTimeOut_ = nullptr;
         }
-        connectSettings_->connectToHostSucceedCallback(this);
+        // Pieces go one per request: without this, Nagle's algorithm and the peer's delayed ACK
+        // stall every piece's last segment.
+        tcpSocket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Set before the callback, so that a send made from it already knows the connect time.
         hasConnected_ = true;
         connectedTime_ = now();
+        connectSettings_->connectToHostSucceedCallback(this);
         return;
     }
 
@@ -595,7 +620,14 @@ void JQNetworkConnect::onTcpSocketReadyRead()
         logNull("onTcpSocketReadyRead", "tcpSocket_");
         return;
     }
-    receiveBuffer_.append(tcpSocket_->readAll());
+    // Straight from the socket into the receive buffer, without an intermediate copy.
+    const qint64 available = tcpSocket_->bytesAvailable();
+    if (available > 0) {
+        const int oldSize = receiveBuffer_.size();
+        receiveBuffer_.resize(oldSize + static_cast<int>(available));
+        const qint64 read = tcpSocket_->read(receiveBuffer_.data() + oldSize, available);
+        receiveBuffer_.resize(oldSize + static_cast<int>(qMax<qint64>(read, 0)));
+    }
     handleReceiveBuffer();
 }
 
@@ -671,6 +703,11 @@ void JQNetworkConnect::handleReceiveBuffer()
             break;
         }
         if (missing > 0) {
+            // Room for the whole package at once (its sizes passed the caps): no regrowth per arrival.
+            const qint64 wanted = receiveOffset_ + available + missing;
+            if (receiveBuffer_.capacity() < wanted) {
+                receiveBuffer_.reserve(static_cast<int>(wanted));
+            }
             break;
         }
 
@@ -692,7 +729,12 @@ void JQNetworkConnect::handleReceiveBuffer()
         receiveBuffer_.clear();
         receiveOffset_ = 0;
     } else if (receiveOffset_ >= receiveBuffer_.size()) {
-        receiveBuffer_.clear();
+        // Keep a piece-sized buffer for the next package; give back anything larger.
+        if (receiveBuffer_.capacity() > 4 * 1024 * 1024) {
+            receiveBuffer_.clear();
+        } else {
+            receiveBuffer_.resize(0);
+        }
         receiveOffset_ = 0;
     } else if (receiveOffset_ > 0) {
         receiveBuffer_.remove(0, static_cast<int>(receiveOffset_));
@@ -808,6 +850,8 @@ bool JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
         }
         settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
                                           package->payloadDataTotalSize());
+        // The later pieces are joined into this one; its total passed the payload cap.
+        package->reservePayloadData(package->payloadDataTotalSize());
         pendingReceivePayloads_.insert(randomFlag, package);
         sendDataRequestToRemote(package);
         return true;

@@ -100,6 +100,10 @@ JQNetworkThreadPool::JQNetworkThreadPool(const int &threadCount)
             helperSlots[index] = &helper;
             semaphoreForThreadStarted.release(1);
             eventLoop.exec();
+            // What was queued or handed to deleteLater before the loop ended still happens here, on
+            // this thread, instead of being dropped (or leaked) when the thread ends.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     }
 

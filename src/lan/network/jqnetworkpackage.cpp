@@ -130,6 +130,17 @@ bool compressIfShorter(const QByteArray &plain, QByteArray *out)
     return false;
 }
 
+// The file's own bits. Qt's "User" flags tell what this process may do, which for root is everything:
+// sent as they are, a read-only file would arrive writable. They are sent equal to the owner's.
+int filePermissionBits(const QFileInfo &fileInfo)
+{
+    const int permissions = static_cast<int>(fileInfo.permissions());
+    const int owner =
+        permissions & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const int user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return (permissions & ~user) | (owner >> 4);
+}
+
 } // namespace
 
 qint64 JQNetworkPackage::maximumCompressedSize(qint64 plainSize)
@@ -392,7 +403,7 @@ JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const 
             fileInfo.birthTime().isValid() ? fileInfo.birthTime() : fileInfo.lastModified();
         map[QStringLiteral("fileName")] = fileInfo.fileName();
         map[QStringLiteral("fileSize")] = fileInfo.size();
-        map[QStringLiteral("filePermissions")] = static_cast<int>(fileInfo.permissions());
+        map[QStringLiteral("filePermissions")] = filePermissionBits(fileInfo);
         map[QStringLiteral("fileCreatedTime")] = created.toMSecsSinceEpoch();
         map[QStringLiteral("fileLastReadTime")] = fileInfo.lastRead().toMSecsSinceEpoch();
         map[QStringLiteral("fileLastModifiedTime")] = fileInfo.lastModified().toMSecsSinceEpoch();
@@ -473,6 +484,13 @@ QByteArray JQNetworkPackage::toByteArray() const
 void JQNetworkPackage::clearPayloadData()
 {
     payloadData_.clear();
+}
+
+void JQNetworkPackage::reservePayloadData(qint64 size)
+{
+    if (size > payloadData_.capacity() && size < std::numeric_limits<int>::max()) {
+        payloadData_.reserve(static_cast<int>(size));
+    }
 }
 
 QString JQNetworkPackage::targetActionFlag() const

@@ -77,6 +77,8 @@ public:
     const QByteArray &metaData() const { return metaData_; }
     const QByteArray &payloadData() const { return payloadData_; }
     void clearPayloadData();
+    // Room for `size` payload bytes, so that joining pieces does not regrow the buffer.
+    void reservePayloadData(qint64 size);
 
     QString localFilePath() const { return localFilePath_; }
     void setLocalFilePath(const QString &path) { localFilePath_ = path; }

@@ -29,6 +29,9 @@ qint64 peakRssKiB();
 // Reads "HOST:PORT" (the port after the last colon); false when it is not that form.
 bool parseHostAndPort(const QString &text, QString *host, quint16 *port);
 
+// SIGTERM and SIGINT end the event loop (exit code 0), so that the command can report before exiting.
+void quitOnTerminationSignals();
+
 // Prints {"event":"error","message":...} and returns 2: the exit code of a usage error.
 int usageError(const QString &message);
 

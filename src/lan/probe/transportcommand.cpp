@@ -1,9 +1,12 @@
-// serve / send over one JQNetworkConnect per socket, and the --raw reference over plain sockets.
+// serve (a JQNetworkServer) and send (JQNetworkClients), and the --raw reference over plain sockets.
 #include "probecommand.h"
 #include "probesettings.h"
 #include "probeutil.h"
 
-#include "lan/network/jqnetworkconnect.h"
+#include "probeprocessor.h"
+
+#include "lan/network/jqnetworkclient.h"
+#include "lan/network/jqnetworkserver.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QTimer>
 #include <QtEndian>
@@ -19,20 +23,6 @@ namespace probe
 {
 namespace
 {
-
-void runOnMainThread(const std::function<void()> &task)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), task, Qt::QueuedConnection);
-}
-
-class DescriptorServer : public QTcpServer
-{
-public:
-    std::function<void(qintptr)> onDescriptor;
-
-protected:
-    void incomingConnection(qintptr socketDescriptor) override { onDescriptor(socketDescriptor); }
-};
 
 QJsonObject progressEvent(const char *name, qint32 randomFlag, qint64 index, qint64 current, qint64 total)
 {
@@ -113,7 +103,7 @@ int runRawServe(const QString &host, quint16 port, const QString &receiveDir, bo
 int runRawSend(const QString &host, quint16 port, const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return usageError(QStringLiteral("cannot open ") + filePath);
     }
     QTcpSocket socket;
@@ -158,26 +148,9 @@ int runRawSend(const QString &host, quint16 port, const QString &filePath)
 
 // ------------------------------------------------------------------------------------------------
 
-struct Common {
-    QSharedPointer<JQNetworkConnectSettings> settings = QSharedPointer<JQNetworkConnectSettings>::create();
-    QHash<qint32, QElapsedTimer> clocks;
-};
-
-void reportProgress(const QSharedPointer<JQNetworkConnectSettings> &settings,
-                    QHash<qint32, QElapsedTimer> *clocks)
+QString threadOf(const QPointer<JQNetworkConnect> &connect)
 {
-    settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &randomFlag,
-                                          const qint64 &index, const qint64 &current, const qint64 &total) {
-        printEvent(progressEvent("sending", randomFlag, index, current, total));
-    };
-    settings->packageReceivingCallback = [clocks](const QPointer<JQNetworkConnect> &,
-                                                  const qint32 &randomFlag, const qint64 &index,
-                                                  const qint64 &current, const qint64 &total) {
-        if (!clocks->contains(randomFlag)) {
-            (*clocks)[randomFlag].start();
-        }
-        printEvent(progressEvent("receiving", randomFlag, index, current, total));
-    };
+    return connect ? QString::number(reinterpret_cast<quintptr>(connect->thread())) : QString();
 }
 
 int runServe(const QStringList &arguments)
@@ -187,6 +160,10 @@ int runServe(const QStringList &arguments)
                       QStringLiteral("address")});
     parser.addOption(
         {QStringLiteral("receive-dir"), QStringLiteral("folder for received files"), QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("strict"), QStringLiteral("only the test processor: unknown actions are dropped")});
+    parser.addOption({QStringLiteral("allow"), QStringLiteral("accept connections from this address only"),
+                      QStringLiteral("address")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
     parser.addOption({QStringLiteral("no-hash"), QStringLiteral("reply without hashing (benchmark)")});
     addConnectSettingsOptions(parser);
@@ -207,85 +184,130 @@ int runServe(const QStringList &arguments)
         }
         return runRawServe(host, port, receiveDir, hash);
     }
+    const bool strict = parser.isSet(QStringLiteral("strict"));
 
-    Common common;
-    auto &settings = common.settings;
-    settings->randomFlagMinimum = 1000000000;
-    settings->randomFlagMaximum = 1999999999;
-    settings->fileTransferEnabled = true;
+    const auto server = JQNetworkServer::createServer(port, QHostAddress(host), true);
     QString error;
-    if (!applyConnectSettingsOptions(parser, *settings, &error)) {
+    if (!applyConnectSettingsOptions(parser, *server->connectSettings(), &error)) {
         return usageError(error);
     }
     if (!receiveDir.isEmpty()) {
-        settings->setFilePathProviderToDir(QDir(receiveDir));
+        server->connectSettings()->setFilePathProviderToDir(QDir(receiveDir));
     }
 
-    QHash<JQNetworkConnect *, QSharedPointer<JQNetworkConnect>> connections;
-    reportProgress(settings, &common.clocks);
-    settings->connectToHostSucceedCallback = [](const QPointer<JQNetworkConnect> &) {
+    const auto settings = server->serverSettings();
+    if (parser.isSet(QStringLiteral("allow"))) {
+        const QHostAddress allowed(parser.value(QStringLiteral("allow")));
+        settings->acceptPeerCallback = [allowed](const QHostAddress &peer) {
+            const bool accepted = peer.isEqual(allowed, QHostAddress::ConvertV4MappedToIPv4);
+            if (!accepted) {
+                QJsonObject event = makeEvent("refused");
+                event[QStringLiteral("peer")] = peer.toString();
+                printEvent(event);
+            }
+            return accepted;
+        };
+    }
+    settings->connectToHostSucceedCallback = [](const QPointer<JQNetworkConnect> &connect) {
         QJsonObject event = makeEvent("accepted");
-        event[QStringLiteral("thread")] = currentThreadId();
+        event[QStringLiteral("thread")] = threadOf(connect);
         printEvent(event);
     };
     settings->remoteHostClosedCallback = [](const QPointer<JQNetworkConnect> &) {
         printEvent(makeEvent("remoteClosed"));
     };
-    settings->readyToDeleteCallback = [&connections](const QPointer<JQNetworkConnect> &connect) {
+    settings->readyToDeleteCallback = [](const QPointer<JQNetworkConnect> &) {
         QJsonObject event = makeEvent("closed");
         event[QStringLiteral("vmHWMKiB")] = peakRssKiB();
         printEvent(event);
-        // Deleted once the connection's own call chain has returned.
-        const auto reference = connections.take(connect.data());
-        QTimer::singleShot(0, [reference]() {});
     };
-    settings->packageReceivedCallback = [&common, hash](const QPointer<JQNetworkConnect> &connect,
-                                                        const QSharedPointer<JQNetworkPackage> &package) {
-        const bool isFile = package->packageFlag() == JQNetworkPackage::FileTransport;
-        const qint64 bytes = isFile ? package->fileSize() : package->payloadData().size();
-        QString digest;
-        if (hash) {
-            digest = isFile ? sha256OfFile(package->localFilePath()) : sha256Hex(package->payloadData());
-        }
-        const qint64 ms = common.clocks.contains(package->randomFlag())
-                              ? common.clocks.take(package->randomFlag()).elapsed()
-                              : 0;
-        QJsonObject event = makeEvent("received");
-        event[QStringLiteral("randomFlag")] = package->randomFlag();
-        event[QStringLiteral("kind")] = isFile ? QStringLiteral("file") : QStringLiteral("payload");
-        event[QStringLiteral("action")] = package->targetActionFlag();
-        event[QStringLiteral("bytes")] = bytes;
-        event[QStringLiteral("sha256")] = digest;
-        event[QStringLiteral("ms")] = ms;
-        event[QStringLiteral("mbps")] = megabytesPerSecond(bytes, ms);
-        if (isFile) {
-            event[QStringLiteral("path")] = package->localFilePath();
-        }
+    settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &randomFlag,
+                                          const qint64 &index, const qint64 &current, const qint64 &total) {
+        printEvent(progressEvent("sending", randomFlag, index, current, total));
+    };
+    settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &connect,
+                                            const qint32 &randomFlag, const qint64 &index,
+                                            const qint64 &current, const qint64 &total) {
+        QJsonObject event = progressEvent("receiving", randomFlag, index, current, total);
+        event[QStringLiteral("thread")] = threadOf(connect);
         printEvent(event);
-        if (connect) {
-            connect->replyPayloadData(package->randomFlag(),
-                                      hash ? digest.toLatin1() : QByteArray::number(bytes), {});
-        }
     };
 
-    DescriptorServer server;
-    server.onDescriptor = [&](qintptr descriptor) {
-        JQNetworkConnect::createConnect(
-            [&connections](const QSharedPointer<JQNetworkConnect> &connect) {
-                connections.insert(connect.data(), connect);
-            },
-            runOnMainThread, settings, descriptor);
-    };
-    if (!server.listen(QHostAddress(host), port)) {
-        return usageError(QStringLiteral("cannot listen: ") + server.errorString());
+    ProbeProcessor processor;
+    processor.setActionsEnabled(strict);
+    server->registerProcessor(&processor);
+
+    if (!strict) {
+        // Listed actions go to the processor; any other is answered with the SHA-256 of what arrived.
+        settings->packageReceivedCallback = [&processor,
+                                             hash](const QPointer<JQNetworkConnect> &connect,
+                                                   const QSharedPointer<JQNetworkPackage> &package) {
+            if (processor.availableSlots().contains(package->targetActionFlag())) {
+                processor.onPackageReceived(connect, package);
+                return;
+            }
+            const bool isFile = package->packageFlag() == JQNetworkPackage::FileTransport;
+            const qint64 bytes = isFile ? package->fileSize() : package->payloadData().size();
+            QString digest;
+            if (hash) {
+                digest = isFile ? sha256OfFile(package->localFilePath()) : sha256Hex(package->payloadData());
+            }
+            QJsonObject event = makeEvent("received");
+            event[QStringLiteral("randomFlag")] = package->randomFlag();
+            event[QStringLiteral("kind")] = isFile ? QStringLiteral("file") : QStringLiteral("payload");
+            event[QStringLiteral("action")] = package->targetActionFlag();
+            event[QStringLiteral("bytes")] = bytes;
+            event[QStringLiteral("sha256")] = digest;
+            if (isFile) {
+                event[QStringLiteral("path")] = package->localFilePath();
+            }
+            printEvent(event);
+            if (connect) {
+                connect->replyPayloadData(package->randomFlag(),
+                                          hash ? digest.toLatin1() : QByteArray::number(bytes), {});
+            }
+        };
+    }
+
+    if (!server->begin()) {
+        return usageError(QStringLiteral("cannot listen on ") + parser.value(QStringLiteral("listen")));
+    }
+    if (!strict) {
+        processor.setActionsEnabled(true);
+        processor.availableSlots();
     }
     QJsonObject listening = makeEvent("listening");
-    listening[QStringLiteral("port")] = server.serverPort();
+    listening[QStringLiteral("port")] = server->serverPort();
     listening[QStringLiteral("vmHWMKiB")] = peakRssKiB();
     printEvent(listening);
+
+    quitOnTerminationSignals();
     const int code = QCoreApplication::exec();
-    connections.clear();
+    QJsonObject exitEvent = makeEvent("exit");
+    exitEvent[QStringLiteral("vmHWMKiB")] = peakRssKiB();
+    printEvent(exitEvent);
     return code;
+}
+
+// What one request of `send` carries and how its reply is judged.
+struct Request {
+    QString action;
+    QByteArray payload;
+    QString filePath;
+    QString sha256;
+    qint64 bytes = 0;
+};
+
+bool replyMatches(const Request &request, const QByteArray &reply)
+{
+    if (request.filePath.isEmpty() && reply == request.payload) {
+        return true; // echo
+    }
+    if (QString::fromLatin1(reply) == request.sha256) {
+        return true;
+    }
+    return QJsonDocument::fromJson(reply).object().value(QStringLiteral("sha256")).toString() ==
+           request.sha256;
 }
 
 int runSend(const QStringList &arguments)
@@ -299,9 +321,20 @@ int runSend(const QStringList &arguments)
         {QStringLiteral("payload-zeros"), QStringLiteral("send N zero bytes"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("payload-file"), QStringLiteral("send a file's bytes as the payload"),
                       QStringLiteral("file")});
-    parser.addOption({QStringLiteral("file"), QStringLiteral("send a file"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("action"), QStringLiteral("targetActionFlag of the request"),
+    parser.addOption({QStringLiteral("sizes"),
+                      QStringLiteral("payload sizes to cycle through, comma-separated"),
+                      QStringLiteral("list")});
+    parser.addOption({QStringLiteral("file"),
+                      QStringLiteral("send a file (with --clients, %1 in its path is the client's index)"),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("action"), QStringLiteral("targetActionFlag of the payload requests"),
                       QStringLiteral("name"), QStringLiteral("probe")});
+    parser.addOption({QStringLiteral("file-action"), QStringLiteral("targetActionFlag of the file request"),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("repeat"), QStringLiteral("payload requests per client"),
+                      QStringLiteral("n"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("clients"), QStringLiteral("clients in this process"),
+                      QStringLiteral("n"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("seed of the pseudo-random payload"),
                       QStringLiteral("n"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
@@ -323,100 +356,163 @@ int runSend(const QStringList &arguments)
         return runRawSend(host, port, filePath);
     }
 
-    QByteArray payload;
-    if (parser.isSet(QStringLiteral("payload-bytes"))) {
-        payload = randomBytes(parser.value(QStringLiteral("payload-bytes")).toLongLong(),
-                              parser.value(QStringLiteral("seed")).toULongLong());
-    } else if (parser.isSet(QStringLiteral("payload-zeros"))) {
-        payload = QByteArray(parser.value(QStringLiteral("payload-zeros")).toInt(), '\0');
-    } else if (parser.isSet(QStringLiteral("payload-file"))) {
-        QFile file(parser.value(QStringLiteral("payload-file")));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return usageError(QStringLiteral("cannot read the payload file"));
-        }
-        payload = file.readAll();
-    }
+    // The requests every client sends, made (and hashed) before any connection: work done inside the
+    // connect would count as connect time.
+    const quint64 seed = parser.value(QStringLiteral("seed")).toULongLong();
     const QString action = parser.value(QStringLiteral("action"));
-
-    Common common;
-    auto &settings = common.settings;
-    settings->randomFlagMinimum = 1;
-    settings->randomFlagMaximum = 999999999;
-    QString error;
-    if (!applyConnectSettingsOptions(parser, *settings, &error)) {
-        return usageError(error);
+    QList<Request> requests;
+    QList<qint64> sizes;
+    for (const QString &size :
+         parser.value(QStringLiteral("sizes")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        sizes << size.toLongLong();
+    }
+    const bool hasPayload = !sizes.isEmpty() || parser.isSet(QStringLiteral("payload-bytes")) ||
+                            parser.isSet(QStringLiteral("payload-zeros")) ||
+                            parser.isSet(QStringLiteral("payload-file")) || filePath.isEmpty();
+    const int repeat = hasPayload ? parser.value(QStringLiteral("repeat")).toInt() : 0;
+    for (int i = 0; i < repeat; ++i) {
+        Request request;
+        request.action = action;
+        if (!sizes.isEmpty()) {
+            request.payload = randomBytes(sizes.at(i % sizes.size()), seed + static_cast<quint64>(i));
+        } else if (parser.isSet(QStringLiteral("payload-bytes"))) {
+            request.payload = randomBytes(parser.value(QStringLiteral("payload-bytes")).toLongLong(), seed);
+        } else if (parser.isSet(QStringLiteral("payload-zeros"))) {
+            request.payload = QByteArray(parser.value(QStringLiteral("payload-zeros")).toInt(), '\0');
+        } else if (parser.isSet(QStringLiteral("payload-file"))) {
+            QFile file(parser.value(QStringLiteral("payload-file")));
+            if (!file.open(QIODevice::ReadOnly)) {
+                return usageError(QStringLiteral("cannot read the payload file"));
+            }
+            request.payload = file.readAll();
+        }
+        request.sha256 = sha256Hex(request.payload);
+        request.bytes = request.payload.size();
+        requests << request;
+    }
+    const int clientCount = qMax(1, parser.value(QStringLiteral("clients")).toInt());
+    // Per client: the payload requests, then the file request (each client may send its own file).
+    QList<QList<Request>> requestsOf;
+    int total = 0;
+    for (int c = 0; c < clientCount; ++c) {
+        QList<Request> own = requests;
+        if (!filePath.isEmpty()) {
+            Request request;
+            request.action = parser.isSet(QStringLiteral("file-action"))
+                                 ? parser.value(QStringLiteral("file-action"))
+                                 : action;
+            request.filePath = filePath.contains(QStringLiteral("%1")) ? filePath.arg(c) : filePath;
+            request.sha256 = sha256OfFile(request.filePath);
+            request.bytes = QFileInfo(request.filePath).size();
+            own << request;
+        }
+        total += own.size();
+        requestsOf << own;
+    }
+    QList<QSharedPointer<JQNetworkClient>> clients;
+    for (int c = 0; c < clientCount; ++c) {
+        const auto client = JQNetworkClient::createClient(true);
+        QString error;
+        if (!applyConnectSettingsOptions(parser, *client->connectSettings(), &error)) {
+            return usageError(error);
+        }
+        const auto settings = client->clientSettings();
+        settings->connectToHostSucceedCallback = [c](const QPointer<JQNetworkConnect> &, const QString &,
+                                                     const quint16 &) {
+            QJsonObject event = makeEvent("connected");
+            event[QStringLiteral("client")] = c;
+            printEvent(event);
+        };
+        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
+                                              const quint16 &, const qint32 &randomFlag, const qint64 &index,
+                                              const qint64 &current, const qint64 &total) {
+            printEvent(progressEvent("sending", randomFlag, index, current, total));
+        };
+        settings->packageReceivingCallback =
+            [](const QPointer<JQNetworkConnect> &, const QString &, const quint16 &, const qint32 &randomFlag,
+               const qint64 &index, const qint64 &current, const qint64 &total) {
+                printEvent(progressEvent("receiving", randomFlag, index, current, total));
+            };
+        settings->packageReceivedCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
+                                               const quint16 &,
+                                               const QSharedPointer<JQNetworkPackage> &package) {
+            QJsonObject event = makeEvent("request");
+            event[QStringLiteral("randomFlag")] = package->randomFlag();
+            event[QStringLiteral("action")] = package->targetActionFlag();
+            event[QStringLiteral("payload")] = QString::fromUtf8(package->payloadData().left(4096));
+            event[QStringLiteral("thread")] = currentThreadId();
+            printEvent(event);
+        };
+        settings->remoteHostClosedCallback = [](const QPointer<JQNetworkConnect> &, const QString &,
+                                                const quint16 &) { printEvent(makeEvent("remoteClosed")); };
+        client->begin();
+        clients << client;
     }
 
-    QSharedPointer<JQNetworkConnect> connection;
-    QElapsedTimer clock;
-    const qint64 sentBytes = filePath.isEmpty() ? payload.size() : QFileInfo(filePath).size();
-    reportProgress(settings, &common.clocks);
-
-    const JQNetworkSucceedCallback succeed = [&](const QPointer<JQNetworkConnect> &,
-                                                 const QSharedPointer<JQNetworkPackage> &package) {
-        const qint64 ms = clock.elapsed();
-        QJsonObject event = makeEvent("reply");
-        event[QStringLiteral("randomFlag")] = package->randomFlag();
-        event[QStringLiteral("payload")] = QString::fromUtf8(package->payloadData().left(4096));
-        event[QStringLiteral("bytes")] = sentBytes;
-        event[QStringLiteral("ms")] = ms;
-        event[QStringLiteral("mbps")] = megabytesPerSecond(sentBytes, ms);
-        event[QStringLiteral("thread")] = currentThreadId();
-        printEvent(event);
-        QCoreApplication::exit(0);
-    };
-    const JQNetworkFailCallback fail = [](const QPointer<JQNetworkConnect> &) {
-        QJsonObject event = makeEvent("failed");
-        event[QStringLiteral("thread")] = currentThreadId();
-        printEvent(event);
-        QCoreApplication::exit(1);
-    };
-
-    settings->waitReplyPackageSucceedCallback =
-        [](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
-           const JQNetworkSucceedCallback &callback) { callback(connect, package); };
-    settings->waitReplyPackageFailCallback = [](const QPointer<JQNetworkConnect> &connect,
-                                                const JQNetworkFailCallback &callback) { callback(connect); };
-    auto connectFailed = [](const QPointer<JQNetworkConnect> &) {
-        printEvent(makeEvent("connectFailed"));
-        QCoreApplication::exit(1);
-    };
-    settings->connectToHostErrorCallback = connectFailed;
-    settings->connectToHostTimeoutCallback = connectFailed;
-    settings->remoteHostClosedCallback = [](const QPointer<JQNetworkConnect> &) {
-        printEvent(makeEvent("remoteClosed"));
-    };
-    settings->readyToDeleteCallback = [](const QPointer<JQNetworkConnect> &) {
-        printEvent(makeEvent("closed"));
-    };
-    settings->packageReceivedCallback = [](const QPointer<JQNetworkConnect> &,
-                                           const QSharedPointer<JQNetworkPackage> &package) {
-        QJsonObject event = makeEvent("request");
-        event[QStringLiteral("randomFlag")] = package->randomFlag();
-        event[QStringLiteral("action")] = package->targetActionFlag();
-        printEvent(event);
-    };
-    settings->connectToHostSucceedCallback = [&](const QPointer<JQNetworkConnect> &connect) {
-        printEvent(makeEvent("connected"));
-        clock.start();
-        const qint32 randomFlag = filePath.isEmpty()
-                                      ? connect->sendPayloadData(action, payload, {}, succeed, fail)
-                                      : connect->sendFileData(action, QFileInfo(filePath), {}, succeed, fail);
-        QJsonObject event = makeEvent("sent");
-        event[QStringLiteral("randomFlag")] = randomFlag;
-        event[QStringLiteral("bytes")] = sentBytes;
-        event[QStringLiteral("sha256")] = filePath.isEmpty() ? sha256Hex(payload) : sha256OfFile(filePath);
-        printEvent(event);
-        if (randomFlag == 0) {
-            QCoreApplication::exit(1);
+    QAtomicInt outstanding(total);
+    QAtomicInt succeeded(0);
+    QAtomicInt failed(0);
+    auto finishOne = [&outstanding, &failed]() {
+        if (outstanding.fetchAndAddOrdered(-1) == 1) {
+            const int code = failed.loadAcquire() == 0 ? 0 : 1;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [code]() { QCoreApplication::exit(code); },
+                Qt::QueuedConnection);
         }
     };
 
-    JQNetworkConnect::createConnect(
-        [&connection](const QSharedPointer<JQNetworkConnect> &connect) { connection = connect; },
-        runOnMainThread, settings, host, port);
-    const int code = QCoreApplication::exec();
-    connection.clear();
+    for (int c = 0; c < clientCount; ++c) {
+        for (const Request &request : qAsConst(requestsOf.at(c))) {
+            const auto clock = QSharedPointer<QElapsedTimer>::create();
+            clock->start();
+            const auto succeed = [&, c, request, clock](const QPointer<JQNetworkConnect> &,
+                                                        const QSharedPointer<JQNetworkPackage> &package) {
+                const qint64 ms = clock->elapsed();
+                QJsonObject event = makeEvent("reply");
+                event[QStringLiteral("client")] = c;
+                event[QStringLiteral("randomFlag")] = package->randomFlag();
+                event[QStringLiteral("action")] = request.action;
+                event[QStringLiteral("payload")] = QString::fromUtf8(package->payloadData().left(4096));
+                event[QStringLiteral("match")] = replyMatches(request, package->payloadData());
+                event[QStringLiteral("bytes")] = request.bytes;
+                event[QStringLiteral("ms")] = ms;
+                event[QStringLiteral("mbps")] = megabytesPerSecond(request.bytes, ms);
+                event[QStringLiteral("thread")] = currentThreadId();
+                printEvent(event);
+                succeeded.fetchAndAddOrdered(1);
+                finishOne();
+            };
+            const auto fail = [&, c, request](const QPointer<JQNetworkConnect> &) {
+                QJsonObject event = makeEvent("failed");
+                event[QStringLiteral("client")] = c;
+                event[QStringLiteral("action")] = request.action;
+                event[QStringLiteral("thread")] = currentThreadId();
+                printEvent(event);
+                failed.fetchAndAddOrdered(1);
+                finishOne();
+            };
+            const qint32 randomFlag =
+                request.filePath.isEmpty()
+                    ? clients.at(c)->sendPayloadData(host, port, request.action, request.payload, {}, succeed,
+                                                     fail)
+                    : clients.at(c)->sendFileData(host, port, request.action, QFileInfo(request.filePath), {},
+                                                  succeed, fail);
+            QJsonObject event = makeEvent("sent");
+            event[QStringLiteral("client")] = c;
+            event[QStringLiteral("randomFlag")] = randomFlag;
+            event[QStringLiteral("bytes")] = request.bytes;
+            event[QStringLiteral("sha256")] = request.sha256;
+            printEvent(event);
+        }
+    }
+
+    quitOnTerminationSignals();
+    const int code = total == 0 ? 0 : QCoreApplication::exec();
+    QJsonObject done = makeEvent("done");
+    done[QStringLiteral("succeeded")] = succeeded.loadAcquire();
+    done[QStringLiteral("failed")] = failed.loadAcquire();
+    printEvent(done);
+    clients.clear();
     QJsonObject exitEvent = makeEvent("exit");
     exitEvent[QStringLiteral("vmHWMKiB")] = peakRssKiB();
     printEvent(exitEvent);

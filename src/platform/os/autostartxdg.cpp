@@ -1,11 +1,11 @@
 #include "autostartxdg.h"
+#include "platform/os/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 XdgAutoStart::XdgAutoStart(const QString &displayName, const QString &executablePath,
@@ -70,7 +70,6 @@ void XdgAutoStart::apply(bool on)
         qDebug().noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entryContent().toUtf8()) < 0 || !file.commit())
-        qDebug().noquote() << "XdgAutoStart::apply() cannot write" << path << file.errorString();
+    if (!AtomicFile::write(path, entryContent().toUtf8()))
+        qDebug().noquote() << "XdgAutoStart::apply() cannot write" << path;
 }

@@ -1,4 +1,5 @@
 #include "platform/os/pointersettingslinux.h"
+#include "platform/os/atomicfile.h"
 
 #include <QAtomicPointer>
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -73,8 +73,7 @@ bool PointerSettingsLinux::write(const char *key, int value)
     values.insert(QLatin1String(key), value);
 
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QSaveFile f(m_file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(values).toJson()) < 0 || !f.commit()) {
+    if (!AtomicFile::write(m_file, QJsonDocument(values).toJson())) {
         qDebug().noquote() << "PointerSettings: cannot write" << m_file;
         return false;
     }

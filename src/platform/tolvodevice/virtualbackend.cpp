@@ -1,4 +1,5 @@
 #include "platform/tolvodevice/virtualbackend.h"
+#include "platform/os/atomicfile.h"
 
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaMethod>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -77,9 +77,9 @@ void VirtualDeviceState::put(const QString &entry, const QVariant &value)
 VirtualFault VirtualDeviceState::takeFault(const QString &op)
 {
     VirtualFault fault;
-    fault.delayMs = spec.delayMs.value(op).toInt();
-    const auto it = spec.fail.constFind(op);
-    if (it == spec.fail.constEnd())
+    fault.delayMs = definition.delayMs.value(op).toInt();
+    const auto it = definition.fail.constFind(op);
+    if (it == definition.fail.constEnd())
         return fault;
     if (it->userType() == QMetaType::Bool) {
         fault.kind = VirtualFault::Fail;
@@ -299,18 +299,18 @@ void VirtualBackend::apply(const VirtualScenario &scenario, Mode mode)
             known.insert(d->id, d);
 
         QVector<VirtualDeviceStatePtr> ordered;
-        for (const VirtualDeviceSpec &spec : scenario.devices) {
-            VirtualDeviceStatePtr d = known.take(spec.id);
+        for (const VirtualDeviceSpec &definition : scenario.devices) {
+            VirtualDeviceStatePtr d = known.take(definition.id);
             const bool isNew = !d;
             if (isNew)
-                d = VirtualDeviceStatePtr::create(spec.id);
+                d = VirtualDeviceStatePtr::create(definition.id);
             QMutexLocker deviceLock(&d->mutex);
             if (mode == Mode::Restart || isNew || !d->inScenario) {
-                resetDevice(*d, spec, mode == Mode::Restart || isNew);
-            } else if (d->spec.source != spec.source) {
+                resetDevice(*d, definition, mode == Mode::Restart || isNew);
+            } else if (d->definition.source != definition.source) {
                 // An edited entry: new wiring and faults, the device keeps its memory.
-                d->spec = spec;
-                d->info = spec.info;
+                d->definition = definition;
+                d->info = definition.info;
                 d->timesLeft.clear();
                 d->present = true;
             }
@@ -334,19 +334,19 @@ void VirtualBackend::apply(const VirtualScenario &scenario, Mode mode)
     scheduleEvents(scenario.events, generation);
 }
 
-void VirtualBackend::resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &spec,
+void VirtualBackend::resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &definition,
                                  bool loadStateFile)
 {
-    device.spec = spec;
-    device.info = spec.info;
+    device.definition = definition;
+    device.info = definition.info;
     device.timesLeft.clear();
     device.pending.clear();
     device.present = true;
     if (!loadStateFile)
         return;
-    device.state = spec.state;
+    device.state = definition.state;
     // Like on-board memory, what the device was last told wins over the scenario.
-    const QVariantMap saved = readStateFile(spec.id);
+    const QVariantMap saved = readStateFile(definition.id);
     for (auto it = saved.cbegin(); it != saved.cend(); ++it)
         device.state.insert(it.key(), it.value());
 }
@@ -359,7 +359,7 @@ void VirtualBackend::updatePresenceLocked()
     for (const VirtualDeviceStatePtr &d : qAsConst(m_devices)) {
         QMutexLocker deviceLock(&d->mutex);
         if (d->present)
-            paths.append(text(d->spec.list, "path"));
+            paths.append(text(d->definition.list, "path"));
     }
     paths.sort();
     if (paths == m_presentPaths)
@@ -415,7 +415,7 @@ QVariantList VirtualBackend::deviceList() const
     for (const VirtualDeviceStatePtr &d : m_devices) {
         QMutexLocker deviceLock(&d->mutex);
         if (d->present)
-            list.append(d->spec.list);
+            list.append(d->definition.list);
     }
     return list;
 }
@@ -437,10 +437,10 @@ VirtualDevice *VirtualBackend::createDevice(const QString &name, const QString &
         QMutexLocker lock(&m_mutex);
         for (const VirtualDeviceStatePtr &d : qAsConst(m_devices)) {
             QMutexLocker deviceLock(&d->mutex);
-            if (d->present && text(d->spec.list, "name") == name &&
-                text(d->spec.list, "connectType") == connectType) {
+            if (d->present && text(d->definition.list, "name") == name &&
+                text(d->definition.list, "connectType") == connectType) {
                 *matchedId = d->id;
-                refused = !d->spec.factory;
+                refused = !d->definition.factory;
                 break;
             }
         }
@@ -457,10 +457,10 @@ VirtualDeviceStatePtr VirtualBackend::findForOpen(const QString &path, const QSt
         QMutexLocker deviceLock(&d->mutex);
         if (!d->present)
             continue;
-        if (text(d->spec.list, "path") == path)
+        if (text(d->definition.list, "path") == path)
             return d;
         if (!bySerial && connectType == QLatin1String("ble") && !serial.isEmpty() &&
-            text(d->spec.list, "serial") == serial)
+            text(d->definition.list, "serial") == serial)
             bySerial = d;
     }
     return bySerial;
@@ -484,9 +484,9 @@ VirtualPairingSpec VirtualBackend::pairingFor(int receiverPid, const QString &co
     for (const VirtualDeviceStatePtr &d : m_devices) {
         QMutexLocker deviceLock(&d->mutex);
         bool ok = false;
-        if (!d->present || text(d->spec.list, "pid").toInt(&ok, 10) != receiverPid || !ok)
+        if (!d->present || text(d->definition.list, "pid").toInt(&ok, 10) != receiverPid || !ok)
             continue;
-        if (text(d->spec.list, "connectType") == connectType) {
+        if (text(d->definition.list, "connectType") == connectType) {
             found = d;
             break;
         }
@@ -499,7 +499,7 @@ VirtualPairingSpec VirtualBackend::pairingFor(int receiverPid, const QString &co
     }
     QMutexLocker deviceLock(&found->mutex);
     *deviceId = found->id;
-    return found->spec.pairing;
+    return found->definition.pairing;
 }
 
 // --- Signals from the library's thread ---------------------------------------------------------
@@ -696,10 +696,8 @@ void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
         return;
     }
     QDir().mkpath(stateFolder());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()) < 0 || !f.commit())
-        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path << ":" << f.errorString();
+    if (!AtomicFile::write(path, QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()))
+        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path;
 }
 
 void VirtualBackend::flush()

@@ -38,7 +38,7 @@ struct VirtualDeviceState {
     const QString id;
     QMutex mutex;
 
-    VirtualDeviceSpec spec;
+    VirtualDeviceSpec definition;
     QVariantMap info;  // live information map, reset from the scenario
     QVariantMap state; // live settings, saved to the state file
     QHash<QString, int> timesLeft;
@@ -116,7 +116,7 @@ private:
     void runOnLibraryThread(std::function<void()> fn, bool wait);
     bool readScenario(const QString &file, QByteArray *data, std::optional<VirtualScenario> *scenario);
     void apply(const VirtualScenario &scenario, Mode mode);
-    void resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &spec, bool loadStateFile);
+    void resetDevice(VirtualDeviceState &device, const VirtualDeviceSpec &definition, bool loadStateFile);
     QVariantMap readStateFile(const QString &id) const;
     void saveState(const VirtualDeviceStatePtr &device);
     void updatePresenceLocked();

@@ -89,7 +89,7 @@ bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, c
     {
         QMutexLocker lock(&device->mutex);
         fault = device->takeFault(QStringLiteral("openDevice"));
-        opens = device->spec.open;
+        opens = device->definition.open;
     }
     if (fault.delayMs > 0)
         QThread::msleep(static_cast<unsigned long>(fault.delayMs));

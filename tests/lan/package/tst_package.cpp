@@ -523,6 +523,11 @@ void PackageTest::filePieceCarriesFileMetadata()
     QCOMPARE(package->targetActionFlag(), QStringLiteral("sendFile"));
     QCOMPARE(package->appendData(), (QVariantMap{{"n", 2}}));
     QCOMPARE(package->payloadData(), QByteArray("12345"));
+    // A read-only file is announced read-only, whatever this process (root, say) may do with it.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const auto readOnly = readOne(
+        JQNetworkPackage::createFilePiecePackage({}, QFileInfo(path), "12345", {}, 9, false)->toByteArray());
+    QCOMPARE(readOnly->filePermissions(), int(QFileDevice::ReadOwner | QFileDevice::ReadUser));
     // Large integers are written as integers, not in exponent form.
     QVERIFY(package->metaData().contains("\"fileLastModifiedTime\":1700000000123"));
 }

@@ -6,8 +6,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace lantest
 {
@@ -39,7 +46,15 @@ bool EventProcess::start(const QString &program, const QStringList &arguments)
 
 bool EventProcess::readLines(int timeoutMs)
 {
-    if (process_.bytesAvailable() == 0 && !process_.waitForReadyRead(timeoutMs)) {
+    // The event loop runs while waiting, so that every child's output keeps being read: a child whose
+    // pipe fills up blocks on its next line.
+    QDeadlineTimer deadline(timeoutMs);
+    QCoreApplication::processEvents();
+    while (process_.bytesAvailable() == 0 && process_.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        QTest::qWait(5);
+    }
+    if (process_.bytesAvailable() == 0) {
         return false;
     }
     pending_ += process_.readAllStandardOutput();
@@ -108,7 +123,11 @@ QList<QJsonObject> EventProcess::eventsNamed(const QString &name)
 
 bool EventProcess::waitForFinished(int timeoutMs)
 {
-    const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    const bool finished = process_.state() == QProcess::NotRunning;
     events();
     return finished;
 }
@@ -148,8 +167,11 @@ std::unique_ptr<EventProcess> startWith(const QString &program, const QStringLis
 
 QString python()
 {
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    return found.isEmpty() ? QStringLiteral("/usr/bin/python3") : found;
+    // The system interpreter first: version-manager shims on PATH can take a second to start.
+    if (QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable()) {
+        return QStringLiteral("/usr/bin/python3");
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
 std::unique_ptr<EventProcess> startServer(std::unique_ptr<EventProcess> process, quint16 *port)
@@ -186,6 +208,35 @@ std::unique_ptr<EventProcess> startProbeServer(const QStringList &arguments, qui
 std::unique_ptr<EventProcess> startPeerServer(const QStringList &arguments, quint16 *port)
 {
     return startServer(startPeer(QStringList{QStringLiteral("serve")} + arguments), port);
+}
+
+SilentListener::SilentListener()
+{
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 ||
+        ::listen(listener_, 0) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        return;
+    }
+    filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (filler_ < 0 || ::connect(filler_, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        return;
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+SilentListener::~SilentListener()
+{
+    if (filler_ >= 0) {
+        ::close(filler_);
+    }
+    if (listener_ >= 0) {
+        ::close(listener_);
+    }
 }
 
 QByteArray randomBytes(qint64 size, quint64 seed)

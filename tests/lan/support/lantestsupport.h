@@ -56,6 +56,25 @@ std::unique_ptr<EventProcess> startPeer(const QStringList &arguments);
 std::unique_ptr<EventProcess> startProbeServer(const QStringList &arguments, quint16 *port);
 std::unique_ptr<EventProcess> startPeerServer(const QStringList &arguments, quint16 *port);
 
+// A listener on 127.0.0.1 with a backlog of 0 whose one accept slot is taken: further SYNs go
+// unanswered, so connections to it stay connecting. Closed with the object.
+class SilentListener
+{
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener &) = delete;
+    SilentListener &operator=(const SilentListener &) = delete;
+
+    quint16 port() const { return port_; }
+    bool isReady() const { return port_ != 0; }
+
+private:
+    int listener_ = -1;
+    int filler_ = -1;
+    quint16 port_ = 0;
+};
+
 // Reproducible pseudo-random bytes, fast enough for hundreds of MiB under sanitizers.
 QByteArray randomBytes(qint64 size, quint64 seed);
 bool writeRandomFile(const QString &path, qint64 size, quint64 seed);

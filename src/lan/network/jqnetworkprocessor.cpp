@@ -1,0 +1,314 @@
+#include "lan/network/jqnetworkprocessor.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+
+#include <mutex>
+
+namespace
+{
+
+const QSet<QString> &excludedSlotNames()
+{
+    static const QSet<QString> names{QStringLiteral("deleteLater"), QStringLiteral("_q_reregisterTimers")};
+    return names;
+}
+
+// Fresh value holders for one dispatch.
+struct Holders {
+    QByteArray receivedBytes;
+    QVariantMap receivedMap;
+    QFileInfo receivedFile;
+    QByteArray sendBytes;
+    QVariantMap sendMap;
+    QFileInfo sendFile;
+    QVariantMap receivedAppend;
+    QVariantMap sendAppend;
+};
+
+} // namespace
+
+JQNetworkProcessor::JQNetworkProcessor(const QStringList &allowedActions, const bool &queueToObjectThread)
+    : queueToObjectThread_(queueToObjectThread), allowedActionList_(allowedActions)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { qRegisterMetaType<QVariantMap>("QVariantMap"); });
+}
+
+JQNetworkProcessor::~JQNetworkProcessor() = default;
+
+QStringList JQNetworkProcessor::allowedActions() const
+{
+    return allowedActionList_;
+}
+
+QSet<QString> JQNetworkProcessor::availableSlots()
+{
+    if (!availableSlotNames_.isEmpty()) {
+        return availableSlotNames_;
+    }
+
+    const QStringList listed = allowedActions();
+    const QSet<QString> allowed(listed.begin(), listed.end());
+    QSet<QString> slotNamesSeen;
+
+    const QMetaObject *metaObject = this->metaObject();
+    for (int index = 0; index < metaObject->methodCount(); ++index) {
+        const QMetaMethod method = metaObject->method(index);
+        if (method.methodType() != QMetaMethod::Slot) {
+            continue;
+        }
+        const QString name = QString::fromLatin1(method.name());
+        if (excludedSlotNames().contains(name) || !allowed.contains(name)) {
+            continue;
+        }
+        slotNamesSeen.insert(name);
+        if (actionHandlers_.contains(name)) {
+            qDebug().noquote() << "JQNetworkProcessor::availableSlots: same name slot:" << name;
+            continue;
+        }
+
+        static const QMap<QString, Kind> allowedKinds[4] = {
+            {{QStringLiteral("QByteArray:received"), Kind::ReceivedBytes},
+             {QStringLiteral("QVariantMap:received"), Kind::ReceivedMap},
+             {QStringLiteral("QFileInfo:received"), Kind::ReceivedFile}},
+            {{QStringLiteral("QByteArray&:send"), Kind::SendBytes},
+             {QStringLiteral("QVariantMap&:send"), Kind::SendMap},
+             {QStringLiteral("QFileInfo&:send"), Kind::SendFile}},
+            {{QStringLiteral("QVariantMap:receivedAppend"), Kind::ReceivedAppend}},
+            {{QStringLiteral("QVariantMap&:sendAppend"), Kind::SendAppend}},
+        };
+
+        ActionHandler handler;
+        handler.slotName = method.name();
+        const QList<QByteArray> types = method.parameterTypes();
+        const QList<QByteArray> names = method.parameterNames();
+        bool supported = true;
+        for (int position = 0; position < qMin(4, types.size()); ++position) {
+            const QString kindText = QString::fromLatin1(types.at(position) + ':' + names.value(position));
+            const auto kind = allowedKinds[position].constFind(kindText);
+            if (kind != allowedKinds[position].constEnd()) {
+                handler.kinds[position] = *kind;
+                if (position == 1) {
+                    handler.reply = *kind;
+                }
+                continue;
+            }
+            if (!names.value(position).isEmpty()) {
+                qDebug().noquote() << "JQNetworkProcessor::availableSlots: Unknow argument:" << kindText;
+                supported = false;
+                break;
+            }
+        }
+        if (!supported) {
+            continue;
+        }
+
+        actionHandlers_.insert(name, handler);
+        availableSlotNames_.insert(name);
+    }
+
+    for (const QString &name : listed) {
+        if (!slotNamesSeen.contains(name)) {
+            qDebug().noquote() << "JQNetworkProcessor::availableSlots: no slot for action:" << name;
+        }
+    }
+    return availableSlotNames_;
+}
+
+void JQNetworkProcessor::setDispatchThreads(const QSet<QThread *> &threads)
+{
+    for (QThread *thread : threads) {
+        connectByThread_[thread] = nullptr;
+    }
+}
+
+bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &connect,
+                                           const QSharedPointer<JQNetworkPackage> &package)
+{
+    auto entry = connectByThread_.find(QThread::currentThread());
+    if (entry == connectByThread_.end()) {
+        qDebug() << "JQNetworkProcessor::onPackageReceived: expectation thread:" << QThread::currentThread();
+        return false;
+    }
+    *entry = connect;
+
+    const QString name = package->targetActionFlag();
+    const auto handler = actionHandlers_.constFind(name);
+    if (handler == actionHandlers_.constEnd()) {
+        qDebug().noquote() << "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag:" << name;
+        *entry = nullptr;
+        return false;
+    }
+    runHandler(*handler, connect, package);
+    *entry = nullptr;
+    return true;
+}
+
+QPointer<JQNetworkConnect> JQNetworkProcessor::currentThreadConnect()
+{
+    const auto entry = connectByThread_.constFind(QThread::currentThread());
+    if (entry == connectByThread_.constEnd()) {
+        qDebug() << "JQNetworkProcessor::currentThreadConnect: expectation thread:"
+                 << QThread::currentThread();
+        return nullptr;
+    }
+    return *entry;
+}
+
+void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer<JQNetworkConnect> &connect,
+                                    const QSharedPointer<JQNetworkPackage> &package)
+{
+    QSharedPointer<Holders> holders(new Holders);
+    std::array<QGenericArgument, 4> arguments;
+    for (int position = 0; position < 4; ++position) {
+        switch (handler.kinds[position]) {
+        case Kind::None:
+            break;
+        case Kind::ReceivedBytes:
+            holders->receivedBytes = package->payloadData();
+            arguments[position] = QGenericArgument("const QByteArray &", &holders->receivedBytes);
+            break;
+        case Kind::ReceivedMap:
+            holders->receivedMap = QJsonDocument::fromJson(package->payloadData()).object().toVariantMap();
+            arguments[position] = QGenericArgument("const QVariantMap &", &holders->receivedMap);
+            break;
+        case Kind::ReceivedFile:
+            holders->receivedFile = QFileInfo(package->localFilePath());
+            arguments[position] = QGenericArgument("const QFileInfo &", &holders->receivedFile);
+            break;
+        case Kind::SendBytes:
+            arguments[position] = QGenericArgument("QByteArray &", &holders->sendBytes);
+            break;
+        case Kind::SendMap:
+            arguments[position] = QGenericArgument("QVariantMap &", &holders->sendMap);
+            break;
+        case Kind::SendFile:
+            arguments[position] = QGenericArgument("QFileInfo &", &holders->sendFile);
+            break;
+        case Kind::ReceivedAppend:
+            holders->receivedAppend = package->metaDataMap().value(QStringLiteral("appendData")).toMap();
+            arguments[position] = QGenericArgument("const QVariantMap &", &holders->receivedAppend);
+            break;
+        case Kind::SendAppend:
+            arguments[position] = QGenericArgument("QVariantMap &", &holders->sendAppend);
+            break;
+        }
+    }
+
+    // Queued to the object's thread, the call still has to finish before the reply is formed.
+    const Qt::ConnectionType type = (queueToObjectThread_ && thread() != QThread::currentThread())
+                                        ? Qt::BlockingQueuedConnection
+                                        : Qt::DirectConnection;
+    if (!QMetaObject::invokeMethod(this, handler.slotName.constData(), type, arguments[0], arguments[1],
+                                   arguments[2], arguments[3])) {
+        qDebug().noquote() << "JQNetworkProcessor::availableSlots: invokeMethod slot error:"
+                           << QString::fromLatin1(handler.slotName);
+    }
+
+    if (handler.reply == Kind::None) {
+        return;
+    }
+    if (!connect) {
+        qDebug() << "JQNetworkProcessor::availableSlots: connect is null";
+        return;
+    }
+    const qint32 randomFlag = package->randomFlag();
+    if (randomFlag == 0) {
+        qDebug() << "JQNetworkProcessor::availableSlots: when the randomFlag is 0, the reply is not allowed";
+        return;
+    }
+    const QVariantMap appendData = handler.kinds[3] == Kind::SendAppend ? holders->sendAppend : QVariantMap();
+
+    qint32 result = 0;
+    switch (handler.reply) {
+    case Kind::SendBytes:
+        result = connect->replyPayloadData(randomFlag, holders->sendBytes, appendData);
+        break;
+    case Kind::SendMap:
+        result = connect->replyPayloadData(
+            randomFlag,
+            QJsonDocument(QJsonObject::fromVariantMap(holders->sendMap)).toJson(QJsonDocument::Compact),
+            appendData);
+        break;
+    case Kind::SendFile:
+        if (!holders->sendFile.isFile()) {
+            qDebug().noquote() << "JQNetworkProcessor::availableSlots: current fileinfo is not file:"
+                               << holders->sendFile.filePath();
+            return;
+        }
+        result = connect->replyFile(randomFlag, holders->sendFile, appendData);
+        break;
+    default:
+        return;
+    }
+    if (result == 0) {
+        qDebug() << "JQNetworkProcessor::availableSlots: replyPayloadData error";
+    }
+}
+
+bool JQNetworkProcessor::checkKeysExist(const QStringList &keys, const QVariantMap &received,
+                                        QVariantMap &send)
+{
+    for (const QString &key : keys) {
+        if (!received.contains(key)) {
+            send[QStringLiteral("succeed")] = false;
+            send[QStringLiteral("message")] = QStringLiteral("error: %1 not contains").arg(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JQNetworkProcessor::checkKeysNonZero(const QStringList &keys, const QVariantMap &received,
+                                          QVariantMap &send)
+{
+    for (const QString &key : keys) {
+        if (!received.contains(key) || received.value(key).toLongLong() == 0) {
+            send[QStringLiteral("succeed")] = false;
+            send[QStringLiteral("message")] = QStringLiteral("error: %1 is 0").arg(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JQNetworkProcessor::checkKeysNotEmpty(const QStringList &keys, const QVariantMap &received,
+                                           QVariantMap &send)
+{
+    for (const QString &key : keys) {
+        if (!received.contains(key) || received.value(key).toString().isEmpty()) {
+            send[QStringLiteral("succeed")] = false;
+            send[QStringLiteral("message")] = QStringLiteral("error: %1 is empty").arg(key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JQNetworkProcessor::checkKeyValue(const QString &key, const QVariantList &values,
+                                       const QVariantMap &received, QVariantMap &send)
+{
+    if (!checkKeysExist({key}, received, send)) {
+        return false;
+    }
+    const QVariant value = received.value(key);
+    if (value.isNull()) {
+        send[QStringLiteral("succeed")] = false;
+        send[QStringLiteral("message")] = QStringLiteral("error: %1 is null").arg(key);
+        return false;
+    }
+    QStringList expected;
+    for (const QVariant &candidate : values) {
+        if (value == candidate) {
+            return true;
+        }
+        expected << candidate.toString();
+    }
+    send[QStringLiteral("succeed")] = false;
+    send[QStringLiteral("message")] =
+        QStringLiteral("error: %1 not match, expected: ").arg(key) + expected.join(QLatin1Char('/'));
+    return false;
+}

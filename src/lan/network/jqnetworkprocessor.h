@@ -1,0 +1,82 @@
+#pragma once
+
+#include "lan/network/jqnetworkconnect.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QThread>
+#include <QVariantMap>
+
+#include <array>
+#include <functional>
+
+// Base of everything that answers packages by action name. A subclass lists the actions it offers;
+// each listed name must be a slot of the subclass, whose parameters say what it receives and sends:
+//   position 1: const QByteArray &received | const QVariantMap &received | const QFileInfo &received
+//   position 2: QByteArray &send | QVariantMap &send | QFileInfo &send   (the reply)
+//   position 3: const QVariantMap &receivedAppend
+//   position 4: QVariantMap &sendAppend
+// Only listed names become actions: any host that reaches the port can call them.
+class JQNetworkProcessor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JQNetworkProcessor(const QStringList &allowedActions, const bool &queueToObjectThread = false);
+    ~JQNetworkProcessor() override;
+
+    // The action names, built on the first call that finds any.
+    QSet<QString> availableSlots();
+
+    void setDispatchThreads(const QSet<QThread *> &threads);
+
+    // Runs the action the package names, on the calling thread; true when an action ran.
+    bool onPackageReceived(const QPointer<JQNetworkConnect> &connect,
+                           const QSharedPointer<JQNetworkPackage> &package);
+
+    // The connection whose package the calling slot is handling; null outside a dispatch.
+    QPointer<JQNetworkConnect> currentThreadConnect();
+
+    static bool checkKeysExist(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
+    static bool checkKeysNonZero(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
+    static bool checkKeysNotEmpty(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
+    static bool checkKeyValue(const QString &key, const QVariantList &values, const QVariantMap &received,
+                              QVariantMap &send);
+
+protected:
+    // The names this processor offers as actions; by default the list given to the constructor.
+    virtual QStringList allowedActions() const;
+
+private:
+    enum class Kind {
+        None,
+        ReceivedBytes,
+        ReceivedMap,
+        ReceivedFile,
+        SendBytes,
+        SendMap,
+        SendFile,
+        ReceivedAppend,
+        SendAppend,
+    };
+
+    struct ActionHandler {
+        QByteArray slotName;
+        std::array<Kind, 4> kinds{{Kind::None, Kind::None, Kind::None, Kind::None}};
+        Kind reply = Kind::None;
+    };
+
+    void runHandler(const ActionHandler &handler, const QPointer<JQNetworkConnect> &connect,
+                    const QSharedPointer<JQNetworkPackage> &package);
+
+    const bool queueToObjectThread_;
+    const QStringList allowedActionList_;
+    QSet<QString> availableSlotNames_;
+    QMap<QThread *, QPointer<JQNetworkConnect>> connectByThread_;
+    QMap<QString, ActionHandler> actionHandlers_;
+};

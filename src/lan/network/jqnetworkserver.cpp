@@ -1,0 +1,340 @@
+#include "lan/network/jqnetworkserver.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The process's shared pools: kept alive by the servers that use them. Read and published under one
+// lock, so that servers begun on two threads at once share them.
+QMutex globalPoolsMutex;
+QWeakPointer<JQNetworkThreadPool> globalServerThreadPool;
+QWeakPointer<JQNetworkThreadPool> globalSocketThreadPool;
+QWeakPointer<JQNetworkThreadPool> globalProcessorThreadPool;
+
+QSharedPointer<JQNetworkThreadPool> sharedPool(QWeakPointer<JQNetworkThreadPool> &global, int threadCount)
+{
+    QSharedPointer<JQNetworkThreadPool> pool = global.toStrongRef();
+    if (!pool) {
+        pool.reset(new JQNetworkThreadPool(qMax(1, threadCount)));
+        global = pool;
+    }
+    return pool;
+}
+
+void logNull(const char *function, const char *member)
+{
+    qDebug("%s: %s is null", function, member);
+}
+
+QHostAddress peerAddressOf(qintptr socketDescriptor)
+{
+    sockaddr_storage address = {};
+    socklen_t length = sizeof(address);
+    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr *>(&address), &length) !=
+        0) {
+        return QHostAddress();
+    }
+    return QHostAddress(reinterpret_cast<const sockaddr *>(&address));
+}
+
+} // namespace
+
+JQNetworkServerHelper::JQNetworkServerHelper(const std::function<void(qintptr)> &onIncomingConnection)
+    : onIncomingConnection_(onIncomingConnection)
+{
+}
+
+void JQNetworkServerHelper::incomingConnection(qintptr socketDescriptor)
+{
+    onIncomingConnection_(socketDescriptor);
+}
+
+JQNetworkServer::JQNetworkServer(const QSharedPointer<JQNetworkServerSettings> &serverSettings,
+                                 const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
+                                 const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
+    : serverSettings_(serverSettings), connectPoolSettings_(connectPoolSettings),
+      connectSettings_(connectSettings)
+{
+}
+
+JQNetworkServer::~JQNetworkServer()
+{
+    if (tcpServer_) {
+        serverThreadPool_->waitRun([this]() {
+            tcpServer_->close();
+            tcpServer_.clear();
+        });
+        socketThreadPool_->waitRunOnEachThread([this]() { connectPools_[QThread::currentThread()].clear(); });
+    }
+}
+
+QSharedPointer<JQNetworkServer> JQNetworkServer::createServer(const quint16 &listenPort,
+                                                              const QHostAddress &listenAddress,
+                                                              const bool &fileTransferEnabled)
+{
+    QSharedPointer<JQNetworkServerSettings> serverSettings(new JQNetworkServerSettings);
+    QSharedPointer<JQNetworkConnectPoolSettings> connectPoolSettings(new JQNetworkConnectPoolSettings);
+    QSharedPointer<JQNetworkConnectSettings> connectSettings(new JQNetworkConnectSettings);
+
+    serverSettings->listenAddress = listenAddress;
+    serverSettings->listenPort = listenPort;
+    if (fileTransferEnabled) {
+        connectSettings->fileTransferEnabled = true;
+        connectSettings->setFilePathProviderToDefaultDir();
+    }
+    return QSharedPointer<JQNetworkServer>(
+        new JQNetworkServer(serverSettings, connectPoolSettings, connectSettings));
+}
+
+void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &processor)
+{
+    if (tcpServer_) {
+        qDebug() << "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()";
+        return;
+    }
+    if (!processor) {
+        qDebug() << "JQNetworkServer::registerProcessor: processor is null";
+        return;
+    }
+
+    int stored = 0;
+    const QSet<QString> names = processor->availableSlots();
+    for (const QString &name : names) {
+        if (processorCallbacks_.contains(name)) {
+            qDebug().noquote() << "JQNetworkServer::registerProcessor: double register:" << name;
+            continue;
+        }
+        processorCallbacks_[name] = [processor](const ConnectPointer &connect,
+                                                const QSharedPointer<JQNetworkPackage> &package) {
+            if (!processor) {
+                qDebug() << "JQNetworkServer::registerProcessor: processor is null";
+                return;
+            }
+            processor->onPackageReceived(connect, package);
+        };
+        ++stored;
+    }
+    processors_.insert(processor.data());
+    if (stored == 0) {
+        qDebug() << "JQNetworkServer::registerProcessor: no available slots in processor:"
+                 << processor->metaObject()->className();
+    }
+}
+
+bool JQNetworkServer::begin()
+{
+    {
+        QMutexLocker locker(&globalPoolsMutex);
+        serverThreadPool_ = sharedPool(globalServerThreadPool, serverSettings_->globalServerThreadCount);
+        socketThreadPool_ = sharedPool(globalSocketThreadPool, serverSettings_->globalSocketThreadCount);
+        processorThreadPool_ =
+            sharedPool(globalProcessorThreadPool, serverSettings_->globalProcessorThreadCount);
+    }
+
+    if (!processors_.isEmpty()) {
+        QSet<QThread *> threads;
+        processorThreadPool_->waitRunOnEachThread([&threads]() { threads.insert(QThread::currentThread()); });
+        for (JQNetworkProcessor *processor : qAsConst(processors_)) {
+            processor->setDispatchThreads(threads);
+        }
+    }
+
+    bool listening = false;
+    serverThreadPool_->waitRun([this, &listening]() {
+        tcpServer_.reset(new JQNetworkServerHelper(
+            [this](qintptr socketDescriptor) { incomingConnection(socketDescriptor); }));
+        listening = tcpServer_->listen(serverSettings_->listenAddress, serverSettings_->listenPort);
+    });
+    if (!listening) {
+        return false;
+    }
+
+    socketThreadPool_->waitRunOnEachThread([this]() { setUpConnectPool(); });
+    return true;
+}
+
+quint16 JQNetworkServer::serverPort() const
+{
+    return tcpServer_ && tcpServer_->isListening() ? tcpServer_->serverPort() : 0;
+}
+
+void JQNetworkServer::setUpConnectPool()
+{
+    using namespace std::placeholders;
+    QSharedPointer<JQNetworkConnectPoolSettings> poolSettings(
+        new JQNetworkConnectPoolSettings(*connectPoolSettings_));
+    QSharedPointer<JQNetworkConnectSettings> settings(new JQNetworkConnectSettings(*connectSettings_));
+
+    poolSettings->connectToHostErrorCallback =
+        std::bind(&JQNetworkServer::onConnectToHostError, this, _1, _2);
+    poolSettings->connectToHostTimeoutCallback =
+        std::bind(&JQNetworkServer::onConnectToHostTimeout, this, _1, _2);
+    poolSettings->connectToHostSucceedCallback =
+        std::bind(&JQNetworkServer::onConnectToHostSucceed, this, _1, _2);
+    poolSettings->remoteHostClosedCallback = std::bind(&JQNetworkServer::onRemoteHostClosed, this, _1, _2);
+    poolSettings->readyToDeleteCallback = std::bind(&JQNetworkServer::onReadyToDelete, this, _1, _2);
+    poolSettings->packageSendingCallback =
+        std::bind(&JQNetworkServer::onPackageSending, this, _1, _2, _3, _4, _5, _6);
+    poolSettings->packageReceivingCallback =
+        std::bind(&JQNetworkServer::onPackageReceiving, this, _1, _2, _3, _4, _5, _6);
+    poolSettings->packageReceivedCallback = std::bind(&JQNetworkServer::onPackageReceived, this, _1, _2, _3);
+    poolSettings->packageReceivingCallback2 =
+        std::bind(&JQNetworkServer::onPackageReceiving2, this, _1, _2, _3, _4, _5, _6, _7);
+
+    settings->randomFlagMinimum = 1000000000;
+    settings->randomFlagMaximum = 1999999999;
+
+    connectPools_[QThread::currentThread()] =
+        QSharedPointer<JQNetworkConnectPool>(new JQNetworkConnectPool(poolSettings, settings));
+}
+
+void JQNetworkServer::incomingConnection(const qintptr &socketDescriptor)
+{
+    if (serverSettings_->acceptPeerCallback) {
+        const QHostAddress peer = peerAddressOf(socketDescriptor);
+        if (!serverSettings_->acceptPeerCallback(peer)) {
+            qDebug().noquote() << "JQNetworkServer::incomingConnection: peer not accepted, closed:"
+                               << peer.toString();
+            ::close(static_cast<int>(socketDescriptor));
+            return;
+        }
+    }
+
+    const int index = socketThreadPool_->nextThreadIndex();
+    const QWeakPointer<JQNetworkThreadPool> socketPool = socketThreadPool_;
+    socketThreadPool_->run(
+        [this, socketDescriptor, index, socketPool]() {
+            const auto pool = connectPools_.value(QThread::currentThread());
+            if (!pool) {
+                ::close(static_cast<int>(socketDescriptor));
+                return;
+            }
+            pool->createConnect(
+                [socketPool, index](const std::function<void()> &task) {
+                    if (const auto strong = socketPool.toStrongRef()) {
+                        strong->run(task, index);
+                    }
+                },
+                socketDescriptor);
+        },
+        index);
+}
+
+void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task)
+{
+    QPointer<JQNetworkServer> self(this);
+    processorThreadPool_->run([self, task]() {
+        if (self) {
+            task();
+        }
+    });
+}
+
+void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
+                                        const QSharedPointer<JQNetworkPackage> &package)
+{
+    if (!processorCallbacks_.isEmpty()) {
+        const QString name = package->targetActionFlag();
+        if (name.isEmpty()) {
+            qDebug()
+                << "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is "
+                   "empty";
+            return;
+        }
+        const auto callback = processorCallbacks_.constFind(name);
+        if (callback == processorCallbacks_.constEnd()) {
+            qDebug().noquote() << "JQNetworkServer::onPackageReceived: processor is enable, but package "
+                                  "targetActionFlag not match:"
+                               << name;
+            return;
+        }
+        const auto function = *callback;
+        // Keeps the connection (deleted on its own thread) while the action and its reply use it.
+        const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+        runOnProcessorThread([function, connect, package, keepAlive]() {
+            Q_UNUSED(keepAlive)
+            function(connect, package);
+        });
+        return;
+    }
+
+    const auto callback = serverSettings_->packageReceivedCallback;
+    if (!callback) {
+        logNull("onPackageReceived", "serverSettings_->packageReceivedCallback");
+        return;
+    }
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
+    runOnProcessorThread([callback, connect, package, keepAlive]() {
+        Q_UNUSED(keepAlive)
+        callback(connect, package);
+    });
+}
+
+#define JQNETWORK_SERVER_FORWARD(callback, ...)                                                              \
+    const auto function = serverSettings_->callback;                                                         \
+    if (!function) {                                                                                         \
+        return;                                                                                              \
+    }                                                                                                        \
+    const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;                   \
+    runOnProcessorThread([=]() {                                                                             \
+        Q_UNUSED(keepAlive)                                                                                  \
+        function(__VA_ARGS__);                                                                               \
+    });
+
+void JQNetworkServer::onConnectToHostError(const ConnectPointer &connect, const PoolPointer &connectPool)
+{
+    JQNETWORK_SERVER_FORWARD(connectToHostErrorCallback, connect)
+}
+
+void JQNetworkServer::onConnectToHostTimeout(const ConnectPointer &connect, const PoolPointer &connectPool)
+{
+    JQNETWORK_SERVER_FORWARD(connectToHostTimeoutCallback, connect)
+}
+
+void JQNetworkServer::onConnectToHostSucceed(const ConnectPointer &connect, const PoolPointer &connectPool)
+{
+    JQNETWORK_SERVER_FORWARD(connectToHostSucceedCallback, connect)
+}
+
+void JQNetworkServer::onRemoteHostClosed(const ConnectPointer &connect, const PoolPointer &connectPool)
+{
+    JQNETWORK_SERVER_FORWARD(remoteHostClosedCallback, connect)
+}
+
+void JQNetworkServer::onReadyToDelete(const ConnectPointer &connect, const PoolPointer &connectPool)
+{
+    JQNETWORK_SERVER_FORWARD(readyToDeleteCallback, connect)
+}
+
+void JQNetworkServer::onPackageSending(const ConnectPointer &connect, const PoolPointer &connectPool,
+                                       const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                                       const qint64 &total)
+{
+    JQNETWORK_SERVER_FORWARD(packageSendingCallback, connect, randomFlag, index, current, total)
+}
+
+void JQNetworkServer::onPackageReceiving(const ConnectPointer &connect, const PoolPointer &connectPool,
+                                         const qint32 &randomFlag, const qint64 &index, const qint64 &current,
+                                         const qint64 &total)
+{
+    JQNETWORK_SERVER_FORWARD(packageReceivingCallback, connect, randomFlag, index, current, total)
+}
+
+#undef JQNETWORK_SERVER_FORWARD
+
+void JQNetworkServer::onPackageReceiving2(const ConnectPointer &connect, const PoolPointer &,
+                                          const QSharedPointer<JQNetworkPackage> &package,
+                                          const qint32 &randomFlag, const qint64 &index,
+                                          const qint64 &current, const qint64 &total)
+{
+    // On the socket thread, before the package is routed.
+    if (serverSettings_->packageReceivingCallback2) {
+        serverSettings_->packageReceivingCallback2(connect, package, randomFlag, index, current, total);
+    }
+}

@@ -1,0 +1,110 @@
+// libFuzzer target: arbitrary bytes through the package decoder and joiner, then through a
+// connection's receive routine (received files go to a temporary folder that is emptied each run).
+#include "lan/network/jqnetworkconnect.h"
+#include "lan/network/jqnetworkpackage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace
+{
+
+QTemporaryDir *receiveRoot = nullptr;
+
+void decodeAndJoin(const QByteArray &input)
+{
+    QByteArray buffer = input;
+    QSharedPointer<JQNetworkPackage> first;
+    while (!buffer.isEmpty()) {
+        const qint64 missing = JQNetworkPackage::bytesMissingForPackage(buffer);
+        if (missing > 0) {
+            break;
+        }
+        if (missing < 0) {
+            buffer.remove(0, 1);
+            continue;
+        }
+        const auto package = JQNetworkPackage::takePackageFromBuffer(buffer);
+        if (package->hasDecodeError()) {
+            continue;
+        }
+        (void)package->targetActionFlag();
+        (void)package->fileSize();
+        (void)package->fileLastModifiedTime();
+        if (!first || first->isCompletePackage() || first->isAbandoned()) {
+            first = package;
+        } else {
+            first->mixPackage(package);
+        }
+    }
+}
+
+void receiveThroughConnection(const QByteArray &input)
+{
+    auto settings = QSharedPointer<JQNetworkConnectSettings>::create();
+    settings->randomFlagMinimum = 1;
+    settings->randomFlagMaximum = 999999999;
+    settings->pieceSize = 4096;
+    // Small caps keep memory and disk use of one run small; the checks are the same.
+    settings->maximumMetaDataBytes = 64 * 1024;
+    settings->maximumPayloadBytes = 1024 * 1024;
+    settings->maximumFileBytes = 1024 * 1024;
+    settings->setFilePathProviderToDir(QDir(receiveRoot->path()));
+    settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &,
+                                          const qint64 &, const qint64 &) {};
+    settings->packageReceivingCallback = settings->packageSendingCallback;
+    settings->packageReceivedCallback = [](const QPointer<JQNetworkConnect> &connect,
+                                           const QSharedPointer<JQNetworkPackage> &package) {
+        if (connect) {
+            connect->replyPayloadData(package->randomFlag(), package->payloadData().left(64),
+                                      package->appendData());
+        }
+    };
+    settings->waitReplyPackageSucceedCallback = [](const QPointer<JQNetworkConnect> &,
+                                                   const QSharedPointer<JQNetworkPackage> &,
+                                                   const JQNetworkSucceedCallback &) {};
+    settings->readyToDeleteCallback = [](const QPointer<JQNetworkConnect> &) {};
+
+    auto connect = JQNetworkConnect::createSocketlessConnect(settings, [](const QByteArray &) {});
+    // A request of our own, so that replies in the input find a waiting entry.
+    connect->sendPayloadData(
+        QStringLiteral("fuzz"), QByteArray("x"), {},
+        [](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &) {},
+        [](const QPointer<JQNetworkConnect> &) {});
+    // Split where the first byte says, to cover packages that arrive in parts.
+    const int split = input.isEmpty() ? 0 : static_cast<unsigned char>(input.at(0)) % (input.size() + 1);
+    connect->receiveBytes(input.left(split));
+    connect->receiveBytes(input.mid(split));
+    connect.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    QDir dir(receiveRoot->path());
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile::setPermissions(dir.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        dir.remove(name);
+    }
+}
+
+void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    qInstallMessageHandler(quietMessages);
+    receiveRoot = new QTemporaryDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    decodeAndJoin(input);
+    receiveThroughConnection(input);
+    return 0;
+}

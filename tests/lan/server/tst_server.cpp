@@ -1,0 +1,213 @@
+// JQNetworkServer and JQNetworkClient in this process on 127.0.0.1: registration, shared pools and
+// the threads that callbacks and actions run on.
+#include "testhome.h"
+
+#include "lan/network/jqnetworkclient.h"
+#include "lan/network/jqnetworkserver.h"
+#include "lantestsupport.h"
+
+#include <QAtomicInt>
+#include <QTcpServer>
+
+class NamedProcessor : public JQNetworkProcessor
+{
+    Q_OBJECT
+
+public:
+    explicit NamedProcessor(const QByteArray &name, const QStringList &actions = {"same", "own"})
+        : JQNetworkProcessor(actions), name_(name)
+    {
+    }
+
+    QAtomicInt calls{0};
+    QThread *thread = nullptr;
+
+public slots:
+    void same(const QByteArray &received, QByteArray &send)
+    {
+        Q_UNUSED(received)
+        thread = QThread::currentThread();
+        calls.fetchAndAddOrdered(1);
+        send = name_;
+    }
+    void own(const QByteArray &received, QByteArray &send) { send = name_ + received; }
+
+private:
+    QByteArray name_;
+};
+
+namespace
+{
+
+// Sends one request and waits for its outcome; the reply's payload, or "failed".
+QByteArray ask(const QSharedPointer<JQNetworkClient> &client, quint16 port, const QString &action,
+               const QByteArray &payload = {})
+{
+    QSemaphore done;
+    QByteArray result;
+    client->sendPayloadData(
+        "127.0.0.1", port, action, payload, {},
+        [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &package) {
+            result = package->payloadData();
+            done.release();
+        },
+        [&](const QPointer<JQNetworkConnect> &) {
+            result = "failed";
+            done.release();
+        });
+    return done.tryAcquire(1, 30000) ? result : QByteArray("no outcome");
+}
+
+} // namespace
+
+class ServerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registrationIsClosedOnceBegun_data();
+    void registrationIsClosedOnceBegun();
+    void firstProcessorKeepsADoubleRegisteredAction();
+    void serversShareThePoolsOfTheProcess();
+    void progressWithPackageRunsOnTheSocketThreadBeforeTheAction();
+    void unknownActionIsDroppedAndItsSenderFails();
+    void refusedPeerIsClosedAtOnce();
+};
+
+void ServerTest::registrationIsClosedOnceBegun_data()
+{
+    QTest::addColumn<bool>("portTaken");
+    QTest::newRow("after begin") << false;
+    QTest::newRow("after a begin that could not listen") << true;
+}
+
+void ServerTest::registrationIsClosedOnceBegun()
+{
+    QFETCH(bool, portTaken);
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    const auto server =
+        JQNetworkServer::createServer(portTaken ? taken.serverPort() : 0, QHostAddress::LocalHost);
+    QCOMPARE(server->begin(), !portTaken);
+
+    NamedProcessor processor("late");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()");
+    server->registerProcessor(&processor);
+}
+
+void ServerTest::firstProcessorKeepsADoubleRegisteredAction()
+{
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    NamedProcessor first("first");
+    NamedProcessor second("second", {"same"});
+    NamedProcessor third("third", {"same", "extra"});
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: processor is null");
+    server->registerProcessor(nullptr);
+    server->registerProcessor(&first);
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: double register: same");
+    QTest::ignoreMessage(
+        QtDebugMsg, "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
+    server->registerProcessor(&second);
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkProcessor::availableSlots: no slot for action: extra");
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: double register: same");
+    QTest::ignoreMessage(
+        QtDebugMsg, "JQNetworkServer::registerProcessor: no available slots in processor: NamedProcessor");
+    server->registerProcessor(&third);
+    QVERIFY(server->begin());
+
+    const auto client = JQNetworkClient::createClient();
+    client->begin();
+    QCOMPARE(ask(client, server->serverPort(), "same"), QByteArray("first"));
+    QCOMPARE(ask(client, server->serverPort(), "own", "!"), QByteArray("first!"));
+    QCOMPARE(first.calls.loadAcquire(), 1);
+    QCOMPARE(second.calls.loadAcquire(), 0);
+    // Actions run on the server's processor threads.
+    QVERIFY(first.thread && first.thread != QThread::currentThread());
+}
+
+void ServerTest::serversShareThePoolsOfTheProcess()
+{
+    const auto one = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    const auto two = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    two->serverSettings()->globalSocketThreadCount = 2; // no effect while the first server's pools live
+    QVERIFY(one->begin());
+    QVERIFY(two->begin());
+    QCOMPARE(two->serverThreadPool(), one->serverThreadPool());
+    QCOMPARE(two->socketThreadPool(), one->socketThreadPool());
+    QCOMPARE(two->processorThreadPool(), one->processorThreadPool());
+    QCOMPARE(two->socketThreadPool()->threadCount(), 4);
+    QVERIFY(one->serverPort() != two->serverPort());
+}
+
+void ServerTest::progressWithPackageRunsOnTheSocketThreadBeforeTheAction()
+{
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    NamedProcessor processor("p");
+    server->registerProcessor(&processor);
+    QMutex mutex;
+    QStringList order;
+    QThread *progressThread = nullptr;
+    server->serverSettings()->packageReceivingCallback2 =
+        [&](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &,
+            const qint32 &, const qint64 &, const qint64 &, const qint64 &) {
+            QMutexLocker locker(&mutex);
+            progressThread = QThread::currentThread();
+            QVERIFY(connect && connect->thread() == progressThread);
+            order << "progress";
+        };
+    QVERIFY(server->begin());
+    const auto client = JQNetworkClient::createClient();
+    client->begin();
+    QCOMPARE(ask(client, server->serverPort(), "same"), QByteArray("p"));
+    order << "action";
+    QCOMPARE(order, (QStringList{"progress", "action"}));
+    QVERIFY(progressThread && progressThread != processor.thread);
+}
+
+void ServerTest::unknownActionIsDroppedAndItsSenderFails()
+{
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    NamedProcessor processor("p");
+    server->registerProcessor(&processor);
+    QVERIFY(server->begin());
+    const auto client = JQNetworkClient::createClient();
+    client->connectSettings()->replyWaitTimeMs = 1000;
+    client->begin();
+    QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::onPackageReceived: processor is enable, but package "
+                                     "targetActionFlag not match: Same");
+    QCOMPARE(ask(client, server->serverPort(), "Same"), QByteArray("failed")); // names are case-sensitive
+    QTest::ignoreMessage(
+        QtDebugMsg,
+        "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is empty");
+    QCOMPARE(ask(client, server->serverPort(), ""), QByteArray("failed"));
+    QCOMPARE(processor.calls.loadAcquire(), 0);
+}
+
+void ServerTest::refusedPeerIsClosedAtOnce()
+{
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    QList<QHostAddress> asked;
+    QMutex mutex;
+    server->serverSettings()->acceptPeerCallback = [&](const QHostAddress &peer) {
+        QMutexLocker locker(&mutex);
+        asked << peer;
+        return false;
+    };
+    QAtomicInt received(0);
+    server->serverSettings()->packageReceivedCallback = [&](const QPointer<JQNetworkConnect> &,
+                                                            const QSharedPointer<JQNetworkPackage> &) {
+        received.fetchAndAddOrdered(1);
+    };
+    QVERIFY(server->begin());
+    const auto client = JQNetworkClient::createClient();
+    client->begin();
+    QTest::ignoreMessage(QtDebugMsg,
+                         "JQNetworkServer::incomingConnection: peer not accepted, closed: 127.0.0.1");
+    QCOMPARE(ask(client, server->serverPort(), "anything", "x"), QByteArray("failed"));
+    QCOMPARE(asked, QList<QHostAddress>{QHostAddress::LocalHost});
+    QCOMPARE(received.loadAcquire(), 0);
+}
+
+ORVANE_TEST_MAIN(ServerTest)
+#include "tst_server.moc"
