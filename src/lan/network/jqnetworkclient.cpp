@@ -126,28 +126,9 @@ void JQNetworkClient::registerProcessor(const QPointer<JQNetworkProcessor> &proc
         return;
     }
 
-    int stored = 0;
-    const QSet<QString> names = processor->availableSlots();
-    for (const QString &name : names) {
-        if (processorCallbacks_.contains(name)) {
-            qDebug().noquote() << "JQNetworkClient::registerProcessor: double register:" << name;
-            continue;
-        }
-        processorCallbacks_[name] = [processor](const ConnectPointer &connect,
-                                                const QSharedPointer<JQNetworkPackage> &package) {
-            if (!processor) {
-                qDebug() << "JQNetworkClient::registerProcessor: processor is null";
-                return;
-            }
-            processor->onPackageReceived(connect, package);
-        };
-        ++stored;
-    }
+    JQNetworkProcessor::addPackageCallbacks(processor, processorCallbacks_,
+                                            "JQNetworkClient::registerProcessor:");
     processors_.insert(processor.data());
-    if (stored == 0) {
-        qDebug() << "JQNetworkClient::registerProcessor: no available slots in processor:"
-                 << processor->metaObject()->className();
-    }
 }
 
 bool JQNetworkClient::begin()

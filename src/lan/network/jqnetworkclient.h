@@ -166,8 +166,7 @@ private:
     QSet<QThread *> processorThreads_;
 
     QSet<JQNetworkProcessor *> processors_;
-    QMap<QString, std::function<void(const ConnectPointer &, const QSharedPointer<JQNetworkPackage> &)>>
-        processorCallbacks_;
+    QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
 
     QString nodeMarkSummary_;
 

@@ -312,3 +312,28 @@ bool JQNetworkProcessor::checkKeyValue(const QString &key, const QVariantList &v
         QStringLiteral("error: %1 not match, expected: ").arg(key) + expected.join(QLatin1Char('/'));
     return false;
 }
+
+void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> &processor,
+                                             QMap<QString, PackageCallback> &callbacks, const char *owner)
+{
+    int stored = 0;
+    const QSet<QString> names = processor->availableSlots();
+    for (const QString &name : names) {
+        if (callbacks.contains(name)) {
+            qDebug().noquote() << owner << "double register:" << name;
+            continue;
+        }
+        callbacks[name] = [processor, owner](const QPointer<JQNetworkConnect> &connect,
+                                             const QSharedPointer<JQNetworkPackage> &package) {
+            if (!processor) {
+                qDebug().noquote() << owner << "processor is null";
+                return;
+            }
+            processor->onPackageReceived(connect, package);
+        };
+        ++stored;
+    }
+    if (stored == 0)
+        qDebug().noquote() << owner
+                           << "no available slots in processor:" << processor->metaObject()->className();
+}

@@ -42,6 +42,13 @@ public:
     // The connection whose package the calling slot is handling; null outside a dispatch.
     QPointer<JQNetworkConnect> currentThreadConnect();
 
+    using PackageCallback =
+        std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
+    // Adds one dispatch callback per action the processor offers, keeping any name already taken;
+    // the server and the client register processors this way. owner prefixes the log lines.
+    static void addPackageCallbacks(const QPointer<JQNetworkProcessor> &processor,
+                                    QMap<QString, PackageCallback> &callbacks, const char *owner);
+
     static bool checkKeysExist(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
     static bool checkKeysNonZero(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
     static bool checkKeysNotEmpty(const QStringList &keys, const QVariantMap &received, QVariantMap &send);

@@ -133,6 +133,5 @@ private:
     QMap<QThread *, QSharedPointer<JQNetworkConnectPool>> connectPools_;
 
     QSet<JQNetworkProcessor *> processors_;
-    QMap<QString, std::function<void(const ConnectPointer &, const QSharedPointer<JQNetworkPackage> &)>>
-        processorCallbacks_;
+    QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
 };
