@@ -145,7 +145,7 @@ private slots:
 
 void TestMsConfigManager::initTestCase()
 {
-    MessageLog::install();
+    MessageLog::install(MessageLog::KeepDebugQuiet);
     MsConfigManager::registerConverter();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -79,47 +80,6 @@ QJsonObject parse(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
-
-// Debug and warning lines, from any thread.
-class MessageLog
-{
-public:
-    static void install()
-    {
-        s_previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
-                {
-                    QMutexLocker lock(&s_mutex);
-                    s_lines.append(msg);
-                }
-                s_previous(type, ctx, msg);
-            });
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-    }
-    static int count(const QString &line)
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines.count(line);
-    }
-    static QStringList matching(const QString &prefix)
-    {
-        QMutexLocker lock(&s_mutex);
-        QStringList out;
-        for (const QString &l : qAsConst(s_lines))
-            if (l.startsWith(prefix))
-                out.append(l);
-        return out;
-    }
-
-private:
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-};
 
 // What the handler emits, in arrival order on this (the GUI) thread.
 class Recorder : public QObject
@@ -765,7 +725,7 @@ private slots:
         const QStringList ops = opsOf(deviceCalls(device));
         QCOMPARE(ops.count("getDeviceRFBuffer"), bufferCalls);
         QCOMPARE(ops.count("getDeviceRF"), rfCalls);
-        QCOMPARE(MessageLog::matching("getDeviceRF"), failLines);
+        QCOMPARE(MessageLog::startingWith("getDeviceRF"), failLines);
         QCOMPARE(m_recorder->names(), QStringList{"emitGetMsCrossInfoChanged"});
         QCOMPARE(jsonOf(m_recorder->events.first().args.first()), reply);
     }

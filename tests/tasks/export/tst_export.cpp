@@ -35,7 +35,7 @@ class ExportTest : public QObject
     }
 
 private slots:
-    void initTestCase() { MessageLog::install(); }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
 
     void cleanup()
     {

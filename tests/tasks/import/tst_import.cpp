@@ -80,7 +80,7 @@ class ImportTest : public QObject
     }
 
 private slots:
-    void initTestCase() { MessageLog::install(); }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
 
     void cleanup()
     {

@@ -7,6 +7,7 @@
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -122,43 +123,6 @@ inline QStringList opsOf(const QJsonArray &calls)
         ops.append(call.toArray().at(0).toString());
     return ops;
 }
-
-// Debug and warning lines, from any thread.
-class MessageLog
-{
-public:
-    static void install()
-    {
-        s_previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
-                {
-                    QMutexLocker lock(&s_mutex);
-                    s_lines.append(msg);
-                }
-                if (type != QtDebugMsg)
-                    s_previous(type, ctx, msg);
-            });
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-    }
-    static QStringList startingWith(const QString &prefix)
-    {
-        QMutexLocker lock(&s_mutex);
-        QStringList out;
-        for (const QString &l : qAsConst(s_lines))
-            if (l.startsWith(prefix))
-                out.append(l);
-        return out;
-    }
-
-private:
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-};
 
 // What the handler reports about an export or import, received on the GUI thread.
 class Reports : public QObject
