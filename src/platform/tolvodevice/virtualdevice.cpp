@@ -123,11 +123,14 @@ bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, c
     return true;
 }
 
-bool VirtualDevice::initDevice()
-{
-    return call(QStringLiteral("initDevice"), {}, BaseDevice::initDevice(),
-                [](VirtualDeviceState &) { return true; });
-}
+// Commands the simulation accepts without state of their own (faults and delays still apply).
+#define VIRTUAL_ACCEPTED_COMMAND(op)                                                                         \
+    bool VirtualDevice::op()                                                                                 \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {}, BaseDevice::op(), [](VirtualDeviceState &) { return true; });  \
+    }
+
+VIRTUAL_ACCEPTED_COMMAND(initDevice)
 
 void VirtualDevice::releaseDevice()
 {
@@ -282,7 +285,6 @@ VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
 VIRTUAL_STATE_READ(getDefaultConfig, "DefaultConfig")
 VIRTUAL_STATE_READ(getWinLock, "WinLock")
 
-#undef VIRTUAL_STATE_READ
 
 // Keyboard firmwares name the active set "ID" or "CurrentID"; the simulated one answers both.
 QVariantMap VirtualDevice::getGlobalRTConfigID()
@@ -381,17 +383,9 @@ bool VirtualDevice::setWasdShake(int newWasdShake)
                 });
 }
 
-bool VirtualDevice::inDemoMode()
-{
-    return call(QStringLiteral("inDemoMode"), {}, BaseDevice::inDemoMode(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(inDemoMode)
 
-bool VirtualDevice::exitDemoMode()
-{
-    return call(QStringLiteral("exitDemoMode"), {}, BaseDevice::exitDemoMode(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(exitDemoMode)
 
 bool VirtualDevice::setCurConfig(int configId)
 {
@@ -463,29 +457,13 @@ QVariantMap VirtualDevice::getMousePid()
     });
 }
 
-bool VirtualDevice::initScreen()
-{
-    return call(QStringLiteral("initScreen"), {}, BaseDevice::initScreen(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(initScreen)
 
-bool VirtualDevice::initWirelessKeyboard()
-{
-    return call(QStringLiteral("initWirelessKeyboard"), {}, BaseDevice::initWirelessKeyboard(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(initWirelessKeyboard)
 
-bool VirtualDevice::enterConfigMode()
-{
-    return call(QStringLiteral("enterConfigMode"), {}, BaseDevice::enterConfigMode(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(enterConfigMode)
 
-bool VirtualDevice::exitConfigMode()
-{
-    return call(QStringLiteral("exitConfigMode"), {}, BaseDevice::exitConfigMode(),
-                [](VirtualDeviceState &) { return true; });
-}
+VIRTUAL_ACCEPTED_COMMAND(exitConfigMode)
 
 bool VirtualDevice::setGlobalRTConfigID(int id)
 {
@@ -674,21 +652,12 @@ bool writeKeyRecord(VirtualDeviceState &d, const QVariantMap &record, int layer)
 }
 } // namespace
 
-#define VIRTUAL_STATE_READ(op, entry)                                                                        \
-    QVariantMap VirtualDevice::op()                                                                          \
-    {                                                                                                        \
-        return call(QStringLiteral(#op), {}, BaseDevice::op(),                                               \
-                    [](VirtualDeviceState &d) { return d.reply(QStringLiteral(entry)); });                   \
-    }
-
 VIRTUAL_STATE_READ(getSupportParameterInfo, "SupportParameterInfo")
 VIRTUAL_STATE_READ(getOtherLightSwitch, "OtherLightSwitch")
 VIRTUAL_STATE_READ(getCurSideLightModel, "CurSideLightModel")
 VIRTUAL_STATE_READ(getChargeLightModelInfo, "ChargeLightModelInfo")
 VIRTUAL_STATE_READ(getAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
 VIRTUAL_STATE_READ(getSideLightModelInfo, "SideLightModelInfo")
-
-#undef VIRTUAL_STATE_READ
 
 // A setter that stores its one number as a field of a map entry.
 #define VIRTUAL_STATE_FIELD(op, entry, field)                                                                \
@@ -997,3 +966,6 @@ QVariantList VirtualDevice::getPairInfo()
     return call(QStringLiteral("getPairInfo"), {}, BaseDevice::getPairInfo(),
                 [](VirtualDeviceState &d) { return d.state.value(QStringLiteral("PairInfo")).toList(); });
 }
+
+#undef VIRTUAL_ACCEPTED_COMMAND
+#undef VIRTUAL_STATE_READ
