@@ -8,6 +8,7 @@
 #include "device/devicemanager.h"
 #include "profilecases.h"
 #include "tasks/readdatahandler.h"
+#include "sessionfixture.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -45,43 +46,6 @@ QJsonArray parseArray(const char *json)
     return QJsonDocument::fromJson(QByteArray(json)).array();
 }
 
-// The enumeration, a running task engine and the session under test.
-struct Session {
-    Session() : handler(1), view(0, 0) {}
-
-    bool start()
-    {
-        QSignalSpy changed(&handler, &DeviceHandler::emitDeviceListChanged);
-        handler.start();
-        if (!changed.wait())
-            return false;
-        if (!QTest::qWaitFor([this] {
-                const auto infos = handler.getDeviceInfoList();
-                return !infos.isEmpty() &&
-                       std::all_of(infos.cbegin(), infos.cend(), [](const QPointer<DeviceInfo> &i) {
-                           return i && i->getDeviceDataInfo().isOpen;
-                       });
-            }))
-            return false;
-        tasks.start();
-        manager = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr);
-        VirtualDevices::clearJournal();
-        return true;
-    }
-
-    bool waitIdle()
-    {
-        const bool idle = QTest::qWaitFor([this] { return tasks.pendingRequests() == 0; }, 20000);
-        QCoreApplication::processEvents();
-        return idle;
-    }
-
-    DeviceHandler handler;
-    ReadDataHandler tasks;
-    MQuickView view;
-    std::unique_ptr<DeviceManager> manager;
-};
-
 // Sync flags are per device and live as long as the process: set the keyboard's through another
 // of its profiles.
 void markSyncPending()
@@ -107,7 +71,7 @@ private slots:
     void recordingsComeBackAtTheNextOpening();
 
 private:
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<SessionFixture> m_session;
 };
 
 void TestKeyboardOpen::init()
@@ -115,7 +79,7 @@ void TestKeyboardOpen::init()
     QDir(DeviceConfigEngine::configsFolder()).removeRecursively();
     QVERIFY(orvane::test::startVirtualDevices(
         QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../roundtrip/keyboard.json")));
-    m_session = std::make_unique<Session>();
+    m_session = std::make_unique<SessionFixture>();
     QVERIFY(m_session->start());
 }
 
@@ -153,7 +117,7 @@ void TestKeyboardOpen::openingWritesTheStoredProfileOnce()
     if (!stored.isEmpty())
         QVERIFY(writeFile(active, stored));
     markSyncPending();
-    DeviceManager &session = *m_session->manager;
+    DeviceManager &session = *m_session->session;
     QSignalSpy progress(&session, &DeviceManager::progressChanged);
 
     QVERIFY(session.initDevice(keyboardRow));
@@ -174,7 +138,7 @@ void TestKeyboardOpen::openingWritesTheStoredProfileOnce()
 
 void TestKeyboardOpen::recordingsComeBackAtTheNextOpening()
 {
-    DeviceManager &session = *m_session->manager;
+    DeviceManager &session = *m_session->session;
     QVERIFY(session.initDevice(keyboardRow));
     ConfigManager *converter = PointerCenter::instance()->configManager();
     QVERIFY(converter);

@@ -6,6 +6,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "tasks/readdatahandler.h"
+#include "sessionfixture.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -65,44 +66,6 @@ QStringList folders(const QString &path)
     return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-// The enumeration on the mouse scenario, a running task engine and the session under test.
-struct Fixture {
-    Fixture() : handler(1), view(0, 0) {}
-
-    bool start()
-    {
-        QSignalSpy changed(&handler, &DeviceHandler::emitDeviceListChanged);
-        handler.start();
-        if (!changed.wait())
-            return false;
-        if (!QTest::qWaitFor([this] {
-                const auto infos = handler.getDeviceInfoList();
-                return !infos.isEmpty() &&
-                       std::all_of(infos.cbegin(), infos.cend(), [](const QPointer<DeviceInfo> &i) {
-                           return i && i->getDeviceDataInfo().isOpen;
-                       });
-            }))
-            return false;
-        tasks.start();
-        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr);
-        VirtualDevices::clearJournal();
-        return true;
-    }
-
-    // Waits until the task engine has nothing queued or running.
-    bool waitIdle()
-    {
-        const bool idle = QTest::qWaitFor([this] { return tasks.pendingRequests() == 0; }, 20000);
-        QCoreApplication::processEvents();
-        return idle;
-    }
-
-    DeviceHandler handler;
-    ReadDataHandler tasks;
-    MQuickView view;
-    std::unique_ptr<DeviceManager> session;
-};
-
 } // namespace
 
 class TestMouseOpen : public QObject
@@ -119,7 +82,7 @@ private slots:
     void aHeadsetGetsNoConverter();
 
 private:
-    std::unique_ptr<Fixture> m_fixture;
+    std::unique_ptr<SessionFixture> m_fixture;
 };
 
 void TestMouseOpen::initTestCase()
@@ -131,7 +94,7 @@ void TestMouseOpen::init()
 {
     QDir(DeviceConfigEngine::configsFolder()).removeRecursively();
     QVERIFY(startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../mouse/scenario.json")));
-    m_fixture = std::make_unique<Fixture>();
+    m_fixture = std::make_unique<SessionFixture>();
     QVERIFY(m_fixture->start());
 }
 
