@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/devicedatainfo.h"
+#include "device/devicemodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,6 @@ class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
 class DeviceManager;
-class DeviceModel;
 class LanguageManager;
 class MQuickView;
 class PromptManager;
