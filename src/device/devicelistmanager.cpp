@@ -341,6 +341,13 @@ void DeviceListManager::slotDeviceListChanged()
             showCarriedDevice(info, rec);
         else if (rec.connectType == kWired)
             applyLoginProfileOffset(dev);
+
+        // The test firmware of this model starts without sensor modes and report rate.
+        if (rec.deviceName.contains(QLatin1String("XUW368MAXTest"))) {
+            dev->setSensorMode(3, 3);
+            dev->setSensorMode(4, 3);
+            dev->setReturnRate(0, 3);
+        }
     }
 
     // The Overview button is offered while anything is attached, a bare receiver too.

@@ -162,6 +162,19 @@ private:
     void readMsCrossInfo(const QVariantMap &request);
     void writeGlobalRTConfigID(const QVariantMap &request);
 
+    // Settings export and import. The entry points point m_transfer at the device of the run; the
+    // list builders hand each task its own copies of what it needs.
+    struct TransferTarget {
+        QSharedPointer<BaseDevice> device;
+        DeviceCache cache;
+    };
+    // The worker's device for the request it runs; another thread's, the device set now.
+    TransferTarget transferTarget() const;
+    void initKeyboardReadTaskList();
+    void initMouseReadTaskList();
+    void initKeyboardWriteTaskList(const QVariantMap &task);
+    void initMouseWriteTaskList(const QVariantMap &task);
+
     // Information blocks.
     void readFwVersion();
     void readKBSetInfoList();
@@ -181,4 +194,7 @@ private:
     // Worker thread only: what the request being run uses from start to end.
     QSharedPointer<BaseDevice> m_runDevice;
     DeviceCache m_runCache;
+
+    // Under the process-wide run lock of the settings export and import.
+    TransferTarget m_transfer;
 };

@@ -60,11 +60,6 @@ bool BaseDevice::setSleepTime(int)
     return false;
 }
 
-QVariantMap BaseDevice::getScreenInfo()
-{
-    return unsupportedReply();
-}
-
 // --- Reads and commands of the task engine: unsupported here ---
 
 QVariantMap BaseDevice::getKeyInfoList(const QVariantList &, int)
@@ -370,4 +365,231 @@ int BaseDevice::getKeyScanRate()
 int BaseDevice::getSendPackageType()
 {
     return -1;
+}
+
+QVariantMap BaseDevice::getScreenInfo()
+{
+    return unsupportedReply();
+}
+
+// --- Settings export and import: unsupported here ---
+
+QVariantMap BaseDevice::getSupportParameterInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getCustomLightModel(int)
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getOtherLightSwitch()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getCurSideLightModel()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getChargeLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getAtmosphereLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getSideLightModelInfo()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getTriggerInfoList()
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::setPerformanceMode(int)
+{
+    return false;
+}
+
+bool BaseDevice::setReturnRate(int, int)
+{
+    return false;
+}
+
+bool BaseDevice::setCurLightModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setTrendLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setCustomLightModelType(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::addCustomLightModel(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setBackLightSwitch(int)
+{
+    return false;
+}
+
+bool BaseDevice::setCurSideLightModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setChargeLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setAtmosphereLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setSideLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setGlobalRTConfigInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setTriggerInfoList(const QVariantList &)
+{
+    return false;
+}
+
+bool BaseDevice::setMacro(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setKeyLayout(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setTriggerTravelList(const QVariantList &)
+{
+    return false;
+}
+
+bool BaseDevice::setContRapidTriggerList(const QVariantList &)
+{
+    return false;
+}
+
+bool BaseDevice::setSensitivityList(const QVariantList &)
+{
+    return false;
+}
+
+bool BaseDevice::setDeadZoneList(const QVariantList &)
+{
+    return false;
+}
+
+bool BaseDevice::setBtnPressDelay(int)
+{
+    return false;
+}
+
+bool BaseDevice::setBtnLiftDelay(int)
+{
+    return false;
+}
+
+bool BaseDevice::setGlassOver(int)
+{
+    return false;
+}
+
+bool BaseDevice::setSensorAngle(int)
+{
+    return false;
+}
+
+bool BaseDevice::setWireless8KSwitch(int)
+{
+    return false;
+}
+
+bool BaseDevice::setCurDpiLevel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDPIListInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setMotionSync(int)
+{
+    return false;
+}
+
+bool BaseDevice::setLinearCorrection(int)
+{
+    return false;
+}
+
+bool BaseDevice::setRippleCorrection(int)
+{
+    return false;
+}
+
+bool BaseDevice::setSilentHeight(int)
+{
+    return false;
+}
+
+bool BaseDevice::setSensorMode(int, int)
+{
+    return false;
+}
+
+bool BaseDevice::setRFStrengthenSwitch(int)
+{
+    return false;
+}
+
+bool BaseDevice::setKeyScanRate(int)
+{
+    return false;
+}
+
+bool BaseDevice::setSendPackageType(int)
+{
+    return false;
+}
+
+bool BaseDevice::setLowPowerSwitch(int)
+{
+    return false;
+}
+
+bool BaseDevice::setKeyInfo(const QVariantMap &)
+{
+    return false;
 }

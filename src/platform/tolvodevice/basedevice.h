@@ -51,9 +51,6 @@ public:
     virtual QVariantMap getSleepTime();
     virtual bool setSleepTime(int sleepTime);
 
-    // {"code", "DataMap": {"isScreen": whether the station has a screen}}
-    virtual QVariantMap getScreenInfo();
-
     // --- Reads and commands of the task engine ---------------------------------------------------
     // Key-list reads: {"code", "DataList"} with one entry per requested key id, in request order,
     // {"ID": position in the request, "KeyID", "KeyType", "KeyInfo"}.
@@ -143,6 +140,65 @@ public:
     // -1 when the device has no such value.
     virtual int getKeyScanRate();
     virtual int getSendPackageType();
+    // {"code", "DataMap": {"isScreen": whether the station has a screen}}
+    virtual QVariantMap getScreenInfo();
+
+    // --- Settings export and import --------------------------------------------------------------
+    // {"code", "DataMap"}: the feature flags ("sup..."), "reportList" and "silentHeightList".
+    virtual QVariantMap getSupportParameterInfo();
+    // {"code", "DataList": [{"R", "G", "B", "KeyID"}]}: the per-key colours of a static custom effect.
+    virtual QVariantMap getCustomLightModel(int id);
+    virtual QVariantMap getOtherLightSwitch();
+    virtual QVariantMap getCurSideLightModel();
+    virtual QVariantMap getChargeLightModelInfo();
+    virtual QVariantMap getAtmosphereLightModelInfo();
+    virtual QVariantMap getSideLightModelInfo();
+    // {"code", "DataList"}: the trigger values of every key, "KeyID" first.
+    virtual QVariantMap getTriggerInfoList();
+
+    virtual bool setPerformanceMode(int modeId);
+    // which: 0 the wired rate, 1 the wireless rate, -1 both.
+    virtual bool setReturnRate(int which, int rate);
+    virtual bool setCurLightModel(int modelId);
+    virtual bool setTrendLightModelInfo(const QVariantMap &info);
+    // A static custom effect's per-key colours ("SolidInfoList"), before the effect is added.
+    virtual bool setCustomLightModelType(const QVariantMap &effect);
+    virtual bool addCustomLightModel(const QVariantMap &effect);
+    virtual bool setBackLightSwitch(int state);
+    virtual bool setCurSideLightModel(int modelId);
+    virtual bool setChargeLightModelInfo(const QVariantMap &info);
+    virtual bool setAtmosphereLightModelInfo(const QVariantMap &info);
+    virtual bool setSideLightModelInfo(const QVariantMap &info);
+    virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
+    virtual bool setTriggerInfoList(const QVariantList &list);
+    virtual bool setMacro(const QVariantMap &macro);
+    // One key-assignment record, written to the layer its "LayoutID" names.
+    virtual bool setKeyLayout(const QVariantMap &record);
+    virtual bool setTriggerTravelList(const QVariantList &list);
+    virtual bool setContRapidTriggerList(const QVariantList &list);
+    virtual bool setSensitivityList(const QVariantList &list);
+    virtual bool setDeadZoneList(const QVariantList &list);
+
+    virtual bool setBtnPressDelay(int delay);
+    virtual bool setBtnLiftDelay(int delay);
+    virtual bool setGlassOver(int state);
+    virtual bool setSensorAngle(int angle);
+    virtual bool setWireless8KSwitch(int state);
+    // DPI levels count from 1.
+    virtual bool setCurDpiLevel(int level);
+    virtual bool setDPIListInfo(const QVariantMap &info);
+    virtual bool setMotionSync(int state);
+    virtual bool setLinearCorrection(int state);
+    virtual bool setRippleCorrection(int state);
+    virtual bool setSilentHeight(int height);
+    // The sensor mode of report-rate index.
+    virtual bool setSensorMode(int index, int value);
+    virtual bool setRFStrengthenSwitch(int state);
+    virtual bool setKeyScanRate(int rate);
+    virtual bool setSendPackageType(int type);
+    virtual bool setLowPowerSwitch(int state);
+    // One mouse button's assignment record.
+    virtual bool setKeyInfo(const QVariantMap &record);
 
 signals:
     void emitOpenDeviceSucceed();

@@ -214,16 +214,20 @@ bool VirtualBackend::loadScenario(const QString &file)
     {
         QMutexLocker lock(&m_mutex);
         starting = m_scenarioFile.isEmpty();
-        if (ok) {
+    }
+    // Watch first: a reload pending for the previous file then reads the new one, and cannot put the
+    // previous scenario back while this one is applied. A broken file given at start is still watched,
+    // so that fixing it brings the devices.
+    if ((ok || starting) && !file.startsWith(QLatin1Char(':')))
+        watch(file);
+    if (ok) {
+        {
+            QMutexLocker lock(&m_mutex);
             m_scenarioFile = file;
             m_appliedData = data;
         }
-    }
-    if (ok)
         apply(*scenario, Mode::Restart);
-    // A broken file given at start is still watched, so that fixing it brings the devices.
-    if ((ok || starting) && !file.startsWith(QLatin1Char(':')))
-        watch(file);
+    }
     notifyApplied(file, ok);
     return ok;
 }

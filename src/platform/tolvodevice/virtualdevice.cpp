@@ -158,12 +158,6 @@ bool VirtualDevice::setSleepTime(int sleepTime)
                 });
 }
 
-QVariantMap VirtualDevice::getScreenInfo()
-{
-    return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
-                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
-}
-
 // --- Reads and commands of the task engine -----------------------------------------------------
 // State entries (named after the getter without "get"):
 //   plain replies   "TrendLightModelInfo", "CustomLightModelInfo", "CurLightModel", "BackLightSwitch",
@@ -182,7 +176,10 @@ QVariantMap VirtualDevice::getScreenInfo()
 //   plain values    "FixedCustomLightNum", "ScreenLight", "KeyScanRate", "SendPackageType",
 //                   "CurrentDeviceId", "DeviceRF", "DeviceRFBuffer" (list), "DeviceArray" (list);
 //                   hasScreen answers "ScreenInfo"."isScreen".
-// A getter whose entry is missing answers its failure form.
+//   shared          getParameterListInfo shows "SleepTime" of the "SleepTime" entry; getReturnRate
+//                   shows "WiredReturnRate" as "ReturnRate" too.
+// A getter whose entry is missing answers its failure form. The entries of the settings export and
+// import follow the operations at the end of this file; docs/device-library.md lists them all.
 
 namespace
 {
@@ -229,6 +226,17 @@ int plainInt(const VirtualDeviceState &d, const char *entry, int failure)
     const auto it = d.state.constFind(entryName(entry));
     return it == d.state.constEnd() ? failure : it->toInt();
 }
+
+// Keyboards and mice share some operations but not every quirk.
+bool isKeyboard(const VirtualDeviceState &d)
+{
+    return d.info.value(QStringLiteral("DeviceType")).toInt() == 0;
+}
+
+bool isMouse(const VirtualDeviceState &d)
+{
+    return d.info.value(QStringLiteral("DeviceType")).toInt() == 1;
+}
 } // namespace
 
 #define VIRTUAL_STATE_READ(op, entry)                                                                        \
@@ -250,7 +258,6 @@ VIRTUAL_STATE_READ(getCurConfig, "CurConfig")
 VIRTUAL_STATE_READ(getGlobalRTConfigID, "GlobalRTConfigID")
 VIRTUAL_STATE_READ(getDPIListInfo, "DPIListInfo")
 VIRTUAL_STATE_READ(getCurDPILevelInfo, "CurDPILevelInfo")
-VIRTUAL_STATE_READ(getParameterListInfo, "ParameterListInfo")
 VIRTUAL_STATE_READ(getDgCurLightModel, "DgCurLightModel")
 VIRTUAL_STATE_READ(getDgLightSwitch, "DgLightSwitch")
 VIRTUAL_STATE_READ(getDgLightMode, "DgLightMode")
@@ -263,7 +270,6 @@ VIRTUAL_STATE_READ(getDgFWVersion, "DgFWVersion")
 VIRTUAL_STATE_READ(getStationVersion, "StationVersion")
 VIRTUAL_STATE_READ(getLightMcuVersion, "LightMcuVersion")
 VIRTUAL_STATE_READ(getLowPowerSwitch, "LowPowerSwitch")
-VIRTUAL_STATE_READ(getReturnRate, "ReturnRate")
 VIRTUAL_STATE_READ(getSensorModeInfo, "SensorModeInfo")
 VIRTUAL_STATE_READ(getRFStrengthenSwitch, "RFStrengthenSwitch")
 VIRTUAL_STATE_READ(getScreenState, "ScreenState")
@@ -332,6 +338,9 @@ QVariantMap VirtualDevice::getMacro(int id)
         if (macro.userType() != QMetaType::QVariantMap)
             return BaseDevice::unsupportedReply();
         QVariantMap reply = macro.toMap();
+        // Keyboards spell the repeat count their own way.
+        if (isKeyboard(d) && reply.contains(QStringLiteral("CycleNumber")))
+            reply.insert(QStringLiteral("CycleNUmber"), reply.take(QStringLiteral("CycleNumber")));
         reply.insert(QStringLiteral("ID"), id);
         reply.insert(QStringLiteral("code"), 1);
         return reply;
@@ -542,4 +551,417 @@ int VirtualDevice::getSendPackageType()
 {
     return call(QStringLiteral("getSendPackageType"), {}, BaseDevice::getSendPackageType(),
                 [](VirtualDeviceState &d) { return plainInt(d, "SendPackageType", -1); });
+}
+
+QVariantMap VirtualDevice::getScreenInfo()
+{
+    return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
+}
+
+// --- Settings export and import ----------------------------------------------------------------
+// State entries beyond those above:
+//   "SupportParameterInfo"  map of "sup..." flags, "reportList", "silentHeightList"
+//   "OtherLightSwitch", "CurSideLightModel", "ChargeLightModelInfo", "AtmosphereLightModelInfo": maps
+//   "SideLightModelInfo", "TrendLightModelInfo" (keyboards), "CustomLightModelInfo": lists of effects,
+//                   each found by its "ID"
+//   "CustomLightModel"      {"<id>": [{"R", "G", "B", "KeyID"}]}: a static effect's per-key colours
+//   "GlobalRTConfigID"      {"ID", "InfoList"}: a set's "ID" is its position in "InfoList"
+//   "SensorModeInfo"        list of ints, one per report-rate index
+
+namespace
+{
+const QString kId = QStringLiteral("ID");
+const QString kKeyId = QStringLiteral("KeyID");
+
+// The entry of a list whose "ID" is id, or -1.
+int indexById(const QVariantList &list, const QVariant &id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).toMap().value(kId).toInt() == id.toInt())
+            return i;
+    }
+    return -1;
+}
+
+// Merges (or, with replace, puts) an effect into a list entry found by its "ID"; a new "ID" is
+// appended. An effect without "ID" names nothing on the device.
+bool putById(VirtualDeviceState &d, const QString &entry, QVariantMap effect, bool replace)
+{
+    if (!effect.contains(kId))
+        return false;
+    QVariantList list = d.state.value(entry).toList();
+    const int i = indexById(list, effect.value(kId));
+    if (i < 0) {
+        list.append(effect);
+    } else if (replace) {
+        list[i] = effect;
+    } else {
+        QVariantMap merged = list.at(i).toMap();
+        for (auto it = effect.cbegin(); it != effect.cend(); ++it)
+            merged.insert(it.key(), it.value());
+        list[i] = merged;
+    }
+    d.put(entry, list);
+    return true;
+}
+
+// Applies {"ID": key id, values...} records to "TriggerInfoList"; nothing is changed when a record
+// names no key.
+bool mergeTriggerRecords(VirtualDeviceState &d, const QVariantList &records, const QString &idKey)
+{
+    QVariantMap byKey = d.state.value(QStringLiteral("TriggerInfoList")).toMap();
+    QStringList order; // keys in KeyID order, for records that give none
+    {
+        QMap<int, QString> sorted;
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            sorted.insert(it.key().toInt(), it.key());
+        order = sorted.values();
+    }
+    QVector<QPair<QString, QVariantMap>> changes;
+    for (int i = 0; i < records.size(); ++i) {
+        QVariantMap values = records.at(i).toMap();
+        QString key;
+        if (values.contains(idKey))
+            key = QString::number(values.take(idKey).toInt());
+        else if (idKey == kKeyId && i < order.size())
+            key = order.at(i);
+        else
+            return false;
+        values.remove(kId);
+        values.remove(kKeyId);
+        changes.append({key, values});
+    }
+    for (const auto &change : changes) {
+        QVariantMap values = byKey.value(change.first).toMap();
+        for (auto it = change.second.cbegin(); it != change.second.cend(); ++it)
+            values.insert(it.key(), it.value());
+        byKey.insert(change.first, values);
+    }
+    d.put(QStringLiteral("TriggerInfoList"), byKey);
+    return true;
+}
+
+bool writeKeyRecord(VirtualDeviceState &d, const QVariantMap &record, int layer)
+{
+    if (!record.contains(kKeyId))
+        return false;
+    QVariantMap layers = d.state.value(QStringLiteral("KeyInfoList")).toMap();
+    QVariantMap keys = layers.value(QString::number(layer)).toMap();
+    keys.insert(
+        QString::number(record.value(kKeyId).toInt()),
+        QVariantMap{{QStringLiteral("KeyType"), record.value(QStringLiteral("KeyType"), 0)},
+                    {QStringLiteral("KeyInfo"), record.value(QStringLiteral("KeyInfo"), QVariantMap())}});
+    layers.insert(QString::number(layer), keys);
+    d.put(QStringLiteral("KeyInfoList"), layers);
+    return true;
+}
+} // namespace
+
+#define VIRTUAL_STATE_READ(op, entry)                                                                        \
+    QVariantMap VirtualDevice::op()                                                                          \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {}, BaseDevice::op(),                                               \
+                    [](VirtualDeviceState &d) { return d.reply(QStringLiteral(entry)); });                   \
+    }
+
+VIRTUAL_STATE_READ(getSupportParameterInfo, "SupportParameterInfo")
+VIRTUAL_STATE_READ(getOtherLightSwitch, "OtherLightSwitch")
+VIRTUAL_STATE_READ(getCurSideLightModel, "CurSideLightModel")
+VIRTUAL_STATE_READ(getChargeLightModelInfo, "ChargeLightModelInfo")
+VIRTUAL_STATE_READ(getAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
+VIRTUAL_STATE_READ(getSideLightModelInfo, "SideLightModelInfo")
+
+#undef VIRTUAL_STATE_READ
+
+// A setter that stores its one number as a field of a map entry.
+#define VIRTUAL_STATE_FIELD(op, entry, field)                                                                \
+    bool VirtualDevice::op(int value)                                                                        \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {value}, BaseDevice::op(value), [value](VirtualDeviceState &d) {    \
+            d.merge(QStringLiteral(entry), {{QStringLiteral(field), value}});                                \
+            return true;                                                                                     \
+        });                                                                                                  \
+    }
+
+VIRTUAL_STATE_FIELD(setPerformanceMode, "PerformanceMode", "ModeID")
+VIRTUAL_STATE_FIELD(setCurLightModel, "CurLightModel", "ModelID")
+VIRTUAL_STATE_FIELD(setBackLightSwitch, "BackLightSwitch", "State")
+VIRTUAL_STATE_FIELD(setCurSideLightModel, "CurSideLightModel", "ModelID")
+VIRTUAL_STATE_FIELD(setBtnPressDelay, "ParameterListInfo", "BtnPressDelay")
+VIRTUAL_STATE_FIELD(setBtnLiftDelay, "ParameterListInfo", "BtnLiftDelay")
+VIRTUAL_STATE_FIELD(setGlassOver, "ParameterListInfo", "GlassOver")
+VIRTUAL_STATE_FIELD(setSensorAngle, "ParameterListInfo", "SensorAngle")
+VIRTUAL_STATE_FIELD(setMotionSync, "ParameterListInfo", "MotionSync")
+VIRTUAL_STATE_FIELD(setLinearCorrection, "ParameterListInfo", "Linear")
+VIRTUAL_STATE_FIELD(setRippleCorrection, "ParameterListInfo", "Ripple")
+VIRTUAL_STATE_FIELD(setSilentHeight, "ParameterListInfo", "SilentHeight")
+VIRTUAL_STATE_FIELD(setWireless8KSwitch, "ReturnRate", "Wireless8KSwitch")
+VIRTUAL_STATE_FIELD(setCurDpiLevel, "DPIListInfo", "CurDpiGear")
+VIRTUAL_STATE_FIELD(setRFStrengthenSwitch, "RFStrengthenSwitch", "RFSwitchState")
+VIRTUAL_STATE_FIELD(setLowPowerSwitch, "LowPowerSwitch", "SwitchState")
+
+#undef VIRTUAL_STATE_FIELD
+
+// A setter that merges its map into a map entry.
+#define VIRTUAL_STATE_MERGE(op, entry)                                                                       \
+    bool VirtualDevice::op(const QVariantMap &info)                                                          \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {info}, BaseDevice::op(info), [&info](VirtualDeviceState &d) {      \
+            d.merge(QStringLiteral(entry), info);                                                            \
+            return true;                                                                                     \
+        });                                                                                                  \
+    }
+
+VIRTUAL_STATE_MERGE(setChargeLightModelInfo, "ChargeLightModelInfo")
+VIRTUAL_STATE_MERGE(setAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
+
+#undef VIRTUAL_STATE_MERGE
+
+QVariantMap VirtualDevice::getParameterListInfo()
+{
+    return call(QStringLiteral("getParameterListInfo"), {}, BaseDevice::getParameterListInfo(),
+                [](VirtualDeviceState &d) {
+                    QVariantMap reply = d.reply(QStringLiteral("ParameterListInfo"));
+                    const auto sleep = d.state.constFind(QStringLiteral("SleepTime"));
+                    if (reply.contains(QStringLiteral("DataMap")) && sleep != d.state.constEnd()) {
+                        QVariantMap data = reply.value(QStringLiteral("DataMap")).toMap();
+                        data.insert(QStringLiteral("SleepTime"),
+                                    sleep->toMap().value(QStringLiteral("SleepTime")));
+                        reply.insert(QStringLiteral("DataMap"), data);
+                    }
+                    return reply;
+                });
+}
+
+QVariantMap VirtualDevice::getReturnRate()
+{
+    return call(QStringLiteral("getReturnRate"), {}, BaseDevice::getReturnRate(), [](VirtualDeviceState &d) {
+        QVariantMap reply = d.reply(QStringLiteral("ReturnRate"));
+        QVariantMap data = reply.value(QStringLiteral("DataMap")).toMap();
+        if (data.contains(QStringLiteral("WiredReturnRate"))) {
+            data.insert(QStringLiteral("ReturnRate"), data.value(QStringLiteral("WiredReturnRate")));
+            reply.insert(QStringLiteral("DataMap"), data);
+        }
+        return reply;
+    });
+}
+
+bool VirtualDevice::setReturnRate(int which, int rate)
+{
+    return call(QStringLiteral("setReturnRate"), {which, rate}, BaseDevice::setReturnRate(which, rate),
+                [which, rate](VirtualDeviceState &d) {
+                    QVariantMap values;
+                    if (which == 0 || which == -1)
+                        values.insert(QStringLiteral("WiredReturnRate"), rate);
+                    if (which == 1 || which == -1)
+                        values.insert(QStringLiteral("WirelessReturnRate"), rate);
+                    if (values.isEmpty())
+                        return false;
+                    d.merge(QStringLiteral("ReturnRate"), values);
+                    return true;
+                });
+}
+
+QVariantMap VirtualDevice::getCustomLightModel(int id)
+{
+    return call(QStringLiteral("getCustomLightModel"), {id}, BaseDevice::getCustomLightModel(id),
+                [id](VirtualDeviceState &d) { return replyById(d, "CustomLightModel", id); });
+}
+
+QVariantMap VirtualDevice::getTriggerInfoList()
+{
+    return call(QStringLiteral("getTriggerInfoList"), {}, BaseDevice::getTriggerInfoList(),
+                [](VirtualDeviceState &d) {
+                    const auto it = d.state.constFind(QStringLiteral("TriggerInfoList"));
+                    if (it == d.state.constEnd())
+                        return BaseDevice::unsupportedReply();
+                    QMap<int, QVariantMap> byKey;
+                    const QVariantMap stored = it->toMap();
+                    for (auto k = stored.cbegin(); k != stored.cend(); ++k) {
+                        QVariantMap values = k->toMap();
+                        values.insert(kKeyId, k.key().toInt());
+                        byKey.insert(k.key().toInt(), values);
+                    }
+                    QVariantList list;
+                    for (const QVariantMap &values : qAsConst(byKey))
+                        list.append(values);
+                    return replyOf(list);
+                });
+}
+
+bool VirtualDevice::setTrendLightModelInfo(const QVariantMap &info)
+{
+    return call(QStringLiteral("setTrendLightModelInfo"), {info}, BaseDevice::setTrendLightModelInfo(info),
+                [&info](VirtualDeviceState &d) {
+                    // A mouse has one light mode, the one getCurLightModel answers.
+                    if (isMouse(d)) {
+                        d.merge(QStringLiteral("CurLightModel"), info);
+                        return true;
+                    }
+                    return putById(d, QStringLiteral("TrendLightModelInfo"), info, false);
+                });
+}
+
+bool VirtualDevice::setSideLightModelInfo(const QVariantMap &info)
+{
+    return call(QStringLiteral("setSideLightModelInfo"), {info}, BaseDevice::setSideLightModelInfo(info),
+                [&info](VirtualDeviceState &d) {
+                    return putById(d, QStringLiteral("SideLightModelInfo"), info, false);
+                });
+}
+
+bool VirtualDevice::setCustomLightModelType(const QVariantMap &effect)
+{
+    return call(QStringLiteral("setCustomLightModelType"), {effect},
+                BaseDevice::setCustomLightModelType(effect), [&effect](VirtualDeviceState &d) {
+                    if (!effect.contains(kId))
+                        return false;
+                    QVariantMap colours = d.state.value(QStringLiteral("CustomLightModel")).toMap();
+                    colours.insert(QString::number(effect.value(kId).toInt()),
+                                   effect.value(QStringLiteral("SolidInfoList")).toList());
+                    d.put(QStringLiteral("CustomLightModel"), colours);
+                    return true;
+                });
+}
+
+bool VirtualDevice::addCustomLightModel(const QVariantMap &effect)
+{
+    return call(QStringLiteral("addCustomLightModel"), {effect}, BaseDevice::addCustomLightModel(effect),
+                [&effect](VirtualDeviceState &d) {
+                    // The per-key colours are kept apart (setCustomLightModelType); an effect with an
+                    // "ID" the device has replaces it rather than piling up.
+                    QVariantMap stored = effect;
+                    stored.remove(QStringLiteral("SolidInfoList"));
+                    return putById(d, QStringLiteral("CustomLightModelInfo"), stored, true);
+                });
+}
+
+bool VirtualDevice::setGlobalRTConfigInfo(const QVariantMap &config)
+{
+    return call(QStringLiteral("setGlobalRTConfigInfo"), {config}, BaseDevice::setGlobalRTConfigInfo(config),
+                [&config](VirtualDeviceState &d) {
+                    QVariantMap values = config.value(QStringLiteral("KeyInfo")).toMap();
+                    if (!config.contains(QStringLiteral("KeyInfo"))) {
+                        values = config;
+                        values.remove(kId);
+                    }
+                    QVariantMap sets = d.state.value(QStringLiteral("GlobalRTConfigID")).toMap();
+                    QVariantList list = sets.value(QStringLiteral("InfoList")).toList();
+                    const int id = config.value(kId, -1).toInt();
+                    if (id < 0 || id > list.size())
+                        return false;
+                    if (id == list.size())
+                        list.append(values);
+                    else
+                        list[id] = values;
+                    d.merge(QStringLiteral("GlobalRTConfigID"), {{QStringLiteral("InfoList"), list}});
+                    return true;
+                });
+}
+
+bool VirtualDevice::setTriggerInfoList(const QVariantList &list)
+{
+    return call(QStringLiteral("setTriggerInfoList"), {QVariant(list)}, BaseDevice::setTriggerInfoList(list),
+                [&list](VirtualDeviceState &d) { return mergeTriggerRecords(d, list, kKeyId); });
+}
+
+#define VIRTUAL_TRIGGER_LIST(op)                                                                             \
+    bool VirtualDevice::op(const QVariantList &list)                                                         \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {QVariant(list)}, BaseDevice::op(list),                             \
+                    [&list](VirtualDeviceState &d) { return mergeTriggerRecords(d, list, kId); });           \
+    }
+
+VIRTUAL_TRIGGER_LIST(setTriggerTravelList)
+VIRTUAL_TRIGGER_LIST(setContRapidTriggerList)
+VIRTUAL_TRIGGER_LIST(setSensitivityList)
+VIRTUAL_TRIGGER_LIST(setDeadZoneList)
+
+#undef VIRTUAL_TRIGGER_LIST
+
+bool VirtualDevice::setMacro(const QVariantMap &macro)
+{
+    return call(
+        QStringLiteral("setMacro"), {macro}, BaseDevice::setMacro(macro), [&macro](VirtualDeviceState &d) {
+            QVariantMap macros = d.state.value(QStringLiteral("Macro")).toMap();
+            QVariantMap record = macro;
+            int id = 1;
+            if (record.contains(kId)) {
+                id = record.take(kId).toInt();
+            } else {
+                for (auto it = macros.cbegin(); it != macros.cend(); ++it)
+                    id = qMax(id, it.key().toInt() + 1);
+            }
+            record.remove(QStringLiteral("code"));
+            if (record.contains(QStringLiteral("CycleNUmber")))
+                record.insert(QStringLiteral("CycleNumber"), record.take(QStringLiteral("CycleNUmber")));
+            macros.insert(QString::number(id), record);
+            d.put(QStringLiteral("Macro"), macros);
+            return true;
+        });
+}
+
+bool VirtualDevice::setKeyLayout(const QVariantMap &record)
+{
+    return call(QStringLiteral("setKeyLayout"), {record}, BaseDevice::setKeyLayout(record),
+                [&record](VirtualDeviceState &d) {
+                    return writeKeyRecord(d, record, record.value(QStringLiteral("LayoutID")).toInt());
+                });
+}
+
+bool VirtualDevice::setKeyInfo(const QVariantMap &record)
+{
+    return call(QStringLiteral("setKeyInfo"), {record}, BaseDevice::setKeyInfo(record),
+                [&record](VirtualDeviceState &d) { return writeKeyRecord(d, record, 0); });
+}
+
+bool VirtualDevice::setDPIListInfo(const QVariantMap &info)
+{
+    return call(QStringLiteral("setDPIListInfo"), {info}, BaseDevice::setDPIListInfo(info),
+                [&info](VirtualDeviceState &d) {
+                    // The device takes its DPI keys from whatever map it is given.
+                    QVariantMap levels;
+                    for (const char *key : {"DPIListX", "DPIListY", "CurDpiGear", "Size"}) {
+                        const QString k = QString::fromLatin1(key);
+                        if (info.contains(k))
+                            levels.insert(k, info.value(k));
+                    }
+                    d.merge(QStringLiteral("DPIListInfo"), levels);
+                    return true;
+                });
+}
+
+bool VirtualDevice::setSensorMode(int index, int value)
+{
+    return call(QStringLiteral("setSensorMode"), {index, value}, BaseDevice::setSensorMode(index, value),
+                [index, value](VirtualDeviceState &d) {
+                    QVariantList modes = d.state.value(QStringLiteral("SensorModeInfo")).toList();
+                    if (index < 0 || index > modes.size())
+                        return false;
+                    if (index == modes.size())
+                        modes.append(value);
+                    else
+                        modes[index] = value;
+                    d.put(QStringLiteral("SensorModeInfo"), modes);
+                    return true;
+                });
+}
+
+bool VirtualDevice::setKeyScanRate(int rate)
+{
+    return call(QStringLiteral("setKeyScanRate"), {rate}, BaseDevice::setKeyScanRate(rate),
+                [rate](VirtualDeviceState &d) {
+                    d.put(QStringLiteral("KeyScanRate"), rate);
+                    return true;
+                });
+}
+
+bool VirtualDevice::setSendPackageType(int type)
+{
+    return call(QStringLiteral("setSendPackageType"), {type}, BaseDevice::setSendPackageType(type),
+                [type](VirtualDeviceState &d) {
+                    d.put(QStringLiteral("SendPackageType"), type);
+                    return true;
+                });
 }

@@ -34,6 +34,52 @@ public:
     bool setSleepTime(int sleepTime) override;
     QVariantMap getScreenInfo() override;
 
+    // Settings export and import.
+    QVariantMap getSupportParameterInfo() override;
+    QVariantMap getCustomLightModel(int id) override;
+    QVariantMap getOtherLightSwitch() override;
+    QVariantMap getCurSideLightModel() override;
+    QVariantMap getChargeLightModelInfo() override;
+    QVariantMap getAtmosphereLightModelInfo() override;
+    QVariantMap getSideLightModelInfo() override;
+    QVariantMap getTriggerInfoList() override;
+    bool setPerformanceMode(int modeId) override;
+    bool setReturnRate(int which, int rate) override;
+    bool setCurLightModel(int modelId) override;
+    bool setTrendLightModelInfo(const QVariantMap &info) override;
+    bool setCustomLightModelType(const QVariantMap &effect) override;
+    bool addCustomLightModel(const QVariantMap &effect) override;
+    bool setBackLightSwitch(int state) override;
+    bool setCurSideLightModel(int modelId) override;
+    bool setChargeLightModelInfo(const QVariantMap &info) override;
+    bool setAtmosphereLightModelInfo(const QVariantMap &info) override;
+    bool setSideLightModelInfo(const QVariantMap &info) override;
+    bool setGlobalRTConfigInfo(const QVariantMap &config) override;
+    bool setTriggerInfoList(const QVariantList &list) override;
+    bool setMacro(const QVariantMap &macro) override;
+    bool setKeyLayout(const QVariantMap &record) override;
+    bool setTriggerTravelList(const QVariantList &list) override;
+    bool setContRapidTriggerList(const QVariantList &list) override;
+    bool setSensitivityList(const QVariantList &list) override;
+    bool setDeadZoneList(const QVariantList &list) override;
+    bool setBtnPressDelay(int delay) override;
+    bool setBtnLiftDelay(int delay) override;
+    bool setGlassOver(int state) override;
+    bool setSensorAngle(int angle) override;
+    bool setWireless8KSwitch(int state) override;
+    bool setCurDpiLevel(int level) override;
+    bool setDPIListInfo(const QVariantMap &info) override;
+    bool setMotionSync(int state) override;
+    bool setLinearCorrection(int state) override;
+    bool setRippleCorrection(int state) override;
+    bool setSilentHeight(int height) override;
+    bool setSensorMode(int index, int value) override;
+    bool setRFStrengthenSwitch(int state) override;
+    bool setKeyScanRate(int rate) override;
+    bool setSendPackageType(int type) override;
+    bool setLowPowerSwitch(int state) override;
+    bool setKeyInfo(const QVariantMap &record) override;
+
     // Reads and commands of the task engine.
     QVariantMap getKeyInfoList(const QVariantList &keys, int layer) override;
     QVariantMap getDPIKeyInfoList(const QVariantList &keys, int layer) override;

@@ -141,21 +141,15 @@ class TestWindowDisplay : public QObject
 private slots:
     void initTestCase()
     {
-        // Display numbers away from the low ones other sessions on this machine tend to use.
-        for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
-            const QString display =
-                QStringLiteral(":%1").arg(300 + (QCoreApplication::applicationPid() + 37 * attempt) % 600);
-            m_xserver.start("Xvfb", {display, "-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi", "96",
-                                     "-nolisten", "tcp"});
-            QVERIFY2(m_xserver.waitForStarted(10000), "Xvfb is missing");
-            QTest::qWaitFor([&] { return m_xserver.canReadLine() || m_xserver.state() != QProcess::Running; },
-                            20000);
-            if (m_xserver.canReadLine())
-                m_display = display;
-            else
-                m_xserver.waitForFinished(5000); // that display is taken
-        }
-        QVERIFY2(!m_display.isEmpty(), "no free display for Xvfb");
+        // Xvfb picks a free display itself and writes its number once it accepts connections.
+        m_xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi", "96", "-nolisten",
+                                 "tcp"});
+        QVERIFY2(m_xserver.waitForStarted(10000), "Xvfb is missing");
+        (void)QTest::qWaitFor([&] { return m_xserver.canReadLine() || m_xserver.state() != QProcess::Running; },
+                        30000);
+        const QByteArray number = m_xserver.readLine().trimmed();
+        QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
     }
 
     void init() { QVERIFY2(m_xserver.state() == QProcess::Running, "the X server has ended"); }

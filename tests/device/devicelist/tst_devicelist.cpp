@@ -79,6 +79,8 @@ private slots:
     void rowsSkipAndRelay();
     void openedDeviceLeaving();
     void batteryUpdatesRowsInPlace();
+    void modelQuirks_data();
+    void modelQuirks();
     void stationShowsItsMouse_data();
     void stationShowsItsMouse();
     void wirelessDeviceJoinsAndLeaves_data();
@@ -207,6 +209,39 @@ void TestDeviceList::batteryUpdatesRowsInPlace()
     QCOMPARE(s.model()->get(1).value("batteryValue").toString(), QStringLiteral("55"));
     QCOMPARE(s.model()->get(1).value("batteryStatus").toInt(), 2);
     QCOMPARE(s.model()->get(0).value("batteryValue").toString(), QString(""));
+}
+
+void TestDeviceList::modelQuirks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("permission");
+    QTest::addColumn<QStringList>("ops");
+    QTest::newRow("test firmware") << "XUW368MAXTest" << 3
+                                   << QStringList{"setSensorMode:3,3", "setSensorMode:4,3",
+                                                  "setReturnRate:0,3"};
+    QTest::newRow("config mode when logged in") << "XUB700-98RT" << 1 << QStringList{"enterConfigMode:"};
+    QTest::newRow("no config mode as a guest") << "XUB700-98RT" << 3 << QStringList();
+}
+
+void TestDeviceList::modelQuirks()
+{
+    QFETCH(QString, name);
+    QFETCH(int, permission);
+    QFETCH(QStringList, ops);
+    ListSession s;
+    s.view.setPermission(permission);
+    QVERIFY(s.loadScenario(scenarioOf({scenarioDevice("d1", name, "wired", 1, "77")})));
+    QVERIFY(s.start());
+
+    QStringList seen;
+    for (const QJsonObject &line :
+         journalLines("d1", {"setSensorMode", "setReturnRate", "enterConfigMode"})) {
+        QStringList args;
+        for (const QJsonValue &a : line.value("args").toArray())
+            args << QString::number(a.toInt());
+        seen << line.value("op").toString() + ":" + args.join(",");
+    }
+    QCOMPARE(seen, ops);
 }
 
 void TestDeviceList::stationShowsItsMouse_data()

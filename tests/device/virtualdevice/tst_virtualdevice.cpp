@@ -343,6 +343,8 @@ void TestVirtualDevice::twoThreadsSeeWholeSets()
     constexpr int rounds = 2000;
     std::atomic<int> torn{0};
     std::atomic<bool> writing{true};
+    // A whole set before the reader starts: the scenario's own value has no mirror.
+    VirtualDevices::setState("kb1", "SleepTime", QVariantMap{{"SleepTime", 0}, {"Mirror", 0}});
 
     QThread *writer = QThread::create([&] {
         for (int i = 0; i < rounds; ++i) {

@@ -1,0 +1,238 @@
+#pragma once
+// Helpers of the settings export and import tests: the transfer scenario with a per-test patch,
+// opened devices, the handler's reports and the journal's device calls.
+
+#include "platform/tolvodevice/basedevice.h"
+#include "platform/tolvodevice/devicefactory.h"
+#include "platform/tolvodevice/querydevice.h"
+#include "platform/tolvodevice/virtualdevices.h"
+#include "tasks/readdatahandler.h"
+#include "testhome.h"
+#include "virtualdevicetesting.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QtTest>
+
+namespace transfertest
+{
+
+inline QJsonObject parse(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+inline QJsonArray parseArray(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).array();
+}
+
+inline QJsonObject readJsonFile(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// The data maps of tests/tasks/support/.
+inline QVariantMap dataMap(const QString &name)
+{
+    return readJsonFile(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../support/") + name).toVariantMap();
+}
+
+// Starts the library on tasks-transfer.json with the sections of one device changed: each member of
+// a patch section replaces the device's member of that name, a null removes it.
+inline bool startTransferScenario(const QString &deviceId = QString(), const QJsonObject &patch = {})
+{
+    static int generation = 0;
+    QJsonObject scenario = orvane::test::readScenario(QStringLiteral("tasks-transfer.json"));
+    QJsonArray devices = scenario.value("devices").toArray();
+    for (int i = 0; i < devices.size(); ++i) {
+        QJsonObject device = devices.at(i).toObject();
+        if (device.value("id").toString() != deviceId)
+            continue;
+        for (auto section = patch.begin(); section != patch.end(); ++section) {
+            QJsonObject members = device.value(section.key()).toObject();
+            const QJsonObject changes = section.value().toObject();
+            for (auto m = changes.begin(); m != changes.end(); ++m) {
+                if (m.value().isNull())
+                    members.remove(m.key());
+                else
+                    members.insert(m.key(), m.value());
+            }
+            device.insert(section.key(), members);
+        }
+        devices[i] = device;
+    }
+    scenario.insert("devices", devices);
+    // A new folder each time: the library watches the folder of the file it was given last, and a
+    // new file beside that one would have it reload the old scenario later.
+    const QString folder =
+        QDir(orvane::test::testHome()).filePath(QStringLiteral("transfer-%1").arg(++generation));
+    const QString file = QDir(folder).filePath(QStringLiteral("scenario.json"));
+    return QDir().mkpath(folder) && orvane::test::writeScenario(file, scenario) &&
+           orvane::test::startVirtualDevices(file);
+}
+
+// Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it.
+inline QSharedPointer<BaseDevice> openDevice(const QString &id)
+{
+    const QString path = QStringLiteral("sim/") + id;
+    for (const QVariant &v : QueryDevice(1).getDeviceList()) {
+        const QVariantMap entry = v.toMap();
+        if (entry.value("path").toString() != path)
+            continue;
+        const QString connectType = entry.value("connectType").toString();
+        QSharedPointer<BaseDevice> device =
+            BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
+        if (device && device->openDevice(path, entry.value("path_report").toString(),
+                                         entry.value("serial").toString(), connectType))
+            return device;
+    }
+    return {};
+}
+
+// The device calls that reached a device, as [op, args...], without the bookkeeping calls.
+inline QJsonArray deviceCalls(const QString &id, const QStringList &prefixes = {})
+{
+    QJsonArray calls;
+    for (const QJsonObject &line : orvane::test::journalLines(id)) {
+        const QString op = line.value("op").toString();
+        if (op.startsWith("signal:") || op == "created" || op == "destroyed" || op == "openDevice")
+            continue;
+        if (!prefixes.isEmpty() && std::none_of(prefixes.cbegin(), prefixes.cend(),
+                                                [&op](const QString &p) { return op.startsWith(p); }))
+            continue;
+        QJsonArray call{op};
+        for (const QJsonValue &arg : line.value("args").toArray())
+            call.append(arg);
+        calls.append(call);
+    }
+    return calls;
+}
+
+inline QStringList opsOf(const QJsonArray &calls)
+{
+    QStringList ops;
+    for (const QJsonValue &call : calls)
+        ops.append(call.toArray().at(0).toString());
+    return ops;
+}
+
+// Debug and warning lines, from any thread.
+class MessageLog
+{
+public:
+    static void install()
+    {
+        s_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
+                {
+                    QMutexLocker lock(&s_mutex);
+                    s_lines.append(msg);
+                }
+                if (type != QtDebugMsg)
+                    s_previous(type, ctx, msg);
+            });
+    }
+    static void clear()
+    {
+        QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+    }
+    static QStringList startingWith(const QString &prefix)
+    {
+        QMutexLocker lock(&s_mutex);
+        QStringList out;
+        for (const QString &l : qAsConst(s_lines))
+            if (l.startsWith(prefix))
+                out.append(l);
+        return out;
+    }
+
+private:
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+// What the handler reports about an export or import, received on the GUI thread.
+class Reports : public QObject
+{
+public:
+    explicit Reports(ReadDataHandler *handler) : m_handler(handler)
+    {
+        connect(handler, &ReadDataHandler::readProgressChanged, this,
+                [this](int percent, QString) { progress.append(percent); });
+        connect(handler, &ReadDataHandler::writeProgressChanged, this,
+                [this](int percent, QString, int type) {
+                    progress.append(percent);
+                    writeTypes.append(type);
+                });
+        connect(handler, &ReadDataHandler::readDataError, this,
+                [this](QString text) { errors.append(text); });
+        connect(handler, &ReadDataHandler::writeDataError, this,
+                [this](QString text) { errors.append(text); });
+        connect(handler, &ReadDataHandler::emitReadDeviceData, this, [this](QVariantMap map, QString file) {
+            settings.append(map);
+            files.append(file);
+        });
+    }
+
+    void clear()
+    {
+        progress.clear();
+        writeTypes.clear();
+        errors.clear();
+        settings.clear();
+        files.clear();
+    }
+
+    // Waits until the worker has nothing queued or running, then takes in what it reported.
+    bool waitIdle(int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_handler->pendingRequests() > 0) {
+            if (clock.hasExpired(timeoutMs))
+                return false;
+            QTest::qWait(5);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    QVariantList progress;
+    QVariantList writeTypes;
+    QStringList errors;
+    QVector<QVariantMap> settings;
+    QStringList files;
+
+private:
+    ReadDataHandler *m_handler;
+};
+
+// Milliseconds between consecutive journal lines of the given ops on one device.
+inline QVector<qint64> gapsBetween(const QString &id, const QStringList &ops)
+{
+    QVector<qint64> gaps;
+    qint64 last = -1;
+    for (const QJsonObject &line : orvane::test::journalLines(id, ops)) {
+        const qint64 t = static_cast<qint64>(line.value("t").toDouble());
+        if (last >= 0)
+            gaps.append(t - last);
+        last = t;
+    }
+    return gaps;
+}
+
+inline QJsonValue jsonOf(const QVariant &value)
+{
+    return QJsonValue::fromVariant(value);
+}
+
+} // namespace transfertest
