@@ -38,11 +38,12 @@ Rectangle {
             pairmanager.setPairState(0)
     }
 
+    // Scaled like everything else, so at any zoom the panel starts below the title bar's buttons.
     anchors.fill: parent
-    anchors.topMargin: 84
-    anchors.leftMargin: 24
-    anchors.rightMargin: 24
-    anchors.bottomMargin: 24
+    anchors.topMargin: 84 * scaleFactor
+    anchors.leftMargin: 24 * scaleFactor
+    anchors.rightMargin: 24 * scaleFactor
+    anchors.bottomMargin: 24 * scaleFactor
     radius: 20 * scaleFactor
     color: theme.item.backgroundColor
 

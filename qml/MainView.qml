@@ -64,6 +64,30 @@ Item {
 
     onResetConfigure: switch_view.resetConfigure()
 
+    // The plate's shadow. The plate is opaque, so its shadow is that of its shape alone: drawn from
+    // a plain copy of the shape and cached, it costs nothing per frame, where shadowing the whole
+    // scene as a layer would redo the blur on every animation frame.
+    Rectangle {
+        id: plateShape
+        anchors.fill: root_item
+        radius: root_item.radius
+        color: "black"
+        visible: false
+    }
+
+    DropShadow {
+        anchors.fill: root_item
+        source: plateShape
+        cached: true
+        color: window.sysSkinType !== 0 ? "#a0ffffff" : "#5023252B"
+        horizontalOffset: 0
+        verticalOffset: 1
+        spread: 0.1
+        radius: 5
+        samples: 11
+        transparentBorder: true
+    }
+
     Rectangle {
         id: root_item
         objectName: "root_item"
@@ -76,16 +100,6 @@ Item {
             ColorAnimation { duration: 300 }
         }
 
-        layer.enabled: true
-        layer.samples: 6
-        layer.effect: DropShadow {
-            color: window.sysSkinType !== 0 ? "#a0ffffff" : "#5023252B"
-            horizontalOffset: 0
-            verticalOffset: 1
-            spread: 0.1
-            radius: 5
-            transparentBorder: true
-        }
 
         RestartInfo {
             id: audioDriverRestartDialog

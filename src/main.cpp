@@ -40,7 +40,6 @@ int main(int argc, char *argv[])
     }
 
     auto view = std::make_unique<ViewHandler>();
-    publishAbsentManagers(view->rootContext());
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();
     view->applyStoredWindowSettings();

@@ -28,6 +28,7 @@ Rectangle {
 
             CustomRadioButton {
                 objectName: "lightRadio"
+                noVisible: true
                 text: qsTr("Light")
                 checked: window.skinMode === 0
                 onClicked: {
@@ -38,6 +39,7 @@ Rectangle {
             }
             CustomRadioButton {
                 objectName: "darkRadio"
+                noVisible: true
                 y: 50 * scaleFactor
                 text: qsTr("Dark")
                 checked: window.skinMode === 1
@@ -49,6 +51,7 @@ Rectangle {
             }
             CustomRadioButton {
                 objectName: "systemRadio"
+                noVisible: true
                 y: 100 * scaleFactor
                 text: qsTr("Use system theme")
                 checked: window.skinMode === 2
@@ -118,6 +121,7 @@ Rectangle {
                 ]
                 delegate: CustomRadioButton {
                     objectName: modelData.value ? "manualRadio" : "automaticRadio"
+                    noVisible: true
                     text: qsTr(modelData.label)
                     checked: window.isUserControlScale === modelData.value
                     onClicked: window.setIsUserControlScale(modelData.value)

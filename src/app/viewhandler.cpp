@@ -9,6 +9,7 @@
 #include "app/namemapping.h"
 #include "app/pointercenter.h"
 #include "app/promptmanager.h"
+#include "app/qmlregistrations.h"
 #include "app/serviceurls.h"
 #include "app/thememanager.h"
 #include "device/devicelistmanager.h"
@@ -147,6 +148,7 @@ void ViewHandler::startTheme()
     context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
     context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);
     context->setContextProperty(QStringLiteral("promptManager"), m_promptManager.data());
+    publishAbsentManagers(context);
 
     m_languageManager->loadLanguage();
     m_configEngine->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);

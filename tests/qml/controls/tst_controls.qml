@@ -66,6 +66,16 @@ Item {
     }
 
     Component {
+        id: comboComponent
+        CustomComboBoxButton {
+            x: 100
+            y: 100
+            width: 160
+            model: ["Low", "High", "Ultra"]
+        }
+    }
+
+    Component {
         id: customPopupComponent
         CustomPopup {
             doNotRemindAgainVisible: true
@@ -324,6 +334,32 @@ Item {
             var shorter = card.height
             card.doNotRemindAgainVisible = true
             compare(card.height - shorter, 36)
+        }
+
+        function test_documentsCompile_data() {
+            verify(qmlDocuments.length > 40)
+            return qmlDocuments.map(function (file) { return { tag: file, file: file } })
+        }
+
+        function test_documentsCompile(data) {
+            var component = Qt.createComponent(data.file)
+            compare(component.status, Component.Ready, component.errorString())
+            component.destroy()
+        }
+
+        function test_comboChoosesTheHoveredItem() {
+            var combo = createTemporaryObject(comboComponent, scene)
+            compare(combo.displayText, "Low")
+            mouseClick(combo)
+            tryVerify(function () { return combo.popup.opened })
+            tryVerify(function () { return combo.menuView.itemAtIndex(2) !== null })
+            var row = combo.menuView.itemAtIndex(2)
+            mouseMove(row, row.width / 2, row.height / 2)
+            tryCompare(combo, "hoverIndex", 2)
+            verify(row.highlighted)
+            mouseClick(row)
+            compare(combo.currentIndex, 2)
+            compare(combo.contextView.text, "Ultra")
         }
     }
 }

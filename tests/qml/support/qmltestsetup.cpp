@@ -3,6 +3,7 @@
 #include "app/qmlregistrations.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,6 +26,18 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("qmlWarnings"), warnings);
+
+    // Every document the application compiles in (the Qt 6 name shims load only in the app).
+    QStringList documents;
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!file.startsWith(QLatin1String(":/qt5/")))
+            documents << QStringLiteral("qrc") + file;
+    }
+    documents.sort();
+    context->setContextProperty(QStringLiteral("qmlDocuments"), documents);
 
     const struct {
         const char *name;

@@ -19,7 +19,8 @@ private:
 };
 
 // Publishes what the main scene reads from C++ for every test file: recording fakes of the
-// shell's managers, null for the managers that exist only with devices, and qmlWarnings.
+// shell's managers, null for the managers that exist only with devices, qmlWarnings, and
+// qmlDocuments (every compiled-in document).
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
