@@ -71,7 +71,7 @@ Item {
 
     // The selection steps; none while no row is selected (a list change passes through -1).
     onCurrentIndexChanged: {
-        if (!hasRow(currentIndex))
+        if (!hasRow(currentIndex) || !device_manager_HL)
             return
         var row = rowAt(currentIndex)
         stationName = row.oldDeviceName || ""
@@ -103,7 +103,7 @@ Item {
 
     // Opens the selected row; false when the session could not be opened.
     function openSession() {
-        if (!hasRow(currentIndex) || isAdRow(currentIndex))
+        if (!hasRow(currentIndex) || isAdRow(currentIndex) || !device_manager_HL)
             return false
         deviceModel.setCurrentIndex(currentIndex)
         device_list_HL.setCurrentPath(currentDevicePath)
@@ -139,6 +139,8 @@ Item {
     }
 
     function openStation() {
+        if (!device_manager_HL)
+            return
         device_manager_HL.setStationEnter(true)
         if (openSession())
             enterDeviceModule()
@@ -159,8 +161,10 @@ Item {
     Connections {
         target: device_list_HL
         function onDeviceListChanged() {
-            device_manager_HL.firmwareUpdated = false
-            device_manager_HL.dongleUpdated = false
+            if (device_manager_HL) {
+                device_manager_HL.firmwareUpdated = false
+                device_manager_HL.dongleUpdated = false
+            }
             var path = homePage.currentDevicePath
             homePage.currentIndex = -1
             var found = -1
@@ -189,7 +193,8 @@ Item {
             var row = homePage.rowAt(homePage.currentIndex)
             if (configure_Manager)
                 configure_Manager.initDevice(row)
-            device_manager_HL.checkForUpdate(row)
+            if (device_manager_HL)
+                device_manager_HL.checkForUpdate(row)
             homePage.stationName = row.oldDeviceName || ""
             homePage.showStationButton()
         }
@@ -315,7 +320,8 @@ Item {
                 id: newVersionButton
                 objectName: "newVersionButton"
                 z: 4
-                visible: (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated) && homePage.count > 0
+                visible: !!device_manager_HL && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
+                         && homePage.count > 0
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 20 * scaleFactor

@@ -57,7 +57,8 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         onClicked: {
-            device_manager_HL.clearSelectedKey()
+            if (device_manager_HL)
+                device_manager_HL.clearSelectedKey()
             if (kb_remap_manager)
                 kb_remap_manager.displayed = false
         }
@@ -183,5 +184,8 @@ Item {
         }
     }
 
-    Component.onCompleted: device_manager_HL.setBarTitleModel(bar_title_model)
+    Component.onCompleted: {
+        if (device_manager_HL)
+            device_manager_HL.setBarTitleModel(bar_title_model)
+    }
 }
