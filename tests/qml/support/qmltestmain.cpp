@@ -5,6 +5,7 @@
 
 int main(int argc, char **argv)
 {
+    keepGlDriverLoaded();
     orvane::test::isolateHome();
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
