@@ -1,6 +1,594 @@
 import QtQuick 2.15
+import "DeviceList"
 
-// The home page. It stays empty until the device carousel arrives with the device list.
+// The home page: the rows of the device list as a carousel (the selected row large in the centre
+// card, its neighbours at the sides) over a strip of thumbnails. Advertisement rows (type 99) take
+// their place in the same sequence. Selecting a row starts the profile manager and the firmware
+// check for it; opening it starts the device session and shows the device page.
 Item {
     id: homePage
+    objectName: "homePage"
+
+    property int currentIndex: -1
+    // Follows the selection only: a rebuild of the list keeps the path of the row selected before.
+    property string currentDevicePath: deviceModel && currentIndex >= 0 ? (deviceModel.get(currentIndex).devicePath || "") : ""
+    property int reloadTrigger: 0
+    property string stationName: ""
+    property bool stationButtonShown: false
+    // The device page to enter once the stored profile's write has ended.
+    property var pendingEntry: null
+
+    readonly property var stationModels: ["XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"]
+    readonly property var deviceModel: device_list_HL ? device_list_HL.deviceModel : null
+    readonly property int count: deviceModel ? deviceModel.count : 0
+    readonly property int deviceRowCount: count - (device_list_HL ? device_list_HL.adCount : 0)
+    readonly property bool rowSelected: currentIndex >= 0 && currentIndex < count
+    readonly property bool lightTheme: themeManager.currentTheme === "LightTheme.qml"
+    readonly property var selectedRow: rowAt(currentIndex)
+    readonly property bool adSelected: selectedRow.deviceType === 99
+
+    function hasRow(index) {
+        return deviceModel !== null && index >= 0 && index < deviceModel.count
+    }
+
+    function rowAt(index) {
+        return hasRow(index) ? deviceModel.get(index) : ({})
+    }
+
+    function isAdRow(index) {
+        return rowAt(index).deviceType === 99
+    }
+
+    function devicePicture(name) {
+        if (!name)
+            return ""
+        return "qrc:/Image/Device/" + device_list_HL.getDeviceImg(name) + "_" + window.getProdColorType(name)
+                + ".png?t=" + reloadTrigger
+    }
+
+    // The level as the device reports it, shown with one "%"; nothing when unknown or impossible.
+    function batteryText(value) {
+        var text = value === undefined || value === null ? "" : String(value)
+        var level = parseInt(text, 10)
+        if (text === "" || isNaN(level) || level > 100)
+            return ""
+        return text.charAt(text.length - 1) === "%" ? text : text + "%"
+    }
+
+    function initialSelection() {
+        currentIndex = deviceRowCount < 2 ? 0 : 1
+    }
+
+    function showStationButton() {
+        stationButtonShown = stationModels.indexOf(stationName) >= 0
+    }
+
+    function select(index) {
+        currentIndex = index
+        if (deviceModel)
+            deviceModel.setCurrentIndex(currentIndex)
+    }
+
+    // The selection steps; none while no row is selected (a list change passes through -1).
+    onCurrentIndexChanged: {
+        if (!hasRow(currentIndex) || !device_manager_HL)
+            return
+        var row = rowAt(currentIndex)
+        stationName = row.oldDeviceName || ""
+        showStationButton()
+        device_list_HL.currentIndex = currentIndex
+        if (configure_Manager)
+            configure_Manager.currentDeviceID = currentIndex
+        device_manager_HL.unbindingSignal()
+        if (configure_Manager)
+            configure_Manager.initDevice(row)
+        device_manager_HL.setProductSeries(device_list_HL.productSeries)
+        device_manager_HL.firmwareUpdated = false
+        device_manager_HL.dongleUpdated = false
+        device_manager_HL.checkForUpdate(row)
+        device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
+    }
+
+    function enterDeviceModule() {
+        switch_view.currentIndexID = 1
+        switch_view.convertPage()
+        device_manager_HL.enterModuleID = 0
+    }
+
+    function enterDeviceLastModule() {
+        switch_view.currentIndexID = 1
+        switch_view.convertPage()
+        device_manager_HL.enterModuleID = device_manager_HL.findLastModuleID()
+    }
+
+    // Opens the selected row; false when the session could not be opened.
+    function openSession() {
+        if (!hasRow(currentIndex) || isAdRow(currentIndex) || !device_manager_HL)
+            return false
+        deviceModel.setCurrentIndex(currentIndex)
+        device_list_HL.setCurrentPath(currentDevicePath)
+        return device_manager_HL.initDevice(rowAt(currentIndex))
+    }
+
+    function openDevice(enter) {
+        if (!openSession())
+            return
+        if (device_list_HL.productSeries !== "Zizivivaz") {
+            enter()
+            return
+        }
+        if (device_manager_HL.isForceUpgrade) {
+            // The mouse's forced firmware update takes over; the device page is not entered.
+            if (ms_set_manager)
+                ms_set_manager.getRemoteFWVersion()
+            return
+        }
+        if (device_manager_HL.writeDeviceData())
+            pendingEntry = enter
+        else
+            enter()
+    }
+
+    function openNewVersion() {
+        var type = selectedRow.deviceType
+        openDevice(enterDeviceLastModule)
+        if (type === 0 && kb_lighting_manager)
+            kb_lighting_manager.isFirmUpgrade = true
+        else if (type === 1 && ms_dpi_manager)
+            ms_dpi_manager.isFirmUpgrade = true
+    }
+
+    function openStation() {
+        if (!device_manager_HL)
+            return
+        device_manager_HL.setStationEnter(true)
+        if (openSession())
+            enterDeviceModule()
+    }
+
+    function finishPendingEntry() {
+        var enter = pendingEntry
+        pendingEntry = null
+        if (enter)
+            enter()
+    }
+
+    function rebuildCard() {
+        cardContent.active = false
+        cardContent.active = true
+    }
+
+    Connections {
+        target: device_list_HL
+        function onDeviceListChanged() {
+            if (device_manager_HL) {
+                device_manager_HL.firmwareUpdated = false
+                device_manager_HL.dongleUpdated = false
+            }
+            var path = homePage.currentDevicePath
+            homePage.currentIndex = -1
+            var found = -1
+            var rows = homePage.deviceModel ? homePage.deviceModel.count : 0
+            for (var i = 0; i < rows && found < 0; ++i) {
+                if (homePage.rowAt(i).devicePath === path)
+                    found = i
+            }
+            if (found >= 0)
+                homePage.currentIndex = found
+            else
+                homePage.initialSelection()
+            if (homePage.deviceModel)
+                homePage.deviceModel.setCurrentIndex(homePage.currentIndex)
+            homePage.rebuildCard()
+            if (rows === 0) {
+                enterTip.visible = false
+                homePage.stationName = ""
+            } else {
+                homePage.stationName = homePage.rowAt(homePage.currentIndex).oldDeviceName || ""
+            }
+            homePage.showStationButton()
+        }
+        function onDeviceImgChanged() {
+            homePage.reloadTrigger += 1
+            var row = homePage.rowAt(homePage.currentIndex)
+            if (configure_Manager)
+                configure_Manager.initDevice(row)
+            if (device_manager_HL)
+                device_manager_HL.checkForUpdate(row)
+            homePage.stationName = row.oldDeviceName || ""
+            homePage.showStationButton()
+        }
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onProgressChanged(progress) {
+            if (progress === 100)
+                homePage.finishPendingEntry()
+        }
+        function onErrorOccur() { homePage.finishPendingEntry() }
+    }
+
+    Connections {
+        target: config_set_HL
+        function onHomepageAdDisplayChanged() {
+            if (config_set_HL.homepageAdDisplay) {
+                device_list_HL.getHomeAdInfo()
+            } else {
+                device_list_HL.clearHomeAdInfo()
+                homePage.initialSelection()
+                homePage.deviceModel.setCurrentIndex(homePage.currentIndex)
+            }
+        }
+    }
+
+    Component.onCompleted: initialSelection()
+
+    // --- Upper area: the carousel -------------------------------------------------------------
+
+    Item {
+        id: upperArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: parent.height * 0.7
+
+        SideArea {
+            id: leftArea
+            objectName: "leftArea"
+            anchors.left: parent.left
+            anchors.leftMargin: 20 * scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            rowIndex: homePage.currentIndex - 1
+            visible: homePage.rowSelected && homePage.currentIndex > 0
+            normalIcon: theme.item.device_left_normal
+            hoverIcon: theme.item.device_left_hover
+            pressedIcon: theme.item.device_left_clicked
+            onActivated: {
+                if (homePage.currentIndex > 0)
+                    homePage.select(homePage.currentIndex - 1)
+            }
+        }
+
+        SideArea {
+            id: rightArea
+            objectName: "rightArea"
+            mirrored: true
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            rowIndex: homePage.currentIndex + 1
+            visible: homePage.rowSelected && homePage.currentIndex < homePage.count - 1
+            normalIcon: theme.item.device_Right_normal
+            hoverIcon: theme.item.device_Right_hover
+            pressedIcon: theme.item.device_Right_clicked
+            onActivated: {
+                if (homePage.currentIndex < homePage.count - 1)
+                    homePage.select(homePage.currentIndex + 1)
+            }
+        }
+
+        Rectangle {
+            id: card
+            objectName: "centreCard"
+            anchors.centerIn: parent
+            width: 736 * scaleFactor
+            height: 542 * scaleFactor
+            radius: 44 * scaleFactor
+            color: theme.item.color7
+
+            Loader {
+                id: cardContent
+                anchors.fill: parent
+                sourceComponent: homePage.count > 0 ? deviceView : emptyView
+            }
+
+            Rectangle {
+                id: enterTip
+                objectName: "enterTip"
+                visible: false
+                z: 2
+                height: 26 * scaleFactor
+                width: tipText.implicitWidth + 20
+                radius: 8 * scaleFactor
+                color: theme.item.accent1
+                Text {
+                    id: tipText
+                    anchors.centerIn: parent
+                    text: qsTr("Click to enter")
+                    font.pixelSize: 12 * scaleFactor
+                    color: theme.item.neutral10
+                }
+                function follow(x, y) {
+                    enterTip.x = Math.max(0, Math.min(x + 10, card.width - width))
+                    enterTip.y = Math.max(0, Math.min(y + 20, card.height - height))
+                }
+            }
+
+            AdCarousel {
+                id: carousel
+                objectName: "adCarousel"
+                anchors.fill: parent
+                z: 3
+                visible: homePage.adSelected
+                running: homePage.adSelected
+                imageUrls: homePage.adSelected ? (homePage.selectedRow.imageUrls || []) : []
+                jumpUrls: homePage.adSelected ? (homePage.selectedRow.jumpUrls || []) : []
+            }
+
+            Rectangle {
+                id: newVersionButton
+                objectName: "newVersionButton"
+                z: 4
+                visible: !!device_manager_HL && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
+                         && homePage.count > 0
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 20 * scaleFactor
+                height: 34 * scaleFactor
+                width: newVersionText.implicitWidth + 56 * scaleFactor
+                radius: 30 * scaleFactor
+                color: theme.item.color7
+                border.color: newVersionArea.pressed ? theme.item.funcColor19 : theme.item.funcColor5
+                Image {
+                    x: 12 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28 * scaleFactor
+                    height: 16 * scaleFactor
+                    sourceSize: Qt.size(width, height)
+                    source: newVersionArea.pressed ? "qrc:/Image/Icon/new_pressed.svg"
+                          : newVersionArea.containsMouse ? "qrc:/Image/Icon/new_hover.svg" : "qrc:/Image/Icon/new_normal.svg"
+                }
+                Text {
+                    id: newVersionText
+                    x: 44 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("New version")
+                    font.pixelSize: 14 * scaleFactor
+                    color: newVersionArea.pressed ? theme.item.funcColor19
+                         : newVersionArea.containsMouse ? theme.item.funcColor5 : theme.item.funcColor4
+                }
+                MouseArea {
+                    id: newVersionArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: homePage.openNewVersion()
+                }
+            }
+
+            Rectangle {
+                id: stationButton
+                objectName: "stationButton"
+                z: 4
+                visible: homePage.stationButtonShown && homePage.count > 0
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: 20 * scaleFactor
+                width: 188 * scaleFactor
+                height: 84 * scaleFactor
+                radius: 24 * scaleFactor
+                color: theme.item.primary9
+                Image {
+                    x: 12 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 76 * scaleFactor
+                    height: 56 * scaleFactor
+                    fillMode: Image.PreserveAspectFit
+                    source: homePage.stationButtonShown ? homePage.devicePicture(homePage.stationName) : ""
+                }
+                Column {
+                    x: 96 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4 * scaleFactor
+                    Text {
+                        width: 85 * scaleFactor
+                        wrapMode: Text.Wrap
+                        text: homePage.stationName + " " + qsTr("station")
+                        font.pixelSize: 14 * scaleFactor
+                        color: stationArea.containsMouse ? theme.item.auxiliaryColor : theme.item.neutral0
+                    }
+                    Image {
+                        width: 16 * scaleFactor
+                        height: 16 * scaleFactor
+                        sourceSize: Qt.size(width, height)
+                        source: "qrc:/Image/Icon/click_here.svg"
+                    }
+                }
+                MouseArea {
+                    id: stationArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: homePage.openStation()
+                }
+            }
+        }
+
+        Text {
+            objectName: "reconnectHint"
+            visible: homePage.count === 0
+            anchors.top: card.bottom
+            anchors.topMargin: 72 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 590 * scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]")
+            font.pixelSize: 18 * scaleFactor
+            font.bold: true
+            color: theme.item.color1
+        }
+    }
+
+    Component {
+        id: deviceView
+        Item {
+            Image {
+                id: picture
+                objectName: "devicePicture"
+                anchors.centerIn: parent
+                width: 636 * scaleFactor
+                height: 442 * scaleFactor
+                fillMode: Image.PreserveAspectFit
+                source: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
+            }
+            MouseArea {
+                objectName: "devicePictureArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: {
+                    enterTip.follow(mouseX, mouseY)
+                    enterTip.visible = !homePage.adSelected
+                }
+                onExited: enterTip.visible = false
+                onPositionChanged: enterTip.follow(mouse.x, mouse.y)
+                onClicked: homePage.openDevice(homePage.enterDeviceModule)
+            }
+        }
+    }
+
+    Component {
+        id: emptyView
+        Item {
+            Image {
+                x: 278 * scaleFactor
+                y: 160 * scaleFactor
+                width: 180 * scaleFactor
+                height: 180 * scaleFactor
+                sourceSize: Qt.size(width, height)
+                source: theme.item.nodelected
+            }
+            Text {
+                objectName: "notDetected"
+                x: 278 * scaleFactor + (180 * scaleFactor - width) / 2
+                y: (160 + 180 + 16) * scaleFactor
+                text: qsTr("Device not detected, please try again")
+                font.pixelSize: 14 * scaleFactor
+                color: theme.item.color4
+            }
+        }
+    }
+
+    // --- Lower area: the thumbnails ------------------------------------------------------------
+
+    Item {
+        id: strip
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: upperArea.bottom
+        anchors.bottom: parent.bottom
+
+        Timer {
+            id: clickTimer
+            property int row: -1
+            interval: 200
+            onTriggered: homePage.select(row)
+        }
+
+        Flickable {
+            id: thumbnails
+            objectName: "thumbnails"
+            anchors.top: parent.top
+            anchors.topMargin: 80 * scaleFactor
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, tiles.width)
+            contentWidth: tiles.width
+            contentHeight: tiles.height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: tiles
+                spacing: 40 * scaleFactor
+
+                Repeater {
+                    model: homePage.deviceModel
+
+                    delegate: Item {
+                        id: tile
+                        objectName: "thumbnail_" + index
+                        readonly property bool isAd: model._deviceType === 99
+                        readonly property bool selected: index === homePage.currentIndex
+                        readonly property bool showsBattery: !isAd && [4, 5, 6].indexOf(model._deviceType) < 0
+                        readonly property bool reportsLevel: (model._connectType === "wireless" || model._connectType === "ble"
+                                                              || model._oldDeviceType === 5 || model._oldDeviceType === 6)
+                                                             && model._batteryStatus === 1
+                        width: 120 * scaleFactor
+                        height: 120 * scaleFactor
+
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 4 * scaleFactor
+
+                            Image {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 110 * scaleFactor
+                                height: 56 * scaleFactor
+                                fillMode: Image.PreserveAspectFit
+                                source: tile.isAd ? (homePage.lightTheme ? model._imageSource : model._imageSourceDark)
+                                      : !model._typeImageSource ? ""
+                                      : model._typeImageSource + (tile.selected ? "2" : tileArea.containsMouse ? "1" : "0")
+                                        + (homePage.lightTheme ? "_day.png" : "_dark.png")
+                            }
+                            Text {
+                                objectName: "thumbnailName"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tile.isAd ? model._deviceName + "\n" + model._subTitle : window.getProductName(model._deviceName)
+                                font.pixelSize: 12 * scaleFactor
+                                font.family: fontManager.item.oppoSansB.name
+                                font.bold: tile.selected
+                                color: tile.isAd ? theme.item.auxiliaryColor : theme.item.color1
+                            }
+                            Image {
+                                objectName: "batteryFrame"
+                                visible: tile.showsBattery
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 51 * scaleFactor
+                                height: 16 * scaleFactor
+                                source: theme.item.max_bettary
+                                Text {
+                                    objectName: "batteryText"
+                                    anchors.centerIn: parent
+                                    visible: tile.reportsLevel
+                                    text: homePage.batteryText(model._batteryValue)
+                                    font.pixelSize: 10 * scaleFactor
+                                    color: theme.item.color1
+                                }
+                                Image {
+                                    objectName: "chargingMark"
+                                    anchors.centerIn: parent
+                                    visible: !tile.reportsLevel && (model._batteryStatus === 2 || model._batteryStatus === 3
+                                                                    || model._connectType === "wired")
+                                    width: 20 * scaleFactor
+                                    height: 10 * scaleFactor
+                                    sourceSize: Qt.size(width, height)
+                                    source: theme.item.charging
+                                }
+                            }
+                        }
+
+                        MouseArea {
+                            id: tileArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: {
+                                if (clickTimer.running && clickTimer.row === index) {
+                                    // A double click opens the row; the first click's selection still follows.
+                                    if (!tile.isAd) {
+                                        homePage.select(index)
+                                        homePage.openDevice(homePage.enterDeviceModule)
+                                    }
+                                    return
+                                }
+                                clickTimer.row = index
+                                clickTimer.restart()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

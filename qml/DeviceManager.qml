@@ -1,7 +1,191 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "Controls"
 
-// The device page. It stays empty until the module bar and its pages arrive with the device
-// session.
+// The device page: one page per module of the open device above a bar of module buttons. The
+// session (device_manager_HL) fills the bar; a page loads its data only while
+// device_manager_HL.pageIndex names its module.
 Item {
     id: devicePage
+    objectName: "devicePage"
+
+    // Every module a device may have, by id. A family lists its pages here as it lands; until then
+    // its modules show ModulePlaceholderPage. Module 22 has a second page for the performance test.
+    readonly property var knownModules: [0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 50]
+    readonly property var modulePages: ({})
+    readonly property var moduleTestPages: ({})
+    readonly property string placeholderPage: "qrc:/DeviceManager/ModulePlaceholderPage.qml"
+
+    readonly property bool chineseFont: lang_HL.optLanguageName === "中文(简体)"
+    readonly property string barFont: chineseFont ? fontManager.item.oppoSansM.name
+                                                  : fontManager.item.barlowMedium.name
+
+    function pageSource(id, test) {
+        var pages = test ? moduleTestPages : modulePages
+        return pages[id] !== undefined ? pages[id] : placeholderPage
+    }
+
+    function rowName(index) {
+        return index >= 0 && index < bar_title_model.count ? bar_title_model.get(index).name : ""
+    }
+
+    function showModuleName(index) {
+        if (index >= 0 && index < bar_title_model.count)
+            window.moduleName = rowName(index)
+    }
+
+    function buttonText(name) {
+        var text = qsTranslate("DeviceManager", name)
+        return text === "Keyboard settings" || text === "Mouse settings" ? qsTr("Settings") : text
+    }
+
+    MListModel {
+        id: bar_title_model
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onEnterModuleIDChanged() {
+            device_manager_HL.pageIndex = device_manager_HL.findPageIndex(device_manager_HL.enterModuleID)
+            bar_title.currentIndex = device_manager_HL.enterModuleID
+            devicePage.showModuleName(device_manager_HL.enterModuleID)
+        }
+    }
+
+    // A right click that no control takes ends the key selection of a keyboard page.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            if (device_manager_HL)
+                device_manager_HL.clearSelectedKey()
+            if (kb_remap_manager)
+                kb_remap_manager.displayed = false
+        }
+    }
+
+    Item {
+        id: swipe_view
+        objectName: "pageArea"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: bar.top
+
+        Repeater {
+            model: bar_title_model
+            delegate: Loader {
+                readonly property int moduleId: model.id_num
+                readonly property string page: devicePage.knownModules.indexOf(moduleId) < 0 ? ""
+                    : devicePage.pageSource(moduleId, moduleId === 22 && device_manager_HL.performanceTest)
+                anchors.fill: parent
+                visible: index === bar_title.currentIndex
+                onPageChanged: load()
+                Component.onCompleted: load()
+                function load() {
+                    if (page === "")
+                        source = ""
+                    else
+                        setSource(page, {"pageIndex": moduleId})
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "moduleBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 80 * scaleFactor
+        color: "#00ffffff"
+        Behavior on color { ColorAnimation { duration: 300 } }
+
+        Row {
+            id: bar_title
+            objectName: "moduleButtons"
+            property int currentIndex: -1
+            property int hoverdIndex: -1
+            anchors.centerIn: parent
+            height: 44 * scaleFactor
+            spacing: 12 * scaleFactor
+            onCurrentIndexChanged: devicePage.showModuleName(currentIndex)
+
+            Repeater {
+                model: bar_title_model
+                delegate: Rectangle {
+                    id: button
+                    objectName: "moduleButton_" + model.id_num
+                    readonly property bool current: index === bar_title.currentIndex
+                    readonly property bool hovered: bar_title.hoverdIndex === index
+                    readonly property bool last: index === bar_title_model.count - 1
+                    readonly property int updates: (device_manager_HL.firmwareUpdated ? 1 : 0)
+                                                   + (device_manager_HL.dongleUpdated ? 1 : 0)
+                    height: 44 * scaleFactor
+                    width: (24 + 24) * scaleFactor + content.width
+                    radius: 73 * scaleFactor
+                    color: current ? theme.item.themeOneColor : hovered ? theme.item.themeOneColor9 : theme.item.color7
+
+                    Row {
+                        id: content
+                        anchors.centerIn: parent
+                        spacing: 8 * scaleFactor
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24 * scaleFactor
+                            height: 24 * scaleFactor
+                            sourceSize: Qt.size(width, height)
+                            source: "qrc:/Image/Function/" + model.img
+                                    + (button.current ? (themeManager.themeFlag === 0 ? "_pressed_day.svg" : "_pressed_dark.svg")
+                                                      : "_normal.svg")
+                        }
+                        Text {
+                            objectName: "moduleText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: devicePage.buttonText(model.name)
+                            font.pixelSize: 16 * scaleFactor
+                            font.family: devicePage.barFont
+                            color: button.current ? theme.item.color1 : theme.item.color4
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: bar_title.hoverdIndex = index
+                        onExited: bar_title.hoverdIndex = -1
+                        onClicked: {
+                            device_manager_HL.pageIndex = model.id_num
+                            bar_title.currentIndex = index
+                        }
+                    }
+
+                    // Newer firmware waits on the settings module.
+                    Image {
+                        objectName: "updateBadge"
+                        visible: button.last && !button.current && button.updates > 0
+                        width: 18 * scaleFactor
+                        height: 18 * scaleFactor
+                        x: parent.width + 4 * scaleFactor - width
+                        y: -3 * scaleFactor
+                        sourceSize: Qt.size(width, height)
+                        source: "qrc:/Image/Function/Version/circle.svg"
+                        Text {
+                            objectName: "updateCount"
+                            anchors.centerIn: parent
+                            text: button.updates
+                            color: "#FFFFFF"
+                            font.pixelSize: 12 * scaleFactor
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (device_manager_HL)
+            device_manager_HL.setBarTitleModel(bar_title_model)
+    }
 }

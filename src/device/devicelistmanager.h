@@ -2,6 +2,7 @@
 
 #include "device/devicedatainfo.h"
 #include "device/devicepairmanager.h"
+#include "device/devicemodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,6 @@ class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
 class DeviceManager;
-class DeviceModel;
 class LanguageManager;
 class MQuickView;
 class PromptManager;

@@ -1,0 +1,75 @@
+import QtQuick 2.15
+
+// A neighbour of the selected row beside the centre card: its picture (or, for an advertisement,
+// its first picture fading towards the centre) and an arrow. A click anywhere selects it.
+Item {
+    id: side
+
+    property int rowIndex: -1
+    property bool mirrored: false
+    property string normalIcon
+    property string hoverIcon
+    property string pressedIcon
+    readonly property var row: homePage.rowAt(rowIndex)
+    readonly property bool isAd: row.deviceType === 99
+
+    signal activated
+
+    width: 203 * scaleFactor
+    height: 286 * scaleFactor
+
+    Image {
+        objectName: "sidePicture"
+        visible: !side.isAd
+        width: 153 * scaleFactor
+        height: 286 * scaleFactor
+        anchors.left: side.mirrored ? undefined : parent.left
+        anchors.right: side.mirrored ? parent.right : undefined
+        fillMode: Image.PreserveAspectFit
+        source: side.visible && !side.isAd ? homePage.devicePicture(side.row.deviceName) : ""
+    }
+
+    Rectangle {
+        visible: side.isAd
+        width: 334 * scaleFactor
+        height: 341 * scaleFactor
+        radius: 40 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: side.mirrored ? undefined : parent.left
+        anchors.right: side.mirrored ? parent.right : undefined
+        clip: true
+        color: "#FFFFFF"
+        Image {
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            source: side.visible && side.isAd && side.row.imageUrls && side.row.imageUrls.length > 0
+                    ? side.row.imageUrls[0] : ""
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: side.mirrored ? "#FFFFFFFF" : "#00FFFFFF" }
+                GradientStop { position: 1.0; color: side.mirrored ? "#00FFFFFF" : "#FFFFFFFF" }
+            }
+        }
+    }
+
+    Image {
+        objectName: "sideArrow"
+        width: 48
+        height: 48
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: side.mirrored ? undefined : parent.right
+        anchors.left: side.mirrored ? parent.left : undefined
+        sourceSize: Qt.size(width, height)
+        source: area.pressed ? side.pressedIcon : area.containsMouse ? side.hoverIcon : side.normalIcon
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: side.activated()
+    }
+}

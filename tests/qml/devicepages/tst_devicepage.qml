@@ -1,0 +1,208 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The device page shell over a real session object: module rows, entry, page switching, badge,
+// Overview rule and right click.
+Item {
+    id: scene
+    width: 1440
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject window: shellWindow
+    property QtObject device_manager_HL: sessionUnderTest
+    // Null as published outside a keyboard session; a test puts a keyboard's remap manager here.
+    property QtObject kb_remap_manager: null
+    property var pageIndexes: []
+
+    FakeShellWindow {
+        id: shellWindow
+    }
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/" + themeManager.currentTheme
+    }
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    QtObject {
+        id: keyboardRemap
+        property bool displayed: true
+    }
+
+    Connections {
+        target: sessionUnderTest
+        function onPageIndexChanged() { scene.pageIndexes = scene.pageIndexes.concat([sessionUnderTest.pageIndex]) }
+    }
+
+    Loader {
+        id: page
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "DevicePage"
+        when: windowShown
+
+        function init() {
+            window.reset()
+            window.moduleName = ""
+            qmlWarnings.take()
+            sessionUnderTest.firmwareUpdated = false
+            sessionUnderTest.dongleUpdated = false
+            sessionUnderTest.pageIndex = -1
+            sessionUnderTest.enterModuleID = 0
+            scene.kb_remap_manager = null
+            scene.pageIndexes = []
+        }
+
+        function cleanup() {
+            page.source = ""
+            compare(qmlWarnings.take(), [])
+        }
+
+        // Opens the shell for a device the way the home page does: the entry position first.
+        function openShell(type, name, chip, connection, enterLast) {
+            sessionUnderTest.deviceType = type
+            sessionUnderTest.deviceName = name
+            sessionUnderTest.chipType = chip
+            sessionUnderTest.connectType = connection
+            sessionUnderTest.enterModuleID = enterLast ? sessionUnderTest.findLastModuleID() : 0
+            scene.pageIndexes = []
+            page.source = "qrc:/DeviceManager.qml"
+            verify(page.item)
+            // The buttons take their places before anything is clicked.
+            findChild(page.item, "moduleButtons").forceLayout()
+            return page.item
+        }
+
+        function buttonTexts(shell) {
+            var texts = []
+            var row = findChild(shell, "moduleButtons")
+            for (var i = 0; i < row.children.length; ++i) {
+                var text = findChild(row.children[i], "moduleText")
+                if (text)
+                    texts.push(text.text)
+            }
+            return texts
+        }
+
+        function test_entry_data() {
+            return [
+                { tag: "mouse", type: 1, name: "JX230", chip: 2, connection: "wired", last: false,
+                  texts: ["DPI", "Remap", "Performance", "Parameter", "Settings"], ids: [20, 21, 22, 23, 24],
+                  indexes: [20], module: "DPI" },
+                { tag: "mouse at its settings", type: 1, name: "JX230", chip: 2, connection: "wired", last: true,
+                  texts: ["DPI", "Remap", "Performance", "Parameter", "Settings"], ids: [20, 21, 22, 23, 24],
+                  indexes: [20, 24], module: "Mouse settings" },
+                { tag: "keyboard", type: 0, name: "Y45", chip: 8, connection: "wired", last: false,
+                  texts: ["Lighting", "Remap", "Performance", "Travel", "Settings"], ids: [0, 2, 1, 5, 4],
+                  indexes: [0], module: "Lighting" },
+                { tag: "headset", type: 3, name: "ZW5", chip: 0, connection: "wired", last: false,
+                  texts: ["Audio", "Surround", "Microphone", "Headphone settings"], ids: [40, 41, 42, 43],
+                  indexes: [40], module: "Audio" },
+                { tag: "station without a screen", type: 5, name: "NQF4 PLUS", chip: 0, connection: "wired",
+                  last: false, texts: ["Screen Lights", "Station setting"], ids: [27, 28], indexes: [25, 27],
+                  module: "Screen Lights" },
+            ]
+        }
+
+        function test_entry(data) {
+            var shell = openShell(data.type, data.name, data.chip, data.connection, data.last)
+            compare(buttonTexts(shell), data.texts)
+            compare(scene.pageIndexes, data.indexes)
+            compare(sessionUnderTest.pageIndex, data.indexes[data.indexes.length - 1])
+            compare(window.moduleName, data.module)
+            // Every module has its page, made with its id; only the entered one shows.
+            for (var i = 0; i < data.ids.length; ++i) {
+                var modulePage = findChild(shell, "modulePlaceholder_" + data.ids[i])
+                verify(modulePage, "page of " + data.ids[i])
+                compare(modulePage.pageIndex, data.ids[i])
+                compare(modulePage.parent.visible, data.ids[i] === sessionUnderTest.pageIndex)
+            }
+        }
+
+        function test_buttonsSwitchPages() {
+            var shell = openShell(1, "JX230", 2, "wired", false)
+            mouseClick(findChild(shell, "moduleButton_21"))
+            compare(sessionUnderTest.pageIndex, 21)
+            compare(window.moduleName, "Remap")
+            verify(findChild(shell, "modulePlaceholder_21").parent.visible)
+            verify(!findChild(shell, "modulePlaceholder_20").parent.visible)
+
+            // The current button again changes nothing.
+            var changes = scene.pageIndexes.length
+            mouseClick(findChild(shell, "moduleButton_21"))
+            compare(scene.pageIndexes.length, changes)
+            compare(sessionUnderTest.pageIndex, 21)
+        }
+
+        function test_badge_data() {
+            return [
+                { tag: "device and receiver", firmware: true, dongle: true, last: false, badge: "2" },
+                { tag: "device", firmware: true, dongle: false, last: false, badge: "1" },
+                { tag: "receiver", firmware: false, dongle: true, last: false, badge: "1" },
+                { tag: "none", firmware: false, dongle: false, last: false, badge: "" },
+                { tag: "settings shown", firmware: true, dongle: true, last: true, badge: "" },
+            ]
+        }
+
+        function test_badge(data) {
+            sessionUnderTest.firmwareUpdated = data.firmware
+            sessionUnderTest.dongleUpdated = data.dongle
+            var shell = openShell(1, "JX230", 2, "wired", data.last)
+            var badges = []
+            var row = findChild(shell, "moduleButtons")
+            for (var i = 0; i < row.children.length; ++i) {
+                var badge = findChild(row.children[i], "updateBadge")
+                if (badge && badge.visible)
+                    badges.push({ module: row.children[i].objectName, count: findChild(badge, "updateCount").text })
+            }
+            if (data.badge === "") {
+                compare(badges.length, 0)
+            } else {
+                compare(badges.length, 1)
+                compare(badges[0].module, "moduleButton_24")
+                compare(badges[0].count, data.badge)
+            }
+        }
+
+        function test_overviewButtonRule_data() {
+            return [
+                { tag: "mouse NQF3", type: 1, name: "NQF3", before: true, visible: false },
+                { tag: "mouse containing NQF3", type: 1, name: "NQF3 X", before: false, visible: true },
+                { tag: "keyboard N200diy", type: 0, name: "N200diy-98", before: false, visible: true },
+                { tag: "keyboard Y45 Air", type: 0, name: "Y45 Air", before: false, visible: true },
+                { tag: "keyboard Y45 Air with a blank", type: 0, name: "Y45 Air ", before: true, visible: false },
+                { tag: "headset", type: 3, name: "ZW5", before: true, visible: false },
+                { tag: "hub keeps it shown", type: 4, name: "Y45 Air", before: true, visible: true },
+                { tag: "hub keeps it hidden", type: 4, name: "NQF3 X", before: false, visible: false },
+            ]
+        }
+
+        function test_overviewButtonRule(data) {
+            sessionUnderTest.visible = data.before
+            sessionUnderTest.deviceName = data.name
+            sessionUnderTest.checkIfOverviewBtnVisible(data.type)
+            compare(sessionUnderTest.visible, data.visible)
+        }
+
+        function test_rightClick_data() {
+            return [
+                { tag: "mouse session", type: 1, name: "JX230", chip: 2, remap: false },
+                { tag: "keyboard session", type: 0, name: "Y45", chip: 8, remap: true },
+            ]
+        }
+
+        function test_rightClick(data) {
+            keyboardRemap.displayed = true
+            scene.kb_remap_manager = data.remap ? keyboardRemap : null
+            var shell = openShell(data.type, data.name, data.chip, "wired", false)
+            mouseClick(shell, shell.width / 2, shell.height / 3, Qt.RightButton)
+            compare(keyboardRemap.displayed, !data.remap)
+        }
+    }
+}

@@ -1,0 +1,278 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The home page over real device rows, with the list manager and the session as recording fakes.
+Item {
+    id: scene
+    width: 1440
+    height: 805
+
+    property real scaleFactor: 1
+    property QtObject window: shellWindow
+    property QtObject device_list_HL: homeList
+    property QtObject device_manager_HL: session
+    // The profile manager is not there yet: the page must do without it.
+    property QtObject configure_Manager: null
+
+    FakeShellWindow {
+        id: shellWindow
+    }
+
+    Loader {
+        id: theme
+        source: "qrc:/Theme/" + themeManager.currentTheme
+    }
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    FakeHomeList {
+        id: homeList
+    }
+    FakeSession {
+        id: session
+    }
+
+    QtObject {
+        id: switch_view
+        property int currentIndexID: 0
+        signal convertPage
+    }
+
+    Loader {
+        id: page
+        anchors.fill: parent
+    }
+
+    function device(id, name, type, extra) {
+        var row = { devicePath: "sim/" + id, deviceName: name, deviceType: type, connectType: "wired",
+                    typeImageSource: "qrc:/Image/Icon/kb_wired_" }
+        for (var key in extra)
+            row[key] = extra[key]
+        return row
+    }
+
+    function advertisement(name) {
+        return { devicePath: "", deviceName: name, deviceType: 99, subTitle: "New",
+                 imageUrls: ["qrc:/Image/Device/Y45_1.png"], jumpUrls: [""] }
+    }
+
+    TestCase {
+        name: "HomePage"
+        when: windowShown
+
+        function init() {
+            window.reset()
+            window.moduleName = ""
+            config_set_HL.reset()
+            homeList.reset()
+            session.reset()
+            switch_view.currentIndexID = 0
+            rowsUnderTest.clear()
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            page.source = ""
+            compare(qmlWarnings.take(), [])
+        }
+
+        function showRows(rows, ads) {
+            for (var i = 0; i < rows.length; ++i)
+                rowsUnderTest.add(rows[i])
+            homeList.adCount = ads || 0
+            page.source = "qrc:/DeviceList.qml"
+            verify(page.item)
+            findChild(page.item, "thumbnails").contentItem.children[0].forceLayout()
+            return page.item
+        }
+
+        // The list manager rebuilds its rows and reports it.
+        function rebuild(rows) {
+            rowsUnderTest.clear()
+            for (var i = 0; i < rows.length; ++i)
+                rowsUnderTest.add(rows[i])
+            homeList.deviceListChanged()
+        }
+
+        function callsOf(name) {
+            return session.calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
+        }
+
+        function test_initialSelection_data() {
+            return [
+                { tag: "one device", rows: [device("kb1", "Y45", 0)], ads: 0, index: 0 },
+                { tag: "two devices", rows: [device("kb1", "Y45", 0), device("ms1", "JX230", 1)], ads: 0, index: 1 },
+                { tag: "one device and an advertisement", rows: [device("kb1", "Y45", 0), advertisement("Ad")],
+                  ads: 1, index: 0 },
+                { tag: "empty list", rows: [], ads: 0, index: 0 },
+            ]
+        }
+
+        function test_initialSelection(data) {
+            var home = showRows(data.rows, data.ads)
+            compare(home.currentIndex, data.index)
+            if (data.rows.length === 0) {
+                // Nothing to select: no device is read, the empty view shows.
+                compare(session.calls, [])
+                verify(findChild(home, "notDetected"))
+            } else {
+                compare(homeList.currentIndex, data.index)
+                compare(callsOf("checkForUpdate"), ["checkForUpdate(\"" + data.rows[data.index].devicePath + "\")"])
+            }
+        }
+
+        function test_rebuildKeepsTheSelectedDevice_data() {
+            var kb = device("kb1", "Y45", 0)
+            var ms = device("ms1", "JX230", 1)
+            var hs = device("hs1", "ZW5", 3)
+            return [
+                { tag: "moved", rows: [kb, ms, hs], after: [hs, kb, ms], index: 2, path: "sim/ms1" },
+                { tag: "same place", rows: [kb, ms, hs], after: [kb, ms], index: 1, path: "sim/ms1" },
+                { tag: "gone", rows: [kb, ms, hs], after: [kb, hs, device("st1", "NQF4 PLUS", 5)], index: 1,
+                  path: "sim/hs1" },
+                { tag: "gone, one left", rows: [kb, ms], after: [hs], index: 0, path: "sim/hs1" },
+            ]
+        }
+
+        function test_rebuildKeepsTheSelectedDevice(data) {
+            var home = showRows(data.rows)
+            compare(home.currentDevicePath, "sim/ms1")
+            session.calls = []
+            rebuild(data.after)
+            compare(home.currentIndex, data.index)
+            compare(home.currentDevicePath, data.path)
+            // The pass through -1 reads no device: every call names the row selected again.
+            compare(callsOf("checkForUpdate"), ["checkForUpdate(\"" + data.path + "\")"])
+            compare(callsOf("unbindingSignal").length, 1)
+        }
+
+        function test_rebuildToEmptyReadsNothing() {
+            var home = showRows([device("kb1", "Y45", 0)])
+            session.firmwareUpdated = true
+            session.calls = []
+            rebuild([])
+            compare(session.calls, [])
+            verify(!session.firmwareUpdated)
+            verify(!findChild(home, "newVersionButton").visible)
+            verify(findChild(home, "notDetected"))
+        }
+
+        function test_battery_data() {
+            return [
+                { tag: "level", value: "80", status: 1, connection: "wireless", text: "80%", charging: false },
+                { tag: "level with its sign", value: "80%", status: 1, connection: "wireless", text: "80%",
+                  charging: false },
+                { tag: "impossible level", value: "101", status: 1, connection: "wireless", text: "",
+                  charging: false },
+                { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false },
+                { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true },
+                { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true },
+            ]
+        }
+
+        function test_battery(data) {
+            var home = showRows([device("ms1", "JX230", 1, { connectType: data.connection })])
+            rowsUnderTest.setBattery(0, data.value, data.status)
+            var tile = findChild(home, "thumbnail_0")
+            var text = findChild(tile, "batteryText")
+            compare(text.visible, data.text !== null)
+            if (data.text !== null)
+                compare(text.text, data.text)
+            compare(findChild(tile, "chargingMark").visible, data.charging)
+        }
+
+        function test_doubleClick_data() {
+            return [
+                { tag: "advertisement", row: 1, opens: false },
+                { tag: "device", row: 0, opens: true },
+            ]
+        }
+
+        function test_doubleClick(data) {
+            var home = showRows([device("kb1", "Y45", 0), advertisement("Ad"), device("ms1", "JX230", 1)], 1)
+            // The advertisement is selected when the device is the one double-clicked.
+            home.currentIndex = 1 - data.row
+            session.calls = []
+            var tile = findChild(home, "thumbnail_" + data.row)
+            mouseClick(tile)
+            mouseClick(tile)
+            compare(callsOf("initDevice").length, data.opens ? 1 : 0)
+            compare(switch_view.currentIndexID, data.opens ? 1 : 0)
+            // The first click's selection follows anyway.
+            tryCompare(home, "currentIndex", data.row)
+        }
+
+        function test_opening_data() {
+            return [
+                { tag: "ordinary series", series: "Audio", writes: false, force: false, report: "", entered: true },
+                { tag: "profile written first", series: "Zizivivaz", writes: true, force: false, report: "progress",
+                  entered: true },
+                { tag: "failed write enters too", series: "Zizivivaz", writes: true, force: false, report: "error",
+                  entered: true },
+                { tag: "nothing to write", series: "Zizivivaz", writes: false, force: false, report: "",
+                  entered: true },
+                { tag: "forced upgrade", series: "Zizivivaz", writes: false, force: true, report: "", entered: false },
+            ]
+        }
+
+        function test_opening(data) {
+            homeList.productSeries = data.series
+            session.writes = data.writes
+            session.isForceUpgrade = data.force
+            var home = showRows([device("kb1", "Y45", 0)])
+            mouseClick(findChild(home, "devicePictureArea"))
+            compare(callsOf("initDevice"), ["initDevice(\"sim/kb1\")"])
+            if (data.report !== "") {
+                compare(switch_view.currentIndexID, 0)
+                session.progressChanged(40)
+                compare(switch_view.currentIndexID, 0)
+                if (data.report === "progress")
+                    session.progressChanged(100)
+                else
+                    session.errorOccur()
+            }
+            compare(switch_view.currentIndexID, data.entered ? 1 : 0)
+            compare(session.enterModuleID, 0)
+        }
+
+        function test_openingFailsStaysHome() {
+            session.opens = false
+            var home = showRows([device("kb1", "Y45", 0)])
+            mouseClick(findChild(home, "devicePictureArea"))
+            compare(switch_view.currentIndexID, 0)
+        }
+
+        function test_newVersionOpensTheSettingsModule() {
+            var home = showRows([device("kb1", "Y45", 0)])
+            var button = findChild(home, "newVersionButton")
+            verify(!button.visible)
+            session.dongleUpdated = true
+            verify(button.visible)
+            mouseClick(button)
+            compare(switch_view.currentIndexID, 1)
+            compare(session.enterModuleID, 4)
+        }
+
+        function test_stationButton_data() {
+            return [
+                { tag: "station model", station: "NQF4 PLUS", shown: true },
+                { tag: "other model", station: "XUTL9", shown: false },
+                { tag: "no station", station: "", shown: false },
+            ]
+        }
+
+        function test_stationButton(data) {
+            var home = showRows([device("ms1", "JX230", 1, { oldDeviceName: data.station, oldDeviceType: 5 })])
+            var button = findChild(home, "stationButton")
+            compare(button.visible, data.shown)
+            if (!data.shown)
+                return
+            session.calls = []
+            mouseClick(button)
+            compare(session.calls.slice(0, 2), ["setStationEnter(true)", "initDevice(\"sim/ms1\")"])
+            compare(switch_view.currentIndexID, 1)
+        }
+    }
+}
