@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "DeviceList"
+import "Component/Overview"
 
 // The home page: the rows of the device list as a carousel (the selected row large in the centre
 // card, its neighbours at the sides) over a strip of thumbnails. Advertisement rows (type 99) take
@@ -17,6 +18,8 @@ Item {
     property bool stationButtonShown: false
     // The device page to enter once the stored profile's write has ended.
     property var pendingEntry: null
+    // Opening a device turns the Overview button off for the rest of this page's life.
+    property bool overviewEnabled: true
 
     readonly property var stationModels: ["XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"]
     readonly property var deviceModel: device_list_HL ? device_list_HL.deviceModel : null
@@ -117,6 +120,8 @@ Item {
             enter()
             return
         }
+        if (!device_manager_HL.isDeviceResponsive && !device_manager_HL.retryGetDeviceVersion())
+            return
         if (device_manager_HL.isForceUpgrade) {
             // The mouse's forced firmware update takes over; the device page is not entered.
             if (ms_set_manager)
@@ -130,6 +135,7 @@ Item {
     }
 
     function openNewVersion() {
+        overviewEnabled = false
         var type = selectedRow.deviceType
         openDevice(enterDeviceLastModule)
         if (type === 0 && kb_lighting_manager)
@@ -180,6 +186,7 @@ Item {
             if (homePage.deviceModel)
                 homePage.deviceModel.setCurrentIndex(homePage.currentIndex)
             homePage.rebuildCard()
+            overviewLoader.close()
             if (rows === 0) {
                 enterTip.visible = false
                 homePage.stationName = ""
@@ -403,6 +410,48 @@ Item {
             }
         }
 
+        Rectangle {
+            id: overviewButton
+            objectName: "overviewButton"
+            readonly property string iconState: !enabled ? "disabled"
+                                                : overviewArea.pressed ? "pressed"
+                                                : overviewArea.containsMouse ? "hovered" : "normal"
+            visible: !!device_manager_HL && device_manager_HL.visible && homePage.rowSelected && !homePage.adSelected
+            enabled: homePage.overviewEnabled
+            z: 4
+            anchors.right: card.right
+            anchors.bottom: card.bottom
+            anchors.margins: 20 * scaleFactor
+            height: 34 * scaleFactor
+            width: overviewText.implicitWidth + (20 + 28) * scaleFactor
+            radius: 30 * scaleFactor
+            color: !enabled ? theme.item.backgroundColor
+                 : overviewArea.pressed ? theme.item.auxiliaryColor : theme.item.themeOneColor9
+            Image {
+                x: 12 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20 * scaleFactor
+                height: 20 * scaleFactor
+                sourceSize: Qt.size(width, height)
+                source: "qrc:/Image/Icon/overview_" + overviewButton.iconState + ".svg"
+            }
+            Text {
+                id: overviewText
+                x: 36 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Overview")
+                font.pixelSize: 16 * scaleFactor
+                color: !overviewButton.enabled ? theme.item.color5
+                     : overviewArea.pressed ? theme.item.color7 : theme.item.auxiliaryColor
+            }
+            MouseArea {
+                id: overviewArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            }
+        }
+
         Text {
             objectName: "reconnectHint"
             visible: homePage.count === 0
@@ -441,7 +490,10 @@ Item {
                 }
                 onExited: enterTip.visible = false
                 onPositionChanged: enterTip.follow(mouse.x, mouse.y)
-                onClicked: homePage.openDevice(homePage.enterDeviceModule)
+                onClicked: {
+                    homePage.overviewEnabled = false
+                    homePage.openDevice(homePage.enterDeviceModule)
+                }
             }
         }
     }
@@ -589,6 +641,30 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // Over the whole page (its failure mask dims everything); the pop-up sits on the centre card.
+    // Made at the first use: most visits to the home page never open it.
+    Loader {
+        id: overviewLoader
+        objectName: "homeOverview"
+        anchors.fill: parent
+        z: 10
+        active: false
+        sourceComponent: OverviewPopup {
+            cardItem: card
+            isSingleModule_: !homePage.stationButtonShown
+        }
+
+        function openFor(type) {
+            active = true
+            item.openFor(type)
+        }
+
+        function close() {
+            if (item)
+                item.close()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../../Controls"
 
 // The home page's overview pop-up: reads the chosen device into its overview and shows the panel
 // of its type. A failed read closes it and says so over a dimming mask.
@@ -11,6 +12,8 @@ Item {
     property alias isSingleModule_: msPanel.isSingleModule_
     readonly property bool opened: popup.opened
     readonly property bool failureShown: failure.visible
+    // The pop-up takes the place of this item (the home page's centre card).
+    property Item cardItem: overview
 
     anchors.fill: parent
 
@@ -41,6 +44,7 @@ Item {
     Popup {
         id: popup
         objectName: "overviewPopup"
+        parent: overview.cardItem
         anchors.centerIn: parent
         width: 736 * scaleFactor
         height: 542 * scaleFactor
@@ -48,8 +52,8 @@ Item {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         padding: 0
         background: Rectangle {
-            radius: 12 * scaleFactor
-            color: theme.item ? theme.item.color9 : "#FFFFFF"
+            radius: 44 * scaleFactor
+            color: theme.item.color7
         }
         onClosed: msPanel.selectIndex_ = 0
 
@@ -71,52 +75,26 @@ Item {
         }
     }
 
+    // Covers the whole page while the message is shown; a click on it hides both.
     Rectangle {
         id: failure
         objectName: "overviewFailure"
         anchors.fill: parent
         visible: false
-        color: "#80000000"
+        color: "#4D000000"
 
         MouseArea {
             anchors.fill: parent
+            onClicked: failure.visible = false
         }
 
-        Rectangle {
-            anchors.centerIn: parent
-            width: 360 * scaleFactor
-            height: 160 * scaleFactor
-            radius: 12 * scaleFactor
-            color: "#FFFFFF"
-
-            Text {
-                objectName: "failureText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 40 * scaleFactor
-                text: qsTr("Failed to obtain device information")
-                font.pixelSize: 16 * scaleFactor
-                color: "#000000"
-            }
-            Rectangle {
-                objectName: "confirmButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 24 * scaleFactor
-                width: 120 * scaleFactor
-                height: 36 * scaleFactor
-                radius: height / 2
-                color: theme.item ? theme.item.auxiliaryColor : "#205EFF"
-                Text {
-                    anchors.centerIn: parent
-                    text: qsTr("Confirm")
-                    color: "#FFFFFF"
-                    font.pixelSize: 14 * scaleFactor
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: failure.visible = false
-                }
-            }
+        CustomPopup {
+            objectName: "overviewFailureCard"
+            m_title: ""
+            m_prompt: qsTr("Failed to obtain device information")
+            leftBtnVisible: false
+            m_rightBtnText: qsTr("Confirm")
+            onRightBtnClicked: failure.visible = false
         }
     }
 }

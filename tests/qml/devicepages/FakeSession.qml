@@ -12,6 +12,7 @@ Recorder {
     property bool visible: false
     property bool opens: true
     property bool writes: false
+    property bool retries: false
 
     signal progressChanged(int progress)
     signal errorOccur
@@ -24,6 +25,9 @@ Recorder {
         enterModuleID = 0
         opens = true
         writes = false
+        retries = false
+        isDeviceResponsive = true
+        visible = false
     }
 
     function initDevice(row) { record("initDevice", [row.devicePath]); return opens }
@@ -34,4 +38,7 @@ Recorder {
     function setStationEnter(on) { record("setStationEnter", arguments) }
     function findLastModuleID() { return 4 }
     function writeDeviceData() { record("writeDeviceData", arguments); return writes }
+    function retryGetDeviceVersion() { record("retryGetDeviceVersion", arguments); return retries }
+    function initDeviceOverviewInfo() { record("initDeviceOverviewInfo", arguments) }
+    function initStationOverviewInfo() { record("initStationOverviewInfo", arguments) }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "../support/fakes"
 
 // The home page over real device rows, with the list manager and the session as recording fakes.
 Item {
@@ -13,6 +14,8 @@ Item {
     property QtObject device_manager_HL: session
     // The profile manager is not there yet: the page must do without it.
     property QtObject configure_Manager: null
+    property QtObject overview_manager: FakeOverviewManager {}
+    property QtObject station_overview_manager: FakeStationOverviewManager {}
 
     FakeShellWindow {
         id: shellWindow
@@ -214,6 +217,10 @@ Item {
                 { tag: "nothing to write", series: "Zizivivaz", writes: false, force: false, report: "",
                   entered: true },
                 { tag: "forced upgrade", series: "Zizivivaz", writes: false, force: true, report: "", entered: false },
+                { tag: "silent device", series: "Zizivivaz", writes: false, force: false, report: "", entered: false,
+                  responsive: false, retries: false },
+                { tag: "silent device answers again", series: "Zizivivaz", writes: false, force: false, report: "",
+                  entered: true, responsive: false, retries: true },
             ]
         }
 
@@ -221,9 +228,12 @@ Item {
             homeList.productSeries = data.series
             session.writes = data.writes
             session.isForceUpgrade = data.force
+            session.isDeviceResponsive = data.responsive !== false
+            session.retries = !!data.retries
             var home = showRows([device("kb1", "Y45", 0)])
             mouseClick(findChild(home, "devicePictureArea"))
             compare(callsOf("initDevice"), ["initDevice(\"sim/kb1\")"])
+            compare(callsOf("retryGetDeviceVersion").length, data.responsive === false ? 1 : 0)
             if (data.report !== "") {
                 compare(switch_view.currentIndexID, 0)
                 session.progressChanged(40)
@@ -273,6 +283,74 @@ Item {
             mouseClick(button)
             compare(session.calls.slice(0, 2), ["setStationEnter(true)", "initDevice(\"sim/ms1\")"])
             compare(switch_view.currentIndexID, 1)
+        }
+    
+        function test_overviewButton_data() {
+            return [
+                { tag: "keyboard", row: device("kb1", "Y45", 0), read: "initDeviceOverviewInfo", panel: "kbOverviewPanel" },
+                { tag: "mouse", row: device("ms1", "JX230", 1), read: "initDeviceOverviewInfo", panel: "msOverviewPanel" },
+                { tag: "station", row: device("st1", "NQF4 PLUS", 5), read: "initStationOverviewInfo",
+                  panel: "stOverviewPanel" },
+            ]
+        }
+
+        function test_overviewButton(data) {
+            var home = showRows([data.row])
+            var button = findChild(home, "overviewButton")
+            verify(!button.visible)
+            session.visible = true
+            verify(button.visible)
+            mouseClick(button)
+            compare(callsOf(data.read).length, 1)
+            var popup = findChild(home, "overviewPopup")
+            tryVerify(function () { return popup.opened })
+            verify(findChild(home, data.panel).visible)
+            // A rebuild of the list closes it.
+            rebuild([data.row])
+            tryVerify(function () { return !popup.opened })
+        }
+
+        function test_overviewFailure() {
+            var home = showRows([device("ms1", "JX230", 1)])
+            session.visible = true
+            mouseClick(findChild(home, "overviewButton"))
+            overview_manager.errorOccured()
+            tryVerify(function () { return !findChild(home, "overviewPopup").opened })
+            verify(findChild(home, "overviewFailure").visible)
+        }
+
+        function test_mouseOverviewShowsTheStationSwitchWithTheStationButton_data() {
+            return [
+                { tag: "on a station", station: "NQF4 PLUS", single: false },
+                { tag: "alone", station: "", single: true },
+            ]
+        }
+
+        function test_mouseOverviewShowsTheStationSwitchWithTheStationButton(data) {
+            var home = showRows([device("ms1", "JX230", 1, { oldDeviceName: data.station, oldDeviceType: 5 })])
+            session.visible = true
+            mouseClick(findChild(home, "overviewButton"))
+            compare(findChild(home, "msOverviewPanel").isSingleModule_, data.single)
+        }
+
+        function test_openingDisablesTheOverview_data() {
+            return [
+                { tag: "centre card", target: "devicePictureArea" },
+                { tag: "new version", target: "newVersionButton" },
+            ]
+        }
+
+        function test_openingDisablesTheOverview(data) {
+            session.opens = false
+            session.firmwareUpdated = true
+            session.visible = true
+            var home = showRows([device("kb1", "Y45", 0)])
+            var button = findChild(home, "overviewButton")
+            verify(button.enabled)
+            mouseClick(findChild(home, data.target))
+            verify(!button.enabled)
+            mouseClick(button)
+            compare(callsOf("initDeviceOverviewInfo"), [])
         }
     }
 }

@@ -22,31 +22,8 @@ Item {
         }
         function initStationOverviewInfo() { record("initStationOverviewInfo", arguments) }
     }
-    property QtObject overview_manager: QtObject {
-        signal errorOccured
-        property string deviceName: "Y45"
-        property ListModel basicModel: ListModel {}
-        property ListModel underSwitchLightModel: ListModel {}
-        property ListModel sideLightModel: ListModel {}
-        property ListModel decorativeLightModel: ListModel {}
-        property ListModel chargingLightModel: ListModel {}
-        property ListModel remapModel: ListModel {
-            ListElement { key: "Volume"; value: "Mute"; state: "multimedia"; url: "mute" }
-            ListElement { key: "A"; value: "C"; state: "remap"; url: "" }
-        }
-        property ListModel oledSettingsModel: ListModel {}
-        property ListModel dpiModel: ListModel {}
-        property ListModel parameterModel: ListModel {}
-        property ListModel softwareSettingsModel: ListModel {}
-    }
-    property QtObject station_overview_manager: QtObject {
-        property string deviceName: "NQF4 PLUS"
-        property bool hasNameplate: true
-        property ListModel basicModel: ListModel {}
-        property ListModel lightStripModel: ListModel {}
-        property ListModel nameplateLightModel: ListModel {}
-        property ListModel screenModel: ListModel {}
-    }
+    property QtObject overview_manager: FakeOverviewManager {}
+    property QtObject station_overview_manager: FakeStationOverviewManager {}
 
     Loader {
         id: theme
@@ -172,13 +149,27 @@ Item {
             station_overview_manager.deviceName = "NQF4 PLUS"
         }
 
-        function test_failedReadShowsTheMessage() {
+        function test_failedReadShowsTheMessage_data() {
+            return [
+                { tag: "confirm", dismiss: "rightButton" },
+                { tag: "mask", dismiss: "overviewFailure" }
+            ]
+        }
+
+        function test_failedReadShowsTheMessage(data) {
             device_manager_HL.failing = true
             popup.openFor(1)
             verify(!popup.opened)
             verify(popup.failureShown)
-            compare(findChild(popup, "failureText").text, "Failed to obtain device information")
-            mouseClick(findChild(popup, "confirmButton"))
+            var card = findChild(popup, "overviewFailureCard")
+            compare(card.m_title, "")
+            compare(card.m_prompt, "Failed to obtain device information")
+            verify(!findChild(card, "leftButton").visible)
+            compare(findChild(card, "rightButton").text, "Confirm")
+            if (data.dismiss === "rightButton")
+                mouseClick(findChild(card, "rightButton"))
+            else
+                mouseClick(findChild(popup, data.dismiss), 5, 5) // the mask's corner, away from the card
             verify(!popup.failureShown)
         }
     }
