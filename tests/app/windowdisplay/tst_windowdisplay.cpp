@@ -150,6 +150,9 @@ private slots:
         const QByteArray number = m_xserver.readLine().trimmed();
         QVERIFY2(!number.isEmpty(), "Xvfb did not start");
         m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        // Under load the first client can still be turned away just after the number arrives.
+        QVERIFY2(QTest::qWaitFor([&] { return run("xwininfo", {"-root"}).contains("Width:"); }, 30000),
+                 "Xvfb accepts no client");
     }
 
     void init() { QVERIFY2(m_xserver.state() == QProcess::Running, "the X server has ended"); }
