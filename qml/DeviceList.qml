@@ -413,9 +413,6 @@ Item {
         Rectangle {
             id: overviewButton
             objectName: "overviewButton"
-            readonly property string iconState: !enabled ? "disabled"
-                                                : overviewArea.pressed ? "pressed"
-                                                : overviewArea.containsMouse ? "hovered" : "normal"
             visible: !!device_manager_HL && device_manager_HL.visible && homePage.rowSelected && !homePage.adSelected
             enabled: homePage.overviewEnabled
             z: 4
@@ -433,7 +430,10 @@ Item {
                 width: 20 * scaleFactor
                 height: 20 * scaleFactor
                 sourceSize: Qt.size(width, height)
-                source: "qrc:/Image/Icon/overview_" + overviewButton.iconState + ".svg"
+                source: !overviewButton.enabled ? "qrc:/Image/Icon/overview_disabled.svg"
+                      : overviewArea.pressed ? "qrc:/Image/Icon/overview_pressed.svg"
+                      : overviewArea.containsMouse ? "qrc:/Image/Icon/overview_hovered.svg"
+                      : "qrc:/Image/Icon/overview_normal.svg"
             }
             Text {
                 id: overviewText
