@@ -594,21 +594,10 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
                                         const QSharedPointer<JQNetworkPackage> &package)
 {
     if (!processorCallbacks_.isEmpty()) {
-        const QString name = package->targetActionFlag();
-        if (name.isEmpty()) {
-            qDebug()
-                << "JQNetworkClient::onPackageReceived: processor is enable, but package targetActionFlag is "
-                   "empty";
+        const auto function = JQNetworkProcessor::packageCallback(processorCallbacks_, *package,
+                                                                  "JQNetworkClient::onPackageReceived:");
+        if (!function)
             return;
-        }
-        const auto callback = processorCallbacks_.constFind(name);
-        if (callback == processorCallbacks_.constEnd()) {
-            qDebug().noquote() << "JQNetworkClient::onPackageReceived: processor is enable, but package "
-                                  "targetActionFlag not match:"
-                               << name;
-            return;
-        }
-        const auto function = *callback;
         const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
         runOnProcessorThread([function, connect, package, keepAlive]() {
             Q_UNUSED(keepAlive)

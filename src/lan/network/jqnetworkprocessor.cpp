@@ -337,3 +337,19 @@ void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> 
         qDebug().noquote() << owner
                            << "no available slots in processor:" << processor->metaObject()->className();
 }
+
+JQNetworkProcessor::PackageCallback JQNetworkProcessor::packageCallback(
+    const QMap<QString, PackageCallback> &callbacks, const JQNetworkPackage &package, const char *owner)
+{
+    const QString name = package.targetActionFlag();
+    if (name.isEmpty()) {
+        qDebug().noquote() << owner << "processor is enable, but package targetActionFlag is empty";
+        return {};
+    }
+    const auto callback = callbacks.constFind(name);
+    if (callback == callbacks.constEnd()) {
+        qDebug().noquote() << owner << "processor is enable, but package targetActionFlag not match:" << name;
+        return {};
+    }
+    return *callback;
+}

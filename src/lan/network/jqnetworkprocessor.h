@@ -48,6 +48,9 @@ public:
     // the server and the client register processors this way. owner prefixes the log lines.
     static void addPackageCallbacks(const QPointer<JQNetworkProcessor> &processor,
                                     QMap<QString, PackageCallback> &callbacks, const char *owner);
+    // The callback of the action the package names; null (and one log line) when it names none.
+    static PackageCallback packageCallback(const QMap<QString, PackageCallback> &callbacks,
+                                           const JQNetworkPackage &package, const char *owner);
 
     static bool checkKeysExist(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
     static bool checkKeysNonZero(const QStringList &keys, const QVariantMap &received, QVariantMap &send);

@@ -221,21 +221,10 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
                                         const QSharedPointer<JQNetworkPackage> &package)
 {
     if (!processorCallbacks_.isEmpty()) {
-        const QString name = package->targetActionFlag();
-        if (name.isEmpty()) {
-            qDebug()
-                << "JQNetworkServer::onPackageReceived: processor is enable, but package targetActionFlag is "
-                   "empty";
+        const auto function = JQNetworkProcessor::packageCallback(processorCallbacks_, *package,
+                                                                  "JQNetworkServer::onPackageReceived:");
+        if (!function)
             return;
-        }
-        const auto callback = processorCallbacks_.constFind(name);
-        if (callback == processorCallbacks_.constEnd()) {
-            qDebug().noquote() << "JQNetworkServer::onPackageReceived: processor is enable, but package "
-                                  "targetActionFlag not match:"
-                               << name;
-            return;
-        }
-        const auto function = *callback;
         // Keeps the connection (deleted on its own thread) while the action and its reply use it.
         const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
         runOnProcessorThread([function, connect, package, keepAlive]() {
