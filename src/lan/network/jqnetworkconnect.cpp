@@ -253,16 +253,25 @@ bool JQNetworkConnect::shouldCompress(qint64 size) const
            size >= connectSettings_->compressionMinimumBytes;
 }
 
+// A connection on its way out sends nothing; one without its thread hook cannot.
+bool JQNetworkConnect::canSend(const char *function) const
+{
+    if (markedForDeletion_) {
+        return false;
+    }
+    if (!runOnConnectThreadCallback_) {
+        logNull(function, "runOnConnectThreadCallback_");
+        return false;
+    }
+    return true;
+}
+
 qint32 JQNetworkConnect::sendPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
                                          const QVariantMap &appendData,
                                          const JQNetworkSucceedCallback &succeedCallback,
                                          const JQNetworkFailCallback &failCallback)
 {
-    if (markedForDeletion_) {
-        return 0;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("sendPayloadData", "runOnConnectThreadCallback_");
+    if (!canSend("sendPayloadData")) {
         return 0;
     }
     const qint32 randomFlag = nextRandomFlag();
@@ -285,11 +294,7 @@ qint32 JQNetworkConnect::sendVariantMapData(const QString &targetActionFlag, con
 qint32 JQNetworkConnect::replyPayloadData(const qint32 &randomFlag, const QByteArray &payloadData,
                                           const QVariantMap &appendData)
 {
-    if (markedForDeletion_) {
-        return 0;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("replyPayloadData", "runOnConnectThreadCallback_");
+    if (!canSend("replyPayloadData")) {
         return 0;
     }
     if (!readySendPayloadData(randomFlag, QString(), payloadData, appendData, {}, {})) {
@@ -307,11 +312,7 @@ qint32 JQNetworkConnect::replyVariantMapData(const qint32 &randomFlag, const QVa
 bool JQNetworkConnect::putPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
                                       const QVariantMap &appendData)
 {
-    if (markedForDeletion_) {
-        return false;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("putPayloadData", "runOnConnectThreadCallback_");
+    if (!canSend("putPayloadData")) {
         return false;
     }
     return readySendPayloadData(putRandomFlag, targetActionFlag, payloadData, appendData, {}, {});
@@ -328,11 +329,7 @@ qint32 JQNetworkConnect::sendFileData(const QString &targetActionFlag, const QFi
                                       const JQNetworkSucceedCallback &succeedCallback,
                                       const JQNetworkFailCallback &failCallback)
 {
-    if (markedForDeletion_) {
-        return 0;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("sendFileData", "runOnConnectThreadCallback_");
+    if (!canSend("sendFileData")) {
         return 0;
     }
     const qint32 randomFlag = nextRandomFlag();
@@ -346,11 +343,7 @@ qint32 JQNetworkConnect::sendFileData(const QString &targetActionFlag, const QFi
 qint32 JQNetworkConnect::replyFile(const qint32 &randomFlag, const QFileInfo &fileInfo,
                                    const QVariantMap &appendData)
 {
-    if (markedForDeletion_) {
-        return 0;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("replyFile", "runOnConnectThreadCallback_");
+    if (!canSend("replyFile")) {
         return 0;
     }
     if (!readySendFileData(randomFlag, QString(), fileInfo, appendData, {}, {})) {
@@ -362,11 +355,7 @@ qint32 JQNetworkConnect::replyFile(const qint32 &randomFlag, const QFileInfo &fi
 bool JQNetworkConnect::putFile(const QString &targetActionFlag, const QFileInfo &fileInfo,
                                const QVariantMap &appendData)
 {
-    if (markedForDeletion_) {
-        return false;
-    }
-    if (!runOnConnectThreadCallback_) {
-        logNull("putFile", "runOnConnectThreadCallback_");
+    if (!canSend("putFile")) {
         return false;
     }
     return readySendFileData(putRandomFlag, targetActionFlag, fileInfo, appendData, {}, {});

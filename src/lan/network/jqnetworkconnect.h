@@ -170,6 +170,7 @@ private:
     qint32 nextRandomFlag();
     bool shouldCompress(qint64 size) const;
     bool isOwnRandomFlag(qint32 randomFlag) const;
+    bool canSend(const char *function) const;
 
     bool readySendPayloadData(const qint32 &randomFlag, const QString &targetActionFlag,
                               const QByteArray &payloadData, const QVariantMap &appendData,
