@@ -1,3 +1,4 @@
+#include "privatexserver.h"
 #include "testhome.h"
 
 #include <QColor>
@@ -60,7 +61,7 @@ struct WindowInfo {
 class TestWindowDisplay : public QObject
 {
     Q_OBJECT
-    QProcess m_xserver;
+    orvane::test::PrivateXServer m_xserver;
     QString m_display;
 
     QString run(const QString &program, const QStringList &args)
@@ -141,27 +142,11 @@ class TestWindowDisplay : public QObject
 private slots:
     void initTestCase()
     {
-        // Xvfb picks a free display itself and writes its number once it accepts connections.
-        m_xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-dpi", "96", "-nolisten",
-                                 "tcp"});
-        QVERIFY2(m_xserver.waitForStarted(10000), "Xvfb is missing");
-        (void)QTest::qWaitFor([&] { return m_xserver.canReadLine() || m_xserver.state() != QProcess::Running; },
-                        30000);
-        const QByteArray number = m_xserver.readLine().trimmed();
-        QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-        m_display = QStringLiteral(":") + QString::fromLatin1(number);
-        // Under load the first client can still be turned away just after the number arrives.
-        QVERIFY2(QTest::qWaitFor([&] { return run("xwininfo", {"-root"}).contains("Width:"); }, 30000),
-                 "Xvfb accepts no client");
+        QVERIFY2(m_xserver.start(), "no Xvfb could be started");
+        m_display = m_xserver.display();
     }
 
-    void init() { QVERIFY2(m_xserver.state() == QProcess::Running, "the X server has ended"); }
-
-    void cleanupTestCase()
-    {
-        m_xserver.terminate();
-        m_xserver.waitForFinished(10000);
-    }
+    void init() { QVERIFY2(m_xserver.isRunning(), "the X server has ended"); }
 
     void windowPlacementAndColour_data()
     {
