@@ -148,8 +148,7 @@ bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QSt
     return true;
 }
 
-bool parseEvent(const QJsonValue &value, int index, const QSet<QString> &ids, VirtualEventSpec *out,
-                QString *error)
+bool parseEvent(const QJsonValue &value, int index, VirtualEventSpec *out, QString *error)
 {
     const QString where = QStringLiteral("event %1").arg(index);
     if (!value.isObject())
@@ -160,8 +159,6 @@ bool parseEvent(const QJsonValue &value, int index, const QSet<QString> &ids, Vi
     e.signal = o.value(QStringLiteral("signal")).toString();
     e.args = o.value(QStringLiteral("args")).toArray().toVariantList();
     e.afterMs = o.value(QStringLiteral("afterMs")).toInt(0);
-    if (!ids.contains(e.device))
-        return fail(error, where + QStringLiteral(": unknown device \"%1\"").arg(e.device));
     if (e.afterMs < 0)
         return fail(error, where + QStringLiteral(": negative afterMs"));
     const int signal = virtualSignalIndex(e.signal, e.args.size());
@@ -220,9 +217,11 @@ std::optional<VirtualScenario> parseVirtualScenario(const QByteArray &json, QStr
     const QJsonArray eventArray = events.toArray();
     for (int i = 0; i < eventArray.size(); ++i) {
         VirtualEventSpec e;
-        if (!parseEvent(eventArray.at(i), i, ids, &e, error))
+        if (!parseEvent(eventArray.at(i), i, &e, error))
             return std::nullopt;
-        s.events.append(e);
+        // Unplugging a device is deleting its entry: its events go quiet with it.
+        if (ids.contains(e.device))
+            s.events.append(e);
     }
     return s;
 }

@@ -100,6 +100,7 @@ private slots:
     void brokenScenarioKeepsTheDevices_data();
     void brokenScenarioKeepsTheDevices();
     void brokenEditKeepsTheDevices();
+    void deletingAnEntryUnplugsItsDevice();
     void presenceMovesWithEveryChangeOfTheSet();
 
 private:
@@ -473,8 +474,6 @@ void TestVirtualDevice::brokenScenarioKeepsTheDevices_data()
         << QByteArray(R"({"devices": [{"id": "a", "list": {}, "fail": {"getSleepTime": 3}}]})");
     QTest::newRow("negative delay") << QByteArray(
         R"({"devices": [{"id": "a", "list": {}, "delayMs": {"getSleepTime": -5}}]})");
-    QTest::newRow("event for an unknown device")
-        << QByteArray(R"({"devices": [], "events": [{"device": "zz", "signal": "emitResDefaultSet"}]})");
     QTest::newRow("event with an undeclared signal") << QByteArray(
         R"({"devices": [{"id": "a", "list": {}}], "events": [{"device": "a", "signal": "boom"}]})");
 }
@@ -493,6 +492,21 @@ void TestVirtualDevice::brokenScenarioKeepsTheDevices()
     QVERIFY(!VirtualDevices::loadScenario(file));
     QCOMPARE(VirtualDevices::presentDevices(), before);
     QCOMPARE(VirtualDevices::scenarioFile(), scenarioPath("faults.json"));
+}
+
+// The event naming the mouse stays behind in the file: the edit still applies.
+void TestVirtualDevice::deletingAnEntryUnplugsItsDevice()
+{
+    const QString file = m_dir.filePath("unplug.json");
+    const QJsonObject keyboard{{"id", "kb1"}, {"list", QJsonObject{{"path", "sim/kb1"}, {"name", "Y45"}}}};
+    const QJsonObject mouse{{"id", "ms1"}, {"list", QJsonObject{{"path", "sim/ms1"}, {"name", "JX230"}}}};
+    const QJsonArray events{QJsonObject{{"device", "ms1"}, {"signal", "emitResDefaultSet"}, {"afterMs", 0}}};
+    QVERIFY(writeScenario(file, QJsonObject{{"devices", QJsonArray{keyboard, mouse}}, {"events", events}}));
+    QVERIFY(startVirtualDevices(file));
+    QCOMPARE(VirtualDevices::presentDevices(), (QStringList{"kb1", "ms1"}));
+
+    QVERIFY(writeScenario(file, QJsonObject{{"devices", QJsonArray{keyboard}}, {"events", events}}));
+    QTRY_COMPARE(VirtualDevices::presentDevices(), QStringList{"kb1"});
 }
 
 void TestVirtualDevice::brokenEditKeepsTheDevices()
