@@ -2,6 +2,9 @@
 // Helpers for tests that run on the simulated device library. Header-only; tests live two
 // folders below tests/ (tests/<subsystem>/<area>), which ORVANE_TEST_SOURCE_DIR names.
 
+#include "platform/tolvodevice/basedevice.h"
+#include "platform/tolvodevice/devicefactory.h"
+#include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 
 #include <QDir>
@@ -73,6 +76,24 @@ inline QStringList journalOps(const QString &device = QString(), const QStringLi
 inline int journalCount(const QString &op, const QString &device = QString())
 {
     return journalLines(device, {op}).size();
+}
+
+// Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it.
+inline QSharedPointer<BaseDevice> openScenarioDevice(const QString &id)
+{
+    const QString path = QStringLiteral("sim/") + id;
+    for (const QVariant &v : QueryDevice(1).getDeviceList()) {
+        const QVariantMap entry = v.toMap();
+        if (entry.value("path").toString() != path)
+            continue;
+        const QString connectType = entry.value("connectType").toString();
+        QSharedPointer<BaseDevice> device =
+            BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
+        if (device && device->openDevice(path, entry.value("path_report").toString(),
+                                         entry.value("serial").toString(), connectType))
+            return device;
+    }
+    return {};
 }
 
 } // namespace orvane::test

@@ -97,7 +97,7 @@ class TestMsConfigManager : public QObject
         m_tasks = std::make_unique<ReadDataHandler>();
         m_reports = std::make_unique<Reports>(m_tasks.get());
         m_tasks->start();
-        m_device = openDevice("m1");
+        m_device = orvane::test::openScenarioDevice("m1");
         [&] { QVERIFY(m_device); }();
         m_tasks->setDevice(m_device.data());
         PointerCenter::instance()->createConfigManager(1, "M1", 3, m_tasks.get());

@@ -25,24 +25,6 @@ bool startScenario(const QString &name)
     return orvane::test::startVirtualDevices(orvane::test::scenarioPath(name));
 }
 
-// Opens the scenario device at "sim/<id>" the way the device wrapper does, owned by the caller.
-QSharedPointer<BaseDevice> openDevice(const QString &id)
-{
-    const QString path = QStringLiteral("sim/") + id;
-    for (const QVariant &v : QueryDevice(1).getDeviceList()) {
-        const QVariantMap entry = v.toMap();
-        if (entry.value("path").toString() != path)
-            continue;
-        const QString connectType = entry.value("connectType").toString();
-        QSharedPointer<BaseDevice> device =
-            BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
-        if (device && device->openDevice(path, entry.value("path_report").toString(),
-                                         entry.value("serial").toString(), connectType))
-            return device;
-    }
-    return {};
-}
-
 // The journal lines of the device calls that reached one device.
 QVector<QJsonObject> deviceCalls(const QString &id)
 {
@@ -336,7 +318,7 @@ private slots:
         QFETCH(int, refusals);
 
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         QVERIFY(device);
         ReadDataHandler &h = startHandler(device);
 
@@ -359,7 +341,7 @@ private slots:
     void pausedRequestsWaitAndResumeKeepsOnlyCommands()
     {
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
 
         h.setPause(true);
@@ -401,7 +383,7 @@ private slots:
     void firmwareVersionsWaitASecondAndAreNeverGivenUp()
     {
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
 
         h.setReadCurConfigInfo();
@@ -539,7 +521,7 @@ private slots:
         QFETCH(QStringList, calls);
 
         QVERIFY(startScenario("tasks-info.json"));
-        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        const QSharedPointer<BaseDevice> opened = orvane::test::openScenarioDevice(device);
         QVERIFY(opened);
         ReadDataHandler &h = startHandler(opened);
 
@@ -620,7 +602,7 @@ private slots:
         QFETCH(QStringList, errors);
 
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        const QSharedPointer<BaseDevice> opened = orvane::test::openScenarioDevice(device);
         ReadDataHandler &h = startHandler(opened);
 
         h.setReadMacros(ids);
@@ -673,7 +655,7 @@ private slots:
         QFETCH(QJsonObject, reply);
 
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> station = openDevice("st1");
+        const QSharedPointer<BaseDevice> station = orvane::test::openScenarioDevice("st1");
         ReadDataHandler &h = startHandler(station);
         if (taskType == 31)
             h.setReadDgCurLightModel(lightType);
@@ -717,7 +699,7 @@ private slots:
         QFETCH(QJsonObject, reply);
 
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> opened = openDevice(device);
+        const QSharedPointer<BaseDevice> opened = orvane::test::openScenarioDevice(device);
         ReadDataHandler &h = startHandler(opened);
         h.setReadMsCrossInfo();
         QVERIFY(m_recorder->waitIdle());
@@ -740,7 +722,7 @@ private slots:
     {
         QFETCH(bool, ownerLetsGo);
         QVERIFY(startScenario("tasks-engine.json"));
-        QSharedPointer<BaseDevice> device = openDevice("kb1");
+        QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
 
         h.setReadCurConfigInfo();
@@ -777,7 +759,7 @@ private slots:
     void refusedRTChoiceIsReported()
     {
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> device = openDevice("kb2");
+        const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb2");
         ReadDataHandler &h = startHandler(device);
         h.setWriteGlobalRTConfigID(2);
         QVERIFY(m_recorder->waitIdle());
@@ -790,7 +772,7 @@ private slots:
     void clearingTheQueueLetsTheRunningReadFinish()
     {
         QVERIFY(startScenario("tasks-engine.json"));
-        const QSharedPointer<BaseDevice> device = openDevice("kb1");
+        const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
         h.setReadCurConfigInfo();
         h.setReadDynamicLightList();

@@ -4,29 +4,9 @@
 
 using namespace transfertest;
 
-class ExportTest : public QObject
+class ExportTest : public TransferFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ReadDataHandler> m_handler;
-    std::unique_ptr<Reports> m_reports;
-    QSharedPointer<BaseDevice> m_device;
-
-    // A handler pointed at one device of the transfer scenario (none for an empty id).
-    ReadDataHandler &handlerFor(const QString &id, const QJsonObject &patch = {})
-    {
-        [&] { QVERIFY(startTransferScenario(id, patch)); }();
-        m_handler = std::make_unique<ReadDataHandler>();
-        m_reports = std::make_unique<Reports>(m_handler.get());
-        if (!id.isEmpty()) {
-            m_device = openDevice(id);
-            [&] { QVERIFY(m_device); }();
-            m_handler->setDevice(m_device.data());
-        }
-        VirtualDevices::clearJournal();
-        MessageLog::clear();
-        return *m_handler;
-    }
 
     QVariantMap onlySettings() const
     {
@@ -37,13 +17,7 @@ class ExportTest : public QObject
 private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
 
-    void cleanup()
-    {
-        m_reports.reset();
-        m_handler.reset();
-        m_device.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { resetTransfer(); }
 
     // The list of the device type and connection; only supported tasks are numbered.
     void numbering_data()

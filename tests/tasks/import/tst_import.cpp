@@ -34,41 +34,14 @@ QJsonObject comparable(const QVariantMap &settings, const QStringList &skipped, 
 
 } // namespace
 
-class ImportTest : public QObject
+class ImportTest : public TransferFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ReadDataHandler> m_handler;
-    std::unique_ptr<Reports> m_reports;
-    QSharedPointer<BaseDevice> m_device;
-
-    // A running handler pointed at one device of the transfer scenario.
-    ReadDataHandler &handlerFor(const QString &id, const QJsonObject &patch = {})
-    {
-        [&] { QVERIFY(startTransferScenario(id, patch)); }();
-        m_handler = std::make_unique<ReadDataHandler>();
-        m_reports = std::make_unique<Reports>(m_handler.get());
-        m_handler->start();
-        m_device = openDevice(id);
-        [&] { QVERIFY(m_device); }();
-        m_handler->setDevice(m_device.data());
-        VirtualDevices::clearJournal();
-        MessageLog::clear();
-        return *m_handler;
-    }
 
     void importAndWait(const QVariantMap &data, int writeType = 0)
     {
         m_handler->onWriteDeviceData(data, writeType);
         QVERIFY(m_reports->waitIdle());
-    }
-
-    // Pointed at another device of the same scenario, without restarting the library.
-    void pointAt(const QString &id)
-    {
-        m_device = openDevice(id);
-        [&] { QVERIFY(m_device); }();
-        m_handler->setDevice(m_device.data());
     }
 
     QVariantMap exportNow()
@@ -82,13 +55,7 @@ class ImportTest : public QObject
 private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
 
-    void cleanup()
-    {
-        m_reports.reset();
-        m_handler.reset();
-        m_device.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { resetTransfer(); }
 
     // What reaches the device for a data map, and what the run reports.
     void writes_data()
@@ -226,7 +193,7 @@ private slots:
         QFETCH(QVariantList, progress);
         QFETCH(QString, error);
 
-        handlerFor(device, patch);
+        handlerFor(device, patch, Worker::Running);
         importAndWait(data.toVariantMap());
 
         QCOMPARE(deviceCalls(device, {"set", "add"}), calls);
@@ -282,7 +249,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QJsonArray, calls);
 
-        handlerFor(device);
+        handlerFor(device, {}, Worker::Running);
         importAndWait(data.toVariantMap());
 
         QCOMPARE(deviceCalls(device, {"set", "add"}), calls);
@@ -319,7 +286,7 @@ private slots:
         QFETCH(QStringList, taskOps);
         QFETCH(int, pause);
 
-        handlerFor(device);
+        handlerFor(device, {}, Worker::Running);
         importAndWait(data.toVariantMap());
 
         const QVector<qint64> gaps = gapsBetween(device, taskOps);
@@ -340,7 +307,7 @@ private slots:
     // The stored profile is written at every device open: the effects must not pile up.
     void importTwiceKeepsEffects()
     {
-        handlerFor("kbB");
+        handlerFor("kbB", {}, Worker::Running);
         const QVariantMap data = dataMap("keyboard-data.json");
         const QStringList effects{"CustomLightModelInfo", "CustomLightModel"};
 
@@ -402,7 +369,7 @@ private slots:
         QFETCH(QStringList, skipped);
         QFETCH(QStringList, narrowed);
 
-        handlerFor(a);
+        handlerFor(a, {}, Worker::Running);
         const QVariantMap exportA = exportNow();
         const QJsonObject stateA = stateOf(a, entries);
         pointAt(b);

@@ -19,6 +19,8 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <memory>
+
 namespace transfertest
 {
 
@@ -77,24 +79,6 @@ inline bool startTransferScenario(const QString &deviceId = QString(), const QJs
     const QString file = QDir(folder).filePath(QStringLiteral("scenario.json"));
     return QDir().mkpath(folder) && orvane::test::writeScenario(file, scenario) &&
            orvane::test::startVirtualDevices(file);
-}
-
-// Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it.
-inline QSharedPointer<BaseDevice> openDevice(const QString &id)
-{
-    const QString path = QStringLiteral("sim/") + id;
-    for (const QVariant &v : QueryDevice(1).getDeviceList()) {
-        const QVariantMap entry = v.toMap();
-        if (entry.value("path").toString() != path)
-            continue;
-        const QString connectType = entry.value("connectType").toString();
-        QSharedPointer<BaseDevice> device =
-            BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
-        if (device && device->openDevice(path, entry.value("path_report").toString(),
-                                         entry.value("serial").toString(), connectType))
-            return device;
-    }
-    return {};
 }
 
 // The device calls that reached a device, as [op, args...], without the bookkeeping calls.
@@ -198,5 +182,48 @@ inline QJsonValue jsonOf(const QVariant &value)
 {
     return QJsonValue::fromVariant(value);
 }
+
+// A task engine pointed at one device of the transfer scenario, with its reports; the tests of the
+// export and the import derive from it and call resetTransfer() from their cleanup.
+class TransferFixture : public QObject
+{
+protected:
+    std::unique_ptr<ReadDataHandler> m_handler;
+    std::unique_ptr<Reports> m_reports;
+    QSharedPointer<BaseDevice> m_device;
+
+    enum class Worker { Idle, Running };
+
+    // No device for an empty id.
+    ReadDataHandler &handlerFor(const QString &id, const QJsonObject &patch = {}, Worker worker = Worker::Idle)
+    {
+        [&] { QVERIFY(startTransferScenario(id, patch)); }();
+        m_handler = std::make_unique<ReadDataHandler>();
+        m_reports = std::make_unique<Reports>(m_handler.get());
+        if (worker == Worker::Running)
+            m_handler->start();
+        if (!id.isEmpty())
+            pointAt(id);
+        VirtualDevices::clearJournal();
+        MessageLog::clear();
+        return *m_handler;
+    }
+
+    // Pointed at another device of the same scenario, without restarting the library.
+    void pointAt(const QString &id)
+    {
+        m_device = orvane::test::openScenarioDevice(id);
+        [&] { QVERIFY(m_device); }();
+        m_handler->setDevice(m_device.data());
+    }
+
+    void resetTransfer()
+    {
+        m_reports.reset();
+        m_handler.reset();
+        m_device.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
 
 } // namespace transfertest
