@@ -199,8 +199,8 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
     }
     if (scenario->has_value())
         return true;
-    qWarning().noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file << ":" << error
-                         << "- the devices stay as they were";
+    qCritical().noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file << ":" << error
+                          << "- the devices stay as they were";
     return false;
 }
 
@@ -275,8 +275,8 @@ void VirtualBackend::reloadWatched()
     QString error;
     const std::optional<VirtualScenario> scenario = parseVirtualScenario(data, &error);
     if (!scenario) {
-        qWarning().noquote() << "VirtualDevices::reloadWatched() Cannot use the edited scenario"
-                             << m_watchedFile << ":" << error << "- the devices stay as they were";
+        qCritical().noquote() << "VirtualDevices::reloadWatched() Cannot use the edited scenario"
+                              << m_watchedFile << ":" << error << "- the devices stay as they were";
         notifyApplied(m_watchedFile, false);
         return;
     }

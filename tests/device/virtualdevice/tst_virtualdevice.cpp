@@ -488,7 +488,7 @@ void TestVirtualDevice::brokenScenarioKeepsTheDevices()
     f.close();
     const QStringList before = VirtualDevices::presentDevices();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot use the scenario.*broken\\.json"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot use the scenario.*broken\\.json"));
     QVERIFY(!VirtualDevices::loadScenario(file));
     QCOMPARE(VirtualDevices::presentDevices(), before);
     QCOMPARE(VirtualDevices::scenarioFile(), scenarioPath("faults.json"));
@@ -518,7 +518,7 @@ void TestVirtualDevice::brokenEditKeepsTheDevices()
     const QStringList before = VirtualDevices::presentDevices();
 
     QSignalSpy applied(VirtualDevices::instance(), &VirtualDevices::scenarioApplied);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot use the edited scenario"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot use the edited scenario"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("{\"devices\": [");
