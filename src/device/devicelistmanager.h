@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/devicedatainfo.h"
-#include "device/devicepairmanager.h"
 #include "device/devicemodel.h"
+#include "device/devicepairmanager.h"
 
 #include <QObject>
 #include <QPointer>

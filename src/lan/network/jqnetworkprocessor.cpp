@@ -338,8 +338,9 @@ void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> 
                            << "no available slots in processor:" << processor->metaObject()->className();
 }
 
-JQNetworkProcessor::PackageCallback JQNetworkProcessor::packageCallback(
-    const QMap<QString, PackageCallback> &callbacks, const JQNetworkPackage &package, const char *owner)
+JQNetworkProcessor::PackageCallback
+JQNetworkProcessor::packageCallback(const QMap<QString, PackageCallback> &callbacks,
+                                    const JQNetworkPackage &package, const char *owner)
 {
     const QString name = package.targetActionFlag();
     if (name.isEmpty()) {

@@ -1,9 +1,9 @@
+#include "messagelog.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
-#include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 

@@ -2,12 +2,12 @@
 // Helpers of the settings export and import tests: the transfer scenario with a per-test patch,
 // opened devices, the handler's reports and the journal's device calls.
 
+#include "messagelog.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
-#include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -195,7 +195,8 @@ protected:
     enum class Worker { Idle, Running };
 
     // No device for an empty id.
-    ReadDataHandler &handlerFor(const QString &id, const QJsonObject &patch = {}, Worker worker = Worker::Idle)
+    ReadDataHandler &handlerFor(const QString &id, const QJsonObject &patch = {},
+                                Worker worker = Worker::Idle)
     {
         [&] { QVERIFY(startTransferScenario(id, patch)); }();
         m_handler = std::make_unique<ReadDataHandler>();
