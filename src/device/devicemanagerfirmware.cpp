@@ -244,6 +244,12 @@ void DeviceManager::fetchRemoteFwVersion()
         onDownloadRemoteFwVersionFinished(false);
         return;
     }
+    // Without its repository name the address would name the repository's root.
+    if (m_realName.isEmpty()) {
+        qDebug() << "DeviceManager::fetchRemoteFwVersion(): the device reports no DeviceRealName";
+        onDownloadRemoteFwVersionFinished(false);
+        return;
+    }
     m_updateManager->downloadFile(versionFileAddress(base, m_realName), path);
 }
 

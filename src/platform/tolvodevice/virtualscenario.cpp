@@ -87,6 +87,7 @@ void applyDefaults(VirtualDeviceSpec &d)
             d.info.insert(key, value);
     };
     fill(QStringLiteral("DeviceName"), shortName(d.list.value(QStringLiteral("name")).toString()));
+    fill(QStringLiteral("DeviceRealName"), d.list.value(QStringLiteral("name")).toString());
     fill(QStringLiteral("DeviceType"), d.list.value(QStringLiteral("type")).toInt());
     fill(QStringLiteral("ConnectType"), d.list.value(QStringLiteral("connectType")).toString());
     fill(QStringLiteral("ChipType"), 0);

@@ -53,6 +53,7 @@ QJsonObject scenario()
              device("kb", "Y45", "wired", 0, {{"DeviceRealName", "Y45"}, {"ChipType", 2}},
                     {{"FwVersion", fw}}),
              device("silent", "M7", "wired", 1, {{"DeviceRealName", "M7"}, {"ChipType", 2}}),
+             device("anon", "M8", "wired", 1, {{"DeviceRealName", ""}, {"ChipType", 2}}, {{"FwVersion", fw}}),
          }}};
 }
 
@@ -88,6 +89,7 @@ private slots:
     void receivers();
     void lateDownloadIsDropped();
     void unsetServiceSendsNothing();
+    void deviceWithoutRepositoryNameSendsNothing();
     void retryOnASilentDevice();
     void forcedUpgrade_data();
     void forcedUpgrade();
@@ -117,7 +119,7 @@ void TestFirmwareCheck::initTestCase()
             if (!info || !info->getDeviceDataInfo().isOpen)
                 return false;
         }
-        return m_handler->getDeviceInfoList().size() == 7;
+        return m_handler->getDeviceInfoList().size() == 8;
     }));
     m_view = std::make_unique<MQuickView>(0, 0);
 }
@@ -293,6 +295,16 @@ void TestFirmwareCheck::unsetServiceSendsNothing()
     QCOMPARE(m_services->requests().size(), 0);
     QVERIFY(!m_session->firmwareUpdated());
     QVERIFY(!m_session->dongleUpdated());
+}
+
+void TestFirmwareCheck::deviceWithoutRepositoryNameSendsNothing()
+{
+    serve("", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
+    m_session->checkForUpdate(row("anon"));
+    m_session->onGetFwVersion(versions("1.0"));
+    QTest::qWait(200);
+    QCOMPARE(m_services->requests().size(), 0);
+    QVERIFY(!m_session->firmwareUpdated());
 }
 
 void TestFirmwareCheck::retryOnASilentDevice()

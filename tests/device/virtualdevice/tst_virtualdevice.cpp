@@ -133,13 +133,14 @@ void TestVirtualDevice::faultForms_data()
         << "getSleepTime" << QVariantList{busy, busy, busy};
     QTest::newRow("false fails every call") << "ms1"
                                             << "setSleepTime" << QVariantList{false, false, false};
-    QTest::newRow("times 2 then success")
-        << "ms1"
-        << "getDeviceInfo"
-        << QVariantList{
-               unsupported, unsupported,
-               QVariantMap{
-                   {"DeviceName", "JX230"}, {"DeviceType", 1}, {"ConnectType", "wireless"}, {"ChipType", 0}}};
+    QTest::newRow("times 2 then success") << "ms1"
+                                          << "getDeviceInfo"
+                                          << QVariantList{unsupported, unsupported,
+                                                          QVariantMap{{"DeviceName", "JX230"},
+                                                                      {"DeviceRealName", "JX230"},
+                                                                      {"DeviceType", 1},
+                                                                      {"ConnectType", "wireless"},
+                                                                      {"ChipType", 0}}};
     QTest::newRow("scripted reply verbatim once, then the state")
         << "ms2"
         << "getSleepTime"
@@ -179,8 +180,11 @@ void TestVirtualDevice::missingInformationComesFromTheList()
 {
     QSharedPointer<BaseDevice> ble = openDevice("bt1");
     const QVariantMap info = ble->getDeviceInfo();
-    QCOMPARE(info, QVariantMap(
-                       {{"DeviceName", "N500"}, {"DeviceType", 1}, {"ConnectType", "ble"}, {"ChipType", 3}}));
+    QCOMPARE(info, QVariantMap({{"DeviceName", "N500"},
+                                {"DeviceRealName", "N500_ble"},
+                                {"DeviceType", 1},
+                                {"ConnectType", "ble"},
+                                {"ChipType", 3}}));
     QVERIFY(!info.contains("OldDeviceType"));
 
     QueryDevice query(1);
