@@ -267,6 +267,11 @@ void DeviceManager::fetchRemoteDongleVersion()
         onDownloadRemoteDongleVersionFinished(false);
         return;
     }
+    if (m_receiverKind.isEmpty()) {
+        qDebug() << "DeviceManager::fetchRemoteDongleVersion(): no receiver kind for this device";
+        onDownloadRemoteDongleVersionFinished(false);
+        return;
+    }
     m_updateManager->downloadFile(versionFileAddress(base, m_receiverKind), path);
 }
 

@@ -54,6 +54,7 @@ QJsonObject scenario()
                     {{"FwVersion", fw}}),
              device("silent", "M7", "wired", 1, {{"DeviceRealName", "M7"}, {"ChipType", 2}}),
              device("anon", "M8", "wired", 1, {{"DeviceRealName", ""}, {"ChipType", 2}}, {{"FwVersion", fw}}),
+             device("st", "NQF4 PLUS", "wired", 5, {{"ChipType", 2}}, {{"FwVersion", fw}}),
          }}};
 }
 
@@ -89,7 +90,7 @@ private slots:
     void receivers();
     void lateDownloadIsDropped();
     void unsetServiceSendsNothing();
-    void deviceWithoutRepositoryNameSendsNothing();
+    void emptyNamesFetchNothing();
     void retryOnASilentDevice();
     void forcedUpgrade_data();
     void forcedUpgrade();
@@ -119,7 +120,7 @@ void TestFirmwareCheck::initTestCase()
             if (!info || !info->getDeviceDataInfo().isOpen)
                 return false;
         }
-        return m_handler->getDeviceInfoList().size() == 8;
+        return m_handler->getDeviceInfoList().size() == 9;
     }));
     m_view = std::make_unique<MQuickView>(0, 0);
 }
@@ -297,7 +298,8 @@ void TestFirmwareCheck::unsetServiceSendsNothing()
     QVERIFY(!m_session->dongleUpdated());
 }
 
-void TestFirmwareCheck::deviceWithoutRepositoryNameSendsNothing()
+// An empty folder name would address the repository's root file.
+void TestFirmwareCheck::emptyNamesFetchNothing()
 {
     serve("", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
     m_session->checkForUpdate(row("anon"));
@@ -305,6 +307,17 @@ void TestFirmwareCheck::deviceWithoutRepositoryNameSendsNothing()
     QTest::qWait(200);
     QCOMPARE(m_services->requests().size(), 0);
     QVERIFY(!m_session->firmwareUpdated());
+
+    // No installed version goes on to the receiver file, which a station has no kind for.
+    serve("NQF4 PLUS", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
+    m_session->checkForUpdate(row("st"));
+    m_session->onGetFwVersion(versions(""));
+    QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
+    QTest::qWait(200);
+    QCOMPARE(m_services->requests().size(), 1);
+    QCOMPARE(m_services->requests().first().rawPath,
+             QString("/TolvoDriver/Firmware/NQF4%20PLUS/version.json"));
+    QVERIFY(!m_session->dongleUpdated());
 }
 
 void TestFirmwareCheck::retryOnASilentDevice()
