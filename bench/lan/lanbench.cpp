@@ -1,9 +1,10 @@
 // Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1, through the
 // transport and through --raw (a plain socket), alternating, and prints the median MB/s of each.
 // The copies' SHA-256 are checked after the timed runs.
+#include "lan/probe/payloadcheck.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -61,17 +62,6 @@ bool writeRandomFile(const QString &path, qint64 size)
         }
     }
     return true;
-}
-
-QByteArray sha256(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
 }
 
 // One timed transfer; returns the sender's MB/s, or a negative value on failure.
@@ -139,9 +129,9 @@ int main(int argc, char *argv[])
     }
     std::printf("median:  transport %8.1f MB/s   raw %8.1f MB/s\n", median(transport), median(raw));
 
-    const QByteArray expected = sha256(source);
-    const QByteArray transportCopy = sha256(dir.filePath("transport/source.bin"));
-    const QByteArray rawCopy = sha256(dir.filePath("raw/raw-1"));
+    const QByteArray expected = probe::sha256OfFile(source).toLatin1();
+    const QByteArray transportCopy = probe::sha256OfFile(dir.filePath("transport/source.bin")).toLatin1();
+    const QByteArray rawCopy = probe::sha256OfFile(dir.filePath("raw/raw-1")).toLatin1();
     const bool match = !expected.isEmpty() && transportCopy == expected && rawCopy == expected;
     std::printf("SHA-256 source %s\n        transport %s\n        raw       %s\n%s\n", expected.constData(),
                 transportCopy.constData(), rawCopy.constData(), match ? "both copies match" : "MISMATCH");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payloadcheck.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -12,12 +14,6 @@ QJsonObject makeEvent(const char *name);
 
 // MB/s (10^6 bytes per second) of `bytes` moved in `ms`.
 double megabytesPerSecond(qint64 bytes, qint64 ms);
-
-QString sha256Hex(const QByteArray &data);
-QString sha256OfFile(const QString &path);
-
-// Reproducible pseudo-random bytes (splitmix64), the same generator as the tests'.
-QByteArray randomBytes(qint64 size, quint64 seed);
 
 // Parses `arguments` (after the command name); on an error prints it and returns false.
 bool parseOptions(QCommandLineParser &parser, const QString &command, const QStringList &arguments);

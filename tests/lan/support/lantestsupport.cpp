@@ -239,25 +239,6 @@ SilentListener::~SilentListener()
     }
 }
 
-QByteArray randomBytes(qint64 size, quint64 seed)
-{
-    QByteArray data(static_cast<int>(size), Qt::Uninitialized);
-    // splitmix64, eight bytes per step
-    quint64 state = seed;
-    char *out = data.data();
-    qint64 i = 0;
-    while (i < size) {
-        quint64 z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        z ^= z >> 31;
-        for (int b = 0; b < 8 && i < size; ++b, ++i) {
-            out[i] = static_cast<char>(z >> (8 * b));
-        }
-    }
-    return data;
-}
-
 bool writeRandomFile(const QString &path, qint64 size, quint64 seed)
 {
     QFile file(path);
@@ -273,22 +254,6 @@ bool writeRandomFile(const QString &path, qint64 size, quint64 seed)
         }
     }
     return true;
-}
-
-QString sha256OfFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-QString sha256Hex(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
 } // namespace lantest

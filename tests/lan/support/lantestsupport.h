@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lan/probe/payloadcheck.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -75,10 +77,10 @@ private:
     quint16 port_ = 0;
 };
 
-// Reproducible pseudo-random bytes, fast enough for hundreds of MiB under sanitizers.
-QByteArray randomBytes(qint64 size, quint64 seed);
+// The probe's payloads and digests, so a seed names the same bytes in the tests and in the probe.
+using probe::randomBytes;
+using probe::sha256Hex;
+using probe::sha256OfFile;
 bool writeRandomFile(const QString &path, qint64 size, quint64 seed);
-QString sha256OfFile(const QString &path);
-QString sha256Hex(const QByteArray &data);
 
 } // namespace lantest
