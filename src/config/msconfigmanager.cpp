@@ -464,7 +464,8 @@ void MsConfigManager::saveConfigValue(const QString &key, const QVariantMap &val
 
 QVariantMap MsConfigManager::currentConfig(const QString &key)
 {
-    return readCurrentProfile([&key](const QJsonObject &profile) { return mouseCurrentConfig(profile, key); });
+    return readCurrentProfile(
+        [&key](const QJsonObject &profile) { return mouseCurrentConfig(profile, key); });
 }
 
 QVariantMap MsConfigManager::loadConfig(const QString &path)

@@ -13,14 +13,15 @@ public:
     static void install(DebugLines debug = ForwardDebug)
     {
         s_forwardDebug = debug == ForwardDebug;
-        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
-            {
-                QMutexLocker lock(&s_mutex);
-                s_lines.append(msg);
-            }
-            if (type != QtDebugMsg || s_forwardDebug)
-                s_previous(type, ctx, msg);
-        });
+        s_previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &ctx, const QString &msg) {
+                {
+                    QMutexLocker lock(&s_mutex);
+                    s_lines.append(msg);
+                }
+                if (type != QtDebugMsg || s_forwardDebug)
+                    s_previous(type, ctx, msg);
+            });
     }
     static void clear()
     {

@@ -127,7 +127,7 @@ bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, c
 #define VIRTUAL_ACCEPTED_COMMAND(op)                                                                         \
     bool VirtualDevice::op()                                                                                 \
     {                                                                                                        \
-        return call(QStringLiteral(#op), {}, BaseDevice::op(), [](VirtualDeviceState &) { return true; });  \
+        return call(QStringLiteral(#op), {}, BaseDevice::op(), [](VirtualDeviceState &) { return true; });   \
     }
 
 VIRTUAL_ACCEPTED_COMMAND(initDevice)
@@ -284,7 +284,6 @@ VIRTUAL_STATE_READ(getScreenState, "ScreenState")
 VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
 VIRTUAL_STATE_READ(getDefaultConfig, "DefaultConfig")
 VIRTUAL_STATE_READ(getWinLock, "WinLock")
-
 
 // Keyboard firmwares name the active set "ID" or "CurrentID"; the simulated one answers both.
 QVariantMap VirtualDevice::getGlobalRTConfigID()
@@ -725,7 +724,8 @@ QVariantMap VirtualDevice::getReturnRate()
         QVariantMap reply = d.reply(QStringLiteral("ReturnRate"));
         QVariantMap data = reply.value(QStringLiteral("DataMap")).toMap();
         // A scenario may state "ReturnRate" apart; otherwise it is the wired rate.
-        if (!data.contains(QStringLiteral("ReturnRate")) && data.contains(QStringLiteral("WiredReturnRate"))) {
+        if (!data.contains(QStringLiteral("ReturnRate")) &&
+            data.contains(QStringLiteral("WiredReturnRate"))) {
             data.insert(QStringLiteral("ReturnRate"), data.value(QStringLiteral("WiredReturnRate")));
             reply.insert(QStringLiteral("DataMap"), data);
         }

@@ -1,9 +1,9 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 
-#include <memory>
 #include "profilecases.h"
 #include "testhome.h"
+#include <memory>
 
 using namespace profilecases;
 

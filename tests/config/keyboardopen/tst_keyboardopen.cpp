@@ -7,8 +7,8 @@
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "profilecases.h"
-#include "tasks/readdatahandler.h"
 #include "sessionfixture.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 

@@ -5,8 +5,8 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
-#include "tasks/readdatahandler.h"
 #include "sessionfixture.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
