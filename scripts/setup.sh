@@ -27,3 +27,19 @@ orvane_build() {
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >&2
   cmake --build "$ROOT/$dir" -j"${ORVANE_JOBS:-$(nproc)}" >&2
 }
+
+# Checks that need no build: C++ layout (clang-format) and QML syntax (qmllint). A failure names its
+# files and stops the run before the build.
+orvane_check_sources() {
+  local out failed=0
+  out=$(cd "$ROOT" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+        xargs -0 clang-format --dry-run -Werror 2>&1) || {
+    grep -oE '^[^ :]+\.(cpp|h):' <<<"$out" | sort -u | sed 's/:$//; s/^/format: differs from .clang-format: /' >&2
+    failed=1
+  }
+  out=$(cd "$ROOT" && find qml -name '*.qml' -print0 | sort -z | xargs -0 qmllint 2>&1) || {
+    grep -E '\.qml:' <<<"$out" | sed 's/^/qmllint: /' >&2
+    failed=1
+  }
+  return $failed
+}
