@@ -88,4 +88,9 @@ function(orvane_add_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_QUICK_BACKEND=software")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+  # Without a display the offscreen platform loads no GL driver at all. A test that needs the shared
+  # X server says so with the "display" label; X servers of its own a test starts itself.
+  if(NOT "display" IN_LIST ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "DISPLAY=unset:")
+  endif()
 endfunction()

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace orvane::test
 {
@@ -19,10 +20,26 @@ void setEnv(const char *name, const QString &value)
 {
     qputenv(name, QFile::encodeName(value));
 }
+
+// Mesa's software GL driver is unloaded at exit while its libraries still hold memory, so the leak
+// check would report that memory from an unknown module, past any suppression. Kept loaded, the
+// driver's frames keep their names and its own leaks stay apart from ours. Only a test with an X
+// display loads GL at all.
+void keepGlDriverLoaded()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    for (const char *path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", "/usr/lib/dri/swrast_dri.so"}) {
+        if (dlopen(path, RTLD_LAZY | RTLD_NODELETE))
+            return;
+    }
+}
 } // namespace
 
 QString isolateHome()
 {
+    keepGlDriverLoaded();
     if (!g_home) {
         g_home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/orvane-test-XXXXXX"));
         std::atexit([] { delete g_home; });

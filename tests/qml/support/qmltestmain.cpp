@@ -12,7 +12,6 @@
 
 int main(int argc, char **argv)
 {
-    keepGlDriverLoaded();
     orvane::test::isolateHome();
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));

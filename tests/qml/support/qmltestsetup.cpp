@@ -9,8 +9,6 @@
 #include <QQmlEngine>
 #include <QQmlError>
 
-#include <dlfcn.h>
-
 QStringList QmlWarnings::take()
 {
     QStringList warnings;
@@ -63,9 +61,4 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     }
 
     publishAbsentManagers(context);
-}
-
-void keepGlDriverLoaded()
-{
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
 }

@@ -27,7 +27,3 @@ class QmlTestSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);
 };
-
-// Mesa's software GL driver is unloaded at exit while its libraries still hold memory; the leak
-// check would report that memory from an unknown module, past any suppression. Call first in main.
-void keepGlDriverLoaded();
