@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -19,6 +20,29 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString logFile(const QString &home)
+{
+    return home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+}
+
+// Waits for the condition while the program runs. Fails at once when the program ends, and at the
+// deadline without QTRY's extra wait, showing the program's log either way.
+bool waitFor(const std::function<bool()> &condition, QProcess &orvane, const QString &home, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (orvane.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            qInfo().noquote() << (orvane.state() == QProcess::NotRunning ? "orvane ended early;"
+                                                                         : "time-out;")
+                              << "its log:\n"
+                              << readFile(logFile(home)).right(4000);
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 QString newHome(const QString &name)
@@ -61,10 +85,10 @@ private slots:
             orvane.waitForFinished(10000);
         });
         const QString config = home + "/.config/Tolvo/Orvane/configs/config.json";
-        const QString log =
-            home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains("service unavailable (ORVANE_URL_SOFTWARE not set)"),
-                                 60000);
+        const QString log = logFile(home);
+        QVERIFY(waitFor(
+            [&] { return readFile(log).contains("service unavailable (ORVANE_URL_SOFTWARE not set)"); },
+            orvane, home, 60000));
 
         const QJsonObject stored = QJsonDocument::fromJson(readFile(config)).object();
         const QJsonObject expected{{"StartUpAuto", "false"},    {"PopWindow", "false"},
@@ -102,7 +126,7 @@ private slots:
             orvane.waitForFinished(10000);
         });
         const QString local = home + "/.local/share/Tolvo/Orvane/software/version.json";
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(local), versionFile, 60000);
+        QVERIFY(waitFor([&] { return readFile(local) == versionFile; }, orvane, home, 60000));
 
         QCOMPARE(services.requests().size(), 1);
         const auto request = services.requests().first();
