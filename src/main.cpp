@@ -1,3 +1,4 @@
+#include "app/applog.h"
 #include "app/buildconstants.h"
 #include "app/edition.h"
 #include "app/filelog.h"
@@ -30,9 +31,9 @@ int main(int argc, char *argv[])
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);
     installLogHandler();
-    qInfo().noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
-                             .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
-                             .arg(QCoreApplication::applicationPid());
+    qCInfo(lcApp).noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
+                                   .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
+                                   .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
     KbConfigManager::registerConverter();
     MsConfigManager::registerConverter();

@@ -1,5 +1,6 @@
 #include "configengine.h"
 
+#include "app/applog.h"
 #include "platform/os/atomicfile.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void ConfigEngine::setAppPaths(const QMap<QString, QString> &paths)
                  QStringLiteral("/config.json");
     m_defaultFile = appDirPath() + QStringLiteral("/default") + QStringLiteral("/config.json");
     if (!createConfigFile())
-        qDebug() << "Create User Config Error.";
+        qCDebug(lcApp) << "Create User Config Error.";
 }
 
 bool ConfigEngine::createConfigFile()
@@ -86,12 +87,12 @@ bool ConfigEngine::setAsideDamagedFile()
 {
     const QString target = AtomicFile::setAside(m_userFile);
     if (target.isEmpty()) {
-        qCritical().noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                              << "holds no JSON object and could not be moved aside";
+        qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
+                                    << "holds no JSON object and could not be moved aside";
         return false;
     }
-    qCritical().noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                          << "holds no JSON object; moved to" << target;
+    qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
+                                << "holds no JSON object; moved to" << target;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "configsetmanager.h"
+
 #include "platform/os/atomicfile.h"
 
+#include "app/applog.h"
 #include "app/buildconstants.h"
 #include "app/configengine.h"
 #include "app/edition.h"
@@ -332,7 +334,8 @@ void ConfigSetManager::enableWindowsNotifications()
         m_platform.enableNotifications();
         return;
     }
-    qDebug() << "ConfigSetManager::enableWindowsNotifications() desktop notifications need no switch here";
+    qCDebug(lcApp)
+        << "ConfigSetManager::enableWindowsNotifications() desktop notifications need no switch here";
 }
 
 void ConfigSetManager::openWebsite(const QString &url)
@@ -340,7 +343,7 @@ void ConfigSetManager::openWebsite(const QString &url)
     // Links come from the services too: only web pages are handed to the desktop.
     const QUrl link(url, QUrl::TolerantMode);
     if (!isWebLink(link)) {
-        qInfo().noquote() << "ConfigSetManager::openWebsite() not a web link, not opened:" << url;
+        qCInfo(lcApp).noquote() << "ConfigSetManager::openWebsite() not a web link, not opened:" << url;
         return;
     }
     QDesktopServices::openUrl(link);
@@ -390,7 +393,7 @@ bool ConfigSetManager::prepareDownloadTarget(const QString &file)
     m_downloadTarget = file;
     if (QFile::exists(file)) {
         if (!QFile::remove(file)) {
-            qDebug().noquote() << "Failed to remove" + file;
+            qCDebug(lcApp).noquote() << "Failed to remove" + file;
             return false;
         }
     } else {
@@ -403,9 +406,10 @@ void ConfigSetManager::getRemoteSoftwareVersion()
 {
     const QString base = softwareBase();
     if (base.isEmpty()) {
-        qInfo().noquote() << "ConfigSetManager::getRemoteSoftwareVersion() service unavailable (" +
-                                 QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software)) +
-                                 " not set)";
+        qCInfo(lcApp).noquote() << "ConfigSetManager::getRemoteSoftwareVersion() service unavailable (" +
+                                       QLatin1String(
+                                           ServiceUrls::variableName(ServiceUrls::Service::Software)) +
+                                       " not set)";
         return;
     }
     if (!prepareDownloadTarget(softwareFolder() + QStringLiteral("/version.json")))
@@ -451,9 +455,10 @@ void ConfigSetManager::getRemoteDriverUpdateLog(bool onlyLatest)
 {
     const QString base = softwareBase();
     if (base.isEmpty()) {
-        qInfo().noquote() << "ConfigSetManager::getRemoteDriverUpdateLog() service unavailable (" +
-                                 QLatin1String(ServiceUrls::variableName(ServiceUrls::Service::Software)) +
-                                 " not set)";
+        qCInfo(lcApp).noquote() << "ConfigSetManager::getRemoteDriverUpdateLog() service unavailable (" +
+                                       QLatin1String(
+                                           ServiceUrls::variableName(ServiceUrls::Service::Software)) +
+                                       " not set)";
         return;
     }
     if (!prepareDownloadTarget(softwareFolder() + QStringLiteral("/software_update_log.json")))
@@ -489,7 +494,8 @@ void ConfigSetManager::onDownloadRemoteLatestUpdateLog(bool state)
     }
     entry.insert(QStringLiteral("Displayed"), false);
     if (!writeMajorUpdateRecord(QJsonObject{{QStringLiteral("Package"), QJsonArray{entry}}}))
-        qDebug() << "[Error]ConfigSetManager::onDownloadRemoteLatestUpdateLog(): Failed to open target file.";
+        qCDebug(lcApp)
+            << "[Error]ConfigSetManager::onDownloadRemoteLatestUpdateLog(): Failed to open target file.";
 }
 
 QString ConfigSetManager::releaseNoteFragment(const QJsonObject &entry) const
@@ -540,16 +546,16 @@ void ConfigSetManager::checkForUpdates()
     QProcess process;
     process.start(maintenanceToolPath(), {QStringLiteral("--checkupdates")}, QIODevice::ReadWrite);
     if (!process.waitForFinished(30000)) {
-        qInfo().noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool did not answer:"
-                          << process.errorString();
+        qCInfo(lcApp).noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool did not answer:"
+                                << process.errorString();
         emit failUpdate();
         return;
     }
     const QByteArray output = process.readAllStandardOutput();
     // A tool that could not reach its repository knows nothing about updates.
     if (output.contains("Network error") || output.contains("Cannot retrieve remote tree")) {
-        qInfo().noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool failed:"
-                          << output.trimmed();
+        qCInfo(lcApp).noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool failed:"
+                                << output.trimmed();
         emit failUpdate();
         return;
     }
@@ -597,8 +603,8 @@ void ConfigSetManager::performUpdate()
     connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        qInfo().noquote() << "ConfigSetManager::performUpdate() cannot start the maintenance tool:"
-                          << process->errorString();
+        qCInfo(lcApp).noquote() << "ConfigSetManager::performUpdate() cannot start the maintenance tool:"
+                                << process->errorString();
         process->deleteLater();
     });
     process->start(maintenanceToolPath(), {QStringLiteral("--updater")}, QIODevice::ReadWrite);
@@ -639,7 +645,7 @@ void ConfigSetManager::setDisplayed()
         record.insert(QStringLiteral("Package"), packages);
     }
     if (!writeMajorUpdateRecord(record))
-        qDebug() << "[Error]ConfigSetManager::setDisplayed(): Failed to open target file.";
+        qCDebug(lcApp) << "[Error]ConfigSetManager::setDisplayed(): Failed to open target file.";
 }
 
 bool ConfigSetManager::writeMajorUpdateRecord(const QJsonObject &record)

@@ -1,5 +1,6 @@
 #include "app/deviceconfigengine.h"
 
+#include "app/applog.h"
 #include "platform/os/atomicfile.h"
 
 #include "app/buildconstants.h"
@@ -22,11 +23,12 @@ bool setAsideUnreadable(const QString &path)
         return true;
     const QString target = AtomicFile::setAside(path);
     if (target.isEmpty()) {
-        qCritical().noquote() << "DeviceConfigEngine:" << path
-                              << "holds no JSON object and could not be moved aside";
+        qCCritical(lcApp).noquote() << "DeviceConfigEngine:" << path
+                                    << "holds no JSON object and could not be moved aside";
         return false;
     }
-    qCritical().noquote() << "DeviceConfigEngine:" << path << "holds no JSON object; moved to" << target;
+    qCCritical(lcApp).noquote() << "DeviceConfigEngine:" << path << "holds no JSON object; moved to"
+                                << target;
     return true;
 }
 } // namespace
@@ -75,7 +77,7 @@ void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QStri
     if (!isInside(m_currentPath, configsFolder()))
         m_currentPath.clear();
     if (!createConfigFile())
-        qDebug() << "Create User Config Error.";
+        qCDebug(lcApp) << "Create User Config Error.";
 }
 
 bool DeviceConfigEngine::createConfigFile()
@@ -122,7 +124,7 @@ bool DeviceConfigEngine::writeDocument(const QString &path, const QJsonDocument 
 void DeviceConfigEngine::saveConfig(const QJsonDocument &document)
 {
     if (m_currentPath.isEmpty()) {
-        qDebug() << "DeviceConfigEngine::saveConfig() no current profile";
+        qCDebug(lcApp) << "DeviceConfigEngine::saveConfig() no current profile";
         return;
     }
     writeDocument(m_currentPath, document);
@@ -131,7 +133,7 @@ void DeviceConfigEngine::saveConfig(const QJsonDocument &document)
 bool DeviceConfigEngine::deleteConfig(const QString &deviceName, const QString &configName)
 {
     if (deviceName.isEmpty() || configName.isEmpty()) {
-        qDebug() << "deleteConfig error";
+        qCDebug(lcApp) << "deleteConfig error";
         return false;
     }
     return deleteDeviceConfig(configsFolder() + QLatin1Char('/') + safeComponent(deviceName) +
@@ -146,7 +148,7 @@ bool DeviceConfigEngine::deleteDeviceConfig(const QString &filePath)
         return false;
     }
     if (!isInside(path, configsFolder()) && !isInside(path, tempFolder())) {
-        qCritical().noquote()
+        qCCritical(lcApp).noquote()
             << "DeviceConfigEngine::deleteDeviceConfig() refused outside the profile folders:" << path;
         return false;
     }
@@ -162,9 +164,9 @@ bool DeviceConfigEngine::removeConfigDir()
     if (m_currentPath.isEmpty())
         return true;
     const QString folder = QDir::cleanPath(QFileInfo(m_currentPath).absolutePath());
-    qDebug().noquote() << "dirFromPath:" << folder;
+    qCDebug(lcApp).noquote() << "dirFromPath:" << folder;
     if (!isInside(folder, configsFolder())) {
-        qCritical().noquote() << "DeviceConfigEngine::removeConfigDir() refused:" << folder;
+        qCCritical(lcApp).noquote() << "DeviceConfigEngine::removeConfigDir() refused:" << folder;
         return false;
     }
     QDir dir(folder);
@@ -180,7 +182,7 @@ bool DeviceConfigEngine::createUploadConfig(const QJsonDocument &document, const
     m_uploadPath = tempFolder() + QLatin1Char('/') + safeComponent(folder) + QLatin1Char('/') +
                    safeComponent(fileName) + QStringLiteral("_upload.json");
     if (!isInside(m_uploadPath, tempFolder()) || !QDir().mkpath(QFileInfo(m_uploadPath).absolutePath())) {
-        qDebug() << "Create Device Temp Config Error.";
+        qCDebug(lcApp) << "Create Device Temp Config Error.";
         return false;
     }
     return writeDocument(m_uploadPath, document);

@@ -1,5 +1,6 @@
 #include "httpdownload.h"
 
+#include "app/applog.h"
 #include "app/configengine.h"
 #include "app/transferaddress.h"
 
@@ -40,7 +41,7 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
         return;
     QUrl url = QUrl::fromUserInput(address);
     if (!TransferAddress::isAcceptable(url)) {
-        qDebug().noquote() << "HttpDownload::startDownload() invalid address:" << address;
+        qCDebug(lcApp).noquote() << "HttpDownload::startDownload() invalid address:" << address;
         return;
     }
     // No cache may answer: the time goes in as a query item of its own.
@@ -50,8 +51,8 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
 
     m_fileName = url.fileName();
     if (!isSingleComponent(folderName) || !isSingleComponent(m_fileName)) {
-        qCritical().noquote() << "HttpDownload::startDownload() refused folder" << folderName
-                              << "or file name" << m_fileName;
+        qCCritical(lcApp).noquote() << "HttpDownload::startDownload() refused folder" << folderName
+                                    << "or file name" << m_fileName;
         return;
     }
     const QString folder = prepareFolder(folderName);
@@ -63,7 +64,8 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
         QFile::remove(target);
     auto *file = new QFile(target);
     if (!file->open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "HttpDownload::startDownload() cannot open" << target << file->errorString();
+        qCDebug(lcApp).noquote() << "HttpDownload::startDownload() cannot open" << target
+                                 << file->errorString();
         delete file;
         return;
     }
@@ -77,17 +79,18 @@ QString HttpDownload::prepareFolder(const QString &folderName) const
     const QString base = QDir::cleanPath(ConfigEngine::appConfigPath());
     const QString dirPath = QDir::cleanPath(base + QLatin1Char('/') + folderName);
     if (base.isEmpty() || !dirPath.startsWith(base + QLatin1Char('/'))) {
-        qCritical().noquote() << "HttpDownload::startDownload() folder leaves the configuration location:"
-                              << dirPath;
+        qCCritical(lcApp).noquote()
+            << "HttpDownload::startDownload() folder leaves the configuration location:" << dirPath;
         return {};
     }
     QDir dir(dirPath);
     if (dir.exists())
-        qDebug().noquote() << "removeRecursively dirPath: " + dirPath +
-                                  " is: " + (dir.removeRecursively() ? "true" : "false");
-    qDebug().noquote() << "mkdir dirPath: " + dirPath + " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
+        qCDebug(lcApp).noquote() << "removeRecursively dirPath: " + dirPath +
+                                        " is: " + (dir.removeRecursively() ? "true" : "false");
+    qCDebug(lcApp).noquote() << "mkdir dirPath: " + dirPath +
+                                    " is: " + (QDir().mkpath(dirPath) ? "true" : "false");
     if (!QFileInfo(dirPath).isDir()) {
-        qCritical().noquote() << "HttpDownload::startDownload() cannot create" << dirPath;
+        qCCritical(lcApp).noquote() << "HttpDownload::startDownload() cannot create" << dirPath;
         return {};
     }
     return dirPath;
@@ -121,7 +124,7 @@ void HttpDownload::httpFinished()
     m_reply = nullptr;
     const bool failed = reply && !m_cancelled && reply->error() != QNetworkReply::NoError;
     if (failed)
-        qDebug().noquote() << "HttpDownload::httpFinished() error:" << reply->errorString();
+        qCDebug(lcApp).noquote() << "HttpDownload::httpFinished() error:" << reply->errorString();
     if (reply)
         reply->deleteLater();
     if (!m_file)

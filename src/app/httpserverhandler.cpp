@@ -1,5 +1,6 @@
 #include "httpserverhandler.h"
 
+#include "app/applog.h"
 #include "app/transferaddress.h"
 
 #include <QDebug>
@@ -22,13 +23,14 @@ void HttpServerHandler::download(const QString &address, const QString &filePath
     m_redirects = 0;
     const QUrl url(address);
     if (!TransferAddress::isAcceptable(url)) {
-        qDebug().noquote() << "HttpServerHandler::download() refused address:" << address;
+        qCDebug(lcApp).noquote() << "HttpServerHandler::download() refused address:" << address;
         emit downloadFinished(false, QString());
         return;
     }
     m_file.setFileName(filePath);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug().noquote() << "HttpServerHandler::download() cannot open" << filePath << m_file.errorString();
+        qCDebug(lcApp).noquote() << "HttpServerHandler::download() cannot open" << filePath
+                                 << m_file.errorString();
         emit downloadFinished(false, filePath);
         return;
     }
@@ -96,7 +98,8 @@ void HttpServerHandler::onDownloadFinished()
 {
     if (!m_reply || m_reply->error() != QNetworkReply::NoError) {
         if (m_reply)
-            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() error:" << m_reply->errorString();
+            qCDebug(lcApp).noquote() << "HttpServerHandler::onDownloadFinished() error:"
+                                     << m_reply->errorString();
         fail();
         return;
     }
@@ -111,13 +114,14 @@ void HttpServerHandler::onDownloadFinished()
         const QUrl from = m_reply->url();
         const QUrl to(QString::fromLatin1(location));
         if (++m_redirects > maxRedirects) {
-            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() too many redirects from"
-                               << m_address;
+            qCDebug(lcApp).noquote() << "HttpServerHandler::onDownloadFinished() too many redirects from"
+                                     << m_address;
             fail();
             return;
         }
         if (!TransferAddress::isAcceptable(to) || TransferAddress::isDowngrade(from, to)) {
-            qDebug().noquote() << "HttpServerHandler::onDownloadFinished() refused redirect to:" << location;
+            qCDebug(lcApp).noquote() << "HttpServerHandler::onDownloadFinished() refused redirect to:"
+                                     << location;
             fail();
             return;
         }
@@ -139,5 +143,5 @@ void HttpServerHandler::sslErrors(QNetworkReply *, const QList<QSslError> &error
     for (const QSslError &e : errors)
         texts << e.errorString();
     // Never ignored: the transfer fails through onDownloadFinished.
-    qDebug().noquote() << "HttpServerHandler::sslErrors() errorString:" << texts.join('\n');
+    qCDebug(lcApp).noquote() << "HttpServerHandler::sslErrors() errorString:" << texts.join('\n');
 }

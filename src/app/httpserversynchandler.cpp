@@ -1,5 +1,6 @@
 #include "httpserversynchandler.h"
 
+#include "app/applog.h"
 #include "app/transferaddress.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ bool HttpServerSyncHandler::refuses(const QNetworkRequest &request)
 {
     if (TransferAddress::isAcceptable(request.url()))
         return false;
-    qDebug().noquote() << "HttpServerSyncHandler: refused address:" << request.url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler: refused address:" << request.url().toString();
     return true;
 }
 
@@ -54,7 +55,7 @@ bool HttpServerSyncHandler::get(const QNetworkRequest &request, QByteArray &body
     if (refuses(request))
         return false;
     QNetworkReply *reply = m_manager.get(request);
-    qDebug().noquote() << "HttpServerSyncHandler::get() get url:" << reply->url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::get() get url:" << reply->url().toString();
     return wait(reply, timeoutMs, nullptr, body);
 }
 
@@ -76,7 +77,7 @@ bool HttpServerSyncHandler::post(const QNetworkRequest &request,
     if (refuses(request) || !multiPart)
         return false;
     QNetworkReply *reply = m_manager.post(request, multiPart.data());
-    qDebug().noquote() << "HttpServerSyncHandler::post() post1 url:" << reply->url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::post() post1 url:" << reply->url().toString();
     return wait(reply, timeoutMs, nullptr, body);
 }
 
@@ -139,9 +140,9 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
         reply, &QNetworkReply::finished, context,
         [reply, done, success] {
             if (reply->error() != QNetworkReply::NoError) {
-                qDebug().noquote() << "HttpServerSyncHandler::handle() Error:" << reply->errorString();
+                qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() Error:" << reply->errorString();
                 if (reply->error() == QNetworkReply::RemoteHostClosedError)
-                    qDebug()
+                    qCDebug(lcApp)
                         << "HttpServerSyncHandler::handle() Remote host closed the connection unexpectedly";
             }
             if (*done)
@@ -149,8 +150,8 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
             *done = true;
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (status >= 300 && status <= 399)
-                qDebug().noquote() << "HttpServerSyncHandler::handle() Redirected to:"
-                                   << QString::fromLatin1(reply->rawHeader("Location"));
+                qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() Redirected to:"
+                                         << QString::fromLatin1(reply->rawHeader("Location"));
             success(reply->rawHeaderPairs(), reply->readAll());
         },
         Qt::DirectConnection);
@@ -162,15 +163,15 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
             QStringList texts;
             for (const QSslError &e : errors)
                 texts << e.errorString();
-            qDebug().noquote() << "HttpServerSyncHandler::handle() TLS errors:" << texts.join("; ");
+            qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() TLS errors:" << texts.join("; ");
         },
         Qt::DirectConnection);
 
     QObject::connect(
         reply, &QNetworkReply::errorOccurred, context,
         [reply, done, failure](QNetworkReply::NetworkError code) {
-            qDebug().noquote() << "HttpServerSyncHandler::handle() error code:" << code
-                               << reply->url().toString();
+            qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() error code:" << code
+                                     << reply->url().toString();
             if (*done)
                 return;
             *done = true;

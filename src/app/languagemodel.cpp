@@ -1,5 +1,7 @@
 #include "app/languagemodel.h"
 
+#include "app/applog.h"
+
 #include <QDebug>
 
 LanguageModel::LanguageModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -24,7 +26,8 @@ void LanguageModel::fetchMore(const QModelIndex &) {}
 QVariant LanguageModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_languages.size()) {
-        qCritical().noquote().nospace() << "[ERROR]LanguageModel::data() Invalid index: " << index.row();
+        qCCritical(lcApp).noquote().nospace()
+            << "[ERROR]LanguageModel::data() Invalid index: " << index.row();
         return {};
     }
     const LanguageInfo &info = m_languages.at(index.row());
@@ -36,7 +39,7 @@ QVariant LanguageModel::data(const QModelIndex &index, int role) const
     case CheckedRole:
         return info.checked;
     default:
-        qCritical().noquote().nospace() << "[ERROR]LanguageModel::data() Invalid role name: " << role;
+        qCCritical(lcApp).noquote().nospace() << "[ERROR]LanguageModel::data() Invalid role name: " << role;
         return {};
     }
 }

@@ -1,5 +1,7 @@
 #include "qtlocalpeer.h"
 
+#include "app/applog.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -61,8 +63,8 @@ bool QtLocalPeer::isClient()
         if (m_lock->error() == QLockFile::LockFailedError)
             return true;
         // No way to tell whether another instance runs: better one instance too many than none.
-        qCritical().noquote() << "QtLocalPeer::isClient() cannot create" << m_lockPath
-                              << "- starting without the single-instance lock";
+        qCCritical(lcApp).noquote() << "QtLocalPeer::isClient() cannot create" << m_lockPath
+                                    << "- starting without the single-instance lock";
     }
     m_owner = true;
 
@@ -71,8 +73,8 @@ bool QtLocalPeer::isClient()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_socketPath))
-        qCritical().noquote() << "QtLocalPeer::isClient() cannot listen on" << m_socketPath << ':'
-                              << m_server->errorString();
+        qCCritical(lcApp).noquote() << "QtLocalPeer::isClient() cannot listen on" << m_socketPath << ':'
+                                    << m_server->errorString();
     connect(m_server, &QLocalServer::newConnection, this, &QtLocalPeer::receiveConnection);
     return false;
 }
@@ -83,7 +85,7 @@ bool QtLocalPeer::sendMessage(const QString &message, int timeout)
         return false;
     const QByteArray payload = message.toUtf8();
     if (payload.size() > MaxMessageBytes) {
-        qCritical() << "QtLocalPeer::sendMessage() message too long:" << payload.size() << "bytes";
+        qCCritical(lcApp) << "QtLocalPeer::sendMessage() message too long:" << payload.size() << "bytes";
         return false;
     }
 
@@ -136,7 +138,7 @@ void QtLocalPeer::readMessage(QLocalSocket *socket)
     socket->peek(reinterpret_cast<char *>(header), headerBytes);
     const quint32 length = qFromBigEndian<quint32>(header);
     if (length > quint32(MaxMessageBytes)) {
-        qCritical() << "QtLocalPeer::readMessage() refused a message of" << length << "bytes";
+        qCCritical(lcApp) << "QtLocalPeer::readMessage() refused a message of" << length << "bytes";
         socket->abort();
         socket->deleteLater();
         return;

@@ -1,5 +1,6 @@
 #include "qtsingleapplication.h"
 
+#include "app/applog.h"
 #include "qtlocalpeer.h"
 
 #include <QDebug>
@@ -89,11 +90,11 @@ void QtSingleApplication::activateWindow()
         QWindow *window = activationWindowHandle();
         if (!window)
             return;
-        qInfo() << "active" << window->visibility();
+        qCInfo(lcApp) << "active" << window->visibility();
         if (window->visibility() == QWindow::Minimized || window->visibility() == QWindow::Hidden) {
             window->showNormal();
             window->setVisibility(QWindow::AutomaticVisibility);
-            qInfo() << "active" << window->visibility();
+            qCInfo(lcApp) << "active" << window->visibility();
         }
         window->raise();
         window->requestActivate();

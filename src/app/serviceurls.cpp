@@ -1,5 +1,6 @@
 #include "serviceurls.h"
 
+#include "app/applog.h"
 #include "app/buildconstants.h"
 
 #include <QDebug>
@@ -67,8 +68,8 @@ QString root(Service s)
     static const QRegularExpression form(QStringLiteral("^https?://[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$"),
                                          QRegularExpression::CaseInsensitiveOption);
     if (!form.match(value).hasMatch()) {
-        qCritical().noquote() << "ServiceUrls::root()" << var << "is not http(s)://host[:port]:" << value
-                              << "- service not configured";
+        qCCritical(lcApp).noquote() << "ServiceUrls::root()" << var
+                                    << "is not http(s)://host[:port]:" << value << "- service not configured";
         return {};
     }
     return value;

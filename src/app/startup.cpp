@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/applog.h"
 #include "app/viewhandler.h"
 
 #include <QDebug>
@@ -33,7 +34,7 @@ bool showOnHandOver(ViewHandler *view, const QString &message)
     view->showNormal();
     view->raise();
     view->requestActivate();
-    qInfo() << "Startup::showOnHandOver() another start asked for the window: shown";
+    qCInfo(lcApp) << "Startup::showOnHandOver() another start asked for the window: shown";
     return true;
 }
 

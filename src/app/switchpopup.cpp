@@ -1,5 +1,6 @@
 #include "app/switchpopup.h"
 
+#include "app/applog.h"
 #include "app/configengine.h"
 #include "app/languagemanager.h"
 #include "app/switchtexts.h"
@@ -139,7 +140,7 @@ void SwitchPopup::popupTexts(int kind, const QVariantMap &map, QString *deviceNa
 void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
 {
     if (FullScreenProbe::instance()->isForegroundFullScreen()) {
-        qDebug() << "Fullscreen application detected, skipping popup";
+        qCDebug(lcApp) << "Fullscreen application detected, skipping popup";
         return;
     }
     QThread::msleep(kSettleMs);

@@ -1,5 +1,6 @@
 #include "app/systemtrayicon.h"
 
+#include "app/applog.h"
 #include "app/buildconstants.h"
 #include "app/configengine.h"
 #include "app/mquickview.h"
@@ -253,7 +254,7 @@ void SystemTrayIcon::restorePowerToggle()
 {
     DeviceModel *devices = m_deviceList ? m_deviceList->deviceModel() : nullptr;
     if (!devices || !m_configEngine) {
-        qDebug() << "SystemTrayIcon: Required objects not initialized";
+        qCDebug(lcApp) << "SystemTrayIcon: Required objects not initialized";
         return;
     }
     const QString stored = settingText(m_configEngine->value(kTogglePower, false));

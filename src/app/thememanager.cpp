@@ -1,5 +1,6 @@
 #include "app/thememanager.h"
 
+#include "app/applog.h"
 #include "platform/os/systemthemesource.h"
 
 #include <QDebug>
@@ -85,7 +86,7 @@ void ThemeManager::startWatchingSystemTheme()
     if (m_watching)
         return;
     if (!m_source->startWatching()) {
-        qWarning() << "ThemeManager::startWatchingSystemTheme() Failed to watch the system theme";
+        qCCritical(lcApp) << "ThemeManager::startWatchingSystemTheme() Failed to watch the system theme";
         return;
     }
     ++m_watchId;

@@ -1,6 +1,7 @@
 #include "config/configmanager.h"
 
 #include "app/deviceconfigengine.h"
+#include "config/configlog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -68,10 +69,10 @@ void ConfigManager::recordSetting(const QString &key, const QVariantMap &value,
     if (key.isEmpty() || value.isEmpty())
         return;
     if (!isBound()) {
-        qWarning().noquote() << QStringLiteral(
-                                    "%1::saveConfigValue() not bound to the current profile, %2 is "
-                                    "not recorded")
-                                    .arg(QLatin1String(metaObject()->className()), key);
+        qCCritical(lcConfig).noquote()
+            << QStringLiteral("%1::saveConfigValue() not bound to the current profile, %2 is "
+                              "not recorded")
+                   .arg(QLatin1String(metaObject()->className()), key);
         return;
     }
     change(m_profile);

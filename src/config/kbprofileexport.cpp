@@ -1,6 +1,8 @@
 // The stored keyboard profile from the device's side: key assignments as the profile keeps them, and
 // the upload copy built from an export of every setting.
 #include "config/kbprofile.h"
+
+#include "config/configlog.h"
 #include "config/kbprofiledetail.h"
 
 #include <QDebug>
@@ -134,7 +136,7 @@ QJsonObject customEffect(const QVariantMap &effect)
             // The key a colour belongs to, so that later changes of single keys find it.
             if (holdsValue(colour, "KeyID"))
                 entry.insert(key("keyID"), colour.value(key("KeyID")).toInt());
-            qDebug().noquote() << "solidListObj: " << entry;
+            qCDebug(lcConfig).noquote() << "solidListObj: " << entry;
             colours.append(entry);
         }
         out.insert(key("solidInfoList"), colours);
@@ -217,7 +219,7 @@ void addKeys(QJsonObject &profile, const QVariantMap &exportMap)
     QJsonArray groups;
     // A QVariantMap keeps its names in ascending order.
     for (auto it = layers.cbegin(); it != layers.cend(); ++it) {
-        qDebug().noquote() << "keyValue:" << it.key();
+        qCDebug(lcConfig).noquote() << "keyValue:" << it.key();
         const QVariantList keys = lookupList(layers, {it.key()}, key("DataList"));
         if (keys.isEmpty())
             continue;
@@ -379,7 +381,7 @@ void addExportSections(QJsonObject &profile, const QVariantMap &m)
     }
 
     const int sideModel = lookupInt(m, {key("CurSideLightModel"), key("DataMap")}, key("ModelID"), -1);
-    qDebug().noquote() << "curSideLightModel: " << sideModel;
+    qCDebug(lcConfig).noquote() << "curSideLightModel: " << sideModel;
     if (sideModel != -1)
         profile.insert(key("curSideLightModel"), sideModel);
 
@@ -388,7 +390,7 @@ void addExportSections(QJsonObject &profile, const QVariantMap &m)
         profile.insert(key("chargeLightModelInfo"), lightObject(chargeLight));
 
     const QVariantMap atmosphereLight = lookupMap(m, {key("atmosphereLightModelInfo")}, key("DataMap"));
-    qDebug().noquote() << "atmoSphereLightModelInfoMap: " << atmosphereLight;
+    qCDebug(lcConfig).noquote() << "atmoSphereLightModelInfoMap: " << atmosphereLight;
     if (!atmosphereLight.isEmpty())
         profile.insert(key("atmoSphereLightModelInfo"), lightObject(atmosphereLight));
 

@@ -1,6 +1,8 @@
 // The stored keyboard profile towards the device: the write map of a whole profile, and the device
 // entries of one profile key.
 #include "config/configmanager.h"
+
+#include "config/configlog.h"
 #include "config/kbprofile.h"
 #include "config/profilejson.h"
 
@@ -137,7 +139,7 @@ QVariantList keyEntries(const QJsonValue &stored)
             continue;
         }
         const QVariantMap record = flatRecord(item);
-        qDebug().noquote() << "LayoutID: " << record.value(key("LayoutID")).toInt();
+        qCDebug(lcConfig).noquote() << "LayoutID: " << record.value(key("LayoutID")).toInt();
         entries.append(record);
     }
     return entries;
@@ -316,7 +318,7 @@ QVariantMap writeMap(const QJsonObject &p)
 
     if (has("sleepTime")) {
         m.insert(key("SleepTime"), number(p.value(key("sleepTime"))));
-        qDebug().noquote() << "keyboard sleepTime: " << m.value(key("SleepTime")).toInt();
+        qCDebug(lcConfig).noquote() << "keyboard sleepTime: " << m.value(key("SleepTime")).toInt();
     }
     if (has("performanceMode"))
         m.insert(key("PerformanceModelID"),

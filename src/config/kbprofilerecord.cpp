@@ -1,5 +1,7 @@
 // Recording one keyboard setting that reached the device into the stored profile.
 #include "config/kbprofile.h"
+
+#include "config/configlog.h"
 #include "config/kbprofiledetail.h"
 #include "config/profilejson.h"
 
@@ -107,8 +109,8 @@ void recordCustomLight(QJsonObject &profile, const QVariantMap &value)
         if (i >= 0)
             list.removeAt(i);
         profile.insert(key("customLight"), list);
-        qDebug().noquote() << "delete id: " << id;
-        qDebug().noquote() << "delete index:" << i;
+        qCDebug(lcConfig).noquote() << "delete id: " << id;
+        qCDebug(lcConfig).noquote() << "delete index:" << i;
         return;
     }
 
@@ -160,7 +162,7 @@ void recordKey(QJsonObject &profile, const QVariantMap &value)
             if (storedKeyInfo(keyType, value.value(key("KeyInfo")).toMap(), &info))
                 entry.insert(key("KeyInfo"), info);
         });
-    qDebug().noquote() << "keyObj: " << record;
+    qCDebug(lcConfig).noquote() << "keyObj: " << record;
 }
 
 void recordRapidTriggerSet(QJsonObject &profile, const QVariantMap &value)

@@ -1,5 +1,6 @@
 #include "device/audiodriverinstaller.h"
 
+#include "device/devicelog.h"
 #include "platform/os/audiodriverplatform.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ void AudioDriverInstaller::runStep(const QString &deviceName)
         return;
     if (!platform()->isSupported()) {
         if (!m_unsupportedLogged)
-            qDebug() << "audio driver installation is not supported on this platform";
+            qCDebug(lcDevice) << "audio driver installation is not supported on this platform";
         m_unsupportedLogged = true;
         return;
     }
@@ -104,30 +105,30 @@ void AudioDriverInstaller::zw5Step()
     const bool apoPresent = findApoHardwareId(kApoRoot);
 
     if (kernelPresent) {
-        qDebug() << "[ZW5 Driver] kernel driver already installed, skip";
+        qCDebug(lcDevice) << "[ZW5 Driver] kernel driver already installed, skip";
         confirmDriverComponent(QStringLiteral("kernel"), false);
     } else {
-        qDebug() << "[ZW5 Driver] kernel driver not detected"
-                 << "sys exists:" << sysExists << "service ImagePath exists:" << serviceExists;
+        qCDebug(lcDevice) << "[ZW5 Driver] kernel driver not detected"
+                          << "sys exists:" << sysExists << "service ImagePath exists:" << serviceExists;
         if (m_kernelInstalling)
-            qDebug() << "[ZW5 Driver] kernel driver installation still running, skip";
+            qCDebug(lcDevice) << "[ZW5 Driver] kernel driver installation still running, skip";
         else
             zw5StartKernelDriverInstall(QDir(platform()->applicationFolder()).filePath(kInf));
     }
 
     if (apoPresent) {
-        qDebug() << "[ZW5 Driver] APO already installed, skip";
+        qCDebug(lcDevice) << "[ZW5 Driver] APO already installed, skip";
         confirmDriverComponent(QStringLiteral("apo"), false);
         return;
     }
     const QString installer = QDir(platform()->applicationFolder()).filePath(kApoInstaller);
     if (!QFileInfo::exists(installer)) {
-        qDebug() << "安装APO程序不存在: " << installer;
+        qCDebug(lcDevice) << "安装APO程序不存在: " << installer;
         return;
     }
     const bool ok =
         shellExecuteAndWait(QDir::toNativeSeparators(installer), QStringLiteral("/S /quiet"), true);
-    qDebug() << "安装APO程序结果: " << ok;
+    qCDebug(lcDevice) << "安装APO程序结果: " << ok;
     if (ok)
         confirmDriverComponent(QStringLiteral("apo"), true);
 }
@@ -136,17 +137,17 @@ void AudioDriverInstaller::zw5StartKernelDriverInstall(const QString &infPath)
 {
     const QString appDir = platform()->applicationFolder();
     if (!QFileInfo::exists(infPath)) {
-        qDebug() << "[ZW5 Driver] INF not found:" << infPath << "appDir:" << appDir;
+        qCDebug(lcDevice) << "[ZW5 Driver] INF not found:" << infPath << "appDir:" << appDir;
         return;
     }
     const QString pnputil = pnputilPath();
     const QString inf = QDir::toNativeSeparators(infPath);
-    qDebug() << "[ZW5 Driver] start install"
-             << "elevated:" << platform()->isElevated() << "pnputil:" << pnputil
-             << "pnputil exists:" << QFileInfo::exists(pnputil) << "inf:" << inf;
+    qCDebug(lcDevice) << "[ZW5 Driver] start install"
+                      << "elevated:" << platform()->isElevated() << "pnputil:" << pnputil
+                      << "pnputil exists:" << QFileInfo::exists(pnputil) << "inf:" << inf;
 
-    qDebug() << "[ZW5 Driver] driver package check, INF catalog name in file:"
-             << "TOLVO_ZW5.cat (from INF)";
+    qCDebug(lcDevice) << "[ZW5 Driver] driver package check, INF catalog name in file:"
+                      << "TOLVO_ZW5.cat (from INF)";
     const QDir infDir = QFileInfo(infPath).absoluteDir();
     const QStringList files{infPath, infDir.filePath(QStringLiteral("tolvo_zw5.cat")),
                             infDir.filePath(QStringLiteral("TOLVO_ZW5.cat")),
@@ -154,43 +155,45 @@ void AudioDriverInstaller::zw5StartKernelDriverInstall(const QString &infPath)
                             infDir.filePath(QStringLiteral("x64/3E46C8A0.crt"))};
     for (const QString &file : files) {
         const QFileInfo fi(file);
-        qDebug() << "[ZW5 Driver]   file:" << file << "exists:" << yesNo(fi.exists()) << "size:" << fi.size();
+        qCDebug(lcDevice) << "[ZW5 Driver]   file:" << file << "exists:" << yesNo(fi.exists())
+                          << "size:" << fi.size();
     }
     logKernelDriverState(QStringLiteral("before install"));
 
     if (!QFileInfo::exists(pnputil)) {
-        qDebug() << "[ZW5 Driver] pnputil.exe not found, abort install";
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil.exe not found, abort install";
         return;
     }
 
     const QStringList args{QStringLiteral("/add-driver"), inf, QStringLiteral("/install")};
-    qDebug() << "[ZW5 Driver] launching pnputil with args:" << args;
+    qCDebug(lcDevice) << "[ZW5 Driver] launching pnputil with args:" << args;
     bool started = false;
     QProcess *process = platform()->startHidden(pnputil, args, false, this, &started);
     if (!process)
         return;
     if (!started) {
-        qDebug() << "[ZW5 Driver] failed to start pnputil"
-                 << "error:" << processErrorText(process->error()) << "message:" << process->errorString();
+        qCDebug(lcDevice) << "[ZW5 Driver] failed to start pnputil"
+                          << "error:" << processErrorText(process->error())
+                          << "message:" << process->errorString();
         process->deleteLater();
         return;
     }
     m_kernelInstalling = true;
-    qDebug() << "[ZW5 Driver] pnputil started, pid:" << process->processId();
+    qCDebug(lcDevice) << "[ZW5 Driver] pnputil started, pid:" << process->processId();
 
     connect(process, &QProcess::readyReadStandardOutput, this, [process] {
         const QString out = fromLocal8Bit(process->readAllStandardOutput());
         if (!out.isEmpty())
-            qDebug() << "[ZW5 Driver] pnputil stdout:" << out;
+            qCDebug(lcDevice) << "[ZW5 Driver] pnputil stdout:" << out;
     });
     connect(process, &QProcess::readyReadStandardError, this, [process] {
         const QString err = fromLocal8Bit(process->readAllStandardError());
         if (!err.isEmpty())
-            qDebug() << "[ZW5 Driver] pnputil stderr:" << err;
+            qCDebug(lcDevice) << "[ZW5 Driver] pnputil stderr:" << err;
     });
     connect(process, &QProcess::errorOccurred, this, [process, pnputil, inf](QProcess::ProcessError error) {
-        qDebug() << "[ZW5 Driver] process error" << processErrorText(error)
-                 << "message:" << process->errorString() << "pnputil:" << pnputil << "inf:" << inf;
+        qCDebug(lcDevice) << "[ZW5 Driver] process error" << processErrorText(error)
+                          << "message:" << process->errorString() << "pnputil:" << pnputil << "inf:" << inf;
     });
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, process](int exitCode, QProcess::ExitStatus status) {
@@ -204,27 +207,29 @@ void AudioDriverInstaller::onPnputilFinished(QProcess *process, int exitCode, QP
     const QString out = fromLocal8Bit(process->readAllStandardOutput());
     const QString err = fromLocal8Bit(process->readAllStandardError());
     if (!out.isEmpty())
-        qDebug() << "[ZW5 Driver] pnputil stdout (final):" << out;
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil stdout (final):" << out;
     if (!err.isEmpty())
-        qDebug() << "[ZW5 Driver] pnputil stderr (final):" << err;
-    qDebug() << "[ZW5 Driver] install finished"
-             << "exitCode:" << exitCode
-             << "exitStatus:" << (exitStatus == QProcess::NormalExit ? "NormalExit" : "CrashExit")
-             << "processError:" << processErrorText(process->error())
-             << "processErrorString:" << process->errorString() << "pnputil:" << pnputilPath()
-             << "inf:" << QDir::toNativeSeparators(QDir(platform()->applicationFolder()).filePath(kInf));
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil stderr (final):" << err;
+    qCDebug(lcDevice) << "[ZW5 Driver] install finished"
+                      << "exitCode:" << exitCode
+                      << "exitStatus:" << (exitStatus == QProcess::NormalExit ? "NormalExit" : "CrashExit")
+                      << "processError:" << processErrorText(process->error())
+                      << "processErrorString:" << process->errorString() << "pnputil:" << pnputilPath()
+                      << "inf:"
+                      << QDir::toNativeSeparators(QDir(platform()->applicationFolder()).filePath(kInf));
 
     if (exitStatus == QProcess::CrashExit) {
-        qDebug() << "[ZW5 Driver] pnputil process crashed (exitCode -1 usually means CrashExit on Windows)";
+        qCDebug(lcDevice)
+            << "[ZW5 Driver] pnputil process crashed (exitCode -1 usually means CrashExit on Windows)";
     } else if (exitCode == 0) {
-        qDebug() << "[ZW5 Driver] pnputil returned 0, checking post-install state";
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil returned 0, checking post-install state";
         confirmDriverComponent(QStringLiteral("kernel"), true);
     } else if (exitCode == kRebootRequired) {
         // Installed; the driver starts after the restart that the prompt offers.
-        qDebug() << "[ZW5 Driver] pnputil returned 3010, driver installed, restart required";
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil returned 3010, driver installed, restart required";
         confirmDriverComponent(QStringLiteral("kernel"), true);
     } else {
-        qDebug() << "[ZW5 Driver] pnputil returned non-zero exit code, driver install likely failed";
+        qCDebug(lcDevice) << "[ZW5 Driver] pnputil returned non-zero exit code, driver install likely failed";
     }
     logKernelDriverState(QStringLiteral("after install"));
     process->deleteLater();
@@ -235,21 +240,22 @@ void AudioDriverInstaller::confirmDriverComponent(const QString &kind, bool isNe
     if (kind == QLatin1String("kernel")) {
         m_kernelConfirmed = true;
         m_kernelNew = isNew;
-        qDebug() << "[ZW5 Driver] kernel driver install confirmed, new:" << yesNo(isNew);
+        qCDebug(lcDevice) << "[ZW5 Driver] kernel driver install confirmed, new:" << yesNo(isNew);
     } else if (kind == QLatin1String("apo")) {
         m_apoConfirmed = true;
         m_apoNew = isNew;
-        qDebug() << "[ZW5 Driver] APO install confirmed, new:" << yesNo(isNew);
+        qCDebug(lcDevice) << "[ZW5 Driver] APO install confirmed, new:" << yesNo(isNew);
     } else {
         return;
     }
     if (!m_kernelConfirmed || !m_apoConfirmed)
         return;
     if (m_kernelNew || m_apoNew) {
-        qDebug() << "[ZW5 Driver] both installed, at least one is new install, emitting restart signal";
+        qCDebug(lcDevice)
+            << "[ZW5 Driver] both installed, at least one is new install, emitting restart signal";
         emit audioDriverNeedRestart();
     } else {
-        qDebug() << "[ZW5 Driver] both already installed before, no need to restart";
+        qCDebug(lcDevice) << "[ZW5 Driver] both already installed before, no need to restart";
     }
     m_kernelConfirmed = m_apoConfirmed = m_kernelNew = m_apoNew = false;
 }
@@ -269,7 +275,7 @@ bool AudioDriverInstaller::findApoHardwareId(const QString &registryPath)
         for (const QString &id : hardwareIds(value)) {
             if (id.contains(pid, Qt::CaseInsensitive) ||
                 id.contains(QLatin1String("7204"), Qt::CaseInsensitive)) {
-                qDebug() << "Found ZW5 APO HardwareID at:" << registryPath << value;
+                qCDebug(lcDevice) << "Found ZW5 APO HardwareID at:" << registryPath << value;
                 return true;
             }
         }
@@ -285,8 +291,9 @@ void AudioDriverInstaller::logKernelDriverState(const QString &tag)
 {
     const QString sys = kernelDriverFile();
     const QVariant imagePath = platform()->registryValue(kServiceKey, QStringLiteral("ImagePath"));
-    qDebug() << "[ZW5 Driver]" << tag << "sys:" << sys << "exists:" << yesNo(QFileInfo::exists(sys))
-             << "service ImagePath:" << imagePath.toString() << "service key exists:" << imagePath.isValid();
+    qCDebug(lcDevice) << "[ZW5 Driver]" << tag << "sys:" << sys << "exists:" << yesNo(QFileInfo::exists(sys))
+                      << "service ImagePath:" << imagePath.toString()
+                      << "service key exists:" << imagePath.isValid();
 }
 
 QString AudioDriverInstaller::processErrorText(QProcess::ProcessError error)
@@ -311,7 +318,7 @@ bool AudioDriverInstaller::shellExecuteAndWait(const QString &file, const QStrin
 {
     const AudioDriverPlatform::ShellRun run = platform()->shellExecute(file, parameters, wait);
     if (!run.launched) {
-        qDebug() << "ShellExecuteEx failed or User cancelled UAC.";
+        qCDebug(lcDevice) << "ShellExecuteEx failed or User cancelled UAC.";
         return false;
     }
     if (!wait || !run.hasProcess)
@@ -337,11 +344,11 @@ QString AudioDriverInstaller::localInstallerVersion(const QString &folder, const
 void AudioDriverInstaller::zw1Step(const QString &name)
 {
     if (!isSafeComponent(name)) {
-        qDebug() << "[ZW1] device name cannot name an installer folder, skip:" << name;
+        qCDebug(lcDevice) << "[ZW1] device name cannot name an installer folder, skip:" << name;
         return;
     }
     if (m_soundPackageInstalling) {
-        qDebug() << "[ZW1] sound package installation still running, skip";
+        qCDebug(lcDevice) << "[ZW1] sound package installation still running, skip";
         return;
     }
     const bool registered = isSoundPackageRegistered();
@@ -361,15 +368,15 @@ void AudioDriverInstaller::zw1Step(const QString &name)
     QString error;
     const QString path = soundPackageInstallPath(error);
     if (path.isEmpty()) {
-        qDebug() << "获取安装路径失败：" << error;
+        qCDebug(lcDevice) << "获取安装路径失败：" << error;
         return;
     }
     const QString uninstaller = QDir::cleanPath(QStringLiteral("%1/Uninstall.exe").arg(path));
     if (runUninstallerSilently(uninstaller, error)) {
-        qDebug() << "卸载程序执行完成，且退出码为0（卸载成功）";
+        qCDebug(lcDevice) << "卸载程序执行完成，且退出码为0（卸载成功）";
         runInstallerSilently(soundPackageInstallerPath(name, version));
     } else {
-        qDebug() << "卸载失败：" << error;
+        qCDebug(lcDevice) << "卸载失败：" << error;
     }
 }
 
@@ -388,14 +395,14 @@ bool AudioDriverInstaller::isSoundPackageRegistered()
     bool readable = false;
     const QString name64 = soundPackageAppName(false, &readable);
     if (readable) {
-        qDebug() << "64bit UIAppName =" << name64;
+        qCDebug(lcDevice) << "64bit UIAppName =" << name64;
         if (name64.compare(kMakerAppName, Qt::CaseInsensitive) == 0)
             return true;
     }
     const QString name32 = soundPackageAppName(true, &readable);
     if (!readable)
         return false;
-    qDebug() << "32bit UIAppName =" << name32;
+    qCDebug(lcDevice) << "32bit UIAppName =" << name32;
     return name32.compare(kMakerAppName, Qt::CaseInsensitive) == 0;
 }
 
@@ -457,7 +464,7 @@ QString AudioDriverInstaller::soundPackageInstallerPath(const QString &name, con
                          QLatin1Char('/') + QStringLiteral("%1-%2.exe").arg(name, version);
     if (QFileInfo::exists(path))
         return path;
-    qDebug() << "安装程序不存在：" << path;
+    qCDebug(lcDevice) << "安装程序不存在：" << path;
     return QString();
 }
 
@@ -501,23 +508,23 @@ bool AudioDriverInstaller::runUninstallerSilently(const QString &uninstallerPath
 void AudioDriverInstaller::runInstallerSilently(const QString &installerPath)
 {
     if (installerPath.isEmpty()) {
-        qDebug() << "安装程序路径为空，跳过启动";
+        qCDebug(lcDevice) << "安装程序路径为空，跳过启动";
         return;
     }
     const QFileInfo fi(installerPath);
     if (!fi.exists() || !fi.isFile()) {
-        qDebug() << "安装程序文件不存在！路径：" << installerPath;
+        qCDebug(lcDevice) << "安装程序文件不存在！路径：" << installerPath;
         return;
     }
     const QStringList args{QStringLiteral("/S"), QStringLiteral("/quiet")};
-    qDebug() << "启动静默安装：" << QStringLiteral("\"%1\"").arg(installerPath) << "参数："
-             << args.join(QLatin1Char(' '));
+    qCDebug(lcDevice) << "启动静默安装：" << QStringLiteral("\"%1\"").arg(installerPath) << "参数："
+                      << args.join(QLatin1Char(' '));
     bool started = false;
     QProcess *process = platform()->startHidden(installerPath, args, true, this, &started);
     if (!process)
         return;
     if (!started) {
-        qDebug() << "安装程序启动失败！错误：" << process->errorString();
+        qCDebug(lcDevice) << "安装程序启动失败！错误：" << process->errorString();
         process->deleteLater();
         return;
     }
@@ -525,7 +532,7 @@ void AudioDriverInstaller::runInstallerSilently(const QString &installerPath)
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &AudioDriverInstaller::onInstallerFinished);
     connect(process, &QProcess::errorOccurred, this, &AudioDriverInstaller::onInstallerError);
-    qDebug() << "安装程序已成功启动，开始静默安装...";
+    qCDebug(lcDevice) << "安装程序已成功启动，开始静默安装...";
 }
 
 void AudioDriverInstaller::onInstallerFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -534,11 +541,11 @@ void AudioDriverInstaller::onInstallerFinished(int exitCode, QProcess::ExitStatu
     if (!process)
         return;
     m_soundPackageInstalling = false;
-    qDebug() << "安装程序运行结束：退出码=" << exitCode << "状态=" << exitStatus;
+    qCDebug(lcDevice) << "安装程序运行结束：退出码=" << exitCode << "状态=" << exitStatus;
     if (exitCode != 0) {
-        qDebug() << "驱动安装失败，退出码：" << exitCode;
+        qCDebug(lcDevice) << "驱动安装失败，退出码：" << exitCode;
     } else {
-        qDebug() << "驱动安装成功！";
+        qCDebug(lcDevice) << "驱动安装成功！";
         emit audioDriverNeedRestart();
     }
     process->deleteLater();
@@ -550,6 +557,7 @@ void AudioDriverInstaller::onInstallerError(QProcess::ProcessError error)
     if (!process)
         return;
     m_soundPackageInstalling = false;
-    qDebug() << "安装程序运行出错：" << process->errorString() << "错误类型：" << processErrorText(error);
+    qCDebug(lcDevice) << "安装程序运行出错：" << process->errorString() << "错误类型："
+                      << processErrorText(error);
     process->deleteLater();
 }

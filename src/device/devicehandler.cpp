@@ -1,5 +1,6 @@
 #include "device/devicehandler.h"
 
+#include "device/devicelog.h"
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
@@ -249,7 +250,7 @@ void DeviceHandler::rebuildDeviceInfoList()
         BaseDevice *device = DeviceFactory::getDevice(name, connectType);
         if (!device) {
             // No wrapper: the next rebuild asks the library again.
-            qWarning().noquote()
+            qCCritical(lcDevice).noquote()
                 << "DeviceHandler::rebuildDeviceInfoList() The device library has no device for" << name
                 << connectType << "at" << text(entry, "path");
             continue;

@@ -10,6 +10,7 @@
 #include "device/audiodriverinstaller.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
+#include "device/devicelog.h"
 #include "device/devicemanager.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
@@ -244,7 +245,7 @@ QString DeviceListManager::getDeviceImg(QString deviceName)
 {
     QJsonObject profile;
     if (!DeviceProfile::readProfile(deviceName, &profile)) {
-        qDebug() << "loadDeviceConfig(): Failed.";
+        qCDebug(lcDevice) << "loadDeviceConfig(): Failed.";
         return deviceName;
     }
     return profile.value(QStringLiteral("image"))
@@ -272,8 +273,8 @@ QVariantMap DeviceListManager::loadDeviceParams(const QString &deviceName)
 {
     QJsonObject profile;
     if (!DeviceProfile::readProfile(deviceName, &profile)) {
-        qDebug() << "DeviceListManager::loadDeviceParams(): Failed.";
-        qDebug().noquote() << DeviceProfile::profilePath(deviceName);
+        qCDebug(lcDevice) << "DeviceListManager::loadDeviceParams(): Failed.";
+        qCDebug(lcDevice).noquote() << DeviceProfile::profilePath(deviceName);
         return {};
     }
     return {{QStringLiteral("productSeries"), profile.value(QStringLiteral("productSeries")).toString()},
@@ -540,8 +541,9 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
     ConfigManager *converter = PointerCenter::instance()->configManager();
     // The notice names its own device; the profile name belongs to the open one.
     if (converter && converter->name() != deviceName) {
-        qInfo().noquote() << "DeviceListManager::slotDeleteDeviceConfig(): profile kept, the notice of"
-                          << deviceName << "is not about the open device" << converter->name();
+        qCInfo(lcDevice).noquote()
+            << "DeviceListManager::slotDeleteDeviceConfig(): profile kept, the notice of" << deviceName
+            << "is not about the open device" << converter->name();
     } else if (converter) {
         converter->deleteConfig(deviceName, currentProfileName());
     }
@@ -561,7 +563,7 @@ void DeviceListManager::automaticLogin()
         return;
     LoginManager *login = PointerCenter::instance()->loginManager();
     if (!login) {
-        qInfo() << "DeviceListManager: automatic login skipped, no login manager";
+        qCInfo(lcDevice) << "DeviceListManager: automatic login skipped, no login manager";
         return;
     }
     const QString userName = engine->value(QStringLiteral("UserName"), false).toString();
@@ -641,8 +643,8 @@ void DeviceListManager::getHomeAdInfo()
         if (engine->value(QStringLiteral("HomepageAdDisplay"), true).toString() == QLatin1String("false")) {
             if (engine->value(QStringLiteral("PreviousRecordedVersion"), true).toString() ==
                 QLatin1String(AppVersion)) {
-                qDebug() << "[NOTION] DeviceListManager::getHomeAdInfo(): "
-                         << "\"HomepageAdDisplay\" is set to off.";
+                qCDebug(lcDevice) << "[NOTION] DeviceListManager::getHomeAdInfo(): "
+                                  << "\"HomepageAdDisplay\" is set to off.";
                 return;
             }
             // The application was updated since the user switched the cards off.
@@ -652,7 +654,7 @@ void DeviceListManager::getHomeAdInfo()
 
     const QString url = HomeAdvertisements::requestUrl();
     if (url.isEmpty()) {
-        qDebug() << "DeviceListManager::getHomeAdInfo(): advertisement service unavailable";
+        qCDebug(lcDevice) << "DeviceListManager::getHomeAdInfo(): advertisement service unavailable";
         return;
     }
     const QString terminal =
@@ -675,15 +677,16 @@ void DeviceListManager::onHomeAdReply(QNetworkReply *reply, quint64 generation, 
     const QByteArray body = reply->readAll();
     const QString terminalLine = QStringLiteral("terminal_type: ") + terminal;
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << "[ERROR] DeviceListManager::getHomeAdInfo(): " + QString::fromUtf8(body)
-                           << reply->errorString();
-        qDebug().noquote() << terminalLine;
+        qCDebug(lcDevice).noquote() << "[ERROR] DeviceListManager::getHomeAdInfo(): " +
+                                           QString::fromUtf8(body)
+                                    << reply->errorString();
+        qCDebug(lcDevice).noquote() << terminalLine;
         return;
     }
     const HomeAdvertisements::Reply ads = HomeAdvertisements::parseReply(body);
     if (!ads.ok) {
-        qDebug().noquote() << ads.error;
-        qDebug().noquote() << terminalLine;
+        qCDebug(lcDevice).noquote() << ads.error;
+        qCDebug(lcDevice).noquote() << terminalLine;
         return;
     }
     // One step: the cards of an earlier answer go, the new ones follow the devices.

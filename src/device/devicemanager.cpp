@@ -11,6 +11,7 @@
 #include "config/configmanager.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
+#include "device/devicelog.h"
 #include "device/interactivemanager.h"
 #include "device/overviewmanager.h"
 #include "device/sessionmanagertable.h"
@@ -126,7 +127,7 @@ bool DeviceManager::initDevice(QVariantMap row)
     }
 
     if (!findDevice(text(row, "devicePath"))) {
-        qDebug() << "*********getDevice  error*********" << row;
+        qCDebug(lcDevice) << "*********getDevice  error*********" << row;
         emit initFailed();
         return false;
     }
@@ -148,7 +149,7 @@ bool DeviceManager::initDevice(QVariantMap row)
         return false;
 
     if (!createManagers(device)) {
-        qDebug() << "*********m_deviceType  error*********:" << m_deviceType;
+        qCDebug(lcDevice) << "*********m_deviceType  error*********:" << m_deviceType;
         emit initFailed();
         return false;
     }
@@ -165,7 +166,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
 
     const QVariantMap reply = device->getCurConfig();
     if (number(reply, "code") != 1) {
-        qDebug() << "curConfig:" << text(reply, "msg");
+        qCDebug(lcDevice) << "curConfig:" << text(reply, "msg");
         return true;
     }
     const QVariantMap current = reply.value(QStringLiteral("DataMap")).toMap();
@@ -189,7 +190,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
     if (name.isEmpty()) {
         const QVariantMap list = device->getConfigInfo();
         if (number(list, "code") == 0) {
-            qDebug() << "*********getConfigInfo  error*********";
+            qCDebug(lcDevice) << "*********getConfigInfo  error*********";
             emit initFailed();
             return false;
         }
@@ -226,7 +227,8 @@ bool DeviceManager::createManagers(BaseDevice *device)
     factory(services, made);
     for (const auto &manager : made.published()) {
         if (!manager.second || !contextNames().contains(manager.first)) {
-            qWarning().noquote() << "DeviceManager::createManagers() not published:" << manager.first;
+            qCCritical(lcDevice).noquote()
+                << "DeviceManager::createManagers() not published:" << manager.first;
             continue;
         }
         m_managers.append(manager);
@@ -416,15 +418,15 @@ bool DeviceManager::isNewerVersion(const QString &a, const QString &b)
 void DeviceManager::requiresForcedUpgrade()
 {
     if (m_chipType == 6 || m_chipType == 11 || m_deviceType == 0) {
-        qDebug() << "m_chipType: " << m_chipType << " m_deviceType: " << m_deviceType;
+        qCDebug(lcDevice) << "m_chipType: " << m_chipType << " m_deviceType: " << m_deviceType;
         setIsForceUpgrade(false);
-        qDebug() << "requiresForceUpgrade error";
+        qCDebug(lcDevice) << "requiresForceUpgrade error";
         return;
     }
     if (m_fwVersion.isEmpty())
         return;
     m_fwVersion.remove(QLatin1Char('V'));
-    qDebug() << "requiresForcedUpgrade fwVersion: " << m_fwVersion;
+    qCDebug(lcDevice) << "requiresForcedUpgrade fwVersion: " << m_fwVersion;
     // Firmware older than 0.35 must be upgraded before the device is used.
     setIsForceUpgrade(isNewerVersion(QStringLiteral("0.35"), m_fwVersion));
 }

@@ -1,8 +1,10 @@
 // The firmware version check and the overview entry points of DeviceManager.
 #include "app/buildconstants.h"
+
 #include "app/configengine.h"
 #include "app/serviceurls.h"
 #include "app/updatemanager.h"
+#include "device/devicelog.h"
 #include "device/devicemanager.h"
 #include "device/overviewmanager.h"
 #include "device/stationoverviewmanager.h"
@@ -104,12 +106,12 @@ void DeviceManager::continueFirmwareCheck(BaseDevice *device, const QVariantMap 
     }
     const QVariantMap fw = m_device->getFwVersion();
     if (number(fw, "code") != 1) {
-        qDebug() << "checkUpdate getFwVersion error";
+        qCDebug(lcDevice) << "checkUpdate getFwVersion error";
         setIsDeviceResponsive(false);
         return;
     }
     const QVariantMap versions = directVersionMap(fw);
-    qDebug() << " checkUpdate getFwVersion success: " << text(versions, "CurFWVersion");
+    qCDebug(lcDevice) << " checkUpdate getFwVersion success: " << text(versions, "CurFWVersion");
     setIsDeviceResponsive(true);
     onGetFwVersion(versions);
     m_versionMap = versions;
@@ -122,24 +124,24 @@ bool DeviceManager::retryGetDeviceVersion()
     if (m_isDeviceResponsive)
         return true;
     if (!m_device) {
-        qDebug() << "retry error device empty";
+        qCDebug(lcDevice) << "retry error device empty";
         emit communicationFailure();
         return false;
     }
     const QVariantMap info = m_device->getDeviceInfo();
     const QVariantMap fw = m_device->getFwVersion();
     if (number(fw, "code") != 1) {
-        qDebug() << "getFwVersion error";
+        qCDebug(lcDevice) << "getFwVersion error";
         emit communicationFailure();
         return false;
     }
     QVariantMap versions = directVersionMap(fw);
-    qDebug() << "getFwVersion success :" << text(versions, "CurFWVersion");
+    qCDebug(lcDevice) << "getFwVersion success :" << text(versions, "CurFWVersion");
 
     if (text(info, "ConnectType") == QLatin1String("wireless")) {
         const QVariantMap dongle = m_device->getDgFWVersion();
         if (number(dongle, "code") != 1) {
-            qDebug() << "getDgFWVersion error";
+            qCDebug(lcDevice) << "getDgFWVersion error";
             emit communicationFailure();
             return false;
         }
@@ -147,7 +149,7 @@ bool DeviceManager::retryGetDeviceVersion()
         versions.insert(QStringLiteral("CurDongleVersion"), text(data, "Version"));
         versions.insert(QStringLiteral("CurDongleTransVersion"), text(data, "VersionSec"));
         versions.insert(QStringLiteral("curDongleChipID"), text(data, "ChipID"));
-        qDebug() << "getDgFWVersion success :" << text(data, "Version");
+        qCDebug(lcDevice) << "getDgFWVersion success :" << text(data, "Version");
     }
 
     m_wirelessChipType = number(info, "WirelessChipType");
@@ -160,11 +162,11 @@ bool DeviceManager::retryGetDeviceVersion()
 
     setIsDeviceResponsive(true);
     requiresForcedUpgrade();
-    qDebug() << "m_isForceUpgrede: " << (m_isForceUpgrade ? "true" : "false");
-    qDebug() << "m_isDeviceResponsive: " << (m_isDeviceResponsive ? "true" : "false");
-    qDebug() << "retryGetDeviceVersion: " << m_fwVersion;
+    qCDebug(lcDevice) << "m_isForceUpgrede: " << (m_isForceUpgrade ? "true" : "false");
+    qCDebug(lcDevice) << "m_isDeviceResponsive: " << (m_isDeviceResponsive ? "true" : "false");
+    qCDebug(lcDevice) << "retryGetDeviceVersion: " << m_fwVersion;
     if (m_isForceUpgrade) {
-        qDebug() << "fwmap: " << versions;
+        qCDebug(lcDevice) << "fwmap: " << versions;
         m_versionMap = versions;
         // The mouse settings page picks the map up when it exists (its manager is a later family's).
         if (QObject *settings = publishedManager(QStringLiteral("ms_set_manager")))
@@ -221,7 +223,7 @@ QString DeviceManager::prepareLocalVersionFile(const QString &relative)
     const QString path = ConfigEngine::appDataPath() + relative;
     if (QFile::exists(path)) {
         if (!QFile::remove(path)) {
-            qDebug() << "Failed to remove" << path;
+            qCDebug(lcDevice) << "Failed to remove" << path;
             return QString();
         }
     } else {
@@ -240,13 +242,13 @@ void DeviceManager::fetchRemoteFwVersion()
     m_downloadKind = 1;
     const QString base = ServiceUrls::base(ServiceUrls::Service::Firmware);
     if (base.isEmpty()) {
-        qDebug() << "DeviceManager::fetchRemoteFwVersion(): service unavailable";
+        qCDebug(lcDevice) << "DeviceManager::fetchRemoteFwVersion(): service unavailable";
         onDownloadRemoteFwVersionFinished(false);
         return;
     }
     // Without its repository name the address would name the repository's root.
     if (m_realName.isEmpty()) {
-        qDebug() << "DeviceManager::fetchRemoteFwVersion(): the device reports no DeviceRealName";
+        qCDebug(lcDevice) << "DeviceManager::fetchRemoteFwVersion(): the device reports no DeviceRealName";
         onDownloadRemoteFwVersionFinished(false);
         return;
     }
@@ -263,12 +265,12 @@ void DeviceManager::fetchRemoteDongleVersion()
     m_downloadKind = 2;
     const QString base = ServiceUrls::base(ServiceUrls::Service::Firmware);
     if (base.isEmpty()) {
-        qDebug() << "DeviceManager::fetchRemoteDongleVersion(): service unavailable";
+        qCDebug(lcDevice) << "DeviceManager::fetchRemoteDongleVersion(): service unavailable";
         onDownloadRemoteDongleVersionFinished(false);
         return;
     }
     if (m_receiverKind.isEmpty()) {
-        qDebug() << "DeviceManager::fetchRemoteDongleVersion(): no receiver kind for this device";
+        qCDebug(lcDevice) << "DeviceManager::fetchRemoteDongleVersion(): no receiver kind for this device";
         onDownloadRemoteDongleVersionFinished(false);
         return;
     }
@@ -329,7 +331,7 @@ void DeviceManager::onDownloadRemoteDongleVersionFinished(bool state)
         if (!takesPart(entry))
             continue;
         if (entry.contains(QLatin1String("IsPush")) && entryText(entry, "IsPush") != QLatin1String("1")) {
-            qDebug() << "onDownloadRemoteDongleVersionFinished";
+            qCDebug(lcDevice) << "onDownloadRemoteDongleVersionFinished";
             break;
         }
         if (!publishedForThisVersion(entry))

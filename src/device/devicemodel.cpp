@@ -1,5 +1,7 @@
 #include "device/devicemodel.h"
 
+#include "device/devicelog.h"
+
 #include <QDebug>
 
 namespace
@@ -62,7 +64,7 @@ void DeviceModel::appendDevice(const DeviceDataInfo &info)
 void DeviceModel::insertDevice(int index, const DeviceDataInfo &info)
 {
     if (index < 0 || index > m_devices.size()) {
-        qCritical() << "insert error,index=" << index;
+        qCCritical(lcDevice) << "insert error,index=" << index;
         return;
     }
     beginInsertRows(QModelIndex(), index, index);
@@ -74,7 +76,7 @@ void DeviceModel::insertDevice(int index, const DeviceDataInfo &info)
 void DeviceModel::removeDevice(int index)
 {
     if (!inRange(index, m_devices.size())) {
-        qCritical() << "DeviceModel::removeDevice() Invalid index: " << index;
+        qCCritical(lcDevice) << "DeviceModel::removeDevice() Invalid index: " << index;
         return;
     }
     beginRemoveRows(QModelIndex(), index, index);

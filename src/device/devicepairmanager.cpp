@@ -2,6 +2,7 @@
 
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
+#include "device/devicelog.h"
 #include "device/devicemodel.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicepairing.h"
@@ -246,7 +247,7 @@ void DevicePairManager::runGeneralFlow(const QList<Listed> &devices)
 {
     if (m_pairState == 1) {
         const int n = countReceivers(devices, true);
-        qDebug() << "wirelessNum:" << n;
+        qCDebug(lcDevice) << "wirelessNum:" << n;
         if (n == 1) {
             setPairState(2);
             emit pairOneDongle();
@@ -306,7 +307,7 @@ void DevicePairManager::runMultiDeviceFlow(const QList<Listed> &devices)
     }
     if (devices.isEmpty() || !wiredNames.contains(m_targetName)) {
         setPairState(4);
-        qDebug() << "m_deviceId: " << m_deviceId;
+        qCDebug(lcDevice) << "m_deviceId: " << m_deviceId;
         startPairing(m_deviceId);
     } else if (n >= 2) {
         emit pairManyDongle();
@@ -344,7 +345,7 @@ void DevicePairManager::startPairing(int id)
         }
     }
     if (!receiver) {
-        qDebug() << "DevicePairManager::startPairing() no receiver found for" << m_targetName;
+        qCDebug(lcDevice) << "DevicePairManager::startPairing() no receiver found for" << m_targetName;
         return;
     }
     m_receiverName = receiver->record.deviceName;
@@ -419,8 +420,8 @@ void DevicePairManager::stopWorker()
         return;
     }
     // Deleting a running thread would abort the program: it goes once it has ended.
-    qCritical() << "DevicePairManager::stopWorker() the pairing worker did not stop within" << kStopWaitMs
-                << "ms; it is deleted once it ends";
+    qCCritical(lcDevice) << "DevicePairManager::stopWorker() the pairing worker did not stop within"
+                         << kStopWaitMs << "ms; it is deleted once it ends";
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     if (worker->isFinished())
         worker->deleteLater();
@@ -428,8 +429,8 @@ void DevicePairManager::stopWorker()
 
 void DevicePairManager::onTimeout()
 {
-    qDebug() << "DevicePairManager: pairing with" << m_targetName << "did not end within" << timeoutMs()
-             << "ms; it counts as failed";
+    qCDebug(lcDevice) << "DevicePairManager: pairing with" << m_targetName << "did not end within"
+                      << timeoutMs() << "ms; it counts as failed";
     slotPairingStateChanged(false);
 }
 

@@ -1,6 +1,7 @@
 #include "device/deviceprofile.h"
 
 #include "app/configengine.h"
+#include "device/devicelog.h"
 #include "device/keyboarddatahandler.h"
 
 #include <QDebug>
@@ -15,7 +16,8 @@ QString profilePath(const QString &deviceName)
 {
     if (deviceName.contains(QLatin1Char('/')) || deviceName.contains(QLatin1Char('\\')) ||
         deviceName.contains(QChar(0)) || deviceName.contains(QLatin1String(".."))) {
-        qDebug().noquote() << "DeviceProfile::profilePath(): No profile for the device name" << deviceName;
+        qCDebug(lcDevice).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
+                                    << deviceName;
         return QString();
     }
     QString fileName = deviceName;

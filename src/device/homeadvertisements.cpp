@@ -1,6 +1,7 @@
 #include "device/homeadvertisements.h"
 
 #include "app/serviceurls.h"
+#include "device/devicelog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -61,7 +62,7 @@ QString webLinkOnly(const QString &link)
     const QString scheme = QUrl(link).scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return link;
-    qWarning().noquote() << "DeviceListManager::getHomeAdInfo(): link dropped, not http(s):" << link;
+    qCInfo(lcDevice).noquote() << "DeviceListManager::getHomeAdInfo(): link dropped, not http(s):" << link;
     return QStringLiteral("");
 }
 

@@ -4,6 +4,7 @@
 #include "app/configengine.h"
 #include "app/mquickview.h"
 #include "app/namemapping.h"
+#include "device/devicelog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -179,7 +180,7 @@ bool OverviewManager::succeeded(const QVariantMap &reply, const char *logLine)
     if (number(reply, "code") != 0)
         return true;
     if (logLine)
-        qDebug().noquote() << logLine;
+        qCDebug(lcDevice).noquote() << logLine;
     emit errorOccured();
     return false;
 }

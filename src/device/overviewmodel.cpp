@@ -1,5 +1,7 @@
 #include "device/overviewmodel.h"
 
+#include "device/devicelog.h"
+
 #include <QDebug>
 
 OverviewModel::OverviewModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -29,7 +31,7 @@ QVariant OverviewModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
     if (row < 0 || row >= m_items.size()) {
-        qDebug() << "[ERROR]OverviewModel::data() Invalid index: " << row;
+        qCDebug(lcDevice) << "[ERROR]OverviewModel::data() Invalid index: " << row;
         return {};
     }
     const OverviewItem &item = m_items.at(row);
@@ -43,7 +45,7 @@ QVariant OverviewModel::data(const QModelIndex &index, int role) const
     case UrlRole:
         return item.url;
     default:
-        qDebug() << "[ERROR]OverviewModel::data() Invalid role name: " << role;
+        qCDebug(lcDevice) << "[ERROR]OverviewModel::data() Invalid role name: " << role;
         return {};
     }
 }
@@ -52,7 +54,7 @@ bool OverviewModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     const int row = index.row();
     if (row < 0 || row >= m_items.size()) {
-        qDebug() << "[ERROR]OverviewModel::setData() Invalid index: " << row;
+        qCDebug(lcDevice) << "[ERROR]OverviewModel::setData() Invalid index: " << row;
         return false;
     }
     OverviewItem &item = m_items[row];
@@ -70,7 +72,7 @@ bool OverviewModel::setData(const QModelIndex &index, const QVariant &value, int
         item.url = value.toString();
         break;
     default:
-        qDebug() << "[ERROR]OverviewModel::setData() Invalid role name: " << role;
+        qCDebug(lcDevice) << "[ERROR]OverviewModel::setData() Invalid role name: " << role;
         return false;
     }
     emit dataChanged(index, index, {role});

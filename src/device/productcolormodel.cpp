@@ -1,5 +1,7 @@
 #include "device/productcolormodel.h"
 
+#include "device/devicelog.h"
+
 #include <QDebug>
 
 ProductColorModel::ProductColorModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -29,7 +31,7 @@ QVariant ProductColorModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
     if (row < 0 || row >= m_colors.size()) {
-        qDebug() << "[ERROR]ProductColorModel::data() Invalid index: " << row;
+        qCDebug(lcDevice) << "[ERROR]ProductColorModel::data() Invalid index: " << row;
         return {};
     }
     const ProductColorInfo &info = m_colors.at(row);
@@ -43,7 +45,7 @@ QVariant ProductColorModel::data(const QModelIndex &index, int role) const
     case TextColorRole:
         return info.textColor;
     default:
-        qDebug() << "[ERROR]ProductColorModel::data() Invalid role name: " << role;
+        qCDebug(lcDevice) << "[ERROR]ProductColorModel::data() Invalid role name: " << role;
         return {};
     }
 }

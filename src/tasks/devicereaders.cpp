@@ -2,6 +2,7 @@
 #include "tasks/readdatahandler.h"
 
 #include "platform/tolvodevice/basedevice.h"
+#include "tasks/taskslog.h"
 
 #include <QDebug>
 
@@ -87,7 +88,7 @@ void ReadDataHandler::readMsCrossInfo(const QVariantMap &request)
         buffer = m_runDevice->getDeviceRFBuffer(rfBufferRequestSize);
         if (buffer.size() >= rfBufferMinimum)
             break;
-        qDebug().noquote() << QStringLiteral("getDeviceRFBuffer fail %1").arg(attempt);
+        qCDebug(lcTasks).noquote() << QStringLiteral("getDeviceRFBuffer fail %1").arg(attempt);
     }
     QVariantList rfBuffer;
     for (quint32 value : buffer)
@@ -98,15 +99,15 @@ void ReadDataHandler::readMsCrossInfo(const QVariantMap &request)
         deviceArray.append(value);
 
     const int currentId = m_runDevice->getCurrentDeviceId();
-    qDebug().noquote() << QStringLiteral("当前连接的设备ID %1").arg(currentId);
+    qCDebug(lcTasks).noquote() << QStringLiteral("当前连接的设备ID %1").arg(currentId);
 
     quint32 rf = m_runDevice->getDeviceRF();
     for (int retry = 0; rf == 0 && retry < rfAddressRetries; ++retry) {
         rf = m_runDevice->getDeviceRF();
         if (rf == 0)
-            qDebug().noquote() << QStringLiteral("getDeviceRF fail %1").arg(retry);
+            qCDebug(lcTasks).noquote() << QStringLiteral("getDeviceRF fail %1").arg(retry);
     }
-    qDebug().noquote() << QStringLiteral("当前rf地址%1").arg(rf);
+    qCDebug(lcTasks).noquote() << QStringLiteral("当前rf地址%1").arg(rf);
 
     if (!isAnswerable(request))
         return;
@@ -125,6 +126,7 @@ void ReadDataHandler::writeGlobalRTConfigID(const QVariantMap &request)
         emit emitSetGlobalRTConfigID();
         return;
     }
-    qWarning().noquote() << QStringLiteral("ReadDataHandler::setGlobalRTConfigID refused %1").arg(id);
+    qCCritical(lcTasks).noquote()
+        << QStringLiteral("ReadDataHandler::setGlobalRTConfigID refused %1").arg(id);
     emit emitSetGlobalRTConfigIDFailed();
 }

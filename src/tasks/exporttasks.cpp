@@ -1,7 +1,9 @@
 // The export task lists: every supported setting of a keyboard or mouse, one device read each.
 #include "platform/tolvodevice/basedevice.h"
+
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
+#include "tasks/taskslog.h"
 #include "tasks/transfersupport.h"
 
 #include <QDebug>
@@ -216,7 +218,7 @@ void ReadDataHandler::initKeyboardReadTaskList()
     const DevicePtr device = m_transfer.device;
     const QString deviceName = m_transfer.cache.deviceName;
     ExportList list(device, transfer::readSupportMap(*device));
-    qDebug().noquote() << "keyboard supportMap: " << list.support().map();
+    qCDebug(lcTasks).noquote() << "keyboard supportMap: " << list.support().map();
 
     list.addPlain("CurFWVersion", "固件版本", "supCurFwVersion", &BaseDevice::getFwVersion,
                   "Reading firmware version...");
@@ -255,7 +257,8 @@ void ReadDataHandler::initKeyboardReadTaskList()
     // The keyboard exports macros on "supMacro" alone.
     list.add("macro", "宏", {QStringLiteral("supMacro")}, [device] { return readMacroList(*device); });
 
-    qDebug().noquote() << TaskInitializer::instance()->taskCount() << "keyboard tasks added to queue.\n";
+    qCDebug(lcTasks).noquote() << TaskInitializer::instance()->taskCount()
+                               << "keyboard tasks added to queue.\n";
 }
 
 void ReadDataHandler::initMouseReadTaskList()
@@ -304,5 +307,5 @@ void ReadDataHandler::initMouseReadTaskList()
                           "Reading sendPackageType...");
     });
 
-    qDebug().noquote() << TaskInitializer::instance()->taskCount() << "tasks added to queue.\n";
+    qCDebug(lcTasks).noquote() << TaskInitializer::instance()->taskCount() << "tasks added to queue.\n";
 }

@@ -1,7 +1,9 @@
 // The import task lists: a data map written back to a keyboard or mouse, one setting per task.
 #include "platform/tolvodevice/basedevice.h"
+
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
+#include "tasks/taskslog.h"
 #include "tasks/transfersupport.h"
 
 #include <QDebug>
@@ -218,7 +220,7 @@ bool writeGlobalRTConfigInfo(BaseDevice &device, const QVariantMap &data)
 {
     logLine(QStringLiteral("Writing globalRTConfigInfo"));
     const QVariantList configs = data.value(QStringLiteral("globalRTConfigInfo")).toList();
-    qDebug().noquote() << "globalRTConfigInfo: " << configs;
+    qCDebug(lcTasks).noquote() << "globalRTConfigInfo: " << configs;
     return writeEach(device, configs, &BaseDevice::setGlobalRTConfigInfo);
 }
 

@@ -1,6 +1,7 @@
 #include "tasks/readdatahandler.h"
 
 #include "platform/tolvodevice/basedevice.h"
+#include "tasks/taskslog.h"
 
 #include <QDebug>
 
@@ -37,7 +38,7 @@ void ReadDataHandler::setDevice(BaseDevice *device)
     if (device) {
         strong = device->sharedFromThis();
         if (!strong)
-            qWarning() << "ReadDataHandler::setDevice device has no shared owner, ignored";
+            qCCritical(lcTasks) << "ReadDataHandler::setDevice device has no shared owner, ignored";
     }
     if (strong) {
         const QVariantMap info = strong->getDeviceInfo();
@@ -300,7 +301,7 @@ void ReadDataHandler::setReadMsCrossInfo()
             return;
         }
     }
-    qDebug().noquote() << "ReadDataHandler::setReadMsCrossInfo ignored, task already queued";
+    qCDebug(lcTasks).noquote() << "ReadDataHandler::setReadMsCrossInfo ignored, task already queued";
 }
 
 void ReadDataHandler::onWriteDeviceData(QVariantMap dataMap, int writeType)

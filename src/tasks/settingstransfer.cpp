@@ -1,8 +1,10 @@
 // Entry points of the whole-settings export and import: they build the task list of the device
 // type, run it on the calling thread and relay the runner's reports as the handler's signals.
 #include "platform/tolvodevice/basedevice.h"
+
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
+#include "tasks/taskslog.h"
 #include "tasks/transfersupport.h"
 
 #include <QDebug>
@@ -119,7 +121,7 @@ void ReadDataHandler::readDeviceData(QString fileName)
 
     // Whoever asked waits for an answer; a run without a single task gives none of its own.
     if (!reported) {
-        qWarning().noquote() << "ReadDataHandler::readDeviceData nothing to export:" << fileName;
+        qCCritical(lcTasks).noquote() << "ReadDataHandler::readDeviceData nothing to export:" << fileName;
         emit readDataError(tr("Nothing to export from this device"));
     }
 }
@@ -170,8 +172,8 @@ void ReadDataHandler::writeDeviceData(QVariantMap task)
     m_transfer = {};
 
     if (!reported) {
-        qWarning().noquote() << "ReadDataHandler::writeDeviceData nothing written, task"
-                             << task.value(QStringLiteral("TaskType")).toInt();
+        qCCritical(lcTasks).noquote() << "ReadDataHandler::writeDeviceData nothing written, task"
+                                      << task.value(QStringLiteral("TaskType")).toInt();
         emit writeDataError(QStringLiteral("Write failed"));
     }
 }

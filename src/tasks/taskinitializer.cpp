@@ -1,5 +1,7 @@
 #include "tasks/taskinitializer.h"
 
+#include "tasks/taskslog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -15,7 +17,7 @@ QString failureText(const char *verb, const QString &description)
 
 void logLine(const QString &line)
 {
-    qDebug().noquote() << line;
+    qCDebug(lcTasks).noquote() << line;
 }
 } // namespace
 
@@ -183,10 +185,10 @@ TaskInitializer::Outcome TaskInitializer::runWrite(WriteTask &task)
     if (task.wrongKind) {
         const QString key = task.wrongKind();
         if (!key.isEmpty()) {
-            qWarning().noquote() << QStringLiteral(
-                                        "TaskInitializer::start() value of the wrong kind under \"%1\", "
-                                        "not written: %2")
-                                        .arg(key, task.description);
+            qCCritical(lcTasks).noquote()
+                << QStringLiteral("TaskInitializer::start() value of the wrong kind under \"%1\", "
+                                  "not written: %2")
+                       .arg(key, task.description);
             QMutexLocker lock(&m_mutex);
             m_refused = true;
             return Outcome::Refused;

@@ -3,6 +3,7 @@
 #include "app/configengine.h"
 #include "device/deviceprofile.h"
 #include "platform/tolvodevice/basedevice.h"
+#include "tasks/taskslog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -45,7 +46,7 @@ bool readProfile(const QString &deviceName, QJsonObject *profile, QString *error
 
 void logLine(const QString &line)
 {
-    qDebug().noquote() << line;
+    qCDebug(lcTasks).noquote() << line;
 }
 
 } // namespace transfer

@@ -1,5 +1,7 @@
 #include "autostartxdg.h"
+
 #include "platform/os/atomicfile.h"
+#include "platform/os/oslog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -56,7 +58,7 @@ void XdgAutoStart::apply(bool on)
     const QString path = entryPath();
     if (!on) {
         if (QFile::exists(path) && !QFile::remove(path))
-            qDebug().noquote() << "XdgAutoStart::apply() cannot remove" << path;
+            qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot remove" << path;
         return;
     }
     const QString execLine = QStringLiteral("Exec=") + execValue(m_executablePath);
@@ -67,9 +69,9 @@ void XdgAutoStart::apply(bool on)
             return;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qDebug().noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
+        qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
         return;
     }
     if (!AtomicFile::write(path, entryContent().toUtf8()))
-        qDebug().noquote() << "XdgAutoStart::apply() cannot write" << path;
+        qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot write" << path;
 }

@@ -1,5 +1,7 @@
 #include "platform/os/pointersettingslinux.h"
+
 #include "platform/os/atomicfile.h"
+#include "platform/os/oslog.h"
 
 #include <QAtomicPointer>
 #include <QDebug>
@@ -74,7 +76,7 @@ bool PointerSettingsLinux::write(const char *key, int value)
 
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     if (!AtomicFile::write(m_file, QJsonDocument(values).toJson())) {
-        qDebug().noquote() << "PointerSettings: cannot write" << m_file;
+        qCDebug(lcOs).noquote() << "PointerSettings: cannot write" << m_file;
         return false;
     }
     return true;

@@ -1,11 +1,13 @@
 #include "platform/os/systempowerlinux.h"
 
+#include "platform/os/oslog.h"
+
 #include <QAtomicPointer>
 #include <QDebug>
 
 void SystemPowerLinux::restartComputer()
 {
-    qInfo() << "SystemPower::restartComputer() not done: restarts are not offered on this platform";
+    qCInfo(lcOs) << "SystemPower::restartComputer() not done: restarts are not offered on this platform";
 }
 
 namespace

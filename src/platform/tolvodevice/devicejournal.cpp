@@ -1,5 +1,7 @@
 #include "platform/tolvodevice/devicejournal.h"
 
+#include "platform/tolvodevice/devicelibrarylog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -33,8 +35,8 @@ DeviceJournal::DeviceJournal()
         return;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        qWarning().noquote() << "DeviceJournal::DeviceJournal() Cannot open" << path << ":"
-                             << m_file.errorString();
+        qCCritical(lcDeviceLibrary).noquote()
+            << "DeviceJournal::DeviceJournal() Cannot open" << path << ":" << m_file.errorString();
 }
 
 QString DeviceJournal::currentThreadName()

@@ -1,5 +1,7 @@
 #include "platform/tolvodevice/virtualbackend.h"
+
 #include "platform/os/atomicfile.h"
+#include "platform/tolvodevice/devicelibrarylog.h"
 
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -199,8 +201,8 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
     }
     if (scenario->has_value())
         return true;
-    qCritical().noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file << ":" << error
-                          << "- the devices stay as they were";
+    qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file
+                                          << ":" << error << "- the devices stay as they were";
     return false;
 }
 
@@ -275,8 +277,9 @@ void VirtualBackend::reloadWatched()
     QString error;
     const std::optional<VirtualScenario> scenario = parseVirtualScenario(data, &error);
     if (!scenario) {
-        qCritical().noquote() << "VirtualDevices::reloadWatched() Cannot use the edited scenario"
-                              << m_watchedFile << ":" << error << "- the devices stay as they were";
+        qCCritical(lcDeviceLibrary).noquote()
+            << "VirtualDevices::reloadWatched() Cannot use the edited scenario" << m_watchedFile << ":"
+            << error << "- the devices stay as they were";
         notifyApplied(m_watchedFile, false);
         return;
     }
@@ -663,7 +666,7 @@ QVariantMap VirtualBackend::readStateFile(const QString &id) const
     const bool moved = QFile::rename(path, aside);
     const QString why =
         error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
-    qWarning().noquote()
+    qCCritical(lcDeviceLibrary).noquote()
         << QStringLiteral("VirtualDevices::readStateFile() The state file %1 cannot be read (%2); %3, "
                           "the scenario's values hold")
                .arg(path, why, moved ? QStringLiteral("kept as ") + aside : QStringLiteral("left in place"));
@@ -691,13 +694,14 @@ void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
     }
     const QString path = stateFilePath(device->id);
     if (path.isEmpty()) {
-        qWarning().noquote() << "VirtualDevices::saveState() No state file can be named after the device id"
-                             << device->id << "- its state is not kept";
+        qCCritical(lcDeviceLibrary).noquote()
+            << "VirtualDevices::saveState() No state file can be named after the device id" << device->id
+            << "- its state is not kept";
         return;
     }
     QDir().mkpath(stateFolder());
     if (!AtomicFile::write(path, QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()))
-        qWarning().noquote() << "VirtualDevices::saveState() Cannot save" << path;
+        qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::saveState() Cannot save" << path;
 }
 
 void VirtualBackend::flush()

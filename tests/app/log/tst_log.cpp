@@ -1,7 +1,16 @@
 #include "app/filelog.h"
+#include "config/msconfigmanager.h"
+#include "device/devicehandler.h"
+#include "device/homeadvertisements.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "virtualdevicetesting.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -24,7 +33,38 @@ QString readFile(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
+
+// Brings about one failure; what it answers is kept alive until its line was looked for.
+using Provoke = std::function<std::shared_ptr<void>()>;
+
+bool writeStateFile(const QString &name, const QByteArray &content)
+{
+    QDir().mkpath(VirtualDevices::stateFolder());
+    QFile f(VirtualDevices::stateFolder() + QLatin1Char('/') + name);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// A task engine at work on one scenario device; the engine goes before the device.
+std::shared_ptr<void> engineAt(const QString &scenario, const QString &id,
+                               const std::function<void(ReadDataHandler &)> &request)
+{
+    if (!orvane::test::startVirtualDevices(orvane::test::scenarioPath(scenario)))
+        return {};
+    QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice(id);
+    if (!device)
+        return {};
+    auto handler = std::make_shared<ReadDataHandler>();
+    handler->start();
+    handler->setDevice(device.data());
+    request(*handler);
+    return std::shared_ptr<void>(nullptr, [handler, device](void *) mutable {
+        handler.reset();
+        device.reset();
+    });
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Provoke)
 
 class TestLog : public QObject
 {
@@ -40,6 +80,8 @@ private slots:
     void unopenableFileKeepsQtHandling();
     void fileIsThatOfTheStartDate();
     void fatalIsTheLastLine();
+    void failuresReachTheFile_data();
+    void failuresReachTheFile();
 };
 
 void TestLog::init()
@@ -144,6 +186,85 @@ void TestLog::fatalIsTheLastLine()
     QVERIFY(lines.first().contains(" Info: chatter 0 ("));
     for (const QString &l : lines)
         QVERIFY2(lineFormat.match(l).hasMatch(), qPrintable(l));
+}
+
+void TestLog::failuresReachTheFile_data()
+{
+    QTest::addColumn<Provoke>("provoke");
+    QTest::addColumn<QString>("line"); // level word and message, as a pattern
+
+    QTest::newRow("device the factory does not know") << Provoke([] {
+        if (!orvane::test::startVirtualDevices(orvane::test::scenarioPath("rebuild-nofactory.json")))
+            return std::shared_ptr<void>();
+        auto handler = std::make_shared<DeviceHandler>(1);
+        handler->start();
+        return std::shared_ptr<void>(handler);
+    }) << R"(Critical: DeviceHandler::rebuildDeviceInfoList\(\) The device library has no device for ZW5 wired at sim/hs1)";
+
+    QTest::newRow("state file set aside")
+        << Provoke([] {
+               orvane::test::startVirtualDevices(orvane::test::scenarioPath("rebuild-nofactory.json"));
+               writeStateFile("kb1.json", "{");
+               VirtualDevices::loadScenario(orvane::test::scenarioPath("rebuild-nofactory.json"));
+               return std::make_shared<int>();
+           })
+        << R"(Critical: VirtualDevices::readStateFile\(\) The state file /\S+/kb1\.json cannot be read )"
+           R"(\(.+\); kept as /\S+/kb1\.json\.corrupt-\S+, the scenario's values hold)";
+
+    QTest::newRow("state save that failed") << Provoke([] {
+        orvane::test::startVirtualDevices(orvane::test::scenarioPath("rebuild-nofactory.json"));
+        QDir().mkpath(VirtualDevices::stateFolder() + "/kb1.json"); // a folder where the file goes
+        QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
+        if (device)
+            device->setSleepTime(5);
+        VirtualDevices::flush();
+        return std::shared_ptr<void>(nullptr, [device](void *) {});
+    }) << R"(Critical: VirtualDevices::saveState\(\) Cannot save /\S+/kb1\.json)";
+
+    QTest::newRow("device answer refused") << Provoke([] {
+        return engineAt("tasks-engine.json", "kb2",
+                        [](ReadDataHandler &h) { h.setWriteGlobalRTConfigID(2); });
+    }) << "Critical: ReadDataHandler::setGlobalRTConfigID refused 2";
+
+    QTest::newRow("imported value of the wrong kind") << Provoke([] {
+        return engineAt("tasks-transfer.json", "msB", [](ReadDataHandler &h) {
+            h.onWriteDeviceData(QVariantMap{{"SleepTime", "5"}}, 0);
+        });
+    }) << R"(Critical: TaskInitializer::start\(\) value of the wrong kind under "SleepTime", not written: .+)";
+
+    QTest::newRow("setting a profile converter cannot record")
+        << Provoke([] {
+               MsConfigManager converter("M1", 3);
+               converter.saveConfigValue("returnRate", {{"returnRate", 3}});
+               return std::make_shared<int>();
+           })
+        << R"(Critical: MsConfigManager::saveConfigValue\(\) not bound to the current profile, returnRate is )"
+           R"(not recorded)";
+
+    QTest::newRow("advertisement link dropped") << Provoke([] {
+        const QJsonObject material{{"imageUrl", "https://img.example/1.png"},
+                                   {"jumpUrl", "file:///etc/passwd"}};
+        const QJsonObject ad{{"title", "JX230"}, {"materials", QJsonArray{material}}};
+        HomeAdvertisements::parseReply(
+            QJsonDocument(QJsonObject{{"code", 0}, {"msg", "ok"}, {"data", QJsonArray{ad}}}).toJson());
+        return std::make_shared<int>();
+    }) << R"(Info: DeviceListManager::getHomeAdInfo\(\): link dropped, not http\(s\): file:///etc/passwd)";
+}
+
+// Each failure a user should be able to find is written to the daily file, at a level it keeps.
+void TestLog::failuresReachTheFile()
+{
+    QFETCH(Provoke, provoke);
+    QFETCH(QString, line);
+    QVERIFY(installLogHandler());
+
+    const std::shared_ptr<void> kept = provoke();
+    // The line as the file holds it: time, level word, message, then where it was written.
+    const QRegularExpression written(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} )" + line +
+                                         R"( \(.*:\d+, .*\)$)",
+                                     QRegularExpression::MultilineOption);
+    QTRY_VERIFY2_WITH_TIMEOUT(written.match(readFile(todaysFile())).hasMatch(),
+                              qPrintable(readFile(todaysFile())), 10000);
 }
 
 ORVANE_TEST_MAIN(TestLog)

@@ -297,7 +297,7 @@ void TestMsConfigManager::recordsNothing()
     const QDateTime m1Time = QFileInfo(profilePath("M1", "P1")).lastModified();
 
     if (situation == Unrecorded::NotBoundYet || situation == Unrecorded::AnotherProfileCurrent)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not bound to the current profile"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not bound to the current profile"));
     if (situation == Unrecorded::EmptyKey)
         converter.saveConfigValue(QString(), {{"returnRate", 3}});
     else if (situation == Unrecorded::EmptyValue)

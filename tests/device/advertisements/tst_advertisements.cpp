@@ -205,7 +205,7 @@ void TestAdvertisements::replies()
     QFETCH(QString, error);
     QFETCH(int, cards);
     if (QByteArray(QTest::currentDataTag()) == "two ads") {
-        QTest::ignoreMessage(QtWarningMsg,
+        QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression("link dropped, not http\\(s\\): file:///etc/passwd"));
     }
     const HomeAdvertisements::Reply reply = HomeAdvertisements::parseReply(body);
@@ -226,7 +226,7 @@ void TestAdvertisements::cardsFollowTheDevices()
     m_services->addRoute(adRoute(twoAds()));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link dropped"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     QVERIFY(s.start());
     QTRY_COMPARE(s.manager->adCount(), 2);
 
@@ -258,7 +258,7 @@ void TestAdvertisements::slowServiceDelaysNothing()
     m_services->addRoute(adRoute(twoAds(), 3000));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link dropped"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     QVERIFY(s.start());
     // The devices are listed while the service has not answered.
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
@@ -298,7 +298,7 @@ void TestAdvertisements::userSwitch()
     s.engine.setValue("PreviousRecordedVersion", recordedVersion);
     QVERIFY(s.loadScenario(twoDevices()));
     if (requested) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link dropped"));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     }
     QVERIFY(s.start());
 
@@ -331,7 +331,7 @@ void TestAdvertisements::clearRemovesOnlyCards()
     m_services->addRoute(adRoute(twoAds()));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("link dropped"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     QVERIFY(s.start());
     QTRY_COMPARE(s.manager->adCount(), 2);
 

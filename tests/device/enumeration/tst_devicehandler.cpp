@@ -180,7 +180,7 @@ void TestDeviceHandler::rebuild()
     QFETCH(QString, warning);
     QVERIFY(startVirtualDevices(scenarioPath(fixture)));
     if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(warning));
 
     Running run;
     QVERIFY(run.start());
@@ -198,12 +198,12 @@ void TestDeviceHandler::rebuild()
 void TestDeviceHandler::deviceRefusedByTheLibraryIsAskedForAgain()
 {
     QVERIFY(startVirtualDevices(scenarioPath("rebuild-nofactory.json")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ZW5"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("ZW5"));
     Running run;
     QVERIFY(run.start());
     QCOMPARE(journalCount("getDevice", "hs1"), 1);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ZW5"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("ZW5"));
     run.handler->removeWirelessDevice(); // rebuilds at once
     QCOMPARE(journalCount("getDevice", "hs1"), 2);
     QCOMPARE(deviceNames(*run.handler), QStringList{"Y45"});

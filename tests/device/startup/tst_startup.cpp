@@ -98,7 +98,7 @@ void TestStartup::corruptStateFileGivesTheScenarioValues()
     file.write("not json");
     file.close();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kb1\\.json.*cannot be read"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("kb1\\.json.*cannot be read"));
     QVERIFY(VirtualDevices::loadScenario(":/VirtualDevices/default.json"));
     QCOMPARE(VirtualDevices::state("kb1", "SleepTime"), QVariant(QVariantMap{{"SleepTime", 10}}));
     QVERIFY(!QFile::exists(file.fileName()));

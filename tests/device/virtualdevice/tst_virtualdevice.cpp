@@ -405,7 +405,7 @@ void TestVirtualDevice::corruptStateFileIsSetAside()
     file.write("{\"SleepTime\": ");
     file.close();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kb1\\.json.*cannot be read.*corrupt-"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("kb1\\.json.*cannot be read.*corrupt-"));
     QVERIFY(VirtualDevices::loadScenario(scenarioPath("faults.json")));
     QCOMPARE(VirtualDevices::state("kb1", "SleepTime"), QVariant(QVariantMap{{"SleepTime", 10}}));
     const QStringList files = filesIn(VirtualDevices::stateFolder());

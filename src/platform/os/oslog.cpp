@@ -1,0 +1,3 @@
+#include "platform/os/oslog.h"
+
+Q_LOGGING_CATEGORY(lcOs, "orvane.os")

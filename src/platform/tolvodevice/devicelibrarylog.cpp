@@ -1,0 +1,3 @@
+#include "platform/tolvodevice/devicelibrarylog.h"
+
+Q_LOGGING_CATEGORY(lcDeviceLibrary, "orvane.device.library")
