@@ -5,1134 +5,1137 @@
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーソフトウェアのアップデート</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新履歴</translation>
     </message>
     <message>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン V</translation>
     </message>
     <message>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>PC起動時に自動で起動する</translation>
     </message>
     <message>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時はバックグラウンドで実行する</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Use an Orvane pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvaneのポップアップを使用</translation>
     </message>
     <message>
         <source>Use a Windows pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windowsのポップアップを使用</translation>
     </message>
     <message>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じるときにシステムトレイに最小化する</translation>
     </message>
     <message>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイのバッテリーアイコンの色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権情報</translation>
     </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスID</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリング済み</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetManager</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Receiver pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのペアリング</translation>
     </message>
     <message>
         <source>About the driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーについて</translation>
     </message>
     <message>
         <source>These translations were just completed by the Tolvo community.</source>
-        <translation type="unfinished"></translation>
+        <translation>この翻訳はTolvoコミュニティの協力により作成されました。</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア製品やドライバーソフトウェアについてご意見・ご質問がございましたら、お気軽にお問い合わせください。tolvoはこれからも、より使いやすい製品づくりに努めてまいります。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of tolvo to update tolvo brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvoのWeChat公式アカウントをスキャンして、tolvoブランドの最新情報をチェックしよう！</translation>
     </message>
     <message>
         <source>Open source license</source>
-        <translation type="unfinished"></translation>
+        <translation>オープンソースライセンス</translation>
     </message>
     <message>
         <source>tolvo official website</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo公式サイト</translation>
     </message>
     <message>
         <source>These translations were just completed by the Isvel community</source>
-        <translation type="unfinished"></translation>
+        <translation>この翻訳はIsvelコミュニティの協力により作成されました</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make isvel’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア製品やドライバーソフトウェアについてご意見・ご質問がございましたら、お気軽にお問い合わせください。isvelはこれからも、より使いやすい製品づくりに努めてまいります。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of isvel to update isvel brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>isvelのWeChat公式アカウントをスキャンして、isvelブランドの最新情報をチェックしよう！</translation>
     </message>
     <message>
         <source>isvel official website</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel公式サイト</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーログを開く</translation>
     </message>
 </context>
 <context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムライティング効果の削除</translation>
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>このライティング効果を削除しますか？削除すると元に戻せないため、再度追加する必要があります。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do not remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
 </context>
 <context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーの更新履歴</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Click to enter</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして開く</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新バージョン</translation>
     </message>
     <message>
         <source>station</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが検出されません。接続し直すか、右上の[設定 - レシーバーのペアリング - ペアリングを実行]からペアリングしてください</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが検出されませんでした。もう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>DeviceManager</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーン</translation>
     </message>
     <message>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード設定</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>キーストローク</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス設定</translation>
     </message>
     <message>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーン</translation>
     </message>
     <message>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>スライドショー</translation>
     </message>
     <message>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション設定</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>サラウンド</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッドホン設定</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドエフェクト</translation>
     </message>
     <message>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>クロスデバイス</translation>
     </message>
 </context>
 <context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートに失敗しました。ウィンドウを閉じて、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中にキーボードが再起動することがありますが、正常な動作ですので問題ありません。</translation>
     </message>
     <message>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中です。しばらくお待ちください。現在 </translation>
     </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドプロファイルの削除</translation>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>このクラウドプロファイルを削除しますか？削除すると復元できないため、再度追加する必要があります。</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete keyboard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードプロファイルの削除</translation>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルを削除しますか？削除すると元に戻せないため、再度追加する必要があります</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスプロファイルの削除</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとの通信に複数回失敗しました。デバイスが2.4Gモードになっていて、スリープ状態でないことを確認してください。</translation>
     </message>
     <message>
         <source>Confrim</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Device initialization failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの初期化に失敗しました。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Log out of community account</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニティアカウントからのログアウト</translation>
     </message>
     <message>
         <source>Confirm logout from community account; re-login required.</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニティアカウントからログアウトしますか？再度ログインが必要になります。</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアのアップデート</translation>
     </message>
     <message>
         <source>The current firmware is already the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアはすでに最新バージョンです</translation>
     </message>
     <message>
         <source>No updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能なアップデートはありません</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアのアップデート</translation>
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能なアップデートはありません。</translation>
     </message>
     <message>
         <source>Button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン設定</translation>
     </message>
     <message>
         <source>Please click the button that needs to be set first</source>
-        <translation type="unfinished"></translation>
+        <translation>先に設定するボタンをクリックしてください</translation>
     </message>
     <message>
         <source>Device communication</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとの通信</translation>
     </message>
     <message>
         <source>Device communication failed, please re-plug the device or re-code</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとの通信に失敗しました。デバイスを接続し直すか、再度ペアリングしてください</translation>
     </message>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファームウェアが見つかりました。アップデートすると、新しいドライバーの機能など、より多くの機能をご利用いただけます。マウスをレシーバーのケーブルに接続し、有線で接続されたらマウスのアイコンをクリックしてアップデートしてください。詳しくは更新履歴をご覧ください。</translation>
     </message>
     <message>
         <source>Please connect to wired mode when upgrading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアをアップデートするときは、有線モードで接続してください</translation>
     </message>
     <message>
         <source>Save zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>表示倍率の保存</translation>
     </message>
     <message>
         <source>Whether to save the zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>表示倍率を保存しますか？</translation>
     </message>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>未入力です</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
     <message>
         <source>Cannot delete default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのプロファイルは削除できません</translation>
     </message>
     <message>
         <source>Delete game/app configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム/アプリのプロファイルの削除</translation>
     </message>
     <message>
         <source>Add new configuration package</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルの追加</translation>
     </message>
     <message>
         <source>rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの追加</translation>
     </message>
     <message>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリはすでに追加されています</translation>
     </message>
 </context>
 <context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション</translation>
     </message>
 </context>
 <context>
     <name>OverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方式</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスのファームウェアバージョン</translation>
     </message>
     <message>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーのファームウェアバージョン</translation>
     </message>
     <message>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのファームウェアバージョン</translation>
     </message>
     <message>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Winキーロック</translation>
     </message>
     <message>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイヤレス時のスリープ時間</translation>
     </message>
     <message>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>DPIステージ数</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のDPIステージ</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン</translation>
     </message>
     <message>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ</translation>
     </message>
     <message>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>1画面ずつスクロール</translation>
     </message>
     <message>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>一度に </translation>
     </message>
     <message>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行スクロール</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインター速度</translation>
     </message>
     <message>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイールのスクロール速度</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Adative</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブ</translation>
     </message>
     <message>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大出力</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信
+プロトコル</translation>
     </message>
     <message>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>キースキャンレート</translation>
     </message>
     <message>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF出力モード</translation>
     </message>
     <message>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションシンク</translation>
     </message>
     <message>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線補正</translation>
     </message>
     <message>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル補正</translation>
     </message>
     <message>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リフトオフディスタンス(mm)</translation>
     </message>
     <message>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン押下時のデバウンス時間</translation>
     </message>
     <message>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン解放時のデバウンス時間</translation>
     </message>
     <message>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラス面トラッキング</translation>
     </message>
     <message>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー角度</translation>
     </message>
     <message>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>スリープ時間</translation>
     </message>
     <message>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(マクロ)</translation>
     </message>
 </context>
 <context>
     <name>OverviewPopup</name>
     <message>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス情報の取得に失敗しました</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの3つのボタン[左・中央・右]を同時に押してください</translation>
     </message>
     <message>
         <source>Make sure the keyboard is switched to 2.4g mode;</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードが2.4Gモードになっていることを確認し、</translation>
     </message>
     <message>
         <source>press and hold FN+4 according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルに応じてFN+4を長押しします</translation>
     </message>
     <message>
         <source>press and hold FN+R according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルに応じてFN+Rを長押しします</translation>
     </message>
     <message>
         <source>3 seconds to enter pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>3秒後にペアリングモードに入ります</translation>
     </message>
     <message>
         <source>Pairing..</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリング中..</translation>
     </message>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングに成功しました！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>PairInfo_JX</name>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングに成功しました！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ペアリングに失敗しました。もう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロの読み込みに失敗しました</translation>
     </message>
     <message>
         <source>Nothing to export from this device</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスにはエクスポートできるデータがありません</translation>
     </message>
 </context>
 <context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーとペアリングするデバイスを選択してください</translation>
     </message>
     <message>
         <source>1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ペアリングする製品を有線で接続してください。2. レシーバーとペアリングするデバイスを選択し、[続行]をクリックしてください</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが検出されませんでした。もう一度お試しください</translation>
     </message>
     <message>
         <source>Continue (Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>続行 (Enterキー)</translation>
     </message>
     <message>
         <source>Please follow the steps</source>
-        <translation type="unfinished"></translation>
+        <translation>以下の手順に従って操作してください</translation>
     </message>
     <message>
         <source>It is detected that there are currently multiple receivers, please keep only one.</source>
-        <translation type="unfinished"></translation>
+        <translation>複数のレシーバーが検出されました。接続するレシーバーは1つだけにしてください。</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ1</translation>
     </message>
     <message>
         <source>Plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>レシーバーをコンピューターに接続してください</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ2</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  turn on the mouse power switch and then turn it on again</source>
-        <translation type="unfinished"></translation>
+        <translation>まず有線接続を外し、
+ マウスの電源スイッチを一度オフにしてから、再度オンにしてください</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  and then switch the keyboard to 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>まず有線接続を外し、
+ キーボードを2.4Gモードに切り替えてください</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Connect the mouse in wired mode and plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを有線で接続し、レシーバーをコンピューターに接続してください</translation>
     </message>
     <message>
         <source>Please select the device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスIDを選択してください</translation>
     </message>
     <message>
         <source>Please select a device ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデバイスIDを選択してください</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ3</translation>
     </message>
     <message>
         <source>Disconnect the wired connection</source>
-        <translation type="unfinished"></translation>
+        <translation>有線接続を外してください</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ4</translation>
     </message>
     <message>
         <source>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>電源をオフにして2.4Gモードに切り替え、インジケーターが速く点滅するまでBluetoothボタンを長押ししてください</translation>
     </message>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>電源スイッチをオフにし、左・中央・右ボタンを押したまま2.4Gに切り替えてください</translation>
     </message>
 </context>
 <context>
     <name>RemapGrid</name>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て</translation>
     </message>
 </context>
 <context>
     <name>RenamePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>If the name is duplicated, the existing material will be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前がすでにある場合、既存の素材は上書きされます。</translation>
     </message>
 </context>
 <context>
     <name>RestartInfo</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動が必要です</translation>
     </message>
     <message>
         <source>To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーを正しく動作させ、すべての機能をご利用いただくため、インストール後にコンピューターを再起動してください。再起動後も問題が解決しない場合は、カスタマーサポートまでお問い合わせください。</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ再起動</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdatePopup</name>
     <message>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンが見つかりました！</translation>
     </message>
     <message>
         <source>Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvaneドライバーソフトウェアを今すぐアップデートしますか？今回のアップデートの主な内容は次のとおりです：</translation>
     </message>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップデート</translation>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン: </translation>
     </message>
 </context>
 <context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方式</translation>
     </message>
     <message>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーションのファームウェアバージョン</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ライティング効果</translation>
     </message>
     <message>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ステータス表示</translation>
     </message>
     <message>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電ランプ</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>アンビエントライト</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の明るさ</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の枚数</translation>
     </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
     <message>
         <source>Factory Config</source>
-        <translation type="unfinished"></translation>
+        <translation>出荷時設定</translation>
     </message>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを切り替えました</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム値</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RTを切り替えました</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPIを切り替えました</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを切り替えました</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのテーマを使用</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ</translation>
     </message>
     <message>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ウィンドウの表示サイズを調整します)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム画面に広告を表示</translation>
     </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
     <message>
         <source>Open Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvaneを開く</translation>
     </message>
     <message>
         <source>Reset window size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズをリセット</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーの更新履歴</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョン: </translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップデート</translation>
     </message>
 </context>
 <context>
     <name>ViewHandler</name>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを切り替えました</translation>
     </message>
     <message>
         <source>Current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のプロファイル</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RTを切り替えました</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>ラピッドトリガー感度</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム値</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPIを切り替えました</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートを切り替えました</translation>
     </message>
     <message>
         <source>Rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ始める</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>My profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>マイプロファイル: </translation>
     </message>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>マイプロファイル</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新バージョン</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

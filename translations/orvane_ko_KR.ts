@@ -5,1134 +5,1137 @@
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 내역</translation>
     </message>
     <message>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전 V</translation>
     </message>
     <message>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터 시작 시 자동 실행</translation>
     </message>
     <message>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시 백그라운드에서 실행</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Use an Orvane pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 팝업 사용</translation>
     </message>
     <message>
         <source>Use a Windows pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 팝업 창 사용</translation>
     </message>
     <message>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫을 때 시스템 트레이로 최소화</translation>
     </message>
     <message>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 트레이 배터리 아이콘 색상</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>문의하기</translation>
     </message>
     <message>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권 정보</translation>
     </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링됨</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetManager</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Receiver pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>수신기 페어링</translation>
     </message>
     <message>
         <source>About the driver</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 정보</translation>
     </message>
     <message>
         <source>These translations were just completed by the Tolvo community.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역은 Tolvo 커뮤니티의 도움으로 완성되었습니다.</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 제품이나 드라이버 소프트웨어에 대한 의견이나 문의 사항이 있으시면 언제든지 연락해 주세요. tolvo는 더 편리한 사용자 경험을 위해 계속 개선해 나가겠습니다.</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of tolvo to update tolvo brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo WeChat 공식 계정을 스캔하고 tolvo 브랜드 소식을 수시로 받아 보세요!</translation>
     </message>
     <message>
         <source>Open source license</source>
-        <translation type="unfinished"></translation>
+        <translation>오픈 소스 라이선스</translation>
     </message>
     <message>
         <source>tolvo official website</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo 공식 웹사이트</translation>
     </message>
     <message>
         <source>These translations were just completed by the Isvel community</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역은 Isvel 커뮤니티의 도움으로 완성되었습니다</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make isvel’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 제품이나 드라이버 소프트웨어에 대한 의견이나 문의 사항이 있으시면 언제든지 연락해 주세요. isvel은 더 편리한 사용자 경험을 위해 계속 개선해 나가겠습니다.</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of isvel to update isvel brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel WeChat 공식 계정을 스캔하고 isvel 브랜드 소식을 수시로 받아 보세요!</translation>
     </message>
     <message>
         <source>isvel official website</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel 공식 웹사이트</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>오류 로그 열기</translation>
     </message>
 </context>
 <context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 조명 효과 삭제</translation>
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 조명 효과를 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Do not remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 표시 안 함</translation>
     </message>
 </context>
 <context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 업데이트 내역</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Click to enter</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 열기</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>새 버전</translation>
     </message>
     <message>
         <source>station</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>개요</translation>
     </message>
     <message>
         <source>Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 감지되지 않았습니다. 다시 연결하거나 오른쪽 위 [설정 - 수신기 페어링 - 페어링 실행]에서 페어링해 주세요</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 감지되지 않았습니다. 다시 시도해 주세요</translation>
     </message>
 </context>
 <context>
     <name>DeviceManager</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>성능</translation>
     </message>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>키 매핑</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 설정</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스트로크</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>파라미터</translation>
     </message>
     <message>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 설정</translation>
     </message>
     <message>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>슬라이드쇼</translation>
     </message>
     <message>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션 설정</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>서라운드</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>헤드폰 설정</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>사운드 효과</translation>
     </message>
     <message>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>크로스 디바이스</translation>
     </message>
 </context>
 <context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트에 실패했습니다. 창을 닫고 다시 시도해 주세요.</translation>
     </message>
     <message>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 중에 키보드가 다시 시작될 수 있습니다. 이는 정상적인 현상이므로 신경 쓰지 않으셔도 됩니다.</translation>
     </message>
     <message>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
     </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 프로필 삭제</translation>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 클라우드 프로필을 삭제하시겠습니까? 삭제하면 복원할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Delete keyboard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 프로필 삭제</translation>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로필을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 프로필 삭제</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>안내</translation>
     </message>
     <message>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치와의 통신이 여러 번 실패했습니다. 장치가 2.4G 모드이고 절전 상태가 아닌지 확인해 주세요.</translation>
     </message>
     <message>
         <source>Confrim</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Device initialization failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 초기화에 실패했습니다. 잠시 후 다시 시도해 주세요.</translation>
     </message>
     <message>
         <source>Log out of community account</source>
-        <translation type="unfinished"></translation>
+        <translation>커뮤니티 계정 로그아웃</translation>
     </message>
     <message>
         <source>Confirm logout from community account; re-login required.</source>
-        <translation type="unfinished"></translation>
+        <translation>커뮤니티 계정에서 로그아웃하시겠습니까? 다시 로그인해야 합니다.</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어 업데이트</translation>
     </message>
     <message>
         <source>The current firmware is already the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 펌웨어가 이미 최신 버전입니다</translation>
     </message>
     <message>
         <source>No updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 업데이트가 없습니다</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 업데이트가 없습니다.</translation>
     </message>
     <message>
         <source>Button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 설정</translation>
     </message>
     <message>
         <source>Please click the button that needs to be set first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 설정할 버튼을 클릭해 주세요</translation>
     </message>
     <message>
         <source>Device communication</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 통신</translation>
     </message>
     <message>
         <source>Device communication failed, please re-plug the device or re-code</source>
-        <translation type="unfinished"></translation>
+        <translation>장치와 통신하지 못했습니다. 장치를 다시 연결하거나 다시 페어링해 주세요</translation>
     </message>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 펌웨어가 감지되었습니다. 업데이트하면 새로운 드라이버 기능 등 더 많은 기능을 사용할 수 있습니다. 마우스를 수신기 케이블에 연결하고, 유선으로 연결되면 마우스 아이콘을 클릭하여 업데이트해 주세요. 자세한 내용은 업데이트 내역을 참고해 주세요.</translation>
     </message>
     <message>
         <source>Please connect to wired mode when upgrading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>펌웨어를 업데이트할 때는 유선 모드로 연결해 주세요</translation>
     </message>
     <message>
         <source>Save zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 배율 저장</translation>
     </message>
     <message>
         <source>Whether to save the zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 배율을 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>입력값 없음</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>이름은 비워 둘 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot delete default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 프로필은 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Delete game/app configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>게임/앱 프로필 삭제</translation>
     </message>
     <message>
         <source>Add new configuration package</source>
-        <translation type="unfinished"></translation>
+        <translation>새 프로필 추가</translation>
     </message>
     <message>
         <source>rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가</translation>
     </message>
     <message>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 추가된 앱입니다</translation>
     </message>
 </context>
 <context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션</translation>
     </message>
 </context>
 <context>
     <name>OverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 방식</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 펌웨어 버전</translation>
     </message>
     <message>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>수신기 펌웨어 버전</translation>
     </message>
     <message>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 펌웨어 버전</translation>
     </message>
     <message>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 키 잠금</translation>
     </message>
     <message>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 절전 시간</translation>
     </message>
     <message>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 단계 수</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 DPI 단계</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전</translation>
     </message>
     <message>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>창 크기</translation>
     </message>
     <message>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 실행</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번에 한 페이지씩 스크롤</translation>
     </message>
     <message>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>한 번에 </translation>
     </message>
     <message>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 줄 스크롤</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터 속도</translation>
     </message>
     <message>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>휠 스크롤 속도</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Adative</source>
-        <translation type="unfinished"></translation>
+        <translation>적응형</translation>
     </message>
     <message>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 출력</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>모드</translation>
     </message>
     <message>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>통신
+프로토콜</translation>
     </message>
     <message>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>키 스캔 레이트</translation>
     </message>
     <message>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF 출력 모드</translation>
     </message>
     <message>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>모션 싱크</translation>
     </message>
     <message>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>직선 보정</translation>
     </message>
     <message>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>리플 보정</translation>
     </message>
     <message>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>리프트 오프 거리(mm)</translation>
     </message>
     <message>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 누름 디바운스 시간</translation>
     </message>
     <message>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 뗌 디바운스 시간</translation>
     </message>
     <message>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>유리 표면 트래킹</translation>
     </message>
     <message>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 각도</translation>
     </message>
     <message>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>절전 시간</translation>
     </message>
     <message>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(매크로)</translation>
     </message>
 </context>
 <context>
     <name>OverviewPopup</name>
     <message>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 정보를 가져오지 못했습니다</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스의 버튼 3개 [왼쪽, 가운데, 오른쪽]를 동시에 눌러 주세요</translation>
     </message>
     <message>
         <source>Make sure the keyboard is switched to 2.4g mode;</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드가 2.4G 모드인지 확인한 후</translation>
     </message>
     <message>
         <source>press and hold FN+4 according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델에 따라 FN+4를 길게 누르세요</translation>
     </message>
     <message>
         <source>press and hold FN+R according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델에 따라 FN+R을 길게 누르세요</translation>
     </message>
     <message>
         <source>3 seconds to enter pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>3초 후 페어링 모드로 전환됩니다</translation>
     </message>
     <message>
         <source>Pairing..</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링 중..</translation>
     </message>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링에 성공했습니다!</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링에 실패했습니다. 다시 시도해 주세요</translation>
     </message>
 </context>
 <context>
     <name>PairInfo_JX</name>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링에 성공했습니다!</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>페어링에 실패했습니다. 다시 시도해 주세요</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
-        <translation type="unfinished"></translation>
+        <translation>매크로를 읽지 못했습니다</translation>
     </message>
     <message>
         <source>Nothing to export from this device</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치에는 내보낼 항목이 없습니다</translation>
     </message>
 </context>
 <context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>수신기와 페어링할 장치를 선택해 주세요</translation>
     </message>
     <message>
         <source>1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 페어링할 제품을 유선으로 연결해 주세요. 2. 수신기와 페어링할 장치를 선택한 후 [계속]을 클릭해 주세요</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 감지되지 않았습니다. 다시 시도해 주세요</translation>
     </message>
     <message>
         <source>Continue (Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 (Enter 키)</translation>
     </message>
     <message>
         <source>Please follow the steps</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계에 따라 진행해 주세요</translation>
     </message>
     <message>
         <source>It is detected that there are currently multiple receivers, please keep only one.</source>
-        <translation type="unfinished"></translation>
+        <translation>수신기가 여러 개 감지되었습니다. 수신기는 하나만 연결해 주세요.</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1단계</translation>
     </message>
     <message>
         <source>Plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>수신기를 컴퓨터에 연결해 주세요</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2단계</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  turn on the mouse power switch and then turn it on again</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 유선 연결을 해제하고
+ 마우스 전원 스위치를 껐다가 다시 켜 주세요</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  and then switch the keyboard to 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 유선 연결을 해제한 후
+ 키보드를 2.4G 모드로 전환해 주세요</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>블루투스</translation>
     </message>
     <message>
         <source>Connect the mouse in wired mode and plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스를 유선으로 연결하고 수신기를 컴퓨터에 연결해 주세요</translation>
     </message>
     <message>
         <source>Please select the device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID를 선택해 주세요</translation>
     </message>
     <message>
         <source>Please select a device ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 장치 ID를 선택해 주세요</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3단계</translation>
     </message>
     <message>
         <source>Disconnect the wired connection</source>
-        <translation type="unfinished"></translation>
+        <translation>유선 연결을 해제해 주세요</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4단계</translation>
     </message>
     <message>
         <source>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>전원을 끄고 2.4G 모드로 전환한 다음, 표시등이 빠르게 깜박일 때까지 블루투스 버튼을 길게 눌러 주세요</translation>
     </message>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 스위치를 끈 다음, 왼쪽·가운데·오른쪽 버튼을 누른 상태로 다시 2.4G로 전환해 주세요</translation>
     </message>
 </context>
 <context>
     <name>RemapGrid</name>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>키 매핑</translation>
     </message>
 </context>
 <context>
     <name>RenamePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>If the name is duplicated, the existing material will be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 이름이 이미 있으면 기존 항목을 덮어씁니다.</translation>
     </message>
 </context>
 <context>
     <name>RestartInfo</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시작 필요</translation>
     </message>
     <message>
         <source>To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버가 정상적으로 작동하고 모든 기능을 사용하려면 설치 후 컴퓨터를 다시 시작해 주세요. 다시 시작한 후에도 문제가 계속되면 고객 지원팀에 문의해 주세요.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 다시 시작</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdatePopup</name>
     <message>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>새 버전이 있습니다!</translation>
     </message>
     <message>
         <source>Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 Orvane 드라이버 소프트웨어를 업데이트하시겠습니까? 이번 업데이트의 주요 내용은 다음과 같습니다:</translation>
     </message>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 업데이트</translation>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전: </translation>
     </message>
 </context>
 <context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 방식</translation>
     </message>
     <message>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>스테이션 펌웨어 버전</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과</translation>
     </message>
     <message>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 상태 표시</translation>
     </message>
     <message>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>충전 표시등</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>무드 조명</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 밝기</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 수</translation>
     </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
     <message>
         <source>Factory Config</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 기본 설정</translation>
     </message>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 전환 완료</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 값</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 전환 완료</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 전환 완료</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 전환 완료</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>라이트</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>다크</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 테마 사용</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>창 크기</translation>
     </message>
     <message>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>(창 표시 크기 조정)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>수동</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>홈 화면 광고 표시</translation>
     </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
     <message>
         <source>Open Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 열기</translation>
     </message>
     <message>
         <source>Reset window size</source>
-        <translation type="unfinished"></translation>
+        <translation>창 크기 초기화</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 업데이트 내역</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>최신 버전: </translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 업데이트</translation>
     </message>
 </context>
 <context>
     <name>ViewHandler</name>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 전환 완료</translation>
     </message>
     <message>
         <source>Current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 프로필</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 전환 완료</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>래피드 트리거 감도</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 값</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 전환 완료</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트 전환 완료</translation>
     </message>
     <message>
         <source>Rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>폴링 레이트</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 시작하기</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>My profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>내 프로필: </translation>
     </message>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>내 프로필</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>새 버전</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 </TS>
