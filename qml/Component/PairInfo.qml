@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // Shown while a receiver pairing runs: how to put the device into pairing mode, then the outcome.
 // Its only button is enabled once the outcome is known; it closes the pop-up (cancelAction).
@@ -35,7 +36,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     contentItem: Item {
@@ -60,7 +61,7 @@ Popup {
                     text: modelData
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item.color1
+                    color: Theme.color1
                 }
             }
         }
@@ -87,7 +88,7 @@ Popup {
             enabled: popup.ended
             background: Rectangle {
                 radius: 61 * scaleFactor
-                color: popup.ended ? theme.item.auxiliaryColor : theme.item.backgroundColor
+                color: popup.ended ? Theme.auxiliaryColor : Theme.backgroundColor
             }
             contentItem: Text {
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +98,7 @@ Popup {
                                                                               : qsTr("Pairing failed, please try again")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: popup.ended ? theme.item.color7 : theme.item.color5
+                color: popup.ended ? Theme.color7 : Theme.color5
             }
             onClicked: popup.cancelAction()
         }

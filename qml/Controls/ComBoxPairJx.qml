@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // The device-id slot chooser of the multi-device pairing steps: one item per slot the device
 // reports, "Paired" on those already taken.
@@ -40,7 +41,7 @@ ComboBox {
 
     background: Rectangle {
         radius: 12 * scaleFactor
-        color: "#D7E0F3"
+        color: Theme.pairChooser
     }
 
     contentItem: Text {
@@ -48,7 +49,7 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         text: chooser.displayText
         font.pixelSize: 14 * scaleFactor
-        color: "#000000"
+        color: Theme.universalBlack
         elide: Text.ElideRight
     }
 
@@ -66,14 +67,14 @@ ComboBox {
         height: 36 * scaleFactor
         highlighted: chooser.highlightedIndex === index
         background: Rectangle {
-            color: highlighted ? "#A0B0D0" : "#D7E0F3"
+            color: highlighted ? Theme.pairChooserHighlight : Theme.pairChooser
         }
         contentItem: Text {
             leftPadding: 12 * scaleFactor
             verticalAlignment: Text.AlignVCenter
             text: modelData
             font.pixelSize: 14 * scaleFactor
-            color: "#000000"
+            color: Theme.universalBlack
         }
     }
 }
