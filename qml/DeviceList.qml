@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Orvane.Device 1.0
 import "DeviceList"
 import "Component/Overview"
 import "Theme"
@@ -22,7 +23,6 @@ Item {
     // Opening a device turns the Overview button off for the rest of this page's life.
     property bool overviewEnabled: true
 
-    readonly property var stationModels: ["XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"]
     readonly property var deviceModel: device_list_HL ? device_list_HL.deviceModel : null
     readonly property int count: deviceModel ? deviceModel.count : 0
     readonly property int deviceRowCount: count - (device_list_HL ? device_list_HL.adCount : 0)
@@ -64,7 +64,7 @@ Item {
     }
 
     function showStationButton() {
-        stationButtonShown = stationModels.indexOf(stationName) >= 0
+        stationButtonShown = InteractiveManager.hasStation(stationName)
     }
 
     function select(index) {

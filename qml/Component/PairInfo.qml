@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
 import "../Theme"
 
 // Shown while a receiver pairing runs: how to put the device into pairing mode, then the outcome.
@@ -9,10 +10,7 @@ Popup {
 
     property bool ended: false
     readonly property bool forMouse: pairmanager ? pairmanager.deviceType === 1 : false
-    readonly property bool fnFour: pairmanager
-                                   ? ["N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"]
-                                     .indexOf(pairmanager.deviceName) >= 0
-                                   : false
+    readonly property bool fnFour: pairmanager ? InteractiveManager.pairsWithFnFour(pairmanager.deviceName) : false
 
     signal cancelAction
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
 import "../Theme"
 
 // The device-id slot chooser of the multi-device pairing steps: one item per slot the device
@@ -21,7 +22,8 @@ ComboBox {
     displayText: currentIndex < 0 ? qsTr("Device ID") : currentText
     model: {
         var slots = pairmanager ? pairmanager.deviceIdList : []
-        var count = pairmanager && pairmanager.deviceName === "JX230 NL" ? Math.min(2, slots.length) : slots.length
+        var limit = pairmanager ? InteractiveManager.deviceIdLimit(pairmanager.deviceName) : 0
+        var count = limit > 0 ? Math.min(limit, slots.length) : slots.length
         var items = []
         for (var i = 0; i < count; ++i)
             items.push(qsTr("Device ID") + (i + 1) + (slots[i] === true ? " " + qsTr("Paired") : ""))

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
 import "../Controls"
 import "../Theme"
 
@@ -10,10 +11,6 @@ Rectangle {
 
     // The general steps page reached the pairing itself: the main scene shows PairInfo.
     signal pairSuccess
-
-    function isSixModel(name) {
-        return ["J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"].indexOf(name) >= 0
-    }
 
     function isMultiDevice() {
         return pairmanager && pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10)
@@ -286,12 +283,12 @@ Rectangle {
             readonly property int state: pairmanager ? pairmanager.pairState : 0
             readonly property bool mouse: pairmanager ? pairmanager.deviceType === 1 : false
             readonly property string target: pairmanager ? pairmanager.deviceName : ""
+            readonly property bool mirrored: InteractiveManager.mirrorsPairingPicture(target)
 
             function follow() {
                 if (!pairmanager)
                     return
-                // These models need no single-receiver wait.
-                if (page.isSixModel(target) && pairmanager.pairState < 2) {
+                if (InteractiveManager.pairsWithoutReceiverWait(target) && pairmanager.pairState < 2) {
                     pairmanager.setPairState(2)
                     return
                 }
@@ -335,9 +332,9 @@ Rectangle {
                           ? qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n turn on the mouse power switch and then turn it on again")
                           : qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n and then switch the keyboard to 2.4G mode")
                     picture: steps.mouse ? Theme.pairStepTwo_mouse
-                             : steps.target === "Y45 Air" ? Theme.pairStepTwoMirror : Theme.pairStepTwo
-                    pictureWidth: !steps.mouse && steps.target === "Y45 Air" ? 158 * scaleFactor : width - 60 * scaleFactor
-                    pictureHeight: !steps.mouse && steps.target === "Y45 Air" ? 69 * scaleFactor : height - 140 * scaleFactor
+                             : steps.mirrored ? Theme.pairStepTwoMirror : Theme.pairStepTwo
+                    pictureWidth: !steps.mouse && steps.mirrored ? 158 * scaleFactor : width - 60 * scaleFactor
+                    pictureHeight: !steps.mouse && steps.mirrored ? 69 * scaleFactor : height - 140 * scaleFactor
 
                     Text {
                         visible: !steps.mouse
@@ -368,7 +365,8 @@ Rectangle {
 
             readonly property int state: pairmanager ? pairmanager.pairState : 0
             readonly property string target: pairmanager ? pairmanager.deviceName : ""
-            readonly property bool aiModel: target === "JX230AI"
+            readonly property bool aiModel: InteractiveManager.takesFirstDeviceId(target)
+            readonly property bool bluetoothButton: InteractiveManager.pairsWithBluetoothButton(target)
 
             function follow() {
                 if (!pairmanager)
@@ -446,10 +444,10 @@ Rectangle {
                     objectName: "multiCard4"
                     width: 270 * scaleFactor
                     height: 351 * scaleFactor
-                    text: multi.aiModel || multi.target === "JX230 NL"
+                    text: multi.bluetoothButton
                           ? qsTr("Step 4") + "\n" + qsTr("Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly")
                           : qsTr("Step 4") + "\n" + qsTr("Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons")
-                    picture: multi.aiModel || multi.target === "JX230 NL" ? Theme.pairStepFour_JxAI
+                    picture: multi.bluetoothButton ? Theme.pairStepFour_JxAI
                                                                           : Theme.pairStepFour_Jx
                 }
             }
