@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "Controls"
 import "SoftwareSettings"
+import "Theme"
 
 // The Settings panel: a sidebar of tabs and the page of the current tab.
 Rectangle {
@@ -47,7 +48,7 @@ Rectangle {
     anchors.rightMargin: 24 * scaleFactor
     anchors.bottomMargin: 24 * scaleFactor
     radius: 20 * scaleFactor
-    color: theme.item.backgroundColor
+    color: Theme.backgroundColor
 
     Connections {
         target: config_set_HL
@@ -66,7 +67,7 @@ Rectangle {
         text: qsTr("Setting")
         font.family: fontManager.item.oppoSansH.name
         font.pixelSize: 24 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     ListModel {
@@ -115,7 +116,7 @@ Rectangle {
         anchors.bottomMargin: 24 * scaleFactor
         width: 180 * scaleFactor
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
 
         ListView {
             id: tabList
@@ -136,7 +137,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 10 * scaleFactor
                     radius: 20 * scaleFactor
-                    color: row.current ? theme.item.themeOneColor : theme.item.color7
+                    color: row.current ? Theme.themeOneColor : Theme.color7
 
                     Text {
                         x: 10 * scaleFactor
@@ -146,7 +147,7 @@ Rectangle {
                         text: qsTranslate("ConfigSetManager", key)
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 16 * scaleFactor
-                        color: row.current ? theme.item.color7 : theme.item.color4
+                        color: row.current ? Theme.color7 : Theme.color4
                     }
 
                     Image {
@@ -191,10 +192,10 @@ Rectangle {
             height: 32 * scaleFactor
             radius: 20 * scaleFactor
             text: qsTr("Open error log")
-            textColor: theme.item.color1
-            plateColor: theme.item.themeOneColor9
-            hoverPlateColor: theme.item.themeOneColor8
-            pressedPlateColor: theme.item.themeOneColor
+            textColor: Theme.color1
+            plateColor: Theme.themeOneColor9
+            hoverPlateColor: Theme.themeOneColor8
+            pressedPlateColor: Theme.themeOneColor
             onClicked: config_set_HL.openLog()
         }
     }

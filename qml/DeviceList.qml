@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import Orvane.Device 1.0
 import "DeviceList"
 import "Component/Overview"
+import "Theme"
 
 // The home page: the rows of the device list as a carousel (the selected row large in the centre
 // card, its neighbours at the sides) over a strip of thumbnails. Advertisement rows (type 99) take
@@ -21,7 +23,6 @@ Item {
     // Opening a device turns the Overview button off for the rest of this page's life.
     property bool overviewEnabled: true
 
-    readonly property var stationModels: ["XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"]
     readonly property var deviceModel: device_list_HL ? device_list_HL.deviceModel : null
     readonly property int count: deviceModel ? deviceModel.count : 0
     readonly property int deviceRowCount: count - (device_list_HL ? device_list_HL.adCount : 0)
@@ -63,7 +64,7 @@ Item {
     }
 
     function showStationButton() {
-        stationButtonShown = stationModels.indexOf(stationName) >= 0
+        stationButtonShown = InteractiveManager.hasStation(stationName)
     }
 
     function select(index) {
@@ -248,9 +249,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             rowIndex: homePage.currentIndex - 1
             visible: homePage.rowSelected && homePage.currentIndex > 0
-            normalIcon: theme.item.device_left_normal
-            hoverIcon: theme.item.device_left_hover
-            pressedIcon: theme.item.device_left_clicked
+            normalIcon: Theme.device_left_normal
+            hoverIcon: Theme.device_left_hover
+            pressedIcon: Theme.device_left_clicked
             onActivated: {
                 if (homePage.currentIndex > 0)
                     homePage.select(homePage.currentIndex - 1)
@@ -266,9 +267,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             rowIndex: homePage.currentIndex + 1
             visible: homePage.rowSelected && homePage.currentIndex < homePage.count - 1
-            normalIcon: theme.item.device_Right_normal
-            hoverIcon: theme.item.device_Right_hover
-            pressedIcon: theme.item.device_Right_clicked
+            normalIcon: Theme.device_Right_normal
+            hoverIcon: Theme.device_Right_hover
+            pressedIcon: Theme.device_Right_clicked
             onActivated: {
                 if (homePage.currentIndex < homePage.count - 1)
                     homePage.select(homePage.currentIndex + 1)
@@ -282,7 +283,7 @@ Item {
             width: 736 * scaleFactor
             height: 542 * scaleFactor
             radius: 44 * scaleFactor
-            color: theme.item.color7
+            color: Theme.color7
 
             Loader {
                 id: cardContent
@@ -298,13 +299,13 @@ Item {
                 height: 26 * scaleFactor
                 width: tipText.implicitWidth + 20
                 radius: 8 * scaleFactor
-                color: theme.item.accent1
+                color: Theme.accent1
                 Text {
                     id: tipText
                     anchors.centerIn: parent
                     text: qsTr("Click to enter")
                     font.pixelSize: 12 * scaleFactor
-                    color: theme.item.neutral10
+                    color: Theme.neutral10
                 }
                 function follow(x, y) {
                     enterTip.x = Math.max(0, Math.min(x + 10, card.width - width))
@@ -335,8 +336,8 @@ Item {
                 height: 34 * scaleFactor
                 width: newVersionText.implicitWidth + 56 * scaleFactor
                 radius: 30 * scaleFactor
-                color: theme.item.color7
-                border.color: newVersionArea.pressed ? theme.item.funcColor19 : theme.item.funcColor5
+                color: Theme.color7
+                border.color: newVersionArea.pressed ? Theme.funcColor19 : Theme.funcColor5
                 Image {
                     x: 12 * scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
@@ -352,8 +353,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("New version")
                     font.pixelSize: 14 * scaleFactor
-                    color: newVersionArea.pressed ? theme.item.funcColor19
-                         : newVersionArea.containsMouse ? theme.item.funcColor5 : theme.item.funcColor4
+                    color: newVersionArea.pressed ? Theme.funcColor19
+                         : newVersionArea.containsMouse ? Theme.funcColor5 : Theme.funcColor4
                 }
                 MouseArea {
                     id: newVersionArea
@@ -374,7 +375,7 @@ Item {
                 width: 188 * scaleFactor
                 height: 84 * scaleFactor
                 radius: 24 * scaleFactor
-                color: theme.item.primary9
+                color: Theme.primary9
                 Image {
                     x: 12 * scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
@@ -392,7 +393,7 @@ Item {
                         wrapMode: Text.Wrap
                         text: homePage.stationName + " " + qsTr("station")
                         font.pixelSize: 14 * scaleFactor
-                        color: stationArea.containsMouse ? theme.item.auxiliaryColor : theme.item.neutral0
+                        color: stationArea.containsMouse ? Theme.auxiliaryColor : Theme.neutral0
                     }
                     Image {
                         width: 16 * scaleFactor
@@ -422,8 +423,8 @@ Item {
             height: 34 * scaleFactor
             width: overviewText.implicitWidth + (20 + 28) * scaleFactor
             radius: 30 * scaleFactor
-            color: !enabled ? theme.item.backgroundColor
-                 : overviewArea.pressed ? theme.item.auxiliaryColor : theme.item.themeOneColor9
+            color: !enabled ? Theme.backgroundColor
+                 : overviewArea.pressed ? Theme.auxiliaryColor : Theme.themeOneColor9
             Image {
                 x: 12 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
@@ -441,8 +442,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Overview")
                 font.pixelSize: 16 * scaleFactor
-                color: !overviewButton.enabled ? theme.item.color5
-                     : overviewArea.pressed ? theme.item.color7 : theme.item.auxiliaryColor
+                color: !overviewButton.enabled ? Theme.color5
+                     : overviewArea.pressed ? Theme.color7 : Theme.auxiliaryColor
             }
             MouseArea {
                 id: overviewArea
@@ -464,7 +465,7 @@ Item {
             text: qsTr("Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]")
             font.pixelSize: 18 * scaleFactor
             font.bold: true
-            color: theme.item.color1
+            color: Theme.color1
         }
     }
 
@@ -507,7 +508,7 @@ Item {
                 width: 180 * scaleFactor
                 height: 180 * scaleFactor
                 sourceSize: Qt.size(width, height)
-                source: theme.item.nodelected
+                source: Theme.nodelected
             }
             Text {
                 objectName: "notDetected"
@@ -515,7 +516,7 @@ Item {
                 y: (160 + 180 + 16) * scaleFactor
                 text: qsTr("Device not detected, please try again")
                 font.pixelSize: 14 * scaleFactor
-                color: theme.item.color4
+                color: Theme.color4
             }
         }
     }
@@ -591,7 +592,7 @@ Item {
                                 font.pixelSize: 12 * scaleFactor
                                 font.family: fontManager.item.oppoSansB.name
                                 font.bold: tile.selected
-                                color: tile.isAd ? theme.item.auxiliaryColor : theme.item.color1
+                                color: tile.isAd ? Theme.auxiliaryColor : Theme.color1
                             }
                             Image {
                                 objectName: "batteryFrame"
@@ -599,14 +600,14 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 51 * scaleFactor
                                 height: 16 * scaleFactor
-                                source: theme.item.max_bettary
+                                source: Theme.max_bettary
                                 Text {
                                     objectName: "batteryText"
                                     anchors.centerIn: parent
                                     visible: tile.reportsLevel
                                     text: homePage.batteryText(model._batteryValue)
                                     font.pixelSize: 10 * scaleFactor
-                                    color: theme.item.color1
+                                    color: Theme.color1
                                 }
                                 Image {
                                     objectName: "chargingMark"
@@ -616,7 +617,7 @@ Item {
                                     width: 20 * scaleFactor
                                     height: 10 * scaleFactor
                                     sourceSize: Qt.size(width, height)
-                                    source: theme.item.charging
+                                    source: Theme.charging
                                 }
                             }
                         }

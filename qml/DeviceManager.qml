@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "Controls"
+import "Theme"
 
 // The device page: one page per module of the open device above a bar of module buttons. The
 // session (device_manager_HL) fills the bar; a page loads its data only while
@@ -99,7 +100,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 80 * scaleFactor
-        color: "#00ffffff"
+        color: Theme.universalWhite0
         Behavior on color { ColorAnimation { duration: 300 } }
 
         Row {
@@ -125,7 +126,7 @@ Item {
                     height: 44 * scaleFactor
                     width: (24 + 24) * scaleFactor + content.width
                     radius: 73 * scaleFactor
-                    color: current ? theme.item.themeOneColor : hovered ? theme.item.themeOneColor9 : theme.item.color7
+                    color: current ? Theme.themeOneColor : hovered ? Theme.themeOneColor9 : Theme.color7
 
                     Row {
                         id: content
@@ -146,7 +147,7 @@ Item {
                             text: devicePage.buttonText(model.name)
                             font.pixelSize: 16 * scaleFactor
                             font.family: devicePage.barFont
-                            color: button.current ? theme.item.color1 : theme.item.color4
+                            color: button.current ? Theme.color1 : Theme.color4
                         }
                     }
 
@@ -175,7 +176,7 @@ Item {
                             objectName: "updateCount"
                             anchors.centerIn: parent
                             text: button.updates
-                            color: "#FFFFFF"
+                            color: Theme.universalWhite
                             font.pixelSize: 12 * scaleFactor
                         }
                     }

@@ -1,12 +1,10 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import "Controls"
 import "Component"
-import "KeyBoard"
-import "Mouse"
-import "Headphones"
-import "Station"
+import "Theme"
 
 // The main scene: the shadowed plate, the page switcher with the title bar, and every overlay
 // of the application with the masks that carry them. Sizes are design pixels of the 1440 x 900
@@ -27,11 +25,11 @@ Item {
     width: window.width
     height: window.height
 
-    // Pages read colours and pictures as theme.item.<name>, fonts as fontManager.item.<name>.
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + themeManager.currentTheme
-        onLoaded: Qt.application.themeManager = item
+    // Pages read colours and pictures as Theme.<name>, fonts as fontManager.item.<name>.
+    Binding {
+        target: Theme
+        property: "name"
+        value: themeManager.currentTheme
     }
 
     Loader {
@@ -50,12 +48,19 @@ Item {
         mask.visible = false
     }
 
+    // The firmware stand-in named objectName.
+    function firmwarePopup(objectName) {
+        for (var i = 0; i < firmwarePopups.count; ++i) {
+            var popup = firmwarePopups.objectAt(i)
+            if (popup.objectName === objectName)
+                return popup
+        }
+        return null
+    }
+
     function openLowFirmware(manager, wired, dongle) {
         hahah3.visible = true
-        if (manager.isWired)
-            wired.visible = true
-        else
-            dongle.visible = true
+        firmwarePopup(manager.isWired ? wired : dongle).visible = true
     }
 
     function openFirmwareStart() {
@@ -63,6 +68,8 @@ Item {
     }
 
     onResetConfigure: switch_view.resetConfigure()
+    // Where a few pages read the theme's colours.
+    Component.onCompleted: Qt.application.themeManager = Theme
 
     // The plate's shadow. The plate is opaque, so its shadow is that of its shape alone: drawn from
     // a plain copy of the shape and cached, it costs nothing per frame, where shadowing the whole
@@ -71,7 +78,7 @@ Item {
         id: plateShape
         anchors.fill: root_item
         radius: root_item.radius
-        color: "black"
+        color: Theme.universalBlack
         visible: false
     }
 
@@ -79,7 +86,7 @@ Item {
         anchors.fill: root_item
         source: plateShape
         cached: true
-        color: window.sysSkinType !== 0 ? "#a0ffffff" : "#5023252B"
+        color: Theme.plateShadow
         horizontalOffset: 0
         verticalOffset: 1
         spread: 0.1
@@ -94,7 +101,7 @@ Item {
         anchors.fill: parent
         anchors.margins: window.shadowWeight
         radius: window.radius * root.scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
 
         Behavior on color {
             ColorAnimation { duration: 300 }
@@ -148,76 +155,42 @@ Item {
         }
 
         // Masks: a click on one closes what it covers.
-        Rectangle {
+        DismissMask {
             id: hahah
             objectName: "hahah"
-            anchors.fill: parent
-            radius: root_item.radius
-            color: Qt.rgba(0, 0, 0, 0.5)
-            visible: false
-            z: 0
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    hahah.visible = false
-                    if (rootConfigure.visible) {
-                        if (configure_Manager && device_list_HL) {
-                            configure_Manager.initDevice(device_list_HL.deviceModel.get(device_list_HL.currentIndex))
-                            configure_Manager.currentDeviceID = device_list_HL.currentIndex
-                        }
-                        rootConfigure.visible = false
-                        if (configure_Manager)
-                            configure_Manager.changeTip()
+            color: Theme.universalBlack5
+            onDismissed: {
+                hahah.visible = false
+                if (rootConfigure.visible) {
+                    if (configure_Manager && device_list_HL) {
+                        configure_Manager.initDevice(device_list_HL.deviceModel.get(device_list_HL.currentIndex))
+                        configure_Manager.currentDeviceID = device_list_HL.currentIndex
                     }
-                    root.resetConfigure()
+                    rootConfigure.visible = false
+                    if (configure_Manager)
+                        configure_Manager.changeTip()
                 }
+                root.resetConfigure()
             }
         }
 
-        Rectangle {
+        DismissMask {
             id: hahah3
             objectName: "hahah3"
-            anchors.fill: parent
-            radius: root_item.radius
-            color: Qt.rgba(0, 0, 0, 0.5)
-            visible: false
-            z: 0
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    hahah3.visible = false
-                    if (configSet.visible) {
-                        configSet.visible = false
-                        config_set_HL.hide()
-                        if (pairmanager)
-                            pairmanager.setPairState(0)
-                    }
-                    root.resetConfigure()
-                    if (device_list_HL)
-                        device_list_HL.setIsFilterDevices(true)
-                    user.visible = false
-                    switch_view.exitUser()
+            color: Theme.universalBlack5
+            onDismissed: {
+                hahah3.visible = false
+                if (configSet.visible) {
+                    configSet.visible = false
+                    config_set_HL.hide()
+                    if (pairmanager)
+                        pairmanager.setPairState(0)
                 }
-            }
-        }
-
-        Rectangle {
-            id: mask
-            objectName: "mask"
-            anchors.fill: parent
-            radius: root_item.radius
-            color: "#4D000000"
-            visible: false
-            z: 0
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: {
-                    communicationFailure.visible = false
-                    updateLog_popup.visible = false
-                    softwareUpdate_popup.visible = false
-                    mask.visible = false
-                }
+                root.resetConfigure()
+                if (device_list_HL)
+                    device_list_HL.setIsFilterDevices(true)
+                user.visible = false
+                switch_view.exitUser()
             }
         }
 
@@ -278,50 +251,50 @@ Item {
             }
         }
 
-        Rectangle {
-            id: hahah2
-            objectName: "hahah2"
-            anchors.fill: parent
-            radius: root_item.radius
-            color: Qt.rgba(0, 0, 0, 0.2)
-            visible: false
-            z: 1
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (customProgressBarPopup.visible)
-                        return
-                    appDetailsPopup.visible = false
-                    uploadConfigPopup.visible = false
-                    rootDeleteKeyboard.visible = false
-                    rootDeleteMouse.visible = false
-                    downloadConfigPopup.visible = false
-                    if (bindWeixin.visible) {
-                        bindWeixin.visible = false
-                        login_manager.stopScanPolling()
-                    }
-                    update.visible = false
-                    forget.visible = false
-                    bindOriginal.visible = false
-                    hahah2.visible = false
-                }
+        // Over the panels: the device and update notices it carries can open while Settings is.
+        DismissMask {
+            id: mask
+            objectName: "mask"
+            color: Theme.universalBlack3
+            hoverEnabled: true
+            onDismissed: {
+                communicationFailure.visible = false
+                updateLog_popup.visible = false
+                softwareUpdate_popup.visible = false
+                mask.visible = false
             }
         }
 
-        Rectangle {
+        DismissMask {
+            id: hahah2
+            objectName: "hahah2"
+            z: 1
+            onDismissed: {
+                if (customProgressBarPopup.visible)
+                    return
+                appDetailsPopup.visible = false
+                uploadConfigPopup.visible = false
+                rootDeleteKeyboard.visible = false
+                rootDeleteMouse.visible = false
+                downloadConfigPopup.visible = false
+                if (bindWeixin.visible) {
+                    bindWeixin.visible = false
+                    login_manager.stopScanPolling()
+                }
+                update.visible = false
+                forget.visible = false
+                bindOriginal.visible = false
+                hahah2.visible = false
+            }
+        }
+
+        DismissMask {
             id: secondaryMask
             objectName: "secondaryMask"
-            anchors.fill: parent
-            radius: root_item.radius
-            color: Qt.rgba(0, 0, 0, 0.2)
-            visible: false
             z: 2
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    deleteCloudProfilePopup.visible = false
-                    secondaryMask.visible = false
-                }
+            onDismissed: {
+                deleteCloudProfilePopup.visible = false
+                secondaryMask.visible = false
             }
         }
 
@@ -650,7 +623,7 @@ Item {
         Connections {
             target: kb_set_manager
             ignoreUnknownSignals: true
-            function onLowFwVersionTip() { root.openLowFirmware(kb_set_manager, fwUpGrade, dongleUpGrade) }
+            function onLowFwVersionTip() { root.openLowFirmware(kb_set_manager, "fwUpGrade", "dongleUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
             function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
@@ -658,7 +631,7 @@ Item {
         Connections {
             target: ms_set_manager
             ignoreUnknownSignals: true
-            function onLowFwVersionTip() { root.openLowFirmware(ms_set_manager, msFwUpGrade, dongleMsUpGrade) }
+            function onLowFwVersionTip() { root.openLowFirmware(ms_set_manager, "msFwUpGrade", "dongleMsUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
             function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
@@ -666,8 +639,8 @@ Item {
         Connections {
             target: hp_settings_manager
             ignoreUnknownSignals: true
-            function onLowFwVersionTip() { root.openLowFirmware(hp_settings_manager, hsFwUpGrade, dongleHsUpGrade) }
-            function onLowFwVersionDeviceTip() { root.showNotice(hsFwUpGrade, hahah3) }
+            function onLowFwVersionTip() { root.openLowFirmware(hp_settings_manager, "hsFwUpGrade", "dongleHsUpGrade") }
+            function onLowFwVersionDeviceTip() { root.showNotice(root.firmwarePopup("hsFwUpGrade"), hahah3) }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
             function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
@@ -675,75 +648,35 @@ Item {
         Connections {
             target: st_setting_manager
             ignoreUnknownSignals: true
-            function onLowFwVersionTip() { root.openLowFirmware(st_setting_manager, stUpGrade, dongleStUpGrade) }
+            function onLowFwVersionTip() { root.openLowFirmware(st_setting_manager, "stUpGrade", "dongleStUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
             function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
         }
 
-        FwUpGrade {
-            id: fwUpGrade
-            objectName: "fwUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(fwUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        DongleUpGrade {
-            id: dongleUpGrade
-            objectName: "dongleUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        MsFwUpGrade {
-            id: msFwUpGrade
-            objectName: "msFwUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(msFwUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        DongleMsUpGrade {
-            id: dongleMsUpGrade
-            objectName: "dongleMsUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleMsUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        HsFwUpGrade {
-            id: hsFwUpGrade
-            objectName: "hsFwUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(hsFwUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        DongleHsUpGrade {
-            id: dongleHsUpGrade
-            objectName: "dongleHsUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleHsUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        StFwUpGrade {
-            id: stUpGrade
-            objectName: "stUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(stUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-        DongleStUpGrade {
-            id: dongleStUpGrade
-            objectName: "dongleStUpGrade"
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleStUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
+        // One stand-in for each firmware pop-up: wired and receiver, for each of the four families.
+        Instantiator {
+            id: firmwarePopups
+            model: [
+                { objectName: "fwUpGrade", name: "FwUpGrade" },
+                { objectName: "dongleUpGrade", name: "DongleUpGrade" },
+                { objectName: "msFwUpGrade", name: "MsFwUpGrade" },
+                { objectName: "dongleMsUpGrade", name: "DongleMsUpGrade" },
+                { objectName: "hsFwUpGrade", name: "HsFwUpGrade" },
+                { objectName: "dongleHsUpGrade", name: "DongleHsUpGrade" },
+                { objectName: "stUpGrade", name: "StFwUpGrade" },
+                { objectName: "dongleStUpGrade", name: "DongleStUpGrade" }
+            ]
+            delegate: FirmwarePlaceholderPopup {
+                id: placeholder
+                parent: root_item
+                objectName: modelData.objectName
+                name: modelData.name
+                visible: false
+                onCancelAction: visible = false
+                onClose: root.hideNotice(placeholder, hahah3)
+                onStartUpGrade: root.openFirmwareStart()
+            }
         }
 
         FwStartUp {

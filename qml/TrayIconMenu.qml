@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "Controls"
+import "Theme"
 
 // The tray menu: the commands and one card per connected device with its battery switch. Its
 // window (systemTray) takes this item's size; manager is the tray icon, trayMenuModel its rows.
@@ -52,9 +53,10 @@ Item {
         fill()
     }
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + (manager && manager.currentTheme === "DarkTheme.qml" ? "DarkTheme.qml" : "LightTheme.qml")
+    Binding {
+        target: Theme
+        property: "name"
+        value: manager ? manager.currentTheme : ""
     }
 
     Loader {
@@ -73,7 +75,7 @@ Item {
         id: plate
         anchors.fill: parent
         radius: 8 * menuRoot.scaleFactor
-        color: theme.item ? theme.item.color7 : "#FFFFFF"
+        color: Theme.color7
 
         ListView {
             id: rows
@@ -102,9 +104,8 @@ Item {
                         padding: 0
                         background: Rectangle {
                             radius: 8 * menuRoot.scaleFactor
-                            color: !theme.item ? "transparent"
-                                               : command.pressed ? theme.item.themeOneColor
-                                               : command.hovered ? theme.item.themeOneColor8 : plate.color
+                            color: command.pressed ? Theme.themeOneColor
+                                                   : command.hovered ? Theme.themeOneColor8 : plate.color
                         }
                         contentItem: Text {
                             leftPadding: 8 * menuRoot.scaleFactor
@@ -112,7 +113,7 @@ Item {
                             text: rowLoader.row.name
                             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
                             font.pixelSize: 14 * menuRoot.scaleFactor
-                            color: theme.item ? theme.item.color1 : "#000000"
+                            color: Theme.color1
                         }
                         onClicked: manager.itemClicked(rowLoader.row.buttonIndex)
                     }
@@ -125,16 +126,16 @@ Item {
                         id: card
                         objectName: "card_" + rowLoader.row.name
 
-                        readonly property bool wiredPicture: !!theme.item && rowLoader.row.connect_type === theme.item.wired_image
-                        readonly property bool showsBattery: !!theme.item && rowLoader.row.batteryStatus === 1
-                                                             && (rowLoader.row.connect_type === theme.item.wireless_image
-                                                                 || rowLoader.row.connect_type === theme.item.ble_image)
+                        readonly property bool wiredPicture: rowLoader.row.connect_type === Theme.wired_image
+                        readonly property bool showsBattery: rowLoader.row.batteryStatus === 1
+                                                             && (rowLoader.row.connect_type === Theme.wireless_image
+                                                                 || rowLoader.row.connect_type === Theme.ble_image)
                         readonly property real level: parseInt(String(rowLoader.row.battery).replace(/%/g, ""), 10)
 
                         width: rows.width
                         height: 100 * menuRoot.scaleFactor
                         radius: 8 * menuRoot.scaleFactor
-                        color: theme.item ? theme.item.backgroundColor : "#F4F6F7"
+                        color: Theme.backgroundColor
 
                         Column {
                             x: 8 * menuRoot.scaleFactor
@@ -156,7 +157,7 @@ Item {
                                     text: window ? window.getProductName(rowLoader.row.name) : rowLoader.row.name
                                     font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
                                     font.pixelSize: 14 * menuRoot.scaleFactor
-                                    color: theme.item ? theme.item.color1 : "#000000"
+                                    color: Theme.color1
                                 }
                             }
 
@@ -178,7 +179,7 @@ Item {
                                     text: isNaN(card.level) ? "" : rowLoader.row.battery
                                     font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
                                     font.pixelSize: 14 * menuRoot.scaleFactor
-                                    color: theme.item ? theme.item.color1 : "#000000"
+                                    color: Theme.color1
                                 }
                                 Image {
                                     objectName: "batteryPicture"
@@ -187,7 +188,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     sourceSize: Qt.size(width * 2, height * 2)
                                     source: card.wiredPicture || rowLoader.row.batteryStatus > 1
-                                            ? (theme.item ? theme.item.chargeBattery_image : "")
+                                            ? Theme.chargeBattery_image
                                             : isNaN(card.level) || card.level > 30 ? "qrc:/Image/Icon/100battery_image.svg"
                                             : card.level > 20 ? "qrc:/Image/Icon/30battery_image.svg"
                                             : "qrc:/Image/Icon/20battery_image.svg"
@@ -213,7 +214,7 @@ Item {
                                 text: rowLoader.row.curConfigName
                                 font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
                                 font.pixelSize: 14 * menuRoot.scaleFactor
-                                color: theme.item ? theme.item.color2 : "#1E2024"
+                                color: Theme.color2
                             }
                         }
                     }

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
+import "../Theme"
 
 // Shown while a receiver pairing runs: how to put the device into pairing mode, then the outcome.
 // Its only button is enabled once the outcome is known; it closes the pop-up (cancelAction).
@@ -8,10 +10,7 @@ Popup {
 
     property bool ended: false
     readonly property bool forMouse: pairmanager ? pairmanager.deviceType === 1 : false
-    readonly property bool fnFour: pairmanager
-                                   ? ["N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"]
-                                     .indexOf(pairmanager.deviceName) >= 0
-                                   : false
+    readonly property bool fnFour: pairmanager ? InteractiveManager.pairsWithFnFour(pairmanager.deviceName) : false
 
     signal cancelAction
 
@@ -35,7 +34,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     contentItem: Item {
@@ -60,7 +59,7 @@ Popup {
                     text: modelData
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item.color1
+                    color: Theme.color1
                 }
             }
         }
@@ -87,7 +86,7 @@ Popup {
             enabled: popup.ended
             background: Rectangle {
                 radius: 61 * scaleFactor
-                color: popup.ended ? theme.item.auxiliaryColor : theme.item.backgroundColor
+                color: popup.ended ? Theme.auxiliaryColor : Theme.backgroundColor
             }
             contentItem: Text {
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +96,7 @@ Popup {
                                                                               : qsTr("Pairing failed, please try again")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: popup.ended ? theme.item.color7 : theme.item.color5
+                color: popup.ended ? Theme.color7 : Theme.color5
             }
             onClicked: popup.cancelAction()
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // The outcome of a pairing with a receiver that holds several devices.
 Popup {
@@ -20,7 +21,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     contentItem: Item {
@@ -31,7 +32,7 @@ Popup {
             text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Image {
@@ -57,7 +58,7 @@ Popup {
             padding: 0
             background: Rectangle {
                 radius: 61 * scaleFactor
-                color: popup.succeeded ? theme.item.auxiliaryColor : theme.item.red1
+                color: popup.succeeded ? Theme.auxiliaryColor : Theme.red1
             }
             contentItem: Text {
                 horizontalAlignment: Text.AlignHCenter
@@ -65,7 +66,7 @@ Popup {
                 text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: popup.succeeded ? theme.item.color7 : theme.item.neutral0
+                color: popup.succeeded ? Theme.color7 : Theme.neutral0
             }
             onClicked: popup.cancelAction()
         }

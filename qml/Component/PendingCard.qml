@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Controls"
+import "../Theme"
 
 // The plain card that stands in for a panel whose own document is still to come: its name and,
 // when given, one button.
@@ -15,7 +16,7 @@ Rectangle {
     width: 408 * scaleFactor
     height: (buttonText !== "" ? 154 : 100) * scaleFactor
     radius: 20 * scaleFactor
-    color: theme.item.color7
+    color: Theme.color7
 
     MouseArea {
         anchors.fill: parent
@@ -28,7 +29,7 @@ Rectangle {
         text: card.name
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 16 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     PillButton {
@@ -39,7 +40,7 @@ Rectangle {
         anchors.bottomMargin: 30 * scaleFactor
         width: 120 * scaleFactor
         text: card.buttonText
-        hoverPlateColor: theme.item.themeOneColor9
+        hoverPlateColor: Theme.themeOneColor9
         onClicked: card.buttonClicked()
     }
 }

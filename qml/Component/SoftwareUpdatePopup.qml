@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Controls"
+import "../Theme"
 
 // "New version detected!": the newest release notes and the choice to update now.
 Rectangle {
@@ -13,7 +14,7 @@ Rectangle {
     width: 408 * scaleFactor
     height: 340 * scaleFactor
     radius: 20 * scaleFactor
-    color: theme.item.color7
+    color: Theme.color7
 
     MouseArea {
         anchors.fill: parent
@@ -26,7 +27,7 @@ Rectangle {
         text: qsTr("New version detected!")
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 16 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     Text {
@@ -38,7 +39,7 @@ Rectangle {
         text: qsTr("Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.color4
+        color: Theme.color4
     }
 
     ScrollView {
@@ -58,7 +59,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: theme.item.color4
+            color: Theme.color4
         }
     }
 
@@ -69,8 +70,8 @@ Rectangle {
         width: 133 * scaleFactor
         height: 34 * scaleFactor
         text: qsTr("Maybe later")
-        textColor: theme.item.color5
-        hoverPlateColor: theme.item.themeOneColor9
+        textColor: Theme.color5
+        hoverPlateColor: Theme.themeOneColor9
         onClicked: popup.cancelBtnClicked()
     }
 
@@ -81,7 +82,7 @@ Rectangle {
         width: 133 * scaleFactor
         height: 34 * scaleFactor
         text: qsTr("Update now")
-        hoverPlateColor: theme.item.themeOneColor9
+        hoverPlateColor: Theme.themeOneColor9
         onClicked: popup.confirmBtnClicked()
     }
 
@@ -92,6 +93,6 @@ Rectangle {
         text: qsTr("Latest version: ") + config_set_HL.softwareVersion
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 12 * scaleFactor
-        color: theme.item.color5
+        color: Theme.color5
     }
 }

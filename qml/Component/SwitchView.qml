@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // The title bar over the current page: the home page (0) or the device page (1). A change of
 // page cross-fades through a cover; the new page is made while the cover hides it.
@@ -74,7 +75,7 @@ Item {
         id: cover
         objectName: "pageCover"
         anchors.fill: loader
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
         radius: window.radius * scaleFactor
         opacity: 0
     }

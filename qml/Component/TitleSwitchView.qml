@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A strip of tab titles with a mark under the current one. The model provides a role "name".
 ListView {
@@ -7,7 +8,7 @@ ListView {
     property real delegateWidth: 150
     property real delegateHeight: 23
     property bool delegateVisible: true
-    property color delegateColor: "transparent"
+    property color delegateColor: Theme.transparent
     property bool flag: false
     readonly property bool chinese: lang_HL.optLanguageName === "中文(简体)"
 
@@ -36,7 +37,7 @@ ListView {
             text: model.name
             font.family: strip.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
             font.pixelSize: 16 * scaleFactor
-            color: strip.currentIndex === index ? theme.item.color1 : theme.item.color5
+            color: strip.currentIndex === index ? Theme.color1 : Theme.color5
         }
 
         Image {

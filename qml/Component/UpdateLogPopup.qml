@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Controls"
+import "../Theme"
 
 // The release-notes drop-down under the title bar's "New version" button.
 Popup {
@@ -13,9 +14,9 @@ Popup {
 
     background: Rectangle {
         radius: 24 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
         border.width: 1
-        border.color: theme.item.themeOneColor9
+        border.color: Theme.themeOneColor9
     }
 
     contentItem: Item {
@@ -36,7 +37,7 @@ Popup {
             text: qsTr("Driver update log")
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Text {
@@ -46,7 +47,7 @@ Popup {
             text: qsTr("Latest version") + config_set_HL.softwareVersion
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: theme.item.color5
+            color: Theme.color5
         }
 
         Flickable {
@@ -69,7 +70,7 @@ Popup {
                 wrapMode: Text.Wrap
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 12 * scaleFactor
-                color: theme.item.color4
+                color: Theme.color4
             }
 
             ScrollBar.vertical: ScrollBar {
@@ -84,11 +85,11 @@ Popup {
             width: 236 * scaleFactor
             height: 40 * scaleFactor
             text: qsTr("Update now")
-            plateColor: theme.item.themeOneColor
-            hoverPlateColor: theme.item.themeOneColor3
-            pressedPlateColor: theme.item.auxiliaryColor
-            textColor: theme.item.auxiliaryColor
-            pressedTextColor: theme.item.color7
+            plateColor: Theme.themeOneColor
+            hoverPlateColor: Theme.themeOneColor3
+            pressedPlateColor: Theme.auxiliaryColor
+            textColor: Theme.auxiliaryColor
+            pressedTextColor: Theme.color7
             onClicked: config_set_HL.performUpdate()
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import "../Controls"
+import "../Theme"
 
 // The welcome page of a major update. Nothing beneath it can be clicked.
 Rectangle {
     id: page
 
-    color: theme.item.color7
+    color: Theme.color7
     radius: 20 * scaleFactor
 
     MouseArea {
@@ -18,8 +19,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         sourceSize: Qt.size(width, height)
-        source: lang_HL.optLanguageName === "中文(简体)" ? theme.item.welcomePage_background_zh
-                                                         : theme.item.welcomePage_background_en
+        source: lang_HL.optLanguageName === "中文(简体)" ? Theme.welcomePage_background_zh
+                                                         : Theme.welcomePage_background_en
     }
 
     PillButton {
@@ -30,10 +31,10 @@ Rectangle {
         height: 66 * scaleFactor
         text: qsTr("Experience now")
         label.font.pixelSize: 16 * scaleFactor
-        plateColor: theme.item.themeOneColor
-        hoverPlateColor: theme.item.themeOneColor4
-        pressedPlateColor: theme.item.auxiliaryColor
-        textColor: theme.item.color7
+        plateColor: Theme.themeOneColor
+        hoverPlateColor: Theme.themeOneColor4
+        pressedPlateColor: Theme.auxiliaryColor
+        textColor: Theme.color7
         onClicked: {
             config_set_HL.welcomePageVisible = false
             config_set_HL.setDisplayed()

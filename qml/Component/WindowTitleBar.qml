@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Controls"
+import "../Theme"
 
 // The top strip of the main window: Homepage and My profile at the left; new version, user,
 // theme, settings, minimise and close at the right. Its empty middle drags the window.
@@ -83,12 +84,12 @@ Item {
             width: textView.implicitWidth + imageView.width + 40 * scaleFactor
             enableHoverState: true
             clicked: true
-            color: clicked ? theme.item.auxiliaryColor : hoverd ? theme.item.themeOneColor9 : theme.item.color7
-            imageView.source: clicked ? theme.item.homePage_clicked
-                                      : hoverd ? theme.item.homePage_hover : theme.item.homePage_normal
+            color: clicked ? Theme.auxiliaryColor : hoverd ? Theme.themeOneColor9 : Theme.color7
+            imageView.source: clicked ? Theme.homePage_clicked
+                                      : hoverd ? Theme.homePage_hover : Theme.homePage_normal
             textView.text: qsTr("Homepage")
             textView.font.pixelSize: 18 * scaleFactor
-            textView.color: clicked ? theme.item.color7 : theme.item.color1
+            textView.color: clicked ? Theme.color7 : Theme.color1
             mouseArea.onClicked: titleBar.homeClicked()
         }
 
@@ -98,14 +99,14 @@ Item {
             height: 48 * scaleFactor
             width: textView.implicitWidth + imageView.width + 40 * scaleFactor
             enableHoverState: true
-            color: clicked ? theme.item.auxiliaryColor : hoverd ? theme.item.themeOneColor9 : theme.item.color7
-            imageView.source: clicked ? theme.item.profile_clicked
-                                      : hoverd ? theme.item.profile_hover : theme.item.profile_normal
+            color: clicked ? Theme.auxiliaryColor : hoverd ? Theme.themeOneColor9 : Theme.color7
+            imageView.source: clicked ? Theme.profile_clicked
+                                      : hoverd ? Theme.profile_hover : Theme.profile_normal
             textView.text: configure_Manager && configure_Manager.curConfigName !== ""
                            ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.curConfigName)
                            : qsTr("My profile")
             textView.font.pixelSize: 18 * scaleFactor
-            textView.color: clicked ? theme.item.color7 : theme.item.color1
+            textView.color: clicked ? Theme.color7 : Theme.color1
             mouseArea.onClicked: titleBar.profileClicked()
         }
     }
@@ -140,8 +141,8 @@ Item {
             height: 42 * scaleFactor
             radius: 30 * scaleFactor
             border.width: 1
-            border.color: updateLog.visible ? theme.item.themeOneColor8 : theme.item.themeOneColor9
-            color: updateLog.visible ? theme.item.themeOneColor9 : theme.item.color7
+            border.color: updateLog.visible ? Theme.themeOneColor8 : Theme.themeOneColor9
+            color: updateLog.visible ? Theme.themeOneColor9 : Theme.color7
 
             Image {
                 x: 16 * scaleFactor
@@ -160,7 +161,7 @@ Item {
                 text: qsTr("New version")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: newVersion_btn.hovered ? theme.item.themeOneColor4 : theme.item.auxiliaryColor
+                color: newVersion_btn.hovered ? Theme.themeOneColor4 : Theme.auxiliaryColor
             }
 
             MouseArea {
@@ -210,7 +211,7 @@ Item {
             visible: titleBar.hasMinimize
             width: close_btn.width
             height: close_btn.height
-            imageView.source: titleBar.lightTheme ? theme.item.light_hover : theme.item.moon_normal
+            imageView.source: titleBar.lightTheme ? Theme.light_hover : Theme.moon_normal
             mouseArea.anchors.margins: 4 * scaleFactor
             mouseArea.onClicked: titleBar.toggleTheme()
         }
@@ -221,8 +222,8 @@ Item {
             visible: titleBar.hasMinimize
             width: close_btn.width
             height: close_btn.height
-            imageView.source: clicked ? theme.item.setting_clicked
-                                      : hoverd ? theme.item.setting_hover : theme.item.setting_normal
+            imageView.source: clicked ? Theme.setting_clicked
+                                      : hoverd ? Theme.setting_hover : Theme.setting_normal
             mouseArea.anchors.margins: 4 * scaleFactor
             tooltip.text: qsTr("Setting")
             mouseArea.onClicked: {
@@ -236,7 +237,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 1
             height: 13 * scaleFactor
-            color: "#C3C5C9"
+            color: Theme.titleDivider
         }
 
         ImageButton {
@@ -245,7 +246,7 @@ Item {
             visible: titleBar.hasMinimize
             width: 42 * scaleFactor
             height: 42 * scaleFactor
-            imageView.source: hoverd ? theme.item.minus_hover : theme.item.minus_normal
+            imageView.source: hoverd ? Theme.minus_hover : Theme.minus_normal
             mouseArea.anchors.margins: 4 * scaleFactor
             tooltip.text: qsTr("Minimize")
             mouseArea.onClicked: titleBar.win.showMinimized()
@@ -257,8 +258,8 @@ Item {
             visible: titleBar.hasClose
             width: 42 * scaleFactor
             height: 42 * scaleFactor
-            imageView.source: mouseArea.pressed ? theme.item.close_clicked
-                                                : hoverd ? theme.item.close_hover : theme.item.close_normal
+            imageView.source: mouseArea.pressed ? Theme.close_clicked
+                                                : hoverd ? Theme.close_hover : Theme.close_normal
             mouseArea.anchors.margins: 4 * scaleFactor
             tooltip.text: qsTr("Close")
             mouseArea.onClicked: titleBar.closeWindow()

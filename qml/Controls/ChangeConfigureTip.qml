@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import "../Theme"
 
 // The pop-up that tells about a switch made on the device itself; the main window fills the texts
 // (window.deviceName, popupTextOne, popupTextTwo, popupTextThree), places and shows it.
@@ -23,11 +24,12 @@ ApplicationWindow {
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
     modality: Qt.NonModal
     visible: false
-    color: "transparent"
+    color: Theme.transparent
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + (themeManager.currentTheme !== "" ? themeManager.currentTheme : "LightTheme.qml")
+    Binding {
+        target: Theme
+        property: "name"
+        value: themeManager.currentTheme
     }
 
     Loader {
@@ -37,9 +39,9 @@ ApplicationWindow {
 
     background: Rectangle {
         radius: 18
-        color: theme.item ? theme.item.backgroundColor : "#F4F6F7"
+        color: Theme.backgroundColor
         border.width: 1
-        border.color: "#11000000"
+        border.color: Theme.tipBorder
     }
 
     Row {
@@ -58,7 +60,7 @@ ApplicationWindow {
             text: qsTr("Orvane")
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 12 * tip.scaleFactor
-            color: theme.item ? theme.item.primary : "#97B9FF"
+            color: Theme.primary
         }
     }
 
@@ -76,7 +78,7 @@ ApplicationWindow {
             text: window.deviceName
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 16 * tip.scaleFactor
-            color: theme.item ? theme.item.neutral0 : "#020303"
+            color: Theme.neutral0
         }
         Text {
             objectName: "tipTextOne"
@@ -87,7 +89,7 @@ ApplicationWindow {
             text: window.popupTextOne
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 16 * tip.scaleFactor
-            color: theme.item ? theme.item.neutral0 : "#020303"
+            color: Theme.neutral0
         }
         Text {
             objectName: "tipTextTwo"
@@ -103,7 +105,7 @@ ApplicationWindow {
             text: window.popupTextTwo + "：  " + tip.thirdLine()
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 14 * tip.scaleFactor
-            color: theme.item ? theme.item.neutral0 : "#020303"
+            color: Theme.neutral0
         }
     }
 }

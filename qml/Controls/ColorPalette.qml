@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
+import "../Theme"
 
 // The saturation/brightness square of the colour picker, rounded on its left side. The handle
 // follows the pointer but never leaves the rounded left edge.
 Rectangle {
     id: palette
 
-    property color hueColor: "red"
+    property color hueColor: Theme.hueStart
     property real saturation: handle.x / width
     property real brightness: 1 - handle.y / height
     property real mask_rect_radius: 30
@@ -35,7 +36,7 @@ Rectangle {
 
     width: 306 * scaleFactor
     height: 270 * scaleFactor
-    color: "transparent"
+    color: Theme.transparent
 
     Item {
         id: layers
@@ -46,7 +47,7 @@ Rectangle {
             anchors.fill: parent
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "white" }
+                GradientStop { position: 0; color: Theme.universalWhite }
                 GradientStop { position: 1; color: palette.hueColor }
             }
         }
@@ -54,8 +55,8 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: "#00000000" }
-                GradientStop { position: 1; color: "#ff000000" }
+                GradientStop { position: 0; color: Theme.transparent }
+                GradientStop { position: 1; color: Theme.universalBlack }
             }
         }
     }
@@ -85,9 +86,9 @@ Rectangle {
         width: 18 * scaleFactor
         height: 18 * scaleFactor
         radius: width / 2
-        color: "transparent"
+        color: Theme.transparent
         border.width: 2 * scaleFactor
-        border.color: theme.item.color9
+        border.color: Theme.color9
         y: 7.5
         x: palette.mask_rect_radius - Math.sqrt(Math.pow(palette.mask_rect_radius, 2)
                                                 - Math.pow(7.5 - palette.mask_rect_radius, 2))

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
+import "../Theme"
 
 // The device-id slot chooser of the multi-device pairing steps: one item per slot the device
 // reports, "Paired" on those already taken.
@@ -20,7 +22,8 @@ ComboBox {
     displayText: currentIndex < 0 ? qsTr("Device ID") : currentText
     model: {
         var slots = pairmanager ? pairmanager.deviceIdList : []
-        var count = pairmanager && pairmanager.deviceName === "JX230 NL" ? Math.min(2, slots.length) : slots.length
+        var limit = pairmanager ? InteractiveManager.deviceIdLimit(pairmanager.deviceName) : 0
+        var count = limit > 0 ? Math.min(limit, slots.length) : slots.length
         var items = []
         for (var i = 0; i < count; ++i)
             items.push(qsTr("Device ID") + (i + 1) + (slots[i] === true ? " " + qsTr("Paired") : ""))
@@ -40,7 +43,7 @@ ComboBox {
 
     background: Rectangle {
         radius: 12 * scaleFactor
-        color: "#D7E0F3"
+        color: Theme.pairChooser
     }
 
     contentItem: Text {
@@ -48,7 +51,7 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         text: chooser.displayText
         font.pixelSize: 14 * scaleFactor
-        color: "#000000"
+        color: Theme.universalBlack
         elide: Text.ElideRight
     }
 
@@ -66,14 +69,14 @@ ComboBox {
         height: 36 * scaleFactor
         highlighted: chooser.highlightedIndex === index
         background: Rectangle {
-            color: highlighted ? "#A0B0D0" : "#D7E0F3"
+            color: highlighted ? Theme.pairChooserHighlight : Theme.pairChooser
         }
         contentItem: Text {
             leftPadding: 12 * scaleFactor
             verticalAlignment: Text.AlignVCenter
             text: modelData
             font.pixelSize: 14 * scaleFactor
-            color: "#000000"
+            color: Theme.universalBlack
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A combo box whose texts are translated in the context msTrTag. Sizes are unscaled.
 ComboBox {
@@ -8,7 +9,7 @@ ComboBox {
     property string msTrTag: ""
     property real itemWidth: width
     property real itemHeight: 30
-    property color frameColor: window.sysSkinType !== 0 ? "#FFFFFF" : "#656565"
+    property color frameColor: Theme.comboForeground
     property bool disableFrame: false
     property real listMargins: 10
     property int hoverIndex: -1
@@ -68,7 +69,7 @@ ComboBox {
         leftPadding: 10
         rightPadding: control.indicator.width + control.spacing
         text: control.trText(control.displayText)
-        color: window.sysSkinType !== 0 ? "#FFFFFF" : "#000000"
+        color: Theme.color1
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
@@ -76,7 +77,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 40
-        color: "transparent"
+        color: Theme.transparent
         radius: 8
         border.width: control.disableFrame ? 0 : 1
         border.color: control.frameColor
@@ -98,7 +99,7 @@ ComboBox {
 
         background: Rectangle {
             radius: 8
-            color: window.sysSkinType !== 0 ? "#24252a" : "#f8f7fc"
+            color: Theme.comboPopup
             border.width: control.disableFrame ? 0 : 1
             border.color: control.frameColor
             Behavior on color {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A confirmation card with a title, a message and up to two buttons.
 Rectangle {
@@ -20,7 +21,7 @@ Rectangle {
     width: 408 * scaleFactor
     height: (58 + 74 + (doNotRemindAgainVisible ? 36 : 0)) * scaleFactor + message.height
     radius: 20 * scaleFactor
-    color: theme.item.color7
+    color: Theme.color7
 
     MouseArea {
         anchors.fill: parent
@@ -36,7 +37,7 @@ Rectangle {
         elide: Text.ElideRight
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 16 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     Text {
@@ -48,7 +49,7 @@ Rectangle {
         wrapMode: Text.Wrap
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.color4
+        color: Theme.color4
     }
 
     CustomRadioButton2 {
@@ -70,7 +71,7 @@ Rectangle {
         text: qsTr("Do not remind again")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 12 * scaleFactor
-        color: theme.item.neutral6
+        color: Theme.neutral6
     }
 
     PillButton {
@@ -82,10 +83,10 @@ Rectangle {
         anchors.rightMargin: 30 * scaleFactor
         anchors.bottomMargin: 20 * scaleFactor
         text: card.m_rightBtnText
-        hoverPlateColor: theme.item.themeOneColor9
-        pressedPlateColor: theme.item.auxiliaryColor
-        hoverTextColor: theme.item.themeOneColor
-        pressedTextColor: theme.item.color7
+        hoverPlateColor: Theme.themeOneColor9
+        pressedPlateColor: Theme.auxiliaryColor
+        hoverTextColor: Theme.themeOneColor
+        pressedTextColor: Theme.color7
         onClicked: card.rightBtnClicked()
     }
 
@@ -98,10 +99,10 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * scaleFactor
         text: card.m_leftBtnText
-        textColor: theme.item.color5
-        hoverPlateColor: theme.item.themeOneColor9
-        pressedPlateColor: theme.item.auxiliaryColor
-        pressedTextColor: theme.item.color7
+        textColor: Theme.color5
+        hoverPlateColor: Theme.themeOneColor9
+        pressedPlateColor: Theme.auxiliaryColor
+        pressedTextColor: Theme.color7
         onClicked: card.leftBtnClicked()
     }
 }

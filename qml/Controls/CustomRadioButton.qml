@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A round radio button with a rich-text label; a soft plate marks the checked row.
 RadioButton {
     id: control
 
     property int flow: Qt.LeftToRight
-    property color borderColor: theme.item.color1
+    property color borderColor: Theme.color1
     property bool noVisible: false
     property real rect_width: width + 24 * scaleFactor
     property alias textView: label
@@ -25,7 +26,7 @@ RadioButton {
         width: control.rect_width
         height: 48 * scaleFactor
         radius: 14 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
     }
 
     indicator: Rectangle {
@@ -34,16 +35,16 @@ RadioButton {
         width: 18 * scaleFactor
         height: 18 * scaleFactor
         radius: width / 2
-        color: "transparent"
+        color: Theme.transparent
         border.width: 2 * scaleFactor
-        border.color: control.checked ? (control.hovered ? "#1C69DB" : "#468ffd") : control.borderColor
+        border.color: control.checked ? (control.hovered ? Theme.radioHover : Theme.radioChecked) : control.borderColor
         opacity: control.enabled ? 1 : 0.3
 
         Rectangle {
             anchors.fill: parent
             anchors.margins: (control.checked ? 4 : 2) * scaleFactor
             radius: width / 2
-            color: control.checked ? "#205EFF" : "transparent"
+            color: control.checked ? Theme.auxiliaryColor : Theme.transparent
         }
     }
 
@@ -58,7 +59,7 @@ RadioButton {
         verticalAlignment: Text.AlignVCenter
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
         opacity: control.enabled ? 1 : 0.3
     }
 }

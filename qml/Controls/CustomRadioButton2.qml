@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A picture-only round check: checked, unchecked or, when disabled, the noEnabled picture.
 RadioButton {
@@ -25,7 +26,7 @@ RadioButton {
             sourceSize: Qt.size(width, height)
             source: !control.enabled ? control.noEnabled
                                      : control.checked ? "qrc:/Image/Function/Remap/rBtn_checked.svg"
-                                                       : theme.item.macro_rBtn_unchecked
+                                                       : Theme.macro_rBtn_unchecked
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A row of segments of which one is selected. A click on another segment selects it and reports
 // it; a click on the selected one does nothing.
@@ -12,7 +13,7 @@ Rectangle {
     width: row.width + 4 * scaleFactor
     height: 32 * scaleFactor
     radius: height / 2
-    color: theme.item ? theme.item.color10 : "#95989E"
+    color: Theme.color10
 
     Row {
         id: row
@@ -24,14 +25,14 @@ Rectangle {
                 width: Math.max(96 * scaleFactor, label.implicitWidth + 24 * scaleFactor)
                 height: 28 * scaleFactor
                 radius: height / 2
-                color: index === control.selectedIndex_ ? (theme.item ? theme.item.auxiliaryColor : "#205EFF")
-                                                         : "transparent"
+                color: index === control.selectedIndex_ ? Theme.auxiliaryColor
+                                                         : Theme.transparent
                 Text {
                     id: label
                     anchors.centerIn: parent
                     text: modelData
                     font.pixelSize: 14 * scaleFactor
-                    color: index === control.selectedIndex_ ? "#FFFFFF" : (theme.item ? theme.item.color1 : "#000000")
+                    color: index === control.selectedIndex_ ? Theme.universalWhite : Theme.color1
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // An on/off switch drawn as a picture.
 Button {
@@ -8,7 +9,7 @@ Button {
     property bool headphoneToggle: false
     property string checkedSource: "qrc:/Image/Function/Lighting/toggleBtn_on.svg"
     property string checkedHeadPhoneSource: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on.svg"
-    property string uncheckedSource: theme.item.toggleBtn_off
+    property string uncheckedSource: Theme.toggleBtn_off
 
     width: 46 * scaleFactor
     height: 20 * scaleFactor

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A small tip under its parent, or above it with displayTop.
 ToolTip {
@@ -19,7 +20,7 @@ ToolTip {
         id: plate
         radius: 6 * scaleFactor
         border.width: 0
-        color: window.sysSkinType !== 0 ? "#4A556E" : "#D7E0F3"
+        color: Theme.themeOneColor8
     }
 
     contentItem: Text {
@@ -27,7 +28,7 @@ ToolTip {
         text: tip.text
         font.family: fontManager.item.oppoSansR.name
         font.pixelSize: 12 * scaleFactor
-        color: "#000000"
+        color: Theme.universalBlack
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Component"
+import "../Theme"
 
 // Release notes built from rich-text fragments, with a title tab and a confirm button.
 Rectangle {
@@ -16,7 +17,7 @@ Rectangle {
     width: 491 * scaleFactor
     height: 567 * scaleFactor
     radius: 14 * scaleFactor
-    color: theme.item.color7
+    color: Theme.color7
 
     TitleSwitchView {
         model: popup.m_model
@@ -50,7 +51,7 @@ Rectangle {
             verticalAlignment: Text.AlignTop
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: theme.item.color3
+            color: Theme.color3
         }
 
         ScrollBar.vertical: ScrollBar {
@@ -59,7 +60,7 @@ Rectangle {
             contentItem: Rectangle {
                 implicitWidth: 4 * scaleFactor
                 radius: 18 * scaleFactor
-                color: theme.item.themeOneColor8
+                color: Theme.themeOneColor8
             }
         }
     }
@@ -71,10 +72,10 @@ Rectangle {
         width: 328 * scaleFactor
         height: 48 * scaleFactor
         text: qsTr("Confirm")
-        plateColor: theme.item.themeOneColor
-        hoverPlateColor: theme.item.themeOneColor3
-        pressedPlateColor: theme.item.auxiliaryColor
-        textColor: theme.item.color7
+        plateColor: Theme.themeOneColor
+        hoverPlateColor: Theme.themeOneColor3
+        pressedPlateColor: Theme.auxiliaryColor
+        textColor: Theme.color7
         onClicked: popup.confirmBtnClicked()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A modal message box of the main window. It never closes itself: the owner hides it in its
 // confirmAction and cancelAction handlers. With timerCalcutert it cancels itself after
@@ -31,7 +32,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     onVisibleChanged: {
@@ -74,7 +75,7 @@ Popup {
             textFormat: Text.RichText
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Text {
@@ -86,7 +87,7 @@ Popup {
             wrapMode: Text.Wrap
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 14 * scaleFactor
-            color: theme.item.color4
+            color: Theme.color4
         }
 
         Item {
@@ -104,7 +105,7 @@ Popup {
                 width: (box.counting ? 96 : 68) * scaleFactor
                 height: parent.height
                 text: box.counting ? qsTr("Cancel") + " (" + box.countdown + "s)" : qsTr("Cancel")
-                hoverPlateColor: theme.item.themeOneColor9
+                hoverPlateColor: Theme.themeOneColor9
                 onClicked: {
                     box.stopCountdown()
                     box.cancelAction()
@@ -119,7 +120,7 @@ Popup {
                 width: (box.chinese ? 96 : 86) * scaleFactor
                 height: parent.height
                 text: box.titleText3
-                hoverPlateColor: theme.item.themeOneColor9
+                hoverPlateColor: Theme.themeOneColor9
                 onClicked: {
                     box.stopCountdown()
                     box.confirmAction()

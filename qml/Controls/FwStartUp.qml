@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // Progress of a running firmware upgrade, for every device family. Nothing closes it but the
 // end of the upgrade or, after a failure, its close button: both emit close and the host hides it.
@@ -72,7 +73,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     contentItem: Item {
@@ -86,8 +87,8 @@ Popup {
             anchors.rightMargin: 20 * scaleFactor
             width: 24 * scaleFactor
             height: 24 * scaleFactor
-            imageView.source: mouseArea.pressed ? theme.item.close_clicked
-                                                : hoverd ? theme.item.close_hover : theme.item.close_normal
+            imageView.source: mouseArea.pressed ? Theme.close_clicked
+                                                : hoverd ? Theme.close_hover : Theme.close_normal
             mouseArea.onClicked: progress.dismiss()
         }
 
@@ -101,7 +102,7 @@ Popup {
             text: qsTr("Upgrade failed, please close the window and try again.")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: theme.item.funcColor1
+            color: Theme.funcColor1
         }
 
         Rectangle {
@@ -111,7 +112,7 @@ Popup {
             width: 549 * scaleFactor
             height: 10 * scaleFactor
             radius: 3 * scaleFactor
-            color: theme.item.backgroundColor
+            color: Theme.backgroundColor
 
             Rectangle {
                 id: fill
@@ -122,8 +123,8 @@ Popup {
                 radius: 3 * scaleFactor
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#97B9FF" }
-                    GradientStop { position: 1; color: "#E1FF01" }
+                    GradientStop { position: 0; color: Theme.themeOneColor }
+                    GradientStop { position: 1; color: Theme.themeTwoColor }
                 }
             }
         }
@@ -136,7 +137,7 @@ Popup {
             text: qsTr("The keyboard may restart during the upgrade process. This is normal and should be ignored.")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: theme.item.color4
+            color: Theme.color4
         }
 
         Text {
@@ -144,11 +145,11 @@ Popup {
             anchors.top: note.bottom
             anchors.topMargin: 8 * scaleFactor
             textFormat: Text.StyledText
-            text: qsTr("Please wait while upgrading, currently ") + "<font color=\"#205EFF\">"
+            text: qsTr("Please wait while upgrading, currently ") + "<font color=\"" + Theme.auxiliaryColor + "\">"
                   + progress.currentValue + "</font> / " + progress.maximumValue
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: "#57585A"
+            color: Theme.themeOneColor10
         }
     }
 }

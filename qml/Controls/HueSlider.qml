@@ -1,11 +1,12 @@
 import QtQuick 2.15
+import "../Theme"
 
 // The hue bar of the colour picker: hue 0..1 from the handle, hueColor the pure colour of it.
 Item {
     id: slider
 
     property real hue: 0
-    property color hueColor: "red"
+    property color hueColor: colorOfHue(0)
     readonly property real visualPosition: (handle.x + handle.width / 2) / width
     property alias handle: handle
 
@@ -42,7 +43,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     Image {
@@ -67,13 +68,13 @@ Item {
         height: 8 * scaleFactor
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#FF0000" }
-            GradientStop { position: 1 / 6; color: "#FFFF00" }
-            GradientStop { position: 2 / 6; color: "#00FF00" }
-            GradientStop { position: 3 / 6; color: "#00FFFF" }
-            GradientStop { position: 4 / 6; color: "#0000FF" }
-            GradientStop { position: 5 / 6; color: "#FF00FF" }
-            GradientStop { position: 1; color: "#FF0000" }
+            GradientStop { position: 0; color: slider.colorOfHue(0) }
+            GradientStop { position: 1 / 6; color: slider.colorOfHue(1 / 6) }
+            GradientStop { position: 2 / 6; color: slider.colorOfHue(2 / 6) }
+            GradientStop { position: 3 / 6; color: slider.colorOfHue(3 / 6) }
+            GradientStop { position: 4 / 6; color: slider.colorOfHue(4 / 6) }
+            GradientStop { position: 5 / 6; color: slider.colorOfHue(5 / 6) }
+            GradientStop { position: 1; color: slider.colorOfHue(1) }
         }
     }
 
@@ -84,9 +85,9 @@ Item {
         height: 16 * scaleFactor
         y: bar.y + (bar.height - height) / 2
         radius: width / 2
-        color: "transparent"
+        color: Theme.transparent
         border.width: 2 * scaleFactor
-        border.color: theme.item.color9
+        border.color: Theme.color9
         onXChanged: slider.updateHue()
 
         Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A picture button of the title bar. The owner picks the picture from hoverd and clicked;
 // clicked stays set once the button was clicked until the owner clears it.
@@ -13,7 +14,7 @@ Rectangle {
     property bool clicked: false
     property real zoomin: 1
 
-    color: "transparent"
+    color: Theme.transparent
     radius: 30
 
     Image {

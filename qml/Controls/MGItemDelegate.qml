@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // One row of CustomComboBoxButton's list. Sizes are unscaled.
 ItemDelegate {
@@ -10,13 +11,13 @@ ItemDelegate {
 
     contentItem: Text {
         text: control.text
-        color: window.sysSkinType !== 0 ? "#FFFFFF" : "#656565"
+        color: Theme.comboForeground
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
 
     background: Rectangle {
         radius: 8
-        color: control.highlighted ? (window.sysSkinType !== 0 ? "#464A55" : "#E9E9F1") : "transparent"
+        color: control.highlighted ? Theme.comboHighlight : Theme.transparent
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // The rounded text button of the shared cards and pages; colours follow hover and press.
 Rectangle {
@@ -7,10 +8,10 @@ Rectangle {
     property alias text: label.text
     property alias label: label
     property alias mouseArea: area
-    property color plateColor: theme.item.backgroundColor
+    property color plateColor: Theme.backgroundColor
     property color hoverPlateColor: plateColor
     property color pressedPlateColor: hoverPlateColor
-    property color textColor: theme.item.auxiliaryColor
+    property color textColor: Theme.auxiliaryColor
     property color hoverTextColor: textColor
     property color pressedTextColor: hoverTextColor
     property color disabledTextColor: textColor

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // The toast strip near the top of the window. It takes no input, so clicks reach what lies
 // beneath. Sizes are design pixels times the scene's scaleFactor.
@@ -10,16 +11,16 @@ Rectangle {
     readonly property var look: {
         switch (state) {
         case "normal":
-            return { background: "#EBF2FF", icon: "qrc:/Image/Log/prompt_normal.svg" }
+            return { background: Theme.promptNormal, icon: "qrc:/Image/Log/prompt_normal.svg" }
         case "success":
-            return { background: "#C6F3D7", icon: "qrc:/Image/Log/prompt_success.svg" }
+            return { background: Theme.funcColor10, icon: "qrc:/Image/Log/prompt_success.svg" }
         case "warn":
-            return { background: "#FFD9C2", icon: "qrc:/Image/Log/prompt_warn.svg" }
+            return { background: Theme.funcColor11, icon: "qrc:/Image/Log/prompt_warn.svg" }
         case "tip":
-            return { background: "#C6F3D7", icon: "" }
+            return { background: Theme.funcColor10, icon: "" }
         default:
             // "error", "Error" and any state nobody named.
-            return { background: "#FFD8D2", icon: "qrc:/Image/Log/prompt_error.svg" }
+            return { background: Theme.funcColor12, icon: "qrc:/Image/Log/prompt_error.svg" }
         }
     }
 
@@ -62,7 +63,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 14 * scaleFactor
-            color: prompt.isTip ? "#57585A" : "#000000"
+            color: prompt.isTip ? Theme.themeOneColor10 : Theme.universalBlack
         }
     }
 }

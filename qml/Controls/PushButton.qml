@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A pill with a square picture at the left and a text; the owner colours the plate.
 Rectangle {
@@ -19,8 +20,8 @@ Rectangle {
         radius: parent.radius
         opacity: 0.2
         visible: button.enableHoverState && button.hoverd && button.enabled
-        color: button.clicked ? theme.item.auxiliaryColor
-                              : button.hoverd ? theme.item.themeOneColor9 : theme.item.color7
+        color: button.clicked ? Theme.auxiliaryColor
+                              : button.hoverd ? Theme.themeOneColor9 : Theme.color7
     }
 
     Image {
@@ -45,7 +46,7 @@ Rectangle {
         text: "Text"
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 20
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     MouseArea {

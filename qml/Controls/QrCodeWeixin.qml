@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // The WeChat QR-code card of the About page. It never closes itself.
 Popup {
@@ -20,7 +21,7 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
+        color: Theme.color7
     }
 
     contentItem: Item {
@@ -33,7 +34,7 @@ Popup {
             text: qsTranslate("ConfigSetManager", config_set_HL.wxPicText)
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Image {
@@ -53,10 +54,10 @@ Popup {
             width: 328 * scaleFactor
             height: 48 * scaleFactor
             text: qsTr("knew")
-            plateColor: theme.item.themeOneColor
-            hoverPlateColor: theme.item.themeOneColor3
-            pressedPlateColor: theme.item.auxiliaryColor
-            textColor: theme.item.color7
+            plateColor: Theme.themeOneColor
+            hoverPlateColor: Theme.themeOneColor3
+            pressedPlateColor: Theme.auxiliaryColor
+            textColor: Theme.color7
             onClicked: card.cancelAction()
         }
     }

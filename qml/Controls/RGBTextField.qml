@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // One colour component, 0..255.
 TextField {
@@ -19,18 +20,18 @@ TextField {
     padding: 0
     font.family: fontManager.item.oppoSansM.name
     font.pixelSize: 12 * scaleFactor
-    color: enabled ? theme.item.color4 : theme.item.color5
+    color: enabled ? Theme.color4 : Theme.color5
     selectByMouse: true
-    selectionColor: theme.item.color6
+    selectionColor: Theme.color6
 
     background: Rectangle {
         radius: 30 * scaleFactor
-        color: "transparent"
+        color: Theme.transparent
         border.width: 1
-        border.color: !field.enabled ? theme.item.themeOneColor7
-                                     : field.activeFocus ? theme.item.auxiliaryColor
-                                                         : field.hovered ? theme.item.themeOneColor6
-                                                                         : theme.item.themeOneColor9
+        border.color: !field.enabled ? Theme.themeOneColor7
+                                     : field.activeFocus ? Theme.auxiliaryColor
+                                                         : field.hovered ? Theme.themeOneColor6
+                                                                         : Theme.themeOneColor9
     }
 
     // Giving up focus finishes editing once more; that second report is not passed on.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // A name entry card. The name is kept within m_validStrLen bytes, counted per UTF-16 code unit
 // (1 up to U+007F, 2 up to U+07FF, 3 above).
@@ -39,7 +40,7 @@ Rectangle {
     width: 328 * scaleFactor
     height: 164 * scaleFactor
     radius: 20 * scaleFactor
-    color: theme.item.neutral10
+    color: Theme.neutral10
 
     onM_nameChanged: if (field.text !== m_name)
                          field.text = m_name
@@ -56,7 +57,7 @@ Rectangle {
         text: card.m_title
         font.family: card.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
         font.pixelSize: 16 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
 
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -80,14 +81,14 @@ Rectangle {
         verticalAlignment: TextInput.AlignVCenter
         text: card.m_name
         placeholderText: card.m_placeholderText
-        placeholderTextColor: theme.item.color5
+        placeholderTextColor: Theme.color5
         selectByMouse: true
-        color: theme.item.neutral6
+        color: Theme.neutral6
         font.family: card.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
         font.pixelSize: 14 * scaleFactor
         background: Rectangle {
             radius: 8 * scaleFactor
-            color: theme.item.backgroundColor
+            color: Theme.backgroundColor
         }
         onTextChanged: {
             var kept = card.limitText(text, card.m_validStrLen)
@@ -107,7 +108,7 @@ Rectangle {
         text: qsTr("If the name is duplicated, the existing material will be overwritten.")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 12 * scaleFactor
-        color: theme.item.orange1
+        color: Theme.orange1
     }
 
     PillButton {
@@ -119,10 +120,10 @@ Rectangle {
         anchors.bottomMargin: 20 * scaleFactor
         enabled: card.nameAccepted
         text: card.m_rightBtnText
-        hoverPlateColor: theme.item.themeOneColor9
-        pressedPlateColor: theme.item.auxiliaryColor
-        pressedTextColor: theme.item.color7
-        disabledTextColor: theme.item.neutral6
+        hoverPlateColor: Theme.themeOneColor9
+        pressedPlateColor: Theme.auxiliaryColor
+        pressedTextColor: Theme.color7
+        disabledTextColor: Theme.neutral6
         onClicked: if (card.nameAccepted)
                        card.confirm()
     }
@@ -134,10 +135,10 @@ Rectangle {
         anchors.rightMargin: 13 * scaleFactor
         anchors.bottom: rightButton.bottom
         text: card.m_leftBtnText
-        textColor: theme.item.color5
-        hoverPlateColor: theme.item.themeOneColor9
-        pressedPlateColor: theme.item.auxiliaryColor
-        pressedTextColor: theme.item.color7
+        textColor: Theme.color5
+        hoverPlateColor: Theme.themeOneColor9
+        pressedPlateColor: Theme.auxiliaryColor
+        pressedTextColor: Theme.color7
         onClicked: card.cancel()
     }
 }

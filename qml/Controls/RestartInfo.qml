@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 
 // Asks for a restart after a headset driver was installed. The signal names run against the
 // buttons: cancelAction is "Restart Now", confirmAction is "Later".
@@ -21,8 +22,8 @@ Popup {
 
     background: Rectangle {
         radius: 20 * scaleFactor
-        color: theme.item.color7
-        border.color: theme.item.color8
+        color: Theme.color7
+        border.color: Theme.color8
     }
 
     contentItem: Item {
@@ -31,7 +32,7 @@ Popup {
             text: qsTr("Restart Required")
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Text {
@@ -42,7 +43,7 @@ Popup {
             text: qsTr("To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: (lang_HL.optLanguageName === "中文(简体)" ? 14 : 12) * scaleFactor
-            color: theme.item.color4
+            color: Theme.color4
         }
 
         Row {
@@ -57,7 +58,7 @@ Popup {
                 padding: 0
                 background: Rectangle {
                     radius: 61 * scaleFactor
-                    color: theme.item.backgroundColor
+                    color: Theme.backgroundColor
                 }
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
@@ -65,7 +66,7 @@ Popup {
                     text: qsTr("Restart Now")
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item.neutral4
+                    color: Theme.neutral4
                 }
                 onClicked: popup.cancelAction()
             }
@@ -77,7 +78,7 @@ Popup {
                 padding: 0
                 background: Rectangle {
                     radius: 61 * scaleFactor
-                    color: theme.item.backgroundColor
+                    color: Theme.backgroundColor
                 }
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
@@ -85,7 +86,7 @@ Popup {
                     text: qsTr("Later")
                     font.family: fontManager.item.oppoSansB.name
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item.auxiliaryColor
+                    color: Theme.auxiliaryColor
                 }
                 onClicked: popup.confirmAction()
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
+import "../Theme"
 
 // A white card with an inner shadow and an outer glow. Sizes are unscaled.
 Item {
@@ -10,14 +11,14 @@ Item {
         id: card
         anchors.fill: parent
         radius: 8
-        color: "white"
+        color: Theme.universalWhite
         visible: false
     }
 
     Glow {
         anchors.fill: card
         source: card
-        color: "#80000000"
+        color: Theme.universalBlack5
         radius: 15
         samples: 34
     }
@@ -26,7 +27,7 @@ Item {
         anchors.fill: card
         anchors.margins: 2
         source: card
-        color: "#80000000"
+        color: Theme.universalBlack5
         radius: 15
         samples: 42
         spread: 0.4

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // The pictures of the selected advertisement, one at a time, cross-fading every 7.5 s; a row of
 // dots picks one, a click opens its link.
@@ -12,7 +13,7 @@ Rectangle {
     property bool firstReady: false
 
     radius: 44 * scaleFactor
-    color: theme.item.color7
+    color: Theme.color7
     clip: true
 
     onImageUrlsChanged: {
@@ -72,7 +73,7 @@ Rectangle {
                 width: 6 * scaleFactor
                 height: 6 * scaleFactor
                 radius: width / 2
-                color: index === carousel.shown ? theme.item.color7 : theme.item.color5
+                color: index === carousel.shown ? Theme.color7 : Theme.color5
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true

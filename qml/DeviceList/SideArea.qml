@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // A neighbour of the selected row beside the centre card: its picture (or, for an advertisement,
 // its first picture fading towards the centre) and an arrow. A click anywhere selects it.
@@ -38,7 +39,7 @@ Item {
         anchors.left: side.mirrored ? undefined : parent.left
         anchors.right: side.mirrored ? parent.right : undefined
         clip: true
-        color: "#FFFFFF"
+        color: Theme.universalWhite
         Image {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
@@ -49,8 +50,8 @@ Item {
             anchors.fill: parent
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: side.mirrored ? "#FFFFFFFF" : "#00FFFFFF" }
-                GradientStop { position: 1.0; color: side.mirrored ? "#00FFFFFF" : "#FFFFFFFF" }
+                GradientStop { position: 0.0; color: side.mirrored ? Theme.universalWhite : Theme.universalWhite0 }
+                GradientStop { position: 1.0; color: side.mirrored ? Theme.universalWhite0 : Theme.universalWhite }
             }
         }
     }

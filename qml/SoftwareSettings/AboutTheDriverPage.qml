@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Controls"
+import "../Theme"
 
 // Settings: version and update, start-up, notifications, closing, tray colour, contact and rights.
 // Every check follows config_set_HL, so a change made elsewhere shows at once.
@@ -11,7 +12,7 @@ Rectangle {
 
     signal weixin
 
-    color: theme.item.color7
+    color: Theme.color7
     radius: 20 * scaleFactor
 
     component CardTitle: Row {
@@ -31,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
     }
 
@@ -39,7 +40,7 @@ Rectangle {
         property bool dimmed: false
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: dimmed ? theme.item.color5 : theme.item.color1
+        color: dimmed ? Theme.color5 : Theme.color1
     }
 
     component LinkText: Text {
@@ -47,7 +48,7 @@ Rectangle {
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 16 * scaleFactor
         font.underline: true
-        color: theme.item.auxiliaryColor
+        color: Theme.auxiliaryColor
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
@@ -60,7 +61,7 @@ Rectangle {
         width: page.cardWidth
         height: 48 * scaleFactor
         radius: 14 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
     }
 
     Card {
@@ -69,7 +70,7 @@ Rectangle {
         height: 96 * scaleFactor
 
         CardTitle {
-            icon: theme.item.updateImage
+            icon: Theme.updateImage
             text: qsTr("Driver software update")
         }
 
@@ -82,8 +83,8 @@ Rectangle {
             height: 28 * scaleFactor
             padding: 12 * scaleFactor
             text: qsTr("Update")
-            plateColor: theme.item.color7
-            hoverPlateColor: theme.item.themeOneColor9
+            plateColor: Theme.color7
+            hoverPlateColor: Theme.themeOneColor9
             onClicked: config_set_HL.checkForUpdates()
 
             Image {
@@ -108,11 +109,11 @@ Rectangle {
             height: 28 * scaleFactor
             padding: 12 * scaleFactor
             text: qsTr("Update log")
-            plateColor: theme.item.color7
-            hoverPlateColor: theme.item.color7
-            textColor: theme.item.color4
-            hoverTextColor: theme.item.themeOneColor
-            pressedTextColor: theme.item.auxiliaryColor
+            plateColor: Theme.color7
+            hoverPlateColor: Theme.color7
+            textColor: Theme.color4
+            hoverTextColor: Theme.themeOneColor
+            pressedTextColor: Theme.auxiliaryColor
             onClicked: config_set_HL.openDriverUpdateLogPopup()
         }
 
@@ -121,7 +122,7 @@ Rectangle {
             x: 20 * scaleFactor
             y: 62 * scaleFactor
             text: qsTr("Current version V") + window.currentVersion + window.versionType + " (" + window.buildTime + ")"
-            color: theme.item.color4
+            color: Theme.color4
         }
     }
 
@@ -326,7 +327,7 @@ Rectangle {
         height: 96 * scaleFactor
 
         CardTitle {
-            icon: theme.item.contactImage
+            icon: Theme.contactImage
             text: qsTr("Contact us")
         }
 
@@ -336,7 +337,7 @@ Rectangle {
             width: 757 * scaleFactor
             wrapMode: Text.Wrap
             text: qsTranslate("ConfigSetManager", config_set_HL.contractText)
-            color: theme.item.color4
+            color: Theme.color4
         }
 
         Row {
@@ -390,7 +391,7 @@ Rectangle {
         height: 96 * scaleFactor
 
         CardTitle {
-            icon: theme.item.aboutImage
+            icon: Theme.aboutImage
             text: qsTr("All rights reserved")
         }
 
@@ -399,7 +400,7 @@ Rectangle {
             x: 20 * scaleFactor
             y: 62 * scaleFactor
             text: qsTranslate("ConfigSetManager", config_set_HL.copyRightText)
-            color: theme.item.color4
+            color: Theme.color4
         }
 
         LinkText {

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import "../Controls"
+import "../Theme"
 
 // Settings: the UI language.
 Rectangle {
     id: page
 
-    color: theme.item.color7
+    color: Theme.color7
     radius: 30 * scaleFactor
 
     Text {
@@ -14,7 +15,7 @@ Rectangle {
         text: qsTranslate("ConfigSetManager", config_set_HL.translateText)
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     Text {
@@ -25,7 +26,7 @@ Rectangle {
         text: qsTr("If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.color4
+        color: Theme.color4
     }
 
     Item {

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Orvane.Device 1.0
 import "../Controls"
+import "../Theme"
 
 // Settings › Receiver pairing: choose the cable-connected device, then follow the steps while
 // pairmanager watches the device list; the outcome shows in the main scene's pop-ups.
@@ -9,10 +11,6 @@ Rectangle {
 
     // The general steps page reached the pairing itself: the main scene shows PairInfo.
     signal pairSuccess
-
-    function isSixModel(name) {
-        return ["J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"].indexOf(name) >= 0
-    }
 
     function isMultiDevice() {
         return pairmanager && pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10)
@@ -24,7 +22,7 @@ Rectangle {
         stack.push(choicePage, {}, StackView.Immediate)
     }
 
-    color: theme.item.color7
+    color: Theme.color7
     radius: 30 * scaleFactor
 
     StackView {
@@ -100,7 +98,7 @@ Rectangle {
                     width: 24 * scaleFactor
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: theme.item.password
+                    source: Theme.password
                 }
                 Column {
                     spacing: 6 * scaleFactor
@@ -109,13 +107,13 @@ Rectangle {
                         font.family: fontManager.item.oppoSansB.name
                         font.pixelSize: 18 * scaleFactor
                         font.bold: true
-                        color: theme.item.color1
+                        color: Theme.color1
                     }
                     Text {
                         text: qsTr("1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue")
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 14 * scaleFactor
-                        color: theme.item.color4
+                        color: Theme.color4
                     }
                 }
             }
@@ -138,9 +136,9 @@ Rectangle {
                             width: 300 * scaleFactor
                             height: 300 * scaleFactor
                             radius: 30 * scaleFactor
-                            color: theme.item.backgroundColor
+                            color: Theme.backgroundColor
                             border.width: choice.selected === index ? 2 * scaleFactor : 0
-                            border.color: theme.item.auxiliaryColor
+                            border.color: Theme.auxiliaryColor
 
                             Image {
                                 anchors.centerIn: parent
@@ -164,7 +162,7 @@ Rectangle {
                             text: device && device.deviceName ? window.getProductName(device.deviceName) : ""
                             font.family: fontManager.item.oppoSansM.name
                             font.pixelSize: 16 * scaleFactor
-                            color: theme.item.color1
+                            color: Theme.color1
                         }
                     }
                 }
@@ -181,14 +179,14 @@ Rectangle {
                     width: 180 * scaleFactor
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: theme.item.nodelected
+                    source: Theme.nodelected
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Device not detected, please try again")
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item.color4
+                    color: Theme.color4
                 }
             }
 
@@ -203,7 +201,7 @@ Rectangle {
                 enabled: choice.rows > 0
                 background: Rectangle {
                     radius: 61 * scaleFactor
-                    color: choice.rows > 0 ? theme.item.themeOneColor : theme.item.color8
+                    color: choice.rows > 0 ? Theme.themeOneColor : Theme.color8
                 }
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
@@ -211,7 +209,7 @@ Rectangle {
                     text: qsTr("Continue (Enter key)")
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 16 * scaleFactor
-                    color: theme.item.color7
+                    color: Theme.color7
                 }
                 onClicked: choice.proceed()
             }
@@ -228,9 +226,9 @@ Rectangle {
         property real pictureHeight: height - 140 * scaleFactor
 
         radius: 20 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
         border.width: current ? 3 * scaleFactor : 0
-        border.color: theme.item.auxiliaryColor
+        border.color: Theme.auxiliaryColor
 
         Text {
             x: 20 * scaleFactor
@@ -240,7 +238,7 @@ Rectangle {
             text: parent.text
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
         Image {
             id: stepPicture
@@ -263,7 +261,7 @@ Rectangle {
               + (pairmanager && pairmanager.pairState <= lastShown ? " " + pairmanager.pairState : "")
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 18 * scaleFactor
-        color: theme.item.color1
+        color: Theme.color1
     }
 
     component ManyReceiversHint: Text {
@@ -272,7 +270,7 @@ Rectangle {
         text: qsTr("It is detected that there are currently multiple receivers, please keep only one.")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
-        color: theme.item.funcColor1
+        color: Theme.funcColor1
     }
 
     Component {
@@ -285,12 +283,12 @@ Rectangle {
             readonly property int state: pairmanager ? pairmanager.pairState : 0
             readonly property bool mouse: pairmanager ? pairmanager.deviceType === 1 : false
             readonly property string target: pairmanager ? pairmanager.deviceName : ""
+            readonly property bool mirrored: InteractiveManager.mirrorsPairingPicture(target)
 
             function follow() {
                 if (!pairmanager)
                     return
-                // These models need no single-receiver wait.
-                if (page.isSixModel(target) && pairmanager.pairState < 2) {
+                if (InteractiveManager.pairsWithoutReceiverWait(target) && pairmanager.pairState < 2) {
                     pairmanager.setPairState(2)
                     return
                 }
@@ -323,7 +321,7 @@ Rectangle {
                     height: 351 * scaleFactor
                     current: steps.state === 2
                     text: qsTr("Step 1") + "\n" + qsTr("Plug the receiver into the computer")
-                    picture: theme.item.pairStepOne
+                    picture: Theme.pairStepOne
                 }
                 StepCard {
                     objectName: "stepCard2"
@@ -333,10 +331,10 @@ Rectangle {
                     text: steps.mouse
                           ? qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n turn on the mouse power switch and then turn it on again")
                           : qsTr("Step 2") + "\n" + qsTr("Disconnect the wired connection first, \n and then switch the keyboard to 2.4G mode")
-                    picture: steps.mouse ? theme.item.pairStepTwo_mouse
-                             : steps.target === "Y45 Air" ? theme.item.pairStepTwoMirror : theme.item.pairStepTwo
-                    pictureWidth: !steps.mouse && steps.target === "Y45 Air" ? 158 * scaleFactor : width - 60 * scaleFactor
-                    pictureHeight: !steps.mouse && steps.target === "Y45 Air" ? 69 * scaleFactor : height - 140 * scaleFactor
+                    picture: steps.mouse ? Theme.pairStepTwo_mouse
+                             : steps.mirrored ? Theme.pairStepTwoMirror : Theme.pairStepTwo
+                    pictureWidth: !steps.mouse && steps.mirrored ? 158 * scaleFactor : width - 60 * scaleFactor
+                    pictureHeight: !steps.mouse && steps.mirrored ? 69 * scaleFactor : height - 140 * scaleFactor
 
                     Text {
                         visible: !steps.mouse
@@ -345,7 +343,7 @@ Rectangle {
                         text: qsTr("Bluetooth")
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 12 * scaleFactor
-                        color: theme.item.color4
+                        color: Theme.color4
                     }
                 }
             }
@@ -367,7 +365,8 @@ Rectangle {
 
             readonly property int state: pairmanager ? pairmanager.pairState : 0
             readonly property string target: pairmanager ? pairmanager.deviceName : ""
-            readonly property bool aiModel: target === "JX230AI"
+            readonly property bool aiModel: InteractiveManager.takesFirstDeviceId(target)
+            readonly property bool bluetoothButton: InteractiveManager.pairsWithBluetoothButton(target)
 
             function follow() {
                 if (!pairmanager)
@@ -407,7 +406,7 @@ Rectangle {
                     height: 351 * scaleFactor
                     current: multi.state === 2
                     text: qsTr("Step 1") + "\n" + qsTr("Connect the mouse in wired mode and plug the receiver into the computer")
-                    picture: theme.item.pairStepOne_Jx
+                    picture: Theme.pairStepOne_Jx
                 }
                 StepCard {
                     objectName: "multiCard2"
@@ -430,7 +429,7 @@ Rectangle {
                         text: qsTr("Please select a device ID first")
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 12 * scaleFactor
-                        color: theme.item.color4
+                        color: Theme.color4
                     }
                 }
                 StepCard {
@@ -439,17 +438,17 @@ Rectangle {
                     height: 351 * scaleFactor
                     current: multi.state === 4
                     text: qsTr("Step 3") + "\n" + qsTr("Disconnect the wired connection")
-                    picture: theme.item.pairStepThree_Jx
+                    picture: Theme.pairStepThree_Jx
                 }
                 StepCard {
                     objectName: "multiCard4"
                     width: 270 * scaleFactor
                     height: 351 * scaleFactor
-                    text: multi.aiModel || multi.target === "JX230 NL"
+                    text: multi.bluetoothButton
                           ? qsTr("Step 4") + "\n" + qsTr("Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly")
                           : qsTr("Step 4") + "\n" + qsTr("Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons")
-                    picture: multi.aiModel || multi.target === "JX230 NL" ? theme.item.pairStepFour_JxAI
-                                                                          : theme.item.pairStepFour_Jx
+                    picture: multi.bluetoothButton ? Theme.pairStepFour_JxAI
+                                                                          : Theme.pairStepFour_Jx
                 }
             }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Controls"
+import "../Theme"
 
 // Settings: colour theme, window zoom and the home page advertisement.
 Rectangle {
@@ -10,7 +11,7 @@ Rectangle {
 
     signal userConfirm
 
-    color: theme.item.color7
+    color: Theme.color7
     radius: 30 * scaleFactor
 
     Rectangle {
@@ -20,7 +21,7 @@ Rectangle {
         width: 1132 * scaleFactor
         height: 180 * scaleFactor
         radius: 20 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
 
         Item {
             x: 30 * scaleFactor
@@ -76,7 +77,7 @@ Rectangle {
         width: 1132 * scaleFactor
         height: 180 * scaleFactor
         radius: 20 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
 
         Image {
             id: sizeIcon
@@ -85,7 +86,7 @@ Rectangle {
             width: 24 * scaleFactor
             height: 24 * scaleFactor
             sourceSize: Qt.size(width, height)
-            source: theme.item.windowSizeImage
+            source: Theme.windowSizeImage
         }
 
         Text {
@@ -96,7 +97,7 @@ Rectangle {
             text: qsTr("window size")
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 18 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
 
         Text {
@@ -106,7 +107,7 @@ Rectangle {
             text: qsTr("(Adjust window display size)")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: "#9A9EA6"
+            color: Theme.hintText
         }
 
         Row {
@@ -136,7 +137,7 @@ Rectangle {
             text: "80%"
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: slider.enabled ? theme.item.color1 : theme.item.color5
+            color: slider.enabled ? Theme.color1 : Theme.color5
         }
 
         Slider {
@@ -161,13 +162,13 @@ Rectangle {
                 width: slider.width
                 height: 10 * scaleFactor
                 radius: height / 2
-                color: theme.item.color6
+                color: Theme.color6
 
                 Rectangle {
                     width: slider.visualPosition * parent.width
                     height: parent.height
                     radius: height / 2
-                    color: slider.enabled ? theme.item.auxiliaryColor : theme.item.color5
+                    color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
                 }
             }
 
@@ -177,9 +178,9 @@ Rectangle {
                 width: 20 * scaleFactor
                 height: 20 * scaleFactor
                 radius: width / 2
-                color: theme.item.color7
+                color: Theme.color7
                 border.width: 3 * scaleFactor
-                border.color: slider.enabled ? theme.item.auxiliaryColor : theme.item.color5
+                border.color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
 
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -188,7 +189,7 @@ Rectangle {
                     text: Math.round(slider.value) + "%"
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 12 * scaleFactor
-                    color: slider.enabled ? theme.item.auxiliaryColor : theme.item.color5
+                    color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
                 }
             }
         }
@@ -201,7 +202,7 @@ Rectangle {
             text: "250%"
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: slider.enabled ? theme.item.color1 : theme.item.color5
+            color: slider.enabled ? Theme.color1 : Theme.color5
         }
 
         PillButton {
@@ -213,11 +214,11 @@ Rectangle {
             height: 28 * scaleFactor
             enabled: window.isUserControlScale
             text: qsTr("Confirm")
-            plateColor: theme.item.themeOneColor
-            hoverPlateColor: theme.item.themeOneColor3
-            pressedPlateColor: theme.item.auxiliaryColor
-            textColor: theme.item.color7
-            disabledTextColor: theme.item.color5
+            plateColor: Theme.themeOneColor
+            hoverPlateColor: Theme.themeOneColor3
+            pressedPlateColor: Theme.auxiliaryColor
+            textColor: Theme.color7
+            disabledTextColor: Theme.color5
             opacity: enabled ? 1 : 0.6
             onClicked: {
                 var scale = slider.value / 100
@@ -235,7 +236,7 @@ Rectangle {
         width: 1132 * scaleFactor
         height: 48 * scaleFactor
         radius: 20 * scaleFactor
-        color: theme.item.backgroundColor
+        color: Theme.backgroundColor
 
         Text {
             x: 30 * scaleFactor
@@ -243,7 +244,7 @@ Rectangle {
             text: qsTr("Homepage Advertisement Display")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: theme.item.neutral0
+            color: Theme.neutral0
         }
 
         CustomToggleButton {

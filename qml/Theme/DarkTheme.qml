@@ -85,6 +85,31 @@ QtObject {
     property color primary8: "#5B7EC5"
     property color primary9: "#5271B1"
 
+    // Shared by both themes: see-through, shades of black and white, the colour picker's first hue
+    property color transparent: "transparent"
+    property color universalWhite0: "#00FFFFFF"
+    property color universalBlack3: "#4D000000"
+    property color universalBlack5: "#80000000"
+    property color hueStart: "#FF0000"
+
+    // Main plate shadow, pop-up borders, title bar divider, hint texts
+    property color plateShadow: "#A0FFFFFF"
+    property color tipBorder: "#11000000"
+    property color titleDivider: "#C3C5C9"
+    property color hintText: "#9A9EA6"
+
+    // Combo boxes and their lists
+    property color comboForeground: "#FFFFFF"
+    property color comboPopup: "#24252A"
+    property color comboHighlight: "#464A55"
+    property color pairChooser: "#D7E0F3"
+    property color pairChooserHighlight: "#A0B0D0"
+
+    // Radio buttons and toasts
+    property color radioChecked: "#468FFD"
+    property color radioHover: "#1C69DB"
+    property color promptNormal: "#EBF2FF"
+
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_dark.svg"
     property string welcomePage_background_en: "qrc:/Image/Welcome/welcomePage_background_en_dark.svg"

@@ -85,6 +85,31 @@ QtObject {
     property color primary8: "#D4DFF6"
     property color primary9: "#EBF2FF"
 
+    // Shared by both themes: see-through, shades of black and white, the colour picker's first hue
+    property color transparent: "transparent"
+    property color universalWhite0: "#00FFFFFF"
+    property color universalBlack3: "#4D000000"
+    property color universalBlack5: "#80000000"
+    property color hueStart: "#FF0000"
+
+    // Main plate shadow, pop-up borders, title bar divider, hint texts
+    property color plateShadow: "#5023252B"
+    property color tipBorder: "#11000000"
+    property color titleDivider: "#C3C5C9"
+    property color hintText: "#9A9EA6"
+
+    // Combo boxes and their lists
+    property color comboForeground: "#656565"
+    property color comboPopup: "#F8F7FC"
+    property color comboHighlight: "#E9E9F1"
+    property color pairChooser: "#D7E0F3"
+    property color pairChooserHighlight: "#A0B0D0"
+
+    // Radio buttons and toasts
+    property color radioChecked: "#468FFD"
+    property color radioHover: "#1C69DB"
+    property color promptNormal: "#EBF2FF"
+
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_day.svg"
     property string welcomePage_background_en: "qrc:/Image/Welcome/welcomePage_background_en_day.svg"

@@ -3,6 +3,8 @@
 #include "app/buildconstants.h"
 #include "platform/tolvodevice/basedevice.h"
 
+#include <QCoreApplication>
+#include <QQmlEngine>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -210,3 +212,63 @@ QStringList InteractiveManager::getMouseKeyCategoryList(const QString &deviceNam
         categories << QStringLiteral("AI shortcut key");
     return categories;
 }
+
+// The home page offers these models' station beside them.
+bool InteractiveManager::hasStation(const QString &deviceName)
+{
+    return isOneOf(deviceName, {"XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"});
+}
+
+// Holding FN+4, not FN+R, puts these keyboards into receiver pairing.
+bool InteractiveManager::pairsWithFnFour(const QString &deviceName)
+{
+    return isOneOf(deviceName, {"N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"});
+}
+
+// These models need no wait for a single receiver before the pairing steps.
+bool InteractiveManager::pairsWithoutReceiverWait(const QString &deviceName)
+{
+    return isOneOf(deviceName, {"J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"});
+}
+
+// The second pairing step shows this keyboard's picture mirrored and smaller.
+bool InteractiveManager::mirrorsPairingPicture(const QString &deviceName)
+{
+    return deviceName == QLatin1String("Y45 Air");
+}
+
+// A multi-device receiver model with one slot: it is taken without asking.
+bool InteractiveManager::takesFirstDeviceId(const QString &deviceName)
+{
+    return deviceName == QLatin1String("JX230AI");
+}
+
+// How many of the reported device-id slots the chooser offers; 0 for all of them.
+int InteractiveManager::deviceIdLimit(const QString &deviceName)
+{
+    return deviceName == QLatin1String("JX230 NL") ? 2 : 0;
+}
+
+// The last multi-device pairing step holds the Bluetooth button rather than three mouse buttons.
+bool InteractiveManager::pairsWithBluetoothButton(const QString &deviceName)
+{
+    return isOneOf(deviceName, {"JX230AI", "JX230 NL"});
+}
+
+void InteractiveManager::registerQmlType()
+{
+    // Once per process, whoever asks first.
+    static const int type = qmlRegisterSingletonType<InteractiveManager>(
+        "Orvane.Device", 1, 0, "InteractiveManager",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new InteractiveManager; });
+    Q_UNUSED(type)
+}
+
+namespace
+{
+void registerInteractiveManager()
+{
+    InteractiveManager::registerQmlType();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerInteractiveManager)

@@ -34,4 +34,16 @@ public:
                                        int chipType, int layerID);
     static QStringList getLightZoneList(int deviceType, const QString &deviceName);
     static QStringList getMouseKeyCategoryList(const QString &deviceName);
+
+    // What the home page and the receiver pairing pages vary by model name. QML reaches them as
+    // the singleton InteractiveManager of "Orvane.Device" (registered at application start).
+    Q_INVOKABLE static bool hasStation(const QString &deviceName);
+    Q_INVOKABLE static bool pairsWithFnFour(const QString &deviceName);
+    Q_INVOKABLE static bool pairsWithoutReceiverWait(const QString &deviceName);
+    Q_INVOKABLE static bool mirrorsPairingPicture(const QString &deviceName);
+    Q_INVOKABLE static bool takesFirstDeviceId(const QString &deviceName);
+    Q_INVOKABLE static int deviceIdLimit(const QString &deviceName);
+    Q_INVOKABLE static bool pairsWithBluetoothButton(const QString &deviceName);
+
+    static void registerQmlType();
 };

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Controls"
+import "../../Theme"
 
 // The home page's overview pop-up: reads the chosen device into its overview and shows the panel
 // of its type. A failed read closes it and says so over a dimming mask.
@@ -53,7 +54,7 @@ Item {
         padding: 0
         background: Rectangle {
             radius: 44 * scaleFactor
-            color: theme.item.color7
+            color: Theme.color7
         }
         onClosed: msPanel.selectIndex_ = 0
 
@@ -81,7 +82,7 @@ Item {
         objectName: "overviewFailure"
         anchors.fill: parent
         visible: false
-        color: "#4D000000"
+        color: Theme.universalBlack3
 
         MouseArea {
             anchors.fill: parent

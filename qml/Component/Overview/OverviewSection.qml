@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 
 // One titled section of an overview panel: a row per model row, the key and, 10 to its right,
 // the value. Read-only; the overview managers fill the model.
@@ -26,7 +27,7 @@ Column {
         text: qsTr(section.title)
         font.family: section.fontName
         font.pixelSize: 16 * scaleFactor
-        color: theme.item ? theme.item.color1 : "#000000"
+        color: Theme.color1
     }
 
     Column {
@@ -42,7 +43,7 @@ Column {
                     wrapMode: Text.WordWrap
                     font.family: section.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item ? theme.item.color5 : "#949EA6"
+                    color: Theme.color5
                 }
                 Text {
                     objectName: "sectionValue"
@@ -51,7 +52,7 @@ Column {
                     wrapMode: section.translateValues ? Text.WordWrap : Text.WrapAnywhere
                     font.family: section.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item ? theme.item.auxiliaryColor : "#205EFF"
+                    color: Theme.auxiliaryColor
                 }
             }
         }

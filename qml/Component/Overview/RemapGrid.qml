@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 
 // The "Remap" section: the key text, then its new assignment as text ("remap") or as the
 // picture of a function ("multimedia").
@@ -21,7 +22,7 @@ Column {
         text: qsTr("Remap")
         font.family: remap.fontName
         font.pixelSize: 16 * scaleFactor
-        color: theme.item ? theme.item.color1 : "#000000"
+        color: Theme.color1
     }
 
     Grid {
@@ -41,7 +42,7 @@ Column {
                     elide: Text.ElideRight
                     font.family: remap.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item ? theme.item.color5 : "#949EA6"
+                    color: Theme.color5
                 }
                 Text {
                     objectName: "remapValue"
@@ -51,7 +52,7 @@ Column {
                     elide: Text.ElideRight
                     font.family: remap.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: theme.item ? theme.item.auxiliaryColor : "#205EFF"
+                    color: Theme.auxiliaryColor
                 }
                 Image {
                     objectName: "remapImage"

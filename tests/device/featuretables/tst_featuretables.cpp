@@ -6,6 +6,8 @@
 #include "platform/tolvodevice/virtualdevices.h"
 #include "testhome.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
 
 using IdList = QList<int>;
@@ -26,6 +28,8 @@ private slots:
     void lightZones();
     void mouseKeyCategories_data();
     void mouseKeyCategories();
+    void viewRules_data();
+    void viewRules();
 
 private:
     int screenQueries(const QString &deviceId) const;
@@ -309,6 +313,71 @@ void TestFeatureTables::mouseKeyCategories()
     QCOMPARE(categories.mid(0, 3), (QStringList{"Basic", "Extended", "Keyboard"}));
     if (count == 4)
         QCOMPARE(categories.last(), QStringLiteral("AI shortcut key"));
+}
+
+// The rules the home page and the pairing pages ask for, asked the way QML asks them.
+void TestFeatureTables::viewRules_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("expected");
+    const QVariant yes(true), no(false);
+    QTest::newRow("station NQF4 PLUS") << "hasStation"
+                                       << "NQF4 PLUS" << yes;
+    QTest::newRow("station XUTL1") << "hasStation"
+                                   << "XUTL1" << yes;
+    QTest::newRow("no station Y45") << "hasStation"
+                                    << "Y45" << no;
+    QTest::newRow("no station, no name") << "hasStation"
+                                         << "" << no;
+    QTest::newRow("FN+4 Y45 Air") << "pairsWithFnFour"
+                                  << "Y45 Air" << yes;
+    QTest::newRow("FN+4 N200diy-98 WJZ") << "pairsWithFnFour"
+                                         << "N200diy-98 WJZ" << yes;
+    QTest::newRow("FN+R Y45") << "pairsWithFnFour"
+                              << "Y45" << no;
+    QTest::newRow("no receiver wait J640 Silent") << "pairsWithoutReceiverWait"
+                                                  << "J640 Silent" << yes;
+    QTest::newRow("no receiver wait Q60-M") << "pairsWithoutReceiverWait"
+                                            << "Q60-M" << yes;
+    QTest::newRow("receiver wait JX230") << "pairsWithoutReceiverWait"
+                                         << "JX230" << no;
+    QTest::newRow("mirrored Y45 Air") << "mirrorsPairingPicture"
+                                      << "Y45 Air" << yes;
+    QTest::newRow("not mirrored Y45") << "mirrorsPairingPicture"
+                                      << "Y45" << no;
+    QTest::newRow("first id JX230AI") << "takesFirstDeviceId"
+                                      << "JX230AI" << yes;
+    QTest::newRow("chosen id JX230 NL") << "takesFirstDeviceId"
+                                        << "JX230 NL" << no;
+    QTest::newRow("two ids JX230 NL") << "deviceIdLimit"
+                                      << "JX230 NL" << QVariant(2);
+    QTest::newRow("every id JX230") << "deviceIdLimit"
+                                    << "JX230" << QVariant(0);
+    QTest::newRow("Bluetooth button JX230AI") << "pairsWithBluetoothButton"
+                                              << "JX230AI" << yes;
+    QTest::newRow("Bluetooth button JX230 NL") << "pairsWithBluetoothButton"
+                                               << "JX230 NL" << yes;
+    QTest::newRow("mouse buttons JX230") << "pairsWithBluetoothButton"
+                                         << "JX230" << no;
+}
+
+void TestFeatureTables::viewRules()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, name);
+    QFETCH(QVariant, expected);
+    InteractiveManager::registerQmlType();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQml 2.15\nimport Orvane.Device 1.0\n"
+                                     "QtObject { property var result: InteractiveManager.%1(\"%2\") }")
+                          .arg(rule, name)
+                          .toUtf8(),
+                      QUrl());
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("result"), expected);
 }
 
 ORVANE_TEST_MAIN(TestFeatureTables)

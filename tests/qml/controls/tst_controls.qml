@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Controls"
+import "qrc:/Theme"
 
 Item {
     id: scene
@@ -10,10 +11,6 @@ Item {
 
     property real scaleFactor: 1
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/LightTheme.qml"
-    }
     Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
@@ -80,6 +77,16 @@ Item {
         CustomPopup {
             doNotRemindAgainVisible: true
         }
+    }
+
+    Component {
+        id: dayTable
+        LightTheme {}
+    }
+
+    Component {
+        id: darkTable
+        DarkTheme {}
     }
 
     SignalSpy {
@@ -345,6 +352,29 @@ Item {
             var component = Qt.createComponent(data.file)
             compare(component.status, Component.Ready, component.errorString())
             component.destroy()
+        }
+
+        function test_themeFollowsItsName_data() {
+            return [
+                { tag: "dark", from: "LightTheme.qml", name: "DarkTheme.qml", table: darkTable },
+                { tag: "back to light", from: "DarkTheme.qml", name: "LightTheme.qml", table: dayTable },
+                { tag: "unknown name", from: "DarkTheme.qml", name: "Other.qml", table: dayTable },
+            ]
+        }
+
+        function test_themeFollowsItsName(data) {
+            var table = createTemporaryObject(data.table, scene)
+            Theme.name = data.from
+            Theme.name = data.name
+            var entries = 0
+            for (var entry in table) {
+                if (entry === "objectName" || typeof table[entry] === "function")
+                    continue
+                compare(String(Theme[entry]), String(table[entry]), entry)
+                ++entries
+            }
+            verify(entries > 200)
+            Theme.name = "LightTheme.qml"
         }
 
         function test_comboChoosesTheHoveredItem() {

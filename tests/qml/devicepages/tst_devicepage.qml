@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/Theme"
 
 // The device page shell over a real session object: module rows, entry, page switching, badge,
 // Overview rule and right click.
@@ -19,9 +20,10 @@ Item {
         id: shellWindow
     }
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + themeManager.currentTheme
+    Binding {
+        target: Theme
+        property: "name"
+        value: themeManager.currentTheme
     }
     Loader {
         id: fontManager

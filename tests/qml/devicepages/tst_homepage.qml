@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "../support/fakes"
+import "qrc:/Theme"
 
 // The home page over real device rows, with the list manager and the session as recording fakes.
 Item {
@@ -21,9 +22,10 @@ Item {
         id: shellWindow
     }
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + themeManager.currentTheme
+    Binding {
+        target: Theme
+        property: "name"
+        value: themeManager.currentTheme
     }
     Loader {
         id: fontManager

@@ -15,10 +15,6 @@ Item {
     property QtObject st_setting_manager: null
 
     Loader {
-        id: theme
-        source: "qrc:/Theme/LightTheme.qml"
-    }
-    Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
     }

@@ -26,10 +26,6 @@ Item {
     property QtObject station_overview_manager: FakeStationOverviewManager {}
 
     Loader {
-        id: theme
-        source: "qrc:/Theme/LightTheme.qml"
-    }
-    Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
     }

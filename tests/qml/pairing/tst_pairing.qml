@@ -17,10 +17,6 @@ Item {
     }
 
     Loader {
-        id: theme
-        source: "qrc:/Theme/LightTheme.qml"
-    }
-    Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
     }

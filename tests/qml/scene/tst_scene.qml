@@ -204,6 +204,25 @@ Item {
             verify(!item("mask").visible)
         }
 
+        function test_releaseNotesCloseBesideThemOverSettings() {
+            var configSet = item("configSet")
+            var notes = item("updateLog_popup")
+            mouseClick(findChild(scene, "settingButton"))
+            verify(configSet.visible)
+            config_set_HL.driverUpdateLogPopupOpened()
+            verify(notes.visible)
+            verify(item("mask").visible)
+            // On the Settings panel, left of the pop-up.
+            var p = configSet.mapToItem(scene, 60, configSet.height / 2)
+            verify(p.x < notes.mapToItem(scene, 0, 0).x)
+            mouseClick(scene, p.x, p.y)
+            verify(!notes.visible)
+            verify(!item("mask").visible)
+            verify(configSet.visible)
+            mouseClick(item("hahah3"), 10, 400)
+            verify(!configSet.visible)
+        }
+
         function test_softwareUpdate_data() {
             return [
                 { tag: "update now", button: "Update now", calls: ["performUpdate()"] },

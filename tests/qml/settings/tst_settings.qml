@@ -13,10 +13,6 @@ Item {
     property QtObject pairmanager: FakePairManager {}
 
     Loader {
-        id: theme
-        source: "qrc:/Theme/LightTheme.qml"
-    }
-    Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
     }

@@ -1,6 +1,7 @@
 #include "qmltestsetup.h"
 
 #include "app/qmlregistrations.h"
+#include "device/interactivemanager.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -61,4 +62,5 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     }
 
     publishAbsentManagers(context);
+    InteractiveManager::registerQmlType();
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/Component"
 import "../support/fakes"
+import "qrc:/Theme"
 
 Item {
     id: scene
@@ -14,9 +15,10 @@ Item {
     property QtObject device_manager_HL: null
     property QtObject pairmanager: null
 
-    Loader {
-        id: theme
-        source: "qrc:/Theme/" + themeManager.currentTheme
+    Binding {
+        target: Theme
+        property: "name"
+        value: themeManager.currentTheme
     }
     Loader {
         id: fontManager
@@ -136,7 +138,7 @@ Item {
             themeManager.currentTheme = data.theme
             window.skinMode = data.mode
             var themeButton = button("themeButton")
-            compare(themeButton.imageView.source, data.theme === "LightTheme.qml" ? theme.item.light_hover : theme.item.moon_normal)
+            compare(themeButton.imageView.source, data.theme === "LightTheme.qml" ? Theme.light_hover : Theme.moon_normal)
             mouseClick(themeButton)
             compare(themeManager.currentTheme, data.next)
             compare(window.skinMode, data.nextMode)

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "../Component"
 
-// Stands in for the DongleHsUpGrade pop-up until its own document arrives.
+// Stands in for a firmware update pop-up of a device family until its own document arrives: a
+// card with the name of the document it stands for.
 Popup {
     id: popup
+
+    property string name: ""
 
     signal cancelAction
     signal close
@@ -23,7 +25,7 @@ Popup {
     contentItem: Item {
         PendingCard {
             id: card
-            name: "DongleHsUpGrade"
+            name: popup.name
             buttonText: "Close"
             onButtonClicked: popup.close()
         }

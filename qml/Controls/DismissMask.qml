@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import "../Theme"
+
+// A dimmed layer over its parent that carries pop-ups: it takes every click under them, and a
+// click on it asks its owner to close what it covers (dismissed). Hidden until its owner shows it.
+Rectangle {
+    id: mask
+
+    property alias hoverEnabled: area.hoverEnabled
+
+    signal dismissed
+
+    anchors.fill: parent
+    radius: parent && parent.radius !== undefined ? parent.radius : 0
+    color: Theme.universalBlack2
+    visible: false
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: mask.dismissed()
+    }
+}
