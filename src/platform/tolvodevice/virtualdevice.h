@@ -171,6 +171,12 @@ template <> inline QVariantMap faultAnswer(const VirtualFault &fault, const QVar
 {
     return fault.kind == VirtualFault::Given ? fault.given : failure;
 }
+// A scripted reply counts as a failure unless its "code" says success.
+inline bool isFailure(const VirtualFault &fault)
+{
+    return fault.kind == VirtualFault::Fail ||
+           (fault.kind == VirtualFault::Given && fault.given.value(QStringLiteral("code")).toInt() == 0);
+}
 } // namespace virtualdevice_detail
 
 template <typename R, typename Body>
@@ -189,8 +195,11 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
     if (present) {
         if (fault.delayMs > 0)
             QThread::msleep(static_cast<unsigned long>(fault.delayMs));
+        int failNumber = 0;
         if (fault.kind != VirtualFault::None) {
             result = virtualdevice_detail::faultAnswer(fault, failure);
+            QMutexLocker lock(&device->mutex);
+            failNumber = device->countCall(virtualdevice_detail::isFailure(fault));
         } else {
             bool changed = false;
             {
@@ -199,11 +208,14 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
                     result = body(*device);
                     changed = device->dirty;
                     device->dirty = false;
+                    device->countCall(false);
                 }
             }
             if (changed)
                 VirtualBackend::instance().scheduleSave(device);
         }
+        if (failNumber > 0)
+            VirtualBackend::instance().postFailNumber(device->id, failNumber);
     }
     journal(op, args, QVariant::fromValue(result));
     return result;
