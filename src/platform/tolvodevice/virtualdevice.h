@@ -186,6 +186,7 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
     const VirtualDeviceStatePtr device = boundState();
     VirtualFault fault;
     bool present = false;
+    int failNumber = 0;
     if (device) {
         QMutexLocker lock(&device->mutex);
         present = device->present;
@@ -195,7 +196,6 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
     if (present) {
         if (fault.delayMs > 0)
             QThread::msleep(static_cast<unsigned long>(fault.delayMs));
-        int failNumber = 0;
         if (fault.kind != VirtualFault::None) {
             result = virtualdevice_detail::faultAnswer(fault, failure);
             QMutexLocker lock(&device->mutex);
@@ -214,9 +214,10 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
             if (changed)
                 VirtualBackend::instance().scheduleSave(device);
         }
-        if (failNumber > 0)
-            VirtualBackend::instance().postFailNumber(device->id, failNumber);
     }
     journal(op, args, QVariant::fromValue(result));
+    // After the call's own line, so that the journal reads in the order a device would show.
+    if (failNumber > 0)
+        VirtualBackend::instance().postFailNumber(device->id, failNumber);
     return result;
 }

@@ -126,6 +126,8 @@ private slots:
     void stationSections_data();
     void stationSections();
     void nameplateIsDecidedPerStation();
+    void builtInDevicesAnswerEveryRead_data();
+    void builtInDevicesAnswerEveryRead();
 
 private:
     BaseDevice *open(const QString &id);
@@ -690,6 +692,75 @@ void TestOverview::nameplateIsDecidedPerStation()
     QCOMPARE(station.basicModel()->rowCount(), 3);
     QCOMPARE(station.lightStripModel()->rowCount(), 0);
     QCOMPARE(journalCount("getDgCurLightModel"), 0);
+}
+
+// What a new user opens: every section of the built-in devices has its rows, each with a value.
+void TestOverview::builtInDevicesAnswerEveryRead_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QVariantMap>("identity"); // what the device list writes first, if anything
+    QTest::addColumn<QStringList>("sections"); // the sections with rows
+    // Rows whose value the key-code table cannot name yet: it lists DPI cycle+ under 0x07, where
+    // the device reports it as 0x03.
+    QTest::addColumn<QStringList>("unnamed");
+
+    const QStringList mouse{"basic", "remap", "dpi", "parameter", "software"};
+    const QStringList dpiCycle{"DPI Cycle+"};
+    QTest::newRow("keyboard") << "kb1" << QVariantMap() << QStringList{"software"} << QStringList();
+    QTest::newRow("mouse") << "ms1" << QVariantMap() << mouse << dpiCycle;
+    QTest::newRow("mouse through its receiver")
+        << "rx1" << QVariantMap{{"DeviceName", "JX230"}, {"DeviceType", 1}, {"OldName", "2.4G Receiver"},
+                                {"OldDeviceType", 2},    {"Pid", 1955},     {"DeviceRealName", "JX230_x"}}
+        << mouse << dpiCycle;
+    QTest::newRow("station") << "st1" << QVariantMap() << QStringList{"basic", "lightStrip", "nameplate"}
+                             << QStringList();
+}
+
+void TestOverview::builtInDevicesAnswerEveryRead()
+{
+    QFETCH(QString, device);
+    QFETCH(QVariantMap, identity);
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, unnamed);
+    QVERIFY(startVirtualDevices(builtInScenarioPath()));
+    QSharedPointer<BaseDevice> object = openScenarioDevice(device);
+    QVERIFY(object);
+    if (!identity.isEmpty())
+        QVERIFY(object->setDeviceInfo(identity));
+
+    QMap<QString, const OverviewModel *> models;
+    StationOverviewManager station;
+    QSignalSpy errors(overview(), &OverviewManager::errorOccured);
+    if (device == "st1") {
+        station.setDevice(object.data());
+        models = {{"basic", station.basicModel()},
+                  {"lightStrip", station.lightStripModel()},
+                  {"nameplate", station.nameplateLightModel()},
+                  {"screen", station.screenModel()}};
+    } else {
+        overview()->setDevice(object.data());
+        models = {{"basic", overview()->basicModel()},
+                  {"underSwitch", overview()->underSwitchLightModel()},
+                  {"side", overview()->sideLightModel()},
+                  {"decorative", overview()->decorativeLightModel()},
+                  {"charging", overview()->chargingLightModel()},
+                  {"remap", overview()->remapModel()},
+                  {"dpi", overview()->dpiModel()},
+                  {"parameter", overview()->parameterModel()},
+                  {"software", overview()->softwareSettingsModel()}};
+    }
+    QCOMPARE(errors.count(), 0);
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const Rows rows = rowsOf(it.value());
+        QCOMPARE(!rows.isEmpty(), sections.contains(it.key()));
+        if (it.key() == "software")
+            continue; // the application's settings, not the device's
+        for (const QStringList &row : rows) {
+            const bool pictured = row.at(2) == "multimedia" && !row.at(3).isEmpty();
+            QVERIFY2(!row.at(1).isEmpty() || pictured || unnamed.contains(row.at(0)),
+                     qPrintable(it.key() + ": " + row.at(0)));
+        }
+    }
 }
 
 ORVANE_TEST_MAIN(TestOverview)
