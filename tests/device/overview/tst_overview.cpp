@@ -156,6 +156,14 @@ void TestOverview::initTestCase()
     devices.append(mouse("pzk7", "ZK7PRO", 9, "wireless", parameterState()));
     devices.append(mouse("psleep", "M2", 2, "wired", parameterState(255, 250, 5)));
     devices.append(mouse("pzq", "ZK6PRO MAX ZQDW", 2, "wired", parameterState(10, 255, 0)));
+    // A station that answers none of the overview's reads.
+    devices.append(QJsonObject{{"id", "stsilent"},
+                               {"list", QJsonObject{{"path", "sim/stsilent"},
+                                                    {"name", "NQF4 PLUS"},
+                                                    {"connectType", "wired"},
+                                                    {"type", 5},
+                                                    {"pid", "b029"}}},
+                               {"info", QJsonObject{{"ChipType", 2}}}});
     scenario.insert("devices", devices);
     m_scenario = m_dir.filePath("overview.json");
     QVERIFY(writeScenario(m_scenario, scenario));
@@ -624,6 +632,7 @@ void TestOverview::stationSections_data()
     QTest::addColumn<bool>("hasNameplate");
     QTest::addColumn<Rows>("nameplate");
     QTest::addColumn<Rows>("screen");
+    const QString failed = "Failed to obtain device information";
 
     QTest::newRow("chip 2 with a nameplate")
         << "st"
@@ -637,14 +646,14 @@ void TestOverview::stationSections_data()
         << Rows{{"Model", "NQF4 PLUS", "", ""},
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", " - 1.2", "", ""}}
-        << QStringList{"OFF", "Static", "Charging light", "0%"} << false << Rows()
+        << QStringList{"OFF", "Static", "Charging light", failed} << false << Rows()
         << Rows{{"Screen brightness", "70", "", ""}, {"Number of images", "2", "", ""}};
     QTest::newRow("screen query fails: Screen rows")
         << "stnoscreen"
         << Rows{{"Model", "NQF4 PLUS", "", ""},
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", "", "", ""}}
-        << QStringList{"OFF", "Static", "Charging light", "0%"} << false << Rows()
+        << QStringList{"OFF", "Static", "Charging light", failed} << false << Rows()
         << Rows{{"Screen brightness", "40", "", ""}, {"Number of images", "0", "", ""}};
     QTest::newRow("hub H1 PLUS: no charging status, neither section")
         << "hub"
@@ -652,6 +661,14 @@ void TestOverview::stationSections_data()
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", "", "", ""}}
         << QStringList{"ON", "Breathing", "3%", "80%"} << false << Rows() << Rows();
+    // Failed reads show that they failed, never zeros made up from the failed reply.
+    QTest::newRow("nothing answers") << "stsilent"
+                                     << Rows{{"Model", "NQF4 PLUS", "", ""},
+                                             {"Connection type", "Wired", "", ""},
+                                             {"Station firmware version", failed, "", ""}}
+                                     << QStringList{failed} << false << Rows()
+                                     << Rows{{"Screen brightness", failed, "", ""},
+                                             {"Number of images", failed, "", ""}};
 }
 
 void TestOverview::stationSections()
