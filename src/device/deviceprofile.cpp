@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 namespace DeviceProfile
 {
@@ -42,6 +43,28 @@ bool readProfile(const QString &deviceName, QJsonObject *profile)
     return readJsonObject(profilePath(deviceName), profile);
 }
 
+namespace
+{
+// "#" and six hex digits (red, green, blue) or eight (alpha first); a missing colour stays empty.
+QString colourOf(const QJsonObject &entry, const char *key)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isUndefined())
+        return QString();
+    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    const QString text = value.toString();
+    if (value.isString() && form.match(text).hasMatch())
+        return text;
+    const QByteArray shown = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    qCInfo(lcDevice).noquote() << QStringLiteral(
+                                      "DeviceProfile::productColorList(): The product colour \"%1\" has "
+                                      "no usable %2 %3; it is left empty")
+                                      .arg(entry.value(QLatin1String("name")).toString(), QLatin1String(key),
+                                           QString::fromUtf8(shown.mid(1, shown.size() - 2)));
+    return QString();
+}
+} // namespace
+
 QVector<ProductColorInfo> productColorList(const QJsonObject &profile)
 {
     QVector<ProductColorInfo> colors;
@@ -51,8 +74,8 @@ QVector<ProductColorInfo> productColorList(const QJsonObject &profile)
         ProductColorInfo info;
         info.key = entry.value(QLatin1String("key")).toInt();
         info.name = entry.value(QLatin1String("name")).toString();
-        info.rectColor = entry.value(QLatin1String("rectColor")).toString();
-        info.textColor = entry.value(QLatin1String("textColor")).toString();
+        info.rectColor = colourOf(entry, "rectColor");
+        info.textColor = colourOf(entry, "textColor");
         colors.append(info);
     }
     return colors;

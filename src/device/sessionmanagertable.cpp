@@ -1,7 +1,13 @@
 #include "device/sessionmanagertable.h"
 
+#include "device/devicelog.h"
+
+#include <QDebug>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 void SessionManagerSet::publish(const QString &contextName, QObject *manager)
 {
@@ -23,7 +29,8 @@ namespace
 {
 struct Entry {
     int deviceType;
-    QStringList names;
+    QString managerName;
+    QStringList models;
     SessionManagerTable::Factory factory;
 };
 
@@ -34,33 +41,67 @@ std::vector<Entry> &entries()
     static std::vector<Entry> table;
     return table;
 }
+
+// Both entries would answer for one model: both for every model, or a model named by both.
+bool overlap(const QStringList &a, const QStringList &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() && b.isEmpty();
+    for (const QString &model : a) {
+        if (b.contains(model))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
-void SessionManagerTable::registerEntry(int deviceType, const QStringList &names, Factory factory)
+bool SessionManagerTable::registerEntry(int deviceType, const QString &managerName, const QStringList &models,
+                                        Factory factory)
 {
     QMutexLocker lock(&g_lock);
-    for (Entry &entry : entries()) {
-        if (entry.deviceType == deviceType && entry.names == names) {
-            entry.factory = std::move(factory);
-            return;
+    for (const Entry &entry : entries()) {
+        if (entry.deviceType == deviceType && entry.managerName == managerName &&
+            overlap(entry.models, models)) {
+            // Replacing it would silently drop another family's managers.
+            qCCritical(lcDevice).noquote()
+                << QStringLiteral("SessionManagerTable::registerEntry() device type %1 already has an entry "
+                                  "for the manager \"%2\" (models: %3); the new one is refused")
+                       .arg(deviceType)
+                       .arg(managerName, models.isEmpty() ? QStringLiteral("all") : models.join(", "));
+            return false;
         }
     }
-    entries().push_back({deviceType, names, std::move(factory)});
+    entries().push_back({deviceType, managerName, models, std::move(factory)});
+    return true;
 }
 
 SessionManagerTable::Factory SessionManagerTable::find(int deviceType, const QString &deviceName)
 {
     QMutexLocker lock(&g_lock);
-    Factory anyName;
-    for (const Entry &entry : entries()) {
+    // Per manager name, the entry naming the model wins over the one for every model.
+    QHash<QString, size_t> chosen;
+    for (size_t i = 0; i < entries().size(); ++i) {
+        const Entry &entry = entries().at(i);
         if (entry.deviceType != deviceType)
             continue;
-        if (entry.names.contains(deviceName))
-            return entry.factory;
-        if (entry.names.isEmpty())
-            anyName = entry.factory;
+        if (entry.models.contains(deviceName))
+            chosen.insert(entry.managerName, i);
+        else if (entry.models.isEmpty() && !chosen.contains(entry.managerName))
+            chosen.insert(entry.managerName, i);
     }
-    return anyName;
+    if (chosen.isEmpty())
+        return {};
+    std::vector<size_t> order;
+    for (size_t i : qAsConst(chosen))
+        order.push_back(i);
+    std::sort(order.begin(), order.end());
+    std::vector<Factory> factories;
+    for (size_t i : order)
+        factories.push_back(entries().at(i).factory);
+    return [factories](const SessionServices &services, SessionManagerSet &managers) {
+        for (const Factory &factory : factories)
+            factory(services, managers);
+    };
 }
 
 void SessionManagerTable::clear()

@@ -57,20 +57,29 @@ private:
     std::vector<std::function<QMetaObject::Connection()>> m_pairings;
 };
 
-// The per-type managers of a session, registered by each device family: one entry per device type,
-// optionally per model name. Entries are looked up when a session opens a device of that type.
+// The per-type managers of a session, registered by each device family. A type may have entries
+// of several families; each entry is named after the manager it makes. For a model, each manager
+// name takes the entry naming that model, else the entry for every model; the session runs them in
+// registration order.
 namespace SessionManagerTable
 {
 using Factory = std::function<void(const SessionServices &services, SessionManagerSet &managers)>;
 
-// names empty: every model of the type that has no entry of its own.
-void registerEntry(int deviceType, const QStringList &names, Factory factory);
-inline void registerEntry(int deviceType, Factory factory)
+// models empty: every model of the type that has no entry of its own under that manager name.
+// Refused, with a log line, when an entry of the same manager name already covers one of these
+// models (or every model) of the type.
+bool registerEntry(int deviceType, const QString &managerName, const QStringList &models, Factory factory);
+// An entry without a name of its own: one per type and set of models.
+inline bool registerEntry(int deviceType, const QStringList &models, Factory factory)
 {
-    registerEntry(deviceType, {}, std::move(factory));
+    return registerEntry(deviceType, QString(), models, std::move(factory));
+}
+inline bool registerEntry(int deviceType, Factory factory)
+{
+    return registerEntry(deviceType, QString(), QStringList(), std::move(factory));
 }
 
-// The entry for the model, or null when the type has none.
+// The entries for the model, run in registration order as one factory; null when there is none.
 Factory find(int deviceType, const QString &deviceName);
 
 // Drops every entry (tests register their own).

@@ -1,7 +1,10 @@
 #include "device/stationoverviewmanager.h"
 
+#include "device/devicelog.h"
 #include "device/overviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
+
+#include <QDebug>
 
 namespace
 {
@@ -29,6 +32,22 @@ QString trText(const QString &source)
 bool isPlusHub(const QString &name)
 {
     return name == QLatin1String("H1 PLUS") || name == QLatin1String("H3 PLUS");
+}
+
+// A read whose reply says it failed has no values to show: zeros made up from it would read as the
+// station's real state ("Lighting OFF"). The row says the read failed instead, and the log why.
+bool answered(const QVariantMap &reply, const char *where, const char *read)
+{
+    if (number(reply, "code") != 0)
+        return true;
+    qCInfo(lcDevice).noquote() << QStringLiteral("StationOverviewManager::%1() %2 failed: %3")
+                                      .arg(QLatin1String(where), QLatin1String(read), text(reply, "msg"));
+    return false;
+}
+
+QString failureText()
+{
+    return StationOverviewManager::tr("Failed to obtain device information");
 }
 
 } // namespace
@@ -80,13 +99,22 @@ void StationOverviewManager::fillBasicModel()
     m_chipType = number(info, "ChipType");
     const QString conn = text(info, "ConnectType").replace(QLatin1Char('w'), QLatin1Char('W'));
 
-    QVariantMap versions;
-    if (m_chipType == 2)
-        versions = dataMap(m_device->getStationVersion());
-    else if (m_chipType == 6 || m_chipType == 9 || m_chipType == 11)
-        versions = dataMap(m_device->getDgFWVersion());
-    const QString screen =
-        m_device->hasScreen() ? text(dataMap(m_device->getScreenState()), "Version") : QString();
+    QVariantMap versionReply;
+    bool versionRead = true;
+    if (m_chipType == 2) {
+        versionReply = m_device->getStationVersion();
+        versionRead = answered(versionReply, "fillBasicModel", "getStationVersion");
+    } else if (m_chipType == 6 || m_chipType == 9 || m_chipType == 11) {
+        versionReply = m_device->getDgFWVersion();
+        versionRead = answered(versionReply, "fillBasicModel", "getDgFWVersion");
+    }
+    const QVariantMap versions = dataMap(versionReply);
+    QString screen;
+    if (m_device->hasScreen()) {
+        const QVariantMap screenState = m_device->getScreenState();
+        versionRead = answered(screenState, "fillBasicModel", "getScreenState") && versionRead;
+        screen = text(dataMap(screenState), "Version");
+    }
 
     QString firmware = text(versions, "Version");
     const QString second = text(versions, "VersionSec");
@@ -94,6 +122,8 @@ void StationOverviewManager::fillBasicModel()
         firmware += " - " + second;
     if (!screen.isEmpty())
         firmware += " - " + screen;
+    if (!versionRead)
+        firmware = failureText();
 
     m_basicModel->addItem(tr("Model"), m_deviceName, {}, {});
     m_basicModel->addItem(tr("Connection type"), trText(conn), {}, {});
@@ -105,10 +135,20 @@ void StationOverviewManager::fillLightStripModel()
     if (!m_device)
         return;
     m_lightModes = OverviewProfile::lightModes(m_deviceName, QStringLiteral("lightMode"));
-    const QVariantMap current = dataMap(m_device->getDgCurLightModel());
+    const QVariantMap currentReply = m_device->getDgCurLightModel();
+    if (!answered(currentReply, "fillLightStripModel", "getDgCurLightModel")) {
+        m_lightStripModel->addItem(tr("Lighting"), failureText(), {}, {});
+        return;
+    }
+    const QVariantMap current = dataMap(currentReply);
     const int modelId = number(current, "ModelID");
     const LightModeEntry mode = m_lightModes.value(modelId);
-    const QVariantMap values = dataMap(m_device->getDgLightModelInfo(modelId));
+    const QVariantMap valuesReply = m_device->getDgLightModelInfo(modelId);
+    const bool valuesRead = answered(valuesReply, "fillLightStripModel", "getDgLightModelInfo");
+    const QVariantMap values = dataMap(valuesReply);
+    auto percent = [&values, valuesRead](const char *key) {
+        return valuesRead ? QString::number(number(values, key)) + "%" : failureText();
+    };
 
     m_lightStripModel->addItem(tr("Lighting"), number(current, "ONOFF") == 1 ? tr("ON") : tr("OFF"), {}, {});
     m_lightStripModel->addItem(tr("Lighting effect"), trText(mode.text), {}, {});
@@ -117,19 +157,26 @@ void StationOverviewManager::fillLightStripModel()
             tr("Charging status"),
             number(current, "Mode") == 0 ? tr("Charging light") : tr("Atmosphere light"), {}, {});
     if (mode.hasSpeed)
-        m_lightStripModel->addItem(tr("Speed"), QString::number(number(values, "Speed")) + "%", {}, {});
+        m_lightStripModel->addItem(tr("Speed"), percent("Speed"), {}, {});
     if (mode.hasBrightness)
-        m_lightStripModel->addItem(tr("Brightness"), QString::number(number(values, "Brightness")) + "%", {},
-                                   {});
+        m_lightStripModel->addItem(tr("Brightness"), percent("Brightness"), {}, {});
 }
 
 void StationOverviewManager::fillScreenModel()
 {
     if (!m_device)
         return;
-    m_screenModel->addItem(tr("Screen brightness"), QString::number(m_device->getScreenLight()), {}, {});
-    const int images = m_device->getImageName().value(QStringLiteral("DataList")).toList().size();
-    m_screenModel->addItem(tr("Number of images"), QString::number(images), {}, {});
+    // The brightness read answers -1 when it fails.
+    const int light = m_device->getScreenLight();
+    if (light < 0)
+        qCInfo(lcDevice).noquote() << "StationOverviewManager::fillScreenModel() getScreenLight failed";
+    m_screenModel->addItem(tr("Screen brightness"), light < 0 ? failureText() : QString::number(light), {},
+                           {});
+    const QVariantMap imageReply = m_device->getImageName();
+    const QString images = answered(imageReply, "fillScreenModel", "getImageName")
+                               ? QString::number(imageReply.value(QStringLiteral("DataList")).toList().size())
+                               : failureText();
+    m_screenModel->addItem(tr("Number of images"), images, {}, {});
 }
 
 void StationOverviewManager::fillNameplateLightModel()
@@ -137,16 +184,25 @@ void StationOverviewManager::fillNameplateLightModel()
     if (!m_device)
         return;
     m_nameplateLightModes = OverviewProfile::lightModes(m_deviceName, QStringLiteral("NameplateLightMode"));
-    const int modelId = number(dataMap(m_device->getDgLightSwitch()), "ModelID");
+    const QVariantMap switchReply = m_device->getDgLightSwitch();
+    if (!answered(switchReply, "fillNameplateLightModel", "getDgLightSwitch")) {
+        m_nameplateLightModel->addItem(tr("Lighting effect"), failureText(), {}, {});
+        return;
+    }
+    const int modelId = number(dataMap(switchReply), "ModelID");
     const LightModeEntry mode = m_nameplateLightModes.value(modelId);
-    const QVariantMap values = dataMap(m_device->getDgChargeLightModelInfo(modelId));
+    const QVariantMap valuesReply = m_device->getDgChargeLightModelInfo(modelId);
+    const bool valuesRead = answered(valuesReply, "fillNameplateLightModel", "getDgChargeLightModelInfo");
+    const QVariantMap values = dataMap(valuesReply);
+    auto percent = [&values, valuesRead](const char *key) {
+        return valuesRead ? QString::number(number(values, key)) + "%" : failureText();
+    };
 
     m_nameplateLightModel->addItem(tr("Lighting effect"), trText(mode.text), {}, {});
     if (mode.hasSpeed)
-        m_nameplateLightModel->addItem(tr("Speed"), QString::number(number(values, "Speed")) + "%", {}, {});
+        m_nameplateLightModel->addItem(tr("Speed"), percent("Speed"), {}, {});
     if (mode.hasBrightness)
-        m_nameplateLightModel->addItem(tr("Brightness"), QString::number(number(values, "Brightness")) + "%",
-                                       {}, {});
+        m_nameplateLightModel->addItem(tr("Brightness"), percent("Brightness"), {}, {});
 }
 
 #define STATION_SETTER(name, member, type, signal)                                                           \

@@ -25,6 +25,13 @@ inline QString scenarioPath(const QString &name)
     return QDir::cleanPath(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../support/scenarios/") + name);
 }
 
+// The scenario the application starts on when none is chosen, as the sources hold it.
+inline QString builtInScenarioPath()
+{
+    return QDir::cleanPath(
+        QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../../resources/VirtualDevices/default.json"));
+}
+
 inline QJsonObject readScenario(const QString &name)
 {
     QFile f(scenarioPath(name));
@@ -39,9 +46,11 @@ inline bool writeScenario(const QString &path, const QJsonObject &scenario)
     return f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(scenario).toJson()) > 0 && f.commit();
 }
 
-// Starts the library afresh on a fixture: no saved device state, an empty journal.
+// Starts the library afresh on a fixture: no saved device state, an empty journal that keeps
+// every call from now on.
 inline bool startVirtualDevices(const QString &scenarioFile)
 {
+    VirtualDevices::keepJournal(true);
     // The library's first start reads this instead of the compiled-in scenario.
     qputenv("ORVANE_DEVICE_SCENARIO", QFile::encodeName(scenarioFile));
     VirtualDevices::flush();

@@ -37,6 +37,16 @@ DeviceJournal::DeviceJournal()
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         qCCritical(lcDeviceLibrary).noquote()
             << "DeviceJournal::DeviceJournal() Cannot open" << path << ":" << m_file.errorString();
+    else
+        m_kept.storeRelease(1);
+}
+
+void DeviceJournal::setKept(bool kept)
+{
+    QMutexLocker lock(&m_mutex);
+    m_kept.storeRelease(kept || m_file.isOpen() ? 1 : 0);
+    if (!m_kept.loadAcquire())
+        m_lines.clear();
 }
 
 QString DeviceJournal::currentThreadName()
@@ -63,6 +73,8 @@ void DeviceJournal::recordNamed(const QString &device, const QString &op, const 
 void DeviceJournal::append(const QString &device, const QString &op, const QJsonValue &args,
                            const QVariant &result)
 {
+    if (!m_kept.loadAcquire())
+        return;
     QJsonObject line;
     line.insert(QStringLiteral("t"), monotonicMs());
     line.insert(QStringLiteral("thread"), currentThreadName());

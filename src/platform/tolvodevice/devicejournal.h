@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QFile>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,8 +9,9 @@
 #include <QVariant>
 #include <QVector>
 
-// The record of every call that reached the library: in memory (the most recent lines) and, when
-// ORVANE_DEVICE_JOURNAL names a file, appended to that file as JSON lines.
+// The record of every call that reached the library, kept only when asked for: with
+// ORVANE_DEVICE_JOURNAL naming a file, appended to it as JSON lines and the most recent lines held
+// in memory; with setKept(true) (tests) in memory alone. Otherwise nothing is kept.
 class DeviceJournal
 {
 public:
@@ -22,6 +24,8 @@ public:
 
     QVector<QJsonObject> lines() const;
     void clear();
+    // Holds lines in memory from now on (true) or no more, unless a journal file is open.
+    void setKept(bool kept);
 
     // "gui" for the application's main thread, else the thread's object name.
     static QString currentThreadName();
@@ -33,4 +37,5 @@ private:
     mutable QMutex m_mutex;
     QVector<QJsonObject> m_lines;
     QFile m_file;
+    QAtomicInt m_kept; // in-memory lines wanted: read on every call, before the lock
 };

@@ -101,6 +101,20 @@ VirtualFault VirtualDeviceState::takeFault(const QString &op)
     return fault;
 }
 
+int VirtualDeviceState::countCall(bool failed)
+{
+    if (!failed) {
+        failedInRow = 0;
+        return 0;
+    }
+    ++failedInRow;
+    if (definition.failNumberAfter <= 0 || failedInRow < definition.failNumberAfter)
+        return 0;
+    const int reached = failedInRow;
+    failedInRow = 0;
+    return reached;
+}
+
 bool VirtualDeviceState::Holder::isLive() const
 {
     return !device->isReleased() && (!shared || !weak.isNull());
@@ -199,8 +213,10 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
         *data = f.readAll();
         *scenario = parseVirtualScenario(*data, &error);
     }
-    if (scenario->has_value())
+    if (scenario->has_value()) {
+        logRefused("VirtualDevices::loadScenario()", **scenario);
         return true;
+    }
     qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::loadScenario() Cannot use the scenario" << file
                                           << ":" << error << "- the devices stay as they were";
     return false;
@@ -232,6 +248,12 @@ bool VirtualBackend::loadScenario(const QString &file)
     }
     notifyApplied(file, ok);
     return ok;
+}
+
+void VirtualBackend::logRefused(const char *where, const VirtualScenario &scenario)
+{
+    for (const QString &line : scenario.refused)
+        qCCritical(lcDeviceLibrary).noquote() << where << line;
 }
 
 QString VirtualBackend::scenarioFile() const
@@ -283,6 +305,7 @@ void VirtualBackend::reloadWatched()
         notifyApplied(m_watchedFile, false);
         return;
     }
+    logRefused("VirtualDevices::reloadWatched()", *scenario);
     {
         QMutexLocker lock(&m_mutex);
         m_scenarioFile = m_watchedFile;
@@ -315,6 +338,7 @@ void VirtualBackend::apply(const VirtualScenario &scenario, Mode mode)
                 d->definition = definition;
                 d->info = definition.info;
                 d->timesLeft.clear();
+                d->failedInRow = 0;
                 d->present = true;
             }
             d->inScenario = true;
@@ -343,6 +367,7 @@ void VirtualBackend::resetDevice(VirtualDeviceState &device, const VirtualDevice
     device.definition = definition;
     device.info = definition.info;
     device.timesLeft.clear();
+    device.failedInRow = 0;
     device.pending.clear();
     device.present = true;
     if (!loadStateFile)
@@ -549,6 +574,15 @@ bool VirtualBackend::emitSignal(const QString &id, int signalIndex, const QVaria
     event.args = args;
     runOnLibraryThread([this, event] { fireEvent(event, false); }, true);
     return true;
+}
+
+void VirtualBackend::postFailNumber(const QString &id, int failNumber)
+{
+    VirtualEventSpec event;
+    event.device = id;
+    event.signal = QStringLiteral("emitFailNumber");
+    event.args = {failNumber};
+    runOnLibraryThread([this, event] { fireEvent(event, false); }, false);
 }
 
 void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)

@@ -42,6 +42,7 @@ struct VirtualDeviceState {
     QVariantMap info;  // live information map, reset from the scenario
     QVariantMap state; // live settings, saved to the state file
     QHash<QString, int> timesLeft;
+    int failedInRow = 0; // scripted failures since the last call that answered
     bool present = false;
     bool inScenario = false;
     bool dirty = false;
@@ -65,6 +66,9 @@ struct VirtualDeviceState {
     void merge(const QString &entry, const QVariantMap &values);
     void put(const QString &entry, const QVariant &value);
     VirtualFault takeFault(const QString &op);
+    // Counts a call's outcome; the number of failures in a row to report, when it reaches the
+    // scenario's "failNumberAfter", else 0.
+    int countCall(bool failed);
     bool hasLiveHolder() const;
 };
 
@@ -99,6 +103,8 @@ public:
     // Library thread: report a successful open, then any scripted signal that waited for it.
     void postOpenSucceeded(const VirtualDeviceStatePtr &device, const QWeakPointer<BaseDevice> &object);
     bool emitSignal(const QString &id, int signalIndex, const QVariantList &args);
+    // Reports a device that stopped answering, as a real one does, from the library's thread.
+    void postFailNumber(const QString &id, int failNumber);
 
     QVariant stateEntry(const QString &id, const QString &entry) const;
     bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);
@@ -125,6 +131,7 @@ private:
     void watch(const QString &file);
     void reloadWatched();
     void notifyApplied(const QString &file, bool ok);
+    static void logRefused(const char *where, const VirtualScenario &scenario);
     void notifyPresence();
 
     mutable QMutex m_mutex;                   // guards the members below; taken before any device's mutex

@@ -171,7 +171,8 @@ QVariantMap VirtualDevice::getScreenInfo()
 // State entries (named after the getter without "get"):
 //   plain replies   "TrendLightModelInfo", "CustomLightModelInfo", "CurLightModel", "BackLightSwitch",
 //                   "RollerKeyInfoList", "PerformanceMode", "WasdShake", "ConfigInfo", "CurConfig",
-//                   "GlobalRTConfigID", "DPIListInfo", "CurDPILevelInfo", "ParameterListInfo",
+//                   "GlobalRTConfigID", "DPIListInfo" (getCurDPILevelInfo answers its "CurDpiGear"),
+//                   "ParameterListInfo",
 //                   "DgCurLightModel", "DgLightSwitch", "DgLightMode", "ImageName", "PlayOrderList",
 //                   "ScreenTimeList", "ScreenBackGround", "FwVersion", "DgFWVersion", "StationVersion",
 //                   "LightMcuVersion", "LowPowerSwitch", "ReturnRate", "SensorModeInfo",
@@ -180,7 +181,8 @@ QVariantMap VirtualDevice::getScreenInfo()
 //   by id           "DgLightModelInfo", "DgChargeLightModelInfo", "SingleDgLightModelInfo":
 //                   {"<id>": reply data};
 //                   "Macro": {"<id>": macro record}, which getMacroInfo lists too.
-//   by layer, key   "KeyInfoList", "DPIKeyInfoList": {"<layer>": {"<KeyID>": {"KeyType", "KeyInfo"}}};
+//   by layer, key   "KeyInfoList": {"<layer>": {"<KeyID>": {"KeyType", "KeyInfo"}}}, which
+//                   getDPIKeyInfoList answers too;
 //                   "TriggerInfoList": {"<KeyID>": {trigger values}}.
 //   plain values    "FixedCustomLightNum", "ScreenLight", "KeyScanRate", "SendPackageType",
 //                   "CurrentDeviceId", "DeviceRF", "DeviceRFBuffer" (list), "DeviceArray" (list);
@@ -265,7 +267,6 @@ VIRTUAL_STATE_READ(getWasdShake, "WasdShake")
 VIRTUAL_STATE_READ(getConfigInfo, "ConfigInfo")
 VIRTUAL_STATE_READ(getCurConfig, "CurConfig")
 VIRTUAL_STATE_READ(getDPIListInfo, "DPIListInfo")
-VIRTUAL_STATE_READ(getCurDPILevelInfo, "CurDPILevelInfo")
 VIRTUAL_STATE_READ(getDgCurLightModel, "DgCurLightModel")
 VIRTUAL_STATE_READ(getDgLightSwitch, "DgLightSwitch")
 VIRTUAL_STATE_READ(getDgLightMode, "DgLightMode")
@@ -307,11 +308,26 @@ QVariantMap VirtualDevice::getKeyInfoList(const QVariantList &keys, int layer)
         [&keys, layer](VirtualDeviceState &d) { return keyListReply(d, "KeyInfoList", keys, layer); });
 }
 
+// A button's DPI function is its key assignment: the same entry setKeyInfo writes.
 QVariantMap VirtualDevice::getDPIKeyInfoList(const QVariantList &keys, int layer)
 {
     return call(
         QStringLiteral("getDPIKeyInfoList"), {keys, layer}, BaseDevice::getDPIKeyInfoList(keys, layer),
-        [&keys, layer](VirtualDeviceState &d) { return keyListReply(d, "DPIKeyInfoList", keys, layer); });
+        [&keys, layer](VirtualDeviceState &d) { return keyListReply(d, "KeyInfoList", keys, layer); });
+}
+
+// The current level is the "CurDpiGear" of the level list that setCurDpiLevel writes.
+QVariantMap VirtualDevice::getCurDPILevelInfo()
+{
+    return call(QStringLiteral("getCurDPILevelInfo"), {}, BaseDevice::getCurDPILevelInfo(),
+                [](VirtualDeviceState &d) {
+                    const auto it = d.state.constFind(QStringLiteral("DPIListInfo"));
+                    const QVariantMap levels = it == d.state.constEnd() ? QVariantMap() : it->toMap();
+                    if (!levels.contains(QStringLiteral("CurDpiGear")))
+                        return BaseDevice::unsupportedReply();
+                    return replyOf(QVariantMap{
+                        {QStringLiteral("CurDpiGear"), levels.value(QStringLiteral("CurDpiGear"))}});
+                });
 }
 
 QVariantMap VirtualDevice::getTriggerInfoList(const QVariantList &keys)

@@ -171,6 +171,12 @@ template <> inline QVariantMap faultAnswer(const VirtualFault &fault, const QVar
 {
     return fault.kind == VirtualFault::Given ? fault.given : failure;
 }
+// A scripted reply counts as a failure unless its "code" says success.
+inline bool isFailure(const VirtualFault &fault)
+{
+    return fault.kind == VirtualFault::Fail ||
+           (fault.kind == VirtualFault::Given && fault.given.value(QStringLiteral("code")).toInt() == 0);
+}
 } // namespace virtualdevice_detail
 
 template <typename R, typename Body>
@@ -180,6 +186,7 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
     const VirtualDeviceStatePtr device = boundState();
     VirtualFault fault;
     bool present = false;
+    int failNumber = 0;
     if (device) {
         QMutexLocker lock(&device->mutex);
         present = device->present;
@@ -191,6 +198,8 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
             QThread::msleep(static_cast<unsigned long>(fault.delayMs));
         if (fault.kind != VirtualFault::None) {
             result = virtualdevice_detail::faultAnswer(fault, failure);
+            QMutexLocker lock(&device->mutex);
+            failNumber = device->countCall(virtualdevice_detail::isFailure(fault));
         } else {
             bool changed = false;
             {
@@ -199,6 +208,7 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
                     result = body(*device);
                     changed = device->dirty;
                     device->dirty = false;
+                    device->countCall(false);
                 }
             }
             if (changed)
@@ -206,5 +216,8 @@ R VirtualDevice::call(const QString &op, const QVariantList &args, const R &fail
         }
     }
     journal(op, args, QVariant::fromValue(result));
+    // After the call's own line, so that the journal reads in the order a device would show.
+    if (failNumber > 0)
+        VirtualBackend::instance().postFailNumber(device->id, failNumber);
     return result;
 }

@@ -82,6 +82,11 @@ void VirtualDevices::clearJournal()
     DeviceJournal::instance().clear();
 }
 
+void VirtualDevices::keepJournal(bool kept)
+{
+    DeviceJournal::instance().setKept(kept);
+}
+
 int VirtualDevices::liveObjects()
 {
     return VirtualDevice::liveCount();

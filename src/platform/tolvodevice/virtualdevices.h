@@ -13,7 +13,8 @@
 // ":/VirtualDevices/default.json". A scenario file is watched: saving an edit plugs and unplugs
 // devices. Device state is kept per device under <AppLocalDataLocation>/virtual-devices/ and wins
 // over the scenario at the next start. ORVANE_DEVICE_JOURNAL=<file> appends one JSON line per call
-// that reached the library; journal() holds the recent lines in memory.
+// that reached the library; journal() holds the recent lines in memory while that file or
+// keepJournal(true) asks for them.
 //
 // All functions are thread-safe. Signals are emitted on the application's main thread.
 class VirtualDevices : public QObject
@@ -45,9 +46,11 @@ public:
     static void flush();
     static QString stateFolder();
 
-    // Lines {"t", "thread", "device", "op", "args", "result"}, oldest first.
+    // Lines {"t", "thread", "device", "op", "args", "result"}, oldest first. Kept only while
+    // ORVANE_DEVICE_JOURNAL names a file or keepJournal(true) asked for them.
     static QVector<QJsonObject> journal();
     static void clearJournal();
+    static void keepJournal(bool kept);
 
     // Device objects alive now (made by the factory and not yet destroyed).
     static int liveObjects();

@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QSet>
 
+#include <cmath>
+
 namespace
 {
 
@@ -58,16 +60,46 @@ bool checkFaults(const QVariantMap &faults, QString *error, const QString &where
     return true;
 }
 
-bool checkDelays(const QVariantMap &delays, QString *error, const QString &where)
+QString jsonText(const QJsonValue &value)
 {
-    for (auto it = delays.cbegin(); it != delays.cend(); ++it) {
-        bool ok = false;
-        const int ms = it.value().toInt(&ok);
-        if (!ok || ms < 0)
-            return fail(
-                error,
-                QStringLiteral("%1: delayMs \"%2\" is not a count of milliseconds").arg(where, it.key()));
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Keeps the delays that are whole milliseconds within the cap; each other one is refused on its
+// own, so that one slip in a scenario does not take its devices away.
+bool parseDelays(const QJsonObject &o, QVariantMap *out, QStringList *refused, QString *error,
+                 const QString &where)
+{
+    const QJsonValue v = o.value(QStringLiteral("delayMs"));
+    if (v.isUndefined())
+        return true;
+    if (!v.isObject())
+        return fail(error, QStringLiteral("%1: \"delayMs\" is not an object").arg(where));
+    const QJsonObject delays = v.toObject();
+    for (auto it = delays.constBegin(); it != delays.constEnd(); ++it) {
+        const double ms = it.value().toDouble(-1);
+        if (it.value().isDouble() && ms >= 0 && ms <= kMaxVirtualDelayMs && ms == std::floor(ms)) {
+            out->insert(it.key(), static_cast<int>(ms));
+            continue;
+        }
+        refused->append(QStringLiteral("%1: delayMs \"%2\" is %3, not a whole number of milliseconds from 0 "
+                                       "to %4; the operation runs without delay")
+                            .arg(where, it.key(), jsonText(it.value()))
+                            .arg(kMaxVirtualDelayMs));
     }
+    return true;
+}
+
+bool parseFailNumberAfter(const QJsonObject &o, int *out, QString *error, const QString &where)
+{
+    const QJsonValue v = o.value(QStringLiteral("failNumberAfter"));
+    if (v.isUndefined())
+        return true;
+    const double n = v.toDouble(-1);
+    if (!v.isDouble() || n < 1 || n > 1000000 || n != std::floor(n))
+        return fail(error, QStringLiteral("%1: \"failNumberAfter\" is not a count of calls").arg(where));
+    *out = static_cast<int>(n);
     return true;
 }
 
@@ -120,7 +152,8 @@ bool parsePairing(const QJsonObject &o, VirtualPairingSpec *out, QString *error,
     return true;
 }
 
-bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QString *error)
+bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QStringList *refused,
+                 QString *error)
 {
     const QString where = QStringLiteral("device %1").arg(index);
     if (!value.isObject())
@@ -138,11 +171,12 @@ bool parseDevice(const QJsonValue &value, int index, VirtualDeviceSpec *out, QSt
     if (!optionalObject(o, "info", &d.info, error, named) ||
         !optionalObject(o, "state", &d.state, error, named) ||
         !optionalObject(o, "fail", &d.fail, error, named) ||
-        !optionalObject(o, "delayMs", &d.delayMs, error, named) ||
+        !parseDelays(o, &d.delayMs, refused, error, named) ||
+        !parseFailNumberAfter(o, &d.failNumberAfter, error, named) ||
         !optionalBool(o, "open", &d.open, error, named) ||
         !optionalBool(o, "factory", &d.factory, error, named) || !parsePairing(o, &d.pairing, error, named))
         return false;
-    if (!checkFaults(d.fail, error, named) || !checkDelays(d.delayMs, error, named))
+    if (!checkFaults(d.fail, error, named))
         return false;
     applyDefaults(d);
     *out = d;
@@ -200,7 +234,7 @@ std::optional<VirtualScenario> parseVirtualScenario(const QByteArray &json, QStr
     const QJsonArray deviceArray = devices.toArray();
     for (int i = 0; i < deviceArray.size(); ++i) {
         VirtualDeviceSpec d;
-        if (!parseDevice(deviceArray.at(i), i, &d, error))
+        if (!parseDevice(deviceArray.at(i), i, &d, &s.refused, error))
             return std::nullopt;
         if (ids.contains(d.id)) {
             fail(error, QStringLiteral("device \"%1\" is listed twice").arg(d.id));

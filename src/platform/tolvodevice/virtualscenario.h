@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
@@ -20,13 +21,14 @@ struct VirtualPairingSpec {
 // One virtual device as a scenario describes it.
 struct VirtualDeviceSpec {
     QString id;
-    QVariantMap list;    // the device list entry, defaults applied
-    QVariantMap info;    // getDeviceInfo's map, defaults applied
-    QVariantMap state;   // one entry per getter, named without "get"
-    QVariantMap fail;    // operation -> false | {"times": n} | reply map
-    QVariantMap delayMs; // operation -> milliseconds
-    bool open = true;    // false: the open never succeeds
-    bool factory = true; // false: the factory has no object for it
+    QVariantMap list;        // the device list entry, defaults applied
+    QVariantMap info;        // getDeviceInfo's map, defaults applied
+    QVariantMap state;       // one entry per getter, named without "get"
+    QVariantMap fail;        // operation -> false | {"times": n} | reply map
+    QVariantMap delayMs;     // operation -> milliseconds, 0 to kMaxVirtualDelayMs
+    int failNumberAfter = 0; // emitFailNumber after this many failed calls in a row; 0: never
+    bool open = true;        // false: the open never succeeds
+    bool factory = true;     // false: the factory has no object for it
     VirtualPairingSpec pairing;
     QJsonObject source; // the scenario's own entry, to tell edits apart
 };
@@ -42,7 +44,12 @@ struct VirtualScenario {
     QVariantMap deviceMap;
     QVector<VirtualDeviceSpec> devices;
     QVector<VirtualEventSpec> events;
+    // Entries left out while the rest applies, each naming its device and operation.
+    QStringList refused;
 };
+
+// A delay holds the calling thread, the window's included: a minute at most.
+constexpr int kMaxVirtualDelayMs = 60000;
 
 // Parses and checks a scenario; on any fault returns nothing and says why in error.
 std::optional<VirtualScenario> parseVirtualScenario(const QByteArray &json, QString *error);

@@ -1,5 +1,7 @@
 #include "device/devicehandler.h"
+#include "device/devicemanager.h"
 #include "platform/tolvodevice/basedevice.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -95,6 +97,7 @@ private slots:
     void sameSetOfPathsIsNoChange();
     void clearDeviceListReopensEveryDevice();
     void removeWirelessDeviceWithoutOneChangesNothing();
+    void deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheList();
 
 private:
     QTemporaryDir m_dir;
@@ -389,6 +392,44 @@ void TestDeviceHandler::removeWirelessDeviceWithoutOneChangesNothing()
     QCOMPARE(run.changed.count(), 0);
     QCOMPARE(journalCount("releaseDevice"), 0);
     QCOMPARE(run.handler->getDeviceInfoList().size(), 1);
+}
+
+// A device that stops answering reports its failures; the session then drops the queued reads and
+// the list is built again, which opens the device afresh.
+void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheList()
+{
+    QJsonObject mouse = device("ms1", "JX230", "wired", 1);
+    mouse.insert("failNumberAfter", 3);
+    mouse.insert("fail", QJsonObject{{"getSleepTime", false}});
+    const QString file = m_dir.filePath("failnumber.json");
+    QVERIFY(writeScenario(file, QJsonObject{{"devices", QJsonArray{mouse}}}));
+    QVERIFY(startVirtualDevices(file));
+    Running run;
+    QVERIFY(run.start());
+    ReadDataHandler tasks; // not started: its queue keeps what is asked
+    DeviceManager session(nullptr, run.handler.get(), &tasks, nullptr, nullptr);
+    QVERIFY(session.initDevice({{"devicePath", "sim/ms1"}, {"deviceName", "JX230"}, {"deviceType", 1}}));
+    tasks.setReadMsSetInfoList();
+    QCOMPARE(tasks.pendingRequests(), 1);
+    QSignalSpy reported(&session, &DeviceManager::emitFailNumber);
+    VirtualDevices::clearJournal();
+    run.changed.clear();
+
+    BaseDevice *mouseObject = session.currentDevice();
+    QVERIFY(mouseObject);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(mouseObject->getSleepTime().value("code").toInt(), 0);
+
+    QTRY_COMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toInt(), 3);
+    QCOMPARE(journalOps("ms1", {"getSleepTime", "signal:emitFailNumber"}),
+             (QStringList{"getSleepTime", "getSleepTime", "getSleepTime", "signal:emitFailNumber"}));
+    QCOMPARE(tasks.pendingRequests(), 0);
+    QTRY_VERIFY(run.changed.count() >= 2); // emptied, then built again
+    QTRY_VERIFY(allOpen(*run.handler));
+    QCOMPARE(deviceNames(*run.handler), QStringList{"JX230"});
+    QVERIFY(journalCount("releaseDevice", "ms1") >= 1);
+    QVERIFY(journalCount("openDevice", "ms1") >= 1);
 }
 
 ORVANE_TEST_MAIN(TestDeviceHandler)

@@ -39,6 +39,7 @@ private:
 
 void TestFeatureTables::initTestCase()
 {
+    VirtualDevices::keepJournal(true);
     QVERIFY(VirtualDevices::loadScenario(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/stations.json")));
     const QList<QPair<QString, QString>> stations{{"nqf3", "NQF3"},
                                                   {"screen", "NQF4 PLUS"},

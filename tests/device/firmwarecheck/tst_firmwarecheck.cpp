@@ -4,6 +4,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "fakeservices.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -95,6 +96,8 @@ private slots:
     void forcedUpgrade_data();
     void forcedUpgrade();
     void overviewReadsOnlyACurrentDevice();
+    void builtInKeyboardLearnsOfNewerFirmware_data();
+    void builtInKeyboardLearnsOfNewerFirmware();
 
 private:
     void serve(const QString &folder, const QByteArray &file, int delayMs = 0);
@@ -386,6 +389,54 @@ void TestFirmwareCheck::overviewReadsOnlyACurrentDevice()
     QCOMPARE(journalCount("getDefaultConfig", "zk5"), 1);
     m_session->initStationOverviewInfo();
     QCOMPARE(journalCount("getScreenInfo", "zk5"), 1);
+}
+
+// The keyboard a new user finds, through the task engine's version read, against the published file.
+void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware_data()
+{
+    QTest::addColumn<bool>("serviceSet");
+    QTest::newRow("service set") << true;
+    QTest::newRow("no service") << false;
+}
+
+void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
+{
+    QFETCH(bool, serviceSet);
+    if (!serviceSet)
+        qunsetenv("ORVANE_URL_FIRMWARE");
+    serve("Y45", versionFile({QJsonObject{{"FirmwareVersion", "9.9.9"}}}));
+    QVERIFY(startVirtualDevices(builtInScenarioPath()));
+    DeviceHandler handler(1);
+    QSignalSpy listed(&handler, &DeviceHandler::emitDeviceListChanged);
+    handler.start();
+    QVERIFY(listed.wait());
+    QVERIFY(QTest::qWaitFor([&handler] {
+        for (const QPointer<DeviceInfo> &info : handler.getDeviceInfoList()) {
+            if (!info || !info->getDeviceDataInfo().isOpen)
+                return false;
+        }
+        return !handler.getDeviceInfoList().isEmpty();
+    }));
+    ReadDataHandler tasks;
+    tasks.start();
+    DeviceManager session(m_view.get(), &handler, &tasks, nullptr, nullptr);
+    QSignalSpy versions(&tasks, &ReadDataHandler::emitFwVersionChanged);
+
+    session.checkForUpdate(row("kb1"));
+    QVERIFY(versions.wait(5000));
+    QVERIFY(!versions.at(0).at(0).toMap().value("CurFWVersion").toString().isEmpty());
+    if (serviceSet) {
+        QTRY_VERIFY_WITH_TIMEOUT(session.firmwareUpdated(), 5000);
+        QCOMPARE(m_services->requests().size(), 1);
+        QCOMPARE(m_services->requests().first().path, QString("/TolvoDriver/Firmware/Y45/version.json"));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(!session.firmwareUpdated());
+        QCOMPARE(m_services->requests().size(), 0);
+    }
+    QVERIFY(!session.dongleUpdated());
+    // The other cases run on their own scenario.
+    QVERIFY(startVirtualDevices(m_dir.filePath("firmware.json")));
 }
 
 ORVANE_TEST_MAIN(TestFirmwareCheck)

@@ -126,6 +126,8 @@ private slots:
     void stationSections_data();
     void stationSections();
     void nameplateIsDecidedPerStation();
+    void builtInDevicesAnswerEveryRead_data();
+    void builtInDevicesAnswerEveryRead();
 
 private:
     BaseDevice *open(const QString &id);
@@ -154,6 +156,14 @@ void TestOverview::initTestCase()
     devices.append(mouse("pzk7", "ZK7PRO", 9, "wireless", parameterState()));
     devices.append(mouse("psleep", "M2", 2, "wired", parameterState(255, 250, 5)));
     devices.append(mouse("pzq", "ZK6PRO MAX ZQDW", 2, "wired", parameterState(10, 255, 0)));
+    // A station that answers none of the overview's reads.
+    devices.append(QJsonObject{{"id", "stsilent"},
+                               {"list", QJsonObject{{"path", "sim/stsilent"},
+                                                    {"name", "NQF4 PLUS"},
+                                                    {"connectType", "wired"},
+                                                    {"type", 5},
+                                                    {"pid", "b029"}}},
+                               {"info", QJsonObject{{"ChipType", 2}}}});
     scenario.insert("devices", devices);
     m_scenario = m_dir.filePath("overview.json");
     QVERIFY(writeScenario(m_scenario, scenario));
@@ -622,6 +632,7 @@ void TestOverview::stationSections_data()
     QTest::addColumn<bool>("hasNameplate");
     QTest::addColumn<Rows>("nameplate");
     QTest::addColumn<Rows>("screen");
+    const QString failed = "Failed to obtain device information";
 
     QTest::newRow("chip 2 with a nameplate")
         << "st"
@@ -635,14 +646,14 @@ void TestOverview::stationSections_data()
         << Rows{{"Model", "NQF4 PLUS", "", ""},
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", " - 1.2", "", ""}}
-        << QStringList{"OFF", "Static", "Charging light", "0%"} << false << Rows()
+        << QStringList{"OFF", "Static", "Charging light", failed} << false << Rows()
         << Rows{{"Screen brightness", "70", "", ""}, {"Number of images", "2", "", ""}};
     QTest::newRow("screen query fails: Screen rows")
         << "stnoscreen"
         << Rows{{"Model", "NQF4 PLUS", "", ""},
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", "", "", ""}}
-        << QStringList{"OFF", "Static", "Charging light", "0%"} << false << Rows()
+        << QStringList{"OFF", "Static", "Charging light", failed} << false << Rows()
         << Rows{{"Screen brightness", "40", "", ""}, {"Number of images", "0", "", ""}};
     QTest::newRow("hub H1 PLUS: no charging status, neither section")
         << "hub"
@@ -650,6 +661,14 @@ void TestOverview::stationSections_data()
                 {"Connection type", "Wired", "", ""},
                 {"Station firmware version", "", "", ""}}
         << QStringList{"ON", "Breathing", "3%", "80%"} << false << Rows() << Rows();
+    // Failed reads show that they failed, never zeros made up from the failed reply.
+    QTest::newRow("nothing answers") << "stsilent"
+                                     << Rows{{"Model", "NQF4 PLUS", "", ""},
+                                             {"Connection type", "Wired", "", ""},
+                                             {"Station firmware version", failed, "", ""}}
+                                     << QStringList{failed} << false << Rows()
+                                     << Rows{{"Screen brightness", failed, "", ""},
+                                             {"Number of images", failed, "", ""}};
 }
 
 void TestOverview::stationSections()
@@ -690,6 +709,75 @@ void TestOverview::nameplateIsDecidedPerStation()
     QCOMPARE(station.basicModel()->rowCount(), 3);
     QCOMPARE(station.lightStripModel()->rowCount(), 0);
     QCOMPARE(journalCount("getDgCurLightModel"), 0);
+}
+
+// What a new user opens: every section of the built-in devices has its rows, each with a value.
+void TestOverview::builtInDevicesAnswerEveryRead_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QVariantMap>("identity"); // what the device list writes first, if anything
+    QTest::addColumn<QStringList>("sections"); // the sections with rows
+    // Rows whose value the key-code table cannot name yet: it lists DPI cycle+ under 0x07, where
+    // the device reports it as 0x03.
+    QTest::addColumn<QStringList>("unnamed");
+
+    const QStringList mouse{"basic", "remap", "dpi", "parameter", "software"};
+    const QStringList dpiCycle{"DPI Cycle+"};
+    QTest::newRow("keyboard") << "kb1" << QVariantMap() << QStringList{"software"} << QStringList();
+    QTest::newRow("mouse") << "ms1" << QVariantMap() << mouse << dpiCycle;
+    QTest::newRow("mouse through its receiver")
+        << "rx1" << QVariantMap{{"DeviceName", "JX230"}, {"DeviceType", 1}, {"OldName", "2.4G Receiver"},
+                                {"OldDeviceType", 2},    {"Pid", 1955},     {"DeviceRealName", "JX230_x"}}
+        << mouse << dpiCycle;
+    QTest::newRow("station") << "st1" << QVariantMap() << QStringList{"basic", "lightStrip", "nameplate"}
+                             << QStringList();
+}
+
+void TestOverview::builtInDevicesAnswerEveryRead()
+{
+    QFETCH(QString, device);
+    QFETCH(QVariantMap, identity);
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, unnamed);
+    QVERIFY(startVirtualDevices(builtInScenarioPath()));
+    QSharedPointer<BaseDevice> object = openScenarioDevice(device);
+    QVERIFY(object);
+    if (!identity.isEmpty())
+        QVERIFY(object->setDeviceInfo(identity));
+
+    QMap<QString, const OverviewModel *> models;
+    StationOverviewManager station;
+    QSignalSpy errors(overview(), &OverviewManager::errorOccured);
+    if (device == "st1") {
+        station.setDevice(object.data());
+        models = {{"basic", station.basicModel()},
+                  {"lightStrip", station.lightStripModel()},
+                  {"nameplate", station.nameplateLightModel()},
+                  {"screen", station.screenModel()}};
+    } else {
+        overview()->setDevice(object.data());
+        models = {{"basic", overview()->basicModel()},
+                  {"underSwitch", overview()->underSwitchLightModel()},
+                  {"side", overview()->sideLightModel()},
+                  {"decorative", overview()->decorativeLightModel()},
+                  {"charging", overview()->chargingLightModel()},
+                  {"remap", overview()->remapModel()},
+                  {"dpi", overview()->dpiModel()},
+                  {"parameter", overview()->parameterModel()},
+                  {"software", overview()->softwareSettingsModel()}};
+    }
+    QCOMPARE(errors.count(), 0);
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const Rows rows = rowsOf(it.value());
+        QCOMPARE(!rows.isEmpty(), sections.contains(it.key()));
+        if (it.key() == "software")
+            continue; // the application's settings, not the device's
+        for (const QStringList &row : rows) {
+            const bool pictured = row.at(2) == "multimedia" && !row.at(3).isEmpty();
+            QVERIFY2(!row.at(1).isEmpty() || pictured || unnamed.contains(row.at(0)),
+                     qPrintable(it.key() + ": " + row.at(0)));
+        }
+    }
 }
 
 ORVANE_TEST_MAIN(TestOverview)

@@ -3,6 +3,9 @@
 #include "device/keyboarddatahandler.h"
 #include "testhome.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QResource>
 #include <QtTest>
 
@@ -94,6 +97,8 @@ private slots:
     void namesThatLeaveTheProfileFolder_data();
     void namesThatLeaveTheProfileFolder();
     void productColors();
+    void malformedColoursAreLeftEmpty_data();
+    void malformedColoursAreLeftEmpty();
 
     void keyCodeTexts_data();
     void keyCodeTexts();
@@ -307,6 +312,36 @@ void TestProfiles::productColors()
 
     QVERIFY(DeviceProfile::readProfile(QStringLiteral("Row Test"), &profile));
     QVERIFY(DeviceProfile::productColorList(profile).isEmpty());
+}
+
+void TestProfiles::malformedColoursAreLeftEmpty_data()
+{
+    QTest::addColumn<QJsonValue>("colour");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("six digits") << QJsonValue("#F5B5C8") << "#F5B5C8";
+    QTest::newRow("eight digits, alpha first") << QJsonValue("#80f5b5c8") << "#80f5b5c8";
+    QTest::newRow("no hash") << QJsonValue("F5B5C8") << "";
+    QTest::newRow("seven digits") << QJsonValue("#FF5B5C8") << "";
+    QTest::newRow("not hexadecimal") << QJsonValue("#GGB5C8") << "";
+    QTest::newRow("a name") << QJsonValue("pink") << "";
+    QTest::newRow("a number") << QJsonValue(16119240) << "";
+}
+
+void TestProfiles::malformedColoursAreLeftEmpty()
+{
+    QFETCH(QJsonValue, colour);
+    QFETCH(QString, kept);
+    const QJsonObject profile{
+        {"ProductColorType",
+         QJsonArray{
+             QJsonObject{{"key", 3}, {"name", "Pink"}, {"rectColor", colour}, {"textColor", "#000000"}}}}};
+    if (kept.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression("product colour \"Pink\" has no usable rectColor"));
+    const QVector<ProductColorInfo> colors = DeviceProfile::productColorList(profile);
+    QCOMPARE(colors.size(), 1);
+    QCOMPARE(colors[0].rectColor, kept);
+    QCOMPARE(colors[0].textColor, QStringLiteral("#000000"));
 }
 
 void TestProfiles::keyCodeTexts_data()

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <memory>
@@ -202,6 +203,7 @@ private slots:
     void openingAnotherTypeReleasesTheManagersOfTheFirst();
     void repeatedOpensPairEachRequestOnce();
     void twoHeadsetsInARowLeaveOneSet();
+    void familiesShareADeviceType();
     void initDevice_data();
     void initDevice();
     void stationEnterOpensTheStationOfTheRow();
@@ -334,6 +336,43 @@ void TestSession::twoHeadsetsInARowLeaveOneSet()
     QVERIFY(!first);
     QCOMPARE(RecordingManager::liveKinds(), (QStringList{"hp_audio_manager", "hp_settings_manager"}));
     QCOMPARE(m_fixture->published("hp_settings_manager"), liveManager("hp_settings_manager"));
+}
+
+// Families land one by one: several may serve one device type, none may take another's place.
+void TestSession::familiesShareADeviceType()
+{
+    struct RestoreTable {
+        ~RestoreTable()
+        {
+            SessionManagerTable::clear();
+            registerRecordingManagers();
+        }
+    } restore;
+    SessionManagerTable::clear();
+    auto family = [](const QString &name) {
+        return [name](const SessionServices &, SessionManagerSet &m) { make(m, name); };
+    };
+    QVERIFY(SessionManagerTable::registerEntry(1, "ms_remap_manager", {}, family("ms_remap_manager")));
+    QVERIFY(SessionManagerTable::registerEntry(1, "ms_dpi_manager", {}, family("ms_dpi_manager")));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression("device type 1 already has an entry for the manager "
+                                            "\"ms_dpi_manager\".*refused"));
+    QVERIFY(!SessionManagerTable::registerEntry(1, "ms_dpi_manager", {}, family("ms_set_manager")));
+    // A model of its own under that name stands in for the shared entry, for that model only.
+    QVERIFY(
+        SessionManagerTable::registerEntry(1, "ms_dpi_manager", {"N500"}, family("ms_performance_manager")));
+
+    QVERIFY(startSession());
+    DeviceManager &session = *m_fixture->session;
+    QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
+    QStringList created;
+    for (const RecordingManager *manager : RecordingManager::live())
+        created << manager->kind;
+    QCOMPARE(created, (QStringList{"ms_remap_manager", "ms_dpi_manager"}));
+    QCOMPARE(m_fixture->published("ms_remap_manager"), liveManager("ms_remap_manager"));
+    QCOMPARE(m_fixture->published("ms_dpi_manager"), liveManager("ms_dpi_manager"));
+    QCOMPARE(m_fixture->qmlSees("ms_set_manager"), QStringLiteral("null"));
+    QCOMPARE(m_fixture->qmlSees("ms_performance_manager"), QStringLiteral("null"));
 }
 
 void TestSession::initDevice_data()

@@ -6,12 +6,16 @@
 #include "virtualdevicetesting.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using namespace orvane::test;
@@ -74,6 +78,390 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
+// Whether two values read the same once in JSON, where 10 and 10.0 are one number.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return QJsonValue::fromVariant(a) == QJsonValue::fromVariant(b);
+}
+
+// A reply's field: DataMap[key], or a text naming the failure so that no expected value matches it.
+QVariant shownField(const QVariantMap &reply, const char *key)
+{
+    if (reply.value("code").toInt() != 1)
+        return QStringLiteral("<failed: %1>").arg(reply.value("msg").toString());
+    return reply.value("DataMap").toMap().value(key);
+}
+
+// The field of the DataList entry whose idKey is id.
+QVariant shownEntry(const QVariantMap &reply, const char *idKey, int id, const char *key)
+{
+    if (reply.value("code").toInt() != 1)
+        return QStringLiteral("<failed: %1>").arg(reply.value("msg").toString());
+    for (const QVariant &entry : reply.value("DataList").toList()) {
+        if (entry.toMap().value(idKey).toInt() == id)
+            return entry.toMap().value(key);
+    }
+    return QStringLiteral("<no entry %1>").arg(id);
+}
+
+using Shown = std::function<QVariant(BaseDevice &)>;
+
+// One setter of the library and every getter that shows the setting it writes.
+struct SetterCase {
+    const char *tag;
+    const char *device; // a device of the built-in scenario
+    std::function<bool(BaseDevice &)> set;
+    QVariant expected;
+    QVector<QPair<const char *, Shown>> getters;
+};
+
+Shown field(QVariantMap (BaseDevice::*getter)(), const char *key)
+{
+    return [getter, key](BaseDevice &d) { return shownField((d.*getter)(), key); };
+}
+
+QVector<SetterCase> setterCases()
+{
+    using B = BaseDevice;
+    const QVariantList dpi{800, 1600};
+    const QVariantList solid{QVariantMap{{"R", 1}, {"G", 2}, {"B", 3}, {"KeyID", 4}}};
+    auto triggerOf = [](const char *key) -> Shown {
+        return [key](B &d) {
+            return d.getTriggerInfoList(QVariantList{5})
+                .value("DataList")
+                .toList()
+                .value(0)
+                .toMap()
+                .value(key);
+        };
+    };
+    auto triggerOfAll = [](const char *key) -> Shown {
+        return [key](B &d) { return shownEntry(d.getTriggerInfoList(), "KeyID", 5, key); };
+    };
+    auto keyInfo = [](int layer) -> Shown {
+        return [layer](B &d) {
+            return d.getKeyInfoList(QVariantList{5}, layer)
+                .value("DataList")
+                .toList()
+                .value(0)
+                .toMap()
+                .value("KeyInfo");
+        };
+    };
+    auto parameter = [](const char *key) { return field(&B::getParameterListInfo, key); };
+    return {
+        {"sleep time, keyboard",
+         "kb1",
+         [](B &d) { return d.setSleepTime(25); },
+         25,
+         {{"getSleepTime", field(&B::getSleepTime, "SleepTime")}}},
+        {"sleep time, mouse",
+         "ms1",
+         [](B &d) { return d.setSleepTime(30); },
+         30,
+         {{"getSleepTime", field(&B::getSleepTime, "SleepTime")},
+          {"getParameterListInfo", parameter("SleepTime")}}},
+        {"performance mode",
+         "kb1",
+         [](B &d) { return d.setPerformanceMode(2); },
+         2,
+         {{"getPerformanceMode", field(&B::getPerformanceMode, "ModeID")}}},
+        {"wired rate",
+         "kb1",
+         [](B &d) { return d.setReturnRate(0, 2); },
+         2,
+         {{"getReturnRate wired", field(&B::getReturnRate, "WiredReturnRate")},
+          {"getReturnRate current", field(&B::getReturnRate, "ReturnRate")}}},
+        {"wireless rate",
+         "ms1",
+         [](B &d) { return d.setReturnRate(1, 5); },
+         5,
+         {{"getReturnRate", field(&B::getReturnRate, "WirelessReturnRate")}}},
+        {"wireless 8K",
+         "ms1",
+         [](B &d) { return d.setWireless8KSwitch(1); },
+         1,
+         {{"getReturnRate", field(&B::getReturnRate, "Wireless8KSwitch")}}},
+        {"light mode",
+         "kb1",
+         [](B &d) { return d.setCurLightModel(104); },
+         104,
+         {{"getCurLightModel", field(&B::getCurLightModel, "ModelID")}}},
+        {"keyboard effect",
+         "kb1",
+         [](B &d) {
+             return d.setTrendLightModelInfo({{"ID", 103}, {"Brightness", 1}});
+         },
+         1,
+         {{"getTrendLightModelInfo",
+           [](B &d) { return shownEntry(d.getTrendLightModelInfo(), "ID", 103, "Brightness"); }}}},
+        {"mouse light",
+         "ms1",
+         [](B &d) {
+             return d.setTrendLightModelInfo({{"ModelID", 2}, {"Brightness", 3}});
+         },
+         3,
+         {{"getCurLightModel", field(&B::getCurLightModel, "Brightness")}}},
+        {"static effect colours",
+         "kb1",
+         [solid](B &d) {
+             return d.setCustomLightModelType({{"ID", 7}, {"SolidInfoList", solid}});
+         },
+         solid,
+         {{"getCustomLightModel", [](B &d) { return d.getCustomLightModel(7).value("DataList"); }}}},
+        {"custom effect",
+         "kb1",
+         [](B &d) {
+             return d.addCustomLightModel({{"ID", 7}, {"Type", 2}, {"Name", "Dusk"}, {"Brightness", 3}});
+         },
+         "Dusk",
+         {{"getCustomLightModelInfo",
+           [](B &d) { return shownEntry(d.getCustomLightModelInfo(), "ID", 7, "Name"); }}}},
+        {"backlight",
+         "kb1",
+         [](B &d) { return d.setBackLightSwitch(0); },
+         0,
+         {{"getBackLightSwitch", field(&B::getBackLightSwitch, "State")}}},
+        {"side light mode",
+         "kb1",
+         [](B &d) { return d.setCurSideLightModel(2); },
+         2,
+         {{"getCurSideLightModel", field(&B::getCurSideLightModel, "ModelID")}}},
+        {"charge light",
+         "kb1",
+         [](B &d) {
+             return d.setChargeLightModelInfo({{"Brightness", 2}});
+         },
+         2,
+         {{"getChargeLightModelInfo", field(&B::getChargeLightModelInfo, "Brightness")}}},
+        {"atmosphere light",
+         "kb1",
+         [](B &d) {
+             return d.setAtmosphereLightModelInfo({{"Speed", 4}});
+         },
+         4,
+         {{"getAtmosphereLightModelInfo", field(&B::getAtmosphereLightModelInfo, "Speed")}}},
+        {"side light effect",
+         "kb1",
+         [](B &d) {
+             return d.setSideLightModelInfo({{"ID", 1}, {"Speed", 3}});
+         },
+         3,
+         {{"getSideLightModelInfo",
+           [](B &d) { return shownEntry(d.getSideLightModelInfo(), "ID", 1, "Speed"); }}}},
+        {"rapid trigger set",
+         "kb1",
+         [](B &d) {
+             return d.setGlobalRTConfigInfo({{"ID", 0}, {"KeyInfo", QVariantMap{{"TTravel", 12}}}});
+         },
+         12,
+         {{"getGlobalRTConfigID",
+           [](B &d) {
+               return shownField(d.getGlobalRTConfigID(), "InfoList")
+                   .toList()
+                   .value(0)
+                   .toMap()
+                   .value("TTravel");
+           }}}},
+        {"active rapid trigger set",
+         "kb1",
+         [](B &d) { return d.setGlobalRTConfigID(1); },
+         1,
+         {{"getGlobalRTConfigID", field(&B::getGlobalRTConfigID, "ID")},
+          {"getGlobalRTConfigID current", field(&B::getGlobalRTConfigID, "CurrentID")}}},
+        {"trigger list",
+         "kb1",
+         [](B &d) {
+             return d.setTriggerInfoList({QVariantMap{{"KeyID", 5}, {"TTravel", 20}}});
+         },
+         20,
+         {{"getTriggerInfoList(keys)", triggerOf("TTravel")},
+          {"getTriggerInfoList()", triggerOfAll("TTravel")}}},
+        {"trigger travel",
+         "kb1",
+         [](B &d) {
+             return d.setTriggerTravelList({QVariantMap{{"ID", 5}, {"TTravel", 30}}});
+         },
+         30,
+         {{"getTriggerInfoList(keys)", triggerOf("TTravel")},
+          {"getTriggerInfoList()", triggerOfAll("TTravel")}}},
+        {"continuous rapid trigger",
+         "kb1",
+         [](B &d) {
+             return d.setContRapidTriggerList({QVariantMap{{"ID", 5}, {"CRTSwitch", 1}}});
+         },
+         1,
+         {{"getTriggerInfoList(keys)", triggerOf("CRTSwitch")},
+          {"getTriggerInfoList()", triggerOfAll("CRTSwitch")}}},
+        {"sensitivity",
+         "kb1",
+         [](B &d) {
+             return d.setSensitivityList({QVariantMap{{"ID", 5}, {"PSensitivity", 3}}});
+         },
+         3,
+         {{"getTriggerInfoList(keys)", triggerOf("PSensitivity")},
+          {"getTriggerInfoList()", triggerOfAll("PSensitivity")}}},
+        {"dead zone",
+         "kb1",
+         [](B &d) {
+             return d.setDeadZoneList({QVariantMap{{"ID", 5}, {"DeadZone", 2}}});
+         },
+         2,
+         {{"getTriggerInfoList(keys)", triggerOf("DeadZone")},
+          {"getTriggerInfoList()", triggerOfAll("DeadZone")}}},
+        {"macro",
+         "kb1",
+         [](B &d) {
+             return d.setMacro({{"ID", 2},
+                                {"Name", "Burst"},
+                                {"PlayType", 1},
+                                {"CycleNumber", 3},
+                                {"IgnoreDelay", false},
+                                {"InfoList", QVariantList()}});
+         },
+         "Burst",
+         {{"getMacroInfo", [](B &d) { return shownEntry(d.getMacroInfo(), "ID", 2, "Name"); }},
+          {"getMacro", [](B &d) { return d.getMacro(2).value("Name"); }}}},
+        {"key on a layer",
+         "kb1",
+         [](B &d) {
+             return d.setKeyLayout(
+                 {{"LayoutID", 1}, {"KeyID", 5}, {"KeyType", 8}, {"KeyInfo", QVariantMap{{"MacroID", 2}}}});
+         },
+         QVariantMap{{"MacroID", 2}},
+         {{"getKeyInfoList", keyInfo(1)}}},
+        {"button function",
+         "ms1",
+         [](B &d) {
+             return d.setKeyInfo({{"KeyID", 5}, {"KeyType", 50}, {"KeyInfo", QVariantMap{{"KeyCode", 4}}}});
+         },
+         QVariantMap{{"KeyCode", 4}},
+         {{"getKeyInfoList", keyInfo(0)},
+          {"getDPIKeyInfoList",
+           [](B &d) {
+               return d.getDPIKeyInfoList(QVariantList{5}, 0)
+                   .value("DataList")
+                   .toList()
+                   .value(0)
+                   .toMap()
+                   .value("KeyInfo");
+           }}}},
+        {"press delay",
+         "ms1",
+         [](B &d) { return d.setBtnPressDelay(8); },
+         8,
+         {{"getParameterListInfo", parameter("BtnPressDelay")}}},
+        {"lift delay",
+         "ms1",
+         [](B &d) { return d.setBtnLiftDelay(6); },
+         6,
+         {{"getParameterListInfo", parameter("BtnLiftDelay")}}},
+        {"glass",
+         "ms1",
+         [](B &d) { return d.setGlassOver(1); },
+         1,
+         {{"getParameterListInfo", parameter("GlassOver")}}},
+        {"sensor angle",
+         "ms1",
+         [](B &d) { return d.setSensorAngle(5); },
+         5,
+         {{"getParameterListInfo", parameter("SensorAngle")}}},
+        {"motion sync",
+         "ms1",
+         [](B &d) { return d.setMotionSync(1); },
+         1,
+         {{"getParameterListInfo", parameter("MotionSync")}}},
+        {"linear correction",
+         "ms1",
+         [](B &d) { return d.setLinearCorrection(1); },
+         1,
+         {{"getParameterListInfo", parameter("Linear")}}},
+        {"ripple correction",
+         "ms1",
+         [](B &d) { return d.setRippleCorrection(1); },
+         1,
+         {{"getParameterListInfo", parameter("Ripple")}}},
+        {"lift-off distance",
+         "ms1",
+         [](B &d) { return d.setSilentHeight(1); },
+         1,
+         {{"getParameterListInfo", parameter("SilentHeight")}}},
+        {"current DPI level",
+         "ms1",
+         [](B &d) { return d.setCurDpiLevel(3); },
+         3,
+         {{"getDPIListInfo", field(&B::getDPIListInfo, "CurDpiGear")},
+          {"getCurDPILevelInfo", field(&B::getCurDPILevelInfo, "CurDpiGear")}}},
+        {"DPI levels",
+         "ms1",
+         [dpi](B &d) {
+             return d.setDPIListInfo({{"DPIListX", dpi}, {"DPIListY", dpi}, {"CurDpiGear", 1}, {"Size", 2}});
+         },
+         dpi,
+         {{"getDPIListInfo X", field(&B::getDPIListInfo, "DPIListX")},
+          {"getDPIListInfo Y", field(&B::getDPIListInfo, "DPIListY")}}},
+        {"DPI levels, current level",
+         "ms1",
+         [dpi](B &d) {
+             return d.setDPIListInfo({{"DPIListX", dpi}, {"DPIListY", dpi}, {"CurDpiGear", 1}, {"Size", 2}});
+         },
+         1,
+         {{"getDPIListInfo", field(&B::getDPIListInfo, "CurDpiGear")},
+          {"getCurDPILevelInfo", field(&B::getCurDPILevelInfo, "CurDpiGear")}}},
+        {"sensor mode",
+         "ms1",
+         [](B &d) { return d.setSensorMode(0, 2); },
+         2,
+         {{"getSensorModeInfo",
+           [](B &d) { return d.getSensorModeInfo().value("DataList").toList().value(0); }}}},
+        {"RF strategy",
+         "ms1",
+         [](B &d) { return d.setRFStrengthenSwitch(1); },
+         1,
+         {{"getRFStrengthenSwitch", field(&B::getRFStrengthenSwitch, "RFSwitchState")}}},
+        {"key scan rate",
+         "ms1",
+         [](B &d) { return d.setKeyScanRate(2); },
+         2,
+         {{"getKeyScanRate", [](B &d) { return d.getKeyScanRate(); }}}},
+        {"send package type",
+         "ms1",
+         [](B &d) { return d.setSendPackageType(0); },
+         0,
+         {{"getSendPackageType", [](B &d) { return d.getSendPackageType(); }}}},
+        {"low power",
+         "ms1",
+         [](B &d) { return d.setLowPowerSwitch(1); },
+         1,
+         {{"getLowPowerSwitch", field(&B::getLowPowerSwitch, "SwitchState")}}},
+        {"WASD shake",
+         "kb1",
+         [](B &d) { return d.setWasdShake(3); },
+         3,
+         {{"getWasdShake a", field(&B::getWasdShake, "aShake")},
+          {"getWasdShake w", field(&B::getWasdShake, "wShake")},
+          {"getWasdShake s", field(&B::getWasdShake, "sShake")},
+          {"getWasdShake d", field(&B::getWasdShake, "dShake")}}},
+        {"current profile",
+         "kb1",
+         [](B &d) { return d.setCurConfig(1); },
+         1,
+         {{"getCurConfig", field(&B::getCurConfig, "ConfigID")}}},
+        {"current profile id",
+         "ms1",
+         [](B &d) { return d.setCurConfigID(2); },
+         2,
+         {{"getCurConfig", field(&B::getCurConfig, "ConfigID")}}},
+        {"identity",
+         "ms1",
+         [](B &d) {
+             return d.setDeviceInfo({{"DeviceName", "JX230 Pro"}});
+         },
+         "JX230 Pro",
+         {{"getDeviceInfo", [](B &d) { return d.getDeviceInfo().value("DeviceName"); }}}},
+    };
+}
+
 } // namespace
 
 class TestVirtualDevice : public QObject
@@ -102,6 +490,12 @@ private slots:
     void brokenEditKeepsTheDevices();
     void deletingAnEntryUnplugsItsDevice();
     void presenceMovesWithEveryChangeOfTheSet();
+    void settersAreAnsweredByTheirGetters_data();
+    void settersAreAnsweredByTheirGetters();
+    void delaysOutOfBoundsAreRefused_data();
+    void delaysOutOfBoundsAreRefused();
+    void failedCallsInARowReportFailNumber();
+    void journalKeepsNothingUnlessAsked();
 
 private:
     QTemporaryDir m_dir;
@@ -476,8 +870,10 @@ void TestVirtualDevice::brokenScenarioKeepsTheDevices_data()
         R"({"devices": [{"id": "a", "list": {}}, {"id": "a", "list": {}}]})");
     QTest::newRow("fail entry neither false nor map")
         << QByteArray(R"({"devices": [{"id": "a", "list": {}, "fail": {"getSleepTime": 3}}]})");
-    QTest::newRow("negative delay") << QByteArray(
-        R"({"devices": [{"id": "a", "list": {}, "delayMs": {"getSleepTime": -5}}]})");
+    QTest::newRow("delays not an object")
+        << QByteArray(R"({"devices": [{"id": "a", "list": {}, "delayMs": 5}]})");
+    QTest::newRow("fail count not a count")
+        << QByteArray(R"({"devices": [{"id": "a", "list": {}, "failNumberAfter": 1.5}]})");
     QTest::newRow("event with an undeclared signal") << QByteArray(
         R"({"devices": [{"id": "a", "list": {}}], "events": [{"device": "a", "signal": "boom"}]})");
 }
@@ -577,6 +973,124 @@ void TestVirtualDevice::presenceMovesWithEveryChangeOfTheSet()
     QVERIFY(writeScenario(file, scenario));
     QVERIFY(VirtualDevices::loadScenario(file));
     QCOMPARE(DevicePresence::count(), unchanged);
+}
+
+// Each setting has one state entry: whatever a setter stores, every getter that shows it answers.
+void TestVirtualDevice::settersAreAnsweredByTheirGetters_data()
+{
+    QTest::addColumn<int>("row");
+    const QVector<SetterCase> cases = setterCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).tag) << i;
+}
+
+void TestVirtualDevice::settersAreAnsweredByTheirGetters()
+{
+    QFETCH(int, row);
+    const SetterCase c = setterCases().at(row);
+    QVERIFY(startVirtualDevices(builtInScenarioPath()));
+    QSharedPointer<BaseDevice> device = openScenarioDevice(c.device);
+    QVERIFY(device);
+    QVERIFY(c.set(*device));
+    for (const auto &getter : c.getters) {
+        const QVariant shown = getter.second(*device);
+        QVERIFY2(sameValue(shown, c.expected),
+                 qPrintable(
+                     QStringLiteral("%1 answers %2, not %3")
+                         .arg(getter.first,
+                              QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue::fromVariant(shown)})
+                                                    .toJson(QJsonDocument::Compact)),
+                              QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue::fromVariant(c.expected)})
+                                                    .toJson(QJsonDocument::Compact)))));
+    }
+}
+
+void TestVirtualDevice::delaysOutOfBoundsAreRefused_data()
+{
+    QTest::addColumn<QJsonValue>("delay");
+    QTest::addColumn<QString>("shown"); // as the log line quotes it
+    QTest::newRow("negative") << QJsonValue(-1) << "-1";
+    QTest::newRow("fraction") << QJsonValue(1.5) << "1.5";
+    QTest::newRow("text") << QJsonValue("x") << "\"x\"";
+    QTest::newRow("huge") << QJsonValue(1e300) << "1e+300";
+    QTest::newRow("past the cap") << QJsonValue(60001) << "60001";
+}
+
+void TestVirtualDevice::delaysOutOfBoundsAreRefused()
+{
+    QFETCH(QJsonValue, delay);
+    QFETCH(QString, shown);
+    QJsonObject scenario = readScenario("faults.json");
+    QJsonArray devices = scenario.value("devices").toArray();
+    QJsonObject keyboard = devices.at(0).toObject();
+    keyboard.insert("delayMs",
+                    QJsonObject{{"getSleepTime", delay}, {"setSleepTime", 0}, {"getDeviceInfo", 60000}});
+    devices.replace(0, keyboard);
+    scenario.insert("devices", devices);
+    const QString file = m_dir.filePath("delays.json");
+    QVERIFY(writeScenario(file, scenario));
+
+    QTest::ignoreMessage(
+        QtCriticalMsg,
+        QRegularExpression(QStringLiteral("device \"kb1\": delayMs \"getSleepTime\" is %1, not a "
+                                          "whole number")
+                               .arg(QRegularExpression::escape(shown))));
+    QVERIFY(startVirtualDevices(file));
+    QCOMPARE(VirtualDevices::presentDevices().size(), devices.size());
+
+    // The refused delay is gone, the others stay, and the device answers at once.
+    QSharedPointer<BaseDevice> object = openDevice("kb1");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(object->getSleepTime(), reply(1, {{"SleepTime", 10}}));
+    QVERIFY(object->setSleepTime(11));
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+// A device that stops answering reports it the way a real one does, and starts counting again.
+void TestVirtualDevice::failedCallsInARowReportFailNumber()
+{
+    QJsonObject scenario = readScenario("faults.json");
+    QJsonArray devices = scenario.value("devices").toArray();
+    QJsonObject mouse = devices.at(1).toObject();
+    mouse.insert("failNumberAfter", 3);
+    devices.replace(1, mouse);
+    scenario.insert("devices", devices);
+    const QString file = m_dir.filePath("failnumber.json");
+    QVERIFY(writeScenario(file, scenario));
+    QVERIFY(startVirtualDevices(file));
+
+    QSharedPointer<BaseDevice> object = openDevice("ms1");
+    QSignalSpy failNumber(object.data(), &BaseDevice::emitFailNumber);
+    object->getSleepTime(); // "busy"
+    QVERIFY(!object->setSleepTime(3));
+    object->getSleepTime();
+    QTRY_COMPARE(failNumber.count(), 1);
+    QCOMPARE(failNumber.at(0).at(0).toInt(), 3);
+    const QVector<QJsonObject> lines = journalLines("ms1", {"signal:emitFailNumber"});
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).value("args").toArray(), QJsonArray{3});
+    QCOMPARE(lines.at(0).value("thread").toString(), QString("TolvoDevice"));
+
+    // An answered call breaks the row: two more failures are not yet three.
+    object->getSleepTime();
+    object->getSleepTime();
+    QVERIFY(object->initDevice());
+    object->getSleepTime();
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCOMPARE(failNumber.count(), 1);
+}
+
+void TestVirtualDevice::journalKeepsNothingUnlessAsked()
+{
+    VirtualDevices::keepJournal(false);
+    QSharedPointer<BaseDevice> object = openDevice("kb1");
+    object->getSleepTime();
+    QVERIFY(VirtualDevices::journal().isEmpty());
+    VirtualDevices::keepJournal(true);
+    object->getSleepTime();
+    QCOMPARE(journalOps("kb1"), QStringList{"getSleepTime"});
 }
 
 ORVANE_TEST_MAIN(TestVirtualDevice)

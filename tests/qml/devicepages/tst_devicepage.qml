@@ -92,6 +92,17 @@ Item {
             return texts
         }
 
+        // The loader of a module's page: whatever page a family puts there, its loader carries
+        // the module id.
+        function pageLoader(shell, id) {
+            var area = findChild(shell, "pageArea")
+            for (var i = 0; i < area.children.length; ++i) {
+                if (area.children[i].moduleId === id)
+                    return area.children[i]
+            }
+            return null
+        }
+
         function test_entry_data() {
             return [
                 { tag: "mouse", type: 1, name: "JX230", chip: 2, connection: "wired", last: false,
@@ -120,10 +131,10 @@ Item {
             compare(window.moduleName, data.module)
             // Every module has its page, made with its id; only the entered one shows.
             for (var i = 0; i < data.ids.length; ++i) {
-                var modulePage = findChild(shell, "modulePlaceholder_" + data.ids[i])
-                verify(modulePage, "page of " + data.ids[i])
-                compare(modulePage.pageIndex, data.ids[i])
-                compare(modulePage.parent.visible, data.ids[i] === sessionUnderTest.pageIndex)
+                var loader = pageLoader(shell, data.ids[i])
+                verify(loader && loader.item, "page of " + data.ids[i])
+                compare(loader.item.pageIndex, data.ids[i])
+                compare(loader.visible, data.ids[i] === sessionUnderTest.pageIndex)
             }
         }
 
@@ -132,8 +143,8 @@ Item {
             mouseClick(findChild(shell, "moduleButton_21"))
             compare(sessionUnderTest.pageIndex, 21)
             compare(window.moduleName, "Remap")
-            verify(findChild(shell, "modulePlaceholder_21").parent.visible)
-            verify(!findChild(shell, "modulePlaceholder_20").parent.visible)
+            verify(pageLoader(shell, 21).visible)
+            verify(!pageLoader(shell, 20).visible)
 
             // The current button again changes nothing.
             var changes = scene.pageIndexes.length

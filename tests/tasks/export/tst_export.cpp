@@ -68,6 +68,20 @@ private slots:
         QTest::newRow("wireless mouse") << "msW"
                                         << "14 tasks added to queue.\n"
                                         << 2 << QStringList{"CurFWVersion", "CurDongleVersion"};
+        QTest::newRow("built-in keyboard")
+            << "kb1"
+            << "17 keyboard tasks added to queue.\n"
+            << 10 << QStringList{"CurFWVersion", "sleepTime",       "performanceMode",
+                                 "returnRate",   "curLightModel",   "trendLightModelInfo",
+                                 "customLight",  "backLightSwitch", "key",
+                                 "macro"};
+        QTest::newRow("built-in mouse")
+            << "ms1"
+            << "14 tasks added to queue.\n"
+            << 10 << QStringList{"CurFWVersion", "CurDongleVersion", "dpi",
+                                 "returnRate",   "parameter",        "macro",
+                                 "key",          "rfStrength",       "SwitchState",
+                                 "keyScanRate"};
     }
     void numbering()
     {
@@ -98,7 +112,10 @@ private slots:
         actualKeys.sort();
         QCOMPARE(actualKeys, expectedKeys);
         QCOMPARE(m_reports->files, QStringList{"upload"});
-        QCOMPARE(settings.value("deviceName").toString(), device.startsWith("kb") ? "Test K1" : "Test M1");
+        const bool builtIn = isBuiltInDevice(device);
+        const char *model =
+            device.startsWith("kb") ? (builtIn ? "Y45" : "Test K1") : (builtIn ? "JX230" : "Test M1");
+        QCOMPARE(settings.value("deviceName").toString(), QString(model));
         QCOMPARE(settings.value("deviceType").toInt(), device.startsWith("kb") ? 0 : 1);
     }
 

@@ -47,12 +47,24 @@ inline QVariantMap dataMap(const QString &name)
     return readJsonFile(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../support/") + name).toVariantMap();
 }
 
+inline bool isBuiltInDevice(const QString &deviceId)
+{
+    for (const QJsonValue &device :
+         readJsonFile(orvane::test::builtInScenarioPath()).value("devices").toArray())
+        if (device.toObject().value("id").toString() == deviceId)
+            return true;
+    return false;
+}
+
 // Starts the library on tasks-transfer.json with the sections of one device changed: each member of
-// a patch section replaces the device's member of that name, a null removes it.
+// a patch section replaces the device's member of that name, a null removes it. A device of the
+// built-in scenario (the devices a new user has) is found there instead.
 inline bool startTransferScenario(const QString &deviceId = QString(), const QJsonObject &patch = {})
 {
     static int generation = 0;
-    QJsonObject scenario = orvane::test::readScenario(QStringLiteral("tasks-transfer.json"));
+    QJsonObject scenario = isBuiltInDevice(deviceId)
+                               ? readJsonFile(orvane::test::builtInScenarioPath())
+                               : orvane::test::readScenario(QStringLiteral("tasks-transfer.json"));
     QJsonArray devices = scenario.value("devices").toArray();
     for (int i = 0; i < devices.size(); ++i) {
         QJsonObject device = devices.at(i).toObject();
