@@ -676,6 +676,57 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>Under-switch light</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>Decorative light</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>Software settings</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Side light</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>Charging light</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED settings</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>Light strip</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>Nameplate light</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>

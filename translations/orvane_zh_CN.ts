@@ -675,6 +675,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>轴下灯</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>装饰灯</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>侧灯</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>充电灯</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED 设置</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>灯带</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>铭牌灯</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>

@@ -675,6 +675,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本資訊</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>軸下燈</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>裝飾燈</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>軟體設定</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>側燈</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>充電燈</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED 設定</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>燈條</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>銘牌燈</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
+    </message>
+</context>
+<context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
