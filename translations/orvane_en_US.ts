@@ -663,6 +663,18 @@ protocol</translation>
         <source>(macro)</source>
         <translation>(macro)</translation>
     </message>
+    <message>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPopup</name>
@@ -998,6 +1010,18 @@ protocol</translation>
     <message>
         <source>Number of images</source>
         <translation>Number of images</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>

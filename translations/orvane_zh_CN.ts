@@ -662,6 +662,18 @@ protocol</source>
         <source>(macro)</source>
         <translation>(宏)</translation>
     </message>
+    <message>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>蓝牙</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPopup</name>
@@ -997,6 +1009,18 @@ protocol</source>
     <message>
         <source>Number of images</source>
         <translation>图片数量</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>蓝牙</translation>
     </message>
 </context>
 <context>

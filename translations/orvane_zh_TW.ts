@@ -662,6 +662,18 @@ protocol</source>
         <source>(macro)</source>
         <translation>(巨集)</translation>
     </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>藍牙</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPopup</name>
@@ -997,6 +1009,18 @@ protocol</source>
     <message>
         <source>Number of images</source>
         <translation>圖片數量</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>藍牙</translation>
     </message>
 </context>
 <context>

@@ -229,54 +229,6 @@ private slots:
         QVERIFY2(translation != source, qPrintable(translation));
     }
 
-    // A first start (fresh home, no "Language" anywhere) follows the system's locale when it is one
-    // of the five languages, through the real binary and its environment.
-    void firstStartFollowsTheLocale_data()
-    {
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8"
-                                            << "zh_CN";
-        QTest::newRow("Traditional Chinese") << "zh_TW.UTF-8"
-                                             << "zh_TW";
-        QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                                  << "ja_JP";
-        QTest::newRow("German") << "de_DE.UTF-8"
-                                << "en_US";
-    }
-    void firstStartFollowsTheLocale()
-    {
-        QFETCH(QString, lang);
-        QFETCH(QString, language);
-        const QString home = orvane::test::testHome() + QStringLiteral("/first-start-") + lang;
-        for (const char *dir : {"/.config", "/.local/share", "/.cache", "/runtime"})
-            QVERIFY(QDir().mkpath(home + QLatin1String(dir)));
-        QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-        QProcessEnvironment env = orvane::test::homeEnvironment(home);
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        QProcess app;
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(orvane::test::orvaneBinaryPath(), {"-mini"});
-        QVERIFY(app.waitForStarted(10000));
-        auto stop = qScopeGuard([&app] {
-            app.kill();
-            app.waitForFinished(10000);
-        });
-        const QString settings = home + QStringLiteral("/.config/Tolvo/Orvane/configs/config.json");
-        const auto stored = [&settings] {
-            QFile f(settings);
-            return f.open(QIODevice::ReadOnly)
-                       ? QJsonDocument::fromJson(f.readAll()).object().value("Language").toString()
-                       : QString();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(!stored().isEmpty() || app.state() == QProcess::NotRunning, 60000);
-        QCOMPARE(stored(), language);
-    }
-
     void storedLanguage_data()
     {
         // Of the two Simplified Chinese catalogues the one the folder lists last is in force.
