@@ -42,5 +42,6 @@ orvane_check_sources() {
     failed=1
   }
   bash "$ROOT/scripts/check-qml-colours.sh" || failed=1
+  bash "$ROOT/scripts/check-translations.sh" || failed=1
   return $failed
 }

@@ -5,1134 +5,1212 @@
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver software update</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Update log</translation>
     </message>
     <message>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version V</translation>
     </message>
     <message>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Start automatically at boot</translation>
     </message>
     <message>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start silently in the background</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Use an Orvane pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Use an Orvane pop-up</translation>
     </message>
     <message>
         <source>Use a Windows pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a Windows pop-up window</translation>
     </message>
     <message>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize to system tray on close</translation>
     </message>
     <message>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>System tray battery icon color</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact us</translation>
     </message>
     <message>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>All rights reserved</translation>
     </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Device ID</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetManager</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Receiver pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver pairing</translation>
     </message>
     <message>
         <source>About the driver</source>
-        <translation type="unfinished"></translation>
+        <translation>About the driver</translation>
     </message>
     <message>
         <source>These translations were just completed by the Tolvo community.</source>
-        <translation type="unfinished"></translation>
+        <translation>These translations were just completed by the Tolvo community.</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you have any suggestions or questions about our hardware or driver software, please contact us; we will keep improving to make tolvo’s user experience even friendlier.</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of tolvo to update tolvo brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan to follow tolvo’s official WeChat account for the latest tolvo news!</translation>
     </message>
     <message>
         <source>Open source license</source>
-        <translation type="unfinished"></translation>
+        <translation>Open source license</translation>
     </message>
     <message>
         <source>tolvo official website</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo official website</translation>
     </message>
     <message>
         <source>These translations were just completed by the Isvel community</source>
-        <translation type="unfinished"></translation>
+        <translation>These translations were just completed by the Isvel community.</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make isvel’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you have any suggestions or questions about our hardware or driver software, please contact us; we will keep improving to make isvel’s user experience even friendlier.</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of isvel to update isvel brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan to follow isvel’s official WeChat account for the latest isvel news!</translation>
     </message>
     <message>
         <source>isvel official website</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel official website</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Open error log</translation>
     </message>
 </context>
 <context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete custom lighting effect</translation>
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this lighting effect? Once deleted, it cannot be recovered and must be added again.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Do not remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not remind me again</translation>
     </message>
 </context>
 <context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver update log</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Click to enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to enter</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>New version</translation>
     </message>
     <message>
         <source>station</source>
-        <translation type="unfinished"></translation>
+        <translation>station</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overview</translation>
     </message>
     <message>
         <source>Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not detected. Please reconnect it, or pair it under [Settings - Receiver pairing] in the upper right corner.</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not detected. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>DeviceManager</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance</translation>
     </message>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>Remap</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard settings</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Travel</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse settings</translation>
     </message>
     <message>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen devices</translation>
     </message>
     <message>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen slideshow</translation>
     </message>
     <message>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen lighting</translation>
     </message>
     <message>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Station settings</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Headphone settings</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound effects</translation>
     </message>
     <message>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-device</translation>
     </message>
 </context>
 <context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade failed. Please close the window and try again.</translation>
     </message>
     <message>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>The keyboard may restart during the upgrade. This is normal and can be ignored.</translation>
     </message>
     <message>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrading, please wait. Progress: </translation>
     </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete cloud profile</translation>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this cloud profile? It cannot be restored and will need to be added again.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Delete keyboard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete keyboard profile</translation>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this profile? It cannot be recovered and will need to be added again.</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete mouse profile</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication with the device failed several times. Please make sure the device is in 2.4G mode and awake.</translation>
     </message>
     <message>
         <source>Confrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Device initialization failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device initialization failed. Please try again later.</translation>
     </message>
     <message>
         <source>Log out of community account</source>
-        <translation type="unfinished"></translation>
+        <translation>Log out of community account</translation>
     </message>
     <message>
         <source>Confirm logout from community account; re-login required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log out of your community account? You will need to log in again.</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Log out</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware update</translation>
     </message>
     <message>
         <source>The current firmware is already the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>The firmware is already up to date</translation>
     </message>
     <message>
         <source>No updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>No updates available</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Software updates</translation>
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No updates are available.</translation>
     </message>
     <message>
         <source>Button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Button settings</translation>
     </message>
     <message>
         <source>Please click the button that needs to be set first</source>
-        <translation type="unfinished"></translation>
+        <translation>Please click the button you want to set first</translation>
     </message>
     <message>
         <source>Device communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Device communication</translation>
     </message>
     <message>
         <source>Device communication failed, please re-plug the device or re-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Device communication failed. Please replug the device or pair it again.</translation>
     </message>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
-        <translation type="unfinished"></translation>
+        <translation>New firmware is available. Upgrading brings driver improvements and more features. Please connect the mouse with the receiver cable, then click the mouse icon to upgrade. See the update log for details.</translation>
     </message>
     <message>
         <source>Please connect to wired mode when upgrading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Please use wired mode when upgrading firmware</translation>
     </message>
     <message>
         <source>Save zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Save zoom ratio</translation>
     </message>
     <message>
         <source>Whether to save the zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the current zoom ratio?</translation>
     </message>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Input is empty</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Name cannot be empty</translation>
     </message>
     <message>
         <source>Cannot delete default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>The default profile cannot be deleted</translation>
     </message>
     <message>
         <source>Delete game/app configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete game/app profile</translation>
     </message>
     <message>
         <source>Add new configuration package</source>
-        <translation type="unfinished"></translation>
+        <translation>Add new profile</translation>
     </message>
     <message>
         <source>rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Add app</translation>
     </message>
     <message>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>The application already exists</translation>
     </message>
 </context>
 <context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
 </context>
 <context>
     <name>OverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse firmware version</translation>
     </message>
     <message>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver firmware version</translation>
     </message>
     <message>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard firmware version</translation>
     </message>
     <message>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win lock</translation>
     </message>
     <message>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless sleep time</translation>
     </message>
     <message>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting effect</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of DPI stages</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Current DPI stage</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version</translation>
     </message>
     <message>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Window mode</translation>
     </message>
     <message>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic startup</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll one page</translation>
     </message>
     <message>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll </translation>
     </message>
     <message>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> lines</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer speed</translation>
     </message>
     <message>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll wheel speed</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Adative</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive</translation>
     </message>
     <message>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum RF</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication
+protocol</translation>
     </message>
     <message>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Key scan rate</translation>
     </message>
     <message>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>RF strategy</translation>
     </message>
     <message>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion sync</translation>
     </message>
     <message>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear correction</translation>
     </message>
     <message>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple correction</translation>
     </message>
     <message>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lift-off distance (mm)</translation>
     </message>
     <message>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Button press debounce delay</translation>
     </message>
     <message>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Button release debounce delay</translation>
     </message>
     <message>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass tracking</translation>
     </message>
     <message>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor angle</translation>
     </message>
     <message>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep time</translation>
     </message>
     <message>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(macro)</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>OverviewPopup</name>
     <message>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get device information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>Under-switch light</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>Decorative light</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>Software settings</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Side light</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>Charging light</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED settings</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>Light strip</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>Nameplate light</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Screen</translation>
     </message>
 </context>
 <context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>Press the 3 mouse buttons [left, middle, right] at the same time</translation>
     </message>
     <message>
         <source>Make sure the keyboard is switched to 2.4g mode;</source>
-        <translation type="unfinished"></translation>
+        <translation>Make sure the keyboard is switched to 2.4G mode;</translation>
     </message>
     <message>
         <source>press and hold FN+4 according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>press and hold FN+4 (depending on the model)</translation>
     </message>
     <message>
         <source>press and hold FN+R according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>press and hold FN+R (depending on the model)</translation>
     </message>
     <message>
         <source>3 seconds to enter pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>for 3 seconds to start pairing</translation>
     </message>
     <message>
         <source>Pairing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairing...</translation>
     </message>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairing successful!</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairing failed. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>PairInfo_JX</name>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairing successful!</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairing failed. Please try again.</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>Got it</translation>
     </message>
 </context>
 <context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to read macros</translation>
     </message>
     <message>
         <source>Nothing to export from this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to export from this device</translation>
     </message>
 </context>
 <context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select the device to pair with the receiver</translation>
     </message>
     <message>
         <source>1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Connect the product to be paired with a cable; 2. Select the device to pair with the receiver, then click Continue</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Device not detected. Please try again.</translation>
     </message>
     <message>
         <source>Continue (Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue (Enter key)</translation>
     </message>
     <message>
         <source>Please follow the steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Please follow these steps</translation>
     </message>
     <message>
         <source>It is detected that there are currently multiple receivers, please keep only one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple receivers detected. Please keep only one plugged in.</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 1</translation>
     </message>
     <message>
         <source>Plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug the receiver into the computer</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  turn on the mouse power switch and then turn it on again</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect the cable first, 
+ then switch the mouse off and on again</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  and then switch the keyboard to 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect the cable first, 
+ then switch the keyboard to 2.4G mode</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Connect the mouse in wired mode and plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect the mouse in wired mode and plug the receiver into the computer</translation>
     </message>
     <message>
         <source>Please select the device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select the device ID</translation>
     </message>
     <message>
         <source>Please select a device ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a device ID first</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 3</translation>
     </message>
     <message>
         <source>Disconnect the wired connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect the cable</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 4</translation>
     </message>
     <message>
         <source>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</translation>
     </message>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn off the power switch, then switch it back to 2.4G while holding the left, middle and right buttons</translation>
     </message>
 </context>
 <context>
     <name>RemapGrid</name>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>Remap</translation>
     </message>
 </context>
 <context>
     <name>RenamePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>If the name is duplicated, the existing material will be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>If the name already exists, the existing material will be overwritten.</translation>
     </message>
 </context>
 <context>
     <name>RestartInfo</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart required</translation>
     </message>
     <message>
         <source>To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>To make sure the driver works properly and all features are available, please restart your computer after installation. If the problem persists after restarting, please contact customer support.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart now</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdatePopup</name>
     <message>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>New version available!</translation>
     </message>
     <message>
         <source>Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi, would you like to update the Orvane driver software now? This update mainly includes the following:</translation>
     </message>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>Maybe later</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Update now</translation>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Latest version: </translation>
     </message>
 </context>
 <context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type</translation>
     </message>
     <message>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Station firmware version</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting effect</translation>
     </message>
     <message>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging status</translation>
     </message>
     <message>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>Charging light</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient light</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen brightness</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of images</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>Wired</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
     <message>
         <source>Factory Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory Config</translation>
     </message>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile switched</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom value</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT switched</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI switched</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate switched</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Light</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Use system theme</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Window size</translation>
     </message>
     <message>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Adjust the window&apos;s display size)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Show ads on the home page</translation>
     </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
     <message>
         <source>Open Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Orvane</translation>
     </message>
     <message>
         <source>Reset window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset window size</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
 </context>
 <context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver update log</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest version</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Update now</translation>
     </message>
 </context>
 <context>
     <name>ViewHandler</name>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile switched</translation>
     </message>
     <message>
         <source>Current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Current profile</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT switched</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT trigger sensitivity</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom value</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI switched</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate switched</translation>
     </message>
     <message>
         <source>Rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>Try it now</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>My profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>My profile: </translation>
     </message>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>My profile</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>New version</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -5,1134 +5,1211 @@
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动软件更新</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日志</translation>
     </message>
     <message>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本 V</translation>
     </message>
     <message>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自动启动</translation>
     </message>
     <message>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动后在后台静默运行</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Use an Orvane pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Orvane 弹窗</translation>
     </message>
     <message>
         <source>Use a Windows pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Windows 弹窗</translation>
     </message>
     <message>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭时最小化到系统托盘</translation>
     </message>
     <message>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>系统托盘电量图标颜色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>联系我们</translation>
     </message>
     <message>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>版权所有</translation>
     </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备 ID</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>已配对</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetManager</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Receiver pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器配对</translation>
     </message>
     <message>
         <source>About the driver</source>
-        <translation type="unfinished"></translation>
+        <translation>关于驱动</translation>
     </message>
     <message>
         <source>These translations were just completed by the Tolvo community.</source>
-        <translation type="unfinished"></translation>
+        <translation>本翻译由 Tolvo 社区完成。</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您对硬件产品或驱动软件有任何建议或疑问，欢迎联系我们；我们将持续优化，让 tolvo 的用户体验更加友好。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of tolvo to update tolvo brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码关注 tolvo 官方微信公众号，不定期获取 tolvo 品牌资讯！</translation>
     </message>
     <message>
         <source>Open source license</source>
-        <translation type="unfinished"></translation>
+        <translation>开源许可</translation>
     </message>
     <message>
         <source>tolvo official website</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo 官网</translation>
     </message>
     <message>
         <source>These translations were just completed by the Isvel community</source>
-        <translation type="unfinished"></translation>
+        <translation>本翻译由 Isvel 社区完成。</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make isvel’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您对硬件产品或驱动软件有任何建议或疑问，欢迎联系我们；我们将持续优化，让 isvel 的用户体验更加友好。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of isvel to update isvel brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码关注 isvel 官方微信公众号，不定期获取 isvel 品牌资讯！</translation>
     </message>
     <message>
         <source>isvel official website</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel 官网</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>打开错误日志</translation>
     </message>
 </context>
 <context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>删除自定义灯效</translation>
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定删除此灯效吗？删除后无法恢复，需要重新添加。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Do not remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再提醒</translation>
     </message>
 </context>
 <context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动更新日志</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Click to enter</source>
-        <translation type="unfinished"></translation>
+        <translation>点击进入</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到设备，请重新连接，或前往右上角【设置 - 接收器配对】进行配对识别</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到设备，请重试</translation>
     </message>
 </context>
 <context>
     <name>DeviceManager</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>灯光</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>性能</translation>
     </message>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>按键映射</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕</translation>
     </message>
     <message>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘设置</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>键程</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标设置</translation>
     </message>
     <message>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕设备</translation>
     </message>
     <message>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕轮播</translation>
     </message>
     <message>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕灯光</translation>
     </message>
     <message>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>底座设置</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>环绕声</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机设置</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>跨设备</translation>
     </message>
 </context>
 <context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败，请关闭窗口后重试。</translation>
     </message>
     <message>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级过程中键盘可能会重启，属于正常现象，请忽略。</translation>
     </message>
     <message>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>正在升级，请稍候，当前进度 </translation>
     </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
-        <translation type="unfinished"></translation>
+        <translation>删除云端配置</translation>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定删除此云端配置吗？删除后无法恢复，需要重新添加。</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Delete keyboard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除键盘配置</translation>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>确定删除此配置文件吗？删除后无法恢复，需要重新添加。</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除鼠标配置</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统检测到与设备多次通信失败，请确认设备处于 2.4G 模式且已唤醒。</translation>
     </message>
     <message>
         <source>Confrim</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Device initialization failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备初始化失败，请稍后重试。</translation>
     </message>
     <message>
         <source>Log out of community account</source>
-        <translation type="unfinished"></translation>
+        <translation>退出社区账号</translation>
     </message>
     <message>
         <source>Confirm logout from community account; re-login required.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定退出社区账号吗？退出后需要重新登录。</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>固件更新</translation>
     </message>
     <message>
         <source>The current firmware is already the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>当前固件已是最新版本</translation>
     </message>
     <message>
         <source>No updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无可用更新</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新</translation>
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无可用更新。</translation>
     </message>
     <message>
         <source>Button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>按键设置</translation>
     </message>
     <message>
         <source>Please click the button that needs to be set first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先点击需要设置的按键</translation>
     </message>
     <message>
         <source>Device communication</source>
-        <translation type="unfinished"></translation>
+        <translation>设备通信</translation>
     </message>
     <message>
         <source>Device communication failed, please re-plug the device or re-code</source>
-        <translation type="unfinished"></translation>
+        <translation>设备通信失败，请重新插拔设备或重新对码</translation>
     </message>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到新固件，升级后可获得新的驱动功能和更多特性。请用接收器数据线连接鼠标，有线连接后点击鼠标图标进行升级。详情请查看更新日志。</translation>
     </message>
     <message>
         <source>Please connect to wired mode when upgrading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>升级固件时请使用有线模式连接</translation>
     </message>
     <message>
         <source>Save zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>保存缩放比例</translation>
     </message>
     <message>
         <source>Whether to save the zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存当前缩放比例？</translation>
     </message>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>输入为空</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能为空</translation>
     </message>
     <message>
         <source>Cannot delete default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除默认配置</translation>
     </message>
     <message>
         <source>Delete game/app configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除游戏/应用配置</translation>
     </message>
     <message>
         <source>Add new configuration package</source>
-        <translation type="unfinished"></translation>
+        <translation>新建配置</translation>
     </message>
     <message>
         <source>rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>该应用已存在</translation>
     </message>
 </context>
 <context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
 </context>
 <context>
     <name>OverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>连接方式</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标固件版本</translation>
     </message>
     <message>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器固件版本</translation>
     </message>
     <message>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘固件版本</translation>
     </message>
     <message>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 键锁定</translation>
     </message>
     <message>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>无线休眠时间</translation>
     </message>
     <message>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>档位数量</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>当前档位</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本</translation>
     </message>
     <message>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口模式</translation>
     </message>
     <message>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自启</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动一页</translation>
     </message>
     <message>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>滚动 </translation>
     </message>
     <message>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>指针速度</translation>
     </message>
     <message>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮速度</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Adative</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应</translation>
     </message>
     <message>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射频功率</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通信协议</translation>
     </message>
     <message>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按键扫描率</translation>
     </message>
     <message>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射频策略</translation>
     </message>
     <message>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>运动同步</translation>
     </message>
     <message>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直线修正</translation>
     </message>
     <message>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>纹波修正</translation>
     </message>
     <message>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>静默高度(mm)</translation>
     </message>
     <message>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按键按下消抖延迟</translation>
     </message>
     <message>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按键抬起消抖延迟</translation>
     </message>
     <message>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃表面追踪</translation>
     </message>
     <message>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器角度</translation>
     </message>
     <message>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠时间</translation>
     </message>
     <message>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(宏)</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>蓝牙</translation>
     </message>
 </context>
 <context>
     <name>OverviewPopup</name>
     <message>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备信息失败</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>轴下灯</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>装饰灯</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>软件设置</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>侧灯</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>充电灯</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED 设置</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>灯带</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>铭牌灯</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
     </message>
 </context>
 <context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>同时按住鼠标的【左键、中键、右键】3 个按键</translation>
     </message>
     <message>
         <source>Make sure the keyboard is switched to 2.4g mode;</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认键盘已切换至 2.4G 模式；</translation>
     </message>
     <message>
         <source>press and hold FN+4 according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>根据型号长按 FN+4</translation>
     </message>
     <message>
         <source>press and hold FN+R according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>根据型号长按 FN+R</translation>
     </message>
     <message>
         <source>3 seconds to enter pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>3 秒进入配对</translation>
     </message>
     <message>
         <source>Pairing..</source>
-        <translation type="unfinished"></translation>
+        <translation>配对中...</translation>
     </message>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>配对成功！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>配对失败，请重试</translation>
     </message>
 </context>
 <context>
     <name>PairInfo_JX</name>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>配对成功！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>配对失败，请重试</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
-        <translation type="unfinished"></translation>
+        <translation>读取宏失败</translation>
     </message>
     <message>
         <source>Nothing to export from this device</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备没有可导出的内容</translation>
     </message>
 </context>
 <context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要与接收器配对的设备</translation>
     </message>
     <message>
         <source>1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 请用有线方式连接需要配对的产品；2. 选择需要与接收器配对的设备后，点击“继续”</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到设备，请重试</translation>
     </message>
     <message>
         <source>Continue (Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>继续（Enter 键）</translation>
     </message>
     <message>
         <source>Please follow the steps</source>
-        <translation type="unfinished"></translation>
+        <translation>请按以下步骤操作</translation>
     </message>
     <message>
         <source>It is detected that there are currently multiple receivers, please keep only one.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到当前连接了多个接收器，请只保留一个。</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>第一步</translation>
     </message>
     <message>
         <source>Plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>将接收器插入电脑</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第二步</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  turn on the mouse power switch and then turn it on again</source>
-        <translation type="unfinished"></translation>
+        <translation>请先断开有线连接，
+关闭鼠标电源开关后再重新打开</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  and then switch the keyboard to 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>请先断开有线连接，
+再将键盘切换至 2.4G 模式</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝牙</translation>
     </message>
     <message>
         <source>Connect the mouse in wired mode and plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>以有线模式连接鼠标，并将接收器插入电脑</translation>
     </message>
     <message>
         <source>Please select the device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择设备 ID</translation>
     </message>
     <message>
         <source>Please select a device ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择设备 ID</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished"></translation>
+        <translation>第三步</translation>
     </message>
     <message>
         <source>Disconnect the wired connection</source>
-        <translation type="unfinished"></translation>
+        <translation>断开有线连接</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>第四步</translation>
     </message>
     <message>
         <source>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭电源，切换至 2.4G 模式，然后长按蓝牙键直至指示灯快速闪烁</translation>
     </message>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭电源开关，然后在按住左键、中键、右键的同时切换回 2.4G 模式</translation>
     </message>
 </context>
 <context>
     <name>RemapGrid</name>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>按键映射</translation>
     </message>
 </context>
 <context>
     <name>RenamePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>If the name is duplicated, the existing material will be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>若名称重复，将覆盖已有素材。</translation>
     </message>
 </context>
 <context>
     <name>RestartInfo</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重启</translation>
     </message>
     <message>
         <source>To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>为确保驱动正常工作并使用全部功能，请在安装完成后重启电脑。若重启后问题仍然存在，请联系客服。</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重启</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdatePopup</name>
     <message>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>发现新版本！</translation>
     </message>
     <message>
         <source>Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>您好，是否立即更新 Orvane 驱动软件？本次更新主要包含以下内容：</translation>
     </message>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后再说</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>连接方式</translation>
     </message>
     <message>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>底座固件版本</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>灯光</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效</translation>
     </message>
     <message>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充电状态</translation>
     </message>
     <message>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充电灯</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>氛围灯</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕亮度</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>图片数量</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有线</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>无线</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>蓝牙</translation>
     </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
     <message>
         <source>Factory Config</source>
-        <translation type="unfinished"></translation>
+        <translation>出厂配置</translation>
     </message>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>配置切换成功</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义值</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切换成功</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 切换成功</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率切换成功</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统主题</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口大小</translation>
     </message>
     <message>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>（调整窗口显示大小）</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>首页广告展示</translation>
     </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
     <message>
         <source>Open Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Orvane</translation>
     </message>
     <message>
         <source>Reset window size</source>
-        <translation type="unfinished"></translation>
+        <translation>重置窗口大小</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动更新日志</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
     <name>ViewHandler</name>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>配置切换成功</translation>
     </message>
     <message>
         <source>Current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>当前配置</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切换成功</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 触发灵敏度</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义值</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 切换成功</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率切换成功</translation>
     </message>
     <message>
         <source>Rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即体验</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>My profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>我的配置： </translation>
     </message>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>我的配置</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -5,1134 +5,1211 @@
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動軟體更新</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update log</source>
-        <translation type="unfinished"></translation>
+        <translation>更新紀錄</translation>
     </message>
     <message>
         <source>Current version V</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本 V</translation>
     </message>
     <message>
         <source>Start automatically at boot</source>
-        <translation type="unfinished"></translation>
+        <translation>開機時自動啟動</translation>
     </message>
     <message>
         <source>Silent background since startup</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動後在背景靜默執行</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Use an Orvane pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Orvane 彈出視窗</translation>
     </message>
     <message>
         <source>Use a Windows pop-up window</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Windows 彈出視窗</translation>
     </message>
     <message>
         <source>Minimize to system tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉時最小化至系統匣</translation>
     </message>
     <message>
         <source>System tray battery icon color</source>
-        <translation type="unfinished"></translation>
+        <translation>系統匣電量圖示顏色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>聯絡我們</translation>
     </message>
     <message>
         <source>All rights reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>版權所有</translation>
     </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置 ID</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>已配對</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetManager</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主題</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Receiver pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器配對</translation>
     </message>
     <message>
         <source>About the driver</source>
-        <translation type="unfinished"></translation>
+        <translation>關於驅動程式</translation>
     </message>
     <message>
         <source>These translations were just completed by the Tolvo community.</source>
-        <translation type="unfinished"></translation>
+        <translation>本翻譯由 Tolvo 社群完成。</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make tolvo’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>若您對硬體產品或驅動軟體有任何建議或疑問，歡迎與我們聯絡；我們將持續改進，讓 tolvo 的使用體驗更加友善。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of tolvo to update tolvo brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描 QR Code 追蹤 tolvo 官方微信帳號，不定期取得 tolvo 品牌最新消息！</translation>
     </message>
     <message>
         <source>Open source license</source>
-        <translation type="unfinished"></translation>
+        <translation>開放原始碼授權</translation>
     </message>
     <message>
         <source>tolvo official website</source>
-        <translation type="unfinished"></translation>
+        <translation>tolvo 官方網站</translation>
     </message>
     <message>
         <source>These translations were just completed by the Isvel community</source>
-        <translation type="unfinished"></translation>
+        <translation>本翻譯由 Isvel 社群完成。</translation>
     </message>
     <message>
         <source>If you have any suggestions or questions about hardware products and driver software, you can contact us; we will continue to optimize and make isvel’s user experience more user-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>若您對硬體產品或驅動軟體有任何建議或疑問，歡迎與我們聯絡；我們將持續改進，讓 isvel 的使用體驗更加友善。</translation>
     </message>
     <message>
         <source>Scan the official WeChat account of isvel to update isvel brand news from time to time!</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描 QR Code 追蹤 isvel 官方微信帳號，不定期取得 isvel 品牌最新消息！</translation>
     </message>
     <message>
         <source>isvel official website</source>
-        <translation type="unfinished"></translation>
+        <translation>isvel 官方網站</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation>（</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
 </context>
 <context>
     <name>ConfigSetting</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Open error log</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟錯誤記錄</translation>
     </message>
 </context>
 <context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除自訂燈效</translation>
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此燈效嗎？刪除後無法復原，需要重新新增。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Do not remind again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再提醒</translation>
     </message>
 </context>
 <context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動程式更新紀錄</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DeviceList</name>
     <message>
         <source>Click to enter</source>
-        <translation type="unfinished"></translation>
+        <translation>點選進入</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>總覽</translation>
     </message>
     <message>
         <source>Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到裝置，請重新連接，或前往右上角【設定 - 接收器配對】進行配對辨識</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到裝置，請再試一次</translation>
     </message>
 </context>
 <context>
     <name>DeviceManager</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>燈光</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>效能</translation>
     </message>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵對應</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕</translation>
     </message>
     <message>
         <source>Keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤設定</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵程</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>參數</translation>
     </message>
     <message>
         <source>Mouse settings</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠設定</translation>
     </message>
     <message>
         <source>Screen devices</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕裝置</translation>
     </message>
     <message>
         <source>Screen playShow</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕輪播</translation>
     </message>
     <message>
         <source>Screen Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕燈光</translation>
     </message>
     <message>
         <source>Station setting</source>
-        <translation type="unfinished"></translation>
+        <translation>底座設定</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>環繞音效</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風</translation>
     </message>
     <message>
         <source>Headphone settings</source>
-        <translation type="unfinished"></translation>
+        <translation>耳機設定</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Cross-device</source>
-        <translation type="unfinished"></translation>
+        <translation>跨裝置</translation>
     </message>
 </context>
 <context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失敗，請關閉視窗後再試一次。</translation>
     </message>
     <message>
         <source>The keyboard may restart during the upgrade process. This is normal and should be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新過程中鍵盤可能會重新啟動，此為正常現象，請忽略。</translation>
     </message>
     <message>
         <source>Please wait while upgrading, currently </source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新，請稍候，目前進度 </translation>
     </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除雲端設定檔</translation>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此雲端設定檔嗎？刪除後無法復原，需要重新新增。</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Delete keyboard configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除鍵盤設定檔</translation>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除此設定檔嗎？刪除後無法復原，需要重新新增。</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除滑鼠設定檔</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.</source>
-        <translation type="unfinished"></translation>
+        <translation>系統偵測到與裝置多次通訊失敗，請確認裝置處於 2.4G 模式且已喚醒。</translation>
     </message>
     <message>
         <source>Confrim</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Device initialization failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置初始化失敗，請稍後再試。</translation>
     </message>
     <message>
         <source>Log out of community account</source>
-        <translation type="unfinished"></translation>
+        <translation>登出社群帳號</translation>
     </message>
     <message>
         <source>Confirm logout from community account; re-login required.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要登出社群帳號嗎？登出後需要重新登入。</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>The current firmware is already the latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>目前韌體已是最新版本</translation>
     </message>
     <message>
         <source>No updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有可用的更新</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有可用的更新。</translation>
     </message>
     <message>
         <source>Button settings</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵設定</translation>
     </message>
     <message>
         <source>Please click the button that needs to be set first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先點選要設定的按鍵</translation>
     </message>
     <message>
         <source>Device communication</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置通訊</translation>
     </message>
     <message>
         <source>Device communication failed, please re-plug the device or re-code</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置通訊失敗，請重新插拔裝置或重新配對</translation>
     </message>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到新韌體，更新後可獲得新的驅動功能與更多特色。請以接收器傳輸線連接滑鼠，有線連接後點選滑鼠圖示進行更新。詳情請參閱更新紀錄。</translation>
     </message>
     <message>
         <source>Please connect to wired mode when upgrading firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>更新韌體時請使用有線模式連接</translation>
     </message>
     <message>
         <source>Save zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存縮放比例</translation>
     </message>
     <message>
         <source>Whether to save the zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>是否儲存目前的縮放比例？</translation>
     </message>
     <message>
         <source>Input is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入為空</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱不可為空</translation>
     </message>
     <message>
         <source>Cannot delete default configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除預設設定檔</translation>
     </message>
     <message>
         <source>Delete game/app configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除遊戲/應用程式設定檔</translation>
     </message>
     <message>
         <source>Add new configuration package</source>
-        <translation type="unfinished"></translation>
+        <translation>新增設定檔</translation>
     </message>
     <message>
         <source>rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>The application already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式已存在</translation>
     </message>
 </context>
 <context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>底座</translation>
     </message>
 </context>
 <context>
     <name>OverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>連線方式</translation>
     </message>
     <message>
         <source>Mouse firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠韌體版本</translation>
     </message>
     <message>
         <source>Dongle firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>接收器韌體版本</translation>
     </message>
     <message>
         <source>Keyboard firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵盤韌體版本</translation>
     </message>
     <message>
         <source>Win lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Win 鍵鎖定</translation>
     </message>
     <message>
         <source>Wireless sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>無線休眠時間</translation>
     </message>
     <message>
         <source>Polling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Number of gears</source>
-        <translation type="unfinished"></translation>
+        <translation>段數</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>目前段位</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Current version</source>
-        <translation type="unfinished"></translation>
+        <translation>目前版本</translation>
     </message>
     <message>
         <source>Window mode</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗模式</translation>
     </message>
     <message>
         <source>Automatic startup</source>
-        <translation type="unfinished"></translation>
+        <translation>開機自動啟動</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Scroll one page</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動一頁</translation>
     </message>
     <message>
         <source>Scroll </source>
-        <translation type="unfinished"></translation>
+        <translation>捲動 </translation>
     </message>
     <message>
         <source> lines</source>
-        <translation type="unfinished"></translation>
+        <translation> 行</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>指標速度</translation>
     </message>
     <message>
         <source>Roller speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪速度</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Adative</source>
-        <translation type="unfinished"></translation>
+        <translation>自動調整</translation>
     </message>
     <message>
         <source>Maximum RF</source>
-        <translation type="unfinished"></translation>
+        <translation>最大射頻功率</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Communication
 protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊協定</translation>
     </message>
     <message>
         <source>Key scan rate</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵掃描率</translation>
     </message>
     <message>
         <source>RF strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>射頻策略</translation>
     </message>
     <message>
         <source>Motion sync</source>
-        <translation type="unfinished"></translation>
+        <translation>動態同步</translation>
     </message>
     <message>
         <source>Linear correction</source>
-        <translation type="unfinished"></translation>
+        <translation>直線修正</translation>
     </message>
     <message>
         <source>Ripple correction</source>
-        <translation type="unfinished"></translation>
+        <translation>波紋修正</translation>
     </message>
     <message>
         <source>Lift-off distance(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>離地距離(mm)</translation>
     </message>
     <message>
         <source>Buttons press debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵按下去彈跳延遲</translation>
     </message>
     <message>
         <source>Buttons lift debounce delay</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵放開去彈跳延遲</translation>
     </message>
     <message>
         <source>Glass track technology</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃表面追蹤</translation>
     </message>
     <message>
         <source>Sensor angle</source>
-        <translation type="unfinished"></translation>
+        <translation>感測器角度</translation>
     </message>
     <message>
         <source>Sleep time</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠時間</translation>
     </message>
     <message>
         <source>(macro)</source>
-        <translation type="unfinished"></translation>
+        <translation>(巨集)</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>藍牙</translation>
     </message>
 </context>
 <context>
     <name>OverviewPopup</name>
     <message>
         <source>Failed to obtain device information</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得裝置資訊</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本資訊</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>軸下燈</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>裝飾燈</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>軟體設定</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>側燈</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>充電燈</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED 設定</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>燈條</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>銘牌燈</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>螢幕</translation>
     </message>
 </context>
 <context>
     <name>PairInfo</name>
     <message>
         <source>Press the 3 mouse buttons [left, middle, right] simultaneously</source>
-        <translation type="unfinished"></translation>
+        <translation>同時按住滑鼠的【左鍵、中鍵、右鍵】3 個按鍵</translation>
     </message>
     <message>
         <source>Make sure the keyboard is switched to 2.4g mode;</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認鍵盤已切換至 2.4G 模式；</translation>
     </message>
     <message>
         <source>press and hold FN+4 according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>依型號長按 FN+4</translation>
     </message>
     <message>
         <source>press and hold FN+R according to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>依型號長按 FN+R</translation>
     </message>
     <message>
         <source>3 seconds to enter pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>3 秒進入配對</translation>
     </message>
     <message>
         <source>Pairing..</source>
-        <translation type="unfinished"></translation>
+        <translation>配對中...</translation>
     </message>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>配對成功！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>配對失敗，請再試一次</translation>
     </message>
 </context>
 <context>
     <name>PairInfo_JX</name>
     <message>
         <source>Pairing successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>配對成功！</translation>
     </message>
     <message>
         <source>Pairing failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>配對失敗，請再試一次</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取巨集失敗</translation>
     </message>
     <message>
         <source>Nothing to export from this device</source>
-        <translation type="unfinished"></translation>
+        <translation>此裝置沒有可匯出的內容</translation>
     </message>
 </context>
 <context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要與接收器配對的裝置</translation>
     </message>
     <message>
         <source>1. Please connect the product to be paired with a wired connection; 2. After selecting the device that requires the receiver to be paired, click Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 請以有線方式連接要配對的產品；2. 選擇要與接收器配對的裝置後，點選「繼續」</translation>
     </message>
     <message>
         <source>Device not detected, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到裝置，請再試一次</translation>
     </message>
     <message>
         <source>Continue (Enter key)</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續（Enter 鍵）</translation>
     </message>
     <message>
         <source>Please follow the steps</source>
-        <translation type="unfinished"></translation>
+        <translation>請依照以下步驟操作</translation>
     </message>
     <message>
         <source>It is detected that there are currently multiple receivers, please keep only one.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到目前連接了多個接收器，請只保留一個。</translation>
     </message>
     <message>
         <source>Step 1</source>
-        <translation type="unfinished"></translation>
+        <translation>步驟 1</translation>
     </message>
     <message>
         <source>Plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>將接收器插入電腦</translation>
     </message>
     <message>
         <source>Step 2</source>
-        <translation type="unfinished"></translation>
+        <translation>步驟 2</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  turn on the mouse power switch and then turn it on again</source>
-        <translation type="unfinished"></translation>
+        <translation>請先拔除有線連接，
+關閉滑鼠電源開關後再重新開啟</translation>
     </message>
     <message>
         <source>Disconnect the wired connection first, 
  and then switch the keyboard to 2.4G mode</source>
-        <translation type="unfinished"></translation>
+        <translation>請先拔除有線連接，
+再將鍵盤切換至 2.4G 模式</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>藍牙</translation>
     </message>
     <message>
         <source>Connect the mouse in wired mode and plug the receiver into the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>以有線模式連接滑鼠，並將接收器插入電腦</translation>
     </message>
     <message>
         <source>Please select the device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇裝置 ID</translation>
     </message>
     <message>
         <source>Please select a device ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選擇裝置 ID</translation>
     </message>
     <message>
         <source>Step 3</source>
-        <translation type="unfinished"></translation>
+        <translation>步驟 3</translation>
     </message>
     <message>
         <source>Disconnect the wired connection</source>
-        <translation type="unfinished"></translation>
+        <translation>拔除有線連接</translation>
     </message>
     <message>
         <source>Step 4</source>
-        <translation type="unfinished"></translation>
+        <translation>步驟 4</translation>
     </message>
     <message>
         <source>Turn off the power, switch to 2.4G mode, then hold the Bluetooth button until the indicator flashes rapidly</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉電源，切換至 2.4G 模式，然後長按藍牙鍵直到指示燈快速閃爍</translation>
     </message>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉電源開關，然後在按住左鍵、中鍵、右鍵的同時切換回 2.4G 模式</translation>
     </message>
 </context>
 <context>
     <name>RemapGrid</name>
     <message>
         <source>Remap</source>
-        <translation type="unfinished"></translation>
+        <translation>按鍵對應</translation>
     </message>
 </context>
 <context>
     <name>RenamePopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>If the name is duplicated, the existing material will be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>若名稱重複，將覆寫現有素材。</translation>
     </message>
 </context>
 <context>
     <name>RestartInfo</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新啟動</translation>
     </message>
     <message>
         <source>To ensure the driver works properly, please restart your computer after installation to use all features. If the issue persists after restart, please contact customer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>為確保驅動程式正常運作並使用全部功能，請在安裝完成後重新啟動電腦。若重新啟動後問題仍然存在，請聯絡客服。</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重新啟動</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdatePopup</name>
     <message>
         <source>New version detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>發現新版本！</translation>
     </message>
     <message>
         <source>Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:</source>
-        <translation type="unfinished"></translation>
+        <translation>您好，是否要立即更新 Orvane 驅動軟體？本次更新主要包含以下內容：</translation>
     </message>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後再說</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>連線方式</translation>
     </message>
     <message>
         <source>Station firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>底座韌體版本</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>燈光</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Lighting effect</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效</translation>
     </message>
     <message>
         <source>Charging status</source>
-        <translation type="unfinished"></translation>
+        <translation>充電狀態</translation>
     </message>
     <message>
         <source>Charging light</source>
-        <translation type="unfinished"></translation>
+        <translation>充電燈</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished"></translation>
+        <translation>氛圍燈</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕亮度</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片數量</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>無線</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>藍牙</translation>
     </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
     <message>
         <source>Factory Config</source>
-        <translation type="unfinished"></translation>
+        <translation>原廠設定檔</translation>
     </message>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔切換成功</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂值</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切換成功</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 切換成功</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率切換成功</translation>
     </message>
 </context>
 <context>
     <name>ThemePage</name>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統主題</translation>
     </message>
     <message>
         <source>window size</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗大小</translation>
     </message>
     <message>
         <source>(Adjust window display size)</source>
-        <translation type="unfinished"></translation>
+        <translation>（調整視窗顯示大小）</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Homepage Advertisement Display</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁廣告顯示</translation>
     </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
     <message>
         <source>Open Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Orvane</translation>
     </message>
     <message>
         <source>Reset window size</source>
-        <translation type="unfinished"></translation>
+        <translation>重設視窗大小</translation>
     </message>
     <message>
         <source>Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
-        <translation type="unfinished"></translation>
+        <translation>驅動程式更新紀錄</translation>
     </message>
     <message>
         <source>Latest version</source>
-        <translation type="unfinished"></translation>
+        <translation>最新版本</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>
     <name>ViewHandler</name>
     <message>
         <source>Switch configuration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔切換成功</translation>
     </message>
     <message>
         <source>Current configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>目前設定檔</translation>
     </message>
     <message>
         <source>Switch RT successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 切換成功</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>RT 觸發靈敏度</translation>
     </message>
     <message>
         <source>Custom Value</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂值</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Switch DPI successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI 切換成功</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Switching return rate successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率切換成功</translation>
     </message>
     <message>
         <source>Rate of return</source>
-        <translation type="unfinished"></translation>
+        <translation>回報率</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Experience now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即體驗</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
     <message>
         <source>My profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>我的設定檔： </translation>
     </message>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>我的設定檔</translation>
     </message>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 </TS>

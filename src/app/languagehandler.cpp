@@ -10,7 +10,12 @@
 namespace
 {
 const QString LanguageKey = QStringLiteral("Language");
-}
+
+// The languages the Settings page lists, each with a catalogue beside the application.
+const QStringList ShippedLanguages = {QStringLiteral("zh_CN"), QStringLiteral("en_US"),
+                                      QStringLiteral("zh_TW"), QStringLiteral("ja_JP"),
+                                      QStringLiteral("ko_KR")};
+} // namespace
 
 LanguageHandler::LanguageHandler(ConfigEngine *configEngine, QObject *parent)
     : QObject(parent), m_configEngine(configEngine)
@@ -51,15 +56,14 @@ QFileInfoList LanguageHandler::findTranslationFiles(const QString &name) const
 
 QString LanguageHandler::systemLanguageName(const QLocale &system)
 {
-    return QLocale(system.language()).name();
+    // The script keeps Traditional Chinese apart: Taiwan and Hong Kong give "zh_TW", not "zh_CN".
+    return QLocale(system.language(), system.script(), QLocale::AnyCountry).name();
 }
 
 QString LanguageHandler::firstStartLanguage(const QLocale &system)
 {
     const QString name = systemLanguageName(system);
-    if (name.contains(QLatin1String("zh_CN")) || name.contains(QLatin1String("zh_TW")))
-        return name;
-    return QStringLiteral("en_US");
+    return ShippedLanguages.contains(name) ? name : QStringLiteral("en_US");
 }
 
 void LanguageHandler::initLanguage()

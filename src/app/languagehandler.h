@@ -18,9 +18,10 @@ public:
     void setLanguage(const QString &name);
     QFileInfoList findTranslationFiles(const QString &name) const;
 
-    // The language of a first start: Simplified Chinese on a Chinese system, English elsewhere.
+    // The language of a first start: the system's own when it is one of the five listed, else English.
     static QString firstStartLanguage(const QLocale &system);
-    // The system's language with its usual country ("ja_JP" for any Japanese locale).
+    // The system's language and script with their usual country ("ja_JP" for any Japanese locale,
+    // "zh_TW" for Chinese in Traditional script).
     static QString systemLanguageName(const QLocale &system);
 
 signals:

@@ -42,6 +42,11 @@ QString trText(const QString &source)
     return OverviewManager::tr(source.toUtf8().constData());
 }
 
+// The connection types devices report (capitalised where a "w" starts them), for lupdate to collect.
+[[maybe_unused]] const char *const ConnectionTypes[] = {QT_TRANSLATE_NOOP("OverviewManager", "Wired"),
+                                                        QT_TRANSLATE_NOOP("OverviewManager", "Wireless"),
+                                                        QT_TRANSLATE_NOOP("OverviewManager", "ble")};
+
 QString capitalised(QString connectType)
 {
     return connectType.replace(QLatin1Char('w'), QLatin1Char('W'));

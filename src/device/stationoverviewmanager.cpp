@@ -29,6 +29,12 @@ QString trText(const QString &source)
     return StationOverviewManager::tr(source.toUtf8().constData());
 }
 
+// The connection types devices report (capitalised where a "w" starts them), for lupdate to collect.
+[[maybe_unused]] const char *const ConnectionTypes[] = {
+    QT_TRANSLATE_NOOP("StationOverviewManager", "Wired"),
+    QT_TRANSLATE_NOOP("StationOverviewManager", "Wireless"),
+    QT_TRANSLATE_NOOP("StationOverviewManager", "ble")};
+
 bool isPlusHub(const QString &name)
 {
     return name == QLatin1String("H1 PLUS") || name == QLatin1String("H3 PLUS");

@@ -10,7 +10,7 @@ Item {
         id: basic
         x: 30 * scaleFactor
         y: 30 * scaleFactor
-        title: "Basic"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Basic")
         model: overview_manager.basicModel
     }
     RemapGrid {
@@ -23,7 +23,7 @@ Item {
         id: underSwitch
         x: 265 * scaleFactor
         y: 30 * scaleFactor
-        title: "Under-switch Light"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Under-switch Light")
         model: overview_manager.underSwitchLightModel
     }
     OverviewSection {
@@ -33,14 +33,14 @@ Item {
         anchors.topMargin: 14 * scaleFactor
         visible: panel.isDiy
         height: visible ? implicitHeight : 0
-        title: "Decorative light"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Decorative light")
         model: overview_manager.decorativeLightModel
     }
     OverviewSection {
         x: 265 * scaleFactor
         anchors.top: decorative.bottom
         anchors.topMargin: 14 * scaleFactor
-        title: "Software settings"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Software settings")
         model: overview_manager.softwareSettingsModel
     }
     OverviewSection {
@@ -48,7 +48,7 @@ Item {
         x: 500 * scaleFactor
         y: 30 * scaleFactor
         visible: panel.isDiy
-        title: "Side Light"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Side Light")
         model: overview_manager.sideLightModel
     }
     OverviewSection {
@@ -56,7 +56,7 @@ Item {
         anchors.top: side.bottom
         anchors.topMargin: 14 * scaleFactor
         visible: panel.isDiy
-        title: "Charging light"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Charging light")
         model: overview_manager.chargingLightModel
     }
 }

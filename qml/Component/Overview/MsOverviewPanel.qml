@@ -34,7 +34,7 @@ Item {
         OverviewSection {
             id: basic
             x: 30 * scaleFactor
-            title: "Basic"
+            title: QT_TRANSLATE_NOOP("OverviewSection", "Basic")
             model: overview_manager.basicModel
             rowSpacing: mouseTab.rowSpacing
         }
@@ -43,7 +43,7 @@ Item {
             x: 30 * scaleFactor
             anchors.top: basic.bottom
             anchors.topMargin: 20 * scaleFactor
-            title: "DPI"
+            title: QT_TRANSLATE_NOOP("OverviewSection", "DPI")
             model: overview_manager.dpiModel
             rowSpacing: mouseTab.rowSpacing
         }
@@ -51,7 +51,7 @@ Item {
             x: 30 * scaleFactor
             anchors.top: dpi.bottom
             anchors.topMargin: 20 * scaleFactor
-            title: "Software settings"
+            title: QT_TRANSLATE_NOOP("OverviewSection", "Software settings")
             model: overview_manager.softwareSettingsModel
             rowSpacing: mouseTab.rowSpacing
         }
@@ -61,7 +61,7 @@ Item {
             x: 30 * scaleFactor
             y: 292 * scaleFactor
             visible: oled.rowCount > 0
-            title: "OLED settings"
+            title: QT_TRANSLATE_NOOP("OverviewSection", "OLED settings")
             model: overview_manager.oledSettingsModel
             rowSpacing: mouseTab.rowSpacing
         }
@@ -74,7 +74,7 @@ Item {
         }
         OverviewSection {
             x: 500 * scaleFactor
-            title: "Parameter"
+            title: QT_TRANSLATE_NOOP("OverviewSection", "Parameter")
             model: overview_manager.parameterModel
             valueWidth: 110 * scaleFactor
             translateValues: true

@@ -6,6 +6,8 @@ import "../../Theme"
 Column {
     id: section
 
+    // Translated here, in this file's context: the panels mark their titles with
+    // QT_TRANSLATE_NOOP("OverviewSection", ...) so that lupdate collects them.
     property string title
     property var model: null
     property real keyWidth: 100 * scaleFactor

@@ -11,24 +11,24 @@ Item {
 
     OverviewSection {
         x: 30 * scaleFactor
-        title: "Basic"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Basic")
         model: station_overview_manager.basicModel
     }
     OverviewSection {
         x: 266 * scaleFactor
-        title: "Light strip"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Light strip")
         model: station_overview_manager.lightStripModel
     }
     OverviewSection {
         x: 500 * scaleFactor
         visible: station_overview_manager.hasNameplate && !tab.isPlusHub
-        title: "Nameplate light"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Nameplate light")
         model: station_overview_manager.nameplateLightModel
     }
     OverviewSection {
         x: 500 * scaleFactor
         visible: !station_overview_manager.hasNameplate && !tab.isPlusHub
-        title: "Screen"
+        title: QT_TRANSLATE_NOOP("OverviewSection", "Screen")
         model: station_overview_manager.screenModel
     }
 }

@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -59,6 +65,78 @@ QStringList checkedRows(LanguageModel *model)
     return rows;
 }
 
+struct SourceText {
+    QString context;
+    QString source;
+    QString comment;
+};
+
+// Every text the sources hold, as lupdate collects them for the catalogues.
+QVector<SourceText> sourceTexts(QString *error)
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("all.ts"));
+    const QString root = QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../..");
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"),
+                  {"-recursive", "-locations", "none", root + "/src", root + "/qml", "-ts", ts});
+    if (!lupdate.waitForFinished(60000) || lupdate.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QVector<SourceText> texts;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            SourceText text{context, {}, {}};
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source"))
+                    text.source = xml.readElementText();
+                else if (xml.name() == QLatin1String("comment"))
+                    text.comment = xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+            texts.append(text);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return texts;
+}
+
+// The compiled catalogue the application ships, where the application looks for it.
+QString shippedCatalogue(const QString &locale)
+{
+    return QFileInfo(orvane::test::orvaneBinaryPath()).absolutePath() +
+           QStringLiteral("/translations/orvane_") + locale + QStringLiteral(".qm");
+}
+
+QString translated(const QTranslator &translator, const SourceText &text)
+{
+    return translator.translate(text.context.toUtf8().constData(), text.source.toUtf8().constData(),
+                                text.comment.isEmpty() ? nullptr : text.comment.toUtf8().constData());
+}
+
+// The blanks at both ends of a text, which join it to the texts beside it.
+QString edgeSpaces(const QString &text)
+{
+    static const QRegularExpression lead(QStringLiteral("^\\s*"));
+    static const QRegularExpression trail(QStringLiteral("\\s*$"));
+    return lead.match(text).captured() + QLatin1Char('|') + trail.match(text).captured();
+}
+
 QStringList names(LanguageModel *model)
 {
     QStringList result;
@@ -73,6 +151,84 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QString error;
+        m_sourceTexts = sourceTexts(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(m_sourceTexts.size() > 100);
+    }
+
+    // Each shipped catalogue translates every text of the sources (English ones mostly as
+    // themselves), keeping the blanks that glue a text to its neighbours ("Scroll " + 3 + " lines").
+    // An empty catalogue, or one built before texts were added, fails here.
+    void shippedCatalogueIsComplete_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"})
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+    void shippedCatalogueIsComplete()
+    {
+        QFETCH(QString, locale);
+        QTranslator translator;
+        QVERIFY2(translator.load(shippedCatalogue(locale)), qPrintable(shippedCatalogue(locale)));
+        QStringList missing;
+        QStringList blanks;
+        for (const SourceText &text : qAsConst(m_sourceTexts)) {
+            const QString translation = translated(translator, text);
+            if (translation.isEmpty())
+                missing << text.context + QStringLiteral(": ") + text.source;
+            else if (edgeSpaces(translation) != edgeSpaces(text.source))
+                blanks << text.context + QStringLiteral(": \"") + translation + QLatin1Char('"');
+        }
+        const QString first = missing.value(0);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts untranslated, first: %3")
+                                                   .arg(missing.size())
+                                                   .arg(m_sourceTexts.size())
+                                                   .arg(first)));
+        QVERIFY2(blanks.isEmpty(), qPrintable(blanks.join(QStringLiteral(", "))));
+    }
+
+    // Texts a user meets first, in each place of the shell, read in a language other than English.
+    void shellTextsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const struct {
+            const char *place, *context, *source;
+        } texts[] = {
+            {"title bar", "WindowTitleBar", "Homepage"},
+            {"title bar tooltip", "WindowTitleBar", "Minimize"},
+            {"Settings tab", "ConfigSetManager", "Language"},
+            {"Settings option", "AboutTheDriverPage", "Minimize to system tray on close"},
+            {"tray menu", "TrayIconMenu", "Open Orvane"},
+            {"tray menu", "TrayIconMenu", "Quit"},
+            {"toast", "ReadDataHandler", "Failed to read macros"},
+            {"switch pop-up", "ViewHandler", "Switch DPI successfully"},
+            {"device page", "DeviceManager", "Lighting"},
+        };
+        for (const char *locale : {"zh_CN", "zh_TW", "ja_JP", "ko_KR"}) {
+            for (const auto &t : texts) {
+                QTest::addRow("%s %s \"%s\"", locale, t.place, t.source)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(t.context)
+                    << QString::fromLatin1(t.source);
+            }
+        }
+    }
+    void shellTextsAreTranslated()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QTranslator translator;
+        QVERIFY2(translator.load(shippedCatalogue(locale)), qPrintable(shippedCatalogue(locale)));
+        const QString translation = translated(translator, {context, source, {}});
+        QVERIFY2(!translation.isEmpty(), "no translation");
+        QVERIFY2(translation != source, qPrintable(translation));
+    }
+
     void storedLanguage_data()
     {
         // Of the two Simplified Chinese catalogues the one the folder lists last is in force.
@@ -179,9 +335,11 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("language");
         QTest::newRow("Japanese") << "ja_JP"
-                                  << "en_US";
+                                  << "ja_JP";
+        QTest::newRow("Japanese, no country") << "ja"
+                                              << "ja_JP";
         QTest::newRow("Korean") << "ko_KR"
-                                << "en_US";
+                                << "ko_KR";
         QTest::newRow("German") << "de_DE"
                                 << "en_US";
         QTest::newRow("British") << "en_GB"
@@ -190,10 +348,12 @@ private slots:
                            << "en_US";
         QTest::newRow("Simplified Chinese") << "zh_CN"
                                             << "zh_CN";
-        QTest::newRow("Taiwan") << "zh_TW"
-                                << "zh_CN";
-        QTest::newRow("Hong Kong") << "zh_HK"
+        QTest::newRow("Singapore") << "zh_SG"
                                    << "zh_CN";
+        QTest::newRow("Taiwan") << "zh_TW"
+                                << "zh_TW";
+        QTest::newRow("Hong Kong") << "zh_HK"
+                                   << "zh_TW";
     }
     void firstStartLanguage()
     {
@@ -209,7 +369,8 @@ private slots:
         LanguageManager manager(nullptr, settings.get());
         const QString stored = storedSettings().value("Language").toString();
         QCOMPARE(stored, LanguageHandler::firstStartLanguage(QLocale::system()));
-        QCOMPARE(manager.optLanguageIndex(), stored == QLatin1String("zh_CN") ? 0 : 1);
+        const QStringList rows{"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
+        QCOMPARE(manager.optLanguageIndex(), rows.indexOf(stored));
     }
 
     void removeRows_data()
@@ -295,6 +456,9 @@ private slots:
         QVERIFY(!model.insertRows(4, 1));
         QCOMPARE(model.rowCount(model.index(0)), 0);
     }
+
+private:
+    QVector<SourceText> m_sourceTexts;
 };
 
 ORVANE_TEST_MAIN(TestLanguage)

@@ -379,9 +379,11 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::newRow("Japanese system") << "ja_JP.UTF-8"
-                                         << "en_US";
+                                         << "ja_JP";
         QTest::newRow("Taiwanese system") << "zh_TW.UTF-8"
-                                          << "zh_CN";
+                                          << "zh_TW";
+        QTest::newRow("Simplified Chinese system") << "zh_CN.UTF-8"
+                                                   << "zh_CN";
     }
     void firstStartSettings()
     {
