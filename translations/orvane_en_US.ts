@@ -1023,6 +1023,10 @@ protocol</translation>
         <source>ble</source>
         <translation>Bluetooth</translation>
     </message>
+    <message>
+        <source>Failed to obtain device information</source>
+        <translation>Failed to obtain device information</translation>
+    </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>

@@ -663,6 +663,18 @@ protocol</source>
         <source>(macro)</source>
         <translation>(マクロ)</translation>
     </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>ワイヤレス</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPopup</name>
@@ -673,6 +685,57 @@ protocol</source>
     <message>
         <source>Confirm</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>スイッチ下ライト</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>装飾ライト</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>ソフトウェア設定</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>サイドライト</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>充電ランプ</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED設定</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメーター</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>ライトストリップ</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>ネームプレートライト</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>スクリーン</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1010,22 @@ protocol</source>
     <message>
         <source>Number of images</source>
         <translation>画像の枚数</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>有線</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>ワイヤレス</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information</source>
+        <translation>デバイス情報の取得に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -663,6 +663,18 @@ protocol</source>
         <source>(macro)</source>
         <translation>(매크로)</translation>
     </message>
+    <message>
+        <source>Wired</source>
+        <translation>유선</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>무선</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>블루투스</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPopup</name>
@@ -673,6 +685,57 @@ protocol</source>
     <message>
         <source>Confirm</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewSection</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본 정보</translation>
+    </message>
+    <message>
+        <source>Under-switch Light</source>
+        <translation>스위치 하단 조명</translation>
+    </message>
+    <message>
+        <source>Decorative light</source>
+        <translation>장식 조명</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>소프트웨어 설정</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>측면 조명</translation>
+    </message>
+    <message>
+        <source>Charging light</source>
+        <translation>충전 표시등</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>OLED settings</source>
+        <translation>OLED 설정</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>파라미터</translation>
+    </message>
+    <message>
+        <source>Light strip</source>
+        <translation>라이트 스트립</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>네임플레이트 조명</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1010,22 @@ protocol</source>
     <message>
         <source>Number of images</source>
         <translation>이미지 수</translation>
+    </message>
+    <message>
+        <source>Wired</source>
+        <translation>유선</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>무선</translation>
+    </message>
+    <message>
+        <source>ble</source>
+        <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>Failed to obtain device information</source>
+        <translation>장치 정보를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>

@@ -1022,6 +1022,10 @@ protocol</source>
         <source>ble</source>
         <translation>蓝牙</translation>
     </message>
+    <message>
+        <source>Failed to obtain device information</source>
+        <translation>获取设备信息失败</translation>
+    </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>

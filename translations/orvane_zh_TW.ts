@@ -1022,6 +1022,10 @@ protocol</source>
         <source>ble</source>
         <translation>藍牙</translation>
     </message>
+    <message>
+        <source>Failed to obtain device information</source>
+        <translation>無法取得裝置資訊</translation>
+    </message>
 </context>
 <context>
     <name>SystemTrayIcon</name>
