@@ -1,13 +1,13 @@
-#include "app/applog.h"
-#include "app/buildconstants.h"
-#include "app/edition.h"
-#include "app/filelog.h"
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
+#include "core/edition.h"
+#include "core/filelog.h"
 
 #include <QIcon>
 

@@ -2,14 +2,14 @@
 
 #include "platform/os/atomicfile.h"
 
-#include "app/applog.h"
-#include "app/buildconstants.h"
-#include "app/configengine.h"
-#include "app/edition.h"
-#include "app/languagemanager.h"
 #include "app/mquickview.h"
-#include "app/serviceurls.h"
-#include "app/updatemanager.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/edition.h"
+#include "core/languagemanager.h"
+#include "core/serviceurls.h"
+#include "core/updatemanager.h"
 #include "platform/os/autostartxdg.h"
 
 #include <QCoreApplication>

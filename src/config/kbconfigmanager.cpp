@@ -1,7 +1,7 @@
 #include "config/kbconfigmanager.h"
 
-#include "app/pointercenter.h"
 #include "config/kbprofile.h"
+#include "device/pointercenter.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "config/msconfigmanager.h"
 #include "config/msconfigcurrent.h"
 
-#include "app/pointercenter.h"
+#include "device/pointercenter.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

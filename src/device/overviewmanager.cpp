@@ -1,9 +1,9 @@
 #include "device/overviewmanager.h"
 
-#include "app/buildconstants.h"
-#include "app/configengine.h"
 #include "app/mquickview.h"
-#include "app/namemapping.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/namemapping.h"
 #include "device/devicelog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"

@@ -1,4 +1,4 @@
-#include "app/deviceconfigengine.h"
+#include "core/deviceconfigengine.h"
 #include "testhome.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/httpdownload.h"
+#include "core/httpdownload.h"
 #include "fakeservices.h"
 #include "testhome.h"
 

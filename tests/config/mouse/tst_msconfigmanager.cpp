@@ -1,6 +1,6 @@
-#include "app/deviceconfigengine.h"
-#include "app/pointercenter.h"
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
+#include "device/pointercenter.h"
 #include "transfertesting.h"
 
 #include <QDirIterator>

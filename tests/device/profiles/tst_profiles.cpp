@@ -1,5 +1,5 @@
 // Readers of the device profiles, the key-code table and the layout tables, on small fixtures.
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/keyboarddatahandler.h"
 #include "testhome.h"
 

@@ -1,5 +1,5 @@
 // The compiled-in device data: key-code table, key-choice tables, device profiles and their pictures.
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/interactivemanager.h"
 #include "device/keyboarddatahandler.h"
 #include "testhome.h"

@@ -1,8 +1,8 @@
 #include "httpdownload.h"
 
-#include "app/applog.h"
-#include "app/configengine.h"
-#include "app/transferaddress.h"
+#include "core/applog.h"
+#include "core/configengine.h"
+#include "core/transferaddress.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 
-#include "app/configengine.h"
+#include "core/configengine.h"
 #include "device/devicelog.h"
 #include "device/keyboarddatahandler.h"
 

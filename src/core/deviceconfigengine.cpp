@@ -1,9 +1,9 @@
-#include "app/deviceconfigengine.h"
+#include "core/deviceconfigengine.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 #include "platform/os/atomicfile.h"
 
-#include "app/buildconstants.h"
+#include "core/buildconstants.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "app/languagemanager.h"
+#include "core/languagemanager.h"
 
-#include "app/languagehandler.h"
 #include "app/mquickview.h"
+#include "core/languagehandler.h"
 
 #include <QLocale>
 #include <QQmlEngine>

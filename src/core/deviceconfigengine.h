@@ -1,5 +1,5 @@
 #pragma once
-#include "app/configengine.h"
+#include "core/configengine.h"
 
 #include <QJsonDocument>
 #include <QSet>
