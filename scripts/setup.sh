@@ -41,5 +41,6 @@ orvane_check_sources() {
     grep -E '\.qml:' <<<"$out" | sed 's/^/qmllint: /' >&2
     failed=1
   }
+  bash "$ROOT/scripts/check-layers.sh" || failed=1
   return $failed
 }

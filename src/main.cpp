@@ -8,6 +8,7 @@
 #include "core/buildconstants.h"
 #include "core/edition.h"
 #include "core/filelog.h"
+#include "device/pointercenter.h"
 
 #include <QIcon>
 
@@ -35,8 +36,8 @@ int main(int argc, char *argv[])
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
-    KbConfigManager::registerConverter();
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

@@ -90,6 +90,8 @@ ViewHandler::ViewHandler(QWindow *parent)
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
     m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+    connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
+            &DeviceListManager::scaleFactorChanged);
 
     m_configSetManager = new ConfigSetManager(this, m_languageManager);
 

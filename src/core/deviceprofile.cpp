@@ -1,8 +1,7 @@
 #include "core/deviceprofile.h"
 
+#include "core/applog.h"
 #include "core/configengine.h"
-#include "device/devicelog.h"
-#include "device/keyboarddatahandler.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -12,17 +11,22 @@
 namespace DeviceProfile
 {
 
+QString profileFolder()
+{
+    return QStringLiteral(":/DeviceProfile/Device");
+}
+
 QString profilePath(const QString &deviceName)
 {
     if (deviceName.contains(QLatin1Char('/')) || deviceName.contains(QLatin1Char('\\')) ||
         deviceName.contains(QChar(0)) || deviceName.contains(QLatin1String(".."))) {
-        qCDebug(lcDevice).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
-                                    << deviceName;
+        qCDebug(lcApp).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
+                                 << deviceName;
         return QString();
     }
     QString fileName = deviceName;
     fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
-    return KeyBoardDataHandler::profileFolder() + QLatin1Char('/') + fileName + QLatin1String(".json");
+    return profileFolder() + QLatin1Char('/') + fileName + QLatin1String(".json");
 }
 
 bool readJsonObject(const QString &path, QJsonObject *object)

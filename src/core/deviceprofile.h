@@ -25,6 +25,9 @@ struct LightModeEntry {
 namespace DeviceProfile
 {
 
+// The folder of the compiled-in device profiles.
+QString profileFolder();
+
 // ":/DeviceProfile/Device/" + the name with every blank as "-" + ".json". A name that could leave the
 // profile folder ("/", "\", NUL or "..") has no profile: the result is empty and one debug line says so.
 QString profilePath(const QString &deviceName);

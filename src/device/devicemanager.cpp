@@ -1,13 +1,13 @@
 #include "device/devicemanager.h"
 
-#include "app/configsetmanager.h"
-#include "app/mquickview.h"
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
 #include "core/languagemanager.h"
 #include "core/mqmllistmodel.h"
 #include "core/promptmanager.h"
 #include "core/updatemanager.h"
+#include "core/version.h"
+#include "core/viewstate.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
@@ -62,7 +62,7 @@ DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataH
       m_language(language)
 {
     m_updateManager = new UpdateManager(this);
-    m_overviewManager = new OverviewManager(qobject_cast<MQuickView *>(view), this);
+    m_overviewManager = new OverviewManager(view, this);
     m_stationOverviewManager = new StationOverviewManager(this);
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
@@ -172,7 +172,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
     const QVariantMap current = reply.value(QStringLiteral("DataMap")).toMap();
     int id = number(current, "ConfigID");
     if (QLatin1String(AppEdition) == QLatin1String("Zizivivaz")) {
-        const auto *view = qobject_cast<MQuickView *>(m_view.data());
+        const ViewState *view = viewStateOf(m_view.data());
         // Logged-in users have their own profiles five places further on.
         if (view && view->loginSuccess() && view->permission() != 3 &&
             number(device->getDeviceInfo(), "ChipType") == 11) {
@@ -357,7 +357,7 @@ QObject *DeviceManager::publishedManager(const QString &name) const
 
 int DeviceManager::permission() const
 {
-    const auto *view = qobject_cast<const MQuickView *>(m_view.data());
+    const ViewState *view = viewStateOf(m_view.data());
     return view ? view->permission() : 3;
 }
 
@@ -412,7 +412,7 @@ void DeviceManager::onFailNumber(int failNumber)
 
 bool DeviceManager::isNewerVersion(const QString &a, const QString &b)
 {
-    return ConfigSetManager::isNewerVersion(a, b);
+    return Version::isNewer(a, b);
 }
 
 void DeviceManager::requiresForcedUpgrade()

@@ -86,7 +86,7 @@ KeyBoardDataHandler::KeyBoardDataHandler(QObject *parent) : QObject(parent) {}
 
 QString KeyBoardDataHandler::profileFolder()
 {
-    return QStringLiteral(":/DeviceProfile/Device");
+    return DeviceProfile::profileFolder();
 }
 
 QString KeyBoardDataHandler::tableFolder()

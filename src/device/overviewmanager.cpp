@@ -1,9 +1,9 @@
 #include "device/overviewmanager.h"
 
-#include "app/mquickview.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/namemapping.h"
+#include "core/viewstate.h"
 #include "device/devicelog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickView>
 #include <QSet>
 
 namespace
@@ -111,7 +112,7 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 }
 } // namespace OverviewProfile
 
-OverviewManager::OverviewManager(MQuickView *view, QObject *parent)
+OverviewManager::OverviewManager(QQuickView *view, QObject *parent)
     : QObject(parent), m_view(view), m_basicModel(new OverviewModel(this)),
       m_underSwitchLightModel(new OverviewModel(this)), m_sideLightModel(new OverviewModel(this)),
       m_decorativeLightModel(new OverviewModel(this)), m_chargingLightModel(new OverviewModel(this)),
@@ -399,7 +400,8 @@ void OverviewManager::fillDpiModel()
 
 void OverviewManager::fillSoftwareSettingsModel()
 {
-    ConfigEngine *config = m_view ? m_view->configEngine() : nullptr;
+    const ViewState *state = viewStateOf(m_view.data());
+    ConfigEngine *config = state ? state->configEngine() : nullptr;
     if (!config)
         return;
     const QString userControl =

@@ -63,7 +63,11 @@ class TestKeyboardOpen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { KbConfigManager::registerConverter(); }
+    void initTestCase()
+    {
+        PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType,
+                                                         &KbConfigManager::create);
+    }
     void init();
     void cleanup();
     void openingWritesTheStoredProfileOnce_data();

@@ -146,7 +146,7 @@ private slots:
 void TestMsConfigManager::initTestCase()
 {
     MessageLog::install(MessageLog::KeepDebugQuiet);
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
 }
 
 void TestMsConfigManager::init()

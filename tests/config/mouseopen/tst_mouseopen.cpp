@@ -87,7 +87,7 @@ private:
 
 void TestMouseOpen::initTestCase()
 {
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
 }
 
 void TestMouseOpen::init()

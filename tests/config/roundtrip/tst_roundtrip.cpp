@@ -61,7 +61,7 @@ private:
 
 void TestRoundTrip::initTestCase()
 {
-    KbConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     m_tasks.start();
 }
 
