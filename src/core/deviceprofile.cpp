@@ -2,6 +2,7 @@
 
 #include "core/applog.h"
 #include "core/configengine.h"
+#include "platform/os/safepath.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -18,8 +19,7 @@ QString profileFolder()
 
 QString profilePath(const QString &deviceName)
 {
-    if (deviceName.contains(QLatin1Char('/')) || deviceName.contains(QLatin1Char('\\')) ||
-        deviceName.contains(QChar(0)) || deviceName.contains(QLatin1String(".."))) {
+    if (!SafePath::isPlainComponent(deviceName)) {
         qCDebug(lcApp).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
                                  << deviceName;
         return QString();
