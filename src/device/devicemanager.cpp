@@ -5,6 +5,7 @@
 #include "core/languagemanager.h"
 #include "core/mqmllistmodel.h"
 #include "core/promptmanager.h"
+#include "core/setifchanged.h"
 #include "core/updatemanager.h"
 #include "core/version.h"
 #include "core/viewstate.h"
@@ -593,28 +594,86 @@ void DeviceManager::clearSelectedKey()
 
 // --- Properties -----------------------------------------------------------------------------------
 
-#define DEVICE_MANAGER_SETTER(Setter, member, Type, signal)                                                  \
-    void DeviceManager::Setter(Type value)                                                                   \
-    {                                                                                                        \
-        if (member == value)                                                                                 \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
+void DeviceManager::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_deviceName, value))
+        emit deviceNameChanged();
+}
 
-DEVICE_MANAGER_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
-DEVICE_MANAGER_SETTER(setDeviceType, m_deviceType, int, deviceTypeChanged)
-DEVICE_MANAGER_SETTER(setChipType, m_chipType, int, chipTypeChanged)
-DEVICE_MANAGER_SETTER(setConnectType, m_connectType, const QString &, connectTypeChanged)
-DEVICE_MANAGER_SETTER(setInited, m_inited, bool, initedChanged)
-DEVICE_MANAGER_SETTER(setStationEnter, m_stationEnter, bool, stationEnterChanged)
-DEVICE_MANAGER_SETTER(setVisible, m_visible, bool, visibleChanged)
-DEVICE_MANAGER_SETTER(setPageIndex, m_pageIndex, int, pageIndexChanged)
-DEVICE_MANAGER_SETTER(setEnterModuleID, m_enterModuleID, int, enterModuleIDChanged)
-DEVICE_MANAGER_SETTER(setPerformanceTest, m_performanceTest, bool, performanceTestChanged)
-DEVICE_MANAGER_SETTER(setFirmwareUpdated, m_firmwareUpdated, bool, firmwareUpdatedChanged)
-DEVICE_MANAGER_SETTER(setDongleUpdated, m_dongleUpdated, bool, dongleUpdatedChanged)
-DEVICE_MANAGER_SETTER(setIsForceUpgrade, m_isForceUpgrade, bool, isForceUpgradeChanged)
-DEVICE_MANAGER_SETTER(setIsDeviceResponsive, m_isDeviceResponsive, bool, isDeviceResponsiveChanged)
+void DeviceManager::setDeviceType(int value)
+{
+    if (setIfChanged(m_deviceType, value))
+        emit deviceTypeChanged();
+}
 
-#undef DEVICE_MANAGER_SETTER
+void DeviceManager::setChipType(int value)
+{
+    if (setIfChanged(m_chipType, value))
+        emit chipTypeChanged();
+}
+
+void DeviceManager::setConnectType(const QString &value)
+{
+    if (setIfChanged(m_connectType, value))
+        emit connectTypeChanged();
+}
+
+void DeviceManager::setInited(bool value)
+{
+    if (setIfChanged(m_inited, value))
+        emit initedChanged();
+}
+
+void DeviceManager::setStationEnter(bool value)
+{
+    if (setIfChanged(m_stationEnter, value))
+        emit stationEnterChanged();
+}
+
+void DeviceManager::setVisible(bool value)
+{
+    if (setIfChanged(m_visible, value))
+        emit visibleChanged();
+}
+
+void DeviceManager::setPageIndex(int value)
+{
+    if (setIfChanged(m_pageIndex, value))
+        emit pageIndexChanged();
+}
+
+void DeviceManager::setEnterModuleID(int value)
+{
+    if (setIfChanged(m_enterModuleID, value))
+        emit enterModuleIDChanged();
+}
+
+void DeviceManager::setPerformanceTest(bool value)
+{
+    if (setIfChanged(m_performanceTest, value))
+        emit performanceTestChanged();
+}
+
+void DeviceManager::setFirmwareUpdated(bool value)
+{
+    if (setIfChanged(m_firmwareUpdated, value))
+        emit firmwareUpdatedChanged();
+}
+
+void DeviceManager::setDongleUpdated(bool value)
+{
+    if (setIfChanged(m_dongleUpdated, value))
+        emit dongleUpdatedChanged();
+}
+
+void DeviceManager::setIsForceUpgrade(bool value)
+{
+    if (setIfChanged(m_isForceUpgrade, value))
+        emit isForceUpgradeChanged();
+}
+
+void DeviceManager::setIsDeviceResponsive(bool value)
+{
+    if (setIfChanged(m_isDeviceResponsive, value))
+        emit isDeviceResponsiveChanged();
+}
