@@ -116,6 +116,8 @@ void TestSafePath::replacedForm_data()
                                                       << "a_b";
     QTest::newRow("mouse: upload name of the parent folder") << ".."
                                                              << "_.";
+    QTest::newRow("mouse: device of the parent folder, no upload name") << ".."
+                                                                        << "_.";
     QTest::newRow("mouse: profile climbing up") << "../../evil"
                                                 << "_._.._evil";
     QTest::newRow("mouse: backslash and control characters, device") << "a\\b\n"
