@@ -1,4 +1,4 @@
-# Build constants: compile-time texts carried by src/app/buildconstants.h.
+# Build constants: compile-time texts carried by src/core/buildconstants.h.
 set(ORVANE_EDITION "Audio" CACHE STRING "Edition: Audio, Office, Game, General, Zizivivaz")
 set(ORVANE_REGION "0" CACHE STRING "Market code: 0 mainland China, 1 global")
 set(ORVANE_VERSION "1.0.2" CACHE STRING "Application version")
@@ -22,5 +22,5 @@ set(ORVANE_ISVEL_COPYRIGHT "© 2024 Isvel" CACHE STRING "Copyright notice of the
 set(ORVANE_LICENCE_URL "https://www.qt.io/licensing/open-source-lgpl-obligations" CACHE STRING
     "Open source licence page on the About page")
 
-configure_file(${PROJECT_SOURCE_DIR}/src/app/buildconstants.h.in
-               ${PROJECT_BINARY_DIR}/src/app/buildconstants.h @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/core/buildconstants.h.in
+               ${PROJECT_BINARY_DIR}/src/core/buildconstants.h @ONLY)

@@ -3,11 +3,12 @@
 
 set_property(GLOBAL PROPERTY ORVANE_LIBRARIES "")
 
-# orvane_add_folder(<name> [LIBS ...])
+# orvane_add_folder(<name> [LIBS ...] [PRIVATE ...])
 # The static library orvane_<name> from every .cpp/.h in the calling folder (none yet: no library).
-# Every library links into the orvane binary. LIBS names what the folder depends on.
+# Every library links into the orvane binary. LIBS names what the folder's headers expose, PRIVATE what
+# only its sources use; a folder names only libraries of lower layers (docs/architecture.md).
 function(orvane_add_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
@@ -17,13 +18,20 @@ function(orvane_add_folder name)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt5::Core)
-  foreach(lib IN LISTS ARG_LIBS)
-    if(lib MATCHES "::")
-      target_link_libraries(${target} PUBLIC ${lib})
+  foreach(scope PUBLIC PRIVATE)
+    if(scope STREQUAL "PUBLIC")
+      set(libs ${ARG_LIBS})
     else()
-      # Folder libraries may not exist yet; link them once they do.
-      target_link_libraries(${target} PUBLIC $<TARGET_NAME_IF_EXISTS:orvane_${lib}>)
+      set(libs ${ARG_PRIVATE})
     endif()
+    foreach(lib IN LISTS libs)
+      if(lib MATCHES "::")
+        target_link_libraries(${target} ${scope} ${lib})
+      else()
+        # Folder libraries may not exist yet; link them once they do.
+        target_link_libraries(${target} ${scope} $<TARGET_NAME_IF_EXISTS:orvane_${lib}>)
+      endif()
+    endforeach()
   endforeach()
   set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${target})
 endfunction()

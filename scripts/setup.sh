@@ -43,5 +43,6 @@ orvane_check_sources() {
   }
   bash "$ROOT/scripts/check-qml-colours.sh" || failed=1
   bash "$ROOT/scripts/check-translations.sh" || failed=1
+  bash "$ROOT/scripts/check-layers.sh" || failed=1
   return $failed
 }

@@ -1,13 +1,14 @@
-#include "app/applog.h"
-#include "app/buildconstants.h"
-#include "app/edition.h"
-#include "app/filelog.h"
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
+#include "core/edition.h"
+#include "core/filelog.h"
+#include "device/pointercenter.h"
 
 #include <QIcon>
 
@@ -35,8 +36,8 @@ int main(int argc, char *argv[])
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
-    KbConfigManager::registerConverter();
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

@@ -1,6 +1,6 @@
 #include "account/loginmanager.h"
 
-LoginManager::LoginManager(ViewHandler *view, QObject *parent) : QObject(parent), m_view(view) {}
+LoginManager::LoginManager(ViewHandler *view, QObject *parent) : AccountLogin(parent), m_view(view) {}
 
 void LoginManager::stopScanPolling() {}
 

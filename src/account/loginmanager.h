@@ -1,4 +1,6 @@
 #pragma once
+#include "device/accountlogin.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -7,7 +9,7 @@ class ViewHandler;
 
 // The account login as the main window and the scene see it. Signing in against the account
 // service comes with the accounts subsystem; until then nobody is ever logged in.
-class LoginManager : public QObject
+class LoginManager : public AccountLogin
 {
     Q_OBJECT
     Q_PROPERTY(bool loginSuccess READ loginSuccess NOTIFY loginSuccessChanged)
@@ -21,13 +23,12 @@ public:
     Q_INVOKABLE void stopScanPolling();
     Q_INVOKABLE void setRegisSuccess(bool newRegisSuccess);
 
-    virtual QVariantMap loginUser(const QString &username, const QString &password);
-    virtual QString decodeStoredPassword(const QString &stored);
+    QVariantMap loginUser(const QString &username, const QString &password) override;
+    QString decodeStoredPassword(const QString &stored) override;
 
 signals:
     void loginSuccessChanged();
     void regisSuccessChanged();
-    void logStateChanged(int permission, bool in);
     void weixinLoginSuccess();
     void bindSuccessful();
 

@@ -2,14 +2,15 @@
 
 #include "platform/os/atomicfile.h"
 
-#include "app/applog.h"
-#include "app/buildconstants.h"
-#include "app/configengine.h"
-#include "app/edition.h"
-#include "app/languagemanager.h"
 #include "app/mquickview.h"
-#include "app/serviceurls.h"
-#include "app/updatemanager.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/edition.h"
+#include "core/languagemanager.h"
+#include "core/serviceurls.h"
+#include "core/updatemanager.h"
+#include "core/version.h"
 #include "platform/os/autostartxdg.h"
 
 #include <QCoreApplication>
@@ -435,20 +436,7 @@ bool ConfigSetManager::isNewerVersion(const QString &remote) const
 
 bool ConfigSetManager::isNewerVersion(const QString &remote, const QString &current)
 {
-    // An unknown version is never newer, nor older.
-    if (remote.isEmpty() || current.isEmpty())
-        return false;
-    const QStringList remoteParts = remote.split(QLatin1Char('.'));
-    const QStringList currentParts = current.split(QLatin1Char('.'));
-    const int count = qMax(remoteParts.size(), currentParts.size());
-    for (int i = 0; i < count; ++i) {
-        // A missing part or one that is not a number counts 0.
-        const qlonglong r = remoteParts.value(i).toLongLong(nullptr, 10);
-        const qlonglong c = currentParts.value(i).toLongLong(nullptr, 10);
-        if (r != c)
-            return r > c;
-    }
-    return false;
+    return Version::isNewer(remote, current);
 }
 
 void ConfigSetManager::getRemoteDriverUpdateLog(bool onlyLatest)

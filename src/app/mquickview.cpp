@@ -1,5 +1,7 @@
 #include "mquickview.h"
 
+#include "core/mainengine.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,8 +18,6 @@ QTimer *cacheTrimTimer()
     static QTimer *timer = new QTimer;
     return timer;
 }
-
-QPointer<QQmlEngine> g_mainEngine;
 
 bool isMaximisedOrFullScreen(Qt::WindowState state)
 {
@@ -179,12 +179,12 @@ void MQuickView::hideEvent(QHideEvent *event)
 MApplicationQuickView::MApplicationQuickView(int radius, int shadowWeight, QWindow *parent)
     : MQuickView(radius, shadowWeight, parent)
 {
-    g_mainEngine = engine();
+    MainEngine::set(engine());
 }
 
 MApplicationQuickView::~MApplicationQuickView() = default;
 
 QQmlEngine *MApplicationQuickView::mainEngine()
 {
-    return g_mainEngine;
+    return MainEngine::get();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/viewstate.h"
+
 #include <QQuickView>
 #include <QRectF>
 
@@ -7,7 +9,7 @@ class QQmlFileSelector;
 
 // Base of every frameless top-level QML window: the window-level state the QML reads, the way back
 // from a minimise to the old place and size, and no rounded corners or shadow while maximised.
-class MQuickView : public QQuickView
+class MQuickView : public QQuickView, public ViewState
 {
     Q_OBJECT
     Q_PROPERTY(int sysSkinType READ sysSkinType WRITE setSysSkinType NOTIFY sysSkinTypeChanged)
@@ -27,11 +29,11 @@ public:
     void setRadius(int radius);
     int shadowWeight() const { return m_shadowWeight; }
     void setShadowWeight(int weight);
-    bool loginSuccess() const { return m_loginSuccess; }
+    bool loginSuccess() const override { return m_loginSuccess; }
     void setLoginSuccess(bool success);
     QString token() const { return m_token; }
     void setToken(const QString &token);
-    int permission() const { return m_permission; }
+    int permission() const override { return m_permission; }
     void setPermission(int permission);
     QString moduleName() const { return m_moduleName; }
     void setModuleName(const QString &name);
@@ -39,7 +41,7 @@ public:
     // Remembers state and geometry so the window comes back as it was.
     Q_INVOKABLE void showMinimized();
 
-    virtual ConfigEngine *configEngine() const { return m_configEngine; }
+    ConfigEngine *configEngine() const override { return m_configEngine; }
     // Every close request of the window; the base hides the window.
     virtual void closeView(QCloseEvent *event);
     virtual void setConfigEngine(ConfigEngine *engine) { m_configEngine = engine; }

@@ -1,6 +1,6 @@
 #include "qtlocalpeer.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

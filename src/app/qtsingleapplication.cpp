@@ -1,6 +1,6 @@
 #include "qtsingleapplication.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 #include "qtlocalpeer.h"
 
 #include <QDebug>

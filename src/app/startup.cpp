@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "app/applog.h"
 #include "app/viewhandler.h"
+#include "core/applog.h"
 
 #include <QDebug>
 #include <QScreen>

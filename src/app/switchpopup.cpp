@@ -1,12 +1,12 @@
 #include "app/switchpopup.h"
 
-#include "app/applog.h"
-#include "app/configengine.h"
-#include "app/languagemanager.h"
 #include "app/switchtexts.h"
 #include "app/systemtrayicon.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "core/applog.h"
+#include "core/configengine.h"
+#include "core/languagemanager.h"
 #include "platform/os/fullscreenprobe.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "app/systemtrayicon.h"
 
-#include "app/applog.h"
-#include "app/buildconstants.h"
-#include "app/configengine.h"
 #include "app/mquickview.h"
 #include "app/switchtexts.h"
 #include "app/traymenumodel.h"
 #include "app/viewhandler.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
 

@@ -1,6 +1,6 @@
 #include "app/thememanager.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 #include "platform/os/systemthemesource.h"
 
 #include <QDebug>

@@ -1,20 +1,20 @@
 #include "viewhandler.h"
 
 #include "account/loginmanager.h"
-#include "app/buildconstants.h"
-#include "app/configengine.h"
 #include "app/configsetmanager.h"
-#include "app/edition.h"
-#include "app/languagemanager.h"
-#include "app/namemapping.h"
-#include "app/pointercenter.h"
-#include "app/promptmanager.h"
 #include "app/qmlregistrations.h"
-#include "app/serviceurls.h"
 #include "app/switchpopup.h"
 #include "app/systemtrayicon.h"
 #include "app/thememanager.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/edition.h"
+#include "core/languagemanager.h"
+#include "core/namemapping.h"
+#include "core/promptmanager.h"
+#include "core/serviceurls.h"
 #include "device/devicelistmanager.h"
+#include "device/pointercenter.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -90,6 +90,8 @@ ViewHandler::ViewHandler(QWindow *parent)
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
     m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+    connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
+            &DeviceListManager::scaleFactorChanged);
 
     m_configSetManager = new ConfigSetManager(this, m_languageManager);
 

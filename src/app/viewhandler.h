@@ -1,8 +1,8 @@
 #pragma once
-#include "app/languagemanager.h"
 #include "app/mquickview.h"
-#include "app/promptmanager.h"
 #include "app/systemtrayicon.h"
+#include "core/languagemanager.h"
+#include "core/promptmanager.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "config/configmanager.h"
 
-#include "app/deviceconfigengine.h"
 #include "config/configlog.h"
+#include "core/deviceconfigengine.h"
 
 #include <QDebug>
 #include <QJsonDocument>

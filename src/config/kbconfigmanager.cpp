@@ -1,12 +1,6 @@
 #include "config/kbconfigmanager.h"
 
-#include "app/pointercenter.h"
 #include "config/kbprofile.h"
-
-namespace
-{
-constexpr int keyboardDeviceType = 0;
-}
 
 KbConfigManager::KbConfigManager(const QString &deviceName, int chipType, QObject *parent)
     : ConfigManager(deviceName, chipType, parent)
@@ -15,12 +9,9 @@ KbConfigManager::KbConfigManager(const QString &deviceName, int chipType, QObjec
 
 KbConfigManager::~KbConfigManager() = default;
 
-void KbConfigManager::registerConverter()
+ConfigManager *KbConfigManager::create(const QString &deviceName, int chipType, QObject *parent)
 {
-    PointerCenter::instance()->registerConfigManager(
-        keyboardDeviceType, [](const QString &name, int chipType, QObject *parent) -> ConfigManager * {
-            return new KbConfigManager(name, chipType, parent);
-        });
+    return new KbConfigManager(deviceName, chipType, parent);
 }
 
 void KbConfigManager::saveConfigValue(const QString &key, const QVariantMap &value)

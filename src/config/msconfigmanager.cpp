@@ -1,15 +1,11 @@
 #include "config/msconfigmanager.h"
 #include "config/msconfigcurrent.h"
 
-#include "app/pointercenter.h"
-
 #include <QJsonArray>
 #include <QJsonValue>
 
 namespace
 {
-
-constexpr int mouseDeviceType = 1;
 
 QString key(const char *latin1)
 {
@@ -449,12 +445,9 @@ MsConfigManager::MsConfigManager(const QString &deviceName, int chipType, QObjec
 
 MsConfigManager::~MsConfigManager() = default;
 
-void MsConfigManager::registerConverter()
+ConfigManager *MsConfigManager::create(const QString &deviceName, int chipType, QObject *parent)
 {
-    PointerCenter::instance()->registerConfigManager(
-        mouseDeviceType, [](const QString &name, int chipType, QObject *parent) -> ConfigManager * {
-            return new MsConfigManager(name, chipType, parent);
-        });
+    return new MsConfigManager(deviceName, chipType, parent);
 }
 
 void MsConfigManager::saveConfigValue(const QString &key, const QVariantMap &value)

@@ -10,8 +10,9 @@ public:
     MsConfigManager(const QString &deviceName, int chipType, QObject *parent = nullptr);
     ~MsConfigManager() override;
 
-    // Makes PointerCenter create this converter for mice (device type 1).
-    static void registerConverter();
+    // The device type this converter serves, and the factory the app registers for it.
+    static constexpr int deviceType = 1;
+    static ConfigManager *create(const QString &deviceName, int chipType, QObject *parent);
 
     void saveConfigValue(const QString &key, const QVariantMap &value) override;
     QVariantMap currentConfig(const QString &key) override;

@@ -2,6 +2,7 @@
 
 #include "device/devicelog.h"
 #include "platform/os/audiodriverplatform.h"
+#include "platform/os/safepath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -38,13 +39,6 @@ QString yesNo(bool on)
 QString fromLocal8Bit(const QByteArray &bytes)
 {
     return QString::fromLocal8Bit(bytes).trimmed();
-}
-
-// A device name becomes one folder name of "default/AudioDriver": nothing that could reach out of it.
-bool isSafeComponent(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0)) && name != QLatin1String("..");
 }
 
 } // namespace
@@ -343,7 +337,8 @@ QString AudioDriverInstaller::localInstallerVersion(const QString &folder, const
 
 void AudioDriverInstaller::zw1Step(const QString &name)
 {
-    if (!isSafeComponent(name)) {
+    // A device name becomes one folder name of "default/AudioDriver": nothing that could reach out of it.
+    if (!SafePath::isPlainComponent(name, SafePath::DotFiles::Refused)) {
         qCDebug(lcDevice) << "[ZW1] device name cannot name an installer folder, skip:" << name;
         return;
     }

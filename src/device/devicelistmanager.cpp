@@ -1,12 +1,13 @@
 #include "device/devicelistmanager.h"
 
-#include "account/loginmanager.h"
-#include "app/buildconstants.h"
-#include "app/configengine.h"
-#include "app/mquickview.h"
-#include "app/pointercenter.h"
-#include "app/viewhandler.h"
 #include "config/configmanager.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/deviceprofile.h"
+#include "core/languagemanager.h"
+#include "core/promptmanager.h"
+#include "core/viewstate.h"
+#include "device/accountlogin.h"
 #include "device/audiodriverinstaller.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
@@ -14,8 +15,8 @@
 #include "device/devicemanager.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
-#include "device/deviceprofile.h"
 #include "device/homeadvertisements.h"
+#include "device/pointercenter.h"
 #include "platform/os/systempower.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
@@ -88,8 +89,7 @@ QVariantMap dataMap(const QVariantMap &reply)
 
 DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
                                      LanguageManager *languageManager, QObject *parent)
-    : QObject(parent), m_view(qobject_cast<MQuickView *>(view)), m_promptManager(promptManager),
-      m_languageManager(languageManager)
+    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager)
 {
     DeviceDataInfo::registerMetaType();
     m_model = new DeviceModel(nullptr);
@@ -134,11 +134,8 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
             &DeviceListManager::audioDriverNeedRestart);
 
-    if (auto *viewHandler = qobject_cast<ViewHandler *>(view))
-        connect(viewHandler, &ViewHandler::scaleFactorChanged, this, &DeviceListManager::scaleFactorChanged);
-
-    if (LoginManager *login = PointerCenter::instance()->loginManager())
-        connect(login, &LoginManager::logStateChanged, this, &DeviceListManager::onLogStateChanged);
+    if (AccountLogin *login = PointerCenter::instance()->loginManager())
+        connect(login, &AccountLogin::logStateChanged, this, &DeviceListManager::onLogStateChanged);
 
     QTimer::singleShot(kAutomaticLoginDelayMs, this, &DeviceListManager::automaticLogin);
 }
@@ -164,17 +161,20 @@ DeviceManager *DeviceListManager::deviceManager() const
 
 ConfigEngine *DeviceListManager::configEngine() const
 {
-    return m_view ? m_view->configEngine() : nullptr;
+    const ViewState *state = viewStateOf(m_view.data());
+    return state ? state->configEngine() : nullptr;
 }
 
 bool DeviceListManager::loginSuccess() const
 {
-    return m_view && m_view->loginSuccess();
+    const ViewState *state = viewStateOf(m_view.data());
+    return state && state->loginSuccess();
 }
 
 int DeviceListManager::permission() const
 {
-    return m_view ? m_view->permission() : 3;
+    const ViewState *state = viewStateOf(m_view.data());
+    return state ? state->permission() : 3;
 }
 
 // --- Properties --------------------------------------------------------------------------------
@@ -561,7 +561,7 @@ void DeviceListManager::automaticLogin()
     const QJsonValue isLogin = engine->value(QStringLiteral("IsLogin"), false);
     if (!isLogin.isString() || isLogin.toString() != QLatin1String("true"))
         return;
-    LoginManager *login = PointerCenter::instance()->loginManager();
+    AccountLogin *login = PointerCenter::instance()->loginManager();
     if (!login) {
         qCInfo(lcDevice) << "DeviceListManager: automatic login skipped, no login manager";
         return;

@@ -16,7 +16,6 @@ class DeviceHandler;
 class DeviceInfo;
 class DeviceManager;
 class LanguageManager;
-class MQuickView;
 class PromptManager;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -119,7 +118,7 @@ private:
     void automaticLogin();
     void onHomeAdReply(QNetworkReply *reply, quint64 generation, const QString &terminalType);
 
-    QPointer<MQuickView> m_view;
+    QPointer<QQuickView> m_view;
     QPointer<PromptManager> m_promptManager;
     LanguageManager *m_languageManager;
     DeviceHandler *m_deviceHandler = nullptr;

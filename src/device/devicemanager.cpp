@@ -1,19 +1,20 @@
 #include "device/devicemanager.h"
 
-#include "app/buildconstants.h"
-#include "app/configsetmanager.h"
-#include "app/languagemanager.h"
-#include "app/mqmllistmodel.h"
-#include "app/mquickview.h"
-#include "app/pointercenter.h"
-#include "app/promptmanager.h"
-#include "app/updatemanager.h"
 #include "config/configmanager.h"
+#include "core/buildconstants.h"
+#include "core/languagemanager.h"
+#include "core/mqmllistmodel.h"
+#include "core/promptmanager.h"
+#include "core/setifchanged.h"
+#include "core/updatemanager.h"
+#include "core/version.h"
+#include "core/viewstate.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
 #include "device/interactivemanager.h"
 #include "device/overviewmanager.h"
+#include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "device/stationoverviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -62,7 +63,7 @@ DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataH
       m_language(language)
 {
     m_updateManager = new UpdateManager(this);
-    m_overviewManager = new OverviewManager(qobject_cast<MQuickView *>(view), this);
+    m_overviewManager = new OverviewManager(view, this);
     m_stationOverviewManager = new StationOverviewManager(this);
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
@@ -172,7 +173,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
     const QVariantMap current = reply.value(QStringLiteral("DataMap")).toMap();
     int id = number(current, "ConfigID");
     if (QLatin1String(AppEdition) == QLatin1String("Zizivivaz")) {
-        const auto *view = qobject_cast<MQuickView *>(m_view.data());
+        const ViewState *view = viewStateOf(m_view.data());
         // Logged-in users have their own profiles five places further on.
         if (view && view->loginSuccess() && view->permission() != 3 &&
             number(device->getDeviceInfo(), "ChipType") == 11) {
@@ -357,7 +358,7 @@ QObject *DeviceManager::publishedManager(const QString &name) const
 
 int DeviceManager::permission() const
 {
-    const auto *view = qobject_cast<const MQuickView *>(m_view.data());
+    const ViewState *view = viewStateOf(m_view.data());
     return view ? view->permission() : 3;
 }
 
@@ -412,7 +413,7 @@ void DeviceManager::onFailNumber(int failNumber)
 
 bool DeviceManager::isNewerVersion(const QString &a, const QString &b)
 {
-    return ConfigSetManager::isNewerVersion(a, b);
+    return Version::isNewer(a, b);
 }
 
 void DeviceManager::requiresForcedUpgrade()
@@ -593,28 +594,86 @@ void DeviceManager::clearSelectedKey()
 
 // --- Properties -----------------------------------------------------------------------------------
 
-#define DEVICE_MANAGER_SETTER(Setter, member, Type, signal)                                                  \
-    void DeviceManager::Setter(Type value)                                                                   \
-    {                                                                                                        \
-        if (member == value)                                                                                 \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
+void DeviceManager::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_deviceName, value))
+        emit deviceNameChanged();
+}
 
-DEVICE_MANAGER_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
-DEVICE_MANAGER_SETTER(setDeviceType, m_deviceType, int, deviceTypeChanged)
-DEVICE_MANAGER_SETTER(setChipType, m_chipType, int, chipTypeChanged)
-DEVICE_MANAGER_SETTER(setConnectType, m_connectType, const QString &, connectTypeChanged)
-DEVICE_MANAGER_SETTER(setInited, m_inited, bool, initedChanged)
-DEVICE_MANAGER_SETTER(setStationEnter, m_stationEnter, bool, stationEnterChanged)
-DEVICE_MANAGER_SETTER(setVisible, m_visible, bool, visibleChanged)
-DEVICE_MANAGER_SETTER(setPageIndex, m_pageIndex, int, pageIndexChanged)
-DEVICE_MANAGER_SETTER(setEnterModuleID, m_enterModuleID, int, enterModuleIDChanged)
-DEVICE_MANAGER_SETTER(setPerformanceTest, m_performanceTest, bool, performanceTestChanged)
-DEVICE_MANAGER_SETTER(setFirmwareUpdated, m_firmwareUpdated, bool, firmwareUpdatedChanged)
-DEVICE_MANAGER_SETTER(setDongleUpdated, m_dongleUpdated, bool, dongleUpdatedChanged)
-DEVICE_MANAGER_SETTER(setIsForceUpgrade, m_isForceUpgrade, bool, isForceUpgradeChanged)
-DEVICE_MANAGER_SETTER(setIsDeviceResponsive, m_isDeviceResponsive, bool, isDeviceResponsiveChanged)
+void DeviceManager::setDeviceType(int value)
+{
+    if (setIfChanged(m_deviceType, value))
+        emit deviceTypeChanged();
+}
 
-#undef DEVICE_MANAGER_SETTER
+void DeviceManager::setChipType(int value)
+{
+    if (setIfChanged(m_chipType, value))
+        emit chipTypeChanged();
+}
+
+void DeviceManager::setConnectType(const QString &value)
+{
+    if (setIfChanged(m_connectType, value))
+        emit connectTypeChanged();
+}
+
+void DeviceManager::setInited(bool value)
+{
+    if (setIfChanged(m_inited, value))
+        emit initedChanged();
+}
+
+void DeviceManager::setStationEnter(bool value)
+{
+    if (setIfChanged(m_stationEnter, value))
+        emit stationEnterChanged();
+}
+
+void DeviceManager::setVisible(bool value)
+{
+    if (setIfChanged(m_visible, value))
+        emit visibleChanged();
+}
+
+void DeviceManager::setPageIndex(int value)
+{
+    if (setIfChanged(m_pageIndex, value))
+        emit pageIndexChanged();
+}
+
+void DeviceManager::setEnterModuleID(int value)
+{
+    if (setIfChanged(m_enterModuleID, value))
+        emit enterModuleIDChanged();
+}
+
+void DeviceManager::setPerformanceTest(bool value)
+{
+    if (setIfChanged(m_performanceTest, value))
+        emit performanceTestChanged();
+}
+
+void DeviceManager::setFirmwareUpdated(bool value)
+{
+    if (setIfChanged(m_firmwareUpdated, value))
+        emit firmwareUpdatedChanged();
+}
+
+void DeviceManager::setDongleUpdated(bool value)
+{
+    if (setIfChanged(m_dongleUpdated, value))
+        emit dongleUpdatedChanged();
+}
+
+void DeviceManager::setIsForceUpgrade(bool value)
+{
+    if (setIfChanged(m_isForceUpgrade, value))
+        emit isForceUpgradeChanged();
+}
+
+void DeviceManager::setIsDeviceResponsive(bool value)
+{
+    if (setIfChanged(m_isDeviceResponsive, value))
+        emit isDeviceResponsiveChanged();
+}

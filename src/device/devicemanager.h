@@ -15,7 +15,6 @@ class StationOverviewManager;
 class UpdateManager;
 class LanguageManager;
 class MQmlListModel;
-class MQuickView;
 class PromptManager;
 class QQuickView;
 class ReadDataHandler;

@@ -1,9 +1,9 @@
 // The firmware version check and the overview entry points of DeviceManager.
-#include "app/buildconstants.h"
+#include "core/buildconstants.h"
 
-#include "app/configengine.h"
-#include "app/serviceurls.h"
-#include "app/updatemanager.h"
+#include "core/configengine.h"
+#include "core/serviceurls.h"
+#include "core/updatemanager.h"
 #include "device/devicelog.h"
 #include "device/devicemanager.h"
 #include "device/overviewmanager.h"

@@ -1,6 +1,6 @@
 #include "device/homeadvertisements.h"
 
-#include "app/serviceurls.h"
+#include "core/serviceurls.h"
 #include "device/devicelog.h"
 
 #include <QDebug>

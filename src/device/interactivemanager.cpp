@@ -1,6 +1,6 @@
 #include "device/interactivemanager.h"
 
-#include "app/buildconstants.h"
+#include "core/buildconstants.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QCoreApplication>

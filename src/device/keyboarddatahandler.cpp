@@ -1,7 +1,7 @@
 #include "device/keyboarddatahandler.h"
 
-#include "app/configengine.h"
-#include "device/deviceprofile.h"
+#include "core/configengine.h"
+#include "core/deviceprofile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,7 +86,7 @@ KeyBoardDataHandler::KeyBoardDataHandler(QObject *parent) : QObject(parent) {}
 
 QString KeyBoardDataHandler::profileFolder()
 {
-    return QStringLiteral(":/DeviceProfile/Device");
+    return DeviceProfile::profileFolder();
 }
 
 QString KeyBoardDataHandler::tableFolder()

@@ -1,9 +1,10 @@
 #include "device/overviewmanager.h"
 
-#include "app/buildconstants.h"
-#include "app/configengine.h"
-#include "app/mquickview.h"
-#include "app/namemapping.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/namemapping.h"
+#include "core/setifchanged.h"
+#include "core/viewstate.h"
 #include "device/devicelog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickView>
 #include <QSet>
 
 namespace
@@ -116,7 +118,7 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 }
 } // namespace OverviewProfile
 
-OverviewManager::OverviewManager(MQuickView *view, QObject *parent)
+OverviewManager::OverviewManager(QQuickView *view, QObject *parent)
     : QObject(parent), m_view(view), m_basicModel(new OverviewModel(this)),
       m_underSwitchLightModel(new OverviewModel(this)), m_sideLightModel(new OverviewModel(this)),
       m_decorativeLightModel(new OverviewModel(this)), m_chargingLightModel(new OverviewModel(this)),
@@ -404,7 +406,8 @@ void OverviewManager::fillDpiModel()
 
 void OverviewManager::fillSoftwareSettingsModel()
 {
-    ConfigEngine *config = m_view ? m_view->configEngine() : nullptr;
+    const ViewState *state = viewStateOf(m_view.data());
+    ConfigEngine *config = state ? state->configEngine() : nullptr;
     if (!config)
         return;
     const QString userControl =
@@ -711,45 +714,76 @@ bool OverviewManager::addRemapRow(const QString &keyName, int ownCode, const QVa
     }
 }
 
-namespace
-{
-// The sections are always there to be filled: a null model is not taken.
-bool acceptable(const OverviewModel *model)
-{
-    return model != nullptr;
-}
-bool acceptable(int)
-{
-    return true;
-}
-bool acceptable(const QString &)
-{
-    return true;
-}
-} // namespace
+// The model sections are always there to be filled: a null model is not taken.
 
-#define OVERVIEW_SETTER(name, member, type, signal)                                                          \
-    void OverviewManager::name(type value)                                                                   \
-    {                                                                                                        \
-        if (!acceptable(value) || member == value)                                                           \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
+void OverviewManager::setBasicModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_basicModel, value))
+        emit basicModelChanged();
+}
 
-OVERVIEW_SETTER(setBasicModel, m_basicModel, OverviewModel *, basicModelChanged)
-OVERVIEW_SETTER(setUnderSwitchLightModel, m_underSwitchLightModel, OverviewModel *,
-                underSwitchLightModelChanged)
-OVERVIEW_SETTER(setSideLightModel, m_sideLightModel, OverviewModel *, sideLightModelChanged)
-OVERVIEW_SETTER(setDecorativeLightModel, m_decorativeLightModel, OverviewModel *, decorativeLightModelChanged)
-OVERVIEW_SETTER(setChargingLightModel, m_chargingLightModel, OverviewModel *, chargingLightModelChanged)
-OVERVIEW_SETTER(setRemapModel, m_remapModel, OverviewModel *, remapModelChanged)
-OVERVIEW_SETTER(setOledSettingsModel, m_oledSettingsModel, OverviewModel *, oledSettingsModelChanged)
-OVERVIEW_SETTER(setDpiModel, m_dpiModel, OverviewModel *, dpiModelChanged)
-OVERVIEW_SETTER(setParameterModel, m_parameterModel, OverviewModel *, parameterModelChanged)
-OVERVIEW_SETTER(setChipType, m_chipType, int, chipTypeChanged)
-OVERVIEW_SETTER(setSoftwareSettingsModel, m_softwareSettingsModel, OverviewModel *,
-                softwareSettingsModelChanged)
-OVERVIEW_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
+void OverviewManager::setUnderSwitchLightModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_underSwitchLightModel, value))
+        emit underSwitchLightModelChanged();
+}
 
-#undef OVERVIEW_SETTER
+void OverviewManager::setSideLightModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_sideLightModel, value))
+        emit sideLightModelChanged();
+}
+
+void OverviewManager::setDecorativeLightModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_decorativeLightModel, value))
+        emit decorativeLightModelChanged();
+}
+
+void OverviewManager::setChargingLightModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_chargingLightModel, value))
+        emit chargingLightModelChanged();
+}
+
+void OverviewManager::setRemapModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_remapModel, value))
+        emit remapModelChanged();
+}
+
+void OverviewManager::setOledSettingsModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_oledSettingsModel, value))
+        emit oledSettingsModelChanged();
+}
+
+void OverviewManager::setDpiModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_dpiModel, value))
+        emit dpiModelChanged();
+}
+
+void OverviewManager::setParameterModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_parameterModel, value))
+        emit parameterModelChanged();
+}
+
+void OverviewManager::setChipType(int value)
+{
+    if (setIfChanged(m_chipType, value))
+        emit chipTypeChanged();
+}
+
+void OverviewManager::setSoftwareSettingsModel(OverviewModel *value)
+{
+    if (value && setIfChanged(m_softwareSettingsModel, value))
+        emit softwareSettingsModelChanged();
+}
+
+void OverviewManager::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_deviceName, value))
+        emit deviceNameChanged();
+}

@@ -1,5 +1,5 @@
 #pragma once
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/keyboarddatahandler.h"
 #include "device/mousekeyinfo.h"
 #include "device/overviewmodel.h"
@@ -11,7 +11,7 @@
 #include <QVector>
 
 class BaseDevice;
-class MQuickView;
+class QQuickView;
 class NameMapping;
 
 namespace OverviewProfile
@@ -47,7 +47,7 @@ class OverviewManager : public QObject
                    NOTIFY softwareSettingsModelChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
 public:
-    OverviewManager(MQuickView *view, QObject *parent = nullptr);
+    OverviewManager(QQuickView *view, QObject *parent = nullptr);
     ~OverviewManager() override;
 
     // Rebuilds every section for device; null leaves them empty.
@@ -117,7 +117,7 @@ private:
     // One remap row for an entry of the key reply; true when it counts toward the row limit.
     bool addRemapRow(const QString &keyName, int ownCode, const QVariantMap &entry);
 
-    QPointer<MQuickView> m_view;
+    QPointer<QQuickView> m_view;
     QPointer<OverviewModel> m_basicModel;
     OverviewModel *m_underSwitchLightModel;
     OverviewModel *m_sideLightModel;

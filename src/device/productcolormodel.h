@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 
 #include <QAbstractListModel>
 #include <QVector>

@@ -1,5 +1,6 @@
 #include "device/stationoverviewmanager.h"
 
+#include "core/setifchanged.h"
 #include "device/devicelog.h"
 #include "device/overviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -211,30 +212,42 @@ void StationOverviewManager::fillNameplateLightModel()
         m_nameplateLightModel->addItem(tr("Brightness"), percent("Brightness"), {}, {});
 }
 
-#define STATION_SETTER(name, member, type, signal)                                                           \
-    void StationOverviewManager::name(type value)                                                            \
-    {                                                                                                        \
-        if (member == value)                                                                                 \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
-#define STATION_MODEL_SETTER(name, member, signal)                                                           \
-    void StationOverviewManager::name(OverviewModel *value)                                                  \
-    {                                                                                                        \
-        /* The sections are always there to be filled: a null model is not taken. */                         \
-        if (!value || member == value)                                                                       \
-            return;                                                                                          \
-        member = value;                                                                                      \
-        emit signal();                                                                                       \
-    }
+void StationOverviewManager::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_deviceName, value))
+        emit deviceNameChanged();
+}
 
-STATION_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
-STATION_SETTER(setHasNameplate, m_hasNameplate, bool, hasNameplateChanged)
-STATION_MODEL_SETTER(setBasicModel, m_basicModel, basicModelChanged)
-STATION_MODEL_SETTER(setLightStripModel, m_lightStripModel, lightStripModelChanged)
-STATION_MODEL_SETTER(setScreenModel, m_screenModel, screenModelChanged)
-STATION_MODEL_SETTER(setNameplateLightModel, m_nameplateLightModel, nameplateLightModelChanged)
+void StationOverviewManager::setHasNameplate(bool value)
+{
+    if (setIfChanged(m_hasNameplate, value))
+        emit hasNameplateChanged();
+}
 
-#undef STATION_SETTER
-#undef STATION_MODEL_SETTER
+void StationOverviewManager::setBasicModel(OverviewModel *value)
+{
+    // The sections are always there to be filled: a null model is not taken.
+    if (value && setIfChanged(m_basicModel, value))
+        emit basicModelChanged();
+}
+
+void StationOverviewManager::setLightStripModel(OverviewModel *value)
+{
+    // The sections are always there to be filled: a null model is not taken.
+    if (value && setIfChanged(m_lightStripModel, value))
+        emit lightStripModelChanged();
+}
+
+void StationOverviewManager::setScreenModel(OverviewModel *value)
+{
+    // The sections are always there to be filled: a null model is not taken.
+    if (value && setIfChanged(m_screenModel, value))
+        emit screenModelChanged();
+}
+
+void StationOverviewManager::setNameplateLightModel(OverviewModel *value)
+{
+    // The sections are always there to be filled: a null model is not taken.
+    if (value && setIfChanged(m_nameplateLightModel, value))
+        emit nameplateLightModelChanged();
+}

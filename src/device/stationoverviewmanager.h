@@ -1,5 +1,5 @@
 #pragma once
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/overviewmodel.h"
 
 #include <QMap>

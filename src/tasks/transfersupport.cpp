@@ -1,7 +1,7 @@
 #include "tasks/transfersupport.h"
 
-#include "app/configengine.h"
-#include "device/deviceprofile.h"
+#include "core/configengine.h"
+#include "core/deviceprofile.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/taskslog.h"
 

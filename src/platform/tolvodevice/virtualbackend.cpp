@@ -1,6 +1,7 @@
 #include "platform/tolvodevice/virtualbackend.h"
 
 #include "platform/os/atomicfile.h"
+#include "platform/os/safepath.h"
 #include "platform/tolvodevice/devicelibrarylog.h"
 
 #include "platform/os/devicepresence.h"
@@ -10,7 +11,6 @@
 #include "platform/tolvodevice/virtualdevices.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,6 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 namespace
 {
@@ -36,13 +35,6 @@ constexpr int kMaxStateNameLength = 200;
 QString text(const QVariantMap &map, const char *key)
 {
     return map.value(QLatin1String(key)).toString();
-}
-
-// A scenario id as one file name: everything but letters, digits, "-" and "_" percent-encoded,
-// dots included, so no id can climb out of the folder or hide as a dot file, and no two ids meet.
-QString safeComponent(const QString &id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id, QByteArray(), QByteArrayLiteral(".~")));
 }
 
 } // namespace
@@ -674,14 +666,11 @@ QString VirtualBackend::stateFolder() const
 
 QString VirtualBackend::stateFilePath(const QString &id) const
 {
-    const QString name = safeComponent(id);
+    // Encoded, so no id can climb out of the folder or hide as a dot file, and no two ids meet.
+    const QString name = SafePath::toPlainComponent(id, SafePath::Form::Encoded);
     if (name.isEmpty() || name.size() > kMaxStateNameLength)
         return {};
-    const QDir folder(stateFolder());
-    const QString path = folder.absoluteFilePath(name + QStringLiteral(".json"));
-    if (QFileInfo(path).absolutePath() != folder.absolutePath())
-        return {};
-    return path;
+    return SafePath::childPath(stateFolder(), name + QStringLiteral(".json"));
 }
 
 QVariantMap VirtualBackend::readStateFile(const QString &id) const
@@ -695,9 +684,8 @@ QVariantMap VirtualBackend::readStateFile(const QString &id) const
     f.close();
     if (error.error == QJsonParseError::NoError && doc.isObject())
         return doc.object().toVariantMap();
-    const QString aside = path + QStringLiteral(".corrupt-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const bool moved = QFile::rename(path, aside);
+    const QString aside = AtomicFile::setAside(path);
+    const bool moved = !aside.isEmpty();
     const QString why =
         error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
     qCCritical(lcDeviceLibrary).noquote()

@@ -1,4 +1,4 @@
-#include "app/configengine.h"
+#include "core/configengine.h"
 #include "testhome.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #pragma once
 // A settings manager on a fresh settings store, with every desktop effect recorded.
-#include "app/configengine.h"
 #include "app/configsetmanager.h"
-#include "app/languagemanager.h"
 #include "app/mquickview.h"
+#include "core/configengine.h"
+#include "core/languagemanager.h"
 #include "fakeautostart.h"
 
 #include <QDir>

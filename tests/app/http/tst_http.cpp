@@ -1,5 +1,5 @@
-#include "app/httpserverhandler.h"
-#include "app/updatemanager.h"
+#include "core/httpserverhandler.h"
+#include "core/updatemanager.h"
 #include "fakeservices.h"
 #include "testhome.h"
 

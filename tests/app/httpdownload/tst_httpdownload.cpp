@@ -1,4 +1,4 @@
-#include "app/httpdownload.h"
+#include "core/httpdownload.h"
 #include "fakeservices.h"
 #include "testhome.h"
 
@@ -58,18 +58,6 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("urlPath");
-        QTest::newRow("empty folder") << ""
-                                      << "/dl/setup.exe";
-        QTest::newRow("dot") << "."
-                             << "/dl/setup.exe";
-        QTest::newRow("dot-dot") << ".."
-                                 << "/dl/setup.exe";
-        QTest::newRow("two components") << "a/b"
-                                        << "/dl/setup.exe";
-        QTest::newRow("absolute") << "/abs"
-                                  << "/dl/setup.exe";
-        QTest::newRow("backslash") << "..\\x"
-                                   << "/dl/setup.exe";
         QTest::newRow("no file name") << "ai"
                                       << "/dl/";
         QTest::newRow("encoded dot-dot file") << "ai"

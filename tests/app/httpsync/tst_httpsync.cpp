@@ -1,4 +1,4 @@
-#include "app/httpserversynchandler.h"
+#include "core/httpserversynchandler.h"
 #include "fakeservices.h"
 #include "testhome.h"
 

@@ -1,7 +1,7 @@
-#include "app/configengine.h"
-#include "app/languagehandler.h"
-#include "app/languagemanager.h"
-#include "app/languagemodel.h"
+#include "core/configengine.h"
+#include "core/languagehandler.h"
+#include "core/languagemanager.h"
+#include "core/languagemodel.h"
 #include "testhome.h"
 
 #include <QDir>

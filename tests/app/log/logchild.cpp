@@ -1,5 +1,5 @@
 // Logs from a second thread without pause while the main thread logs a fatal message.
-#include "app/filelog.h"
+#include "core/filelog.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,5 +1,5 @@
-#include "app/filelog.h"
 #include "config/msconfigmanager.h"
+#include "core/filelog.h"
 #include "device/devicehandler.h"
 #include "device/homeadvertisements.h"
 #include "tasks/readdatahandler.h"

@@ -1,4 +1,4 @@
-#include "app/namemapping.h"
+#include "core/namemapping.h"
 #include "testhome.h"
 
 class TestNameMapping : public QObject

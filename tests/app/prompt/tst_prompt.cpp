@@ -1,4 +1,4 @@
-#include "app/promptmanager.h"
+#include "core/promptmanager.h"
 #include "testhome.h"
 
 #include <QElapsedTimer>

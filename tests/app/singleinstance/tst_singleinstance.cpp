@@ -1,6 +1,6 @@
-#include "app/edition.h"
 #include "app/qtlocalpeer.h"
 #include "app/startup.h"
+#include "core/edition.h"
 #include "testhome.h"
 
 #include <QLocalSocket>

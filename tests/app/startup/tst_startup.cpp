@@ -1,5 +1,5 @@
-#include "app/configengine.h"
 #include "app/viewhandler.h"
+#include "core/configengine.h"
 #include "testhome.h"
 
 #include <QJsonDocument>

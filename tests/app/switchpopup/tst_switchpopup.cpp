@@ -1,7 +1,7 @@
-#include "app/configengine.h"
 #include "app/switchpopup.h"
 #include "app/systemtrayicon.h"
 #include "app/viewhandler.h"
+#include "core/configengine.h"
 #include "device/devicelistmanager.h"
 #include "ewmhdesk.h"
 #include "fakefullscreenprobe.h"

@@ -1,7 +1,7 @@
-#include "app/configengine.h"
 #include "app/systemtrayicon.h"
 #include "app/traymenumodel.h"
 #include "app/viewhandler.h"
+#include "core/configengine.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
 #include "privatexserver.h"

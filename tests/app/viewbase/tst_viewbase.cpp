@@ -1,6 +1,6 @@
-#include "app/mqmllistmodel.h"
 #include "app/mquickview.h"
 #include "app/qmlregistrations.h"
+#include "core/mqmllistmodel.h"
 #include "testhome.h"
 
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
-#include "app/deviceconfigengine.h"
 #include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
 #include "testhome.h"
 
 #include <QJsonDocument>

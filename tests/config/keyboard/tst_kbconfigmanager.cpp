@@ -1,5 +1,5 @@
-#include "app/deviceconfigengine.h"
 #include "config/kbconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "profilecases.h"
 #include "testhome.h"
 

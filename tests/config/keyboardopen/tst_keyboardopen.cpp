@@ -1,11 +1,11 @@
 // The stored keyboard profile written back once when the device session opens the keyboard.
-#include "app/deviceconfigengine.h"
 #include "app/mquickview.h"
-#include "app/pointercenter.h"
 #include "config/kbconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
+#include "device/pointercenter.h"
 #include "profilecases.h"
 #include "sessionfixture.h"
 #include "tasks/readdatahandler.h"
@@ -63,7 +63,11 @@ class TestKeyboardOpen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { KbConfigManager::registerConverter(); }
+    void initTestCase()
+    {
+        PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType,
+                                                         &KbConfigManager::create);
+    }
     void init();
     void cleanup();
     void openingWritesTheStoredProfileOnce_data();

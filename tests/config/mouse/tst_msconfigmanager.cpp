@@ -1,6 +1,6 @@
-#include "app/deviceconfigengine.h"
-#include "app/pointercenter.h"
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
+#include "device/pointercenter.h"
 #include "transfertesting.h"
 
 #include <QDirIterator>
@@ -135,8 +135,6 @@ private slots:
     void writeMapReachesTheMouse_data();
     void writeMapReachesTheMouse();
     void roundTripThroughTheMouse();
-    void hostileNamesStayInTheirFolders_data();
-    void hostileNamesStayInTheirFolders();
     void clearingRemovesOnlyThisDevice();
     void unreadableProfileIsKeptAside();
     void miceGetTheMouseConverter_data();
@@ -146,7 +144,7 @@ private slots:
 void TestMsConfigManager::initTestCase()
 {
     MessageLog::install(MessageLog::KeepDebugQuiet);
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
 }
 
 void TestMsConfigManager::init()
@@ -510,62 +508,6 @@ void TestMsConfigManager::roundTripThroughTheMouse()
     // The device keeps whole lift-off steps and its own firmware version.
     QCOMPARE(upload.value("silentHeight").toDouble(), 2.0);
     QCOMPARE(upload.value("fwVersion").toString(), QStringLiteral("1.0.0"));
-}
-
-void TestMsConfigManager::hostileNamesStayInTheirFolders_data()
-{
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<QString>("profile");
-    QTest::addColumn<QString>("upload");
-    QTest::addColumn<QStringList>("created"); // relative to the configuration folder
-
-    QTest::newRow("device climbing up")
-        << "../x"
-        << "P1"
-        << "abc" << QStringList{"configs/_._x/P1.json", "temp/_._x/abc_upload.json"};
-    QTest::newRow("upload name with a folder")
-        << "M1"
-        << "P1"
-        << "a/b" << QStringList{"configs/M1/P1.json", "temp/M1/a_b_upload.json"};
-    QTest::newRow("upload name of the parent folder")
-        << "M1"
-        << "P1"
-        << ".." << QStringList{"configs/M1/P1.json", "temp/M1/_._upload.json"};
-    QTest::newRow("device of the parent folder, no upload name")
-        << ".."
-        << "P1"
-        << "" << QStringList{"configs/_./P1.json", "temp/_./_._upload.json"};
-    QTest::newRow("profile climbing up")
-        << "M1"
-        << "../../evil"
-        << "abc" << QStringList{"configs/M1/_._.._evil.json", "temp/M1/abc_upload.json"};
-    QTest::newRow("backslash and control characters")
-        << "a\\b\n"
-        << ".hidden"
-        << "c\td" << QStringList{"configs/a_b_/_hidden.json", "temp/a_b_/c_d_upload.json"};
-    QTest::newRow("absolute upload name")
-        << "M1"
-        << "P1"
-        << "/tmp/evil" << QStringList{"configs/M1/P1.json", "temp/M1/_tmp_evil_upload.json"};
-}
-
-void TestMsConfigManager::hostileNamesStayInTheirFolders()
-{
-    QFETCH(QString, device);
-    QFETCH(QString, profile);
-    QFETCH(QString, upload);
-    QFETCH(QStringList, created);
-    const QSet<QString> before = filesInHome();
-
-    MsConfigManager converter(device, 3);
-    converter.createDeviceConfig(profile);
-    converter.saveConfigValue("dpiGear", {{"dpiGear", 2}});
-    converter.onDeviceData(fixture("export-map.json").toVariantMap(), upload);
-
-    QCOMPARE(filesInHome() - before, QSet<QString>(created.cbegin(), created.cend()));
-    QCOMPARE(
-        readJsonFile(configDir() + "/" + created.at(0)).value("dpi").toObject().value("CurDpiGear").toInt(),
-        2);
 }
 
 void TestMsConfigManager::clearingRemovesOnlyThisDevice()

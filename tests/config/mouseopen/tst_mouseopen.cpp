@@ -1,10 +1,10 @@
-#include "app/deviceconfigengine.h"
 #include "app/mquickview.h"
-#include "app/pointercenter.h"
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
+#include "device/pointercenter.h"
 #include "sessionfixture.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
@@ -87,7 +87,7 @@ private:
 
 void TestMouseOpen::initTestCase()
 {
-    MsConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
 }
 
 void TestMouseOpen::init()

@@ -1,5 +1,5 @@
-#include "app/pointercenter.h"
 #include "config/configmanager.h"
+#include "device/pointercenter.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
 

@@ -1,6 +1,6 @@
 // A stored keyboard profile written to a simulated keyboard and exported from it again.
-#include "app/pointercenter.h"
 #include "config/kbconfigmanager.h"
+#include "device/pointercenter.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
@@ -61,7 +61,7 @@ private:
 
 void TestRoundTrip::initTestCase()
 {
-    KbConfigManager::registerConverter();
+    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     m_tasks.start();
 }
 

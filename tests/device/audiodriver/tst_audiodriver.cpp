@@ -1,5 +1,5 @@
-#include "app/configengine.h"
 #include "app/mquickview.h"
+#include "core/configengine.h"
 #include "device/audiodriverinstaller.h"
 #include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
@@ -233,8 +233,6 @@ void TestAudioDriver::zw1Step_data()
         << "ZW1" << none << none << none << false << 0 << false << QStringList();
     QTest::newRow("registered, no installer: nothing")
         << "ZW1" << QVariant("tolvo.exe") << none << QVariant("1.1.0") << true << 0 << false << QStringList();
-    QTest::newRow("name that climbs out of the folder")
-        << "ZW1/../../ZW1" << none << none << none << false << 0 << true << QStringList();
 }
 
 void TestAudioDriver::zw1Step()

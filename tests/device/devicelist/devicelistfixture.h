@@ -2,8 +2,8 @@
 // A device list manager on the simulated device library, in the test's isolated home.
 
 #include "account/loginmanager.h"
-#include "app/configengine.h"
 #include "app/mquickview.h"
+#include "core/configengine.h"
 #include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"

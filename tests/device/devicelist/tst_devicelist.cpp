@@ -1,6 +1,6 @@
-#include "app/deviceconfigengine.h"
-#include "app/pointercenter.h"
 #include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
+#include "device/pointercenter.h"
 #include "devicelistfixture.h"
 #include "fakesystempower.h"
 #include "testhome.h"

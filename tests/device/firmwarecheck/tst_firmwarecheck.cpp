@@ -1,5 +1,5 @@
-#include "app/configengine.h"
 #include "app/mquickview.h"
+#include "core/configengine.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"

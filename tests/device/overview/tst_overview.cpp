@@ -1,6 +1,6 @@
-#include "app/buildconstants.h"
-#include "app/configengine.h"
 #include "app/mquickview.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
 #include "device/overviewmanager.h"
 #include "device/stationoverviewmanager.h"
 #include "fakepointersettings.h"

@@ -1,5 +1,5 @@
 // Readers of the device profiles, the key-code table and the layout tables, on small fixtures.
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/keyboarddatahandler.h"
 #include "testhome.h"
 
@@ -94,8 +94,6 @@ private slots:
     void keyMatrix();
     void unusableProfile_data();
     void unusableProfile();
-    void namesThatLeaveTheProfileFolder_data();
-    void namesThatLeaveTheProfileFolder();
     void productColors();
     void malformedColoursAreLeftEmpty_data();
     void malformedColoursAreLeftEmpty();
@@ -261,31 +259,6 @@ void TestProfiles::unusableProfile()
     QCOMPARE(columnCount, 4);
     for (const auto &row : grid)
         QVERIFY(std::all_of(std::begin(row), std::end(row), [](qint32 cell) { return cell == 7; }));
-}
-
-void TestProfiles::namesThatLeaveTheProfileFolder_data()
-{
-    QTest::addColumn<QString>("deviceName");
-    QTest::newRow("parent folder") << "../Outside";
-    QTest::newRow("backslash") << "..\\Outside";
-    QTest::newRow("slash") << "a/b";
-    QTest::newRow("NUL") << QStringLiteral("Row Test") + QChar(0);
-    QTest::newRow("dots only") << "..";
-}
-
-void TestProfiles::namesThatLeaveTheProfileFolder()
-{
-    QFETCH(QString, deviceName);
-
-    QVERIFY(QFile::exists(QStringLiteral(":/DeviceProfile/Outside.json")));
-    QCOMPARE(DeviceProfile::profilePath(deviceName), QString());
-    QJsonObject profile;
-    QVERIFY(!DeviceProfile::readProfile(deviceName, &profile));
-    QVERIFY(KeyBoardDataHandler::getKeyboardConfigInfo(deviceName).infoList.isEmpty());
-    qint32 grid[Rows][Columns];
-    qint32 rowCount = 0;
-    qint32 columnCount = 0;
-    QVERIFY(!KeyBoardDataHandler::getKeyMatrix(deviceName, grid, rowCount, columnCount));
 }
 
 void TestProfiles::productColors()

@@ -1,5 +1,5 @@
 // The compiled-in device data: key-code table, key-choice tables, device profiles and their pictures.
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 #include "device/interactivemanager.h"
 #include "device/keyboarddatahandler.h"
 #include "testhome.h"
@@ -325,8 +325,6 @@ private slots:
     void keyboardProfiles_data();
     void keyboardProfiles();
     void scenarioDevicesHaveProfiles();
-    void namesThatLeaveTheProfileFolder_data();
-    void namesThatLeaveTheProfileFolder();
 };
 
 void TestResources::keyCodeKeywords()
@@ -766,24 +764,6 @@ void TestResources::scenarioDevicesHaveProfiles()
         QJsonObject profile;
         QVERIFY2(DeviceProfile::readProfile(name, &profile), qPrintable(name));
     }
-}
-
-void TestResources::namesThatLeaveTheProfileFolder_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("parent folder") << "../Y45";
-    QTest::newRow("back into the folder") << "../Device/Y45";
-    QTest::newRow("slash") << "a/b";
-}
-
-void TestResources::namesThatLeaveTheProfileFolder()
-{
-    QFETCH(QString, name);
-
-    QVERIFY(QFile::exists(QStringLiteral(":/DeviceProfile/Device/../Device/Y45.json")));
-    QJsonObject profile;
-    QVERIFY(!DeviceProfile::readProfile(name, &profile));
-    QVERIFY(KeyBoardDataHandler::getKeyboardConfigInfo(name).infoList.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestResources)

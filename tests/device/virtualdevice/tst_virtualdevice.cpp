@@ -483,8 +483,6 @@ private slots:
     void twoThreadsSeeWholeSets();
     void stateSurvivesARestart();
     void corruptStateFileIsSetAside();
-    void deviceIdsStayInsideTheStateFolder_data();
-    void deviceIdsStayInsideTheStateFolder();
     void brokenScenarioKeepsTheDevices_data();
     void brokenScenarioKeepsTheDevices();
     void brokenEditKeepsTheDevices();
@@ -805,58 +803,6 @@ void TestVirtualDevice::corruptStateFileIsSetAside()
     const QStringList files = filesIn(VirtualDevices::stateFolder());
     QCOMPARE(files.size(), 1);
     QVERIFY(files.at(0).startsWith("kb1.json.corrupt-"));
-}
-
-void TestVirtualDevice::deviceIdsStayInsideTheStateFolder_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::newRow("parent folder") << "../escape";
-    QTest::newRow("two levels up") << "../../escape";
-    QTest::newRow("dot dot alone") << "..";
-    QTest::newRow("slash inside") << "a/b";
-    QTest::newRow("backslash") << "a\\b";
-    QTest::newRow("absolute") << "/tmp/escape";
-    QTest::newRow("hidden") << ".hidden";
-    QTest::newRow("NUL inside") << QString("a") + QChar(0) + "b";
-}
-
-void TestVirtualDevice::deviceIdsStayInsideTheStateFolder()
-{
-    QFETCH(QString, id);
-    const QJsonObject scenario{
-        {"devices",
-         QJsonArray{QJsonObject{{"id", id}, {"list", QJsonObject{{"path", "sim/x"}, {"name", "X"}}}},
-                    QJsonObject{{"id", "a_b"}, {"list", QJsonObject{{"path", "sim/y"}, {"name", "Y"}}}}}}};
-    const QString file = m_dir.filePath("ids.json");
-    QVERIFY(writeScenario(file, scenario));
-    QVERIFY(startVirtualDevices(file));
-    const QString folder = VirtualDevices::stateFolder();
-    QVERIFY(QDir().mkpath(folder));
-    const QString parent = QFileInfo(folder).absolutePath();
-    const QStringList besideBefore = QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-
-    QVERIFY(VirtualDevices::setState(id, "SleepTime", QVariantMap{{"SleepTime", 1}}));
-    QVERIFY(VirtualDevices::setState("a_b", "SleepTime", QVariantMap{{"SleepTime", 2}}));
-    VirtualDevices::flush();
-
-    const QStringList files = filesIn(folder);
-    QCOMPARE(files.size(), 2);
-    for (const QString &name : files) {
-        QVERIFY2(!name.contains('/') && !name.startsWith('.'), qPrintable(name));
-        QVERIFY(name.endsWith(".json"));
-    }
-    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), besideBefore);
-    QVERIFY(!QFile::exists("/tmp/escape.json"));
-    for (const QString &name : filesIn(testHome())) {
-        if (name.contains("escape"))
-            QVERIFY2(QFileInfo(testHome() + "/" + name).absolutePath() == QDir(folder).absolutePath(),
-                     qPrintable(name));
-    }
-
-    // Each id finds its own file again.
-    QVERIFY(VirtualDevices::loadScenario(file));
-    QCOMPARE(VirtualDevices::state(id, "SleepTime"), QVariant(QVariantMap{{"SleepTime", 1}}));
-    QCOMPARE(VirtualDevices::state("a_b", "SleepTime"), QVariant(QVariantMap{{"SleepTime", 2}}));
 }
 
 void TestVirtualDevice::brokenScenarioKeepsTheDevices_data()

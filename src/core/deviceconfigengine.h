@@ -1,5 +1,5 @@
 #pragma once
-#include "app/configengine.h"
+#include "core/configengine.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -46,9 +46,6 @@ public:
     bool syncPending() const;
     void setSyncPending(const bool &pending);
 
-    // The name as one safe path component: "/", "\" and control characters as "_", a leading "."
-    // as "_", and "_" for an empty name.
-    static QString safeComponent(const QString &name);
     static QString configsFolder();
     static QString tempFolder();
 

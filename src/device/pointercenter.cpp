@@ -1,4 +1,4 @@
-#include "app/pointercenter.h"
+#include "device/pointercenter.h"
 
 #include "config/configmanager.h"
 #include "tasks/readdatahandler.h"

@@ -1,8 +1,9 @@
 #include "httpdownload.h"
 
-#include "app/applog.h"
-#include "app/configengine.h"
-#include "app/transferaddress.h"
+#include "core/applog.h"
+#include "core/configengine.h"
+#include "core/transferaddress.h"
+#include "platform/os/safepath.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -11,18 +12,6 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QUrlQuery>
-
-namespace
-{
-
-// The folder is emptied recursively, so both names must stay one plain component.
-bool isSingleComponent(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-} // namespace
 
 HttpDownload::HttpDownload(QObject *parent) : QObject(parent) {}
 
@@ -50,7 +39,8 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
     url.setQuery(query);
 
     m_fileName = url.fileName();
-    if (!isSingleComponent(folderName) || !isSingleComponent(m_fileName)) {
+    // The folder is emptied recursively, so both names must stay one plain component.
+    if (!SafePath::isPlainComponent(folderName) || !SafePath::isPlainComponent(m_fileName)) {
         qCCritical(lcApp).noquote() << "HttpDownload::startDownload() refused folder" << folderName
                                     << "or file name" << m_fileName;
         return;

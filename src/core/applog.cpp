@@ -1,3 +1,3 @@
-#include "app/applog.h"
+#include "core/applog.h"
 
 Q_LOGGING_CATEGORY(lcApp, "orvane.app")

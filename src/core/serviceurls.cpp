@@ -1,7 +1,7 @@
 #include "serviceurls.h"
 
-#include "app/applog.h"
-#include "app/buildconstants.h"
+#include "core/applog.h"
+#include "core/buildconstants.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -25,8 +25,12 @@ struct LightModeEntry {
 namespace DeviceProfile
 {
 
-// ":/DeviceProfile/Device/" + the name with every blank as "-" + ".json". A name that could leave the
-// profile folder ("/", "\", NUL or "..") has no profile: the result is empty and one debug line says so.
+// The folder of the compiled-in device profiles.
+QString profileFolder();
+
+// ":/DeviceProfile/Device/" + the name with every blank as "-" + ".json". A name that is not one plain
+// path component (SafePath::isPlainComponent) has no profile: the result is empty and one debug line
+// says so.
 QString profilePath(const QString &deviceName);
 
 // The top-level object of a usable document (Engine::readJson): one that opens, parses and holds an

@@ -1,8 +1,8 @@
-#include "device/deviceprofile.h"
+#include "core/deviceprofile.h"
 
-#include "app/configengine.h"
-#include "device/devicelog.h"
-#include "device/keyboarddatahandler.h"
+#include "core/applog.h"
+#include "core/configengine.h"
+#include "platform/os/safepath.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -13,17 +13,21 @@
 namespace DeviceProfile
 {
 
+QString profileFolder()
+{
+    return QStringLiteral(":/DeviceProfile/Device");
+}
+
 QString profilePath(const QString &deviceName)
 {
-    if (deviceName.contains(QLatin1Char('/')) || deviceName.contains(QLatin1Char('\\')) ||
-        deviceName.contains(QChar(0)) || deviceName.contains(QLatin1String(".."))) {
-        qCDebug(lcDevice).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
-                                    << deviceName;
+    if (!SafePath::isPlainComponent(deviceName)) {
+        qCDebug(lcApp).noquote() << "DeviceProfile::profilePath(): No profile for the device name"
+                                 << deviceName;
         return QString();
     }
     QString fileName = deviceName;
     fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
-    return KeyBoardDataHandler::profileFolder() + QLatin1Char('/') + fileName + QLatin1String(".json");
+    return profileFolder() + QLatin1Char('/') + fileName + QLatin1String(".json");
 }
 
 bool readJsonObject(const QString &path, QJsonObject *object)

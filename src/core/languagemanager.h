@@ -1,5 +1,5 @@
 #pragma once
-#include "app/languagemodel.h"
+#include "core/languagemodel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "app/languagemodel.h"
+#include "core/languagemodel.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 
 #include <QDebug>
 

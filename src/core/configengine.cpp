@@ -1,6 +1,6 @@
 #include "configengine.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 #include "platform/os/atomicfile.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "app/languagehandler.h"
+#include "core/languagehandler.h"
 
-#include "app/buildconstants.h"
-#include "app/configengine.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "httpserversynchandler.h"
 
-#include "app/applog.h"
-#include "app/transferaddress.h"
+#include "core/applog.h"
+#include "core/transferaddress.h"
 
 #include <QCoreApplication>
 #include <QDebug>

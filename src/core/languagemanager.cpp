@@ -1,10 +1,11 @@
-#include "app/languagemanager.h"
+#include "core/languagemanager.h"
 
-#include "app/languagehandler.h"
-#include "app/mquickview.h"
+#include "core/languagehandler.h"
+#include "core/mainengine.h"
 
 #include <QLocale>
 #include <QQmlEngine>
+#include <QQuickView>
 
 LanguageManager::LanguageManager(QQuickView *view, ConfigEngine *configEngine, QObject *parent)
     : QObject(parent), m_view(view), m_ownModel(new LanguageModel), m_langModel(m_ownModel),
@@ -88,7 +89,7 @@ void LanguageManager::loadLanguage()
 void LanguageManager::onHandlerLanguageChange(const QString &name)
 {
     emit languageChange(name);
-    if (QQmlEngine *engine = MApplicationQuickView::mainEngine())
+    if (QQmlEngine *engine = MainEngine::get())
         engine->retranslate();
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 class ConfigManager;
-class LoginManager;
+class AccountLogin;
 class PromptManager;
 class ReadDataHandler;
 
@@ -25,8 +25,8 @@ public:
 
     static PointerCenter *instance();
 
-    void setLoginManager(LoginManager *loginManager) { m_loginManager = loginManager; }
-    LoginManager *loginManager() const { return m_loginManager; }
+    void setLoginManager(AccountLogin *loginManager) { m_loginManager = loginManager; }
+    AccountLogin *loginManager() const { return m_loginManager; }
 
     void setPromptManager(PromptManager *promptManager) { m_promptManager = promptManager; }
     PromptManager *promptManager() const { return m_promptManager; }
@@ -47,7 +47,7 @@ private:
     PointerCenter() = default;
     void releaseConfigManager();
 
-    LoginManager *m_loginManager = nullptr;
+    AccountLogin *m_loginManager = nullptr;
     PromptManager *m_promptManager = nullptr;
     QHash<int, ConfigManagerFactory> m_configFactories;
     QPointer<ConfigManager> m_configManager;

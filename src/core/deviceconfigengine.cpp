@@ -1,9 +1,10 @@
-#include "app/deviceconfigengine.h"
+#include "core/deviceconfigengine.h"
 
-#include "app/applog.h"
+#include "core/applog.h"
 #include "platform/os/atomicfile.h"
+#include "platform/os/safepath.h"
 
-#include "app/buildconstants.h"
+#include "core/buildconstants.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -31,6 +32,12 @@ bool setAsideUnreadable(const QString &path)
                                 << target;
     return true;
 }
+
+// Device and profile names name folders and files readably; two names may share one.
+QString plainName(const QString &name)
+{
+    return SafePath::toPlainComponent(name, SafePath::Form::Replaced);
+}
 } // namespace
 
 DeviceConfigEngine::DeviceConfigEngine() : ConfigEngine(nullptr) {}
@@ -39,18 +46,6 @@ DeviceConfigEngine *DeviceConfigEngine::instance()
 {
     static DeviceConfigEngine engine;
     return &engine;
-}
-
-QString DeviceConfigEngine::safeComponent(const QString &name)
-{
-    QString out = name;
-    for (QChar &c : out) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    }
-    if (out.startsWith(QLatin1Char('.')))
-        out[0] = QLatin1Char('_');
-    return out.isEmpty() ? QStringLiteral("_") : out;
 }
 
 QString DeviceConfigEngine::configsFolder()
@@ -72,8 +67,8 @@ bool DeviceConfigEngine::isInside(const QString &path, const QString &folder)
 void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QString &configName)
 {
     m_currentDevice = deviceName;
-    m_currentPath = configsFolder() + QLatin1Char('/') + safeComponent(deviceName) + QLatin1Char('/') +
-                    safeComponent(configName) + QStringLiteral(".json");
+    m_currentPath = configsFolder() + QLatin1Char('/') + plainName(deviceName) + QLatin1Char('/') +
+                    plainName(configName) + QStringLiteral(".json");
     if (!isInside(m_currentPath, configsFolder()))
         m_currentPath.clear();
     if (!createConfigFile())
@@ -136,8 +131,8 @@ bool DeviceConfigEngine::deleteConfig(const QString &deviceName, const QString &
         qCDebug(lcApp) << "deleteConfig error";
         return false;
     }
-    return deleteDeviceConfig(configsFolder() + QLatin1Char('/') + safeComponent(deviceName) +
-                              QLatin1Char('/') + safeComponent(configName) + QStringLiteral(".json"));
+    return deleteDeviceConfig(configsFolder() + QLatin1Char('/') + plainName(deviceName) + QLatin1Char('/') +
+                              plainName(configName) + QStringLiteral(".json"));
 }
 
 bool DeviceConfigEngine::deleteDeviceConfig(const QString &filePath)
@@ -179,8 +174,8 @@ bool DeviceConfigEngine::createUploadConfig(const QJsonDocument &document, const
                                             const QString &name)
 {
     const QString fileName = name.isEmpty() ? folder : name;
-    m_uploadPath = tempFolder() + QLatin1Char('/') + safeComponent(folder) + QLatin1Char('/') +
-                   safeComponent(fileName) + QStringLiteral("_upload.json");
+    m_uploadPath = tempFolder() + QLatin1Char('/') + plainName(folder) + QLatin1Char('/') +
+                   plainName(fileName) + QStringLiteral("_upload.json");
     if (!isInside(m_uploadPath, tempFolder()) || !QDir().mkpath(QFileInfo(m_uploadPath).absolutePath())) {
         qCDebug(lcApp) << "Create Device Temp Config Error.";
         return false;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/httpserverhandler.h"
+#include "core/httpserverhandler.h"
 
 #include <QObject>
 #include <QString>

@@ -1,0 +1,12 @@
+#pragma once
+#include <utility>
+
+// The body of a property setter: stores value and says whether it changed, so the setter emits its
+// change signal only then.
+template <typename Member, typename Value> bool setIfChanged(Member &member, Value &&value)
+{
+    if (member == value)
+        return false;
+    member = std::forward<Value>(value);
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+// What the device list asks of the account login: the sign-in at start and the login state. The
+// account layer implements it; the app layer hands the instance to PointerCenter.
+class AccountLogin : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual QVariantMap loginUser(const QString &username, const QString &password) = 0;
+    virtual QString decodeStoredPassword(const QString &stored) = 0;
+
+signals:
+    void logStateChanged(int permission, bool in);
+};
