@@ -410,7 +410,7 @@ bool JQNetworkConnect::readySendPayloadData(const qint32 &randomFlag, const QStr
         qCDebug(lcLan) << "JQNetworkConnect::readySendPayloadData: createPackagesFromPayloadData error";
         return false;
     }
-    readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+    readySendPackages(randomFlag, payloadData.size(), packages, succeedCallback, failCallback);
     return true;
 }
 
@@ -450,18 +450,18 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
 
     const auto package = JQNetworkPackage::createFilePiecePackage(
         targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()));
-    readySendPackages(randomFlag, {package}, succeedCallback, failCallback);
+    readySendPackages(randomFlag, file->size(), {package}, succeedCallback, failCallback);
     return true;
 }
 
-void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
+void JQNetworkConnect::readySendPackages(const qint32 &randomFlag, qint64 sentBytes,
                                          const QList<QSharedPointer<JQNetworkPackage>> &packages,
                                          const JQNetworkSucceedCallback &succeedCallback,
                                          const JQNetworkFailCallback &failCallback)
 {
     if (QThread::currentThread() != thread()) {
         QPointer<JQNetworkConnect> self(this);
-        runOnConnectThreadCallback_([self, randomFlag, packages, succeedCallback, failCallback]() {
+        runOnConnectThreadCallback_([self, randomFlag, sentBytes, packages, succeedCallback, failCallback]() {
             if (!self) {
                 // Ended before the hand-over arrived: no reply can come.
                 if (failCallback) {
@@ -469,7 +469,7 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
                 }
                 return;
             }
-            self->readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+            self->readySendPackages(randomFlag, sentBytes, packages, succeedCallback, failCallback);
         });
         return;
     }
@@ -486,7 +486,8 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
     writePackageToSocket(packages.first());
 
     if (succeedCallback || failCallback) {
-        replyWaits_[randomFlag] = ReplyWait{now(), succeedCallback, failCallback};
+        replyWaits_[randomFlag] = ReplyWait{now(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
+                                            succeedCallback, failCallback};
         if (!sendCheckTimer_) {
             startTimerForSendPackageCheck();
         }
@@ -1244,11 +1245,12 @@ void JQNetworkConnect::onSendPackageCheck()
         return;
     }
 
+    // Each request has its own wait, so every entry is looked at.
     const qint64 current = now();
-    while (!replyWaits_.isEmpty()) {
-        auto it = replyWaits_.begin();
-        if (current - it->sendTime <= connectSettings_->replyWaitTimeMs) {
-            break;
+    for (auto it = replyWaits_.begin(); it != replyWaits_.end();) {
+        if (current - it->sendTime <= it->waitMs) {
+            ++it;
+            continue;
         }
         if (it->failCallback) {
             if (!connectSettings_->waitReplyPackageFailCallback) {
@@ -1261,9 +1263,10 @@ void JQNetworkConnect::onSendPackageCheck()
             if (markedForDeletion_) {
                 return;
             }
+            it = replyWaits_.begin(); // the callback may have sent another request
             continue;
         }
-        replyWaits_.erase(it);
+        it = replyWaits_.erase(it);
     }
 
     if (!sendCheckTimer_) {

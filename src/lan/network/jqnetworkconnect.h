@@ -35,6 +35,8 @@ struct JQNetworkConnectSettings {
     int randomFlagMaximum = -1;
     int connectTimeoutMs = 15000;
     int replyCheckEnableMs = 30000;
+    // A request waits this long for its reply, plus 1 ms per KiB it sends (a large file over a slow
+    // link must not time out at the base wait).
     int replyWaitTimeMs = 30000;
     int fileWriteWaitMs = 30000;
 
@@ -173,6 +175,7 @@ private slots:
 private:
     struct ReplyWait {
         qint64 sendTime = 0;
+        qint64 waitMs = 0;
         JQNetworkSucceedCallback succeedCallback;
         JQNetworkFailCallback failCallback;
     };
@@ -198,7 +201,8 @@ private:
                            const QFileInfo &fileInfo, const QVariantMap &appendData,
                            const JQNetworkSucceedCallback &succeedCallback,
                            const JQNetworkFailCallback &failCallback);
-    void readySendPackages(const qint32 &randomFlag, const QList<QSharedPointer<JQNetworkPackage>> &packages,
+    void readySendPackages(const qint32 &randomFlag, qint64 sentBytes,
+                           const QList<QSharedPointer<JQNetworkPackage>> &packages,
                            const JQNetworkSucceedCallback &succeedCallback,
                            const JQNetworkFailCallback &failCallback);
     void writePackageToSocket(const QSharedPointer<JQNetworkPackage> &package);
