@@ -1,6 +1,7 @@
 // Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1, through the
-// transport and through --raw (a plain socket), alternating, and prints the median MB/s of each.
-// The copies' SHA-256 are checked after the timed runs.
+// transport and through --raw (a plain socket), alternating, and prints the median MB/s of each and
+// their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
+// timed runs.
 #include "lan/probe/payloadcheck.h"
 
 #include <QCommandLineParser>
@@ -64,16 +65,36 @@ bool writeRandomFile(const QString &path, qint64 size)
     return true;
 }
 
-// One timed transfer; returns the sender's MB/s, or a negative value on failure.
-double runOnce(bool raw, const QString &source, const QString &receiveDir)
+qint64 peakRssKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+// One timed transfer; returns the sender's MB/s, or a negative value on failure. *serverPeakKiB gets
+// the server's peak resident memory.
+double runOnce(bool raw, const QString &source, const QString &receiveDir, qint64 *serverPeakKiB)
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
-    QStringList serveArguments{"serve", "--listen", "127.0.0.1:0", "--receive-dir", receiveDir, "--no-hash"};
-    QStringList sendArguments{"send", "--file", source};
+    // --quiet: a line per piece would fill the pipe nobody reads during the transfer and stall the
+    // server.
+    QStringList serveArguments{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
+                               receiveDir, "--no-hash", "--quiet"};
+    // The reply wait grows with the file anyway; the base wait covers writing and closing it.
+    QStringList sendArguments{"send", "--file", source, "--reply-wait", "120000"};
     if (raw) {
-        serveArguments << "--raw";
-        sendArguments << "--raw";
+        serveArguments = QStringList{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
+                                     receiveDir, "--no-hash", "--raw"};
+        sendArguments = QStringList{"send", "--file", source, "--raw"};
     }
     QProcess server;
     server.start(probePath, serveArguments);
@@ -86,6 +107,7 @@ double runOnce(bool raw, const QString &source, const QString &receiveDir)
                  sendArguments + QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(port)});
     const QJsonObject reply = waitForEvent(sender, "reply", 30 * 60 * 1000);
     sender.waitForFinished(30000);
+    *serverPeakKiB = peakRssKiB(server.processId());
     server.kill();
     server.waitForFinished(30000);
     return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
@@ -120,14 +142,23 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QList<double> transport, raw;
+    QList<double> transport, raw, ratios;
+    qint64 transportPeak = 0;
     for (int round = 1; round <= rounds; ++round) {
-        transport << runOnce(false, source, dir.filePath("transport"));
-        raw << runOnce(true, source, dir.filePath("raw"));
-        std::printf("round %d: transport %8.1f MB/s   raw %8.1f MB/s\n", round, transport.last(), raw.last());
+        qint64 peak = 0;
+        qint64 rawPeak = 0;
+        transport << runOnce(false, source, dir.filePath("transport"), &peak);
+        raw << runOnce(true, source, dir.filePath("raw"), &rawPeak);
+        transportPeak = std::max(transportPeak, peak);
+        ratios << (raw.last() > 0 ? transport.last() / raw.last() : 0);
+        std::printf("round %d: transport %8.1f MB/s   raw %8.1f MB/s   ratio %.2f   server peak %lld KiB\n",
+                    round, transport.last(), raw.last(), ratios.last(), static_cast<long long>(peak));
         std::fflush(stdout);
     }
-    std::printf("median:  transport %8.1f MB/s   raw %8.1f MB/s\n", median(transport), median(raw));
+    std::printf("median:  transport %8.1f MB/s   raw %8.1f MB/s   ratio %.2f (median of rounds %.2f)\n",
+                median(transport), median(raw), median(raw) > 0 ? median(transport) / median(raw) : 0,
+                median(ratios));
+    std::printf("transport server peak memory: %lld KiB\n", static_cast<long long>(transportPeak));
 
     const QByteArray expected = probe::sha256OfFile(source).toLatin1();
     const QByteArray transportCopy = probe::sha256OfFile(dir.filePath("transport/source.bin")).toLatin1();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -14,6 +15,7 @@ QMutex g_mutex;
 QFile *g_file = nullptr;
 QtMessageHandler g_previous = nullptr;
 std::function<QDateTime()> g_clock;
+qint64 g_maximumBytes = 8 * 1024 * 1024;
 
 QDateTime now()
 {
@@ -37,6 +39,34 @@ const char *levelWord(QtMsgType type)
     return "";
 }
 
+// Keeps the newest half of the day's file, whole lines only, behind one line that says what happened.
+// Called with the lock held; the file is replaced atomically and opened again for appending.
+void dropOldestLines()
+{
+    const QString path = g_file->fileName();
+    g_file->close();
+    QFile reader(path);
+    QByteArray kept;
+    if (reader.open(QIODevice::ReadOnly)) {
+        const qint64 size = reader.size();
+        reader.seek(qMax<qint64>(0, size - g_maximumBytes / 2));
+        kept = reader.readAll();
+        const int newline = kept.indexOf('\n');
+        kept = newline >= 0 ? kept.mid(newline + 1) : QByteArray();
+        reader.close();
+    }
+    const QByteArray note = now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toUtf8() +
+                            "Info: older lines of this day were dropped, the log passed its size cap of " +
+                            QByteArray::number(g_maximumBytes) + " bytes (FileLog)\n";
+    QSaveFile writer(path);
+    if (writer.open(QIODevice::WriteOnly)) {
+        writer.write(note);
+        writer.write(kept);
+        writer.commit();
+    }
+    g_file->open(QIODevice::Append | QIODevice::Text);
+}
+
 void writeLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg)
@@ -50,6 +80,8 @@ void writeLine(QtMsgType type, const QMessageLogContext &context, const QString 
             << (context.function ? context.function : "") << ")\n";
         out.flush();
     }
+    if (g_maximumBytes > 0 && g_file->size() > g_maximumBytes)
+        dropOldestLines();
     // A fatal line is the last one: abort with the lock held so no other thread writes after it.
     if (type == QtFatalMsg)
         std::abort();
@@ -91,6 +123,12 @@ void setClock(std::function<QDateTime()> clock)
 {
     QMutexLocker lock(&g_mutex);
     g_clock = std::move(clock);
+}
+
+void setMaximumBytes(qint64 bytes)
+{
+    QMutexLocker lock(&g_mutex);
+    g_maximumBytes = bytes;
 }
 
 void uninstall()

@@ -18,6 +18,10 @@ QString filePath();
 // The clock that dates the file name and every line (the local time unless set).
 void setClock(std::function<QDateTime()> clock);
 
+// The size the day's file may reach; past it the oldest lines of the day are dropped (about half of
+// the cap), with one line saying so. 8 MiB unless set.
+void setMaximumBytes(qint64 bytes);
+
 // Puts back the handler that was there before and closes the file (tests install the log
 // several times).
 void uninstall();

@@ -96,6 +96,8 @@ def listen(args):
 def send(args):
     s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+    if args.source:
+        s.bind((args.source, 0))
     if args.iface:
         s.setsockopt(socket.IPPROTO_IP, socket.IP_MULTICAST_IF, socket.inet_aton(args.iface))
     for text in args.data:
@@ -114,6 +116,7 @@ def main():
     p.add_argument("--to", required=True)
     p.add_argument("--port", type=int, required=True)
     p.add_argument("--iface", help="local address for multicast sends")
+    p.add_argument("--source", help="local address to send from")
     p.add_argument("data", nargs="+")
     args = parser.parse_args()
     check_isolated()

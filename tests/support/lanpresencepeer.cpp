@@ -207,10 +207,13 @@ void LanPresencePeer::close()
     process_.waitForFinished(10000);
 }
 
-bool LanPresencePeer::sendOnce(Host host, const QHostAddress &to, quint16 port, const QList<QByteArray> &data)
+bool LanPresencePeer::sendOnce(Host host, const QHostAddress &to, quint16 port, const QList<QByteArray> &data,
+                               const QHostAddress &source)
 {
     QStringList arguments{QStringLiteral("send"), QStringLiteral("--to"), to.toString(),
                           QStringLiteral("--port"), QString::number(port)};
+    if (!source.isNull())
+        arguments << QStringLiteral("--source") << source.toString();
     for (const QByteArray &datagram : data)
         arguments.append(QString::fromUtf8(datagram));
     const QStringList command = programAndArguments(host, arguments);

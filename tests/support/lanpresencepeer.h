@@ -72,8 +72,10 @@ public:
 
     void close();
 
-    // Sends each datagram to `to`:port from a passing port, from host A or B, and returns when sent.
-    static bool sendOnce(Host host, const QHostAddress &to, quint16 port, const QList<QByteArray> &data);
+    // Sends each datagram to `to`:port from a passing port, from host A or B (from `source` when one
+    // is given), and returns when sent.
+    static bool sendOnce(Host host, const QHostAddress &to, quint16 port, const QList<QByteArray> &data,
+                         const QHostAddress &source = QHostAddress());
 
 private:
     void readLines();

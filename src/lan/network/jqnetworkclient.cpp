@@ -1,4 +1,5 @@
 #include "lan/network/jqnetworkclient.h"
+#include "lan/network/lanlog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -118,11 +119,11 @@ QSharedPointer<JQNetworkClient> JQNetworkClient::createClient(const bool &fileTr
 void JQNetworkClient::registerProcessor(const QPointer<JQNetworkProcessor> &processor)
 {
     if (!connectPools_.isEmpty()) {
-        qDebug() << "JQNetworkClient::registerProcessor: please use registerProcessor befor begin()";
+        qCDebug(lcLan) << "JQNetworkClient::registerProcessor: please use registerProcessor befor begin()";
         return;
     }
     if (!processor) {
-        qDebug() << "JQNetworkClient::registerProcessor: processor is null";
+        qCDebug(lcLan) << "JQNetworkClient::registerProcessor: processor is null";
         return;
     }
 
@@ -190,7 +191,7 @@ void JQNetworkClient::setUpConnectPool()
 void JQNetworkClient::createConnect(const QString &hostName, const quint16 &port)
 {
     if (!socketThreadPool_) {
-        qDebug() << "JQNetworkClient::createConnect: this client need to begin:" << this;
+        qCDebug(lcLan) << "JQNetworkClient::createConnect: this client need to begin:" << this;
         return;
     }
     const int index = socketThreadPool_->nextThreadIndex();
@@ -215,7 +216,7 @@ void JQNetworkClient::createConnect(const QString &hostName, const quint16 &port
 bool JQNetworkClient::containsConnect(const QString &hostName, const quint16 &port)
 {
     if (!socketThreadPool_) {
-        qDebug() << "JQNetworkClient::containsConnect: this client need to begin:" << this;
+        qCDebug(lcLan) << "JQNetworkClient::containsConnect: this client need to begin:" << this;
         return false;
     }
     for (const auto &pool : qAsConst(connectPools_)) {
@@ -230,7 +231,7 @@ bool JQNetworkClient::waitForCreateConnect(const QString &hostName, const quint1
                                            const int &maximumWaitTime)
 {
     if (!socketThreadPool_) {
-        qDebug() << "JQNetworkClient::waitForCreateConnect: this client need to begin:" << this;
+        qCDebug(lcLan) << "JQNetworkClient::waitForCreateConnect: this client need to begin:" << this;
         return false;
     }
     if (containsConnect(hostName, port)) {
@@ -282,7 +283,7 @@ void JQNetworkClient::releaseWaitConnectSemaphore(const QString &hostName, const
     for (const QWeakPointer<QSemaphore> &weak : *it) {
         const QSharedPointer<QSemaphore> semaphore = weak.toStrongRef();
         if (!semaphore) {
-            qDebug() << "JQNetworkClient::onConnectToHostSucceed: semaphore error";
+            qCDebug(lcLan) << "JQNetworkClient::onConnectToHostSucceed: semaphore error";
             continue;
         }
         semaphore->release(succeed ? 2 : 1);
@@ -292,7 +293,7 @@ void JQNetworkClient::releaseWaitConnectSemaphore(const QString &hostName, const
 QPointer<JQNetworkConnect> JQNetworkClient::getConnect(const QString &hostName, const quint16 &port)
 {
     if (!socketThreadPool_) {
-        qDebug() << "JQNetworkClient::getConnect: this client need to begin:" << this;
+        qCDebug(lcLan) << "JQNetworkClient::getConnect: this client need to begin:" << this;
         return nullptr;
     }
     auto find = [&]() -> QPointer<JQNetworkConnect> {
@@ -323,7 +324,7 @@ JQNetworkClient::sendThroughConnect(const char *notBegunText, const QString &hos
                                     const std::function<qint32(const QPointer<JQNetworkConnect> &)> &send)
 {
     if (!socketThreadPool_) {
-        qDebug() << notBegunText << this;
+        qCDebug(lcLan) << notBegunText << this;
         if (failCallback) {
             failCallback(nullptr);
         }
@@ -399,7 +400,7 @@ qint32 JQNetworkClient::waitForSend(
     const std::function<qint32(const JQNetworkSucceedCallback &, const JQNetworkFailCallback &)> &send)
 {
     if (!socketThreadPool_) {
-        qDebug() << notBegunText << this;
+        qCDebug(lcLan) << notBegunText << this;
         if (failCallback) {
             failCallback(nullptr);
         }
@@ -483,7 +484,7 @@ void JQNetworkClient::onConnectToHostError(const ConnectPointer &connect, const 
         return;
     }
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
-        qDebug() << "JQNetworkClient::onConnectToHostError: error";
+        qCDebug(lcLan) << "JQNetworkClient::onConnectToHostError: error";
         return;
     }
     const auto keepAlive = connectPool->connectReference(connect);
@@ -503,7 +504,7 @@ void JQNetworkClient::onConnectToHostTimeout(const ConnectPointer &connect, cons
         return;
     }
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
-        qDebug() << "JQNetworkClient::onConnectToHostTimeout: error";
+        qCDebug(lcLan) << "JQNetworkClient::onConnectToHostTimeout: error";
         return;
     }
     const auto keepAlive = connectPool->connectReference(connect);
@@ -518,7 +519,7 @@ void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, cons
     const auto hostAndPort =
         connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
-        qDebug() << "JQNetworkClient::onConnectToHostSucceed: connect error";
+        qCDebug(lcLan) << "JQNetworkClient::onConnectToHostSucceed: connect error";
         return;
     }
     const auto settings = clientSettings_;
@@ -540,7 +541,7 @@ void JQNetworkClient::onConnectToHostSucceed(const ConnectPointer &connect, cons
     const auto hostAndPort =                                                                                 \
         connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();             \
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {                                            \
-        qDebug() << text;                                                                                    \
+        qCDebug(lcLan) << text;                                                                              \
         return;                                                                                              \
     }                                                                                                        \
     const QString hostName = hostAndPort.first;                                                              \
@@ -613,7 +614,7 @@ void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const Poo
     const auto hostAndPort =
         connectPool ? connectPool->getHostAndPortByConnect(connect) : QPair<QString, quint16>();
     if (hostAndPort.first.isEmpty() || hostAndPort.second == 0) {
-        qDebug() << "JQNetworkClient::onPackageReceived: error";
+        qCDebug(lcLan) << "JQNetworkClient::onPackageReceived: error";
         return;
     }
     const auto keepAlive = connectPool->connectReference(connect);

@@ -1,5 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
+#include "lan/network/lanlog.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkProxy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -27,7 +30,7 @@ qint64 now()
 
 void logNull(const char *function, const char *member)
 {
-    qDebug("%s: %s is null", function, member);
+    qCDebug(lcLan, "%s: %s is null", function, member);
 }
 
 QByteArray compactJson(const QVariantMap &map)
@@ -37,6 +40,30 @@ QByteArray compactJson(const QVariantMap &map)
 
 constexpr qint64 fallbackFilePieceSize = 1048576;
 
+// While reading is paused, the socket keeps at most this much in its own buffer.
+constexpr qint64 pausedReadBufferSize = 64 * 1024;
+
+std::atomic<qint64> processPendingBytes{0};
+
+// What one received package was counted for; given back when the package is released, on whichever
+// thread drops it last.
+struct BudgetLease {
+    BudgetLease(std::shared_ptr<std::atomic<qint64>> connection, qint64 bytes)
+        : connection(std::move(connection)), bytes(bytes)
+    {
+    }
+    ~BudgetLease()
+    {
+        connection->fetch_sub(bytes);
+        processPendingBytes.fetch_sub(bytes);
+    }
+    BudgetLease(const BudgetLease &) = delete;
+    BudgetLease &operator=(const BudgetLease &) = delete;
+
+    std::shared_ptr<std::atomic<qint64>> connection;
+    qint64 bytes;
+};
+
 // The default folder for received files must be ours alone: a folder planted by another user, or a
 // symlink, would let them read or redirect what we receive.
 bool ensurePrivateDirectory(const QString &path)
@@ -45,7 +72,7 @@ bool ensurePrivateDirectory(const QString &path)
     struct stat info;
     if (::lstat(native.constData(), &info) != 0) {
         if (errno != ENOENT || ::mkdir(native.constData(), 0700) != 0) {
-            qDebug() << "JQNetworkConnectSettings: cannot create received file dir:" << path;
+            qCDebug(lcLan) << "JQNetworkConnectSettings: cannot create received file dir:" << path;
             return false;
         }
         if (::lstat(native.constData(), &info) != 0) {
@@ -53,7 +80,7 @@ bool ensurePrivateDirectory(const QString &path)
         }
     }
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-        qDebug() << "JQNetworkConnectSettings: received file dir is not a directory of ours:" << path;
+        qCDebug(lcLan) << "JQNetworkConnectSettings: received file dir is not a directory of ours:" << path;
         return false;
     }
     return true;
@@ -123,7 +150,7 @@ JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings
                                    const RunOnConnectThreadCallback &runOnConnectThreadCallback,
                                    bool withSocket)
     : connectSettings_(connectSettings), runOnConnectThreadCallback_(runOnConnectThreadCallback),
-      createdTime_(now())
+      connectionPendingBytes_(std::make_shared<std::atomic<qint64>>(0)), createdTime_(now())
 {
     if (withSocket) {
         tcpSocket_.reset(new QTcpSocket);
@@ -137,7 +164,7 @@ JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings
 
     if (connectSettings_->fileTransferEnabled && !connectSettings_->filePathProvider) {
         connectSettings_->setFilePathProviderToDefaultDir();
-        qDebug()
+        qCDebug(lcLan)
             << "JQNetworkConnect: fileTransfer is enabled, but filePathProvider is null, use default dir:"
             << QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
                    QStringLiteral("/JQNetworkReceivedFile");
@@ -146,8 +173,18 @@ JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings
     lastRandomFlag_ = connectSettings_->randomFlagMinimum - 1;
 }
 
+qint64 JQNetworkConnect::processPendingReceiveBytes()
+{
+    return processPendingBytes.load();
+}
+
 JQNetworkConnect::~JQNetworkConnect()
 {
+    if (!markedForDeletion_) {
+        for (const ReceivingFile &entry : qAsConst(pendingReceiveFiles_)) {
+            discardReceivingFile(entry);
+        }
+    }
     markedForDeletion_ = true;
     if (tcpSocket_) {
         tcpSocket_->disconnect(this);
@@ -370,10 +407,10 @@ bool JQNetworkConnect::readySendPayloadData(const qint32 &randomFlag, const QStr
         targetActionFlag, payloadData, appendData, randomFlag, connectSettings_->pieceSize,
         shouldCompress(payloadData.size()));
     if (packages.isEmpty()) {
-        qDebug() << "JQNetworkConnect::readySendPayloadData: createPackagesFromPayloadData error";
+        qCDebug(lcLan) << "JQNetworkConnect::readySendPayloadData: createPackagesFromPayloadData error";
         return false;
     }
-    readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+    readySendPackages(randomFlag, payloadData.size(), packages, succeedCallback, failCallback);
     return true;
 }
 
@@ -385,19 +422,21 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
     {
         QMutexLocker locker(&pendingSendFilesMutex_);
         if (pendingSendFiles_.contains(randomFlag)) {
-            qDebug() << "JQNetworkConnect::readySendFileData: file is sending, filePath:"
-                     << fileInfo.filePath();
+            qCDebug(lcLan) << "JQNetworkConnect::readySendFileData: file is sending, filePath:"
+                           << fileInfo.filePath();
             return false;
         }
     }
     if (!fileInfo.exists()) {
-        qDebug() << "JQNetworkConnect::readySendFileData: file not exists, filePath:" << fileInfo.filePath();
+        qCDebug(lcLan) << "JQNetworkConnect::readySendFileData: file not exists, filePath:"
+                       << fileInfo.filePath();
         return false;
     }
     QSharedPointer<QFile> file(new QFile(fileInfo.filePath()));
     // Unbuffered: pieces are read whole, straight into their buffer.
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qDebug() << "JQNetworkConnect::readySendFileData: file open error, filePath:" << fileInfo.filePath();
+        qCDebug(lcLan) << "JQNetworkConnect::readySendFileData: file open error, filePath:"
+                       << fileInfo.filePath();
         return false;
     }
 
@@ -411,18 +450,18 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
 
     const auto package = JQNetworkPackage::createFilePiecePackage(
         targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()));
-    readySendPackages(randomFlag, {package}, succeedCallback, failCallback);
+    readySendPackages(randomFlag, file->size(), {package}, succeedCallback, failCallback);
     return true;
 }
 
-void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
+void JQNetworkConnect::readySendPackages(const qint32 &randomFlag, qint64 sentBytes,
                                          const QList<QSharedPointer<JQNetworkPackage>> &packages,
                                          const JQNetworkSucceedCallback &succeedCallback,
                                          const JQNetworkFailCallback &failCallback)
 {
     if (QThread::currentThread() != thread()) {
         QPointer<JQNetworkConnect> self(this);
-        runOnConnectThreadCallback_([self, randomFlag, packages, succeedCallback, failCallback]() {
+        runOnConnectThreadCallback_([self, randomFlag, sentBytes, packages, succeedCallback, failCallback]() {
             if (!self) {
                 // Ended before the hand-over arrived: no reply can come.
                 if (failCallback) {
@@ -430,7 +469,7 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
                 }
                 return;
             }
-            self->readySendPackages(randomFlag, packages, succeedCallback, failCallback);
+            self->readySendPackages(randomFlag, sentBytes, packages, succeedCallback, failCallback);
         });
         return;
     }
@@ -447,7 +486,8 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag,
     writePackageToSocket(packages.first());
 
     if (succeedCallback || failCallback) {
-        replyWaits_[randomFlag] = ReplyWait{now(), succeedCallback, failCallback};
+        replyWaits_[randomFlag] = ReplyWait{now(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
+                                            succeedCallback, failCallback};
         if (!sendCheckTimer_) {
             startTimerForSendPackageCheck();
         }
@@ -480,6 +520,7 @@ void JQNetworkConnect::writePackageToSocket(const QSharedPointer<JQNetworkPackag
             bytesWaitingToWrite_ += package->payloadData().size();
             tcpSocket_->write(package->payloadData());
         }
+        updateReadingPause();
         return;
     }
     const QByteArray buffer = package->toByteArray();
@@ -504,7 +545,8 @@ void JQNetworkConnect::sendDataRequestToRemote(const QSharedPointer<JQNetworkPac
         writePackageToSocket(JQNetworkPackage::createFilePieceRequest(package->randomFlag()));
         break;
     default:
-        qDebug() << "JQNetworkConnect::realSendDataRequest: Unknow packageFlag:" << package->packageFlag();
+        qCDebug(lcLan) << "JQNetworkConnect::realSendDataRequest: Unknow packageFlag:"
+                       << package->packageFlag();
         break;
     }
 }
@@ -584,7 +626,7 @@ void JQNetworkConnect::onTcpSocketStateChanged()
     case QAbstractSocket::NetworkError:
         break;
     default:
-        qDebug() << "onTcpSocketStateChanged: unknow error:" << error;
+        qCDebug(lcLan) << "onTcpSocketStateChanged: unknow error:" << error;
         break;
     }
     onReadyToDelete();
@@ -598,6 +640,42 @@ void JQNetworkConnect::onTcpSocketBytesWritten(const qint64 &bytes)
     }
     bytesWaitingToWrite_ -= bytes;
     bytesWritten_ += bytes;
+    if (tcpSocket_) {
+        updateReadingPause();
+    }
+}
+
+void JQNetworkConnect::updateReadingPause()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    const auto &settings = *connectSettings_;
+    if (settings.maximumUnsentBytes >= 0 && bytesWaitingToWrite_ > settings.maximumUnsentBytes) {
+        // Not from inside the write: the sender records its reply wait after writing.
+        QPointer<JQNetworkConnect> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self]() {
+                if (self && !self->markedForDeletion_ &&
+                    self->bytesWaitingToWrite_ > self->connectSettings_->maximumUnsentBytes) {
+                    self->closeForHostileInput("maximumUnsentBytes", self->bytesWaitingToWrite_);
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool pause = settings.maximumUnsentBytesForReading >= 0 &&
+                       bytesWaitingToWrite_ > settings.maximumUnsentBytesForReading;
+    if (pause == readingPaused_) {
+        return;
+    }
+    readingPaused_ = pause;
+    // A peer that does not read its replies must not make us read (and answer) more of its requests.
+    tcpSocket_->setReadBufferSize(pause ? pausedReadBufferSize : 0);
+    if (!pause) {
+        QMetaObject::invokeMethod(this, &JQNetworkConnect::onTcpSocketReadyRead, Qt::QueuedConnection);
+    }
 }
 
 void JQNetworkConnect::onTcpSocketReadyRead()
@@ -608,6 +686,9 @@ void JQNetworkConnect::onTcpSocketReadyRead()
     if (!tcpSocket_) {
         logNull("onTcpSocketReadyRead", "tcpSocket_");
         return;
+    }
+    if (readingPaused_) {
+        return; // the socket keeps what comes until the replies drain
     }
     // Straight from the socket into the receive buffer, without an intermediate copy.
     const qint64 available = tcpSocket_->bytesAvailable();
@@ -646,8 +727,74 @@ void JQNetworkConnect::onTcpSocketConnectToHostTimeOut()
 
 void JQNetworkConnect::closeForHostileInput(const char *what, qint64 value)
 {
-    qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: closing connection, peer exceeds" << what << ":"
-             << value;
+    if (lanlog::allowPeerLine("closeForHostileInput")) {
+        qCInfo(lcLan, "JQNetworkConnect: closing connection, peer exceeds %s: %lld", what,
+               static_cast<long long>(value));
+    }
+    onReadyToDelete();
+}
+
+bool JQNetworkConnect::reserveBudgetForHeader(const char *header)
+{
+    if (headerLease_) {
+        return true;
+    }
+    const qint8 packageFlag = static_cast<qint8>(header[1]);
+    const qint32 randomFlag = qFromLittleEndian<qint32>(header + 2);
+    const qint64 metaDataTotalSize = qFromLittleEndian<qint32>(header + 7);
+    const qint64 metaDataCurrentSize = qFromLittleEndian<qint32>(header + 11);
+    const qint64 payloadDataTotalSize = qFromLittleEndian<qint32>(header + 16);
+    const qint64 payloadDataCurrentSize = qFromLittleEndian<qint32>(header + 20);
+
+    // A later piece joins a transfer counted already with its total; only its own bytes are new.
+    const bool laterPiece =
+        packageFlag == JQNetworkPackage::PayloadTransport && pendingReceivePayloads_.contains(randomFlag);
+    const qint64 bytes = laterPiece
+                             ? qMax<qint64>(metaDataCurrentSize, 0) + qMax<qint64>(payloadDataCurrentSize, 0)
+                             : qMax<qint64>(metaDataTotalSize, 0) + qMax<qint64>(payloadDataTotalSize, 0);
+    if (bytes == 0) {
+        return true;
+    }
+    const qint64 connection = connectionPendingBytes_->fetch_add(bytes) + bytes;
+    const qint64 process = processPendingBytes.fetch_add(bytes) + bytes;
+    auto lease = std::make_shared<BudgetLease>(connectionPendingBytes_, bytes);
+    if (connectSettings_->maximumPendingBytesPerConnection >= 0 &&
+        connection > connectSettings_->maximumPendingBytesPerConnection) {
+        lease.reset();
+        closeForHostileInput("maximumPendingBytesPerConnection", connection);
+        return false;
+    }
+    if (connectSettings_->maximumPendingBytesPerProcess >= 0 &&
+        process > connectSettings_->maximumPendingBytesPerProcess) {
+        lease.reset();
+        closeForHostileInput("maximumPendingBytesPerProcess", process);
+        return false;
+    }
+    headerLease_ = std::move(lease);
+    return true;
+}
+
+void JQNetworkConnect::discardReceivingFile(const ReceivingFile &entry)
+{
+    if (entry.file) {
+        entry.file->close();
+    }
+    const QString path = entry.firstPackage ? entry.firstPackage->localFilePath() : QString();
+    if (!path.isEmpty() && !QFile::remove(path)) {
+        qCInfo(lcLan, "JQNetworkConnect: cannot remove the unfinished received file %s",
+               qUtf8Printable(lanlog::peerText(path)));
+    }
+}
+
+void JQNetworkConnect::onPartialPackageTimeOut()
+{
+    if (markedForDeletion_ || readingPaused_) {
+        return;
+    }
+    if (lanlog::allowPeerLine("partialPackageTimeOut")) {
+        qCInfo(lcLan, "JQNetworkConnect: closing connection, no byte of an unfinished package for %d ms",
+               connectSettings_->partialPackageTimeoutMs);
+    }
     onReadyToDelete();
 }
 
@@ -688,8 +835,12 @@ void JQNetworkConnect::handleReceiveBuffer()
                 next ? static_cast<const char *>(next) - receiveBuffer_.constData() : receiveBuffer_.size();
             continue;
         }
-        if (available >= JQNetworkPackage::headerSize && !isHeaderWithinCaps(begin)) {
+        if (available >= JQNetworkPackage::headerSize &&
+            (!isHeaderWithinCaps(begin) || !reserveBudgetForHeader(begin))) {
             break;
+        }
+        if (readingPaused_) {
+            break; // requests wait in the buffer until our replies drain
         }
         if (missing > 0) {
             // Room for the whole package at once (its sizes passed the caps): no regrowth per arrival.
@@ -701,13 +852,18 @@ void JQNetworkConnect::handleReceiveBuffer()
         }
 
         qint64 consumed = 0;
-        const auto package = JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed);
+        const auto package = JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed,
+                                                                     connectSettings_->maximumPieceBytes);
         receiveOffset_ += consumed;
+        package->setBudgetLease(std::move(headerLease_));
+        headerLease_.reset();
         if (package->hasDecodeError()) {
-            qDebug()
-                << "JQNetworkConnect::onTcpSocketReadyRead: closing connection, compressed block does not"
-                   " inflate to its announced size, randomFlag:"
-                << package->randomFlag();
+            if (lanlog::allowPeerLine("decodeError")) {
+                qCInfo(lcLan,
+                       "JQNetworkConnect: closing connection, compressed block does not inflate to its "
+                       "announced size (or past maximumPieceBytes), randomFlag: %d",
+                       package->randomFlag());
+            }
             onReadyToDelete();
             break;
         }
@@ -730,6 +886,22 @@ void JQNetworkConnect::handleReceiveBuffer()
         receiveOffset_ = 0;
     }
     handlingReceiveBuffer_ = false;
+
+    // A peer that stops in the middle of a package (or of a cut transfer) must not hold it forever.
+    const bool holding = !receiveBuffer_.isEmpty() || pendingReceiveCount() > 0;
+    if (markedForDeletion_ || !holding || connectSettings_->partialPackageTimeoutMs < 0) {
+        if (partialPackageTimer_) {
+            partialPackageTimer_->stop();
+        }
+    } else {
+        if (!partialPackageTimer_) {
+            partialPackageTimer_ = new QTimer(this);
+            partialPackageTimer_->setSingleShot(true);
+            connect(partialPackageTimer_.data(), &QTimer::timeout, this,
+                    &JQNetworkConnect::onPartialPackageTimeOut, Qt::DirectConnection);
+        }
+        partialPackageTimer_->start(connectSettings_->partialPackageTimeoutMs);
+    }
 }
 
 int JQNetworkConnect::pendingReceiveCount() const
@@ -767,11 +939,12 @@ bool JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
             }
             auto it = pendingSendPieces_.find(randomFlag);
             if (it == pendingSendPieces_.end()) {
-                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: no contains randonFlag:" << randomFlag;
+                qCDebug(lcLan) << "JQNetworkConnect::onTcpSocketReadyRead: no contains randonFlag:"
+                               << randomFlag;
                 return true;
             }
             if (it->isEmpty()) {
-                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: packages is empty:" << randomFlag;
+                qCDebug(lcLan) << "JQNetworkConnect::onTcpSocketReadyRead: packages is empty:" << randomFlag;
                 return true;
             }
             const auto piece = it->takeFirst();
@@ -795,8 +968,8 @@ bool JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
                 file = pendingSendFiles_.value(randomFlag);
             }
             if (!file) {
-                qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: Not contains file, randomFlag:"
-                         << randomFlag;
+                qCDebug(lcLan) << "JQNetworkConnect::onTcpSocketReadyRead: Not contains file, randomFlag:"
+                               << randomFlag;
                 return true;
             }
             const qint64 pieceSize = settings.pieceSize > 0 ? settings.pieceSize : fallbackFilePieceSize;
@@ -816,14 +989,16 @@ bool JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
         }
 
         default:
-            qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag (isCompletePackage):"
-                     << package->packageFlag();
+            qCDebug(lcLan)
+                << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag (isCompletePackage):"
+                << package->packageFlag();
             return true;
         }
     }
 
     if (package->packageFlag() != JQNetworkPackage::PayloadTransport) {
-        qDebug() << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag:" << package->packageFlag();
+        qCDebug(lcLan) << "JQNetworkConnect::onTcpSocketReadyRead: unknow packageFlag:"
+                       << package->packageFlag();
         return true;
     }
     if (!settings.packageReceivingCallback) {
@@ -879,8 +1054,8 @@ void JQNetworkConnect::onDataTransportPackageReceived(const QSharedPointer<JQNet
             onFileDataTransportPackageReceived(package, true);
             return;
         default:
-            qDebug() << "JQNetworkConnect::onDataTransportPackageReceived: Unknow packageFlag:"
-                     << package->packageFlag();
+            qCDebug(lcLan) << "JQNetworkConnect::onDataTransportPackageReceived: Unknow packageFlag:"
+                           << package->packageFlag();
             return;
         }
     }
@@ -920,11 +1095,19 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
         const qint64 fileSize = entry.firstPackage->fileSize();
         if (entry.file->pos() + package->payloadData().size() > fileSize) {
             pendingReceiveFiles_.erase(it);
+            discardReceivingFile(entry);
             closeForHostileInput("fileSize", entry.file->pos() + package->payloadData().size());
             return false;
         }
-        entry.file->write(package->payloadData());
-        entry.file->waitForBytesWritten(connectSettings_->fileWriteWaitMs);
+        if (entry.file->write(package->payloadData()) != package->payloadData().size()) {
+            qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
+                   qUtf8Printable(lanlog::peerText(entry.firstPackage->localFilePath())),
+                   qUtf8Printable(entry.file->errorString()));
+            pendingReceiveFiles_.erase(it);
+            discardReceivingFile(entry);
+            onReadyToDelete();
+            return false;
+        }
         return finishReceivedFileIfComplete(entry.firstPackage, entry.file, true, report);
     }
 
@@ -936,8 +1119,10 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
     }
     const QString filePath = connectSettings_->filePathProvider(this, package, fileName);
     if (filePath.isEmpty()) {
-        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: File path is empty, fileName:"
-                 << fileName;
+        if (lanlog::allowPeerLine("refusedFileName")) {
+            qCInfo(lcLan, "JQNetworkConnect: received file refused, unsafe name %s",
+                   qUtf8Printable(lanlog::peerText(fileName)));
+        }
         return false;
     }
     if (fileSize < 0 || fileSize > connectSettings_->maximumFileBytes) {
@@ -955,8 +1140,19 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
 
     const QFileInfo fileInfo(filePath);
     if (!fileInfo.dir().exists() && !QDir().mkpath(fileInfo.absolutePath())) {
-        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: mkpath error, filePath:"
-                 << filePath;
+        qCInfo(lcLan, "JQNetworkConnect: cannot create the folder for received files %s",
+               qUtf8Printable(fileInfo.absolutePath()));
+        return false;
+    }
+    // The announced size must fit beside what the disk keeps free; the connection ends, as the
+    // sender would otherwise go on sending pieces nobody keeps.
+    const QStorageInfo storage(fileInfo.absolutePath());
+    const qint64 room = storage.bytesAvailable() - connectSettings_->receiveFreeSpaceMarginBytes;
+    if (!storage.isValid() || fileSize > room) {
+        qCInfo(lcLan, "JQNetworkConnect: received file of %lld bytes refused, %lld bytes free in %s",
+               static_cast<long long>(fileSize), static_cast<long long>(storage.bytesAvailable()),
+               qUtf8Printable(fileInfo.absolutePath()));
+        onReadyToDelete();
         return false;
     }
 
@@ -968,19 +1164,18 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
         if (descriptor >= 0) {
             ::close(descriptor);
         }
-        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: Open file error, filePath:"
-                 << filePath;
+        qCDebug(lcLan) << "JQNetworkConnect::onFileDataTransportPackageReceived: Open file error, filePath:"
+                       << filePath;
         return false;
     }
-    if (!file->resize(fileSize)) {
-        qDebug() << "JQNetworkConnect::onFileDataTransportPackageReceived: File resize error, filePath:"
-                 << filePath;
-        return false;
-    }
-
     package->setLocalFilePath(filePath);
-    file->write(package->payloadData());
-    file->waitForBytesWritten(connectSettings_->fileWriteWaitMs);
+    if (!file->resize(fileSize) || file->write(package->payloadData()) != package->payloadData().size()) {
+        qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
+               qUtf8Printable(lanlog::peerText(filePath)), qUtf8Printable(file->errorString()));
+        discardReceivingFile(ReceivingFile{package, file});
+        onReadyToDelete();
+        return false;
+    }
     package->clearPayloadData();
     return finishReceivedFileIfComplete(package, file, false, report);
 }
@@ -998,7 +1193,15 @@ bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetwo
         return false;
     }
 
-    file->flush();
+    if (!file->flush()) {
+        qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
+               qUtf8Printable(lanlog::peerText(firstPackage->localFilePath())),
+               qUtf8Printable(file->errorString()));
+        pendingReceiveFiles_.remove(randomFlag);
+        discardReceivingFile(ReceivingFile{firstPackage, file});
+        onReadyToDelete();
+        return false;
+    }
     if (firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"))) {
         file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
     }
@@ -1042,11 +1245,12 @@ void JQNetworkConnect::onSendPackageCheck()
         return;
     }
 
+    // Each request has its own wait, so every entry is looked at.
     const qint64 current = now();
-    while (!replyWaits_.isEmpty()) {
-        auto it = replyWaits_.begin();
-        if (current - it->sendTime <= connectSettings_->replyWaitTimeMs) {
-            break;
+    for (auto it = replyWaits_.begin(); it != replyWaits_.end();) {
+        if (current - it->sendTime <= it->waitMs) {
+            ++it;
+            continue;
         }
         if (it->failCallback) {
             if (!connectSettings_->waitReplyPackageFailCallback) {
@@ -1059,9 +1263,10 @@ void JQNetworkConnect::onSendPackageCheck()
             if (markedForDeletion_) {
                 return;
             }
+            it = replyWaits_.begin(); // the callback may have sent another request
             continue;
         }
-        replyWaits_.erase(it);
+        it = replyWaits_.erase(it);
     }
 
     if (!sendCheckTimer_) {
@@ -1081,6 +1286,18 @@ void JQNetworkConnect::onReadyToDelete()
         return;
     }
     markedForDeletion_ = true;
+
+    // Files cut off by the end of the connection are not left half-written; what the unfinished
+    // transfers were counted for is given back now.
+    for (const ReceivingFile &entry : qAsConst(pendingReceiveFiles_)) {
+        discardReceivingFile(entry);
+    }
+    pendingReceiveFiles_.clear();
+    pendingReceivePayloads_.clear();
+    headerLease_.reset();
+    if (partialPackageTimer_) {
+        partialPackageTimer_->stop();
+    }
 
     // The entries stay until destruction; nothing reads them once the connection is marked.
     const auto waits = replyWaits_;
@@ -1107,7 +1324,7 @@ void JQNetworkConnect::onReadyToDelete()
 void JQNetworkConnect::startTimerForConnectToHostTimeOut()
 {
     if (timerForConnectToHostTimeOut_) {
-        qDebug() << "startTimerForConnectToHostTimeOut: error, timer already started";
+        qCDebug(lcLan) << "startTimerForConnectToHostTimeOut: error, timer already started";
         return;
     }
     if (connectSettings_->connectTimeoutMs == -1) {
@@ -1125,7 +1342,7 @@ void JQNetworkConnect::startTimerForConnectToHostTimeOut()
 void JQNetworkConnect::startTimerForSendPackageCheck()
 {
     if (sendCheckTimer_) {
-        qDebug() << "startTimerForSendPackageCheck: error, timer already started";
+        qCDebug(lcLan) << "startTimerForSendPackageCheck: error, timer already started";
         return;
     }
     if (connectSettings_->replyCheckEnableMs == -1) {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QFile;
 class QTimer;
@@ -34,6 +35,8 @@ struct JQNetworkConnectSettings {
     int randomFlagMaximum = -1;
     int connectTimeoutMs = 15000;
     int replyCheckEnableMs = 30000;
+    // A request waits this long for its reply, plus 1 ms per KiB it sends (a large file over a slow
+    // link must not time out at the base wait).
     int replyWaitTimeMs = 30000;
     int fileWriteWaitMs = 30000;
 
@@ -42,6 +45,20 @@ struct JQNetworkConnectSettings {
     qint64 maximumPayloadBytes = 256 * 1024 * 1024;
     qint64 maximumFileBytes = 64LL * 1024 * 1024 * 1024;
     int maximumPendingTransfers = 16;
+    // A compressed piece of a longer payload may inflate to at most this many bytes.
+    qint64 maximumPieceBytes = 1024 * 1024;
+    // What the transfers being received announce, counted when their headers arrive and held until
+    // the received package is released: per connection, and for all connections of the process.
+    qint64 maximumPendingBytesPerConnection = 384LL * 1024 * 1024;
+    qint64 maximumPendingBytesPerProcess = 512LL * 1024 * 1024;
+    // A received file must leave this much free in its folder.
+    qint64 receiveFreeSpaceMarginBytes = 64LL * 1024 * 1024;
+    // A connection that holds part of a package and gets no byte for this long is closed (-1: never).
+    int partialPackageTimeoutMs = 20000;
+    // Unsent bytes past the first cap stop the reading of requests until they drain; past the second
+    // the connection is closed.
+    qint64 maximumUnsentBytesForReading = 8LL * 1024 * 1024;
+    qint64 maximumUnsentBytes = 320LL * 1024 * 1024;
 
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
@@ -143,6 +160,9 @@ public:
     qint64 bytesWritten() const { return bytesWritten_; }
     int waitingReplyCount() const { return replyWaits_.size(); }
 
+    // Bytes announced by the transfers that every connection of this process is receiving.
+    static qint64 processPendingReceiveBytes();
+
     static constexpr qint32 putRandomFlag = 2000000001;
 
 private slots:
@@ -155,6 +175,7 @@ private slots:
 private:
     struct ReplyWait {
         qint64 sendTime = 0;
+        qint64 waitMs = 0;
         JQNetworkSucceedCallback succeedCallback;
         JQNetworkFailCallback failCallback;
     };
@@ -180,7 +201,8 @@ private:
                            const QFileInfo &fileInfo, const QVariantMap &appendData,
                            const JQNetworkSucceedCallback &succeedCallback,
                            const JQNetworkFailCallback &failCallback);
-    void readySendPackages(const qint32 &randomFlag, const QList<QSharedPointer<JQNetworkPackage>> &packages,
+    void readySendPackages(const qint32 &randomFlag, qint64 sentBytes,
+                           const QList<QSharedPointer<JQNetworkPackage>> &packages,
                            const JQNetworkSucceedCallback &succeedCallback,
                            const JQNetworkFailCallback &failCallback);
     void writePackageToSocket(const QSharedPointer<JQNetworkPackage> &package);
@@ -197,6 +219,12 @@ private:
                                       const QSharedPointer<QFile> &file, bool registered, const bool &report);
     int pendingReceiveCount() const;
     void closeForHostileInput(const char *what, qint64 value);
+    // Counts the package whose header starts the unread bytes against the budgets; false (and the
+    // connection closed) when it would pass one.
+    bool reserveBudgetForHeader(const char *header);
+    void discardReceivingFile(const ReceivingFile &entry);
+    void onPartialPackageTimeOut();
+    void updateReadingPause();
 
     void onReadyToDelete();
     void startTimerForConnectToHostTimeOut();
@@ -214,6 +242,11 @@ private:
     bool handlingReceiveBuffer_ = false;
 
     QPointer<QTimer> timerForConnectToHostTimeOut_;
+    QPointer<QTimer> partialPackageTimer_;
+    // The budget counted for the package at the read position, until it is taken.
+    std::shared_ptr<void> headerLease_;
+    std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;
+    bool readingPaused_ = false;
     QPointer<QTimer> sendCheckTimer_;
 
     QMutex randomFlagMutex_;

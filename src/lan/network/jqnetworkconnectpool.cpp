@@ -1,4 +1,5 @@
 #include "lan/network/jqnetworkconnectpool.h"
+#include "lan/network/lanlog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -8,7 +9,7 @@ namespace
 
 void logNull(const char *function, const char *member)
 {
-    qDebug("%s: %s is null", function, member);
+    qCDebug(lcLan, "%s: %s is null", function, member);
 }
 
 } // namespace
@@ -186,8 +187,8 @@ void JQNetworkConnectPool::onConnectToHostSucceed(const QPointer<JQNetworkConnec
         auto it = connectingConnects_.find(connect.data());
         if (it == connectingConnects_.end()) {
             locker.unlock();
-            qDebug() << "JQNetworkConnectPool::onConnectToHostSucceed: error: connect not contains"
-                     << connect.data();
+            qCDebug(lcLan) << "JQNetworkConnectPool::onConnectToHostSucceed: error: connect not contains"
+                           << connect.data();
             return;
         }
         connectedConnects_[connect.data()] = *it;
@@ -214,7 +215,7 @@ void JQNetworkConnectPool::onReadyToDelete(const QPointer<JQNetworkConnect> &con
     const bool named = hostAndPortByConnect_.contains(key) || socketDescriptorByConnect_.contains(key);
     if (!held || !named) {
         locker.unlock();
-        qDebug() << "JQNetworkConnectPool::onReadyToDelete: error: connect not contains" << key;
+        qCDebug(lcLan) << "JQNetworkConnectPool::onReadyToDelete: error: connect not contains" << key;
         return;
     }
 

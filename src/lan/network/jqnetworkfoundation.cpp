@@ -1,4 +1,5 @@
 #include "lan/network/jqnetworkfoundation.h"
+#include "lan/network/lanlog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -189,9 +190,10 @@ void printLibraryVersion(const char *compileMode)
     const QDate date = QLocale(QLocale::English).toDate(dateText, QStringLiteral("MMM dd yyyy"));
     const QTime time = QTime::fromString(QString::fromLatin1(__TIME__), QStringLiteral("hh:mm:ss"));
 
-    qDebug() << "JQNetwork library version:"
-             << QVersionNumber::fromString(QStringLiteral("0.6.6")).toString().toUtf8().constData()
-             << ", build in:"
-             << QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData()
-             << ", compile mode:" << compileMode;
+    qCDebug(lcLan)
+        << "JQNetwork library version:"
+        << QVersionNumber::fromString(QStringLiteral("0.6.6")).toString().toUtf8().constData()
+        << ", build in:"
+        << QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8().constData()
+        << ", compile mode:" << compileMode;
 }

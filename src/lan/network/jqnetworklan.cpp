@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworklan.h"
 
 #include "lan/network/jqnetworkfoundation.h"
+#include "lan/network/lanlog.h"
 #include "platform/os/multicastsocketoptions.h"
 
 #include <QDateTime>
@@ -36,6 +37,25 @@ bool isLocalHost(const QHostAddress &address)
     return address == QHostAddress(QHostAddress::LocalHost);
 }
 
+// A known node speaks only from an address it was recorded with: anyone else using its summary is
+// trying to move or remove it.
+bool isRecordedFor(const JQNetworkLanNode &node, const QHostAddress &sender)
+{
+    if (node.matchAddress.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4))
+        return true;
+    for (const QHostAddress &address : node.ipList)
+        if (address.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4))
+            return true;
+    return false;
+}
+
+void logClaimedIdentity(const QString &nodeMarkSummary, const QHostAddress &sender)
+{
+    if (lanlog::allowPeerLine("presenceClaimedIdentity"))
+        qCInfo(lcLan, "JQNetworkLan: datagram for known node %s from unrecorded address %s ignored",
+               qUtf8Printable(lanlog::peerText(nodeMarkSummary)), qUtf8Printable(sender.toString()));
+}
+
 bool isIPv4(const QHostAddress &address)
 {
     return address.protocol() == QAbstractSocket::IPv4Protocol;
@@ -45,9 +65,9 @@ bool isIPv4(const QHostAddress &address)
 
 void JQNetworkLanNode::print() const
 {
-    qDebug() << "nodeMarkSummary:" << nodeMarkSummary << "dutyMark:" << dutyMark
-             << "matchAddress:" << matchAddress << "ipList:" << ipList << "lastActiveTime:" << lastActiveTime
-             << "isSelf" << isSelf;
+    qCDebug(lcLan) << "nodeMarkSummary:" << nodeMarkSummary << "dutyMark:" << dutyMark
+                   << "matchAddress:" << matchAddress << "ipList:" << ipList
+                   << "lastActiveTime:" << lastActiveTime << "isSelf" << isSelf;
 }
 
 JQNetworkLan::JQNetworkLan(const QSharedPointer<JQNetworkLanSettings> &settings)
@@ -469,11 +489,15 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     const QVariant appendData = map.value(QStringLiteral("appendData"));
 
     if (nodeMarkSummary.isEmpty()) {
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: error data1:" << data;
+        if (lanlog::allowPeerLine("presenceErrorData1"))
+            qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: error data1:"
+                           << lanlog::peerText(QString::fromUtf8(data));
         return;
     }
     if (dataPackageIndex == 0) {
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: error data2:" << data;
+        if (lanlog::allowPeerLine("presenceErrorData2"))
+            qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: error data2:"
+                           << lanlog::peerText(QString::fromUtf8(data));
         return;
     }
     QList<QHostAddress> ipList;
@@ -481,7 +505,9 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     for (const QVariant &text : ipTexts)
         ipList.append(QHostAddress(text.toString()));
     if (ipList.isEmpty()) {
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: error data3:" << data;
+        if (lanlog::allowPeerLine("presenceErrorData3"))
+            qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: error data3:"
+                           << lanlog::peerText(QString::fromUtf8(data));
         return;
     }
     // Honest nodes send from an address they list; anything else could steer where peers connect.
@@ -490,7 +516,9 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
         senderListed =
             senderListed || (isIPv4(address) && address.isEqual(sender, QHostAddress::ConvertV4MappedToIPv4));
     if (!senderListed) {
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: sender not in ipList:" << sender.toString() << data;
+        if (lanlog::allowPeerLine("presenceSenderNotListed"))
+            qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: sender not in ipList:" << sender.toString()
+                           << lanlog::peerText(QString::fromUtf8(data));
         return;
     }
     const QHostAddress matchAddress = findMatchAddress({sender});
@@ -503,6 +531,11 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
             auto it = lanNodes_.find(nodeMarkSummary);
             if (it == lanNodes_.end())
                 return;
+            if (!isRecordedFor(*it, sender)) {
+                lock.unlock();
+                logClaimedIdentity(nodeMarkSummary, sender);
+                return;
+            }
             node = *it;
             lanNodes_.erase(it);
         }
@@ -514,6 +547,11 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     QMutexLocker lock(&mutex_);
     auto it = lanNodes_.find(nodeMarkSummary);
     if (it != lanNodes_.end()) {
+        if (!isRecordedFor(*it, sender)) {
+            lock.unlock();
+            logClaimedIdentity(nodeMarkSummary, sender);
+            return;
+        }
         if (it->dataPackageIndex >= dataPackageIndex)
             return; // another copy of a datagram already taken
         it->lastActiveTime = now;
@@ -536,12 +574,21 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     node.appendData = appendData;
     node.matchAddress = matchAddress;
     node.isSelf = nodeMarkSummary == nodeMarkSummary_;
+    if (!node.isSelf && matchAddress.isNull()) {
+        // Only peers on a network of ours enter the table.
+        lock.unlock();
+        if (lanlog::allowPeerLine("presenceOutsideNetworks"))
+            qCInfo(lcLan, "JQNetworkLan: node %s from %s outside the local networks ignored",
+                   qUtf8Printable(lanlog::peerText(nodeMarkSummary)), qUtf8Printable(sender.toString()));
+        return;
+    }
     if (!node.isSelf) {
         const int foreignNodes = lanNodes_.size() - (lanNodes_.contains(nodeMarkSummary_) ? 1 : 0);
         if (foreignNodes >= settings_->maximumNodes) {
             lock.unlock();
-            qDebug() << "JQNetworkLan::onUdpSocketReadyRead: node table full, ignored:" << nodeMarkSummary
-                     << sender.toString();
+            if (lanlog::allowPeerLine("presenceTableFull"))
+                qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: node table full, ignored:"
+                               << lanlog::peerText(nodeMarkSummary) << sender.toString();
             return;
         }
     }
@@ -554,8 +601,9 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
         return;
     if (repliesThisInterval_ >= settings_->maximumRepliesPerInterval) {
         // The newcomer hears our next online datagram instead.
-        qDebug() << "JQNetworkLan::onUdpSocketReadyRead: reply limit reached, not answered:"
-                 << nodeMarkSummary << sender.toString();
+        if (lanlog::allowPeerLine("presenceReplyLimit"))
+            qCDebug(lcLan) << "JQNetworkLan::onUdpSocketReadyRead: reply limit reached, not answered:"
+                           << lanlog::peerText(nodeMarkSummary) << sender.toString();
         return;
     }
     ++repliesThisInterval_;

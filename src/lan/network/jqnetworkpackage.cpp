@@ -1,4 +1,5 @@
 #include "lan/network/jqnetworkpackage.h"
+#include "lan/network/lanlog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -56,9 +57,10 @@ bool isCurrentSizeAllowed(qint8 encodingFlag, qint32 totalSize, qint32 currentSi
 }
 
 // Inflates a block in qCompress form (4-byte big-endian length, then a zlib stream). The announced
-// length must not exceed `limit` and the stream must give exactly that many bytes. Memory grows with
-// the output actually produced, never with what the prefix claims.
-bool inflateBounded(const QByteArray &input, qint64 limit, QByteArray *output)
+// length must not exceed `limit` (the block's total), a piece shorter than its total must not exceed
+// `pieceLimit`, and the stream must give exactly that many bytes. Memory grows with the output actually
+// produced, never with what the prefix claims.
+bool inflateBounded(const QByteArray &input, qint64 limit, qint64 pieceLimit, QByteArray *output)
 {
     output->clear();
     if (input.isEmpty()) {
@@ -69,6 +71,9 @@ bool inflateBounded(const QByteArray &input, qint64 limit, QByteArray *output)
     }
     const qint64 expected = qFromBigEndian<quint32>(input.constData());
     if (expected > limit || expected > std::numeric_limits<int>::max() - 1) {
+        return false;
+    }
+    if (expected != limit && pieceLimit >= 0 && expected > pieceLimit) {
         return false;
     }
     if (input.size() == 4) {
@@ -194,9 +199,11 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(QByteAr
 }
 
 QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size,
-                                                                         qint64 *consumed)
+                                                                         qint64 *consumed,
+                                                                         qint64 pieceInflateLimit)
 {
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+    package->pieceInflateLimit_ = pieceInflateLimit;
     package->startFlag_ = readInt8(data, offsetStartFlag);
     package->packageFlag_ = readInt8(data, offsetPackageFlag);
     package->randomFlag_ = readInt32(data, offsetRandomFlag);
@@ -228,7 +235,7 @@ void JQNetworkPackage::updatePackageState()
 {
     if (metaDataEncodingFlag_ == 2) {
         QByteArray plain;
-        if (!inflateBounded(metaData_, metaDataTotalSize_, &plain)) {
+        if (!inflateBounded(metaData_, metaDataTotalSize_, pieceInflateLimit_, &plain)) {
             hasDecodeError_ = true;
             return;
         }
@@ -238,7 +245,7 @@ void JQNetworkPackage::updatePackageState()
     }
     if (payloadDataEncodingFlag_ == 2) {
         QByteArray plain;
-        if (!inflateBounded(payloadData_, payloadDataTotalSize_, &plain)) {
+        if (!inflateBounded(payloadData_, payloadDataTotalSize_, pieceInflateLimit_, &plain)) {
             hasDecodeError_ = true;
             return;
         }
@@ -260,7 +267,8 @@ void JQNetworkPackage::updatePackageState()
 bool JQNetworkPackage::mixPackage(const QSharedPointer<JQNetworkPackage> &other)
 {
     auto fail = [&](const char *reason) {
-        qDebug() << "JQNetworkPackage::mixPackage:" << reason;
+        if (lanlog::allowPeerLine("mixPackage"))
+            qCDebug(lcLan) << "JQNetworkPackage::mixPackage:" << reason;
         isAbandoned_ = true;
         other->isAbandoned_ = true;
         return false;

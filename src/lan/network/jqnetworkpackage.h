@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
+
 class QFileInfo;
 
 // One framed package of the LAN transport: a 24-byte little-endian header, optional JSON metadata
@@ -33,9 +35,11 @@ public:
 
     // Cuts the first package off the buffer; only after bytesMissingForPackage() returned 0.
     static QSharedPointer<JQNetworkPackage> takePackageFromBuffer(QByteArray &buffer);
-    // The same on a read position: `consumed` gets the length of the package.
-    static QSharedPointer<JQNetworkPackage> takePackageFromBuffer(const char *data, qint64 size,
-                                                                  qint64 *consumed);
+    // The same on a read position: `consumed` gets the length of the package. A compressed block that
+    // is a piece of a longer whole (its length prefix below its total) may inflate to at most
+    // `pieceInflateLimit` bytes (-1: its total).
+    static QSharedPointer<JQNetworkPackage>
+    takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit = -1);
 
     static QList<QSharedPointer<JQNetworkPackage>>
     createPackagesFromPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
@@ -80,6 +84,9 @@ public:
     // Room for `size` payload bytes, so that joining pieces does not regrow the buffer.
     void reservePayloadData(qint64 size);
 
+    // Held as long as the package lives: what the receiver counted against its budgets for it.
+    void setBudgetLease(std::shared_ptr<void> lease) { budgetLease_ = std::move(lease); }
+
     QString localFilePath() const { return localFilePath_; }
     void setLocalFilePath(const QString &path) { localFilePath_ = path; }
 
@@ -119,6 +126,8 @@ private:
     QByteArray metaData_;
     QByteArray payloadData_;
     QString localFilePath_;
+    std::shared_ptr<void> budgetLease_;
+    qint64 pieceInflateLimit_ = -1;
     qint32 pieceIndex_ = -1;
     qint32 pieceLength_ = -1;
     QVariantMap metaDataMap_;

@@ -1,4 +1,5 @@
 #include "lan/network/jqnetworkprocessor.h"
+#include "lan/network/lanlog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -66,7 +67,7 @@ QSet<QString> JQNetworkProcessor::availableSlots()
         }
         slotNamesSeen.insert(name);
         if (actionHandlers_.contains(name)) {
-            qDebug().noquote() << "JQNetworkProcessor::availableSlots: same name slot:" << name;
+            qCDebug(lcLan).noquote() << "JQNetworkProcessor::availableSlots: same name slot:" << name;
             continue;
         }
 
@@ -97,7 +98,8 @@ QSet<QString> JQNetworkProcessor::availableSlots()
                 continue;
             }
             if (!names.value(position).isEmpty()) {
-                qDebug().noquote() << "JQNetworkProcessor::availableSlots: Unknow argument:" << kindText;
+                qCDebug(lcLan).noquote()
+                    << "JQNetworkProcessor::availableSlots: Unknow argument:" << kindText;
                 supported = false;
                 break;
             }
@@ -112,7 +114,7 @@ QSet<QString> JQNetworkProcessor::availableSlots()
 
     for (const QString &name : listed) {
         if (!slotNamesSeen.contains(name)) {
-            qDebug().noquote() << "JQNetworkProcessor::availableSlots: no slot for action:" << name;
+            qCDebug(lcLan).noquote() << "JQNetworkProcessor::availableSlots: no slot for action:" << name;
         }
     }
     return availableSlotNames_;
@@ -130,7 +132,8 @@ bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &con
 {
     auto entry = connectByThread_.find(QThread::currentThread());
     if (entry == connectByThread_.end()) {
-        qDebug() << "JQNetworkProcessor::onPackageReceived: expectation thread:" << QThread::currentThread();
+        qCDebug(lcLan) << "JQNetworkProcessor::onPackageReceived: expectation thread:"
+                       << QThread::currentThread();
         return false;
     }
     *entry = connect;
@@ -138,7 +141,8 @@ bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &con
     const QString name = package->targetActionFlag();
     const auto handler = actionHandlers_.constFind(name);
     if (handler == actionHandlers_.constEnd()) {
-        qDebug().noquote() << "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag:" << name;
+        qCDebug(lcLan).noquote() << "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag:"
+                                 << name;
         *entry = nullptr;
         return false;
     }
@@ -151,8 +155,8 @@ QPointer<JQNetworkConnect> JQNetworkProcessor::currentThreadConnect()
 {
     const auto entry = connectByThread_.constFind(QThread::currentThread());
     if (entry == connectByThread_.constEnd()) {
-        qDebug() << "JQNetworkProcessor::currentThreadConnect: expectation thread:"
-                 << QThread::currentThread();
+        qCDebug(lcLan) << "JQNetworkProcessor::currentThreadConnect: expectation thread:"
+                       << QThread::currentThread();
         return nullptr;
     }
     return *entry;
@@ -204,20 +208,21 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
                                         : Qt::DirectConnection;
     if (!QMetaObject::invokeMethod(this, handler.slotName.constData(), type, arguments[0], arguments[1],
                                    arguments[2], arguments[3])) {
-        qDebug().noquote() << "JQNetworkProcessor::availableSlots: invokeMethod slot error:"
-                           << QString::fromLatin1(handler.slotName);
+        qCDebug(lcLan).noquote() << "JQNetworkProcessor::availableSlots: invokeMethod slot error:"
+                                 << QString::fromLatin1(handler.slotName);
     }
 
     if (handler.reply == Kind::None) {
         return;
     }
     if (!connect) {
-        qDebug() << "JQNetworkProcessor::availableSlots: connect is null";
+        qCDebug(lcLan) << "JQNetworkProcessor::availableSlots: connect is null";
         return;
     }
     const qint32 randomFlag = package->randomFlag();
     if (randomFlag == 0) {
-        qDebug() << "JQNetworkProcessor::availableSlots: when the randomFlag is 0, the reply is not allowed";
+        qCDebug(lcLan)
+            << "JQNetworkProcessor::availableSlots: when the randomFlag is 0, the reply is not allowed";
         return;
     }
     const QVariantMap appendData = handler.kinds[3] == Kind::SendAppend ? holders->sendAppend : QVariantMap();
@@ -235,8 +240,8 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
         break;
     case Kind::SendFile:
         if (!holders->sendFile.isFile()) {
-            qDebug().noquote() << "JQNetworkProcessor::availableSlots: current fileinfo is not file:"
-                               << holders->sendFile.filePath();
+            qCDebug(lcLan).noquote() << "JQNetworkProcessor::availableSlots: current fileinfo is not file:"
+                                     << holders->sendFile.filePath();
             return;
         }
         result = connect->replyFile(randomFlag, holders->sendFile, appendData);
@@ -245,7 +250,7 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
         return;
     }
     if (result == 0) {
-        qDebug() << "JQNetworkProcessor::availableSlots: replyPayloadData error";
+        qCDebug(lcLan) << "JQNetworkProcessor::availableSlots: replyPayloadData error";
     }
 }
 
@@ -320,13 +325,13 @@ void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> 
     const QSet<QString> names = processor->availableSlots();
     for (const QString &name : names) {
         if (callbacks.contains(name)) {
-            qDebug().noquote() << owner << "double register:" << name;
+            qCDebug(lcLan).noquote() << owner << "double register:" << name;
             continue;
         }
         callbacks[name] = [processor, owner](const QPointer<JQNetworkConnect> &connect,
                                              const QSharedPointer<JQNetworkPackage> &package) {
             if (!processor) {
-                qDebug().noquote() << owner << "processor is null";
+                qCDebug(lcLan).noquote() << owner << "processor is null";
                 return;
             }
             processor->onPackageReceived(connect, package);
@@ -334,8 +339,8 @@ void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> 
         ++stored;
     }
     if (stored == 0)
-        qDebug().noquote() << owner
-                           << "no available slots in processor:" << processor->metaObject()->className();
+        qCDebug(lcLan).noquote() << owner << "no available slots in processor:"
+                                 << processor->metaObject()->className();
 }
 
 JQNetworkProcessor::PackageCallback
@@ -344,12 +349,13 @@ JQNetworkProcessor::packageCallback(const QMap<QString, PackageCallback> &callba
 {
     const QString name = package.targetActionFlag();
     if (name.isEmpty()) {
-        qDebug().noquote() << owner << "processor is enable, but package targetActionFlag is empty";
+        qCDebug(lcLan).noquote() << owner << "processor is enable, but package targetActionFlag is empty";
         return {};
     }
     const auto callback = callbacks.constFind(name);
     if (callback == callbacks.constEnd()) {
-        qDebug().noquote() << owner << "processor is enable, but package targetActionFlag not match:" << name;
+        qCDebug(lcLan).noquote() << owner
+                                 << "processor is enable, but package targetActionFlag not match:" << name;
         return {};
     }
     return *callback;

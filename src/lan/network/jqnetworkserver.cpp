@@ -1,9 +1,13 @@
 #include "lan/network/jqnetworkserver.h"
 
+#include "lan/network/lanlog.h"
+
 #include <QDebug>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +33,28 @@ QSharedPointer<JQNetworkThreadPool> sharedPool(QWeakPointer<JQNetworkThreadPool>
 
 void logNull(const char *function, const char *member)
 {
-    qDebug("%s: %s is null", function, member);
+    qCDebug(lcLan, "%s: %s is null", function, member);
+}
+
+// Descriptors the process keeps for everything but connections (files, pipes, the event loop).
+constexpr rlim_t descriptorsKeptBack = 64;
+
+// The connection cap, lowered to what the descriptor limit leaves: a server that runs out of
+// descriptors cannot accept the honest peer either.
+int connectionCapWithinDescriptors(int cap)
+{
+    rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return cap;
+    }
+    const rlim_t room =
+        limit.rlim_cur > descriptorsKeptBack * 2 ? limit.rlim_cur - descriptorsKeptBack : limit.rlim_cur / 2;
+    if (cap < 0 || static_cast<rlim_t>(cap) > room) {
+        qCInfo(lcLan, "JQNetworkServer: at most %d connections, as the process may open %llu files",
+               static_cast<int>(room), static_cast<unsigned long long>(limit.rlim_cur));
+        return static_cast<int>(room);
+    }
+    return cap;
 }
 
 QHostAddress peerAddressOf(qintptr socketDescriptor)
@@ -95,11 +120,11 @@ QSharedPointer<JQNetworkServer> JQNetworkServer::createServer(const quint16 &lis
 void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &processor)
 {
     if (tcpServer_) {
-        qDebug() << "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()";
+        qCDebug(lcLan) << "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()";
         return;
     }
     if (!processor) {
-        qDebug() << "JQNetworkServer::registerProcessor: processor is null";
+        qCDebug(lcLan) << "JQNetworkServer::registerProcessor: processor is null";
         return;
     }
 
@@ -110,6 +135,7 @@ void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &proc
 
 bool JQNetworkServer::begin()
 {
+    connectionCap_ = connectionCapWithinDescriptors(serverSettings_->maximumConnections);
     {
         QMutexLocker locker(&globalPoolsMutex);
         serverThreadPool_ = sharedPool(globalServerThreadPool, serverSettings_->globalServerThreadCount);
@@ -130,6 +156,8 @@ bool JQNetworkServer::begin()
     serverThreadPool_->waitRun([this, &listening]() {
         tcpServer_.reset(new JQNetworkServerHelper(
             [this](qintptr socketDescriptor) { incomingConnection(socketDescriptor); }));
+        QObject::connect(tcpServer_.data(), &QTcpServer::acceptError, tcpServer_.data(),
+                         [this]() { onAcceptError(); });
         listening = tcpServer_->listen(serverSettings_->listenAddress, serverSettings_->listenPort);
     });
     if (!listening) {
@@ -175,29 +203,87 @@ void JQNetworkServer::setUpConnectPool()
         QSharedPointer<JQNetworkConnectPool>(new JQNetworkConnectPool(poolSettings, settings));
 }
 
+void JQNetworkServer::onAcceptError()
+{
+    // Qt stops accepting after such an error; accepting again at once would fail again at once (and
+    // turn the server thread into a busy loop), so it rests a moment and then tries again.
+    const QPointer<QTcpServer> server(tcpServer_.data());
+    if (lanlog::allowPeerLine("acceptError")) {
+        qCInfo(lcLan, "JQNetworkServer: cannot accept a connection (%s), pausing for %d ms",
+               qUtf8Printable(server ? server->errorString() : QString()),
+               serverSettings_->acceptErrorPauseMs);
+    }
+    if (!server) {
+        return;
+    }
+    server->pauseAccepting();
+    QTimer::singleShot(qMax(0, serverSettings_->acceptErrorPauseMs), server.data(), [server]() {
+        if (server) {
+            server->resumeAccepting();
+        }
+    });
+}
+
+std::shared_ptr<void> JQNetworkServer::takeConnectionSlot(const QHostAddress &peer)
+{
+    const QString key = peer.toString();
+    const auto counts = connectionCounts_;
+    QMutexLocker locker(&counts->mutex);
+    const int fromPeer = counts->perAddress.value(key);
+    if ((connectionCap_ >= 0 && counts->total >= connectionCap_) ||
+        (serverSettings_->maximumConnectionsPerAddress >= 0 &&
+         fromPeer >= serverSettings_->maximumConnectionsPerAddress)) {
+        return nullptr;
+    }
+    ++counts->total;
+    counts->perAddress[key] = fromPeer + 1;
+    // Points at the counts (never null, so that the slot tests true); gives the place back when dropped.
+    return std::shared_ptr<void>(counts.get(), [counts, key](void *) {
+        QMutexLocker locker(&counts->mutex);
+        --counts->total;
+        if (--counts->perAddress[key] <= 0) {
+            counts->perAddress.remove(key);
+        }
+    });
+}
+
 void JQNetworkServer::incomingConnection(const qintptr &socketDescriptor)
 {
+    const QHostAddress peer = peerAddressOf(socketDescriptor);
     if (serverSettings_->acceptPeerCallback) {
-        const QHostAddress peer = peerAddressOf(socketDescriptor);
         if (!serverSettings_->acceptPeerCallback(peer)) {
-            qDebug().noquote() << "JQNetworkServer::incomingConnection: peer not accepted, closed:"
-                               << peer.toString();
+            if (lanlog::allowPeerLine("peerNotAccepted")) {
+                qCInfo(lcLan, "JQNetworkServer::incomingConnection: peer not accepted, closed: %s",
+                       qUtf8Printable(peer.toString()));
+            }
             ::close(static_cast<int>(socketDescriptor));
             return;
         }
+    }
+    auto slot = takeConnectionSlot(peer);
+    if (!slot) {
+        if (lanlog::allowPeerLine("connectionCap")) {
+            qCInfo(lcLan,
+                   "JQNetworkServer: connection from %s closed, maximumConnections or "
+                   "maximumConnectionsPerAddress reached",
+                   qUtf8Printable(peer.toString()));
+        }
+        ::close(static_cast<int>(socketDescriptor));
+        return;
     }
 
     const int index = socketThreadPool_->nextThreadIndex();
     const QWeakPointer<JQNetworkThreadPool> socketPool = socketThreadPool_;
     socketThreadPool_->run(
-        [this, socketDescriptor, index, socketPool]() {
+        [this, socketDescriptor, index, socketPool, slot]() {
             const auto pool = connectPools_.value(QThread::currentThread());
             if (!pool) {
                 ::close(static_cast<int>(socketDescriptor));
                 return;
             }
+            // The connection keeps this hook, and with it the slot, for as long as it lives.
             pool->createConnect(
-                [socketPool, index](const std::function<void()> &task) {
+                [socketPool, index, slot](const std::function<void()> &task) {
                     if (const auto strong = socketPool.toStrongRef()) {
                         strong->run(task, index);
                     }

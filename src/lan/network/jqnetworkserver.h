@@ -4,8 +4,10 @@
 #include "lan/network/jqnetworkfoundation.h"
 #include "lan/network/jqnetworkprocessor.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -13,6 +15,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
 
 struct JQNetworkServerSettings {
     QHostAddress listenAddress = QHostAddress::Any;
@@ -38,6 +41,13 @@ struct JQNetworkServerSettings {
     // Checked when a socket is accepted, before any of its bytes are read; a refused peer's socket is
     // closed at once. Empty accepts every peer.
     std::function<bool(const QHostAddress &)> acceptPeerCallback;
+
+    // Connections held at once, in all and from one address; a socket past a cap is closed at once.
+    // The total is lowered further when the process may not open that many files.
+    int maximumConnections = 192;
+    int maximumConnectionsPerAddress = 32;
+    // After an accept error (out of file descriptors and the like) accepting rests this long.
+    int acceptErrorPauseMs = 500;
 
     int globalServerThreadCount = 1;
     int globalSocketThreadCount = 4;
@@ -99,6 +109,10 @@ private:
     using PoolPointer = QPointer<JQNetworkConnectPool>;
 
     void incomingConnection(const qintptr &socketDescriptor);
+    void onAcceptError();
+    // A slot among the connection caps for a socket from `peer`, held until its connection is gone;
+    // null when a cap is reached.
+    std::shared_ptr<void> takeConnectionSlot(const QHostAddress &peer);
     void setUpConnectPool();
 
     void onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
@@ -133,5 +147,13 @@ private:
     QMap<QThread *, QSharedPointer<JQNetworkConnectPool>> connectPools_;
 
     QSet<JQNetworkProcessor *> processors_;
+
+    struct ConnectionCounts {
+        QMutex mutex;
+        int total = 0;
+        QHash<QString, int> perAddress;
+    };
+    std::shared_ptr<ConnectionCounts> connectionCounts_ = std::make_shared<ConnectionCounts>();
+    int connectionCap_ = -1;
     QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
 };

@@ -41,6 +41,20 @@ const QList<SettingOption> &settingOptions()
          [](JQNetworkConnectSettings &s, qint64 v) { s.maximumFileBytes = v; }},
         {"max-pending", "cap on transfers being received at once",
          [](JQNetworkConnectSettings &s, qint64 v) { s.maximumPendingTransfers = int(v); }},
+        {"max-piece", "cap on what one compressed piece may inflate to",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.maximumPieceBytes = v; }},
+        {"max-pending-bytes", "budget of announced bytes being received on one connection",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.maximumPendingBytesPerConnection = v; }},
+        {"max-process-pending-bytes", "budget of announced bytes being received by the process",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.maximumPendingBytesPerProcess = v; }},
+        {"free-space-margin", "bytes a received file must leave free",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.receiveFreeSpaceMarginBytes = v; }},
+        {"partial-timeout", "ms a connection may hold an unfinished package without a byte (-1: never)",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.partialPackageTimeoutMs = int(v); }},
+        {"max-unsent-reading", "unsent bytes past which requests are not read",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.maximumUnsentBytesForReading = v; }},
+        {"max-unsent", "unsent bytes past which the connection is closed",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.maximumUnsentBytes = v; }},
     };
     return options;
 }

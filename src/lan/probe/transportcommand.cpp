@@ -166,6 +166,11 @@ int runServe(const QStringList &arguments)
                       QStringLiteral("address")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
     parser.addOption({QStringLiteral("no-hash"), QStringLiteral("reply without hashing (benchmark)")});
+    parser.addOption(
+        {QStringLiteral("max-connections"), QStringLiteral("connections held at once"), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("max-connections-per-address"),
+                      QStringLiteral("connections held at once from one address"), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("quiet"), QStringLiteral("no sending/receiving progress lines")});
     addConnectSettingsOptions(parser);
     if (!parseOptions(parser, QStringLiteral("serve"), arguments)) {
         return 2;
@@ -196,6 +201,14 @@ int runServe(const QStringList &arguments)
     }
 
     const auto settings = server->serverSettings();
+    if (parser.isSet(QStringLiteral("max-connections"))) {
+        settings->maximumConnections = parser.value(QStringLiteral("max-connections")).toInt();
+    }
+    if (parser.isSet(QStringLiteral("max-connections-per-address"))) {
+        settings->maximumConnectionsPerAddress =
+            parser.value(QStringLiteral("max-connections-per-address")).toInt();
+    }
+    const bool quiet = parser.isSet(QStringLiteral("quiet"));
     if (parser.isSet(QStringLiteral("allow"))) {
         const QHostAddress allowed(parser.value(QStringLiteral("allow")));
         settings->acceptPeerCallback = [allowed](const QHostAddress &peer) {
@@ -221,17 +234,22 @@ int runServe(const QStringList &arguments)
         event[QStringLiteral("vmHWMKiB")] = peakRssKiB();
         printEvent(event);
     };
-    settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &randomFlag,
-                                          const qint64 &index, const qint64 &current, const qint64 &total) {
-        printEvent(progressEvent("sending", randomFlag, index, current, total));
-    };
-    settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &connect,
-                                            const qint32 &randomFlag, const qint64 &index,
-                                            const qint64 &current, const qint64 &total) {
-        QJsonObject event = progressEvent("receiving", randomFlag, index, current, total);
-        event[QStringLiteral("thread")] = threadOf(connect);
-        printEvent(event);
-    };
+    // One line per piece: a benchmark moving a large file has no use for them (and a reader that does
+    // not drain them would stall the server).
+    if (!quiet) {
+        settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &randomFlag,
+                                              const qint64 &index, const qint64 &current,
+                                              const qint64 &total) {
+            printEvent(progressEvent("sending", randomFlag, index, current, total));
+        };
+        settings->packageReceivingCallback = [](const QPointer<JQNetworkConnect> &connect,
+                                                const qint32 &randomFlag, const qint64 &index,
+                                                const qint64 &current, const qint64 &total) {
+            QJsonObject event = progressEvent("receiving", randomFlag, index, current, total);
+            event[QStringLiteral("thread")] = threadOf(connect);
+            printEvent(event);
+        };
+    }
 
     ProbeProcessor processor;
     processor.setActionsEnabled(strict);

@@ -82,6 +82,7 @@ private slots:
     void fatalIsTheLastLine();
     void failuresReachTheFile_data();
     void failuresReachTheFile();
+    void dayFileStaysUnderItsCap();
 };
 
 void TestLog::init()
@@ -268,4 +269,28 @@ void TestLog::failuresReachTheFile()
 }
 
 ORVANE_TEST_MAIN(TestLog)
+void TestLog::dayFileStaysUnderItsCap()
+{
+    // What a LAN peer sending rejected datagrams makes the transport write, as fast as it can.
+    constexpr qint64 cap = 256 * 1024;
+    FileLog::setMaximumBytes(cap);
+    QVERIFY(installLogHandler());
+    qint64 largest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        qInfo("JQNetworkLan: datagram for known node \"x\" from unrecorded address 198.18.0.3 ignored %d", i);
+        if (i % 1000 == 0)
+            largest = qMax(largest, QFileInfo(todaysFile()).size());
+    }
+    FileLog::setMaximumBytes(8 * 1024 * 1024);
+
+    const QString text = readFile(todaysFile());
+    QVERIFY2(largest <= cap && text.size() <= cap, qPrintable(QString::number(largest)));
+    QVERIFY(text.startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    QCOMPARE(text.count(QStringLiteral("older lines of this day were dropped")), 1);
+    QVERIFY(text.section(QLatin1Char('\n'), 0, 0)
+                .contains(QStringLiteral("older lines of this day were dropped")));
+    QVERIFY(text.contains(QStringLiteral("unrecorded address 198.18.0.3 ignored 99999 (")));
+    QVERIFY(text.endsWith(QStringLiteral(")\n")));
+}
+
 #include "tst_log.moc"

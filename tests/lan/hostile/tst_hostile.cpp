@@ -7,8 +7,17 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTcpSocket>
 #include <QtEndian>
+
+#include <zlib.h>
+
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 using lantest::EventProcess;
 
@@ -31,6 +40,117 @@ QByteArray header(qint8 kind, qint32 randomFlag, qint32 metaTotal, qint32 metaCu
     qToLittleEndian<qint32>(payloadCurrent, d + 20);
     return out;
 }
+
+// A piece in qCompress form that claims `plainLength` zero bytes, built without holding them.
+QByteArray compressedZeros(qint64 plainLength)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(plainLength), out.data());
+    z_stream stream = {};
+    deflateInit(&stream, 9);
+    const QByteArray zeros(1024 * 1024, '\0');
+    char buffer[64 * 1024];
+    qint64 left = plainLength;
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 chunk = qMin<qint64>(left, zeros.size());
+        left -= chunk;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = static_cast<uInt>(chunk);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = sizeof(buffer);
+            deflate(&stream, flush);
+            out.append(buffer, static_cast<int>(sizeof(buffer) - stream.avail_out));
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+qint64 procStatusKiB(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+qint64 peakRssKiB(qint64 pid)
+{
+    return procStatusKiB(pid, "VmHWM:");
+}
+
+// User and system time of a process, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// Raw sockets of an attacker, optionally from another loopback address than the honest peer's.
+struct Attacker {
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+
+    bool open(int count, quint16 port, const QString &from = QString())
+    {
+        for (int i = 0; i < count; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            if (!from.isEmpty() && !socket->bind(QHostAddress(from))) {
+                return false;
+            }
+            socket->connectToHost(QHostAddress::LocalHost, port);
+            sockets.push_back(std::move(socket));
+        }
+        // A server that cannot accept leaves some connecting for long: they keep what is written.
+        const bool settled = QTest::qWaitFor(
+            [&]() {
+                for (const auto &socket : sockets) {
+                    if (socket->state() == QAbstractSocket::ConnectingState ||
+                        socket->state() == QAbstractSocket::HostLookupState) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            5000);
+        Q_UNUSED(settled)
+        return connectedCount() > 0;
+    }
+
+    void writeToEach(const QByteArray &bytes)
+    {
+        for (const auto &socket : sockets) {
+            socket->write(bytes);
+        }
+    }
+
+    int connectedCount() const
+    {
+        int count = 0;
+        for (const auto &socket : sockets) {
+            count += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        }
+        return count;
+    }
+
+    bool waitUntilAllClosed(int timeoutMs)
+    {
+        return QTest::qWaitFor([&]() { return connectedCount() == 0; }, timeoutMs);
+    }
+};
 
 QStringList filesBelow(const QString &root)
 {
@@ -56,6 +176,14 @@ private slots:
     void receivedFileNames();
     void announcedSizesCloseTheConnection_data();
     void announcedSizesCloseTheConnection();
+    void inflatingPiecesStayBounded_data();
+    void inflatingPiecesStayBounded();
+    void announcedFileLeavesNothingBehind_data();
+    void announcedFileLeavesNothingBehind();
+    void silentPeersDoNotLockOut_data();
+    void silentPeersDoNotLockOut();
+    void peerThatNeverReadsStaysBounded();
+    void garbageStreamIsSurvived();
 
 private:
     bool probeStillAnswers(quint16 port);
@@ -69,8 +197,8 @@ void HostileTest::initTestCase()
 
 bool HostileTest::probeStillAnswers(quint16 port)
 {
-    auto peer = lantest::startPeer(
-        {"send", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--payload-text", "still there"});
+    auto peer = lantest::startPeer({"send", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--action",
+                                    "echo", "--payload-text", "still there"});
     return peer && !peer->waitForEvent("reply", 30000).isEmpty();
 }
 
@@ -214,6 +342,197 @@ void HostileTest::announcedSizesCloseTheConnection()
              qPrintable(QStringLiteral("%1 -> %2 KiB").arg(startRss).arg(peakRss)));
     QVERIFY(probeStillAnswers(port));
     QVERIFY(server->eventsNamed("received").size() <= 1); // only the check's own request
+}
+
+void HostileTest::inflatingPiecesStayBounded_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QString>("closedFor");
+
+    // First pieces of 256 MiB transfers whose prefix claims just under the total: each would inflate
+    // to a quarter gigabyte and wait for its next piece.
+    QTest::newRow("sixteen inflating first pieces") << 1 << true << "";
+    QTest::newRow("three connections of sixteen") << 3 << true << "";
+    // Plain first pieces of 1 MiB, announcing 4 GiB in all: the announced totals pass the budget.
+    QTest::newRow("sixteen plain first pieces") << 1 << false << "maximumPendingBytesPerConnection";
+}
+
+void HostileTest::inflatingPiecesStayBounded()
+{
+    QFETCH(int, connections);
+    QFETCH(bool, compressed);
+    QFETCH(QString, closedFor);
+
+    constexpr qint32 total = 256 * 1024 * 1024;
+    const QByteArray piece = compressed ? compressedZeros(total - 1) : QByteArray(1024 * 1024, 'p');
+    QByteArray stream;
+    for (int flag = 1; flag <= 16; ++flag) {
+        stream += header(1, flag, -1, -1, compressed ? 2 : 1, total, piece.size()) + piece;
+    }
+
+    quint16 port = 0;
+    auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict"}, &port);
+    QVERIFY(server);
+    Attacker attacker;
+    QVERIFY(attacker.open(connections, port));
+    attacker.writeToEach(stream);
+    QVERIFY2(attacker.waitUntilAllClosed(120000), "the probe did not close the connections");
+
+    const qint64 peak = peakRssKiB(server->processId());
+    QVERIFY2(peak > 0 && peak < 1024 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
+    QVERIFY(probeStillAnswers(port));
+    if (!closedFor.isEmpty()) {
+        QVERIFY(server->standardError().contains(closedFor.toLatin1()));
+    }
+}
+
+void HostileTest::announcedFileLeavesNothingBehind_data()
+{
+    QTest::addColumn<QStringList>("serverArguments");
+
+    // 64 GiB is within the file cap: the pieces that come are written, and the cut-off transfer
+    // must not stay on disk.
+    QTest::newRow("64 GiB announced, then cut off") << QStringList();
+    QTest::newRow("more than the free space") << QStringList{"--free-space-margin", "1152921504606846976"};
+}
+
+void HostileTest::announcedFileLeavesNothingBehind()
+{
+    QFETCH(QStringList, serverArguments);
+
+    const QString receive = temp_ + "/file-" + QString::number(qHash(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(receive));
+    quint16 port = 0;
+    auto server = lantest::startProbeServer(
+        QStringList{"--listen", "127.0.0.1:0", "--receive-dir", receive} + serverArguments, &port);
+    QVERIFY(server);
+
+    auto peer = lantest::startPeer({"send-file", "--connect", QStringLiteral("127.0.0.1:%1").arg(port),
+                                    "--name", "big", "--data-bytes", "3145728", "--declared-size",
+                                    "68719476736", "--timeout", "3"});
+    QVERIFY(peer->waitForFinished(60000));
+    QVERIFY(!server->waitForEvent("closed", 30000).isEmpty());
+    QCOMPARE(filesBelow(receive), QStringList());
+    QVERIFY(server->eventsNamed("received").isEmpty());
+    QVERIFY(probeStillAnswers(port));
+}
+
+void HostileTest::silentPeersDoNotLockOut_data()
+{
+    QTest::addColumn<int>("attackerAddresses");
+    QTest::addColumn<QStringList>("serverArguments");
+    QTest::addColumn<bool>("answeredWhileHeld");
+
+    // One attacker address: the per-address cap keeps the rest of the server free.
+    QTest::newRow("300 silent peers from one address")
+        << 1 << QStringList{"--partial-timeout", "15000"} << true;
+    // Ten addresses fill the total cap (kept below the descriptor limit, so accepting does not fail);
+    // the time-out for unfinished packages gives the server back.
+    QTest::newRow("300 silent peers from ten addresses")
+        << 10 << QStringList{"--partial-timeout", "6000"} << false;
+}
+
+void HostileTest::silentPeersDoNotLockOut()
+{
+    QFETCH(int, attackerAddresses);
+    QFETCH(QStringList, serverArguments);
+    QFETCH(bool, answeredWhileHeld);
+
+    // A header and part of its payload, then silence.
+    const QByteArray halfPackage = header(1, 1, -1, -1, 1, 100, 100) + QByteArray(10, 'h');
+
+    const QStringList serve =
+        QStringList{"--nofile=256:256", "--", ORVANE_LANPROBE_PATH, "serve", "--listen", "127.0.0.1:0"} +
+        serverArguments;
+    auto server = std::make_unique<EventProcess>();
+    QVERIFY(server->start("prlimit", serve));
+    const quint16 port = static_cast<quint16>(server->waitForEvent("listening").value("port").toInt());
+    QVERIFY(port != 0);
+
+    Attacker attacker;
+    for (int address = 0; address < attackerAddresses; ++address) {
+        QVERIFY(attacker.open(300 / attackerAddresses, port, QStringLiteral("127.0.0.%1").arg(address + 2)));
+    }
+    attacker.writeToEach(halfPackage);
+    QTest::qWait(1500);
+
+    const qint64 before = cpuTicks(server->processId());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const qint64 used = cpuTicks(server->processId()) - before;
+    const double share = double(used) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    QVERIFY2(share < 0.05, qPrintable(QStringLiteral("%1 of one core").arg(share)));
+
+    // An honest request from another address; with the total cap filled, once the time-out freed room.
+    if (!answeredWhileHeld) {
+        QVERIFY(attacker.waitUntilAllClosed(30000));
+    }
+    QElapsedTimer honest;
+    honest.start();
+    QVERIFY2(probeStillAnswers(port), server->standardError().right(3000).constData());
+    if (answeredWhileHeld) {
+        QVERIFY2(honest.elapsed() < 5000, qPrintable(QString::number(honest.elapsed())));
+        QVERIFY(attacker.connectedCount() > 0);
+    }
+    // The held ones are closed by the time-out, the refused ones at once.
+    QVERIFY(attacker.waitUntilAllClosed(30000));
+}
+
+void HostileTest::peerThatNeverReadsStaysBounded()
+{
+    quint16 port = 0;
+    auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict"}, &port);
+    QVERIFY(server);
+    const qint64 start = peakRssKiB(server->processId());
+
+    // Echo requests of 64 KiB: every one asks for as much back, and the replies are never read.
+    const QByteArray meta = R"({"appendData":{},"targetActionFlag":"echo"})";
+    const QByteArray payload = lantest::randomBytes(64 * 1024, 7);
+    QTcpSocket socket;
+    socket.setReadBufferSize(4096);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(socket.waitForConnected(10000));
+    qint64 sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint32 flag = 1;
+    while (clock.elapsed() < 8000 && socket.state() == QAbstractSocket::ConnectedState) {
+        if (socket.bytesToWrite() < 1024 * 1024) {
+            const QByteArray request =
+                header(1, flag++, meta.size(), meta.size(), 1, payload.size(), payload.size()) + meta +
+                payload;
+            socket.write(request);
+            sent += request.size();
+        }
+        QTest::qWait(1);
+    }
+    const qint64 growth = peakRssKiB(server->processId()) - start;
+    QVERIFY2(growth < 128 * 1024,
+             qPrintable(QStringLiteral("%1 KiB more after %2 bytes sent").arg(growth).arg(sent)));
+    socket.abort();
+    QVERIFY(probeStillAnswers(port));
+}
+
+void HostileTest::garbageStreamIsSurvived()
+{
+    quint16 port = 0;
+    auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0"}, &port);
+    QVERIFY(server);
+    const qint64 start = peakRssKiB(server->processId());
+
+    // Random bytes hold start bytes and, now and then, headers that pass the checks.
+    Attacker attacker;
+    QVERIFY(attacker.open(4, port));
+    for (int round = 0; round < 16; ++round) {
+        attacker.writeToEach(lantest::randomBytes(1024 * 1024, 100 + round));
+        QTest::qWait(20);
+    }
+    QTest::qWait(500);
+    QVERIFY(probeStillAnswers(port));
+    const qint64 growth = peakRssKiB(server->processId()) - start;
+    QVERIFY2(growth < 256 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(growth)));
 }
 
 ORVANE_TEST_MAIN(HostileTest)

@@ -38,6 +38,8 @@ namespace
 
 const QHostAddress hostA(QStringLiteral("198.18.0.1"));
 const QHostAddress hostB(QStringLiteral("198.18.0.2"));
+// A second address of host B, standing for a third host on the same network.
+const QHostAddress hostC(QStringLiteral("198.18.0.3"));
 const QHostAddress broadcastAB(QStringLiteral("198.18.0.255"));
 const QHostAddress group(QStringLiteral("239.255.18.1"));
 const quint16 port = 47018;
@@ -257,6 +259,17 @@ JQNetworkLanAddressEntry entryFor(const QString &cidr, bool isVirtual = false)
                {interfaceWith(isVirtual ? QStringLiteral("VMware Network Adapter") : QStringLiteral("eth0"),
                               2, usable, {cidr})})
         .first();
+}
+
+bool addThirdAddressToHostB()
+{
+    const QStringList command = orvane::test::commandInHostB(
+        QStringLiteral("ip"), {"addr", "replace", hostC.toString() + "/24", "dev", "lan1"});
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(command.first(), command.mid(1));
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 int lan0Index()
@@ -731,6 +744,65 @@ private slots:
         QVERIFY(flush(lan, peer));
         QCOMPARE(indexesOf(repliesFromA(peer)), (QSet<int>{2, 3, 4}));
         QCOMPARE(foreignNodes(lan).size(), 10);
+    }
+
+    // A third host on the LAN that knows an honest node's summary (every datagram carries it).
+    void claimedIdentity_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("fromThirdAddress");
+        QTest::addColumn<int>("maximumNodes");
+        QTest::addColumn<QStringList>("known");
+
+        const QString x = QStringLiteral("x");
+        QTest::newRow("takeover from a third address")
+            << QList<QByteArray>{datagram(x, 1000000, {hostC.toString()}, true, false, "forged")} << 64
+            << QStringList{"x"};
+        QTest::newRow("offline from a third address")
+            << QList<QByteArray>{datagram(x, 1000000, {hostC.toString()}, false, true)} << 64
+            << QStringList{"x"};
+        QList<QByteArray> newcomers;
+        for (int i = 0; i < 6; ++i)
+            newcomers << datagram(QStringLiteral("newcomer-%1").arg(i), 1, {hostC.toString()}, true);
+        QTest::newRow("full table keeps known nodes") << newcomers << 2 << QStringList{"x", "y"};
+    }
+
+    void claimedIdentity()
+    {
+        QFETCH(QList<QByteArray>, fromThirdAddress);
+        QFETCH(int, maximumNodes);
+        QFETCH(QStringList, known);
+
+        QVERIFY(addThirdAddressToHostB());
+        auto presence = makePresence(
+            [maximumNodes](JQNetworkLanSettings &settings) { settings.maximumNodes = maximumNodes; });
+        JQNetworkLan *lan = presence->lan.get();
+        QVERIFY(lan->begin());
+        QTRY_VERIFY_WITH_TIMEOUT(!selfSummary(lan).isEmpty(), waitMs);
+        QList<QByteArray> honest;
+        for (const QString &summary : known)
+            honest << datagram(summary, 1, {hostB.toString()}, false, false, "honest");
+        QVERIFY(LanPresencePeer::sendOnce(LanPresencePeer::Host::B, hostA, port, honest));
+        QTRY_COMPARE_WITH_TIMEOUT(foreignNodes(lan).size(), known.size(), waitMs);
+        presence->recorder.clear();
+
+        QVERIFY(LanPresencePeer::sendOnce(LanPresencePeer::Host::B, hostA, port, fromThirdAddress, hostC));
+        // A marker from the honest address comes the same way behind them.
+        QVERIFY(LanPresencePeer::sendOnce(
+            LanPresencePeer::Host::B, hostA, port,
+            {datagram(known.first(), 2, {hostB.toString()}, false, false, "honest")}));
+        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("active"), known.first()), waitMs);
+
+        QStringList summaries;
+        for (const JQNetworkLanNode &node : foreignNodes(lan)) {
+            summaries << node.nodeMarkSummary;
+            QCOMPARE(node.matchAddress, hostB);
+            QCOMPARE(node.ipList, QList<QHostAddress>{hostB});
+            QCOMPARE(node.appendData, QVariant("honest"));
+        }
+        QCOMPARE(summaries, known);
+        QVERIFY(!presence->recorder.has(QStringLiteral("offline"), known.first()));
+        QCOMPARE(presence->recorder.count(QStringLiteral("online")), 0);
+        QCOMPARE(presence->recorder.count(QStringLiteral("active")), 1);
     }
 
     void expiry()

@@ -202,7 +202,7 @@ void ServerTest::refusedPeerIsClosedAtOnce()
     QVERIFY(server->begin());
     const auto client = JQNetworkClient::createClient();
     client->begin();
-    QTest::ignoreMessage(QtDebugMsg,
+    QTest::ignoreMessage(QtInfoMsg,
                          "JQNetworkServer::incomingConnection: peer not accepted, closed: 127.0.0.1");
     QCOMPARE(ask(client, server->serverPort(), "anything", "x"), QByteArray("failed"));
     QCOMPARE(asked, QList<QHostAddress>{QHostAddress::LocalHost});

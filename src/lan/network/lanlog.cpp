@@ -1,0 +1,71 @@
+#include "lan/network/lanlog.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+
+Q_LOGGING_CATEGORY(lcLan, "orvane.lan")
+
+namespace lanlog
+{
+
+namespace
+{
+
+constexpr qint64 intervalMs = 10000;
+constexpr int linesPerInterval = 20;
+constexpr int peerTextLength = 64;
+
+struct Window {
+    qint64 start = 0;
+    int written = 0;
+    int dropped = 0;
+};
+
+} // namespace
+
+bool allowPeerLine(const char *kind)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, Window> windows;
+
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    int dropped = 0;
+    {
+        QMutexLocker locker(&mutex);
+        Window &window = windows[QByteArray(kind)];
+        if (now - window.start >= intervalMs) {
+            dropped = window.dropped;
+            window = Window{now, 0, 0};
+        }
+        if (window.written >= linesPerInterval) {
+            ++window.dropped;
+            return false;
+        }
+        ++window.written;
+    }
+    if (dropped > 0) {
+        qCInfo(lcLan, "%d more lines of kind \"%s\" were not logged", dropped, kind);
+    }
+    return true;
+}
+
+QString peerText(const QString &text)
+{
+    QString out;
+    const QString cut = text.left(peerTextLength);
+    for (const QChar c : cut) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7F || code >= 0x80 || c == QLatin1Char('\\') || c == QLatin1Char('"')) {
+            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    if (text.size() > peerTextLength) {
+        out += QStringLiteral("...(%1 chars)").arg(text.size());
+    }
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace lanlog

@@ -1,0 +1,19 @@
+#pragma once
+#include <QLoggingCategory>
+#include <QString>
+
+// Lines of the LAN transport carry "orvane.lan", so a user can filter them.
+Q_DECLARE_LOGGING_CATEGORY(lcLan)
+
+namespace lanlog
+{
+
+// True when a line of this kind may be written now: a peer can trigger the same line at the rate it
+// sends bytes, so each kind gets a few lines per interval and then one line saying how many it dropped.
+bool allowPeerLine(const char *kind);
+
+// Text a peer sent (a file name, an action name), cut short and with control and non-ASCII
+// characters escaped, so that it can neither flood nor forge lines of the log.
+QString peerText(const QString &text);
+
+} // namespace lanlog
