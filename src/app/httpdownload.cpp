@@ -22,6 +22,16 @@ bool isSingleComponent(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+// The application's own folders: emptying one would lose the settings, the log or work in progress.
+bool isOwnFolder(const QString &name)
+{
+    for (const char *own : {"configs", "log", "temp"}) {
+        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HttpDownload::HttpDownload(QObject *parent) : QObject(parent) {}
@@ -50,7 +60,7 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
     url.setQuery(query);
 
     m_fileName = url.fileName();
-    if (!isSingleComponent(folderName) || !isSingleComponent(m_fileName)) {
+    if (!isSingleComponent(folderName) || isOwnFolder(folderName) || !isSingleComponent(m_fileName)) {
         qCCritical(lcApp).noquote() << "HttpDownload::startDownload() refused folder" << folderName
                                     << "or file name" << m_fileName;
         return;
