@@ -48,6 +48,7 @@ Item {
 
     WindowTitleBar {
         id: titleBar
+        objectName: "titleBar"
         anchors.top: parent.top
         win: window
         indexID: switcher.currentIndexID
