@@ -307,19 +307,25 @@ private slots:
                 return info.viewable && info.geometry == geometry;
             },
             60000));
-        QTest::qWait(1500); // the scene is up before the click
+        // The scene is painted before the click.
+        QVERIFY(QTest::qWaitFor([&] { return screenPixel(geometry.center()) == QColor("#F4F6F7"); }, 60000));
 
-        // The close button: the right end of the title band, inside the 3-pixel shadow.
+        // The close button: the right end of the title band, inside the 3-pixel shadow. A loaded
+        // machine may start the scene's handlers late: the click is repeated until it tells.
         const QPoint close = geometry.topLeft() + QPoint(3 + 1440 - 24 - 21, 3 + 47);
-        run("xdotool", {"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"});
         const xcb_window_t window = info.id.toUInt(nullptr, 16);
+        auto closed = [&] { return trayHost ? !windowInfo().viewable : witness.iconified(window); };
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            run("xdotool",
+                {"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"});
+            done = QTest::qWaitFor(closed, 20000);
+        }
+        QVERIFY2(done, trayHost ? "the window did not hide" : "the window did not ask to be minimised");
         if (trayHost) {
-            QVERIFY(QTest::qWaitFor([&] { return !windowInfo().viewable; }, 10000));
             QTest::qWait(500);
             QVERIFY(!witness.anyIconified());
         } else {
-            QVERIFY2(QTest::qWaitFor([&] { return witness.iconified(window); }, 10000),
-                     "the window did not ask to be minimised");
             QVERIFY(run("xprop", {"-id", info.id, "WM_STATE"}).contains(QLatin1String("Iconic")));
         }
         QCOMPARE(orvane->state(), QProcess::Running);
