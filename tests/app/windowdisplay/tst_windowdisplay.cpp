@@ -307,8 +307,9 @@ private slots:
                 return info.viewable && info.geometry == geometry;
             },
             60000));
-        // The scene is painted before the click.
-        QVERIFY(QTest::qWaitFor([&] { return screenPixel(geometry.center()) == QColor("#F4F6F7"); }, 60000));
+        // The scene is painted before the click: the empty middle of the title band has the plate's colour.
+        const QPoint titleBand = geometry.topLeft() + QPoint(3 + 720, 3 + 30);
+        QVERIFY(QTest::qWaitFor([&] { return screenPixel(titleBand) == QColor("#F4F6F7"); }, 60000));
 
         // The close button: the right end of the title band, inside the 3-pixel shadow. A loaded
         // machine may start the scene's handlers late: the click is repeated until it tells.
