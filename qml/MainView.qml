@@ -575,7 +575,22 @@ Item {
             objectName: "failUpGrade"
             showCancel: false
             titleText: qsTr("Software updates")
-            titleText2: qsTr("No updates are available.")
+            titleText2: {
+                switch (config_set_HL.updateFailure) {
+                case 1:
+                    return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
+                case 2:
+                    return qsTr("Checking for updates failed: the update tool did not answer.")
+                case 3:
+                    return qsTr("Checking for updates failed: the update server could not be reached.")
+                case 4:
+                    return qsTr("The update could not be started: the update tool is not installed.")
+                case 5:
+                    return qsTr("The update did not finish: the update tool reported an error.")
+                default:
+                    return qsTr("Checking for updates failed.")
+                }
+            }
             titleText3: qsTr("Confirm")
             onConfirmAction: root.hideNotice(failUpGrade, hahah2)
         }

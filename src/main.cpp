@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     view->show();
     view->applyStoredWindowSettings();
     if (hiddenStart)
-        view->hide();
+        view->hideToTray();
     app.setActivationWindow(view.get(), false);
 
     new ScreenScaleBinding(view.get());

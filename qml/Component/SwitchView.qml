@@ -49,6 +49,7 @@ Item {
 
     WindowTitleBar {
         id: titleBar
+        objectName: "titleBar"
         anchors.top: parent.top
         win: window
         indexID: switcher.currentIndexID

@@ -23,6 +23,47 @@ Rectangle {
                                                          : Theme.welcomePage_background_en
     }
 
+    // The picture carries no words: the update's own texts go beside it.
+    Column {
+        objectName: "welcomeTexts"
+        x: 120 * scaleFactor
+        y: 170 * scaleFactor
+        width: 600 * scaleFactor
+        spacing: 16 * scaleFactor
+
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("What's new in version %1").arg(config_set_HL.softwareVersion)
+            font.family: fontManager.item.oppoSansB.name
+            font.pixelSize: 32 * scaleFactor
+            color: theme.item.color1
+        }
+        Text {
+            visible: text !== ""
+            text: config_set_HL.date
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 14 * scaleFactor
+            color: theme.item.color5
+        }
+        Repeater {
+            model: [config_set_HL.welcomePageContent1, config_set_HL.welcomePageContent2,
+                config_set_HL.welcomePageContent3]
+            delegate: Text {
+                // An empty paragraph is only its bullet.
+                visible: modelData.replace(/•/g, "").trim() !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: modelData
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 16 * scaleFactor
+                lineHeight: 1.3
+                color: theme.item.color4
+            }
+        }
+    }
+
     PillButton {
         objectName: "experienceButton"
         x: 841 * scaleFactor

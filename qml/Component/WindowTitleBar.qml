@@ -38,10 +38,10 @@ Item {
     }
     function releaseUser() { user_btn.clicked = false }
 
-    // Hides to the tray, closes, or (a dialog's title) empties the window.
+    // Hides to the tray (minimises when there is none), closes, or (a dialog's title) empties the window.
     function closeWindow() {
         if (config_set_HL.minimizeOnClose) {
-            win.hide()
+            win.hideToTray()
         } else if (!isEnabledCloseEvent) {
             return
         } else if (winType === 0) {

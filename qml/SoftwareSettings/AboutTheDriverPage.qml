@@ -85,6 +85,8 @@ Rectangle {
             text: qsTr("Update")
             plateColor: Theme.color7
             hoverPlateColor: Theme.themeOneColor9
+            enabled: config_set_HL.updateToolAvailable
+            disabledTextColor: Theme.color5
             onClicked: config_set_HL.checkForUpdates()
 
             Image {
@@ -99,6 +101,17 @@ Rectangle {
                 sourceSize: Qt.size(width, height)
                 source: "qrc:/Image/Function/Version/updated.svg"
             }
+        }
+
+        CardText {
+            objectName: "updateUnavailableText"
+            visible: !config_set_HL.updateToolAvailable
+            anchors.right: updateButton.left
+            anchors.rightMargin: 12 * scaleFactor
+            anchors.verticalCenter: updateButton.verticalCenter
+            font.pixelSize: 12 * scaleFactor
+            text: qsTr("No update tool installed: updates come through your package manager.")
+            color: theme.item.color5
         }
 
         PillButton {
@@ -261,10 +274,21 @@ Rectangle {
         }
 
         CardText {
+            id: closeText
             anchors.left: closeCheck.right
             anchors.leftMargin: 8 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Minimize to system tray on close")
+        }
+
+        CardText {
+            objectName: "noTrayHint"
+            visible: !window.trayAvailable
+            anchors.left: closeText.right
+            anchors.leftMargin: 16 * scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("No system tray on this desktop: closing minimizes the window instead.")
+            color: theme.item.color5
         }
     }
 
@@ -348,13 +372,16 @@ Rectangle {
             layoutDirection: Qt.RightToLeft
 
             Repeater {
+                // An icon with nowhere to go is not shown.
                 model: [
-                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "" },
-                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy" },
-                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili" },
-                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red" }
+                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "", address: config_set_HL.weChatCode },
+                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy", address: config_set_HL.dyUrl },
+                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili", address: config_set_HL.bilibiliUrl },
+                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red", address: config_set_HL.redUrl }
                 ]
                 delegate: Image {
+                    objectName: "contactIcon_" + (modelData.link || "weixin")
+                    visible: modelData.address !== ""
                     width: 28 * scaleFactor
                     height: 28 * scaleFactor
                     sourceSize: Qt.size(width, height)
@@ -404,6 +431,8 @@ Rectangle {
         }
 
         LinkText {
+            objectName: "licenceLink"
+            visible: config_set_HL.copyRightUrl !== ""
             anchors.left: rightsText.right
             anchors.leftMargin: 10 * scaleFactor
             anchors.baseline: rightsText.baseline
@@ -413,6 +442,8 @@ Rectangle {
     }
 
     LinkText {
+        objectName: "websiteLink"
+        visible: config_set_HL.websiteUrl !== ""
         x: 20 * scaleFactor
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24 * scaleFactor

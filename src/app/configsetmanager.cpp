@@ -71,6 +71,7 @@ ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageMa
             &ConfigSetManager::onDownloadRemoteUpdateLog);
     connect(m_updateManager, &UpdateManager::downloadFinished, this, &ConfigSetManager::onDownloadVersion);
     m_maintenanceToolName = QStringLiteral("ORVANEMaintenanceTool");
+    refreshUpdateTool();
 
     applyStoredPreferences();
 
@@ -480,7 +481,18 @@ void ConfigSetManager::onDownloadRemoteLatestUpdateLog(bool state)
         setSoftwareVersion(entry.value(QStringLiteral("Version")).toString());
         setLatestUpdateLog(bulleted(describe(entry, QString())));
     }
-    entry.insert(QStringLiteral("Displayed"), false);
+    // Notes fetched again for the same version keep the welcome page from showing twice.
+    const QJsonObject previous =
+        Engine::readJson(softwareFolder() + QStringLiteral("/major_updates_log.json"))
+            .object()
+            .value(QStringLiteral("Package"))
+            .toArray()
+            .at(0)
+            .toObject();
+    const bool shown = !packages.isEmpty() &&
+                       previous.value(QStringLiteral("Version")) == entry.value(QStringLiteral("Version")) &&
+                       previous.value(QStringLiteral("Displayed")).toBool();
+    entry.insert(QStringLiteral("Displayed"), shown);
     if (!writeMajorUpdateRecord(QJsonObject{{QStringLiteral("Package"), QJsonArray{entry}}}))
         qCDebug(lcApp)
             << "[Error]ConfigSetManager::onDownloadRemoteLatestUpdateLog(): Failed to open target file.";
@@ -529,14 +541,41 @@ void ConfigSetManager::openDriverUpdateLogPopup()
     emit driverUpdateLogPopupOpened();
 }
 
+bool ConfigSetManager::refreshUpdateTool()
+{
+    const QFileInfo tool(maintenanceToolPath());
+    const bool available = tool.isFile() && tool.isExecutable();
+    if (available != m_updateToolAvailable) {
+        m_updateToolAvailable = available;
+        emit updateToolAvailableChanged();
+    }
+    return available;
+}
+
+void ConfigSetManager::reportUpdateFailure(UpdateFailure failure)
+{
+    if (m_updateFailure != failure) {
+        m_updateFailure = failure;
+        emit updateFailureChanged();
+    }
+    emit failUpdate();
+}
+
 void ConfigSetManager::checkForUpdates()
 {
+    if (!refreshUpdateTool()) {
+        qCInfo(lcApp).noquote() << "ConfigSetManager::checkForUpdates() no maintenance tool at"
+                                << maintenanceToolPath();
+        reportUpdateFailure(UpdateToolMissing);
+        return;
+    }
     QProcess process;
     process.start(maintenanceToolPath(), {QStringLiteral("--checkupdates")}, QIODevice::ReadWrite);
     if (!process.waitForFinished(30000)) {
         qCInfo(lcApp).noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool did not answer:"
                                 << process.errorString();
-        emit failUpdate();
+        reportUpdateFailure(process.error() == QProcess::FailedToStart ? UpdateToolMissing
+                                                                       : UpdateToolSilent);
         return;
     }
     const QByteArray output = process.readAllStandardOutput();
@@ -544,7 +583,7 @@ void ConfigSetManager::checkForUpdates()
     if (output.contains("Network error") || output.contains("Cannot retrieve remote tree")) {
         qCInfo(lcApp).noquote() << "ConfigSetManager::checkForUpdates() the maintenance tool failed:"
                                 << output.trimmed();
-        emit failUpdate();
+        reportUpdateFailure(UpdateServerUnreachable);
         return;
     }
     if (output.contains("no updates available")) {
@@ -575,12 +614,22 @@ void ConfigSetManager::checkForUpdates()
 
 void ConfigSetManager::performUpdate()
 {
+    if (!refreshUpdateTool()) {
+        qCInfo(lcApp).noquote() << "ConfigSetManager::performUpdate() no maintenance tool at"
+                                << maintenanceToolPath();
+        reportUpdateFailure(UpdateNotStarted);
+        return;
+    }
     auto *process = new QProcess(this);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this, process](int exitCode, QProcess::ExitStatus status) {
                 process->deleteLater();
-                if (exitCode != 0 || status != QProcess::NormalExit)
+                if (exitCode != 0 || status != QProcess::NormalExit) {
+                    qCInfo(lcApp).noquote() << "ConfigSetManager::performUpdate() the maintenance tool ended"
+                                            << "with code" << exitCode << "status" << status;
+                    reportUpdateFailure(UpdateNotFinished);
                     return;
+                }
                 const QString program = QCoreApplication::applicationFilePath();
                 if (m_platform.restart)
                     m_platform.restart(program);
@@ -588,12 +637,13 @@ void ConfigSetManager::performUpdate()
                     QProcess::startDetached(program, {});
                 QCoreApplication::quit();
             });
-    connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         qCInfo(lcApp).noquote() << "ConfigSetManager::performUpdate() cannot start the maintenance tool:"
                                 << process->errorString();
         process->deleteLater();
+        reportUpdateFailure(UpdateNotStarted);
     });
     process->start(maintenanceToolPath(), {QStringLiteral("--updater")}, QIODevice::ReadWrite);
 }
@@ -619,6 +669,19 @@ void ConfigSetManager::readMajorUpdateRecord()
     setWelcomePageContent1(bulleted(describe(entry, QStringLiteral("_1"))));
     setWelcomePageContent2(bulleted(describe(entry, QStringLiteral("_2"))));
     setWelcomePageContent3(bulleted(describe(entry, QStringLiteral("_3"))));
+    if (welcomePageOwed(entry))
+        setWelcomePageVisible(true);
+}
+
+bool ConfigSetManager::welcomePageOwed(const QJsonObject &entry) const
+{
+    if (!entry.value(QStringLiteral("MajorUpdatesIncluded")).toBool() ||
+        entry.value(QStringLiteral("Displayed")) != QJsonValue(false))
+        return false;
+    // The notes of a version not yet installed (fetched by an update check) welcome nobody yet.
+    const QString version = entry.value(QStringLiteral("Version")).toString().remove(QLatin1Char('V'));
+    const QString running = QStringLiteral(AppVersion);
+    return !version.isEmpty() && !isNewerVersion(version, running) && !isNewerVersion(running, version);
 }
 
 void ConfigSetManager::setDisplayed()

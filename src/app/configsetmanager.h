@@ -65,6 +65,8 @@ class ConfigSetManager : public QObject
     Q_PROPERTY(QString welcomePageContent3 READ welcomePageContent3 WRITE setWelcomePageContent3 NOTIFY
                    welcomePageContent3Changed)
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(bool updateToolAvailable READ updateToolAvailable NOTIFY updateToolAvailableChanged)
+    Q_PROPERTY(int updateFailure READ updateFailure NOTIFY updateFailureChanged)
 
 public:
     // What the desktop does for this class; tests replace each part. Empty members take the
@@ -75,6 +77,17 @@ public:
         std::function<void(const QString &program)> restart; // null: a detached process
         std::function<void(const QString &title, const QString &text)> information; // null: a message box
     };
+
+    // Why the last update check or update failed; the pages word it.
+    enum UpdateFailure {
+        NoUpdateFailure = 0,
+        UpdateToolMissing = 1,       // the check found no maintenance tool to run
+        UpdateToolSilent = 2,        // the tool did not answer in time
+        UpdateServerUnreachable = 3, // the tool could not reach its repository
+        UpdateNotStarted = 4,        // "Update now" found no tool to start
+        UpdateNotFinished = 5,       // the tool ended the update with an error
+    };
+    Q_ENUM(UpdateFailure)
 
     ConfigSetManager(MQuickView *view, LanguageManager *languageManager, QObject *parent = nullptr);
     ConfigSetManager(MQuickView *view, LanguageManager *languageManager, const Platform &platform,
@@ -214,6 +227,9 @@ public:
 
     // The maintenance tool that checks for and installs updates, beside the executable.
     QString maintenanceToolPath() const;
+    // Whether that tool is there to run (installations made by a package manager have none).
+    bool updateToolAvailable() const { return m_updateToolAvailable; }
+    int updateFailure() const { return m_updateFailure; }
     static QString softwareFolder();
 
 signals:
@@ -251,6 +267,8 @@ signals:
     void welcomePageContent2Changed();
     void welcomePageContent3Changed();
     void dateChanged();
+    void updateToolAvailableChanged();
+    void updateFailureChanged();
 
     void hide();
     void noVersion();
@@ -283,6 +301,10 @@ private:
     QString describe(const QJsonObject &entry, const QString &suffix) const;
     QString releaseNoteFragment(const QJsonObject &entry) const;
     bool writeMajorUpdateRecord(const QJsonObject &record);
+    bool refreshUpdateTool();
+    void reportUpdateFailure(UpdateFailure failure);
+    // A welcome page is owed for the running version's major update that was never shown.
+    bool welcomePageOwed(const QJsonObject &entry) const;
 
     QPointer<MQuickView> m_view;
     QPointer<LanguageManager> m_languageManager;
@@ -320,4 +342,6 @@ private:
     QString m_welcomePageContent2;
     QString m_welcomePageContent3;
     QString m_date;
+    bool m_updateToolAvailable = false;
+    int m_updateFailure = NoUpdateFailure;
 };

@@ -362,7 +362,7 @@ void SystemTrayIcon::itemClicked(int index)
         break;
     case 2:
         if (m_view)
-            m_view->hide();
+            m_view->hideToTray();
         break;
     case 3:
         QCoreApplication::quit();

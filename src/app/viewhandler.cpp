@@ -6,6 +6,7 @@
 #include "app/switchpopup.h"
 #include "app/systemtrayicon.h"
 #include "app/thememanager.h"
+#include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/edition.h"
@@ -23,6 +24,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <cmath>
 
 namespace
 {
@@ -116,6 +121,20 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_currentVersion = QStringLiteral(AppVersion);
     m_versionType = QStringLiteral(AppVersionType);
     m_buildTime = QStringLiteral(AppBuildDate).replace(QLatin1Char(' '), QLatin1Char('0'));
+
+    m_trayHostProbe = [] {
+        // Platforms without a desktop have no tray to ask about.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false;
+        return QSystemTrayIcon::isSystemTrayAvailable();
+    };
+    m_trayAvailable = m_trayHostProbe();
+    // A tray host can leave at any time (its panel ends): a window hidden to it is brought back.
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setInterval(2000);
+    connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
+    m_trayWatch->start();
 
     m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager);
     m_switchPopup->setTrayIcon(m_systemTrayIcon);
@@ -219,7 +238,8 @@ void ViewHandler::setScale(float x)
 {
     if (m_isUserControlScale) {
         setPreviousScale(m_scale);
-        m_scale = m_userScale;
+        // Fitted like the automatic scale, so the title bar stays on the screen at any zoom.
+        m_scale = screen() ? fitScale(screen()->size(), m_baseSize, m_userScale) : m_userScale;
         m_recentre = true;
     } else if (QScreen *s = screen()) {
         m_scale = fitScale(s->size(), m_baseSize, x);
@@ -256,8 +276,25 @@ void ViewHandler::setIsUserControlScale(bool userControl)
     emit isUserControlScaleChanged();
 }
 
+std::optional<float> ViewHandler::userScaleFrom(const QJsonValue &stored)
+{
+    bool ok = stored.isDouble();
+    double value = stored.toDouble();
+    if (stored.isString())
+        value = stored.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return float(qBound(double(minUserScale), value, double(maxUserScale)));
+}
+
 void ViewHandler::setUserScale(float scale)
 {
+    if (!std::isfinite(scale)) {
+        qCInfo(lcApp) << "ViewHandler::setUserScale() not a number, ignored:" << scale;
+        return;
+    }
+    // The zoom slider's range; nothing outside it is stored.
+    scale = qBound(minUserScale, scale, maxUserScale);
     if (m_userScale == scale)
         return;
     m_userScale = scale;
@@ -354,6 +391,42 @@ QString ViewHandler::getProductName(const QString &productName) const
 
 void ViewHandler::exitManagerServices() {}
 
+void ViewHandler::setTrayHostProbe(std::function<bool()> probe)
+{
+    m_trayHostProbe = std::move(probe);
+    refreshTrayAvailable();
+}
+
+void ViewHandler::refreshTrayAvailable()
+{
+    if (isVisible())
+        m_hiddenToTray = false;
+    const bool available = m_trayHostProbe && m_trayHostProbe();
+    if (available == m_trayAvailable)
+        return;
+    m_trayAvailable = available;
+    qCInfo(lcApp) << "ViewHandler: system tray" << (available ? "available" : "gone");
+    emit trayAvailableChanged();
+    if (!available && m_hiddenToTray) {
+        m_hiddenToTray = false;
+        qCInfo(lcApp) << "ViewHandler: the tray holding the window is gone: the window is shown minimised";
+        showMinimized();
+    }
+}
+
+void ViewHandler::hideToTray()
+{
+    refreshTrayAvailable();
+    if (m_trayAvailable) {
+        hide();
+        m_hiddenToTray = true;
+        return;
+    }
+    // Hidden with no tray icon, the window could not be brought back while the process runs on.
+    qCInfo(lcApp) << "ViewHandler::hideToTray() no system tray: the window is minimised instead";
+    showMinimized();
+}
+
 void ViewHandler::onResetWindowSize()
 {
     setUserScale(1.0f);
@@ -377,17 +450,25 @@ void ViewHandler::applyStoredWindowSettings()
     }
 
     const QJsonValue userScale = m_configEngine->value(QStringLiteral("UserScale"), false);
+    bool userScaleUsable = true;
     if (userScale.isUndefined()) {
         m_configEngine->setValue(QStringLiteral("UserScale"), 1.0);
         setUserScale(1.0f);
         setPreviousScale(1.0f);
+    } else if (const std::optional<float> value = userScaleFrom(userScale)) {
+        // Read, not written back: the file keeps what it holds, and nothing out of range is stored.
+        if (m_userScale != *value) {
+            m_userScale = *value;
+            emit userScaleChanged();
+        }
+        setPreviousScale(*value);
     } else {
-        const float value = float(userScale.toDouble());
-        setUserScale(value);
-        setPreviousScale(value);
+        userScaleUsable = false;
+        qCInfo(lcApp) << "ViewHandler::applyStoredWindowSettings() \"UserScale\" is not a number, the"
+                      << "automatic size is used:" << userScale;
     }
 
-    if (userControl == QLatin1String("true")) {
+    if (userControl == QLatin1String("true") && userScaleUsable) {
         setIsUserControlScale(true);
     } else {
         // The first DPI scaling centres the window on its screen.
@@ -401,7 +482,7 @@ void ViewHandler::applyStoredWindowSettings()
     const bool startUpAuto =
         m_configEngine->value(QStringLiteral("StartUpAuto"), true).toString() == QLatin1String("true");
     if (minimizeOnStartUp && startUpAuto)
-        hide();
+        hideToTray();
 
     m_switchPopup->readSwitches();
 }
@@ -414,6 +495,8 @@ void ViewHandler::showSwitchPopup(int kind, QVariantMap map)
 void ViewHandler::closeView(QCloseEvent *event)
 {
     event->ignore();
+    m_trayWatch->stop();
+    m_hiddenToTray = false;
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->hide();
     exitManagerServices();

@@ -9,13 +9,18 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <functional>
+#include <optional>
+
 class ConfigEngine;
+class QJsonValue;
 class ConfigSetManager;
 class DeviceListManager;
 class SwitchPopup;
 class LoginManager;
 class NameMapping;
 class ThemeManager;
+class QTimer;
 
 // The main window and the root of the application's object graph: it builds the shared services,
 // publishes them to the QML scene and is the frameless 1440 x 900 (design pixels) window itself.
@@ -39,6 +44,7 @@ class ViewHandler : public MApplicationQuickView
     Q_PROPERTY(QString popupTextTwo READ popupTextTwo WRITE setPopupTextTwo NOTIFY popupTextTwoChanged)
     Q_PROPERTY(
         QString popupTextThree READ popupTextThree WRITE setPopupTextThree NOTIFY popupTextThreeChanged)
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
 public:
     explicit ViewHandler(QWindow *parent = nullptr);
     ~ViewHandler() override;
@@ -76,6 +82,13 @@ public:
     Q_INVOKABLE QString getProductName(const QString &productName) const;
     Q_INVOKABLE void exitManagerServices();
 
+    // Hides the window to the tray; with no tray host to bring it back from, minimises it instead.
+    Q_INVOKABLE void hideToTray();
+    // Whether a tray host shows the tray icon; looked at again every few seconds.
+    bool trayAvailable() const { return m_trayAvailable; }
+    // Replaces the question put to the desktop (for checks).
+    void setTrayHostProbe(std::function<bool()> probe);
+
     // The settings that shape the window at start; called once, after the first show().
     void applyStoredWindowSettings();
 
@@ -104,6 +117,12 @@ public:
     static float fitScale(const QSizeF &screen, const QSize &base, float x);
     // Presses here start dragging the window: the title band, away from its buttons at either end.
     static bool inDragZone(const QPoint &pos, int windowWidth);
+    // The zoom range of the settings page's slider.
+    static constexpr float minUserScale = 0.8f;
+    static constexpr float maxUserScale = 2.5f;
+    // A stored "UserScale": a number or decimal text, brought into the zoom range; nothing for
+    // anything else.
+    static std::optional<float> userScaleFrom(const QJsonValue &stored);
     // The application icon of an edition.
     static QString appIconFor(const QString &edition);
 
@@ -128,6 +147,7 @@ signals:
     void popupTextTwoChanged();
     void popupTextThreeChanged();
     void languageChanged();
+    void trayAvailableChanged();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -139,6 +159,7 @@ private:
     void applySkin();
     void startTheme();
     int systemDarkFlag() const;
+    void refreshTrayAvailable();
 
     ConfigEngine *m_configEngine = nullptr;
     NameMapping *m_nameMapping = nullptr;
@@ -156,6 +177,10 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     bool m_recentre = false;
+    std::function<bool()> m_trayHostProbe;
+    bool m_trayAvailable = false;
+    bool m_hiddenToTray = false;
+    QTimer *m_trayWatch = nullptr;
 
     int m_skinMode = 0;
     float m_scale = 1.1f;

@@ -13,6 +13,21 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
+namespace
+{
+
+// The application's own folders: emptying one would lose the settings, the log or work in progress.
+bool isOwnFolder(const QString &name)
+{
+    for (const char *own : {"configs", "log", "temp"}) {
+        if (name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 HttpDownload::HttpDownload(QObject *parent) : QObject(parent) {}
 
 HttpDownload::~HttpDownload()
@@ -40,7 +55,8 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
 
     m_fileName = url.fileName();
     // The folder is emptied recursively, so both names must stay one plain component.
-    if (!SafePath::isPlainComponent(folderName) || !SafePath::isPlainComponent(m_fileName)) {
+    if (!SafePath::isPlainComponent(folderName) || isOwnFolder(folderName) ||
+        !SafePath::isPlainComponent(m_fileName)) {
         qCCritical(lcApp).noquote() << "HttpDownload::startDownload() refused folder" << folderName
                                     << "or file name" << m_fileName;
         return;

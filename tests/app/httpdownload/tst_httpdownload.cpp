@@ -52,12 +52,21 @@ private slots:
     {
         writeFile(configBase() + "/configs/config.json", R"({"StartUpAuto": "false"})");
         writeFile(configBase() + "/log/2026_07_01.txt", "log line\n");
+        writeFile(configBase() + "/temp/export.json", "{}");
     }
 
     void refusesUnsafeNames_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("urlPath");
+        QTest::newRow("settings folder") << "configs"
+                                         << "/dl/setup.exe";
+        QTest::newRow("log folder") << "log"
+                                    << "/dl/setup.exe";
+        QTest::newRow("temporary folder") << "temp"
+                                          << "/dl/setup.exe";
+        QTest::newRow("settings folder, other case") << "Configs"
+                                                     << "/dl/setup.exe";
         QTest::newRow("no file name") << "ai"
                                       << "/dl/";
         QTest::newRow("encoded dot-dot file") << "ai"
@@ -79,6 +88,7 @@ private slots:
         QCOMPARE(services.requests().size(), 0);
         QCOMPARE(readFile(configBase() + "/configs/config.json"), QByteArray(R"({"StartUpAuto": "false"})"));
         QCOMPARE(readFile(configBase() + "/log/2026_07_01.txt"), QByteArray("log line\n"));
+        QCOMPARE(readFile(configBase() + "/temp/export.json"), QByteArray("{}"));
     }
 
     void emptiesFolderAndAddsTimeQuery_data()

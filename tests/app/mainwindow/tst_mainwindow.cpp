@@ -18,11 +18,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -59,6 +63,11 @@ class TestMainWindow : public QObject
     {
         writeSettings(stored);
         return std::make_unique<ViewHandler>();
+    }
+
+    static float fitted(const ViewHandler &view, float zoom)
+    {
+        return ViewHandler::fitScale(view.screen()->size(), view.baseSize(), zoom);
     }
 
 private slots:
@@ -132,18 +141,20 @@ private slots:
         view->setIsUserControlScale(true);
         QCOMPARE(readSettings().value("IsUserControlSize").toString(), QStringLiteral("true"));
         view->setScale(0.9f);
-        QCOMPARE(view->scale(), 1.25f);
-        QCOMPARE(view->currentSize(), QSize(1807, 1132));
-        QCOMPARE(view->previousScale(), 1.25f);
+        // The user's zoom, fitted to the screen as the automatic scale is.
+        const float zoom = fitted(*view, 1.25f);
+        QCOMPARE(view->scale(), zoom);
+        QCOMPARE(view->currentSize(), QSize(int(1446 * zoom), int(906 * zoom)));
+        QCOMPARE(view->previousScale(), zoom);
         QCOMPARE(factor.count(), 2);
-        QCOMPARE(factor.constLast().constFirst().toFloat(), 1.25f);
+        QCOMPARE(factor.constLast().constFirst().toFloat(), zoom);
 
         view->setUserScale(1.1f);
         QCOMPARE(readSettings().value("UserScale").toDouble(), 1.1);
 
         view->onResetWindowSize();
         QCOMPARE(view->userScale(), 1.0f);
-        QCOMPARE(view->scale(), 1.0f);
+        QCOMPARE(view->scale(), fitted(*view, 1.0f));
         QCOMPARE(readSettings().value("UserScale").toDouble(), 1.0);
     }
 
@@ -295,29 +306,40 @@ private slots:
     void storedWindowSettings_data()
     {
         QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<bool>("trayHost");
         QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("minimised");
         QTest::addColumn<bool>("userControl");
         QTest::addColumn<float>("userScale");
-        QTest::newRow("first start") << QJsonObject() << true << false << 1.0f;
-        QTest::newRow("hidden start")
-            << QJsonObject{{"MinimizeOnStartUp", "true"}, {"StartUpAuto", "true"}} << false << false << 1.0f;
+        const QJsonObject hidden{{"MinimizeOnStartUp", "true"}, {"StartUpAuto", "true"}};
+        QTest::newRow("first start") << QJsonObject() << true << true << false << false << 1.0f;
+        QTest::newRow("hidden start") << hidden << true << false << false << false << 1.0f;
+        // Hidden with no tray icon to bring it back, the window would be lost: it starts minimised.
+        QTest::newRow("hidden start without a tray") << hidden << false << true << true << false << 1.0f;
         QTest::newRow("minimise without auto start")
-            << QJsonObject{{"MinimizeOnStartUp", "true"}} << true << false << 1.0f;
+            << QJsonObject{{"MinimizeOnStartUp", "true"}} << true << true << false << false << 1.0f;
         QTest::newRow("auto start without minimise")
-            << QJsonObject{{"StartUpAuto", "true"}} << true << false << 1.0f;
+            << QJsonObject{{"StartUpAuto", "true"}} << true << true << false << false << 1.0f;
         QTest::newRow("user zoom") << QJsonObject{{"IsUserControlSize", "true"}, {"UserScale", 1.25}} << true
-                                   << true << 1.25f;
+                                   << true << false << true << 1.25f;
     }
     void storedWindowSettings()
     {
         QFETCH(QJsonObject, stored);
+        QFETCH(bool, trayHost);
         QFETCH(bool, visible);
+        QFETCH(bool, minimised);
         QFETCH(bool, userControl);
         QFETCH(float, userScale);
         auto view = windowWith(stored);
+        view->setTrayHostProbe([trayHost] { return trayHost; });
         view->show();
+        if (minimised)
+            QTest::ignoreMessage(QtInfoMsg,
+                                 "ViewHandler::hideToTray() no system tray: the window is minimised instead");
         view->applyStoredWindowSettings();
         QCOMPARE(view->isVisible(), visible);
+        QCOMPARE(bool(view->windowStates() & Qt::WindowMinimized), minimised);
         QCOMPARE(view->isUserControlScale(), userControl);
         QCOMPARE(view->userScale(), userScale);
         const QJsonObject after = readSettings();
@@ -326,7 +348,79 @@ private slots:
         QCOMPARE(after.value("MinimizeOnStartUp").toString().isEmpty(), false);
         QCOMPARE(after.value("StartUpAuto").toString().isEmpty(), false);
         if (userControl)
-            QCOMPARE(view->scale(), userScale);
+            QCOMPARE(view->scale(), fitted(*view, userScale));
+    }
+
+    // A stored zoom is a number or decimal text brought into the slider's range; anything else
+    // leaves the automatic size. Reading never rewrites the stored value.
+    void storedUserScale_data()
+    {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<bool>("userControl");
+        QTest::addColumn<float>("userScale");
+        QTest::newRow("number") << QJsonValue(1.25) << true << 1.25f;
+        QTest::newRow("decimal text") << QJsonValue("1.25") << true << 1.25f;
+        QTest::newRow("text with blanks") << QJsonValue(" 1.5 ") << true << 1.5f;
+        QTest::newRow("zero") << QJsonValue(0) << true << 0.8f;
+        QTest::newRow("negative") << QJsonValue(-1) << true << 0.8f;
+        QTest::newRow("too large") << QJsonValue(10) << true << 2.5f;
+        QTest::newRow("largest") << QJsonValue(2.5) << true << 2.5f;
+        QTest::newRow("smallest") << QJsonValue("0.8") << true << 0.8f;
+        QTest::newRow("not a number") << QJsonValue("abc") << false << 1.0f;
+        QTest::newRow("empty text") << QJsonValue("") << false << 1.0f;
+        QTest::newRow("decimal comma") << QJsonValue("1,25") << false << 1.0f;
+        QTest::newRow("infinity text") << QJsonValue("inf") << false << 1.0f;
+        QTest::newRow("boolean") << QJsonValue(true) << false << 1.0f;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false << 1.0f;
+        QTest::newRow("object") << QJsonValue(QJsonObject{{"x", 1}}) << false << 1.0f;
+    }
+    void storedUserScale()
+    {
+        QFETCH(QJsonValue, stored);
+        QFETCH(bool, userControl);
+        QFETCH(float, userScale);
+        auto view = windowWith({{"IsUserControlSize", "true"}, {"UserScale", stored}});
+        view->show();
+        if (!userControl)
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression("^ViewHandler::applyStoredWindowSettings\\(\\) "
+                                                    "\"UserScale\" is not a number"));
+        view->applyStoredWindowSettings();
+        QCOMPARE(view->isUserControlScale(), userControl);
+        QCOMPARE(view->userScale(), userScale);
+        if (userControl) {
+            QCOMPARE(view->scale(), fitted(*view, userScale));
+            const QRect frame = view->geometry();
+            QVERIFY2(view->screen()->geometry().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                .arg(frame.x())
+                                                                                .arg(frame.y())
+                                                                                .arg(frame.width())
+                                                                                .arg(frame.height())));
+        }
+        QCOMPARE(readSettings().value("UserScale"), stored);
+        QCOMPARE(readSettings().value("IsUserControlSize"), QJsonValue("true"));
+    }
+
+    void userScaleSetterKeepsToTheRange_data()
+    {
+        QTest::addColumn<float>("requested");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("inside") << 1.5f << 1.5;
+        QTest::newRow("below") << 0.0f << 0.8;
+        QTest::newRow("above") << 10.0f << 2.5;
+        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 1.0;
+    }
+    void userScaleSetterKeepsToTheRange()
+    {
+        QFETCH(float, requested);
+        QFETCH(double, stored);
+        auto view = windowWith({{"UserScale", 1.0}});
+        if (std::isnan(requested))
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression("^ViewHandler::setUserScale\\(\\) not a number"));
+        view->setUserScale(requested);
+        QCOMPARE(view->userScale(), float(stored));
+        QCOMPARE(readSettings().value("UserScale").toDouble(), stored);
     }
 
     void languageChangeNudgesTheWindow_data()

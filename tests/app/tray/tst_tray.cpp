@@ -1,3 +1,4 @@
+#include "app/configsetmanager.h"
 #include "app/systemtrayicon.h"
 #include "app/traymenumodel.h"
 #include "app/viewhandler.h"
@@ -75,6 +76,9 @@ private slots:
     void digitsFollowTheColourSetting();
     void balloonTexts_data();
     void balloonTexts();
+    void closeFromTheTitleBar_data();
+    void closeFromTheTitleBar();
+    void trayLeavingBringsTheWindowBack();
     void menuOnARealTray();
 
 private:
@@ -92,6 +96,8 @@ void TestTray::initTestCase()
 void TestTray::init()
 {
     m_view = std::make_unique<ViewHandler>();
+    // A tray menu is clicked on a desktop with a tray host.
+    m_view->setTrayHostProbe([] { return true; });
     QTRY_COMPARE(devices()->count(), 2);
     devices()->setDataAt(0, QStringLiteral("55"), DeviceModel::BatteryValueRole);
     devices()->setDataAt(1, QStringLiteral("90%"), DeviceModel::BatteryValueRole);
@@ -411,6 +417,69 @@ void TestTray::balloonTexts()
     QFETCH(int, kind);
     QFETCH(QVariantMap, data);
     QTEST(SystemTrayIcon::switchMessageText(kind, data), "text");
+}
+
+// The title bar's close button with and without a tray host to hide the window to: a window with
+// no tray icon to bring it back is minimised, never hidden while the process runs on.
+void TestTray::closeFromTheTitleBar_data()
+{
+    QTest::addColumn<bool>("trayHost");
+    QTest::addColumn<bool>("minimizeOnClose");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("tray, to the tray") << true << true << "hidden";
+    QTest::newRow("tray, closing ends") << true << false << "ended";
+    QTest::newRow("no tray, to the tray") << false << true << "minimised";
+    QTest::newRow("no tray, closing ends") << false << false << "ended";
+}
+
+void TestTray::closeFromTheTitleBar()
+{
+    QFETCH(bool, trayHost);
+    QFETCH(bool, minimizeOnClose);
+    QFETCH(QString, outcome);
+    m_view->setTrayHostProbe([trayHost] { return trayHost; });
+    m_view->configSetManager()->setMinimizeOnClose(minimizeOnClose);
+    m_view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QObject *titleBar = m_view->rootObject()->findChild<QObject *>(QStringLiteral("titleBar"));
+    QVERIFY(titleBar);
+
+    if (!trayHost && minimizeOnClose)
+        QTest::ignoreMessage(QtInfoMsg,
+                             "ViewHandler::hideToTray() no system tray: the window is minimised instead");
+    QVERIFY(QMetaObject::invokeMethod(titleBar, "closeWindow"));
+
+    if (outcome == QLatin1String("hidden")) {
+        QVERIFY(!m_view->isVisible());
+        QVERIFY(tray());
+    } else if (outcome == QLatin1String("minimised")) {
+        QVERIFY(m_view->isVisible());
+        QTRY_VERIFY(m_view->windowStates() & Qt::WindowMinimized);
+        QVERIFY(tray());
+    } else {
+        // Ended: every window hidden and the tray icon gone at once.
+        QVERIFY(!m_view->isVisible());
+        QVERIFY(!tray());
+    }
+}
+
+// A window hidden to the tray comes back, minimised, when the tray host goes away.
+void TestTray::trayLeavingBringsTheWindowBack()
+{
+    bool trayHost = true;
+    m_view->setTrayHostProbe([&trayHost] { return trayHost; });
+    QSignalSpy availability(m_view.get(), &ViewHandler::trayAvailableChanged);
+    m_view->show();
+    m_view->hideToTray();
+    QVERIFY(!m_view->isVisible());
+
+    trayHost = false;
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->isVisible(), 5000);
+    QVERIFY(m_view->windowStates() & Qt::WindowMinimized);
+    QVERIFY(!m_view->trayAvailable());
+    QCOMPARE(availability.count(), 1);
+    m_view->setTrayHostProbe({});
 }
 
 // The binary on an X server with a tray host: the icon docks, a right click opens the menu with

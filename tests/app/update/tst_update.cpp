@@ -337,26 +337,110 @@ private slots:
         QVERIFY(!m.welcomePageVisible());
     }
 
+    // The welcome page of a major update shows once, for the version that is running.
+    void welcomePageShowsOnce_data()
+    {
+        QTest::addColumn<QJsonObject>("entry");
+        QTest::addColumn<bool>("visible");
+        const QJsonObject major{{"Version", "V1.0.2"}, {"MajorUpdatesIncluded", true}, {"Displayed", false}};
+        QTest::newRow("major, not shown") << major << true;
+        QJsonObject entry = major;
+        entry["Displayed"] = true;
+        QTest::newRow("already shown") << entry << false;
+        entry = major;
+        entry["MajorUpdatesIncluded"] = false;
+        QTest::newRow("not major") << entry << false;
+        entry.remove("MajorUpdatesIncluded");
+        QTest::newRow("no major flag") << entry << false;
+        entry = major;
+        entry["Version"] = "1.1.0";
+        QTest::newRow("a version not yet installed") << entry << false;
+        entry["Version"] = "1.0.1";
+        QTest::newRow("an older version") << entry << false;
+        entry["Version"] = "1.0.2.0";
+        QTest::newRow("same version, written longer") << entry << true;
+    }
+    void welcomePageShowsOnce()
+    {
+        QFETCH(QJsonObject, entry);
+        QFETCH(bool, visible);
+        const QString recordPath = ConfigSetManager::softwareFolder() + "/major_updates_log.json";
+        {
+            ConfigSetFixture f;
+            writeFile(recordPath, QJsonDocument(QJsonObject{{"Package", QJsonArray{entry}}}).toJson());
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable"));
+            ConfigSetManager &m = f.start();
+            QCOMPARE(m.welcomePageVisible(), visible);
+            if (!visible)
+                return;
+            // Dismissed: the page records it.
+            m.setWelcomePageVisible(false);
+            m.setDisplayed();
+        }
+        const QJsonObject stored =
+            QJsonDocument::fromJson(readFile(recordPath)).object()["Package"].toArray().first().toObject();
+        QCOMPARE(stored["Displayed"], QJsonValue(true));
+        // The settings folder goes with a new fixture, the record stays: the next start shows nothing.
+        ConfigSetFixture again;
+        writeFile(recordPath, QJsonDocument(QJsonObject{{"Package", QJsonArray{stored}}}).toJson());
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable"));
+        QVERIFY(!again.start().welcomePageVisible());
+    }
+
+    // Fetching the same notes again does not bring a dismissed welcome page back.
+    void refetchedNotesKeepTheWelcomeShown()
+    {
+        const QJsonObject newest{{"Version", "1.0.2"}, {"MajorUpdatesIncluded", true}};
+        serve("software_update_log.json", notesFile({newest}));
+        ConfigSetFixture f;
+        ConfigSetManager &m = startWithService(f);
+        const QString recordPath = ConfigSetManager::softwareFolder() + "/major_updates_log.json";
+        auto displayed = [&] {
+            const QJsonArray packages =
+                QJsonDocument::fromJson(readFile(recordPath)).object().value("Package").toArray();
+            return packages.first().toObject().value("Displayed");
+        };
+        // The notes are in once the version they name is shown.
+        auto fetch = [&] {
+            m.setSoftwareVersion(QString());
+            m.getRemoteDriverUpdateLog(true);
+            QTRY_COMPARE(m.softwareVersion(), QString("1.0.2"));
+        };
+        fetch();
+        QCOMPARE(displayed(), QJsonValue(false));
+        m.setDisplayed();
+        QCOMPARE(displayed(), QJsonValue(true));
+
+        fetch();
+        QCOMPARE(services->requestCount(repository + "software_update_log.json"), 2);
+        QCOMPARE(displayed(), QJsonValue(true));
+    }
+
     void checkForUpdates_data()
     {
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<bool>("updatedAfter"); // `updated` was true before the check
         QTest::addColumn<bool>("notesRequested");
+        QTest::addColumn<int>("failure");
+        const int none = ConfigSetManager::NoUpdateFailure;
+        const int unreachable = ConfigSetManager::UpdateServerUnreachable;
         QTest::newRow("update listed")
             << QByteArray(R"(<updates><update version="1.0.3" name="Orvane"/></updates>)") << "lowVersion"
-            << true << true;
+            << true << true << none;
         QTest::newRow("no updates") << QByteArray("There are currently no updates available.") << "noVersion"
-                                    << true << false;
-        QTest::newRow("network error")
-            << QByteArray("Network error while downloading 'Updates.xml'") << "failUpdate" << true << false;
+                                    << true << false << none;
+        QTest::newRow("network error") << QByteArray("Network error while downloading 'Updates.xml'")
+                                       << "failUpdate" << true << false << unreachable;
         QTest::newRow("no remote tree")
-            << QByteArray("Cannot retrieve remote tree") << "failUpdate" << true << false;
+            << QByteArray("Cannot retrieve remote tree") << "failUpdate" << true << false << unreachable;
         QTest::newRow("network error mentioning no updates")
-            << QByteArray("Network error: no updates available") << "failUpdate" << true << false;
-        QTest::newRow("not XML") << QByteArray("something else entirely") << "noVersion" << false << false;
+            << QByteArray("Network error: no updates available") << "failUpdate" << true << false
+            << unreachable;
+        QTest::newRow("not XML") << QByteArray("something else entirely") << "noVersion" << false << false
+                                 << none;
         QTest::newRow("update without version")
-            << QByteArray("<updates><update/></updates>") << "noVersion" << false << false;
+            << QByteArray("<updates><update/></updates>") << "noVersion" << false << false << none;
     }
     void checkForUpdates()
     {
@@ -375,9 +459,11 @@ private slots:
         connect(&m, &ConfigSetManager::failUpdate, this, [&] { signals_ << "failUpdate"; });
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
 
+        QVERIFY(m.updateToolAvailable());
         m.checkForUpdates();
         QCOMPARE(signals_, QStringList{signal});
         QCOMPARE(m.updated(), updatedAfter);
+        QTEST(m.updateFailure(), "failure");
         QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n"));
         if (notesRequested) {
             waitForDownload(closed);
@@ -389,36 +475,67 @@ private slots:
             QVERIFY(QRegularExpression("^key=\\d{14}$").match(services->requests().first().query).hasMatch());
     }
 
+    // Without the maintenance tool the check says it failed and why, never "no updates".
     void checkWithoutToolFails()
     {
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
+        QVERIFY(!m.updateToolAvailable());
         QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
         QSignalSpy none(&m, &ConfigSetManager::noVersion);
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression("^ConfigSetManager::checkForUpdates\\(\\) no maintenance tool"));
         m.checkForUpdates();
         QCOMPARE(failed.count(), 1);
         QCOMPARE(none.count(), 0);
+        QCOMPARE(m.updateFailure(), int(ConfigSetManager::UpdateToolMissing));
+        QVERIFY(!m.findChild<QProcess *>());
     }
 
+    // A tool that is there but cannot run is found out when it is started.
+    void checkWithUnrunnableToolFails()
+    {
+        installTool("", 0);
+        ConfigSetFixture f;
+        ConfigSetManager &m = startWithService(f);
+        QVERIFY(m.updateToolAvailable());
+        QFile::setPermissions(toolPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QSignalSpy available(&m, &ConfigSetManager::updateToolAvailableChanged);
+        QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
+        QTest::ignoreMessage(
+            QtInfoMsg, QRegularExpression("^ConfigSetManager::checkForUpdates\\(\\) no maintenance tool"));
+        m.checkForUpdates();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!m.updateToolAvailable());
+        QCOMPARE(available.count(), 1);
+    }
+
+    // "Update now" that cannot run or ends in an error says so; it no longer only logs.
     void performUpdate_data()
     {
         QTest::addColumn<bool>("toolPresent");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("tool fails") << true << 1;
-        QTest::newRow("no tool") << false << 0;
+        QTest::addColumn<int>("failure");
+        QTest::newRow("tool fails") << true << 1 << int(ConfigSetManager::UpdateNotFinished);
+        QTest::newRow("no tool") << false << 0 << int(ConfigSetManager::UpdateNotStarted);
     }
     void performUpdate()
     {
         QFETCH(bool, toolPresent);
         QFETCH(int, exitCode);
+        QFETCH(int, failure);
         if (toolPresent)
             installTool("", exitCode);
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
+        QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^ConfigSetManager::performUpdate\\(\\) "));
         m.performUpdate();
         QPointer<QProcess> process = m.findChild<QProcess *>();
-        QVERIFY(process);
+        QCOMPARE(bool(process), toolPresent);
         QTRY_VERIFY_WITH_TIMEOUT(process.isNull(), 10000); // the process object does not outlive the tool
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(m.updateFailure(), failure);
         QVERIFY(f.restarts.isEmpty());
         if (toolPresent)
             QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--updater\n"));

@@ -1,3 +1,4 @@
+#include "iconifywitness.h"
 #include "privatexserver.h"
 #include "testhome.h"
 
@@ -54,7 +55,14 @@ QColor xwdPixel(const QByteArray &dump, const QPoint &at)
 struct WindowInfo {
     QRect geometry;
     bool viewable = false;
+    QString id;
 };
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
 } // namespace
 
 // The real program on an X server of its own: where the window opens and what colour it takes.
@@ -64,11 +72,13 @@ class TestWindowDisplay : public QObject
     orvane::test::PrivateXServer m_xserver;
     QString m_display;
 
-    QString run(const QString &program, const QStringList &args)
+    std::unique_ptr<orvane::test::PrivateXServer> m_fullHd;
+
+    QString run(const QString &program, const QStringList &args, const QString &display = QString())
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
+        env.insert("DISPLAY", display.isEmpty() ? m_display : display);
         p.setProcessEnvironment(env);
         p.start(program, args);
         if (!p.waitForFinished(10000)) {
@@ -78,9 +88,9 @@ class TestWindowDisplay : public QObject
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
 
-    WindowInfo windowInfo()
+    WindowInfo windowInfo(const QString &display = QString())
     {
-        const QString out = run("xwininfo", {"-name", WindowTitle});
+        const QString out = run("xwininfo", {"-name", WindowTitle}, display);
         auto number = [&](const char *label) {
             const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
             return re.match(out).captured(1).toInt();
@@ -89,6 +99,7 @@ class TestWindowDisplay : public QObject
         info.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
                               number("Width"), number("Height"));
         info.viewable = out.contains(QLatin1String("IsViewable"));
+        info.id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(out).captured(1);
         return info;
     }
 
@@ -105,7 +116,8 @@ class TestWindowDisplay : public QObject
     }
 
     // Starts the program in a fresh home holding the given settings.
-    std::unique_ptr<QProcess> start(const QTemporaryDir &home, const QJsonObject &settings)
+    std::unique_ptr<QProcess> start(const QTemporaryDir &home, const QJsonObject &settings,
+                                    const QString &display = QString())
     {
         for (const char *dir : {".config/Tolvo/Orvane/configs", ".local/share", ".cache", "runtime"})
             QDir().mkpath(home.path() + '/' + dir);
@@ -117,7 +129,7 @@ class TestWindowDisplay : public QObject
         file.close();
 
         QProcessEnvironment env = orvane::test::homeEnvironment(home.path());
-        env.insert("DISPLAY", m_display);
+        env.insert("DISPLAY", display.isEmpty() ? m_display : display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("QT_QUICK_BACKEND");
         // No session bus and no GTK theme: the desktop states no dark preference.
@@ -194,6 +206,130 @@ private slots:
             },
             30000);
         QVERIFY2(painted, qPrintable(QStringLiteral("centre pixel %1").arg(seen.name())));
+    }
+
+    // A stored zoom on a 1920 x 1080 screen: whatever the file holds, the window opens whole on the
+    // screen, and the file keeps what it held.
+    void storedZoomOnAFullHdScreen_data()
+    {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<QRect>("geometry");
+        // Zooms the screen cannot hold are fitted as the automatic size is: 1080 / 906 - 0.1.
+        const QRect fitted(170, 45, 1579, 989);
+        const QRect smallest(382, 178, 1156, 724); // 0.8
+        const QRect automatic(237, 87, 1446, 906);
+        QTest::newRow("1.25") << QJsonValue(1.25) << fitted;
+        QTest::newRow("\"1.25\"") << QJsonValue("1.25") << fitted;
+        QTest::newRow("0") << QJsonValue(0) << smallest;
+        QTest::newRow("-1") << QJsonValue(-1) << smallest;
+        QTest::newRow("\"abc\"") << QJsonValue("abc") << automatic;
+        QTest::newRow("10") << QJsonValue(10) << fitted;
+        QTest::newRow("2.5") << QJsonValue(2.5) << fitted;
+        QTest::newRow("0.9") << QJsonValue(0.9) << QRect(309, 132, 1301, 815);
+    }
+    void storedZoomOnAFullHdScreen()
+    {
+        QFETCH(QJsonValue, stored);
+        QFETCH(QRect, geometry);
+        if (!m_fullHd) {
+            m_fullHd = std::make_unique<orvane::test::PrivateXServer>();
+            QVERIFY2(m_fullHd->start({"-screen", "0", "1920x1080x24", "-dpi", "96"}),
+                     "no Xvfb could be started");
+        }
+        const QString display = m_fullHd->display();
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        auto orvane = start(home, {{"IsUserControlSize", "true"}, {"UserScale", stored}}, display);
+        QVERIFY(orvane->waitForStarted(10000));
+        auto stopGuard = qScopeGuard([&] { stop(orvane.get()); });
+
+        WindowInfo info;
+        const bool placed = QTest::qWaitFor(
+            [&] {
+                info = windowInfo(display);
+                return info.viewable && info.geometry == geometry;
+            },
+            60000);
+        QVERIFY2(placed, qPrintable(QStringLiteral("window at %1,%2 %3x%4, viewable %5")
+                                        .arg(info.geometry.x())
+                                        .arg(info.geometry.y())
+                                        .arg(info.geometry.width())
+                                        .arg(info.geometry.height())
+                                        .arg(info.viewable)));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(info.geometry));
+        stop(orvane.get());
+        stopGuard.dismiss();
+        const QJsonObject after = readJson(home.path() + "/.config/Tolvo/Orvane/configs/config.json");
+        QCOMPARE(after.value("UserScale"), stored);
+        QCOMPARE(after.value("IsUserControlSize"), QJsonValue("true"));
+    }
+
+    // The title bar's close button with "Minimize to system tray" on (the default): with a tray
+    // host the window hides to it; with none it is minimised, never unmapped while the process
+    // runs on with no way back.
+    void closeButton_data()
+    {
+        QTest::addColumn<bool>("trayHost");
+        QTest::newRow("no tray host") << false;
+        QTest::newRow("tray host") << true;
+    }
+    void closeButton()
+    {
+        QFETCH(bool, trayHost);
+        orvane::test::IconifyWitness witness(m_display.toLocal8Bit());
+        QVERIFY(witness.isValid());
+        QProcess trayer;
+        auto stopTrayer = qScopeGuard([&trayer] {
+            if (trayer.state() != QProcess::NotRunning) {
+                trayer.kill();
+                trayer.waitForFinished(10000);
+            }
+        });
+        if (trayHost) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", m_display);
+            trayer.setProcessEnvironment(env);
+            trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
+            QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
+            QTest::qWait(1000); // the panel takes the tray selection
+        }
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        auto orvane = start(home, {});
+        QVERIFY(orvane->waitForStarted(10000));
+        auto stopGuard = qScopeGuard([&] { stop(orvane.get()); });
+        const QRect geometry(557, 347, 1446, 906);
+        WindowInfo info;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                info = windowInfo();
+                return info.viewable && info.geometry == geometry;
+            },
+            60000));
+        // The scene is painted before the click: the empty middle of the title band has the plate's colour.
+        const QPoint titleBand = geometry.topLeft() + QPoint(3 + 720, 3 + 30);
+        QVERIFY(QTest::qWaitFor([&] { return screenPixel(titleBand) == QColor("#F4F6F7"); }, 60000));
+
+        // The close button: the right end of the title band, inside the 3-pixel shadow. A loaded
+        // machine may start the scene's handlers late: the click is repeated until it tells.
+        const QPoint close = geometry.topLeft() + QPoint(3 + 1440 - 24 - 21, 3 + 47);
+        const xcb_window_t window = info.id.toUInt(nullptr, 16);
+        auto closed = [&] { return trayHost ? !windowInfo().viewable : witness.iconified(window); };
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            run("xdotool",
+                {"mousemove", QString::number(close.x()), QString::number(close.y()), "click", "1"});
+            done = QTest::qWaitFor(closed, 20000);
+        }
+        QVERIFY2(done, trayHost ? "the window did not hide" : "the window did not ask to be minimised");
+        if (trayHost) {
+            QTest::qWait(500);
+            QVERIFY(!witness.anyIconified());
+        } else {
+            QVERIFY(run("xprop", {"-id", info.id, "WM_STATE"}).contains(QLatin1String("Iconic")));
+        }
+        QCOMPARE(orvane->state(), QProcess::Running);
     }
 };
 

@@ -170,6 +170,15 @@ Item {
             var welcome = item("welcomePage")
             config_set_HL.welcomePageVisible = true
             verify(welcome.visible)
+            // The update's texts beside the picture; an empty paragraph shows nothing.
+            var texts = findChild(welcome, "welcomeTexts")
+            verify(texts)
+            var shown = []
+            for (var i = 0; i < texts.children.length; ++i) {
+                if (texts.children[i].visible && texts.children[i].text !== undefined)
+                    shown.push(texts.children[i].text)
+            }
+            compare(shown, ["What's new in version 1.0.3", "2026/07/01", "• Faster start"])
             var setting = findChild(scene, "settingButton")
             var p = setting.mapToItem(scene, setting.width / 2, setting.height / 2)
             mouseClick(scene, p.x, p.y)

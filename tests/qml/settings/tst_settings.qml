@@ -257,6 +257,51 @@ Item {
             compare(config_set_HL.calls, ["checkForUpdates()", "openDriverUpdateLogPopup()"])
         }
 
+        function test_updateWithoutTool_data() {
+            return [
+                { tag: "tool installed", tool: true, calls: ["checkForUpdates()"] },
+                { tag: "no tool", tool: false, calls: [] },
+            ]
+        }
+
+        function test_updateWithoutTool(data) {
+            config_set_HL.updateToolAvailable = data.tool
+            var page = about()
+            var button = child(page, "updateButton")
+            compare(button.enabled, data.tool)
+            compare(child(page, "updateUnavailableText").visible, !data.tool)
+            mouseClick(button)
+            compare(config_set_HL.calls, data.calls)
+        }
+
+        function test_noTrayHint() {
+            var page = about()
+            verify(!child(page, "noTrayHint").visible)
+            window.trayAvailable = false
+            verify(child(page, "noTrayHint").visible)
+        }
+
+        // A link or icon leads somewhere or is not shown.
+        function test_linksWithoutAddress_data() {
+            return [
+                { tag: "licence", property: "copyRightUrl", item: "licenceLink" },
+                { tag: "website", property: "websiteUrl", item: "websiteLink" },
+                { tag: "Douyin", property: "dyUrl", item: "contactIcon_dy" },
+                { tag: "Bilibili", property: "bilibiliUrl", item: "contactIcon_bilibili" },
+                { tag: "Xiaohongshu", property: "redUrl", item: "contactIcon_red" },
+                { tag: "WeChat", property: "weChatCode", item: "contactIcon_weixin" },
+            ]
+        }
+
+        function test_linksWithoutAddress(data) {
+            config_set_HL.showContactUs = true
+            config_set_HL.trayIconColorShow = false
+            var page = about()
+            verify(!child(page, data.item).visible)
+            config_set_HL[data.property] = "https://example.org/"
+            verify(child(page, data.item).visible)
+        }
+
         function test_autoStartOffClearsSilentStart() {
             config_set_HL.startUpAuto = true
             config_set_HL.minimizeOnStartUp = true

@@ -102,8 +102,8 @@ Item {
 
         function test_close_data() {
             return [
-                { tag: "to the tray", minimize: true, enabled: true, winType: 0, calls: ["hide()"], active: true },
-                { tag: "to the tray even when closing is off", minimize: true, enabled: false, winType: 1, calls: ["hide()"], active: true },
+                { tag: "to the tray", minimize: true, enabled: true, winType: 0, calls: ["hideToTray()"], active: true },
+                { tag: "to the tray even when closing is off", minimize: true, enabled: false, winType: 1, calls: ["hideToTray()"], active: true },
                 { tag: "closing off", minimize: false, enabled: false, winType: 0, calls: [], active: true },
                 { tag: "ends the application", minimize: false, enabled: true, winType: 0, calls: ["close()"], active: true },
                 { tag: "a dialog empties its window", minimize: false, enabled: true, winType: 1, calls: [], active: false },

@@ -30,6 +30,12 @@ Recorder {
     property string softwareVersion: "1.0.3"
     property string latestUpdateLog: "• Faster start"
     property bool welcomePageVisible: false
+    property string welcomePageContent1: "• Faster start"
+    property string welcomePageContent2: "• "
+    property string welcomePageContent3: "• "
+    property string date: "2026/07/01"
+    property bool updateToolAvailable: true
+    property int updateFailure: 0
 
     signal hide
     signal noVersion
@@ -54,6 +60,14 @@ Recorder {
         trayIconColorShow = true
         updated = false
         welcomePageVisible = false
+        updateToolAvailable = true
+        updateFailure = 0
+        redUrl = ""
+        dyUrl = ""
+        bilibiliUrl = ""
+        websiteUrl = ""
+        copyRightUrl = ""
+        weChatCode = ""
     }
 
     function setStartUpAuto(b) { record("setStartUpAuto", arguments); startUpAuto = b }

@@ -18,6 +18,7 @@ Recorder {
     property string productSeries: "Audio"
     property bool active: true
     property string source: "qrc:/MainView.qml"
+    property bool trayAvailable: true
 
     function reset() {
         calls = []
@@ -30,6 +31,7 @@ Recorder {
         productSeries = "Audio"
         active = true
         source = "qrc:/MainView.qml"
+        trayAvailable = true
     }
 
     function setScale(x) { record("setScale", arguments); scale = x }
@@ -38,6 +40,7 @@ Recorder {
     function showMinimized() { record("showMinimized", arguments) }
     function close() { record("close", arguments) }
     function hide() { record("hide", arguments) }
+    function hideToTray() { record("hideToTray", arguments) }
     function getProductName(name) { return name }
     function getProdColorType(name) { return 1 }
 }
