@@ -4,6 +4,7 @@
 #include "app/buildconstants.h"
 #include "app/configengine.h"
 #include "app/configsetmanager.h"
+#include "app/deviceconfigengine.h"
 #include "app/edition.h"
 #include "app/languagemanager.h"
 #include "app/namemapping.h"
@@ -84,6 +85,14 @@ ViewHandler::ViewHandler(QWindow *parent)
     connect(m_languageManager, &LanguageManager::languageChange, this, &ViewHandler::onLanguageChanged);
 
     m_promptManager = new PromptManager(this);
+    // Queued, so a failure before the scene is up still reaches its toast.
+    for (ConfigEngine *engine : {m_configEngine, static_cast<ConfigEngine *>(DeviceConfigEngine::instance())})
+        connect(
+            engine, &ConfigEngine::saveFailed, m_promptManager,
+            [this](const QString &message) {
+                m_promptManager->showPrompt(QStringLiteral("error"), message, 3000);
+            },
+            Qt::QueuedConnection);
     PointerCenter::instance()->setPromptManager(m_promptManager);
 
     m_loginManager = new LoginManager(this);
