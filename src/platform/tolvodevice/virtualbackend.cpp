@@ -366,6 +366,7 @@ void VirtualBackend::updatePresenceLocked()
         return;
     m_presentPaths = paths;
     ++m_presenceChanges;
+    DevicePresence::notifyChanged();
     notifyPresence();
 }
 

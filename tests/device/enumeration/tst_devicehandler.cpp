@@ -95,6 +95,7 @@ private slots:
     void sameSetOfPathsIsNoChange();
     void clearDeviceListReopensEveryDevice();
     void removeWirelessDeviceWithoutOneChangesNothing();
+    void idleThreadWakesOnPlugAndUnplug();
 
 private:
     QTemporaryDir m_dir;
@@ -389,6 +390,27 @@ void TestDeviceHandler::removeWirelessDeviceWithoutOneChangesNothing()
     QCOMPARE(run.changed.count(), 0);
     QCOMPARE(journalCount("releaseDevice"), 0);
     QCOMPARE(run.handler->getDeviceInfoList().size(), 1);
+}
+
+// The idle thread sleeps on the library's presence notice rather than polling: a plug or unplug is
+// still read at once, long before the thread's fallback time-out of two seconds.
+void TestDeviceHandler::idleThreadWakesOnPlugAndUnplug()
+{
+    const QString file = m_dir.filePath("wake.json");
+    QVERIFY(writeScenario(file, readScenario("hotplug.json")));
+    QVERIFY(startVirtualDevices(file));
+    Running run;
+    QVERIFY(run.start());
+    QTest::qWait(300); // idle now
+    for (const bool plugged : {false, true}) {
+        run.changed.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(plugged ? VirtualDevices::plug("kb1") : VirtualDevices::unplug("kb1"));
+        QVERIFY(run.changed.wait(5000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(deviceNames(*run.handler).contains("Y45"), plugged);
+    }
 }
 
 ORVANE_TEST_MAIN(TestDeviceHandler)
