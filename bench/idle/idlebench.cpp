@@ -1,6 +1,7 @@
 // Starts orvane with a fresh home and the default scenario, lets it settle, then counts the
 // context switches of all its threads (/proc/<pid>/task/*/status) over an idle stretch. Every
-// wake-up of a sleeping thread is one voluntary switch, so their sum per second is the figure.
+// wake-up of a sleeping thread is one voluntary switch, so their sum per second is the figure;
+// involuntary switches (a running thread preempted) depend on the machine's load and are shown apart.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -134,6 +135,6 @@ int main(int argc, char *argv[])
                .arg(total, 10, 'f', 2)
                .arg(totalInvoluntary, 14, 'f', 2);
     out << QStringLiteral("goal: fewer than 10 wakeups per second: %1\n")
-               .arg(total + totalInvoluntary < 10 ? QStringLiteral("met") : QStringLiteral("missed"));
+               .arg(total < 10 ? QStringLiteral("met") : QStringLiteral("missed"));
     return 0;
 }
