@@ -108,10 +108,10 @@ QString kindName(const QJsonValue &value)
 }
 
 // The value in the kind its readers expect, or undefined when no conversion keeps its meaning.
-// JSON null stays: readers take it as "not set".
+// JSON null and the empty text stay: readers take both as "not set".
 QJsonValue asExpectedKind(const QJsonValue &value, Kind kind)
 {
-    if (value.isNull())
+    if (value.isNull() || (value.isString() && value.toString().isEmpty()))
         return value;
     switch (kind) {
     case Kind::SwitchText:

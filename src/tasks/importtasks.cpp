@@ -395,13 +395,20 @@ void ReadDataHandler::initKeyboardWriteTaskList(const QVariantMap &task)
                {QStringLiteral("Wireless8KSwitch"), Kind::Number, true}},
               [has8KSwitch](BaseDevice &device, const QVariantMap &data) {
                   logLine(QStringLiteral("Writing returnRate"));
+                  const int wireless = data.value(QStringLiteral("WirelessReturnRate")).toInt();
                   const QVariant wired = data.value(QStringLiteral("WiredReturnRate"));
-                  if (!holdsNoValue(wired) && !device.setReturnRate(0, wired.toInt()))
+                  // One rate for both connections goes in one call, as a recorded single rate does.
+                  const bool same = !holdsNoValue(wired) && wired.toInt() == wireless;
+                  if (same && !device.setReturnRate(-1, wireless))
                       return false;
+                  if (!same && !holdsNoValue(wired) && !device.setReturnRate(0, wired.toInt()))
+                      return false;
+                  // -1: the profile leaves the switch as it is.
                   const QVariant switch8K = data.value(QStringLiteral("Wireless8KSwitch"));
-                  if (has8KSwitch && !holdsNoValue(switch8K) && !device.setWireless8KSwitch(switch8K.toInt()))
+                  if (has8KSwitch && !holdsNoValue(switch8K) && switch8K.toInt() >= 0 &&
+                      !device.setWireless8KSwitch(switch8K.toInt()))
                       return false;
-                  return device.setReturnRate(1, data.value(QStringLiteral("WirelessReturnRate")).toInt());
+                  return same || device.setReturnRate(1, wireless);
               }});
     list.addOne("设置当前灯效模式", "supCurLightModel", "CurLightModel", Kind::Number,
                 intWrite("Writing curLightModel", "CurLightModel", &BaseDevice::setCurLightModel));

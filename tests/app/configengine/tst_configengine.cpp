@@ -234,6 +234,8 @@ void TestConfigEngine::wrongKinds_data()
     // Already the right kind: nothing to say.
     QTest::newRow("number for the scale") << QByteArray(R"({"UserScale": 1.25})") << "UserScale"
                                           << QJsonValue(1.25) << QJsonValue(1.25) << QString();
+    QTest::newRow("empty text stays")
+        << QByteArray(R"({"UserScale": ""})") << "UserScale" << QJsonValue("") << QJsonValue("") << QString();
     QTest::newRow("null stays") << QByteArray(R"({"togglePower": null})") << "togglePower"
                                 << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null) << QString();
     // No reading keeps the meaning: the whole file goes aside, the default answers.

@@ -117,6 +117,11 @@ private slots:
             << parseArray(
                    R"([["setReturnRate", 0, 1000], ["setWireless8KSwitch", 1], ["setReturnRate", 1, 4000]])")
             << "" << QStringList{} << QVariantList{100} << "";
+        QTest::newRow("keyboard: one rate for both, the switch left as it is")
+            << "kbB" << none
+            << parse(R"({"WirelessReturnRate": 1000, "WiredReturnRate": 1000, "Wireless8KSwitch": -1})")
+            << parseArray(R"([["setReturnRate", -1, 1000]])") << "" << QStringList{} << QVariantList{100}
+            << "";
         QTest::newRow("keyboard: no 8K switch where the device has none")
             << "kbB" << parse(R"({"state": {"SupportParameterInfo": {"supReturnRate": true}}})")
             << parse(R"({"WirelessReturnRate": 500, "WiredReturnRate": 1000, "Wireless8KSwitch": 1})")
