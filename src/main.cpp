@@ -12,6 +12,7 @@
 
 #include <QIcon>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -41,8 +42,18 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
-        app.sendMessage(QString::fromLatin1(Startup::showFirstWindowMessage), 5000);
-        return 0;
+        constexpr int handOverWaitMs = 5000;
+        if (app.sendMessage(QString::fromLatin1(Startup::showFirstWindowMessage), handOverWaitMs))
+            return 0;
+        // The first instance is busy or hung: say why nothing shows instead of ending silently.
+        qCCritical(lcApp).noquote() << QStringLiteral(
+                                           "main() the running instance did not answer within %1 ms; "
+                                           "this start ends")
+                                           .arg(handOverWaitMs);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "Orvane is already running but did not answer; try again in a moment.")));
+        return 1;
     }
 
     auto view = std::make_unique<ViewHandler>();

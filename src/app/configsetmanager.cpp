@@ -703,5 +703,9 @@ bool ConfigSetManager::writeMajorUpdateRecord(const QJsonObject &record)
 {
     const QString path = softwareFolder() + QStringLiteral("/major_updates_log.json");
     QDir().mkpath(softwareFolder());
-    return AtomicFile::write(path, QJsonDocument(record).toJson(QJsonDocument::Indented));
+    AtomicFile::Error error;
+    if (AtomicFile::write(path, QJsonDocument(record).toJson(QJsonDocument::Indented), &error))
+        return true;
+    qCCritical(lcApp).noquote() << "ConfigSetManager: cannot write" << path << "-" << error.text;
+    return false;
 }

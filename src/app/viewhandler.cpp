@@ -9,6 +9,7 @@
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/deviceconfigengine.h"
 #include "core/edition.h"
 #include "core/languagemanager.h"
 #include "core/namemapping.h"
@@ -89,6 +90,14 @@ ViewHandler::ViewHandler(QWindow *parent)
     connect(m_languageManager, &LanguageManager::languageChange, this, &ViewHandler::onLanguageChanged);
 
     m_promptManager = new PromptManager(this);
+    // Queued, so a failure before the scene is up still reaches its toast.
+    for (ConfigEngine *engine : {m_configEngine, static_cast<ConfigEngine *>(DeviceConfigEngine::instance())})
+        connect(
+            engine, &ConfigEngine::saveFailed, m_promptManager,
+            [this](const QString &message) {
+                m_promptManager->showPrompt(QStringLiteral("error"), message, 3000);
+            },
+            Qt::QueuedConnection);
     PointerCenter::instance()->setPromptManager(m_promptManager);
 
     m_loginManager = new LoginManager(this);

@@ -8,18 +8,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QtGlobal>
 
+#include <cerrno>
+
 QJsonDocument Engine::readJson(const QString &path, QJsonParseError *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    AtomicFile::Error failure;
+    if (!AtomicFile::read(path, &data, &failure)) {
+        // A FIFO or a device in place of a JSON file is never opened; the user should learn why
+        // the file is ignored.
+        if (failure.refused)
+            qCInfo(lcApp).noquote() << "Engine::readJson()" << path << "is not read:" << failure.text;
         return QJsonDocument();
-    const QByteArray data = file.readAll();
-    file.close();
+    }
     return QJsonDocument::fromJson(data, error);
 }
 
@@ -44,7 +53,125 @@ const QStringList &pathNames()
     return names;
 }
 
+// What the readers of a key expect. A stored value of another JSON kind is converted only where
+// the meaning stays the same; anything else would change a setting behind the user's back.
+enum class Kind { SwitchText, IntegerText, VersionText, Text, Number, NumberOrText };
+
+Kind expectedKind(const QString &key, bool *known)
+{
+    static const QHash<QString, Kind> kinds{
+        {QStringLiteral("StartUpAuto"), Kind::SwitchText},
+        {QStringLiteral("MinimizeOnStartUp"), Kind::SwitchText},
+        {QStringLiteral("MinimizeOnClose"), Kind::SwitchText},
+        {QStringLiteral("PopWindow"), Kind::SwitchText},
+        {QStringLiteral("OrvanePopup"), Kind::SwitchText},
+        {QStringLiteral("WindowsPopup"), Kind::SwitchText},
+        {QStringLiteral("HomepageAdDisplay"), Kind::SwitchText},
+        {QStringLiteral("IsUserControlSize"), Kind::SwitchText},
+        {QStringLiteral("IsLogin"), Kind::SwitchText},
+        {QStringLiteral("isLanMode"), Kind::SwitchText},
+        {QStringLiteral("isCrossScreenEnabled"), Kind::SwitchText},
+        {QStringLiteral("isClipboardEnabled"), Kind::SwitchText},
+        {QStringLiteral("TrayIconColor"), Kind::IntegerText},
+        {QStringLiteral("SkinMode"), Kind::IntegerText},
+        {QStringLiteral("ColorType"), Kind::IntegerText},
+        {QStringLiteral("PreviousRecordedVersion"), Kind::VersionText},
+        {QStringLiteral("Language"), Kind::Text},
+        {QStringLiteral("togglePower"), Kind::Text},
+        {QStringLiteral("UserName"), Kind::Text},
+        {QStringLiteral("PassWord"), Kind::Text},
+        {QStringLiteral("UserScale"), Kind::Number},
+        {QStringLiteral("SurroundPanner"), Kind::Number},
+        {QStringLiteral("battery"), Kind::NumberOrText},
+    };
+    const auto it = kinds.constFind(key);
+    *known = it != kinds.constEnd() || key.endsWith(QLatin1String("_prodColorType"));
+    return it != kinds.constEnd() ? *it : Kind::Number;
+}
+
+QString kindName(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return QStringLiteral("a boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("text");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    default:
+        return QStringLiteral("null");
+    }
+}
+
+// The value in the kind its readers expect, or undefined when no conversion keeps its meaning.
+// JSON null and the empty text stay: readers take both as "not set".
+QJsonValue asExpectedKind(const QJsonValue &value, Kind kind)
+{
+    if (value.isNull() || (value.isString() && value.toString().isEmpty()))
+        return value;
+    switch (kind) {
+    case Kind::SwitchText:
+        if (value.isBool())
+            return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    case Kind::IntegerText:
+        if (value.isDouble() && qAbs(value.toDouble()) < 1e15 &&
+            value.toDouble() == double(qint64(value.toDouble())))
+            return QString::number(qint64(value.toDouble()));
+        return value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    case Kind::VersionText:
+        if (value.isDouble())
+            return QString::number(value.toDouble());
+        return value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    case Kind::Text:
+        return value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    case Kind::Number: {
+        bool ok = false;
+        const double number = value.isString() ? value.toString().trimmed().toDouble(&ok) : 0;
+        if (ok && qIsFinite(number))
+            return number;
+        return value.isDouble() ? value : QJsonValue(QJsonValue::Undefined);
+    }
+    case Kind::NumberOrText:
+        return value.isDouble() || value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
 } // namespace
+
+ConfigEngine::KindCheck ConfigEngine::checkKinds(QJsonObject *object, QString *why)
+{
+    KindCheck result = KindCheck::Unchanged;
+    for (auto it = object->begin(); it != object->end(); ++it) {
+        bool known = false;
+        const Kind kind = expectedKind(it.key(), &known);
+        if (!known)
+            continue;
+        const QJsonValue stored = it.value();
+        const QJsonValue converted = asExpectedKind(stored, kind);
+        if (converted.isUndefined()) {
+            *why = QStringLiteral("holds %1 for \"%2\", which cannot be read as its setting")
+                       .arg(kindName(stored), it.key());
+            return KindCheck::Rejected;
+        }
+        if (converted != stored) {
+            qCInfo(lcApp).noquote()
+                << "ConfigEngine:" << m_userFile << "held" << kindName(stored) << "for" << it.key()
+                << "- read as" << kindName(converted)
+                << QString::fromUtf8(QJsonDocument(QJsonArray{converted}).toJson(QJsonDocument::Compact))
+                       .mid(1)
+                       .chopped(1);
+            it.value() = converted;
+            result = KindCheck::Converted;
+        }
+    }
+    return result;
+}
 
 ConfigEngine::ConfigEngine(QObject *parent) : QObject(parent), m_translator(new QTranslator(this)) {}
 
@@ -64,9 +191,15 @@ bool ConfigEngine::createConfigFile()
     if (m_userFile.isEmpty())
         return false;
     if (QFileInfo(m_userFile).isFile()) {
-        if (Engine::readJson(m_userFile).isObject())
+        const QJsonDocument onDisk = Engine::readJson(m_userFile);
+        QJsonObject object = onDisk.object();
+        QString why;
+        const KindCheck check = onDisk.isObject() ? checkKinds(&object, &why) : KindCheck::Rejected;
+        if (check == KindCheck::Unchanged)
             return true;
-        if (!setAsideDamagedFile())
+        if (check == KindCheck::Converted)
+            return writeUserFile(m_userFile, QJsonDocument(object).toJson(QJsonDocument::Indented));
+        if (!setAsideDamagedFile(why))
             return false;
     }
     const QString folder = QFileInfo(m_userFile).absolutePath();
@@ -74,25 +207,22 @@ bool ConfigEngine::createConfigFile()
         return false;
     if (QFileInfo::exists(m_userFile))
         return true;
-    if (!AtomicFile::write(m_userFile, QByteArrayLiteral("{}"))) {
-        qErrnoWarning("config is not created");
-        return false;
-    }
-    return true;
+    return writeUserFile(m_userFile, QByteArrayLiteral("{}"));
 }
 
 // A user file that holds no JSON object is kept beside under a new name instead of being
 // overwritten by the next write; the store then starts from an empty object.
-bool ConfigEngine::setAsideDamagedFile()
+bool ConfigEngine::setAsideDamagedFile(const QString &why)
 {
+    const QString reason = why.isEmpty() ? QStringLiteral("holds no JSON object") : why;
     const QString target = AtomicFile::setAside(m_userFile);
     if (target.isEmpty()) {
-        qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                                    << "holds no JSON object and could not be moved aside";
+        qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile << reason
+                                    << "and could not be moved aside";
         return false;
     }
     qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                                << "holds no JSON object; moved to" << target;
+                                << reason + QStringLiteral("; moved to") << target;
     return true;
 }
 
@@ -100,10 +230,24 @@ QJsonDocument ConfigEngine::currentDocument()
 {
     if (!m_document.isNull())
         return m_document;
-    const QJsonDocument onDisk = Engine::readJson(m_userFile);
-    if (!onDisk.isObject() && QFileInfo(m_userFile).isFile())
-        setAsideDamagedFile();
-    return onDisk;
+    QJsonDocument onDisk = Engine::readJson(m_userFile);
+    if (!onDisk.isObject()) {
+        if (QFileInfo(m_userFile).isFile())
+            setAsideDamagedFile();
+        return onDisk;
+    }
+    QJsonObject object = onDisk.object();
+    QString why;
+    switch (checkKinds(&object, &why)) {
+    case KindCheck::Unchanged:
+        return onDisk;
+    case KindCheck::Converted:
+        return QJsonDocument(object);
+    case KindCheck::Rejected:
+        setAsideDamagedFile(why);
+        break;
+    }
+    return QJsonDocument();
 }
 
 QJsonValue ConfigEngine::value(const QString &key, bool useDefault)
@@ -140,8 +284,27 @@ void ConfigEngine::setValue(const QString &key, const QJsonValue &value)
 void ConfigEngine::saveConfig(const QJsonDocument &document)
 {
     m_document = document;
-    if (!AtomicFile::write(m_userFile, document.toJson(QJsonDocument::Indented)))
-        qErrnoWarning("config is not created");
+    writeUserFile(m_userFile, document.toJson(QJsonDocument::Indented));
+}
+
+// Every failed write is logged; the user hears of it once, until a write succeeds again, so a
+// full disk does not bring a toast at every change.
+bool ConfigEngine::writeUserFile(const QString &path, const QByteArray &data)
+{
+    AtomicFile::Error error;
+    if (AtomicFile::write(path, data, &error)) {
+        m_saveFailing = false;
+        return true;
+    }
+    qCCritical(lcApp).noquote() << m_fileKind + QStringLiteral(" is not created:") << path << "-"
+                                << error.text;
+    // Until the toast is wired, nobody hears it: the first failure after that still tells.
+    if (!m_saveFailing && isSignalConnected(QMetaMethod::fromSignal(&ConfigEngine::saveFailed))) {
+        m_saveFailing = true;
+        emit saveFailed(
+            tr("Could not save settings: %1").arg(error.code == ENOSPC ? tr("disk full") : error.text));
+    }
+    return false;
 }
 
 QString ConfigEngine::appDirPath()

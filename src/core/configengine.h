@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
 #include <QObject>
@@ -48,14 +49,27 @@ public:
 
 signals:
     void configChanged(const QString &key);
+    // A save failed after the last one succeeded; message is the translated toast text.
+    void saveFailed(const QString &message);
+
+protected:
+    // Writes a file of this store atomically; a failure is logged and reported by saveFailed.
+    bool writeUserFile(const QString &path, const QByteArray &data);
+    // How the failure line names the file.
+    QString m_fileKind = QStringLiteral("config");
 
 private:
+    enum class KindCheck { Unchanged, Converted, Rejected };
+    // Brings known keys to the kind their readers expect where the meaning stays; Rejected (with
+    // the reason) when a value cannot be read as its setting.
+    KindCheck checkKinds(QJsonObject *object, QString *why);
     QJsonDocument currentDocument();
-    bool setAsideDamagedFile();
+    bool setAsideDamagedFile(const QString &why = QString());
 
     QTranslator *m_translator;
     QMap<QString, QString> m_paths;
     QString m_userFile;
     QString m_defaultFile;
     QJsonDocument m_document;
+    bool m_saveFailing = false;
 };

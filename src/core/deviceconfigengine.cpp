@@ -40,7 +40,10 @@ QString plainName(const QString &name)
 }
 } // namespace
 
-DeviceConfigEngine::DeviceConfigEngine() : ConfigEngine(nullptr) {}
+DeviceConfigEngine::DeviceConfigEngine() : ConfigEngine(nullptr)
+{
+    m_fileKind = QStringLiteral("deviceConfig");
+}
 
 DeviceConfigEngine *DeviceConfigEngine::instance()
 {
@@ -86,10 +89,8 @@ bool DeviceConfigEngine::createConfigFile()
         return false;
     if (QFileInfo::exists(m_currentPath))
         return true;
-    if (!AtomicFile::write(m_currentPath, emptyDocument)) {
-        qErrnoWarning("deviceConfig is not created");
+    if (!writeUserFile(m_currentPath, emptyDocument))
         return false;
-    }
     // A new profile holds nothing to write to the device.
     m_synced.insert(m_currentDevice);
     return true;
@@ -109,11 +110,7 @@ QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath) co
 
 bool DeviceConfigEngine::writeDocument(const QString &path, const QJsonDocument &document)
 {
-    if (!setAsideUnreadable(path) || !AtomicFile::write(path, document.toJson(QJsonDocument::Indented))) {
-        qErrnoWarning("deviceConfig is not created");
-        return false;
-    }
-    return true;
+    return setAsideUnreadable(path) && writeUserFile(path, document.toJson(QJsonDocument::Indented));
 }
 
 void DeviceConfigEngine::saveConfig(const QJsonDocument &document)

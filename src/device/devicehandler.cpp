@@ -15,8 +15,9 @@
 namespace
 {
 
-constexpr unsigned long kPausedSleepUs = 500000;
-constexpr unsigned long kIdleSleepMs = 50;
+// The back end announces every change of the presence count, so the thread sleeps until one
+// comes; the time-out only bounds how late a change from a back end that stays silent is seen.
+constexpr int kIdleWaitMs = 2000;
 
 QString text(const QVariantMap &entry, const char *key)
 {
@@ -58,6 +59,7 @@ DeviceHandler::DeviceHandler(int configType, QObject *parent)
 DeviceHandler::~DeviceHandler()
 {
     m_running.storeRelease(0);
+    DevicePresence::notifyChanged();
     wait();
     for (const QPointer<DeviceInfo> &info : qAsConst(m_deviceInfoList))
         delete info.data();
@@ -68,6 +70,7 @@ void DeviceHandler::forceListRead()
 {
     m_rememberedCount.storeRelease(0);
     m_readAgain.storeRelease(1);
+    DevicePresence::notifyChanged();
 }
 
 void DeviceHandler::setScanEnabled(bool enabled)
@@ -76,6 +79,7 @@ void DeviceHandler::setScanEnabled(bool enabled)
     if (enabled)
         forceListRead();
     m_scanEnabled.storeRelease(enabled ? 1 : 0);
+    DevicePresence::notifyChanged();
 }
 
 void DeviceHandler::setIsFilterDevices(bool isFilterDevices)
@@ -89,14 +93,17 @@ void DeviceHandler::run()
 {
     m_rememberedCount.storeRelease(0);
     while (m_running.loadAcquire()) {
+        // Taken before the flags and the count are looked at, so a change after the look ends the
+        // wait at once.
+        const quint64 seen = DevicePresence::changes();
         if (!m_scanEnabled.loadAcquire()) {
-            QThread::usleep(kPausedSleepUs);
+            DevicePresence::waitForChange(seen, kIdleWaitMs);
             continue;
         }
         const bool readAgain = m_readAgain.fetchAndStoreOrdered(0) != 0;
         const int count = DevicePresence::count();
         if (!readAgain && count == m_rememberedCount.loadAcquire()) {
-            QThread::msleep(kIdleSleepMs);
+            DevicePresence::waitForChange(seen, kIdleWaitMs);
             continue;
         }
         QMutexLocker lock(&m_lock);

@@ -37,8 +37,8 @@ namespace
 
 constexpr int kAutomaticLoginDelayMs = 1000;
 // Settle times of the hardware before it answers what it carries.
-constexpr unsigned long kBleSettleMs = 1000;
-constexpr unsigned long kReceiverSettleMs = 300;
+constexpr int kBleSettleMs = 1000;
+constexpr int kReceiverSettleMs = 300;
 constexpr unsigned long kLoginProfileSettleMs = 500;
 
 const QString kWired = QStringLiteral("wired");
@@ -312,63 +312,127 @@ void DeviceListManager::relayChanges(BaseDevice *device)
     connect(device, &BaseDevice::emitReturnRateChange, this, &DeviceListManager::emitReturnRateChange);
 }
 
+namespace
+{
+// What the wrapper learnt from its device during a settle wait stays in the row the rebuild writes.
+void keepLiveFields(DeviceDataInfo *record, const DeviceDataInfo &live)
+{
+    record->isOpen = live.isOpen;
+    record->batteryValue = live.batteryValue;
+    record->batteryStatus = live.batteryStatus;
+}
+} // namespace
+
+// The rebuild keeps the order of steps and their settle waits, but a wait is spent in a timer
+// and not asleep on the window's thread: the window keeps drawing and taking input meanwhile. A new
+// device list drops the steps a rebuild still had to go and starts over.
 void DeviceListManager::slotDeviceListChanged()
 {
-    const QList<QPointer<DeviceInfo>> devices = m_deviceHandler->getDeviceInfoList();
+    m_rebuild = Rebuild{};
+    m_rebuild.generation = ++m_rebuildGeneration;
+    m_rebuild.devices = m_deviceHandler->getDeviceInfoList();
     m_model->clear();
-    bool openedFound = false;
+    continueRebuild(m_rebuild.generation, RebuildStep::Row);
+}
 
-    for (const QPointer<DeviceInfo> &wrapper : devices) {
-        DeviceInfo *info = wrapper.data();
+void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
+{
+    if (generation != m_rebuildGeneration)
+        return;
+    Rebuild &r = m_rebuild;
+    const auto waitThen = [this, generation](int ms, RebuildStep next) {
+        QTimer::singleShot(ms, this, [this, generation, next] { continueRebuild(generation, next); });
+    };
+
+    while (r.index < r.devices.size()) {
+        DeviceInfo *info = r.devices.at(r.index).data();
         BaseDevice *dev = info ? info->getDevice() : nullptr;
+        // A device gone during a wait is passed over like one that had none.
         if (!dev)
-            continue;
-        DeviceDataInfo rec = info->getDeviceDataInfo();
-        rec.typeImageSource =
-            QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, rec.connectType);
-        if (isHidden(rec))
-            continue;
+            step = RebuildStep::Next;
 
-        rec.imageSource = deviceImageSource(rec.deviceName);
-        info->setDeviceDataInfo(rec);
-        m_model->appendDevice(rec);
-        relayChanges(dev);
-        if (rec.devicePath == m_currentPath)
-            openedFound = true;
-
-        if (rec.connectType == kWireless && rec.deviceType == 0 &&
-            !rec.deviceName.contains(QLatin1String("N200diy")))
-            dev->initWirelessKeyboard();
-        if (rec.connectType == QLatin1String("ble")) {
-            QThread::msleep(kBleSettleMs);
-            QVariantMap m = dev->getDeviceInfo();
-            m.insert(QStringLiteral("DeviceName"), rec.deviceName);
-            dev->setDeviceInfo(m);
+        switch (step) {
+        case RebuildStep::Row: {
+            DeviceDataInfo rec = info->getDeviceDataInfo();
+            rec.typeImageSource =
+                QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, rec.connectType);
+            if (isHidden(rec)) {
+                step = RebuildStep::Next;
+                break;
+            }
+            rec.imageSource = deviceImageSource(rec.deviceName);
             info->setDeviceDataInfo(rec);
+            m_model->appendDevice(rec);
+            relayChanges(dev);
+            if (rec.devicePath == m_currentPath)
+                r.openedFound = true;
+
+            if (rec.connectType == kWireless && rec.deviceType == 0 &&
+                !rec.deviceName.contains(QLatin1String("N200diy")))
+                dev->initWirelessKeyboard();
+            r.record = rec;
+            if (rec.connectType == QLatin1String("ble")) {
+                waitThen(kBleSettleMs, RebuildStep::AfterBleSettle);
+                return;
+            }
+            step = RebuildStep::Carried;
+            break;
         }
-        if (rec.deviceName.contains(QLatin1String("ZW1")) || rec.deviceName.contains(QLatin1String("ZW5")))
-            m_audioDriver->runStep(rec.deviceName);
-        if (rec.deviceName.contains(QLatin1String("XUB700")) && permission() != 3)
-            dev->enterConfigMode();
+        case RebuildStep::AfterBleSettle: {
+            keepLiveFields(&r.record, info->getDeviceDataInfo());
+            QVariantMap m = dev->getDeviceInfo();
+            m.insert(QStringLiteral("DeviceName"), r.record.deviceName);
+            dev->setDeviceInfo(m);
+            info->setDeviceDataInfo(r.record);
+            step = RebuildStep::Carried;
+            break;
+        }
+        case RebuildStep::Carried: {
+            const DeviceDataInfo &rec = r.record;
+            if (rec.deviceName.contains(QLatin1String("ZW1")) ||
+                rec.deviceName.contains(QLatin1String("ZW5")))
+                m_audioDriver->runStep(rec.deviceName);
+            if (rec.deviceName.contains(QLatin1String("XUB700")) && permission() != 3)
+                dev->enterConfigMode();
 
-        const bool station = rec.deviceType == 5 || rec.deviceType == 6;
-        if ((rec.connectType == kWireless && (rec.deviceName.contains(QLatin1String("NQF3")) || station)) ||
-            (rec.connectType != kWireless && station))
-            showCarriedDevice(info, rec);
-        else if (rec.connectType == kWired)
-            applyLoginProfileOffset(dev);
-
-        // The test firmware of this model starts without sensor modes and report rate.
-        if (rec.deviceName.contains(QLatin1String("XUW368MAXTest"))) {
-            dev->setSensorMode(3, 3);
-            dev->setSensorMode(4, 3);
-            dev->setReturnRate(0, 3);
+            const bool station = rec.deviceType == 5 || rec.deviceType == 6;
+            if ((rec.connectType == kWireless &&
+                 (rec.deviceName.contains(QLatin1String("NQF3")) || station)) ||
+                (rec.connectType != kWireless && station)) {
+                waitThen(kReceiverSettleMs, RebuildStep::AfterReceiverSettle);
+                return;
+            }
+            if (rec.connectType == kWired)
+                applyLoginProfileOffset(dev);
+            step = RebuildStep::Quirks;
+            break;
+        }
+        case RebuildStep::AfterReceiverSettle:
+            keepLiveFields(&r.record, info->getDeviceDataInfo());
+            showCarriedDevice(info, r.record);
+            step = RebuildStep::Quirks;
+            break;
+        case RebuildStep::Quirks:
+            // The test firmware of this model starts without sensor modes and report rate.
+            if (r.record.deviceName.contains(QLatin1String("XUW368MAXTest"))) {
+                dev->setSensorMode(3, 3);
+                dev->setSensorMode(4, 3);
+                dev->setReturnRate(0, 3);
+            }
+            step = RebuildStep::Next;
+            break;
+        case RebuildStep::Next:
+            ++r.index;
+            step = RebuildStep::Row;
+            break;
         }
     }
 
     // The Overview button is offered while anything is attached, a bare receiver too.
     if (m_deviceManager)
-        m_deviceManager->setVisible(!devices.isEmpty());
+        m_deviceManager->setVisible(!r.devices.isEmpty());
+    const bool openedFound = r.openedFound;
+    m_rebuild = Rebuild{};
     getHomeAdInfo();
     if (!openedFound)
         emit deviceDisconnection();
@@ -379,7 +443,6 @@ void DeviceListManager::slotDeviceListChanged()
 void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
 {
     BaseDevice *dev = info->getDevice();
-    QThread::msleep(kReceiverSettleMs);
     const QVariantMap screen = dev->getScreenInfo();
     const QVariantMap carried = dev->getMousePid();
     if (dataMap(screen).value(QStringLiteral("isScreen")).toBool())

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "device/devicedatainfo.h"
+#include "device/deviceinfo.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -112,6 +114,9 @@ private:
     QVariantMap loadDeviceParams(const QString &deviceName);
     QString deviceImageSource(const QString &deviceName);
     void relayChanges(BaseDevice *device);
+    // Where a device-list rebuild goes on after a step or a settle wait.
+    enum class RebuildStep { Row, AfterBleSettle, Carried, AfterReceiverSettle, Quirks, Next };
+    void continueRebuild(quint64 generation, RebuildStep step);
     void showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec);
     void applyLoginProfileOffset(BaseDevice *device);
     void replaceRow(const DeviceDataInfo &info);
@@ -138,4 +143,15 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_adReply;
     quint64 m_adGeneration = 0; // only the newest fetch may fill the cards
+
+    // The rebuild under way: its devices, the one it is at and that device's row so far.
+    struct Rebuild {
+        quint64 generation = 0;
+        QList<QPointer<DeviceInfo>> devices;
+        int index = 0;
+        DeviceDataInfo record;
+        bool openedFound = false;
+    };
+    Rebuild m_rebuild;
+    quint64 m_rebuildGeneration = 0;
 };

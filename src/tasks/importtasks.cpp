@@ -302,17 +302,18 @@ bool writeSensorModes(BaseDevice &device, const QVariantMap &data)
     return true;
 }
 
-// One rate, always as the wired one: "wiredReturnRate" when the map has it, else "returnRate".
+// Each stored rate goes to its own connection: "wiredReturnRate" (else the one "returnRate") to
+// the wired one, "wirelessReturnRate" to the wireless one.
 bool writeMouseReturnRate(BaseDevice &device, const QVariantMap &data)
 {
     logLine(QStringLiteral("Writing ReturnRate..."));
-    const QVariant wired = data.value(QStringLiteral("wiredReturnRate"));
-    if (!holdsNoValue(wired))
-        return device.setReturnRate(0, wired.toInt());
-    const QVariant rate = data.value(QStringLiteral("returnRate"));
-    if (holdsNoValue(rate))
-        return true;
-    return device.setReturnRate(0, rate.toInt());
+    QVariant wired = data.value(QStringLiteral("wiredReturnRate"));
+    if (holdsNoValue(wired))
+        wired = data.value(QStringLiteral("returnRate"));
+    if (!holdsNoValue(wired) && !device.setReturnRate(0, wired.toInt()))
+        return false;
+    const QVariant wireless = data.value(QStringLiteral("wirelessReturnRate"));
+    return holdsNoValue(wireless) || device.setReturnRate(1, wireless.toInt());
 }
 
 // One import task as the list tables give it.
@@ -356,6 +357,8 @@ public:
             [data, kinds] { return firstWrongKind(data, kinds); });
     }
 
+    const SupportMap &support() const { return m_support; }
+
     // A task that writes one value of one key.
     void addOne(const char *description, const char *flag, const char *key, Kind kind, WriteFn write)
     {
@@ -380,15 +383,32 @@ void ReadDataHandler::initKeyboardWriteTaskList(const QVariantMap &task)
                 intWrite("Writing sleepTime", "SleepTime", &BaseDevice::setSleepTime));
     list.addOne("设置性能模式", "supPerformanceMode", "PerformanceModelID", Kind::Number,
                 intWrite("Writing performanceMode", "PerformanceModelID", &BaseDevice::setPerformanceMode));
-    // All three rates must be there, but only the wireless one is sent, to both connections.
+    // All three must be there; each rate goes to its own connection, and the 8K switch where the
+    // device has one.
+    const bool has8KSwitch = list.support().has(QStringLiteral("supWireless8KSwitch"));
     list.add({"设置回报率",
               {QStringLiteral("supReturnRate")},
               {QStringLiteral("WirelessReturnRate"), QStringLiteral("Wireless8KSwitch"),
                QStringLiteral("WiredReturnRate")},
-              {{QStringLiteral("WirelessReturnRate"), Kind::Number}},
-              [](BaseDevice &device, const QVariantMap &data) {
+              {{QStringLiteral("WirelessReturnRate"), Kind::Number},
+               {QStringLiteral("WiredReturnRate"), Kind::Number, true},
+               {QStringLiteral("Wireless8KSwitch"), Kind::Number, true}},
+              [has8KSwitch](BaseDevice &device, const QVariantMap &data) {
                   logLine(QStringLiteral("Writing returnRate"));
-                  return device.setReturnRate(-1, data.value(QStringLiteral("WirelessReturnRate")).toInt());
+                  const int wireless = data.value(QStringLiteral("WirelessReturnRate")).toInt();
+                  const QVariant wired = data.value(QStringLiteral("WiredReturnRate"));
+                  // One rate for both connections goes in one call, as a recorded single rate does.
+                  const bool same = !holdsNoValue(wired) && wired.toInt() == wireless;
+                  if (same && !device.setReturnRate(-1, wireless))
+                      return false;
+                  if (!same && !holdsNoValue(wired) && !device.setReturnRate(0, wired.toInt()))
+                      return false;
+                  // -1: the profile leaves the switch as it is.
+                  const QVariant switch8K = data.value(QStringLiteral("Wireless8KSwitch"));
+                  if (has8KSwitch && !holdsNoValue(switch8K) && switch8K.toInt() >= 0 &&
+                      !device.setWireless8KSwitch(switch8K.toInt()))
+                      return false;
+                  return same || device.setReturnRate(1, wireless);
               }});
     list.addOne("设置当前灯效模式", "supCurLightModel", "CurLightModel", Kind::Number,
                 intWrite("Writing curLightModel", "CurLightModel", &BaseDevice::setCurLightModel));
@@ -500,9 +520,11 @@ void ReadDataHandler::initMouseWriteTaskList(const QVariantMap &task)
                 intWrite("Writing LowPowerSwitch...", "SwitchState", &BaseDevice::setLowPowerSwitch));
     list.add({"设置回报率",
               {QStringLiteral("supReturnRate")},
-              {QStringLiteral("wiredReturnRate"), QStringLiteral("returnRate")},
+              {QStringLiteral("wiredReturnRate"), QStringLiteral("returnRate"),
+               QStringLiteral("wirelessReturnRate")},
               {{QStringLiteral("wiredReturnRate"), Kind::Number, true},
-               {QStringLiteral("returnRate"), Kind::Number, true}},
+               {QStringLiteral("returnRate"), Kind::Number, true},
+               {QStringLiteral("wirelessReturnRate"), Kind::Number, true}},
               &writeMouseReturnRate,
               true});
     list.add({"设置宏",

@@ -8,8 +8,8 @@
 namespace
 {
 
-constexpr unsigned long idlePollMs = 5;
-constexpr unsigned long pausedPollMs = 500;
+// A short breath between two tasks, so the device is never called back to back.
+constexpr unsigned long betweenTasksMs = 5;
 // The device needs a moment after opening before its versions can be read.
 constexpr unsigned long firmwareReadWaitMs = 1000;
 
@@ -28,6 +28,10 @@ ReadDataHandler::ReadDataHandler(QObject *parent) : QThread(parent)
 ReadDataHandler::~ReadDataHandler()
 {
     m_running.storeRelease(0);
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_wake.wakeAll();
+    }
     wait();
 }
 
@@ -64,10 +68,10 @@ int ReadDataHandler::pendingRequests() const
 void ReadDataHandler::setPause(const bool &pause)
 {
     m_paused.storeRelease(pause ? 1 : 0);
-    if (!pause) {
-        QMutexLocker lock(&m_queueLock);
+    QMutexLocker lock(&m_queueLock);
+    if (!pause)
         m_queue.discardWaitingReads();
-    }
+    m_wake.wakeAll();
 }
 
 void ReadDataHandler::clearTaskQueue()
@@ -80,6 +84,7 @@ void ReadDataHandler::enqueue(TaskType type, const QVariantMap &keys)
 {
     QMutexLocker lock(&m_queueLock);
     m_queue.append(TaskTypes::request(type, keys));
+    m_wake.wakeAll();
 }
 
 void ReadDataHandler::setReadKeyInfoList(QVariantList list, int layerID)
@@ -298,6 +303,7 @@ void ReadDataHandler::setReadMsCrossInfo()
         QMutexLocker lock(&m_queueLock);
         if (!m_queue.contains(TaskType::ReadMsCrossInfo)) {
             m_queue.append(TaskTypes::request(TaskType::ReadMsCrossInfo));
+            m_wake.wakeAll();
             return;
         }
     }
@@ -332,16 +338,13 @@ void ReadDataHandler::plainRead(const QVariantMap &request, Read read, void (Rea
 void ReadDataHandler::run()
 {
     while (m_running.loadAcquire()) {
-        if (m_paused.loadAcquire()) {
-            msleep(pausedPollMs);
-            continue;
-        }
         TaskQueue::Entry entry;
         {
             QMutexLocker lock(&m_queueLock);
-            if (!m_queue.startNext(&entry)) {
-                lock.unlock();
-                msleep(idlePollMs);
+            // Idle or paused, the thread sleeps until something changes: no polling.
+            if (m_paused.loadAcquire() || !m_queue.startNext(&entry)) {
+                if (m_running.loadAcquire())
+                    m_wake.wait(&m_queueLock);
                 continue;
             }
             m_runningType.storeRelease(TaskTypes::typeOf(entry.request));
@@ -360,7 +363,7 @@ void ReadDataHandler::run()
             m_queue.finish(entry.id);
             m_runningType.storeRelease(-1);
         }
-        msleep(idlePollMs);
+        msleep(betweenTasksMs);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWaitCondition>
 #include <QWeakPointer>
 
 class BaseDevice;
@@ -187,6 +188,9 @@ private:
     TaskQueue m_queue;                 // under m_queueLock
     DeviceCache m_cache;               // under m_queueLock
     QWeakPointer<BaseDevice> m_device; // under m_queueLock
+    // Wakes the idle worker: a task queued, a pause ended or begun, the end. Signalled under
+    // m_queueLock, so no wake is lost between the worker's look at the queue and its wait.
+    QWaitCondition m_wake;
     QAtomicInt m_running{1};
     QAtomicInt m_paused{0};
     QAtomicInt m_runningType{-1};

@@ -62,9 +62,9 @@ void XdgAutoStart::apply(bool on)
         return;
     }
     const QString execLine = QStringLiteral("Exec=") + execValue(m_executablePath);
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(existing.readAll()).split(QLatin1Char('\n'));
+    QByteArray existing;
+    if (AtomicFile::read(path, &existing)) {
+        const QStringList lines = QString::fromUtf8(existing).split(QLatin1Char('\n'));
         if (lines.contains(execLine))
             return;
     }
@@ -72,6 +72,7 @@ void XdgAutoStart::apply(bool on)
         qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
         return;
     }
-    if (!AtomicFile::write(path, entryContent().toUtf8()))
-        qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot write" << path;
+    AtomicFile::Error error;
+    if (!AtomicFile::write(path, entryContent().toUtf8(), &error))
+        qCCritical(lcOs).noquote() << "XdgAutoStart::apply() cannot write" << path << "-" << error.text;
 }

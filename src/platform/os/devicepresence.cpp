@@ -1,7 +1,9 @@
 #include "platform/os/devicepresence.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QWaitCondition>
 
 namespace
 {
@@ -15,6 +17,18 @@ DevicePresence::Source &currentSource()
 {
     static DevicePresence::Source source;
     return source;
+}
+
+struct Changes {
+    QMutex mutex;
+    QWaitCondition changed;
+    quint64 count = 0;
+};
+
+Changes &changeState()
+{
+    static Changes state;
+    return state;
 }
 } // namespace
 
@@ -33,6 +47,32 @@ int DevicePresence::count()
 
 void DevicePresence::setSource(Source source)
 {
-    QMutexLocker lock(&sourceMutex());
-    currentSource() = std::move(source);
+    {
+        QMutexLocker lock(&sourceMutex());
+        currentSource() = std::move(source);
+    }
+    notifyChanged();
+}
+
+quint64 DevicePresence::changes()
+{
+    Changes &state = changeState();
+    QMutexLocker lock(&state.mutex);
+    return state.count;
+}
+
+void DevicePresence::notifyChanged()
+{
+    Changes &state = changeState();
+    QMutexLocker lock(&state.mutex);
+    ++state.count;
+    state.changed.wakeAll();
+}
+
+void DevicePresence::waitForChange(quint64 seen, int timeoutMs)
+{
+    Changes &state = changeState();
+    QMutexLocker lock(&state.mutex);
+    if (state.count == seen)
+        state.changed.wait(&state.mutex, QDeadlineTimer(qMax(timeoutMs, 0)));
 }

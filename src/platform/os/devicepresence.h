@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 // How many devices the system sees: a number that changes whenever the set of present devices
@@ -14,4 +16,12 @@ public:
 
     // Installs the back end's answer (an empty function removes it). Thread-safe.
     static void setSource(Source source);
+
+    // So a watcher can sleep instead of polling: the back end calls notifyChanged() whenever the
+    // count moves, and anyone may call it to wake the watchers (they look again and find nothing
+    // new). waitForChange() returns at once when a notification came after changes() answered
+    // seen, else at the next one or after timeoutMs. Thread-safe.
+    static quint64 changes();
+    static void notifyChanged();
+    static void waitForChange(quint64 seen, int timeoutMs);
 };

@@ -19,10 +19,10 @@ constexpr int kDefaultWheelScrollLines = 3;
 
 QJsonObject readObject(const QString &file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!AtomicFile::read(file, &data))
         return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+    return QJsonDocument::fromJson(data).object();
 }
 } // namespace
 
@@ -75,8 +75,9 @@ bool PointerSettingsLinux::write(const char *key, int value)
     values.insert(QLatin1String(key), value);
 
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    if (!AtomicFile::write(m_file, QJsonDocument(values).toJson())) {
-        qCDebug(lcOs).noquote() << "PointerSettings: cannot write" << m_file;
+    AtomicFile::Error error;
+    if (!AtomicFile::write(m_file, QJsonDocument(values).toJson(), &error)) {
+        qCCritical(lcOs).noquote() << "PointerSettings: cannot write" << m_file << "-" << error.text;
         return false;
     }
     return true;

@@ -197,14 +197,12 @@ void VirtualBackend::runOnLibraryThread(std::function<void()> fn, bool wait)
 bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
                                   std::optional<VirtualScenario> *scenario)
 {
-    QFile f(file);
     QString error;
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = f.errorString();
-    } else {
-        *data = f.readAll();
+    AtomicFile::Error readError;
+    if (!AtomicFile::read(file, data, &readError))
+        error = readError.text;
+    else
         *scenario = parseVirtualScenario(*data, &error);
-    }
     if (scenario->has_value()) {
         logRefused("VirtualDevices::loadScenario()", **scenario);
         return true;
@@ -279,10 +277,9 @@ void VirtualBackend::reloadWatched()
         return;
     if (!m_watcher->files().contains(m_watchedFile) && QFileInfo::exists(m_watchedFile))
         m_watcher->addPath(m_watchedFile);
-    QFile f(m_watchedFile);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!AtomicFile::read(m_watchedFile, &data))
         return; // mid-rename or deleted: the next change tells
-    const QByteArray data = f.readAll();
     {
         QMutexLocker lock(&m_mutex);
         if (data == m_appliedData)
@@ -386,6 +383,7 @@ void VirtualBackend::updatePresenceLocked()
         return;
     m_presentPaths = paths;
     ++m_presenceChanges;
+    DevicePresence::notifyChanged();
     notifyPresence();
 }
 
@@ -676,12 +674,16 @@ QString VirtualBackend::stateFilePath(const QString &id) const
 QVariantMap VirtualBackend::readStateFile(const QString &id) const
 {
     const QString path = stateFilePath(id);
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+    QByteArray data;
+    AtomicFile::Error readError;
+    if (path.isEmpty() || !AtomicFile::read(path, &data, &readError)) {
+        if (readError.refused)
+            qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::readStateFile() The state file" << path
+                                                  << "is not read:" << readError.text;
         return {};
+    }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
-    f.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error == QJsonParseError::NoError && doc.isObject())
         return doc.object().toVariantMap();
     const QString aside = AtomicFile::setAside(path);
@@ -722,8 +724,10 @@ void VirtualBackend::saveState(const VirtualDeviceStatePtr &device)
         return;
     }
     QDir().mkpath(stateFolder());
-    if (!AtomicFile::write(path, QJsonDocument(QJsonObject::fromVariantMap(state)).toJson()))
-        qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::saveState() Cannot save" << path;
+    AtomicFile::Error error;
+    if (!AtomicFile::write(path, QJsonDocument(QJsonObject::fromVariantMap(state)).toJson(), &error))
+        qCCritical(lcDeviceLibrary).noquote()
+            << "VirtualDevices::saveState() Cannot save" << path << "-" << error.text;
 }
 
 void VirtualBackend::flush()

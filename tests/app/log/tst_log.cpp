@@ -220,7 +220,7 @@ void TestLog::failuresReachTheFile_data()
             device->setSleepTime(5);
         VirtualDevices::flush();
         return std::shared_ptr<void>(nullptr, [device](void *) {});
-    }) << R"(Critical: VirtualDevices::saveState\(\) Cannot save /\S+/kb1\.json)";
+    }) << R"(Critical: VirtualDevices::saveState\(\) Cannot save /\S+/kb1\.json - not a regular file)";
 
     QTest::newRow("device answer refused") << Provoke([] {
         return engineAt("tasks-engine.json", "kb2",

@@ -1,5 +1,6 @@
 #include "app/qtlocalpeer.h"
 #include "app/startup.h"
+#include "core/buildconstants.h"
 #include "core/edition.h"
 #include "testhome.h"
 
@@ -74,6 +75,7 @@ private slots:
     void oversizedMessageIsRefusedByTheListener();
     void frozenHolderGivesFalseAfterTimeout();
     void deadHoldersLockIsTakenOver();
+    void secondStartSaysWhenTheFirstDoesNotAnswer();
     void idsAreSeparate();
 };
 
@@ -197,6 +199,30 @@ void TestSingleInstance::frozenHolderGivesFalseAfterTimeout()
     QtLocalPeer second(nullptr, id);
     QVERIFY(second.isClient()); // a stopped process still holds the id
     QVERIFY(!second.sendMessage(QStringLiteral("Show first window."), 300));
+}
+
+// The real binary against a first instance that holds its id but answers nothing: it gives up after
+// its wait, and says so on stderr and in its log instead of ending without a word.
+void TestSingleInstance::secondStartSaysWhenTheFirstDoesNotAnswer()
+{
+    const QString home = orvane::test::testHome();
+    PeerHolder holder(Edition::singleInstanceId(QStringLiteral(AppEdition)));
+    QVERIFY(holder.waitForListening());
+    holder.signal(SIGSTOP);
+
+    QByteArray output;
+    QCOMPARE(orvane::test::runOrvane({}, home, 60000, &output), 1);
+    QVERIFY2(output.contains("Orvane is already running but did not answer"), output.constData());
+    const QString logFolder = home + "/.config/Tolvo/Orvane/log";
+    QByteArray log;
+    for (const QString &name : QDir(logFolder).entryList(QDir::Files)) {
+        QFile f(logFolder + '/' + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        log += f.readAll();
+    }
+    QVERIFY2(log.contains("Critical: main() the running instance did not answer within 5000 ms"),
+             log.constData());
+    QVERIFY(!holder.output().contains("received"));
 }
 
 void TestSingleInstance::deadHoldersLockIsTakenOver()

@@ -426,10 +426,10 @@ void TestMsConfigManager::writeMapReachesTheMouse_data()
         << parse(R"({"wireless8KSwitch": 1, "returnRate": 3, "deviceName": "M1", "chipType": 3})")
         << parse(R"({"wireless8KSwitch": 1, "returnRate": 3})")
         << parseArray(R"([["setWireless8KSwitch", 1], ["setReturnRate", 0, 3]])");
-    QTest::newRow("exported rates: the wired one is written")
+    QTest::newRow("exported rates: each to its own connection")
         << parse(R"({"wiredReturnRate": 4, "wirelessReturnRate": 5, "returnRate": 3})")
         << parse(R"({"wiredReturnRate": 4, "wirelessReturnRate": 5, "returnRate": 3})")
-        << parseArray(R"([["setReturnRate", 0, 4]])");
+        << parseArray(R"([["setReturnRate", 0, 4], ["setReturnRate", 1, 5]])");
     QTest::newRow("light mode without red")
         << parse(R"({"modelID": 2, "speed": 3, "brightness": 4, "G": 5, "B": 6})")
         << parse(R"({"ModelID": 2, "Speed": 3, "Brightness": 4, "R": 0, "G": 5, "B": 6})")

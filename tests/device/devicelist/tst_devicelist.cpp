@@ -93,6 +93,7 @@ private slots:
     void automaticLogin_data();
     void automaticLogin();
     void restartGoesThroughThePowerLayer();
+    void rebuildWaitsLeaveTheWindowLive();
 };
 
 void TestDeviceList::initTestCase()
@@ -583,6 +584,54 @@ void TestDeviceList::restartGoesThroughThePowerLayer()
     s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr);
     s.manager->restartComputer();
     QCOMPARE(power.restarts, 1);
+}
+
+// Five Bluetooth devices: the rebuild still settles 1000 ms on each, in order, but the window's
+// loop runs meanwhile. An event posted while the rebuild runs (as a second start's hand-over would
+// arrive) is handled long before the rebuild's last step.
+void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
+{
+    // Five names: the duplicate filter keeps one entry per name.
+    const QStringList names{"BT-A", "BT-B", "BT-C", "BT-D", "BT-E"};
+    QJsonArray devices;
+    for (int i = 0; i < names.size(); ++i) {
+        QJsonObject device = scenarioDevice(QStringLiteral("bt%1").arg(i), names.at(i), "ble", 1,
+                                            QStringLiteral("19%1").arg(i));
+        // Bluetooth devices are told apart by their serial.
+        QJsonObject list = device.value("list").toObject();
+        list.insert("serial", QStringLiteral("serial-%1").arg(i));
+        device.insert("list", list);
+        devices.append(device);
+    }
+    ListSession s;
+    QVERIFY(s.loadScenario(scenarioOf(devices)));
+    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr);
+    s.listChanged = std::make_unique<QSignalSpy>(s.manager.get(), &DeviceListManager::deviceListChanged);
+
+    // The rebuild has begun once the first row is there.
+    QVERIFY(QTest::qWaitFor([&] { return s.model()->count() > 0; }, 10000));
+    QCOMPARE(s.listChanged->count(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 handledAfterMs = -1;
+    int rowsWhenHandled = -1;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            handledAfterMs = clock.elapsed();
+            rowsWhenHandled = s.model()->count();
+        },
+        Qt::QueuedConnection);
+
+    QVERIFY(s.listChanged->wait(15000));
+    QVERIFY(handledAfterMs >= 0);
+    QVERIFY2(handledAfterMs < 500, qPrintable(QString::number(handledAfterMs)));
+    QVERIFY(rowsWhenHandled < 5);
+    QCOMPARE(s.listChanged->count(), 1);
+    // The waits are kept: at least four more settles after the first row.
+    QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(s.rowNames(), names);
+    QCOMPARE(journalCount("setDeviceInfo"), 5);
 }
 
 ORVANE_TEST_MAIN(TestDeviceList)

@@ -98,6 +98,7 @@ private slots:
     void clearDeviceListReopensEveryDevice();
     void removeWirelessDeviceWithoutOneChangesNothing();
     void deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheList();
+    void idleThreadWakesOnPlugAndUnplug();
 
 private:
     QTemporaryDir m_dir;
@@ -430,6 +431,27 @@ void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheLis
     QCOMPARE(deviceNames(*run.handler), QStringList{"JX230"});
     QVERIFY(journalCount("releaseDevice", "ms1") >= 1);
     QVERIFY(journalCount("openDevice", "ms1") >= 1);
+}
+
+// The idle thread sleeps on the library's presence notice rather than polling: a plug or unplug is
+// still read at once, long before the thread's fallback time-out of two seconds.
+void TestDeviceHandler::idleThreadWakesOnPlugAndUnplug()
+{
+    const QString file = m_dir.filePath("wake.json");
+    QVERIFY(writeScenario(file, readScenario("hotplug.json")));
+    QVERIFY(startVirtualDevices(file));
+    Running run;
+    QVERIFY(run.start());
+    QTest::qWait(300); // idle now
+    for (const bool plugged : {false, true}) {
+        run.changed.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(plugged ? VirtualDevices::plug("kb1") : VirtualDevices::unplug("kb1"));
+        QVERIFY(run.changed.wait(5000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(deviceNames(*run.handler).contains("Y45"), plugged);
+    }
 }
 
 ORVANE_TEST_MAIN(TestDeviceHandler)

@@ -111,11 +111,22 @@ private slots:
             << parse(R"({"WirelessReturnRate": 4000, "WiredReturnRate": 1000, "SleepTime": 7})")
             << parseArray(R"([["setSleepTime", 7]])") << "Map does not exist: 设置回报"
             << QStringList{"Map does not exist: 设置回报率"} << QVariantList{100} << "";
-        QTest::newRow("keyboard: the wireless rate, to both connections")
+        QTest::newRow("keyboard: each rate to its own connection, with the 8K switch")
             << "kbB" << none
             << parse(R"({"WirelessReturnRate": 4000, "WiredReturnRate": 1000, "Wireless8KSwitch": 1})")
-            << parseArray(R"([["setReturnRate", -1, 4000]])") << "" << QStringList{} << QVariantList{100}
+            << parseArray(
+                   R"([["setReturnRate", 0, 1000], ["setWireless8KSwitch", 1], ["setReturnRate", 1, 4000]])")
+            << "" << QStringList{} << QVariantList{100} << "";
+        QTest::newRow("keyboard: one rate for both, the switch left as it is")
+            << "kbB" << none
+            << parse(R"({"WirelessReturnRate": 1000, "WiredReturnRate": 1000, "Wireless8KSwitch": -1})")
+            << parseArray(R"([["setReturnRate", -1, 1000]])") << "" << QStringList{} << QVariantList{100}
             << "";
+        QTest::newRow("keyboard: no 8K switch where the device has none")
+            << "kbB" << parse(R"({"state": {"SupportParameterInfo": {"supReturnRate": true}}})")
+            << parse(R"({"WirelessReturnRate": 500, "WiredReturnRate": 1000, "Wireless8KSwitch": 1})")
+            << parseArray(R"([["setReturnRate", 0, 1000], ["setReturnRate", 1, 500]])") << "" << QStringList{}
+            << QVariantList{100} << "";
         QTest::newRow("keyboard: macros on supMulMacro alone")
             << "kbB" << parse(R"({"state": {"SupportParameterInfo": {"supMulMacro": true}}})")
             << parse(R"({"macro": [{"ID": 3, "Name": "M"}], "SleepTime": 7})")
@@ -164,11 +175,11 @@ private slots:
                    R"([["setDPIListInfo", {"DPIListX": [400, 800], "DPIListY": [400, 800], "CurDpiGear": 1, "Size": 2, "SleepTime": 4}],
                               ["setSleepTime", 4]])")
             << "" << QStringList{} << QVariantList{50, 100} << "";
-        QTest::newRow("mouse: the wired rate first")
+        QTest::newRow("mouse: the wired rate first, then the wireless one")
             << "msB" << none
             << parse(R"({"wiredReturnRate": 1000, "returnRate": 500, "wirelessReturnRate": 4000})")
-            << parseArray(R"([["setReturnRate", 0, 1000]])") << "" << QStringList{} << QVariantList{100}
-            << "";
+            << parseArray(R"([["setReturnRate", 0, 1000], ["setReturnRate", 1, 4000]])") << ""
+            << QStringList{} << QVariantList{100} << "";
         QTest::newRow("mouse: the one rate, as wired")
             << "msB" << none << parse(R"({"wiredReturnRate": null, "returnRate": 500})")
             << parseArray(R"([["setReturnRate", 0, 500]])") << "" << QStringList{} << QVariantList{100} << "";
@@ -238,6 +249,10 @@ private slots:
         QTest::newRow("a number in a layout group")
             << "kbB" << parse(R"({"key": [{"Win Fn": [{"KeyID": 1, "KeyType": 2}, 7]}], "DeadZone": []})")
             << "key" << parseArray(R"([["setDeadZoneList", []]])");
+        QTest::newRow("a keyboard's wired rate as a text")
+            << "kbB"
+            << parse(R"({"WirelessReturnRate": 500, "WiredReturnRate": "fast", "Wireless8KSwitch": 1})")
+            << "WiredReturnRate" << QJsonArray();
         QTest::newRow("RT sets as a text")
             << "kbB" << parse(R"({"globalRTConfigID": 2, "globalRTInfoList": "x", "DeadZone": []})")
             << "globalRTInfoList" << parseArray(R"([["setDeadZoneList", []]])");
@@ -326,9 +341,11 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("data");
-        QTest::addColumn<QStringList>("entries");  // state entries that the import sets whole
-        QTest::addColumn<QStringList>("skipped");  // settings entries the import never writes
-        QTest::addColumn<QStringList>("narrowed"); // settings entries it writes in part
+        QTest::addColumn<QStringList>("entries");   // state entries that the import sets whole
+        QTest::addColumn<QStringList>("skipped");   // settings entries the import never writes
+        QTest::addColumn<QStringList>("narrowed");  // settings entries it writes in part
+        QTest::addColumn<QJsonObject>("patchA");    // A's scenario sections changed ...
+        QTest::addColumn<QJsonObject>("dataPatch"); // ... and the data map's keys to match
 
         QTest::newRow("keyboards") << "kbA"
                                    << "kbB"
@@ -349,7 +366,8 @@ private slots:
                                                   "TriggerInfoList",
                                                   "Macro"}
                                    << QStringList{"CurFWVersion", "CurDongleVersion", "otherLightSwitch"}
-                                   << QStringList{"returnRate/DataMap/WirelessReturnRate"};
+                                   << QStringList{"returnRate/DataMap/WirelessReturnRate"} << QJsonObject()
+                                   << QJsonObject();
         QTest::newRow("mice")
             << "msA"
             << "msB"
@@ -358,7 +376,26 @@ private slots:
                            "SensorModeInfo", "RFStrengthenSwitch", "LowPowerSwitch", "CurLightModel",
                            "KeyScanRate",    "SendPackageType",    "Macro"}
             << QStringList{"CurFWVersion", "CurDongleVersion"}
-            << QStringList{"returnRate/wiredReturnRate", "wireless8KSwitch/DataMap/Wireless8KSwitch"};
+            << QStringList{"returnRate/wiredReturnRate", "wireless8KSwitch/DataMap/Wireless8KSwitch"}
+            << QJsonObject() << QJsonObject();
+        // Every rate on its own connection: a wired rate unlike the wireless one, the 8K switch on.
+        QTest::newRow("keyboards, wired 1000 / wireless 500 / 8K on")
+            << "kbA"
+            << "kbB"
+            << "keyboard-data.json" << QStringList{"ReturnRate"}
+            << QStringList{"CurFWVersion", "CurDongleVersion", "otherLightSwitch"} << QStringList{}
+            << parse(
+                   R"({"state": {"ReturnRate": {"WiredReturnRate": 1000, "ReturnRate": 1000, "WirelessReturnRate": 500, "Wireless8KSwitch": 1}}})")
+            << parse(R"({"WiredReturnRate": 1000, "WirelessReturnRate": 500, "Wireless8KSwitch": 1})");
+        QTest::newRow("mice, wired 1000 / wireless 500")
+            << "msA"
+            << "msB"
+            << "mouse-data.json" << QStringList{"ReturnRate"}
+            << QStringList{"CurFWVersion", "CurDongleVersion"} << QStringList{}
+            << parse(
+                   R"({"state": {"ReturnRate": {"WiredReturnRate": 1000, "ReturnRate": 1000, "WirelessReturnRate": 500, "Wireless8KSwitch": 1}}})")
+            << parse(
+                   R"({"wiredReturnRate": 1000, "returnRate": 1000, "wirelessReturnRate": 500, "wireless8KSwitch": 1})");
     }
     void roundTrip()
     {
@@ -368,8 +405,10 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, skipped);
         QFETCH(QStringList, narrowed);
+        QFETCH(QJsonObject, patchA);
+        QFETCH(QJsonObject, dataPatch);
 
-        handlerFor(a, {}, Worker::Running);
+        handlerFor(a, patchA, Worker::Running);
         const QVariantMap exportA = exportNow();
         const QJsonObject stateA = stateOf(a, entries);
         pointAt(b);
@@ -379,7 +418,10 @@ private slots:
             QVERIFY2(before.value(entry) != stateA.value(entry), qPrintable(entry));
 
         m_reports->clear();
-        importAndWait(dataMap(data), 1);
+        QVariantMap imported = dataMap(data);
+        for (auto it = dataPatch.begin(); it != dataPatch.end(); ++it)
+            imported.insert(it.key(), it.value().toVariant());
+        importAndWait(imported, 1);
         QCOMPARE(m_reports->errors, QStringList());
         QCOMPARE(m_reports->progress.last().toInt(), 100);
         QVERIFY(std::all_of(m_reports->writeTypes.cbegin(), m_reports->writeTypes.cend(),

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts orvane with a fresh HOME on a full 256 KiB tmpfs whose config.json holds the dark theme and
+# zh_CN, lets it finish its start (it writes its defaults then), stops it, frees the space and
+# checks that config.json still holds both. Runs in a user and mount namespace of its own; where
+# none can be made here it is skipped (77).
+set -u
+orvane=$1
+
+if [[ "${ORVANE_FULLDISK_INSIDE:-}" != 1 ]]; then
+    if ! unshare --user --map-root-user --mount true 2>/dev/null; then
+        echo "SKIP: no user and mount namespace here"
+        exit 77
+    fi
+    ORVANE_FULLDISK_INSIDE=1 exec unshare --user --map-root-user --mount bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+home="$work/home"
+runtime="$work/runtime"
+mkdir -p "$home" "$runtime"
+chmod 700 "$runtime"
+first=
+cleanup() {
+    [[ -n "$first" ]] && kill -KILL "$first" 2>/dev/null
+    umount "$home" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mount -t tmpfs -o size=256k tmpfs "$home" || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
+configs="$home/.config/Tolvo/Orvane/configs"
+mkdir -p "$configs" "$home/.local/share" "$home/.cache" "$home/.config/Tolvo/Orvane/log"
+printf '{\n    "Language": "zh_CN",\n    "SkinMode": "1"\n}\n' > "$configs/config.json"
+before=$(cat "$configs/config.json")
+dd if=/dev/zero of="$home/filler" bs=4k 2>/dev/null
+if printf x >> "$home/filler" 2>/dev/null; then
+    echo "FAIL: the tmpfs is not full"
+    exit 1
+fi
+
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$runtime"
+"$orvane" > "$work/first.out" 2>&1 &
+first=$!
+
+# A second start returns once the first one's event loop took its message: its start is over.
+handed=0
+for _ in $(seq 1 30); do
+    sleep 1
+    if ! kill -0 "$first" 2>/dev/null; then
+        echo "FAIL: orvane ended early:"
+        cat "$work/first.out"
+        exit 1
+    fi
+    if timeout 20 "$orvane" > "$work/second.out" 2>&1 && kill -0 "$first" 2>/dev/null; then
+        handed=1
+        break
+    fi
+done
+if [[ $handed != 1 ]]; then
+    echo "FAIL: orvane did not finish its start"
+    cat "$work/first.out" "$work/second.out"
+    exit 1
+fi
+sleep 2
+kill -TERM "$first"
+wait "$first" 2>/dev/null
+first=
+
+rm -f "$home/filler"
+after=$(cat "$configs/config.json")
+status=0
+if [[ "$after" != "$before" ]]; then
+    echo "FAIL: config.json changed on the full disk:"
+    echo "$after"
+    status=1
+fi
+if ls -A "$configs" | grep -v '^config\.json$' | grep -q .; then
+    echo "FAIL: files left beside config.json:"
+    ls -A "$configs"
+    status=1
+fi
+[[ $status == 0 ]] && echo "PASS: config.json kept the dark theme and zh_CN"
+exit $status
