@@ -63,6 +63,14 @@
         <source>All rights reserved</source>
         <translation>All rights reserved</translation>
     </message>
+    <message>
+        <source>No update tool installed: updates come through your package manager.</source>
+        <translation>No update tool installed: updates come through your package manager.</translation>
+    </message>
+    <message>
+        <source>No system tray on this desktop: closing minimizes the window instead.</source>
+        <translation>No system tray on this desktop: closing minimizes the window instead.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
@@ -80,6 +88,17 @@
     <message>
         <source>Paired</source>
         <translation>Paired</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEngine</name>
+    <message>
+        <source>Could not save settings: %1</source>
+        <translation>Could not save settings: %1</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>disk full</translation>
     </message>
 </context>
 <context>
@@ -404,10 +423,6 @@
         <translation>Software updates</translation>
     </message>
     <message>
-        <source>No updates are available.</source>
-        <translation>No updates are available.</translation>
-    </message>
-    <message>
         <source>Button settings</source>
         <translation>Button settings</translation>
     </message>
@@ -470,6 +485,30 @@
     <message>
         <source>The application already exists</source>
         <translation>The application already exists</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</source>
+        <translation>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool did not answer.</source>
+        <translation>Checking for updates failed: the update tool did not answer.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update server could not be reached.</source>
+        <translation>Checking for updates failed: the update server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update could not be started: the update tool is not installed.</source>
+        <translation>The update could not be started: the update tool is not installed.</translation>
+    </message>
+    <message>
+        <source>The update did not finish: the update tool reported an error.</source>
+        <translation>The update did not finish: the update tool reported an error.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed.</source>
+        <translation>Checking for updates failed.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1220,10 @@ protocol</translation>
         <source>Experience now</source>
         <translation>Try it now</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>What&apos;s new in version %1</translation>
+    </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
@@ -1215,6 +1258,13 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane is already running but did not answer; try again in a moment.</source>
+        <translation>Orvane is already running but did not answer; try again in a moment.</translation>
     </message>
 </context>
 </TS>

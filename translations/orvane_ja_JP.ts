@@ -63,6 +63,14 @@
         <source>All rights reserved</source>
         <translation>著作権情報</translation>
     </message>
+    <message>
+        <source>No update tool installed: updates come through your package manager.</source>
+        <translation>更新ツールがインストールされていません。更新はパッケージマネージャーから入手してください。</translation>
+    </message>
+    <message>
+        <source>No system tray on this desktop: closing minimizes the window instead.</source>
+        <translation>このデスクトップにはシステムトレイがありません。閉じるとウィンドウは最小化されます。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
@@ -80,6 +88,17 @@
     <message>
         <source>Paired</source>
         <translation>ペアリング済み</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEngine</name>
+    <message>
+        <source>Could not save settings: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>ディスクの空き容量がありません</translation>
     </message>
 </context>
 <context>
@@ -404,10 +423,6 @@
         <translation>ソフトウェアのアップデート</translation>
     </message>
     <message>
-        <source>No updates are available.</source>
-        <translation>利用可能なアップデートはありません。</translation>
-    </message>
-    <message>
         <source>Button settings</source>
         <translation>ボタン設定</translation>
     </message>
@@ -470,6 +485,30 @@
     <message>
         <source>The application already exists</source>
         <translation>このアプリはすでに追加されています</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</source>
+        <translation>更新の確認に失敗しました: 更新ツールがインストールされていません。新しいバージョンはシステムのパッケージマネージャーでインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool did not answer.</source>
+        <translation>更新の確認に失敗しました: 更新ツールが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update server could not be reached.</source>
+        <translation>更新の確認に失敗しました: 更新サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update could not be started: the update tool is not installed.</source>
+        <translation>更新を開始できませんでした: 更新ツールがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The update did not finish: the update tool reported an error.</source>
+        <translation>更新が完了しませんでした: 更新ツールがエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed.</source>
+        <translation>更新の確認に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1220,10 @@ protocol</source>
         <source>Experience now</source>
         <translation>今すぐ始める</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>バージョン %1 の新機能</translation>
+    </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
@@ -1215,6 +1258,13 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane is already running but did not answer; try again in a moment.</source>
+        <translation>Orvane は実行中ですが応答がありません。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>All rights reserved</source>
         <translation>저작권 정보</translation>
     </message>
+    <message>
+        <source>No update tool installed: updates come through your package manager.</source>
+        <translation>업데이트 도구가 설치되어 있지 않습니다. 업데이트는 패키지 관리자를 통해 받으세요.</translation>
+    </message>
+    <message>
+        <source>No system tray on this desktop: closing minimizes the window instead.</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없습니다. 창을 닫으면 대신 최소화됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
@@ -80,6 +88,17 @@
     <message>
         <source>Paired</source>
         <translation>페어링됨</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEngine</name>
+    <message>
+        <source>Could not save settings: %1</source>
+        <translation>설정을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>디스크 공간 부족</translation>
     </message>
 </context>
 <context>
@@ -404,10 +423,6 @@
         <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
-        <source>No updates are available.</source>
-        <translation>사용 가능한 업데이트가 없습니다.</translation>
-    </message>
-    <message>
         <source>Button settings</source>
         <translation>버튼 설정</translation>
     </message>
@@ -470,6 +485,30 @@
     <message>
         <source>The application already exists</source>
         <translation>이미 추가된 앱입니다</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</source>
+        <translation>업데이트 확인 실패: 업데이트 도구가 설치되어 있지 않습니다. 시스템의 패키지 관리자로 새 버전을 설치하세요.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool did not answer.</source>
+        <translation>업데이트 확인 실패: 업데이트 도구가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update server could not be reached.</source>
+        <translation>업데이트 확인 실패: 업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update could not be started: the update tool is not installed.</source>
+        <translation>업데이트를 시작할 수 없습니다: 업데이트 도구가 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The update did not finish: the update tool reported an error.</source>
+        <translation>업데이트가 완료되지 않았습니다: 업데이트 도구가 오류를 보고했습니다.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed.</source>
+        <translation>업데이트 확인에 실패했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1220,10 @@ protocol</source>
         <source>Experience now</source>
         <translation>지금 시작하기</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>버전 %1의 새로운 기능</translation>
+    </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
@@ -1215,6 +1258,13 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane is already running but did not answer; try again in a moment.</source>
+        <translation>Orvane이 이미 실행 중이지만 응답하지 않습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>All rights reserved</source>
         <translation>版权所有</translation>
     </message>
+    <message>
+        <source>No update tool installed: updates come through your package manager.</source>
+        <translation>未安装更新工具：请通过软件包管理器获取更新。</translation>
+    </message>
+    <message>
+        <source>No system tray on this desktop: closing minimizes the window instead.</source>
+        <translation>此桌面没有系统托盘：关闭窗口时将改为最小化。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
@@ -80,6 +88,17 @@
     <message>
         <source>Paired</source>
         <translation>已配对</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEngine</name>
+    <message>
+        <source>Could not save settings: %1</source>
+        <translation>无法保存设置：%1</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>磁盘已满</translation>
     </message>
 </context>
 <context>
@@ -404,10 +423,6 @@
         <translation>软件更新</translation>
     </message>
     <message>
-        <source>No updates are available.</source>
-        <translation>暂无可用更新。</translation>
-    </message>
-    <message>
         <source>Button settings</source>
         <translation>按键设置</translation>
     </message>
@@ -470,6 +485,30 @@
     <message>
         <source>The application already exists</source>
         <translation>该应用已存在</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</source>
+        <translation>检查更新失败：未安装更新工具。请使用系统的软件包管理器安装新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool did not answer.</source>
+        <translation>检查更新失败：更新工具没有响应。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update server could not be reached.</source>
+        <translation>检查更新失败：无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>The update could not be started: the update tool is not installed.</source>
+        <translation>无法开始更新：未安装更新工具。</translation>
+    </message>
+    <message>
+        <source>The update did not finish: the update tool reported an error.</source>
+        <translation>更新未完成：更新工具报告了错误。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed.</source>
+        <translation>检查更新失败。</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1219,10 @@ protocol</source>
         <source>Experience now</source>
         <translation>立即体验</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 版本新功能</translation>
+    </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
@@ -1214,6 +1257,13 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane is already running but did not answer; try again in a moment.</source>
+        <translation>Orvane 已在运行但没有响应，请稍后再试。</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,14 @@
         <source>All rights reserved</source>
         <translation>版權所有</translation>
     </message>
+    <message>
+        <source>No update tool installed: updates come through your package manager.</source>
+        <translation>未安裝更新工具：請透過套件管理員取得更新。</translation>
+    </message>
+    <message>
+        <source>No system tray on this desktop: closing minimizes the window instead.</source>
+        <translation>此桌面沒有系統匣：關閉視窗時將改為最小化。</translation>
+    </message>
 </context>
 <context>
     <name>ChangeConfigureTip</name>
@@ -80,6 +88,17 @@
     <message>
         <source>Paired</source>
         <translation>已配對</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigEngine</name>
+    <message>
+        <source>Could not save settings: %1</source>
+        <translation>無法儲存設定：%1</translation>
+    </message>
+    <message>
+        <source>disk full</source>
+        <translation>磁碟已滿</translation>
     </message>
 </context>
 <context>
@@ -404,10 +423,6 @@
         <translation>軟體更新</translation>
     </message>
     <message>
-        <source>No updates are available.</source>
-        <translation>目前沒有可用的更新。</translation>
-    </message>
-    <message>
         <source>Button settings</source>
         <translation>按鍵設定</translation>
     </message>
@@ -470,6 +485,30 @@
     <message>
         <source>The application already exists</source>
         <translation>此應用程式已存在</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool is not installed. Install new versions with your system&apos;s package manager.</source>
+        <translation>檢查更新失敗：未安裝更新工具。請使用系統的套件管理員安裝新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update tool did not answer.</source>
+        <translation>檢查更新失敗：更新工具沒有回應。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed: the update server could not be reached.</source>
+        <translation>檢查更新失敗：無法連線至更新伺服器。</translation>
+    </message>
+    <message>
+        <source>The update could not be started: the update tool is not installed.</source>
+        <translation>無法開始更新：未安裝更新工具。</translation>
+    </message>
+    <message>
+        <source>The update did not finish: the update tool reported an error.</source>
+        <translation>更新未完成：更新工具回報了錯誤。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed.</source>
+        <translation>檢查更新失敗。</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1219,10 @@ protocol</source>
         <source>Experience now</source>
         <translation>立即體驗</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 版新功能</translation>
+    </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
@@ -1214,6 +1257,13 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane is already running but did not answer; try again in a moment.</source>
+        <translation>Orvane 已在執行但沒有回應，請稍後再試。</translation>
     </message>
 </context>
 </TS>
