@@ -989,7 +989,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation>最新バージョン: </translation>
+        <translation>最新バージョン</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1164,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version</source>
-        <translation>最新バージョン: </translation>
+        <translation>最新バージョン</translation>
     </message>
     <message>
         <source>Update now</source>

@@ -989,7 +989,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation>최신 버전: </translation>
+        <translation>최신 버전</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1164,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version</source>
-        <translation>최신 버전: </translation>
+        <translation>최신 버전</translation>
     </message>
     <message>
         <source>Update now</source>

@@ -37,14 +37,14 @@ Rectangle {
             text: qsTr("What's new in version %1").arg(config_set_HL.softwareVersion)
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 32 * scaleFactor
-            color: theme.item.color1
+            color: Theme.color1
         }
         Text {
             visible: text !== ""
             text: config_set_HL.date
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: theme.item.color5
+            color: Theme.color5
         }
         Repeater {
             model: [config_set_HL.welcomePageContent1, config_set_HL.welcomePageContent2,
@@ -59,7 +59,7 @@ Rectangle {
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
                 lineHeight: 1.3
-                color: theme.item.color4
+                color: Theme.color4
             }
         }
     }

@@ -111,7 +111,7 @@ Rectangle {
             anchors.verticalCenter: updateButton.verticalCenter
             font.pixelSize: 12 * scaleFactor
             text: qsTr("No update tool installed: updates come through your package manager.")
-            color: theme.item.color5
+            color: Theme.color5
         }
 
         PillButton {
@@ -288,7 +288,7 @@ Rectangle {
             anchors.leftMargin: 16 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("No system tray on this desktop: closing minimizes the window instead.")
-            color: theme.item.color5
+            color: Theme.color5
         }
     }
 

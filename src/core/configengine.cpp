@@ -55,6 +55,7 @@ const QStringList &pathNames()
 
 // What the readers of a key expect. A stored value of another JSON kind is converted only where
 // the meaning stays the same; anything else would change a setting behind the user's back.
+// "UserScale" is not listed: the window reads it itself and ignores what it cannot use.
 enum class Kind { SwitchText, IntegerText, VersionText, Text, Number, NumberOrText };
 
 Kind expectedKind(const QString &key, bool *known)
@@ -80,7 +81,6 @@ Kind expectedKind(const QString &key, bool *known)
         {QStringLiteral("togglePower"), Kind::Text},
         {QStringLiteral("UserName"), Kind::Text},
         {QStringLiteral("PassWord"), Kind::Text},
-        {QStringLiteral("UserScale"), Kind::Number},
         {QStringLiteral("SurroundPanner"), Kind::Number},
         {QStringLiteral("battery"), Kind::NumberOrText},
     };

@@ -247,10 +247,10 @@ void TestConfigEngine::wrongKinds_data()
         << QByteArray(R"({"Language": 7, "SkinMode": "1"})") << "Language"
         << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined)
         << "holds a number for \"Language\", which cannot be read as its setting; moved to .*corrupt-";
-    QTest::newRow("text that is no number for the scale")
-        << QByteArray(R"({"UserScale": "large"})") << "UserScale" << QJsonValue(QJsonValue::Undefined)
-        << QJsonValue(QJsonValue::Undefined)
-        << "holds text for \"UserScale\", which cannot be read as its setting; moved to .*corrupt-";
+    QTest::newRow("text that is no number for the panner")
+        << QByteArray(R"({"SurroundPanner": "large"})") << "SurroundPanner"
+        << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined)
+        << "holds text for \"SurroundPanner\", which cannot be read as its setting; moved to .*corrupt-";
 }
 
 void TestConfigEngine::wrongKinds()

@@ -73,7 +73,7 @@ class TestResources : public QObject
         QFile file(document);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        static const QRegularExpression use(QStringLiteral("theme\\.item\\.(\\w+)"));
+        static const QRegularExpression use(QStringLiteral("\\bTheme\\.(\\w+)"));
         QStringList entries;
         auto matches = use.globalMatch(QString::fromUtf8(file.readAll()));
         while (matches.hasNext())
