@@ -60,11 +60,11 @@ QString colourOf(const QJsonObject &entry, const char *key)
     if (value.isString() && form.match(text).hasMatch())
         return text;
     const QByteArray shown = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    qCInfo(lcDevice).noquote() << QStringLiteral(
-                                      "DeviceProfile::productColorList(): The product colour \"%1\" has "
-                                      "no usable %2 %3; it is left empty")
-                                      .arg(entry.value(QLatin1String("name")).toString(), QLatin1String(key),
-                                           QString::fromUtf8(shown.mid(1, shown.size() - 2)));
+    qCInfo(lcApp).noquote() << QStringLiteral(
+                                   "DeviceProfile::productColorList(): The product colour \"%1\" has "
+                                   "no usable %2 %3; it is left empty")
+                                   .arg(entry.value(QLatin1String("name")).toString(), QLatin1String(key),
+                                        QString::fromUtf8(shown.mid(1, shown.size() - 2)));
     return QString();
 }
 } // namespace
