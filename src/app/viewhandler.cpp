@@ -65,7 +65,7 @@ void assign(ViewHandler *owner, QString &member, const QString &value, void (Vie
 }
 } // namespace
 
-ViewHandler::ViewHandler(QWindow *parent)
+ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
     : MApplicationQuickView(mainRadius, mainShadowWeight, parent),
       m_baseSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight()),
       m_currentSize(m_baseSize)
@@ -89,13 +89,13 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
-    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager, services);
     connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
             &DeviceListManager::scaleFactorChanged);
 
-    m_configSetManager = new ConfigSetManager(this, m_languageManager);
+    m_configSetManager = new ConfigSetManager(this, m_languageManager, services.autoStart);
 
-    m_themeManager = new ThemeManager(this);
+    m_themeManager = new ThemeManager(services.systemTheme, this);
 
     m_systemTrayIcon = new SystemTrayIcon(this, m_deviceListManager);
     m_systemTrayIcon->setConfigEngine(m_configEngine);
@@ -117,7 +117,7 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_versionType = QStringLiteral(AppVersionType);
     m_buildTime = QStringLiteral(AppBuildDate).replace(QLatin1Char(' '), QLatin1Char('0'));
 
-    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager);
+    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager, services.fullScreenProbe);
     m_switchPopup->setTrayIcon(m_systemTrayIcon);
     connect(m_configEngine, &ConfigEngine::configChanged, m_switchPopup, &SwitchPopup::onConfigChanged);
     connect(m_deviceListManager, &DeviceListManager::emitConfigChange, m_switchPopup,

@@ -3,6 +3,7 @@
 #include "app/systemtrayicon.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
+#include "platform/os/platformservices.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -40,7 +41,8 @@ class ViewHandler : public MApplicationQuickView
     Q_PROPERTY(
         QString popupTextThree READ popupTextThree WRITE setPopupTextThree NOTIFY popupTextThreeChanged)
 public:
-    explicit ViewHandler(QWindow *parent = nullptr);
+    // services: what the managers built here ask of the operating system.
+    explicit ViewHandler(const PlatformServices &services, QWindow *parent = nullptr);
     ~ViewHandler() override;
 
     int skinMode() const { return m_skinMode; }

@@ -88,8 +88,10 @@ QVariantMap dataMap(const QVariantMap &reply)
 } // namespace
 
 DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
-                                     LanguageManager *languageManager, QObject *parent)
-    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager)
+                                     LanguageManager *languageManager, const PlatformServices &services,
+                                     QObject *parent)
+    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager),
+      m_power(services.power)
 {
     DeviceDataInfo::registerMetaType();
     m_model = new DeviceModel(nullptr);
@@ -111,8 +113,8 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     m_readDataHandler = new ReadDataHandler(nullptr);
     m_readDataHandler->start();
 
-    m_deviceManager =
-        new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager, languageManager);
+    m_deviceManager = new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager,
+                                        languageManager, services.pointerSettings);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager,
             &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this,
@@ -130,7 +132,7 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     if (view)
         view->rootContext()->setContextProperty(QStringLiteral("pairmanager"), m_pairManager.data());
 
-    m_audioDriver = new AudioDriverInstaller(nullptr, this);
+    m_audioDriver = new AudioDriverInstaller(services.audioDriver, this);
     connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
             &DeviceListManager::audioDriverNeedRestart);
 
@@ -294,7 +296,7 @@ void DeviceListManager::loadDeviceParams()
 
 void DeviceListManager::restartComputer()
 {
-    SystemPower::instance()->restartComputer();
+    m_power->restartComputer();
 }
 
 // --- Device list rebuild -------------------------------------------------------------------------

@@ -58,12 +58,13 @@ constexpr unsigned long kFailNumberSettleMs = 200;
 } // namespace
 
 DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks,
-                             PromptManager *prompt, LanguageManager *language, QObject *parent)
+                             PromptManager *prompt, LanguageManager *language,
+                             std::shared_ptr<PointerSettings> pointer, QObject *parent)
     : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
       m_language(language)
 {
     m_updateManager = new UpdateManager(this);
-    m_overviewManager = new OverviewManager(view, this);
+    m_overviewManager = new OverviewManager(view, std::move(pointer), this);
     m_stationOverviewManager = new StationOverviewManager(this);
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);

@@ -118,8 +118,8 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 }
 } // namespace OverviewProfile
 
-OverviewManager::OverviewManager(QQuickView *view, QObject *parent)
-    : QObject(parent), m_view(view), m_basicModel(new OverviewModel(this)),
+OverviewManager::OverviewManager(QQuickView *view, std::shared_ptr<PointerSettings> pointer, QObject *parent)
+    : QObject(parent), m_view(view), m_pointer(std::move(pointer)), m_basicModel(new OverviewModel(this)),
       m_underSwitchLightModel(new OverviewModel(this)), m_sideLightModel(new OverviewModel(this)),
       m_decorativeLightModel(new OverviewModel(this)), m_chargingLightModel(new OverviewModel(this)),
       m_remapModel(new OverviewModel(this)), m_oledSettingsModel(new OverviewModel(this)),
@@ -429,7 +429,7 @@ void OverviewManager::fillParameterModel()
 {
     if (!m_device || m_deviceType != 1)
         return;
-    PointerSettings *pointer = PointerSettings::instance();
+    PointerSettings *pointer = m_pointer.get();
     const int pointerSpeed = pointer->pointerSpeed();
     const int lines = pointer->wheelScrollLines();
     const QString scroll =

@@ -9,6 +9,7 @@
 #include "device/pointercenter.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
+#include "testservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,19 +59,16 @@ class TestMainWindow : public QObject
     std::unique_ptr<ViewHandler> windowWith(const QJsonObject &stored)
     {
         writeSettings(stored);
-        return std::make_unique<ViewHandler>();
+        PlatformServices services = orvane::test::systemServices();
+        services.systemTheme = [this](QObject *parent) {
+            m_fake = new FakeSystemThemeSource(m_systemDark, parent);
+            return m_fake;
+        };
+        return std::make_unique<ViewHandler>(services);
     }
 
 private slots:
-    void init()
-    {
-        m_systemDark = false;
-        SystemThemeSource::setFactory([this](QObject *parent) {
-            m_fake = new FakeSystemThemeSource(m_systemDark, parent);
-            return m_fake;
-        });
-    }
-    void cleanup() { SystemThemeSource::setFactory({}); }
+    void init() { m_systemDark = false; }
 
     void publishesTheSharedServices()
     {

@@ -6,6 +6,7 @@
 #include "device/devicemodel.h"
 #include "privatexserver.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 #include "xwindows.h"
 
@@ -91,7 +92,7 @@ void TestTray::initTestCase()
 
 void TestTray::init()
 {
-    m_view = std::make_unique<ViewHandler>();
+    m_view = std::make_unique<ViewHandler>(systemServices());
     QTRY_COMPARE(devices()->count(), 2);
     devices()->setDataAt(0, QStringLiteral("55"), DeviceModel::BatteryValueRole);
     devices()->setDataAt(1, QStringLiteral("90%"), DeviceModel::BatteryValueRole);
