@@ -1,5 +1,6 @@
 #include "device/devicehandler.h"
 
+#include "core/devicereply.h"
 #include "device/devicelog.h"
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -18,10 +19,7 @@ namespace
 constexpr unsigned long kPausedSleepUs = 500000;
 constexpr unsigned long kIdleSleepMs = 50;
 
-QString text(const QVariantMap &entry, const char *key)
-{
-    return entry.value(QLatin1String(key)).toString();
-}
+using DeviceReply::text;
 
 // Models whose entries the application does not show.
 bool isHiddenModel(const QString &shortName)

@@ -4,6 +4,7 @@
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
+#include "core/devicereply.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
 #include "core/viewstate.h"
@@ -80,10 +81,7 @@ QString hexKey(int pid)
     return QString::number(pid, 16);
 }
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
+using DeviceReply::dataMap;
 
 } // namespace
 
@@ -386,7 +384,7 @@ void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
     const QVariantMap carried = dev->getMousePid();
     if (dataMap(screen).value(QStringLiteral("isScreen")).toBool())
         dev->initScreen();
-    if (carried.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+    if (!DeviceReply::ok(carried, DeviceReply::Success::CodeOne))
         return;
 
     const int mousePid = dataMap(carried).value(QStringLiteral("mousePid")).toInt();
@@ -435,7 +433,7 @@ void DeviceListManager::applyLoginProfileOffset(BaseDevice *device)
         return;
     QThread::msleep(kLoginProfileSettleMs);
     const QVariantMap current = device->getCurConfig();
-    if (current.value(QStringLiteral("code")).toInt() != 1)
+    if (!DeviceReply::ok(current, DeviceReply::Success::CodeOne))
         return;
     const int id = dataMap(current).value(QStringLiteral("ConfigID")).toInt();
     if (loginSuccess() && permission() != 3)

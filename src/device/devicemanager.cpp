@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/devicereply.h"
 #include "core/languagemanager.h"
 #include "core/mqmllistmodel.h"
 #include "core/promptmanager.h"
@@ -28,15 +29,8 @@
 
 namespace
 {
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::number;
+using DeviceReply::text;
 
 // Modules that open by default for a device type; other types keep the page they have.
 int defaultPageIndex(int deviceType)
@@ -167,7 +161,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
         return true;
 
     const QVariantMap reply = device->getCurConfig();
-    if (number(reply, "code") != 1) {
+    if (!DeviceReply::ok(reply, DeviceReply::Success::CodeOne)) {
         qCDebug(lcDevice) << "curConfig:" << text(reply, "msg");
         return true;
     }
@@ -191,7 +185,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
         return true;
     if (name.isEmpty()) {
         const QVariantMap list = device->getConfigInfo();
-        if (number(list, "code") == 0) {
+        if (!DeviceReply::ok(list, DeviceReply::Success::CodeNonZero)) {
             qCDebug(lcDevice) << "*********getConfigInfo  error*********";
             emit initFailed();
             return false;

@@ -2,6 +2,7 @@
 
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/devicereply.h"
 #include "core/namemapping.h"
 #include "core/setifchanged.h"
 #include "core/viewstate.h"
@@ -18,25 +19,10 @@
 namespace
 {
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
-
-QVariantList dataList(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataList")).toList();
-}
-
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::dataList;
+using DeviceReply::dataMap;
+using DeviceReply::number;
+using DeviceReply::text;
 
 // A text read from the device, the settings or a profile, looked up as a source text.
 QString trText(const QString &source)
@@ -184,7 +170,7 @@ void OverviewManager::setDevice(BaseDevice *device)
 
 bool OverviewManager::succeeded(const QVariantMap &reply, const char *logLine)
 {
-    if (number(reply, "code") != 0)
+    if (DeviceReply::ok(reply, DeviceReply::Success::CodeNonZero))
         return true;
     if (logLine)
         qCDebug(lcDevice).noquote() << logLine;
