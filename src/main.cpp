@@ -9,6 +9,7 @@
 #include "core/edition.h"
 #include "core/filelog.h"
 #include "device/pointercenter.h"
+#include "platform/os/platformservices.h"
 
 #include <QIcon>
 
@@ -56,7 +57,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    auto view = std::make_unique<ViewHandler>();
+    const PlatformServices services =
+        PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
+    auto view = std::make_unique<ViewHandler>(services);
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();
     view->applyStoredWindowSettings();

@@ -6,12 +6,11 @@
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
-#include "core/edition.h"
 #include "core/languagemanager.h"
 #include "core/serviceurls.h"
 #include "core/updatemanager.h"
 #include "core/version.h"
-#include "platform/os/autostartxdg.h"
+#include "platform/os/autostart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,20 +49,12 @@ bool isWebLink(const QUrl &url)
 }
 } // namespace
 
-ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageManager, QObject *parent)
-    : ConfigSetManager(view, languageManager, Platform(), parent)
-{
-}
-
 ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageManager,
-                                   const Platform &platform, QObject *parent)
-    : QObject(parent), m_view(view), m_languageManager(languageManager), m_platform(platform)
+                                   std::shared_ptr<AutoStart> autoStart, const Platform &platform,
+                                   QObject *parent)
+    : QObject(parent), m_view(view), m_languageManager(languageManager), m_platform(platform),
+      m_autoStart(std::move(autoStart))
 {
-    if (!m_platform.autoStart) {
-        m_ownAutoStart = std::make_unique<XdgAutoStart>(Edition::windowTitle(QStringLiteral(AppEdition)));
-        m_platform.autoStart = m_ownAutoStart.get();
-    }
-
     m_updateManager = new UpdateManager();
     connect(m_updateManager, &UpdateManager::downloadFinished, this,
             &ConfigSetManager::onDownloadRemoteLatestUpdateLog);
@@ -266,7 +257,7 @@ void ConfigSetManager::setStartUpAuto(bool newStartUpAuto)
 {
     if (!storeText(QStringLiteral("StartUpAuto"), boolText(newStartUpAuto)))
         return;
-    m_platform.autoStart->apply(newStartUpAuto);
+    m_autoStart->apply(newStartUpAuto);
     emit isStartUpAuto();
 }
 

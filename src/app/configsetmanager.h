@@ -72,7 +72,6 @@ public:
     // What the desktop does for this class; tests replace each part. Empty members take the
     // platform's own behaviour.
     struct Platform {
-        AutoStart *autoStart = nullptr;                      // not owned; null: the XDG entry
         std::function<void()> enableNotifications;           // null: nothing to switch on here
         std::function<void(const QString &program)> restart; // null: a detached process
         std::function<void(const QString &title, const QString &text)> information; // null: a message box
@@ -89,9 +88,9 @@ public:
     };
     Q_ENUM(UpdateFailure)
 
-    ConfigSetManager(MQuickView *view, LanguageManager *languageManager, QObject *parent = nullptr);
-    ConfigSetManager(MQuickView *view, LanguageManager *languageManager, const Platform &platform,
-                     QObject *parent = nullptr);
+    // autoStart applies the start-at-log-on switch.
+    ConfigSetManager(MQuickView *view, LanguageManager *languageManager, std::shared_ptr<AutoStart> autoStart,
+                     const Platform &platform = Platform(), QObject *parent = nullptr);
     ~ConfigSetManager() override;
 
     bool startUpAuto() const;
@@ -309,7 +308,7 @@ private:
     QPointer<MQuickView> m_view;
     QPointer<LanguageManager> m_languageManager;
     Platform m_platform;
-    std::unique_ptr<AutoStart> m_ownAutoStart;
+    std::shared_ptr<AutoStart> m_autoStart;
 
     QString m_contractText;
     QString m_redUrl;

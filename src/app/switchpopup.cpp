@@ -35,8 +35,10 @@ QString trView(const char *text)
 }
 } // namespace
 
-SwitchPopup::SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager)
-    : QObject(view), m_view(view), m_themeManager(themeManager), m_engine(new QQmlEngine)
+SwitchPopup::SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager,
+                         std::shared_ptr<FullScreenProbe> fullScreen)
+    : QObject(view), m_view(view), m_themeManager(themeManager), m_fullScreen(std::move(fullScreen)),
+      m_engine(new QQmlEngine)
 {
     m_engine->addImportPath(QStringLiteral("qrc:/qt5"));
     QQmlContext *root = m_engine->rootContext();
@@ -139,7 +141,7 @@ void SwitchPopup::popupTexts(int kind, const QVariantMap &map, QString *deviceNa
 
 void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
 {
-    if (FullScreenProbe::instance()->isForegroundFullScreen()) {
+    if (m_fullScreen->isForegroundFullScreen()) {
         qCDebug(lcApp) << "Fullscreen application detected, skipping popup";
         return;
     }

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <memory>
+
+class FullScreenProbe;
 class LanguageManager;
 class QQmlComponent;
 class QQmlEngine;
@@ -26,7 +29,9 @@ public:
 
     static constexpr int kShowMs = 3000;
 
-    SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager);
+    // fullScreen tells when the foreground application covers the screen.
+    SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager,
+                std::shared_ptr<FullScreenProbe> fullScreen);
     ~SwitchPopup() override;
 
     void setTrayIcon(SystemTrayIcon *tray) { m_tray = tray; }
@@ -54,6 +59,7 @@ private:
 
     ViewHandler *m_view;
     ThemeManager *m_themeManager;
+    std::shared_ptr<FullScreenProbe> m_fullScreen;
     QPointer<SystemTrayIcon> m_tray;
     bool m_popWindow = true;
     bool m_orvanePopup = false;

@@ -1,14 +1,14 @@
 #include "app/thememanager.h"
 
 #include "core/applog.h"
-#include "platform/os/systemthemesource.h"
 
 #include <QDebug>
 
 const QString ThemeManager::LightTheme = QStringLiteral("LightTheme.qml");
 const QString ThemeManager::DarkTheme = QStringLiteral("DarkTheme.qml");
 
-ThemeManager::ThemeManager(QObject *parent) : QObject(parent), m_source(SystemThemeSource::create(this))
+ThemeManager::ThemeManager(const SystemThemeSource::Factory &source, QObject *parent)
+    : QObject(parent), m_source(source(this))
 {
     // The source may report from another thread; the change is handled on this object's thread.
     connect(

@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/os/systemthemesource.h"
+
 #include <QObject>
 #include <QString>
 
 #include <atomic>
-
-class SystemThemeSource;
 
 // Which theme document the QML scenes load ("LightTheme.qml" or "DarkTheme.qml"), and, while the
 // user follows the system, the desktop's dark preference.
@@ -14,7 +14,8 @@ class ThemeManager : public QObject
     Q_PROPERTY(QString currentTheme READ currentTheme WRITE setCurrentTheme NOTIFY currentThemeChanged)
     Q_PROPERTY(int themeFlag READ themeFlag WRITE setThemeFlag NOTIFY themeFlagChanged)
 public:
-    explicit ThemeManager(QObject *parent = nullptr);
+    // source makes the system theme source this manager owns.
+    explicit ThemeManager(const SystemThemeSource::Factory &source, QObject *parent = nullptr);
     ~ThemeManager() override;
 
     QString currentTheme() const { return m_currentTheme; }

@@ -71,7 +71,7 @@ void assign(ViewHandler *owner, QString &member, const QString &value, void (Vie
 }
 } // namespace
 
-ViewHandler::ViewHandler(QWindow *parent)
+ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
     : MApplicationQuickView(mainRadius, mainShadowWeight, parent),
       m_baseSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight()),
       m_currentSize(m_baseSize)
@@ -103,13 +103,13 @@ ViewHandler::ViewHandler(QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
-    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager);
+    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager, services);
     connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
             &DeviceListManager::scaleFactorChanged);
 
-    m_configSetManager = new ConfigSetManager(this, m_languageManager);
+    m_configSetManager = new ConfigSetManager(this, m_languageManager, services.autoStart);
 
-    m_themeManager = new ThemeManager(this);
+    m_themeManager = new ThemeManager(services.systemTheme, this);
 
     m_systemTrayIcon = new SystemTrayIcon(this, m_deviceListManager);
     m_systemTrayIcon->setConfigEngine(m_configEngine);
@@ -145,7 +145,7 @@ ViewHandler::ViewHandler(QWindow *parent)
     connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
     m_trayWatch->start();
 
-    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager);
+    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager, services.fullScreenProbe);
     m_switchPopup->setTrayIcon(m_systemTrayIcon);
     connect(m_configEngine, &ConfigEngine::configChanged, m_switchPopup, &SwitchPopup::onConfigChanged);
     connect(m_deviceListManager, &DeviceListManager::emitConfigChange, m_switchPopup,

@@ -3,6 +3,7 @@
 #include "app/systemtrayicon.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
+#include "platform/os/platformservices.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -46,7 +47,8 @@ class ViewHandler : public MApplicationQuickView
         QString popupTextThree READ popupTextThree WRITE setPopupTextThree NOTIFY popupTextThreeChanged)
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
 public:
-    explicit ViewHandler(QWindow *parent = nullptr);
+    // services: what the managers built here ask of the operating system.
+    explicit ViewHandler(const PlatformServices &services, QWindow *parent = nullptr);
     ~ViewHandler() override;
 
     int skinMode() const { return m_skinMode; }

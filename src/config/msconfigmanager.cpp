@@ -1,5 +1,6 @@
 #include "config/msconfigmanager.h"
 #include "config/msconfigcurrent.h"
+#include "core/devicereply.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -229,7 +230,7 @@ void addExportSections(QJsonObject &p, const QVariantMap &data)
         p.insert(QStringLiteral("dpi"), dpiRecord(dpi));
 
     const QVariantMap parameter = data.value(QStringLiteral("parameter")).toMap();
-    if (parameter.value(QStringLiteral("code")).toString() == QLatin1String("1")) {
+    if (DeviceReply::ok(parameter, DeviceReply::Success::CodeOne)) {
         const QVariantMap values = parameter.value(QStringLiteral("DataMap")).toMap();
         for (const auto &k : parameterKeys())
             p.insert(key(k.second), values.value(key(k.first)).toInt());
@@ -237,7 +238,7 @@ void addExportSections(QJsonObject &p, const QVariantMap &data)
     }
 
     const QVariantMap keys = data.value(QStringLiteral("key")).toMap();
-    if (keys.value(QStringLiteral("code")).toInt() != 0) {
+    if (DeviceReply::ok(keys, DeviceReply::Success::CodeNonZero)) {
         QJsonArray records;
         for (const QVariant &item : keys.value(QStringLiteral("DataList")).toList())
             records.append(keyRecord(item.toMap()));

@@ -43,14 +43,14 @@ QString fromLocal8Bit(const QByteArray &bytes)
 
 } // namespace
 
-AudioDriverInstaller::AudioDriverInstaller(AudioDriverPlatform *platform, QObject *parent)
-    : QObject(parent), m_platform(platform)
+AudioDriverInstaller::AudioDriverInstaller(std::shared_ptr<AudioDriverPlatform> platform, QObject *parent)
+    : QObject(parent), m_platform(std::move(platform))
 {
 }
 
 AudioDriverPlatform *AudioDriverInstaller::platform() const
 {
-    return m_platform ? m_platform : AudioDriverPlatform::instance();
+    return m_platform.get();
 }
 
 void AudioDriverInstaller::runStep(const QString &deviceName)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class AudioDriverPlatform;
 
 // The headset driver step of the device-list rebuild. The ZW5 needs a kernel audio driver
@@ -20,7 +22,7 @@ class AudioDriverInstaller : public QObject
     Q_OBJECT
 public:
     // platform: null for the system's own layer (not owned).
-    explicit AudioDriverInstaller(AudioDriverPlatform *platform = nullptr, QObject *parent = nullptr);
+    explicit AudioDriverInstaller(std::shared_ptr<AudioDriverPlatform> platform, QObject *parent = nullptr);
 
     // The step for one listed device; names without "ZW5" or "ZW1" (case-sensitive) do nothing.
     void runStep(const QString &deviceName);
@@ -68,7 +70,7 @@ private:
 
     AudioDriverPlatform *platform() const;
 
-    AudioDriverPlatform *m_platform;
+    std::shared_ptr<AudioDriverPlatform> m_platform;
     bool m_kernelConfirmed = false;
     bool m_apoConfirmed = false;
     bool m_kernelNew = false;

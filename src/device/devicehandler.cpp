@@ -1,5 +1,6 @@
 #include "device/devicehandler.h"
 
+#include "core/devicereply.h"
 #include "device/devicelog.h"
 #include "platform/os/devicepresence.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -19,10 +20,7 @@ namespace
 // comes; the time-out only bounds how late a change from a back end that stays silent is seen.
 constexpr int kIdleWaitMs = 2000;
 
-QString text(const QVariantMap &entry, const char *key)
-{
-    return entry.value(QLatin1String(key)).toString();
-}
+using DeviceReply::text;
 
 // Models whose entries the application does not show.
 bool isHiddenModel(const QString &shortName)

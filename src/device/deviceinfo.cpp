@@ -1,5 +1,6 @@
 #include "device/deviceinfo.h"
 
+#include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
 namespace
@@ -82,7 +83,7 @@ void DeviceInfo::onCustomChange(const QVariantMap &map)
 
 void DeviceInfo::onInternetChange(const QVariantMap &map)
 {
-    const int code = map.value(QStringLiteral("code")).toInt();
+    const int code = DeviceReply::code(map);
     const int mousePid = map.value(QStringLiteral("MousePid")).toInt();
     m_dataInfo.batteryValue = text(map, QStringLiteral("Electricity"));
     m_dataInfo.batteryStatus = map.value(QStringLiteral("BatStatus")).toInt();

@@ -4,6 +4,7 @@
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
+#include "core/devicereply.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
 #include "core/viewstate.h"
@@ -80,16 +81,15 @@ QString hexKey(int pid)
     return QString::number(pid, 16);
 }
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
+using DeviceReply::dataMap;
 
 } // namespace
 
 DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
-                                     LanguageManager *languageManager, QObject *parent)
-    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager)
+                                     LanguageManager *languageManager, const PlatformServices &services,
+                                     QObject *parent)
+    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager),
+      m_power(services.power)
 {
     DeviceDataInfo::registerMetaType();
     m_model = new DeviceModel(nullptr);
@@ -111,8 +111,8 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     m_readDataHandler = new ReadDataHandler(nullptr);
     m_readDataHandler->start();
 
-    m_deviceManager =
-        new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager, languageManager);
+    m_deviceManager = new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager,
+                                        languageManager, services.pointerSettings);
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager,
             &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this,
@@ -130,7 +130,7 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     if (view)
         view->rootContext()->setContextProperty(QStringLiteral("pairmanager"), m_pairManager.data());
 
-    m_audioDriver = new AudioDriverInstaller(nullptr, this);
+    m_audioDriver = new AudioDriverInstaller(services.audioDriver, this);
     connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
             &DeviceListManager::audioDriverNeedRestart);
 
@@ -294,7 +294,7 @@ void DeviceListManager::loadDeviceParams()
 
 void DeviceListManager::restartComputer()
 {
-    SystemPower::instance()->restartComputer();
+    m_power->restartComputer();
 }
 
 // --- Device list rebuild -------------------------------------------------------------------------
@@ -447,7 +447,7 @@ void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
     const QVariantMap carried = dev->getMousePid();
     if (dataMap(screen).value(QStringLiteral("isScreen")).toBool())
         dev->initScreen();
-    if (carried.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+    if (!DeviceReply::ok(carried, DeviceReply::Success::CodeOne))
         return;
 
     const int mousePid = dataMap(carried).value(QStringLiteral("mousePid")).toInt();
@@ -496,7 +496,7 @@ void DeviceListManager::applyLoginProfileOffset(BaseDevice *device)
         return;
     QThread::msleep(kLoginProfileSettleMs);
     const QVariantMap current = device->getCurConfig();
-    if (current.value(QStringLiteral("code")).toInt() != 1)
+    if (!DeviceReply::ok(current, DeviceReply::Success::CodeOne))
         return;
     const int id = dataMap(current).value(QStringLiteral("ConfigID")).toInt();
     if (loginSuccess() && permission() != 3)

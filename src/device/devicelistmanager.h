@@ -4,6 +4,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
+#include "platform/os/platformservices.h"
 
 #include <QList>
 #include <QObject>
@@ -38,8 +39,9 @@ class DeviceListManager : public QObject
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
     Q_PROPERTY(int adCount READ adCount WRITE setAdCount NOTIFY adCountChanged)
 public:
+    // services: the power layer for restarts, the pointer values and the headset driver platform.
     DeviceListManager(QQuickView *view, PromptManager *promptManager, LanguageManager *languageManager,
-                      QObject *parent = nullptr);
+                      const PlatformServices &services, QObject *parent = nullptr);
     ~DeviceListManager() override;
 
     DeviceModel *deviceModel() const;
@@ -131,6 +133,7 @@ private:
     QPointer<DeviceModel> m_model;
     QPointer<DevicePairManager> m_pairManager;
     AudioDriverInstaller *m_audioDriver = nullptr;
+    std::shared_ptr<SystemPower> m_power;
     QPointer<DeviceManager> m_deviceManager;
 
     QString m_currentPath;

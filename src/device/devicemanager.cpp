@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/devicereply.h"
 #include "core/languagemanager.h"
 #include "core/mqmllistmodel.h"
 #include "core/promptmanager.h"
@@ -28,15 +29,8 @@
 
 namespace
 {
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::number;
+using DeviceReply::text;
 
 // Modules that open by default for a device type; other types keep the page they have.
 int defaultPageIndex(int deviceType)
@@ -58,12 +52,13 @@ constexpr unsigned long kFailNumberSettleMs = 200;
 } // namespace
 
 DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks,
-                             PromptManager *prompt, LanguageManager *language, QObject *parent)
+                             PromptManager *prompt, LanguageManager *language,
+                             std::shared_ptr<PointerSettings> pointer, QObject *parent)
     : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
       m_language(language)
 {
     m_updateManager = new UpdateManager(this);
-    m_overviewManager = new OverviewManager(view, this);
+    m_overviewManager = new OverviewManager(view, std::move(pointer), this);
     m_stationOverviewManager = new StationOverviewManager(this);
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
@@ -166,7 +161,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
         return true;
 
     const QVariantMap reply = device->getCurConfig();
-    if (number(reply, "code") != 1) {
+    if (!DeviceReply::ok(reply, DeviceReply::Success::CodeOne)) {
         qCDebug(lcDevice) << "curConfig:" << text(reply, "msg");
         return true;
     }
@@ -190,7 +185,7 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
         return true;
     if (name.isEmpty()) {
         const QVariantMap list = device->getConfigInfo();
-        if (number(list, "code") == 0) {
+        if (!DeviceReply::ok(list, DeviceReply::Success::CodeNonZero)) {
             qCDebug(lcDevice) << "*********getConfigInfo  error*********";
             emit initFailed();
             return false;

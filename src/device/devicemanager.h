@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 class BaseDevice;
 class DeviceHandler;
 class OverviewManager;
@@ -15,6 +17,7 @@ class StationOverviewManager;
 class UpdateManager;
 class LanguageManager;
 class MQmlListModel;
+class PointerSettings;
 class PromptManager;
 class QQuickView;
 class ReadDataHandler;
@@ -44,8 +47,10 @@ class DeviceManager : public QObject
     Q_PROPERTY(bool isDeviceResponsive READ isDeviceResponsive WRITE setIsDeviceResponsive NOTIFY
                    isDeviceResponsiveChanged)
 public:
+    // pointer: the system pointer values the overview shows.
     DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks, PromptManager *prompt,
-                  LanguageManager *language, QObject *parent = nullptr);
+                  LanguageManager *language, std::shared_ptr<PointerSettings> pointer,
+                  QObject *parent = nullptr);
     ~DeviceManager() override;
 
     // The context-property names of the per-type managers, in the order they are released.

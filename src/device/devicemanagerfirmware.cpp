@@ -2,6 +2,7 @@
 #include "core/buildconstants.h"
 
 #include "core/configengine.h"
+#include "core/devicereply.h"
 #include "core/serviceurls.h"
 #include "core/updatemanager.h"
 #include "device/devicelog.h"
@@ -24,15 +25,8 @@
 namespace
 {
 
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::number;
+using DeviceReply::text;
 
 constexpr unsigned long kInternetCafeSettleMs = 300;
 
@@ -105,7 +99,7 @@ void DeviceManager::continueFirmwareCheck(BaseDevice *device, const QVariantMap 
         return;
     }
     const QVariantMap fw = m_device->getFwVersion();
-    if (number(fw, "code") != 1) {
+    if (!DeviceReply::ok(fw, DeviceReply::Success::CodeOne)) {
         qCDebug(lcDevice) << "checkUpdate getFwVersion error";
         setIsDeviceResponsive(false);
         return;
@@ -130,7 +124,7 @@ bool DeviceManager::retryGetDeviceVersion()
     }
     const QVariantMap info = m_device->getDeviceInfo();
     const QVariantMap fw = m_device->getFwVersion();
-    if (number(fw, "code") != 1) {
+    if (!DeviceReply::ok(fw, DeviceReply::Success::CodeOne)) {
         qCDebug(lcDevice) << "getFwVersion error";
         emit communicationFailure();
         return false;
@@ -140,7 +134,7 @@ bool DeviceManager::retryGetDeviceVersion()
 
     if (text(info, "ConnectType") == QLatin1String("wireless")) {
         const QVariantMap dongle = m_device->getDgFWVersion();
-        if (number(dongle, "code") != 1) {
+        if (!DeviceReply::ok(dongle, DeviceReply::Success::CodeOne)) {
             qCDebug(lcDevice) << "getDgFWVersion error";
             emit communicationFailure();
             return false;

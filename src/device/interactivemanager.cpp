@@ -1,6 +1,7 @@
 #include "device/interactivemanager.h"
 
 #include "core/buildconstants.h"
+#include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ bool hasScreen(BaseDevice *device)
     if (!device)
         return false;
     const QVariantMap reply = device->getScreenInfo();
-    if (reply.value(QStringLiteral("code")).toInt() == 0)
+    if (!DeviceReply::ok(reply, DeviceReply::Success::CodeNonZero))
         return false;
     return reply.value(QStringLiteral("DataMap")).toMap().value(QStringLiteral("isScreen")).toBool();
 }

@@ -2,6 +2,7 @@
 
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/devicereply.h"
 #include "core/namemapping.h"
 #include "core/setifchanged.h"
 #include "core/viewstate.h"
@@ -18,25 +19,10 @@
 namespace
 {
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
-
-QVariantList dataList(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataList")).toList();
-}
-
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::dataList;
+using DeviceReply::dataMap;
+using DeviceReply::number;
+using DeviceReply::text;
 
 // A text read from the device, the settings or a profile, looked up as a source text.
 QString trText(const QString &source)
@@ -118,8 +104,8 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 }
 } // namespace OverviewProfile
 
-OverviewManager::OverviewManager(QQuickView *view, QObject *parent)
-    : QObject(parent), m_view(view), m_basicModel(new OverviewModel(this)),
+OverviewManager::OverviewManager(QQuickView *view, std::shared_ptr<PointerSettings> pointer, QObject *parent)
+    : QObject(parent), m_view(view), m_pointer(std::move(pointer)), m_basicModel(new OverviewModel(this)),
       m_underSwitchLightModel(new OverviewModel(this)), m_sideLightModel(new OverviewModel(this)),
       m_decorativeLightModel(new OverviewModel(this)), m_chargingLightModel(new OverviewModel(this)),
       m_remapModel(new OverviewModel(this)), m_oledSettingsModel(new OverviewModel(this)),
@@ -184,7 +170,7 @@ void OverviewManager::setDevice(BaseDevice *device)
 
 bool OverviewManager::succeeded(const QVariantMap &reply, const char *logLine)
 {
-    if (number(reply, "code") != 0)
+    if (DeviceReply::ok(reply, DeviceReply::Success::CodeNonZero))
         return true;
     if (logLine)
         qCDebug(lcDevice).noquote() << logLine;
@@ -429,7 +415,7 @@ void OverviewManager::fillParameterModel()
 {
     if (!m_device || m_deviceType != 1)
         return;
-    PointerSettings *pointer = PointerSettings::instance();
+    PointerSettings *pointer = m_pointer.get();
     const int pointerSpeed = pointer->pointerSpeed();
     const int lines = pointer->wheelScrollLines();
     const QString scroll =

@@ -10,9 +10,12 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class BaseDevice;
 class QQuickView;
 class NameMapping;
+class PointerSettings;
 
 namespace OverviewProfile
 {
@@ -47,7 +50,8 @@ class OverviewManager : public QObject
                    NOTIFY softwareSettingsModelChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
 public:
-    OverviewManager(QQuickView *view, QObject *parent = nullptr);
+    // pointer: the system pointer values the mouse parameters show.
+    OverviewManager(QQuickView *view, std::shared_ptr<PointerSettings> pointer, QObject *parent = nullptr);
     ~OverviewManager() override;
 
     // Rebuilds every section for device; null leaves them empty.
@@ -118,6 +122,7 @@ private:
     bool addRemapRow(const QString &keyName, int ownCode, const QVariantMap &entry);
 
     QPointer<QQuickView> m_view;
+    std::shared_ptr<PointerSettings> m_pointer;
     QPointer<OverviewModel> m_basicModel;
     OverviewModel *m_underSwitchLightModel;
     OverviewModel *m_sideLightModel;

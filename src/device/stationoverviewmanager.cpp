@@ -1,5 +1,6 @@
 #include "device/stationoverviewmanager.h"
 
+#include "core/devicereply.h"
 #include "core/setifchanged.h"
 #include "device/devicelog.h"
 #include "device/overviewmanager.h"
@@ -10,20 +11,9 @@
 namespace
 {
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
-
-QString text(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toString();
-}
-
-int number(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
+using DeviceReply::dataMap;
+using DeviceReply::number;
+using DeviceReply::text;
 
 QString trText(const QString &source)
 {
@@ -45,7 +35,7 @@ bool isPlusHub(const QString &name)
 // station's real state ("Lighting OFF"). The row says the read failed instead, and the log why.
 bool answered(const QVariantMap &reply, const char *where, const char *read)
 {
-    if (number(reply, "code") != 0)
+    if (DeviceReply::ok(reply, DeviceReply::Success::CodeNonZero))
         return true;
     qCInfo(lcDevice).noquote() << QStringLiteral("StationOverviewManager::%1() %2 failed: %3")
                                       .arg(QLatin1String(where), QLatin1String(read), text(reply, "msg"));
@@ -83,7 +73,7 @@ void StationOverviewManager::setDevice(BaseDevice *device)
         return;
     fillLightStripModel();
 
-    if (number(screenInfo, "code") == 0) {
+    if (!DeviceReply::ok(screenInfo, DeviceReply::Success::CodeNonZero)) {
         fillScreenModel();
     } else if (dataMap(screenInfo).value(QStringLiteral("isScreen")).toBool()) {
         setHasNameplate(false);

@@ -1,6 +1,7 @@
 // The readers that do more than pass one device reply on.
 #include "tasks/readdatahandler.h"
 
+#include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/taskslog.h"
 
@@ -32,8 +33,8 @@ void ReadDataHandler::readMacros(const QVariantMap &request)
     for (int k = 1; k <= ids.size(); ++k) {
         const QVariantMap reply = m_runDevice->getMacro(ids.at(k - 1).toInt());
         // Only an explicit failure code counts; a reply without "code" is taken as read.
-        if (reply.value(key("code")).toString() == QLatin1String("0")) {
-            emit emitGetMacros({{key("code"), 0}});
+        if (!DeviceReply::ok(reply, DeviceReply::Success::NotExplicitZero)) {
+            emit emitGetMacros(DeviceReply::failure());
             emit readDataError(tr("Failed to read macros"));
             return;
         }
@@ -43,7 +44,7 @@ void ReadDataHandler::readMacros(const QVariantMap &request)
     emit readProgressChanged(100, QString());
     if (!isAnswerable(request))
         return;
-    emit emitGetMacros({{key("code"), 1}, {key("DataList"), replies}});
+    emit emitGetMacros(DeviceReply::successWithList(replies));
 }
 
 void ReadDataHandler::readDgCurLightModel(const QVariantMap &request)

@@ -1,6 +1,7 @@
 // The export task lists: every supported setting of a keyboard or mouse, one device read each.
 #include "platform/tolvodevice/basedevice.h"
 
+#include "core/devicereply.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "tasks/taskslog.h"
@@ -176,7 +177,7 @@ QVariantMap readMouseReturnRate(BaseDevice &device, const SupportMap &support)
 {
     logLine(QStringLiteral("Reading return rate..."));
     const QVariantMap reply = device.getReturnRate();
-    if (reply.value(QStringLiteral("code")).toString() != QLatin1String("1"))
+    if (!DeviceReply::ok(reply, DeviceReply::Success::CodeOne))
         return {};
     const int rates = support.list(QStringLiteral("reportList")).size();
     logLine(QStringLiteral("supportMap.value(reportList).toList().count(): %1").arg(rates));

@@ -1,6 +1,7 @@
 // The readers that assemble an information block from several device reads.
 #include "tasks/readdatahandler.h"
 
+#include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
 namespace
@@ -11,15 +12,13 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// The library's getters answer "code" 1 on success.
 bool succeeded(const QVariantMap &reply)
 {
-    return reply.value(key("code")).toInt() == 1;
+    return DeviceReply::ok(reply, DeviceReply::Success::CodeOne);
 }
 
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(key("DataMap")).toMap();
-}
+using DeviceReply::dataMap;
 
 // One version reply as texts; all empty when the read failed.
 struct Version {

@@ -1,5 +1,6 @@
 #include "tasks/taskinitializer.h"
 
+#include "core/devicereply.h"
 #include "tasks/taskslog.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ TaskInitializer::Outcome TaskInitializer::runRead(ReadTask &task)
     }
     emit readTaskStarted(completed() + 1, total(), task.description);
     QVariantMap result = task.read();
-    if (result.value(QStringLiteral("code")).toString() == QLatin1String("0")) {
+    if (!DeviceReply::ok(result, DeviceReply::Success::NotExplicitZero)) {
         emit readTaskError(result.value(QStringLiteral("msg")).toString());
         clear();
         return Outcome::Failed;

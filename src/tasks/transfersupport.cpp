@@ -2,6 +2,7 @@
 
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
+#include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/taskslog.h"
 
@@ -27,7 +28,7 @@ SupportMap readSupportMap(BaseDevice &device)
 
 bool failed(const QVariantMap &reply)
 {
-    return reply.value(QStringLiteral("code")).toString() == QLatin1String("0");
+    return !DeviceReply::ok(reply, DeviceReply::Success::NotExplicitZero);
 }
 
 bool readProfile(const QString &deviceName, QJsonObject *profile, QString *error)

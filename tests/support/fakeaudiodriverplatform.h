@@ -12,7 +12,7 @@ namespace orvane::test
 
 // A Windows of the test's making for the headset driver step: folders (real temporary ones), a
 // registry held in maps, and programs that never run. A started program is a QProcess that never
-// started; finish() makes it report the way the real one would. Installed while it lives.
+// started; finish() makes it report the way the real one would. Handed in through PlatformServices.
 class FakeAudioDriverPlatform : public AudioDriverPlatform
 {
 public:
@@ -23,8 +23,7 @@ public:
         QPointer<QProcess> process;
     };
 
-    FakeAudioDriverPlatform() { AudioDriverPlatform::setInstance(this); }
-    ~FakeAudioDriverPlatform() override { AudioDriverPlatform::setInstance(nullptr); }
+    FakeAudioDriverPlatform() = default;
     FakeAudioDriverPlatform(const FakeAudioDriverPlatform &) = delete;
     FakeAudioDriverPlatform &operator=(const FakeAudioDriverPlatform &) = delete;
 

@@ -4,12 +4,11 @@
 namespace orvane::test
 {
 
-// Answers what the test says and counts the questions; installed while it lives.
+// Answers what the test says and counts the questions; handed in through PlatformServices.
 class FakeFullScreenProbe : public FullScreenProbe
 {
 public:
-    FakeFullScreenProbe() { FullScreenProbe::setInstance(this); }
-    ~FakeFullScreenProbe() override { FullScreenProbe::setInstance(nullptr); }
+    FakeFullScreenProbe() = default;
     FakeFullScreenProbe(const FakeFullScreenProbe &) = delete;
     FakeFullScreenProbe &operator=(const FakeFullScreenProbe &) = delete;
 

@@ -4,12 +4,11 @@
 namespace orvane::test
 {
 
-// Pointer values held in memory; installed while it lives.
+// Pointer values held in memory; handed in through PlatformServices.
 class FakePointerSettings : public PointerSettings
 {
 public:
-    FakePointerSettings() { PointerSettings::setInstance(this); }
-    ~FakePointerSettings() override { PointerSettings::setInstance(nullptr); }
+    FakePointerSettings() = default;
     FakePointerSettings(const FakePointerSettings &) = delete;
     FakePointerSettings &operator=(const FakePointerSettings &) = delete;
 

@@ -4,12 +4,11 @@
 namespace orvane::test
 {
 
-// Counts restart requests instead of passing them on; installed while it lives.
+// Counts restart requests instead of passing them on; handed in through PlatformServices.
 class FakeSystemPower : public SystemPower
 {
 public:
-    FakeSystemPower() { SystemPower::setInstance(this); }
-    ~FakeSystemPower() override { SystemPower::setInstance(nullptr); }
+    FakeSystemPower() = default;
     FakeSystemPower(const FakeSystemPower &) = delete;
     FakeSystemPower &operator=(const FakeSystemPower &) = delete;
 

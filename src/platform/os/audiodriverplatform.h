@@ -65,9 +65,4 @@ public:
     // did not start, its error() and errorString() say why.
     virtual QProcess *startHidden(const QString &program, const QStringList &arguments, bool newConsole,
                                   QObject *parent, bool *started) = 0;
-
-    // The layer of this system, or the one installed with setInstance().
-    static AudioDriverPlatform *instance();
-    // Not owned; null restores the system's own layer.
-    static void setInstance(AudioDriverPlatform *platform);
 };

@@ -1,6 +1,5 @@
 #include "platform/os/audiodriverplatformnull.h"
 
-#include <QAtomicPointer>
 #include <QCoreApplication>
 
 QString AudioDriverPlatformNull::applicationFolder() const
@@ -21,22 +20,4 @@ QProcess *AudioDriverPlatformNull::startHidden(const QString &, const QStringLis
 {
     *started = false;
     return nullptr;
-}
-
-namespace
-{
-QAtomicPointer<AudioDriverPlatform> g_installed;
-} // namespace
-
-AudioDriverPlatform *AudioDriverPlatform::instance()
-{
-    if (AudioDriverPlatform *installed = g_installed.loadAcquire())
-        return installed;
-    static AudioDriverPlatformNull system;
-    return &system;
-}
-
-void AudioDriverPlatform::setInstance(AudioDriverPlatform *platform)
-{
-    g_installed.storeRelease(platform);
 }

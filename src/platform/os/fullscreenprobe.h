@@ -9,9 +9,4 @@ public:
 
     // False when there is no foreground window, it has gone, or nothing can be asked.
     virtual bool isForegroundFullScreen() = 0;
-
-    // The probe of this system, or the one installed with setInstance().
-    static FullScreenProbe *instance();
-    // Not owned; null restores the system's own probe.
-    static void setInstance(FullScreenProbe *probe);
 };

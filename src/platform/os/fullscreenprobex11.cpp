@@ -1,7 +1,5 @@
 #include "platform/os/fullscreenprobex11.h"
 
-#include <QAtomicPointer>
-
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -36,22 +34,4 @@ bool FullScreenProbeX11::isForegroundFullScreen()
     }
     xcb_disconnect(connection);
     return fullScreen;
-}
-
-namespace
-{
-QAtomicPointer<FullScreenProbe> g_installed;
-} // namespace
-
-FullScreenProbe *FullScreenProbe::instance()
-{
-    if (FullScreenProbe *installed = g_installed.loadAcquire())
-        return installed;
-    static FullScreenProbeX11 system;
-    return &system;
-}
-
-void FullScreenProbe::setInstance(FullScreenProbe *probe)
-{
-    g_installed.storeRelease(probe);
 }

@@ -14,9 +14,4 @@ public:
     // False when the value could not be stored.
     virtual bool setPointerSpeed(int speed) = 0;
     virtual bool setWheelScrollLines(int lines) = 0;
-
-    // The layer of this system, or the one installed with setInstance().
-    static PointerSettings *instance();
-    // Not owned; null restores the system's own layer.
-    static void setInstance(PointerSettings *settings);
 };

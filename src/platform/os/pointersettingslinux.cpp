@@ -3,7 +3,6 @@
 #include "platform/os/atomicfile.h"
 #include "platform/os/oslog.h"
 
-#include <QAtomicPointer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -81,22 +80,4 @@ bool PointerSettingsLinux::write(const char *key, int value)
         return false;
     }
     return true;
-}
-
-namespace
-{
-QAtomicPointer<PointerSettings> g_installed;
-} // namespace
-
-PointerSettings *PointerSettings::instance()
-{
-    if (PointerSettings *installed = g_installed.loadAcquire())
-        return installed;
-    static PointerSettingsLinux system;
-    return &system;
-}
-
-void PointerSettings::setInstance(PointerSettings *settings)
-{
-    g_installed.storeRelease(settings);
 }

@@ -18,11 +18,6 @@ public:
     virtual bool startWatching() = 0;
     virtual void stopWatching() = 0;
 
-    // The source for this platform, or the one a test installed with setFactory().
-    static SystemThemeSource *create(QObject *parent);
-    // An empty factory restores the platform's own source.
-    static void setFactory(Factory factory);
-
 signals:
     // May be emitted from any thread; receivers on the GUI thread connect queued.
     void changed();

@@ -20,7 +20,8 @@ struct ConfigSetFixture {
     MQuickView view{0, 0};
     ConfigEngine engine;
     std::unique_ptr<LanguageManager> language;
-    FakeAutoStart fakeAutoStart;
+    std::shared_ptr<FakeAutoStart> fakeAutoStartPointer = std::make_shared<FakeAutoStart>();
+    FakeAutoStart &fakeAutoStart = *fakeAutoStartPointer;
     int notificationsEnabled = 0;
     QStringList restarts;
     QStringList informations;
@@ -47,10 +48,9 @@ struct ConfigSetFixture {
         language = std::make_unique<LanguageManager>(&view, &engine);
     }
 
-    ConfigSetManager::Platform platform(AutoStart *autoStart = nullptr)
+    ConfigSetManager::Platform platform()
     {
         ConfigSetManager::Platform p;
-        p.autoStart = autoStart ? autoStart : &fakeAutoStart;
         p.enableNotifications = [this] { ++notificationsEnabled; };
         p.restart = [this](const QString &program) { restarts << program; };
         p.information = [this](const QString &title, const QString &text) {
@@ -59,9 +59,10 @@ struct ConfigSetFixture {
         return p;
     }
 
-    ConfigSetManager &start(AutoStart *autoStart = nullptr)
+    ConfigSetManager &start(std::shared_ptr<AutoStart> autoStart = nullptr)
     {
-        manager = std::make_unique<ConfigSetManager>(&view, language.get(), platform(autoStart));
+        manager = std::make_unique<ConfigSetManager>(
+            &view, language.get(), autoStart ? autoStart : fakeAutoStartPointer, platform());
         return *manager;
     }
 

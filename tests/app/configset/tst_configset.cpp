@@ -227,10 +227,10 @@ private slots:
     void startUpAutoWritesAndRemovesEntry()
     {
         ConfigSetFixture f;
-        XdgAutoStart xdg("Orvane Audio", "/opt/Orvane/orvane");
-        ConfigSetManager &m = f.start(&xdg);
+        auto xdg = std::make_shared<XdgAutoStart>("Orvane Audio", "/opt/Orvane/orvane");
+        ConfigSetManager &m = f.start(xdg);
         const QString entry = orvane::test::testHome() + "/.config/autostart/orvane.desktop";
-        QCOMPARE(xdg.entryPath(), entry);
+        QCOMPARE(xdg->entryPath(), entry);
         QSignalSpy notified(&m, &ConfigSetManager::isStartUpAuto);
 
         m.setStartUpAuto(true);

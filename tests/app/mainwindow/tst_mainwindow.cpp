@@ -9,6 +9,7 @@
 #include "device/pointercenter.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
+#include "testservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,12 @@ class TestMainWindow : public QObject
     std::unique_ptr<ViewHandler> windowWith(const QJsonObject &stored)
     {
         writeSettings(stored);
-        return std::make_unique<ViewHandler>();
+        PlatformServices services = orvane::test::systemServices();
+        services.systemTheme = [this](QObject *parent) {
+            m_fake = new FakeSystemThemeSource(m_systemDark, parent);
+            return m_fake;
+        };
+        return std::make_unique<ViewHandler>(services);
     }
 
     static float fitted(const ViewHandler &view, float zoom)
@@ -71,15 +77,7 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_systemDark = false;
-        SystemThemeSource::setFactory([this](QObject *parent) {
-            m_fake = new FakeSystemThemeSource(m_systemDark, parent);
-            return m_fake;
-        });
-    }
-    void cleanup() { SystemThemeSource::setFactory({}); }
+    void init() { m_systemDark = false; }
 
     void publishesTheSharedServices()
     {

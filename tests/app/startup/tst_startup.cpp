@@ -1,6 +1,7 @@
 #include "app/viewhandler.h"
 #include "core/configengine.h"
 #include "testhome.h"
+#include "testservices.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,7 +52,7 @@ private slots:
 
 void TestStartup::mainWindowIdentity()
 {
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     QCOMPARE(view.title(), QStringLiteral("Orvane Audio"));
     QVERIFY(view.flags() & Qt::FramelessWindowHint);
     QCOMPARE(view.baseSize(), QSize(1446, 906));
@@ -87,7 +88,7 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
     QFETCH(float, requested);
     QFETCH(float, scale);
     QFETCH(QSize, size);
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     QVERIFY(view.screen());
     QCOMPARE(view.screen()->size(), QSize(800, 600));
     QSignalSpy factor(&view, &ViewHandler::scaleFactorChanged);
@@ -105,7 +106,7 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
 
 void TestStartup::firstScalingCentresTheWindow()
 {
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     view.setPosition(5, 7);
     view.applyStoredWindowSettings();
     view.setScale(0.5f);
@@ -118,7 +119,7 @@ void TestStartup::firstScalingCentresTheWindow()
 
 void TestStartup::movingKeepsTheSize()
 {
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     view.setScale(0.5f);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -130,7 +131,7 @@ void TestStartup::movingKeepsTheSize()
 
 void TestStartup::productNamesReachQml()
 {
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     QQmlComponent component(view.engine());
     component.setData("import QtQml 2.15\nQtObject { property string shown: window.getProductName('Q60-M') }",
                       QUrl());
@@ -192,7 +193,7 @@ void TestStartup::secondStartHandsOver()
 
 void TestStartup::closeEndsTheEventLoop()
 {
-    ViewHandler view;
+    ViewHandler view(orvane::test::systemServices());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QEventLoop loop;

@@ -7,6 +7,7 @@
 #include "fakefullscreenprobe.h"
 #include "privatexserver.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 #include "xwindows.h"
 
@@ -61,14 +62,16 @@ private:
     QQuickWindow *showAndWait(int kind, const QVariantMap &map);
 
     std::unique_ptr<ViewHandler> m_view;
-    std::unique_ptr<FakeFullScreenProbe> m_probe;
+    std::shared_ptr<FakeFullScreenProbe> m_probe;
 };
 
 void TestSwitchPopup::initTestCase()
 {
     QVERIFY(startVirtualDevices(scenarioPath("receiver.json")));
-    m_probe = std::make_unique<FakeFullScreenProbe>();
-    m_view = std::make_unique<ViewHandler>();
+    m_probe = std::make_shared<FakeFullScreenProbe>();
+    PlatformServices services = systemServices();
+    services.fullScreenProbe = m_probe;
+    m_view = std::make_unique<ViewHandler>(services);
     m_view->setUserScale(1.0f);
     m_view->setIsUserControlScale(true);
     QTRY_VERIFY(m_view->switchPopup()->isComponentReady());

@@ -92,22 +92,22 @@ class TestTheme : public QObject
     std::unique_ptr<ThemeManager> followingSystem(bool dark)
     {
         m_startDark = dark;
-        auto tm = std::make_unique<ThemeManager>();
+        auto tm = std::make_unique<ThemeManager>(fakeSource());
         tm->setCurrentTheme(tm->themeFileForSkinMode(2));
         tm->watchSystemTheme();
         return tm;
     }
 
-private slots:
-    void init()
+    SystemThemeSource::Factory fakeSource()
     {
-        m_startDark = false;
-        SystemThemeSource::setFactory([this](QObject *parent) {
+        return [this](QObject *parent) {
             m_fake = new FakeSystemThemeSource(m_startDark, parent);
             return m_fake;
-        });
+        };
     }
-    void cleanup() { SystemThemeSource::setFactory({}); }
+
+private slots:
+    void init() { m_startDark = false; }
 
     void skinModeSelectsTheme_data()
     {
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, systemDark);
         QFETCH(QString, expected);
         m_startDark = systemDark;
-        ThemeManager tm;
+        ThemeManager tm(fakeSource());
         QCOMPARE(tm.themeFileForSkinMode(mode), expected);
     }
 
@@ -179,7 +179,7 @@ private slots:
 
     void watchThatCannotStartFollowsNothing()
     {
-        ThemeManager tm;
+        ThemeManager tm(fakeSource());
         m_fake->setCanWatch(false);
         tm.watchSystemTheme();
         QVERIFY(!tm.isWatchingSystemTheme());
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(int, flag);
         QFETCH(int, flagSignals);
-        ThemeManager tm;
+        ThemeManager tm(fakeSource());
         tm.setCurrentTheme(before);
         QSignalSpy current(&tm, &ThemeManager::currentThemeChanged);
         QSignalSpy named(&tm, &ThemeManager::themeChanged);

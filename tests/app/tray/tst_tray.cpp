@@ -7,6 +7,7 @@
 #include "device/devicemodel.h"
 #include "privatexserver.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 #include "xwindows.h"
 
@@ -95,7 +96,7 @@ void TestTray::initTestCase()
 
 void TestTray::init()
 {
-    m_view = std::make_unique<ViewHandler>();
+    m_view = std::make_unique<ViewHandler>(systemServices());
     // A tray menu is clicked on a desktop with a tray host.
     m_view->setTrayHostProbe([] { return true; });
     QTRY_COMPARE(devices()->count(), 2);

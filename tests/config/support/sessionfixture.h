@@ -5,6 +5,7 @@
 #include "device/devicemanager.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "testservices.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,7 +32,8 @@ struct SessionFixture {
             }))
             return false;
         tasks.start();
-        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr);
+        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr,
+                                                  orvane::test::systemServices().pointerSettings);
         VirtualDevices::clearJournal();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "device/devicelistmanager.h"
 #include "fakeaudiodriverplatform.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QDate>
@@ -93,7 +94,8 @@ struct Machine {
 
     QTemporaryDir app;
     QTemporaryDir windows;
-    FakeAudioDriverPlatform fake;
+    std::shared_ptr<FakeAudioDriverPlatform> platform = std::make_shared<FakeAudioDriverPlatform>();
+    FakeAudioDriverPlatform &fake = *platform;
 };
 
 } // namespace
@@ -171,7 +173,7 @@ void TestAudioDriver::apoSearch()
     m.fake.registry.insert(kApoRoot + "\\OTHER", {{"HardwareID", "SWD\\PID_0001"}});
     if (hardwareId.isValid())
         m.fake.registry.insert(kApoRoot + key, {{"HardwareID", hardwareId}});
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     QTEST(installer.findApoHardwareId(kApoRoot), "found");
 }
 
@@ -261,7 +263,7 @@ void TestAudioDriver::zw1Step()
         m.fake.machine.insert("64:" + kUninstall, {{"DisplayVersion", installed}});
     m.fake.hiddenAnswer.exitCode = uninstallerExit;
 
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     installer.runStep(name);
 
     QStringList actions;
@@ -295,7 +297,7 @@ void TestAudioDriver::pnputilExit()
     QFETCH(QProcess::ExitStatus, status);
     Machine m;
     m.apoPresent();
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     QSignalSpy restart(&installer, &AudioDriverInstaller::audioDriverNeedRestart);
 
     installer.runStep("ZW5");
@@ -319,7 +321,7 @@ void TestAudioDriver::installUnderWayStartsNoOther()
     Machine m;
     m.apoPresent();
     QVERIFY(touch(m.app.filePath("default/AudioDriver/ZW1/ZW1-1.2.0.exe")));
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
 
     installer.runStep("ZW5");
     installer.runStep("ZW1");
@@ -342,7 +344,7 @@ void TestAudioDriver::restartOncePerCompletedPair()
 {
     Machine m;
     m.apoInstallerPresent();
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     QSignalSpy restart(&installer, &AudioDriverInstaller::audioDriverNeedRestart);
 
     installer.runStep("ZW5");
@@ -381,7 +383,7 @@ void TestAudioDriver::soundPackageInstallerAsksForRestart()
     QFETCH(int, exitCode);
     Machine m;
     QVERIFY(touch(m.app.filePath("default/AudioDriver/ZW1/ZW1-1.2.0.exe")));
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     QSignalSpy restart(&installer, &AudioDriverInstaller::audioDriverNeedRestart);
     installer.runStep("ZW1");
     QCOMPARE(m.fake.starts.size(), 1);
@@ -395,7 +397,7 @@ void TestAudioDriver::unsupportedPlatformOnlyLogsOnce()
     Machine m;
     m.fake.supported = false;
     m.apoInstallerPresent();
-    AudioDriverInstaller installer;
+    AudioDriverInstaller installer(m.platform);
     QSignalSpy restart(&installer, &AudioDriverInstaller::audioDriverNeedRestart);
     for (int i = 0; i < 3; ++i) {
         installer.runStep("ZW5");
@@ -419,7 +421,9 @@ void TestAudioDriver::listManagerRunsTheStepForHeadsets()
     MQuickView view(0, 0);
     ConfigEngine engine;
     view.setConfigEngine(&engine);
-    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr);
+    PlatformServices services = systemServices();
+    services.audioDriver = m.platform;
+    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr, services);
     QSignalSpy restart(manager.get(), &DeviceListManager::audioDriverNeedRestart);
 
     QTRY_COMPARE(m.fake.starts.size(), 1);

@@ -8,6 +8,7 @@
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QElapsedTimer>
@@ -95,7 +96,7 @@ public:
     // Starts the manager; true once its first rebuild is done.
     bool start()
     {
-        manager = std::make_unique<ProfiledListManager>(&view, nullptr, nullptr);
+        manager = std::make_unique<ProfiledListManager>(&view, nullptr, nullptr, services);
         listChanged = std::make_unique<QSignalSpy>(manager.get(), &DeviceListManager::deviceListChanged);
         // Every device reports its successful open through the list too; wait for those reports.
         return listChanged->wait(10000) && QTest::qWaitFor([this] { return allOpen(); }, 10000);
@@ -140,6 +141,7 @@ public:
     QTemporaryDir dir;
     QString scenarioFile;
     MQuickView view;
+    PlatformServices services = systemServices();
     ConfigEngine engine;
     std::unique_ptr<ProfiledListManager> manager;
     std::unique_ptr<QSignalSpy> listChanged;

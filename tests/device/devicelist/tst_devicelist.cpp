@@ -561,7 +561,7 @@ void TestDeviceList::automaticLogin()
 
     QElapsedTimer clock;
     clock.start();
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr);
+    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
     QCoreApplication::processEvents();
     QCOMPARE(login.logins.size(), 0); // not at once
 
@@ -578,12 +578,13 @@ void TestDeviceList::automaticLogin()
 
 void TestDeviceList::restartGoesThroughThePowerLayer()
 {
-    FakeSystemPower power;
+    auto power = std::make_shared<FakeSystemPower>();
     ListSession s;
+    s.services.power = power;
     QVERIFY(s.loadScenario(scenarioOf({})));
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr);
+    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
     s.manager->restartComputer();
-    QCOMPARE(power.restarts, 1);
+    QCOMPARE(power->restarts, 1);
 }
 
 // Five Bluetooth devices: the rebuild still settles 1000 ms on each, in order, but the window's

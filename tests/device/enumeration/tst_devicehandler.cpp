@@ -3,6 +3,7 @@
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QElapsedTimer>
@@ -408,7 +409,8 @@ void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheLis
     Running run;
     QVERIFY(run.start());
     ReadDataHandler tasks; // not started: its queue keeps what is asked
-    DeviceManager session(nullptr, run.handler.get(), &tasks, nullptr, nullptr);
+    DeviceManager session(nullptr, run.handler.get(), &tasks, nullptr, nullptr,
+                          orvane::test::systemServices().pointerSettings);
     QVERIFY(session.initDevice({{"devicePath", "sim/ms1"}, {"deviceName", "JX230"}, {"deviceType", 1}}));
     tasks.setReadMsSetInfoList();
     QCOMPARE(tasks.pendingRequests(), 1);

@@ -6,6 +6,7 @@
 #include "fakeservices.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QFile>
@@ -133,7 +134,8 @@ void TestFirmwareCheck::init()
     m_services = std::make_unique<FakeServices>();
     QVERIFY(m_services->listen());
     qputenv("ORVANE_URL_FIRMWARE", m_services->baseUrl().toLatin1());
-    m_session = std::make_unique<DeviceManager>(m_view.get(), m_handler.get(), nullptr, nullptr, nullptr);
+    m_session = std::make_unique<DeviceManager>(m_view.get(), m_handler.get(), nullptr, nullptr, nullptr,
+                                                orvane::test::systemServices().pointerSettings);
 }
 
 void TestFirmwareCheck::cleanup()
@@ -419,7 +421,8 @@ void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
     }));
     ReadDataHandler tasks;
     tasks.start();
-    DeviceManager session(m_view.get(), &handler, &tasks, nullptr, nullptr);
+    DeviceManager session(m_view.get(), &handler, &tasks, nullptr, nullptr,
+                          orvane::test::systemServices().pointerSettings);
     QSignalSpy versions(&tasks, &ReadDataHandler::emitFwVersionChanged);
 
     session.checkForUpdate(row("kb1"));

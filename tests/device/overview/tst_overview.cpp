@@ -139,7 +139,7 @@ private:
     ConfigEngine *m_config = nullptr;
     QList<QSharedPointer<BaseDevice>> m_devices;
     OverviewManager *m_overview = nullptr;
-    FakePointerSettings *m_pointer = nullptr;
+    std::shared_ptr<FakePointerSettings> m_pointer;
 };
 
 void TestOverview::initTestCase()
@@ -183,16 +183,15 @@ void TestOverview::cleanupTestCase()
 void TestOverview::init()
 {
     QVERIFY(startVirtualDevices(m_scenario));
-    m_pointer = new FakePointerSettings;
-    m_overview = new OverviewManager(m_view, this);
+    m_pointer = std::make_shared<FakePointerSettings>();
+    m_overview = new OverviewManager(m_view, m_pointer, this);
 }
 
 void TestOverview::cleanup()
 {
     delete m_overview;
     m_overview = nullptr;
-    delete m_pointer;
-    m_pointer = nullptr;
+    m_pointer.reset();
     m_devices.clear();
 }
 
@@ -478,9 +477,9 @@ void TestOverview::parameterValues()
 
 void TestOverview::defaultPointerLayerKeepsItsOwnFile()
 {
-    delete m_pointer;
-    m_pointer = nullptr;
     QFile::remove(PointerSettingsLinux::defaultFile());
+    delete m_overview;
+    m_overview = new OverviewManager(m_view, std::make_shared<PointerSettingsLinux>(), this);
 
     overview()->setDevice(open("pjx"));
     QCOMPARE(valueOf(overview()->parameterModel(), "Pointer speed"), QString("10"));

@@ -8,6 +8,7 @@
 #include "platform/tolvodevice/virtualscenario.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
@@ -390,7 +391,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     MQuickView view(0, 0);
     ConfigEngine engine;
     view.setConfigEngine(&engine);
-    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr);
+    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr, systemServices());
     DevicePairManager *pm = manager->pairManager();
     QVERIFY(pm);
     QCOMPARE(view.rootContext()->contextProperty("pairmanager").value<QObject *>(), pm);

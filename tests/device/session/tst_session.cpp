@@ -8,6 +8,7 @@
 #include "device/sessionmanagertable.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
+#include "testservices.h"
 #include "virtualdevicetesting.h"
 
 #include <QDir>
@@ -161,7 +162,8 @@ struct Fixture {
                 return true;
             }))
             return false;
-        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr);
+        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr,
+                                                  orvane::test::systemServices().pointerSettings);
         VirtualDevices::clearJournal();
         return true;
     }

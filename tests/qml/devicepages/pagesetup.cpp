@@ -1,6 +1,7 @@
 #include "pagesetup.h"
 
 #include "device/devicemanager.h"
+#include "platform/os/pointersettingslinux.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -36,6 +37,7 @@ void PageSetup::qmlEngineAvailable(QQmlEngine *engine)
     for (const QString &name : DeviceManager::contextNames())
         context->setContextProperty(name, QVariant::fromValue<QObject *>(nullptr));
     context->setContextProperty("sessionUnderTest",
-                                new DeviceManager(nullptr, nullptr, nullptr, nullptr, nullptr, engine));
+                                new DeviceManager(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  std::make_shared<PointerSettingsLinux>(), engine));
     context->setContextProperty("rowsUnderTest", new TestRows(engine));
 }

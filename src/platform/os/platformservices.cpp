@@ -1,0 +1,22 @@
+#include "platform/os/platformservices.h"
+
+#include "platform/os/audiodriverplatformnull.h"
+#include "platform/os/autostartxdg.h"
+#include "platform/os/fullscreenprobex11.h"
+#include "platform/os/multicastsocketoptions.h"
+#include "platform/os/pointersettingslinux.h"
+#include "platform/os/systempowerlinux.h"
+#include "platform/os/systemthemesourcelinux.h"
+
+PlatformServices PlatformServices::system(const QString &autoStartName)
+{
+    PlatformServices services;
+    services.autoStart = std::make_shared<XdgAutoStart>(autoStartName);
+    services.systemTheme = [](QObject *parent) { return new SystemThemeSourceLinux(parent); };
+    services.pointerSettings = std::make_shared<PointerSettingsLinux>();
+    services.fullScreenProbe = std::make_shared<FullScreenProbeX11>();
+    services.power = std::make_shared<SystemPowerLinux>();
+    services.audioDriver = std::make_shared<AudioDriverPlatformNull>();
+    services.multicastOptions = MulticastSocketOptions::system();
+    return services;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/os/systemthemesource.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+#include <memory>
+
+class AudioDriverPlatform;
+class AutoStart;
+class FullScreenProbe;
+class MulticastSocketOptions;
+class PointerSettings;
+class SystemPower;
+
+// What the application asks of the operating system. main.cpp builds it once and hands it down
+// through constructors; tests build one with fakes in the places they watch.
+struct PlatformServices {
+    std::shared_ptr<AutoStart> autoStart;
+    // Makes the theme manager's source, owned by the parent it is given.
+    SystemThemeSource::Factory systemTheme;
+    std::shared_ptr<PointerSettings> pointerSettings;
+    std::shared_ptr<FullScreenProbe> fullScreenProbe;
+    std::shared_ptr<SystemPower> power;
+    std::shared_ptr<AudioDriverPlatform> audioDriver;
+    QSharedPointer<MulticastSocketOptions> multicastOptions;
+
+    // This system's own services; the autostart entry is named autoStartName.
+    static PlatformServices system(const QString &autoStartName);
+};
