@@ -606,7 +606,7 @@ void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
     }
     ListSession s;
     QVERIFY(s.loadScenario(scenarioOf(devices)));
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr);
+    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
     s.listChanged = std::make_unique<QSignalSpy>(s.manager.get(), &DeviceListManager::deviceListChanged);
 
     // The rebuild has begun once the first row is there.
