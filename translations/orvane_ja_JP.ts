@@ -989,7 +989,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation>最新バージョン</translation>
+        <translation>最新バージョン: </translation>
     </message>
 </context>
 <context>

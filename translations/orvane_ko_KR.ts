@@ -989,7 +989,7 @@ protocol</source>
     </message>
     <message>
         <source>Latest version: </source>
-        <translation>최신 버전</translation>
+        <translation>최신 버전: </translation>
     </message>
 </context>
 <context>
