@@ -88,6 +88,25 @@ class TestWindowDisplay : public QObject
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
 
+    // Waits until the program's window is shown at the given place; otherwise says where it is.
+    QString misplacement(const QRect &geometry, const QString &display = QString())
+    {
+        WindowInfo info;
+        if (QTest::qWaitFor(
+                [&] {
+                    info = windowInfo(display);
+                    return info.viewable && info.geometry == geometry;
+                },
+                60000))
+            return QString();
+        return QStringLiteral("window at %1,%2 %3x%4, viewable %5")
+            .arg(info.geometry.x())
+            .arg(info.geometry.y())
+            .arg(info.geometry.width())
+            .arg(info.geometry.height())
+            .arg(info.viewable);
+    }
+
     WindowInfo windowInfo(const QString &display = QString())
     {
         const QString out = run("xwininfo", {"-name", WindowTitle}, display);
@@ -184,19 +203,8 @@ private slots:
         QVERIFY(orvane->waitForStarted(10000));
         auto stopGuard = qScopeGuard([&] { stop(orvane.get()); });
 
-        WindowInfo info;
-        const bool placed = QTest::qWaitFor(
-            [&] {
-                info = windowInfo();
-                return info.viewable && info.geometry == geometry;
-            },
-            60000);
-        QVERIFY2(placed, qPrintable(QStringLiteral("window at %1,%2 %3x%4, viewable %5")
-                                        .arg(info.geometry.x())
-                                        .arg(info.geometry.y())
-                                        .arg(info.geometry.width())
-                                        .arg(info.geometry.height())
-                                        .arg(info.viewable)));
+        const QString misplaced = misplacement(geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
         QColor seen;
         const bool painted = QTest::qWaitFor(
@@ -243,20 +251,9 @@ private slots:
         QVERIFY(orvane->waitForStarted(10000));
         auto stopGuard = qScopeGuard([&] { stop(orvane.get()); });
 
-        WindowInfo info;
-        const bool placed = QTest::qWaitFor(
-            [&] {
-                info = windowInfo(display);
-                return info.viewable && info.geometry == geometry;
-            },
-            60000);
-        QVERIFY2(placed, qPrintable(QStringLiteral("window at %1,%2 %3x%4, viewable %5")
-                                        .arg(info.geometry.x())
-                                        .arg(info.geometry.y())
-                                        .arg(info.geometry.width())
-                                        .arg(info.geometry.height())
-                                        .arg(info.viewable)));
-        QVERIFY(QRect(0, 0, 1920, 1080).contains(info.geometry));
+        const QString misplaced = misplacement(geometry, display);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(geometry));
         stop(orvane.get());
         stopGuard.dismiss();
         const QJsonObject after = readJson(home.path() + "/.config/Tolvo/Orvane/configs/config.json");
