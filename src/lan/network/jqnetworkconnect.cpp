@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
 #include "lan/network/lanlog.h"
+#include "platform/os/safepath.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -97,30 +98,10 @@ void deleteOnOwnThread(JQNetworkConnect *connect)
 
 // ---------------------------------------------------------------------------------------------------
 
-QString JQNetworkConnectSettings::safeReceivedFileName(const QString &fileName)
-{
-    const int slash = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
-    const QString name = fileName.mid(slash + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QChar(0)) || name.toUtf8().size() > 255) {
-        return QString();
-    }
-    return name;
-}
-
 QString JQNetworkConnectSettings::receivedFilePath(const QString &dir, const QString &fileName)
 {
-    const QString name = safeReceivedFileName(fileName);
-    if (name.isEmpty() || dir.isEmpty()) {
-        return QString();
-    }
-    const QString base = QDir::cleanPath(dir);
-    const QString path = QDir::cleanPath(base + QLatin1Char('/') + name);
-    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    if (!path.startsWith(prefix) || path.size() == prefix.size()) {
-        return QString();
-    }
-    return path;
+    // A peer may send a path: only its last component is kept, and it must not name a symlink.
+    return SafePath::childPath(dir, SafePath::toPlainComponent(fileName, SafePath::Form::LastComponent));
 }
 
 void JQNetworkConnectSettings::setFilePathProviderToDefaultDir()

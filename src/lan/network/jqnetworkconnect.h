@@ -91,10 +91,8 @@ struct JQNetworkConnectSettings {
     // Received files go to "<dir>/<name>".
     void setFilePathProviderToDir(const QDir &dir);
 
-    // The peer's file name as one safe path component, or empty when it must be refused: only the part
-    // after the last '/' or '\' is kept; "", ".", "..", NUL and names over 255 bytes are refused.
-    static QString safeReceivedFileName(const QString &fileName);
-    // "<dir>/<safe name>", or empty when the name is refused or the path would leave dir.
+    // "<dir>/<name>" for the part of the peer's file name after its last '/' or '\', or empty when that
+    // part is "", ".", "..", holds NUL, passes 255 bytes, or the path would leave dir or is a symlink.
     static QString receivedFilePath(const QString &dir, const QString &fileName);
 };
 
