@@ -40,6 +40,8 @@ QByteArray compactJson(const QVariantMap &map)
 }
 
 constexpr qint64 fallbackFilePieceSize = 1048576;
+// However wide a peer announces its window, no more requests than this are outstanding at once.
+constexpr int maximumPieceWindow = 16;
 
 // While reading is paused, the socket keeps at most this much in its own buffer.
 constexpr qint64 pausedReadBufferSize = 64 * 1024;
@@ -429,8 +431,12 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
         pendingSendFiles_[randomFlag] = file;
     }
 
+    // More pieces to come: the receiver may keep this many requests outstanding.
+    const int pieceWindow = file->atEnd() || connectSettings_->pieceWindow <= 1
+                                ? 0
+                                : qMin(connectSettings_->pieceWindow, maximumPieceWindow);
     const auto package = JQNetworkPackage::createFilePiecePackage(
-        targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()));
+        targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()), pieceWindow);
     readySendPackages(randomFlag, file->size(), {package}, succeedCallback, failCallback);
     return true;
 }
@@ -855,8 +861,14 @@ void JQNetworkConnect::handleReceiveBuffer()
         receiveBuffer_.clear();
         receiveOffset_ = 0;
     } else if (receiveOffset_ >= receiveBuffer_.size()) {
-        // Keep a piece-sized buffer for the next package; give back anything larger.
-        if (receiveBuffer_.capacity() > 4 * 1024 * 1024) {
+        // Keep the buffer for the next pieces (our window of them may arrive at once); give back one
+        // grown past that by a long payload.
+        const qint64 pieceBytes =
+            connectSettings_->pieceSize > 0 ? connectSettings_->pieceSize : fallbackFilePieceSize;
+        const qint64 keep =
+            qMax<qint64>(4 * 1024 * 1024, (qBound(1, connectSettings_->pieceWindow, maximumPieceWindow) + 1) *
+                                              (pieceBytes + 64 * 1024));
+        if (receiveBuffer_.capacity() > keep) {
             receiveBuffer_.clear();
         } else {
             receiveBuffer_.resize(0);
@@ -1161,16 +1173,47 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
     return finishReceivedFileIfComplete(package, file, false, report);
 }
 
+void JQNetworkConnect::requestFilePieces(const QSharedPointer<JQNetworkPackage> &firstPackage,
+                                         const QSharedPointer<QFile> &file, bool registered)
+{
+    const qint32 randomFlag = firstPackage->randomFlag();
+    auto it = pendingReceiveFiles_.find(randomFlag);
+    if (!registered || it == pendingReceiveFiles_.end()) {
+        ReceivingFile entry{firstPackage, file};
+        // A window only with a sender that announced one, and never wider than ours.
+        entry.window =
+            qBound(1, qMin(firstPackage->pieceWindow(), connectSettings_->pieceWindow), maximumPieceWindow);
+        entry.requestedEnd = file->pos();
+        entry.pieceLength = file->pos();
+        it = pendingReceiveFiles_.insert(randomFlag, entry);
+    } else {
+        it->outstanding = qMax(0, it->outstanding - 1);
+    }
+    ReceivingFile &entry = *it;
+    if (entry.window <= 1 || entry.pieceLength <= 0) {
+        sendDataRequestToRemote(firstPackage);
+        return;
+    }
+    // Every piece of our own sender but the last is as long as the first.
+    while (entry.outstanding < entry.window && entry.requestedEnd < firstPackage->fileSize()) {
+        sendDataRequestToRemote(firstPackage);
+        ++entry.outstanding;
+        entry.requestedEnd += entry.pieceLength;
+    }
+    // Shorter pieces than counted on: ask one at a time for the rest rather than wait forever.
+    if (entry.outstanding == 0) {
+        sendDataRequestToRemote(firstPackage);
+        ++entry.outstanding;
+    }
+}
+
 bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
                                                     const QSharedPointer<QFile> &file, bool registered,
                                                     const bool &report)
 {
     const qint32 randomFlag = firstPackage->randomFlag();
     if (file->pos() != firstPackage->fileSize()) {
-        if (!registered) {
-            pendingReceiveFiles_.insert(randomFlag, ReceivingFile{firstPackage, file});
-        }
-        sendDataRequestToRemote(firstPackage);
+        requestFilePieces(firstPackage, file, registered);
         return false;
     }
 
