@@ -56,19 +56,8 @@ private:
 namespace
 {
 
-QMutex globalPoolsMutex;
-QWeakPointer<JQNetworkThreadPool> globalClientSocketThreadPool;
-QWeakPointer<JQNetworkThreadPool> globalClientProcessorThreadPool;
-
-QSharedPointer<JQNetworkThreadPool> sharedPool(QWeakPointer<JQNetworkThreadPool> &global, int threadCount)
-{
-    QSharedPointer<JQNetworkThreadPool> pool = global.toStrongRef();
-    if (!pool) {
-        pool.reset(new JQNetworkThreadPool(qMax(1, threadCount)));
-        global = pool;
-    }
-    return pool;
-}
+JQNetworkSharedThreadPool globalClientSocketThreadPool;
+JQNetworkSharedThreadPool globalClientProcessorThreadPool;
 
 QString keyOf(const QString &hostName, const quint16 &port)
 {
@@ -135,20 +124,9 @@ void JQNetworkClient::registerProcessor(const QPointer<JQNetworkProcessor> &proc
 bool JQNetworkClient::begin()
 {
     nodeMarkSummary_ = makeNodeMarkSummary(clientSettings_->dutyMark);
-    {
-        QMutexLocker locker(&globalPoolsMutex);
-        socketThreadPool_ =
-            sharedPool(globalClientSocketThreadPool, clientSettings_->globalSocketThreadCount);
-        processorThreadPool_ =
-            sharedPool(globalClientProcessorThreadPool, clientSettings_->globalProcessorThreadCount);
-    }
-
-    QSet<QThread *> threads;
-    processorThreadPool_->waitRunOnEachThread([&threads]() { threads.insert(QThread::currentThread()); });
-    processorThreads_ = threads;
-    for (JQNetworkProcessor *processor : qAsConst(processors_)) {
-        processor->setDispatchThreads(threads);
-    }
+    socketThreadPool_ = globalClientSocketThreadPool.take(clientSettings_->globalSocketThreadCount);
+    processorThreadPool_ = globalClientProcessorThreadPool.take(clientSettings_->globalProcessorThreadCount);
+    processorThreads_ = JQNetworkProcessor::bindToPool(processors_, *processorThreadPool_);
 
     socketThreadPool_->waitRunOnEachThread([this]() { setUpConnectPool(); });
     return true;

@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
 #include "lan/network/lanlog.h"
+#include "platform/os/safepath.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -39,6 +40,8 @@ QByteArray compactJson(const QVariantMap &map)
 }
 
 constexpr qint64 fallbackFilePieceSize = 1048576;
+// However wide a peer announces its window, no more requests than this are outstanding at once.
+constexpr int maximumPieceWindow = 16;
 
 // While reading is paused, the socket keeps at most this much in its own buffer.
 constexpr qint64 pausedReadBufferSize = 64 * 1024;
@@ -97,30 +100,10 @@ void deleteOnOwnThread(JQNetworkConnect *connect)
 
 // ---------------------------------------------------------------------------------------------------
 
-QString JQNetworkConnectSettings::safeReceivedFileName(const QString &fileName)
-{
-    const int slash = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
-    const QString name = fileName.mid(slash + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QChar(0)) || name.toUtf8().size() > 255) {
-        return QString();
-    }
-    return name;
-}
-
 QString JQNetworkConnectSettings::receivedFilePath(const QString &dir, const QString &fileName)
 {
-    const QString name = safeReceivedFileName(fileName);
-    if (name.isEmpty() || dir.isEmpty()) {
-        return QString();
-    }
-    const QString base = QDir::cleanPath(dir);
-    const QString path = QDir::cleanPath(base + QLatin1Char('/') + name);
-    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    if (!path.startsWith(prefix) || path.size() == prefix.size()) {
-        return QString();
-    }
-    return path;
+    // A peer may send a path: only its last component is kept, and it must not name a symlink.
+    return SafePath::childPath(dir, SafePath::toPlainComponent(fileName, SafePath::Form::LastComponent));
 }
 
 void JQNetworkConnectSettings::setFilePathProviderToDefaultDir()
@@ -448,8 +431,12 @@ bool JQNetworkConnect::readySendFileData(const qint32 &randomFlag, const QString
         pendingSendFiles_[randomFlag] = file;
     }
 
+    // More pieces to come: the receiver may keep this many requests outstanding.
+    const int pieceWindow = file->atEnd() || connectSettings_->pieceWindow <= 1
+                                ? 0
+                                : qMin(connectSettings_->pieceWindow, maximumPieceWindow);
     const auto package = JQNetworkPackage::createFilePiecePackage(
-        targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()));
+        targetActionFlag, fileInfo, data, appendData, randomFlag, shouldCompress(data.size()), pieceWindow);
     readySendPackages(randomFlag, file->size(), {package}, succeedCallback, failCallback);
     return true;
 }
@@ -874,8 +861,14 @@ void JQNetworkConnect::handleReceiveBuffer()
         receiveBuffer_.clear();
         receiveOffset_ = 0;
     } else if (receiveOffset_ >= receiveBuffer_.size()) {
-        // Keep a piece-sized buffer for the next package; give back anything larger.
-        if (receiveBuffer_.capacity() > 4 * 1024 * 1024) {
+        // Keep the buffer for the next pieces (our window of them may arrive at once); give back one
+        // grown past that by a long payload.
+        const qint64 pieceBytes =
+            connectSettings_->pieceSize > 0 ? connectSettings_->pieceSize : fallbackFilePieceSize;
+        const qint64 keep =
+            qMax<qint64>(4 * 1024 * 1024, (qBound(1, connectSettings_->pieceWindow, maximumPieceWindow) + 1) *
+                                              (pieceBytes + 64 * 1024));
+        if (receiveBuffer_.capacity() > keep) {
             receiveBuffer_.clear();
         } else {
             receiveBuffer_.resize(0);
@@ -1180,16 +1173,47 @@ bool JQNetworkConnect::onFileDataTransportPackageReceived(const QSharedPointer<J
     return finishReceivedFileIfComplete(package, file, false, report);
 }
 
+void JQNetworkConnect::requestFilePieces(const QSharedPointer<JQNetworkPackage> &firstPackage,
+                                         const QSharedPointer<QFile> &file, bool registered)
+{
+    const qint32 randomFlag = firstPackage->randomFlag();
+    auto it = pendingReceiveFiles_.find(randomFlag);
+    if (!registered || it == pendingReceiveFiles_.end()) {
+        ReceivingFile entry{firstPackage, file};
+        // A window only with a sender that announced one, and never wider than ours.
+        entry.window =
+            qBound(1, qMin(firstPackage->pieceWindow(), connectSettings_->pieceWindow), maximumPieceWindow);
+        entry.requestedEnd = file->pos();
+        entry.pieceLength = file->pos();
+        it = pendingReceiveFiles_.insert(randomFlag, entry);
+    } else {
+        it->outstanding = qMax(0, it->outstanding - 1);
+    }
+    ReceivingFile &entry = *it;
+    if (entry.window <= 1 || entry.pieceLength <= 0) {
+        sendDataRequestToRemote(firstPackage);
+        return;
+    }
+    // Every piece of our own sender but the last is as long as the first.
+    while (entry.outstanding < entry.window && entry.requestedEnd < firstPackage->fileSize()) {
+        sendDataRequestToRemote(firstPackage);
+        ++entry.outstanding;
+        entry.requestedEnd += entry.pieceLength;
+    }
+    // Shorter pieces than counted on: ask one at a time for the rest rather than wait forever.
+    if (entry.outstanding == 0) {
+        sendDataRequestToRemote(firstPackage);
+        ++entry.outstanding;
+    }
+}
+
 bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
                                                     const QSharedPointer<QFile> &file, bool registered,
                                                     const bool &report)
 {
     const qint32 randomFlag = firstPackage->randomFlag();
     if (file->pos() != firstPackage->fileSize()) {
-        if (!registered) {
-            pendingReceiveFiles_.insert(randomFlag, ReceivingFile{firstPackage, file});
-        }
-        sendDataRequestToRemote(firstPackage);
+        requestFilePieces(firstPackage, file, registered);
         return false;
     }
 

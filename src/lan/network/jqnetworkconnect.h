@@ -59,6 +59,9 @@ struct JQNetworkConnectSettings {
     // the connection is closed.
     qint64 maximumUnsentBytesForReading = 8LL * 1024 * 1024;
     qint64 maximumUnsentBytes = 320LL * 1024 * 1024;
+    // File piece requests a receiver keeps outstanding, when the sender announced it answers as many;
+    // a sender announces this many in its first piece (1: ask and announce one at a time).
+    int pieceWindow = 4;
 
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
@@ -91,10 +94,8 @@ struct JQNetworkConnectSettings {
     // Received files go to "<dir>/<name>".
     void setFilePathProviderToDir(const QDir &dir);
 
-    // The peer's file name as one safe path component, or empty when it must be refused: only the part
-    // after the last '/' or '\' is kept; "", ".", "..", NUL and names over 255 bytes are refused.
-    static QString safeReceivedFileName(const QString &fileName);
-    // "<dir>/<safe name>", or empty when the name is refused or the path would leave dir.
+    // "<dir>/<name>" for the part of the peer's file name after its last '/' or '\', or empty when that
+    // part is "", ".", "..", holds NUL, passes 255 bytes, or the path would leave dir or is a symlink.
     static QString receivedFilePath(const QString &dir, const QString &fileName);
 };
 
@@ -183,6 +184,12 @@ private:
     struct ReceivingFile {
         QSharedPointer<JQNetworkPackage> firstPackage;
         QSharedPointer<QFile> file;
+        // Piece requests outstanding and the file length they will have brought in; with a window of
+        // 1 the next piece is asked for when one arrives, whatever its length.
+        int window = 1;
+        int outstanding = 0;
+        qint64 requestedEnd = 0;
+        qint64 pieceLength = 0;
     };
 
     JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings> &connectSettings,
@@ -215,6 +222,8 @@ private:
     void onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package);
     bool onFileDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package,
                                             const bool &report);
+    void requestFilePieces(const QSharedPointer<JQNetworkPackage> &firstPackage,
+                           const QSharedPointer<QFile> &file, bool registered);
     bool finishReceivedFileIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
                                       const QSharedPointer<QFile> &file, bool registered, const bool &report);
     int pendingReceiveCount() const;

@@ -160,6 +160,17 @@ void JQNetworkThreadPool::waitRunOnEachThread(const std::function<void()> &callb
     }
 }
 
+QSharedPointer<JQNetworkThreadPool> JQNetworkSharedThreadPool::take(int threadCount)
+{
+    QMutexLocker locker(&mutex_);
+    QSharedPointer<JQNetworkThreadPool> pool = pool_.toStrongRef();
+    if (!pool) {
+        pool.reset(new JQNetworkThreadPool(qMax(1, threadCount)));
+        pool_ = pool;
+    }
+    return pool;
+}
+
 QString makeNodeMarkSummary(const QString &dutyMark)
 {
     NodeMark nodeMark;

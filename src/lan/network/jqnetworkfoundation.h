@@ -69,6 +69,19 @@ private:
     std::atomic<int> turnCounter_{-1};
 };
 
+// One pool of the process for one use (accepting, sockets, processors), shared by the servers or
+// clients that use it and kept alive by them. Taken under a lock, so that two begun on two threads at
+// once share one pool.
+class JQNetworkSharedThreadPool
+{
+public:
+    QSharedPointer<JQNetworkThreadPool> take(int threadCount);
+
+private:
+    QMutex mutex_;
+    QWeakPointer<JQNetworkThreadPool> pool_;
+};
+
 // A 32-digit lower-case hex text naming one server, client or LAN node for this process's lifetime.
 QString makeNodeMarkSummary(const QString &dutyMark);
 

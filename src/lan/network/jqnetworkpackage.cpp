@@ -401,7 +401,7 @@ QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayl
 QSharedPointer<JQNetworkPackage>
 JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const QFileInfo &fileInfo,
                                          const QByteArray &data, const QVariantMap &appendData,
-                                         const qint32 &randomFlag, const bool &compress)
+                                         const qint32 &randomFlag, const bool &compress, int pieceWindow)
 {
     QVariantMap map{{QStringLiteral("targetActionFlag"), targetActionFlag},
                     {QStringLiteral("appendData"), appendData}};
@@ -415,6 +415,9 @@ JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const 
         map[QStringLiteral("fileCreatedTime")] = created.toMSecsSinceEpoch();
         map[QStringLiteral("fileLastReadTime")] = fileInfo.lastRead().toMSecsSinceEpoch();
         map[QStringLiteral("fileLastModifiedTime")] = fileInfo.lastModified().toMSecsSinceEpoch();
+        if (pieceWindow > 0) {
+            map[QStringLiteral("pieceWindow")] = pieceWindow;
+        }
     }
     const QByteArray metaData = compactJson(map);
 
@@ -514,6 +517,11 @@ QVariantMap JQNetworkPackage::appendData() const
 QString JQNetworkPackage::fileName() const
 {
     return metaDataMap_.value(QStringLiteral("fileName")).toString();
+}
+
+int JQNetworkPackage::pieceWindow() const
+{
+    return qMax(1, metaDataMap_.value(QStringLiteral("pieceWindow")).toInt());
 }
 
 qint64 JQNetworkPackage::fileSize() const

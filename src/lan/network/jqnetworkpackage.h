@@ -46,9 +46,12 @@ public:
                                   const QVariantMap &appendData, const qint32 &randomFlag,
                                   const qint64 pieceSize, const bool &compress);
 
+    // pieceWindow > 0 announces, in a first piece, how many piece requests the sender answers while
+    // they are outstanding at once.
     static QSharedPointer<JQNetworkPackage>
     createFilePiecePackage(const QString &targetActionFlag, const QFileInfo &fileInfo, const QByteArray &data,
-                           const QVariantMap &appendData, const qint32 &randomFlag, const bool &compress);
+                           const QVariantMap &appendData, const qint32 &randomFlag, const bool &compress,
+                           int pieceWindow = 0);
 
     static QSharedPointer<JQNetworkPackage> createPayloadPieceRequest(const qint32 &randomFlag);
     static QSharedPointer<JQNetworkPackage> createFilePieceRequest(const qint32 &randomFlag);
@@ -100,6 +103,8 @@ public:
     QString fileName() const;
     qint64 fileSize() const;
     int filePermissions() const;
+    // The "pieceWindow" a sender announced, 1 when none.
+    int pieceWindow() const;
     QDateTime fileCreatedTime() const;
     QDateTime fileLastModifiedTime() const;
     QDateTime fileLastReadTime() const;

@@ -1,4 +1,6 @@
 #include "lan/network/jqnetworkprocessor.h"
+
+#include "lan/network/jqnetworkfoundation.h"
 #include "lan/network/lanlog.h"
 
 #include <QDebug>
@@ -125,6 +127,17 @@ void JQNetworkProcessor::setDispatchThreads(const QSet<QThread *> &threads)
     for (QThread *thread : threads) {
         connectByThread_[thread] = nullptr;
     }
+}
+
+QSet<QThread *> JQNetworkProcessor::bindToPool(const QSet<JQNetworkProcessor *> &processors,
+                                               JQNetworkThreadPool &pool)
+{
+    QSet<QThread *> threads;
+    pool.waitRunOnEachThread([&threads]() { threads.insert(QThread::currentThread()); });
+    for (JQNetworkProcessor *processor : processors) {
+        processor->setDispatchThreads(threads);
+    }
+    return threads;
 }
 
 bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &connect,

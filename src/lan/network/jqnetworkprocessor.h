@@ -15,6 +15,8 @@
 #include <array>
 #include <functional>
 
+class JQNetworkThreadPool;
+
 // Base of everything that answers packages by action name. A subclass lists the actions it offers;
 // each listed name must be a slot of the subclass, whose parameters say what it receives and sends:
 //   position 1: const QByteArray &received | const QVariantMap &received | const QFileInfo &received
@@ -34,6 +36,9 @@ public:
     QSet<QString> availableSlots();
 
     void setDispatchThreads(const QSet<QThread *> &threads);
+    // The threads of pool, each processor set to dispatch on them.
+    static QSet<QThread *> bindToPool(const QSet<JQNetworkProcessor *> &processors,
+                                      JQNetworkThreadPool &pool);
 
     // Runs the action the package names, on the calling thread; true when an action ran.
     bool onPackageReceived(const QPointer<JQNetworkConnect> &connect,

@@ -14,22 +14,9 @@
 namespace
 {
 
-// The process's shared pools: kept alive by the servers that use them. Read and published under one
-// lock, so that servers begun on two threads at once share them.
-QMutex globalPoolsMutex;
-QWeakPointer<JQNetworkThreadPool> globalServerThreadPool;
-QWeakPointer<JQNetworkThreadPool> globalSocketThreadPool;
-QWeakPointer<JQNetworkThreadPool> globalProcessorThreadPool;
-
-QSharedPointer<JQNetworkThreadPool> sharedPool(QWeakPointer<JQNetworkThreadPool> &global, int threadCount)
-{
-    QSharedPointer<JQNetworkThreadPool> pool = global.toStrongRef();
-    if (!pool) {
-        pool.reset(new JQNetworkThreadPool(qMax(1, threadCount)));
-        global = pool;
-    }
-    return pool;
-}
+JQNetworkSharedThreadPool globalServerThreadPool;
+JQNetworkSharedThreadPool globalSocketThreadPool;
+JQNetworkSharedThreadPool globalProcessorThreadPool;
 
 void logNull(const char *function, const char *member)
 {
@@ -136,20 +123,11 @@ void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &proc
 bool JQNetworkServer::begin()
 {
     connectionCap_ = connectionCapWithinDescriptors(serverSettings_->maximumConnections);
-    {
-        QMutexLocker locker(&globalPoolsMutex);
-        serverThreadPool_ = sharedPool(globalServerThreadPool, serverSettings_->globalServerThreadCount);
-        socketThreadPool_ = sharedPool(globalSocketThreadPool, serverSettings_->globalSocketThreadCount);
-        processorThreadPool_ =
-            sharedPool(globalProcessorThreadPool, serverSettings_->globalProcessorThreadCount);
-    }
-
+    serverThreadPool_ = globalServerThreadPool.take(serverSettings_->globalServerThreadCount);
+    socketThreadPool_ = globalSocketThreadPool.take(serverSettings_->globalSocketThreadCount);
+    processorThreadPool_ = globalProcessorThreadPool.take(serverSettings_->globalProcessorThreadCount);
     if (!processors_.isEmpty()) {
-        QSet<QThread *> threads;
-        processorThreadPool_->waitRunOnEachThread([&threads]() { threads.insert(QThread::currentThread()); });
-        for (JQNetworkProcessor *processor : qAsConst(processors_)) {
-            processor->setDispatchThreads(threads);
-        }
+        JQNetworkProcessor::bindToPool(processors_, *processorThreadPool_);
     }
 
     bool listening = false;

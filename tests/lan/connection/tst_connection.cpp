@@ -6,6 +6,7 @@
 #include "lantestsupport.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -119,6 +120,8 @@ private slots:
     void randomFlagsWrapBeforeTheTopOfTheRange();
     void repliesCarryTheirRequestsRandomFlag();
     void sendAfterCloseReturnsZero();
+    void filePieceRequestsKeepTheAnnouncedWindow_data();
+    void filePieceRequestsKeepTheAnnouncedWindow();
 };
 
 void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives_data()
@@ -320,6 +323,76 @@ void ConnectionTest::sendAfterCloseReturnsZero()
              0);
     QCOMPARE(pair.client->replyPayloadData(5, "1", {}), 0);
     QVERIFY(!pair.client->putPayloadData(QStringLiteral("a"), "1", {}));
+}
+
+void ConnectionTest::filePieceRequestsKeepTheAnnouncedWindow_data()
+{
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QList<int>>("pieceLengths");
+    QTest::addColumn<int>("mostOutstanding");
+
+    const QList<int> ten{4096, 4096, 4096, 4096, 4096, 4096, 4096, 4096, 4096, 1000};
+    QTest::newRow("no window announced: one at a time") << 0 << ten << 1;
+    QTest::newRow("window of four") << 4 << ten << 4;
+    QTest::newRow("wider than ours: ours") << 100 << ten << 4;
+    QTest::newRow("fewer pieces left than the window") << 4 << QList<int>{4096, 4096, 10} << 2;
+    // Counted on 4096 each, the last requests would never come: one at a time for the rest.
+    QTest::newRow("later pieces shorter than the first")
+        << 4 << QList<int>{4096, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024} << 2;
+}
+
+void ConnectionTest::filePieceRequestsKeepTheAnnouncedWindow()
+{
+    QFETCH(int, announced);
+    QFETCH(QList<int>, pieceLengths);
+    QFETCH(int, mostOutstanding);
+
+    QTemporaryDir source;
+    QTemporaryDir target;
+    QByteArray content;
+    for (int i = 0; i < pieceLengths.size(); ++i) {
+        content += QByteArray(pieceLengths.at(i), static_cast<char>('a' + i));
+    }
+    QFile file(source.filePath("sent.bin"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
+    const auto requestsWritten = [&recorder]() {
+        int count = 0;
+        for (int at = 0; at + JQNetworkPackage::headerSize <= recorder.written.size();
+             at += JQNetworkPackage::headerSize) {
+            count += recorder.written.at(at + 1) == JQNetworkPackage::FilePieceRequest ? 1 : 0;
+        }
+        return count;
+    };
+
+    connect->receiveBytes(
+        JQNetworkPackage::createFilePiecePackage(QStringLiteral("a"), QFileInfo(file.fileName()),
+                                                 content.left(pieceLengths.first()), {}, 5, false, announced)
+            ->toByteArray());
+    int outstandingAtMost = requestsWritten();
+    int offset = pieceLengths.first();
+    for (int i = 1; i < pieceLengths.size(); ++i) {
+        const int outstanding = requestsWritten() - (i - 1);
+        QVERIFY2(outstanding > 0, "no request for the next piece");
+        outstandingAtMost = qMax(outstandingAtMost, outstanding);
+        connect->receiveBytes(
+            JQNetworkPackage::createFilePiecePackage(QString(), QFileInfo(),
+                                                     content.mid(offset, pieceLengths.at(i)), {}, 5, false)
+                ->toByteArray());
+        offset += pieceLengths.at(i);
+    }
+
+    QCOMPARE(outstandingAtMost, mostOutstanding);
+    // Never a request past the last piece.
+    QCOMPARE(requestsWritten(), pieceLengths.size() - 1);
+    QFile received(target.filePath("sent.bin"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), content);
 }
 
 ORVANE_TEST_MAIN(ConnectionTest)

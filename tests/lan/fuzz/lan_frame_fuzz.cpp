@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes through the package decoder and joiner, then through a
-// connection's receive routine (received files go to a temporary folder that is emptied each run).
+// connection's receive routine, once with lowered caps and once with the real ones (received files go
+// to a temporary folder that is emptied each run).
 #include "lan/network/jqnetworkconnect.h"
 #include "lan/network/jqnetworkpackage.h"
 
@@ -42,16 +43,21 @@ void decodeAndJoin(const QByteArray &input)
     }
 }
 
-void receiveThroughConnection(const QByteArray &input)
+enum class Caps { Lowered, Real };
+
+void receiveThroughConnection(const QByteArray &input, Caps caps)
 {
     auto settings = QSharedPointer<JQNetworkConnectSettings>::create();
     settings->randomFlagMinimum = 1;
     settings->randomFlagMaximum = 999999999;
     settings->pieceSize = 4096;
-    // Small caps keep memory and disk use of one run small; the checks are the same.
-    settings->maximumMetaDataBytes = 64 * 1024;
-    settings->maximumPayloadBytes = 1024 * 1024;
-    settings->maximumFileBytes = 1024 * 1024;
+    if (caps == Caps::Lowered) {
+        // Small caps keep memory and disk use of one run small and their edges near; the real ones
+        // below reach what only a cap-sized header shows.
+        settings->maximumMetaDataBytes = 64 * 1024;
+        settings->maximumPayloadBytes = 1024 * 1024;
+        settings->maximumFileBytes = 1024 * 1024;
+    }
     settings->setFilePathProviderToDir(QDir(receiveRoot->path()));
     settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &,
                                           const qint64 &, const qint64 &) {};
@@ -105,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
     decodeAndJoin(input);
-    receiveThroughConnection(input);
+    receiveThroughConnection(input, Caps::Lowered);
+    receiveThroughConnection(input, Caps::Real);
     return 0;
 }

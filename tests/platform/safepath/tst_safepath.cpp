@@ -186,6 +186,15 @@ void TestSafePath::lastComponent_data()
     QTest::newRow("255 bytes") << QString(255, 'x') << QString(255, 'x');
     QTest::newRow("256 bytes") << QString(256, 'x') << "";
     QTest::newRow("128 two-byte letters") << QString(128, QChar(0xE9)) << "";
+    // The rest of the names peers send for received files (lan.hostile sends them all end to end).
+    QTest::newRow("received file: absolute") << "/abs/x"
+                                             << "x";
+    QTest::newRow("received file: hidden name") << ".x"
+                                                << ".x";
+    QTest::newRow("received file: empty") << ""
+                                          << "";
+    QTest::newRow("received file: dot") << "."
+                                        << "";
 }
 
 void TestSafePath::lastComponent()
