@@ -516,7 +516,8 @@ void TestSession::unbindingCutsTheDeviceRelays()
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
     QVERIFY(VirtualDevices::emitSignal("ms1", "emitFailNumber", {4}));
     QTRY_COMPARE(failNumber.count(), 1);
-    QCOMPARE(listRead.count(), 1);
+    // The list is emptied at once, then read again by the enumeration thread.
+    QTRY_COMPARE(listRead.count(), 2);
 }
 
 void TestSession::writeDeviceDataRunsOneWriteAtATime()
@@ -611,7 +612,9 @@ void TestSession::onFailNumber()
     QCOMPARE(failNumbers.count(), reported);
     if (reported)
         QCOMPARE(failNumbers.at(0).at(0).toInt(), failNumber);
-    QCOMPARE(listRead.count(), 1);
+    // Emptied at once; the enumeration thread then reads the list again, once.
+    QVERIFY(listRead.count() >= 1);
+    QTRY_COMPARE(listRead.count(), 2);
 }
 
 void TestSession::isNewerVersion_data()
