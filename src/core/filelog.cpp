@@ -1,9 +1,10 @@
 #include "filelog.h"
 
+#include "platform/os/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -20,6 +21,11 @@ qint64 g_maximumBytes = 8 * 1024 * 1024;
 QDateTime now()
 {
     return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
+
+QString stamp()
+{
+    return now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
 }
 
 const char *levelWord(QtMsgType type)
@@ -55,15 +61,10 @@ void dropOldestLines()
         kept = newline >= 0 ? kept.mid(newline + 1) : QByteArray();
         reader.close();
     }
-    const QByteArray note = now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toUtf8() +
+    const QByteArray note = stamp().toUtf8() +
                             "Info: older lines of this day were dropped, the log passed its size cap of " +
                             QByteArray::number(g_maximumBytes) + " bytes (FileLog)\n";
-    QSaveFile writer(path);
-    if (writer.open(QIODevice::WriteOnly)) {
-        writer.write(note);
-        writer.write(kept);
-        writer.commit();
-    }
+    AtomicFile::write(path, note + kept); // on failure the day's file stays whole and keeps growing
     g_file->open(QIODevice::Append | QIODevice::Text);
 }
 
@@ -75,9 +76,8 @@ void writeLine(QtMsgType type, const QMessageLogContext &context, const QString 
     {
         QTextStream out(g_file);
         out.setCodec("UTF-8");
-        out << now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")) << levelWord(type) << ": "
-            << message << " (" << (context.file ? context.file : "") << ':' << context.line << ", "
-            << (context.function ? context.function : "") << ")\n";
+        out << stamp() << levelWord(type) << ": " << message << " (" << (context.file ? context.file : "")
+            << ':' << context.line << ", " << (context.function ? context.function : "") << ")\n";
         out.flush();
     }
     if (g_maximumBytes > 0 && g_file->size() > g_maximumBytes)
