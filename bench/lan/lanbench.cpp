@@ -3,6 +3,7 @@
 // their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
 // timed runs.
 #include "lan/probe/payloadcheck.h"
+#include "lan/probe/procstatus.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,20 +66,6 @@ bool writeRandomFile(const QString &path, qint64 size)
     return true;
 }
 
-qint64 peakRssKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
-
 // One timed transfer; returns the sender's MB/s, or a negative value on failure. *serverPeakKiB gets
 // the server's peak resident memory.
 double runOnce(bool raw, const QString &source, const QString &receiveDir, qint64 *serverPeakKiB)
@@ -107,7 +94,7 @@ double runOnce(bool raw, const QString &source, const QString &receiveDir, qint6
                  sendArguments + QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(port)});
     const QJsonObject reply = waitForEvent(sender, "reply", 30 * 60 * 1000);
     sender.waitForFinished(30000);
-    *serverPeakKiB = peakRssKiB(server.processId());
+    *serverPeakKiB = probe::peakRssKiB(server.processId());
     server.kill();
     server.waitForFinished(30000);
     return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();

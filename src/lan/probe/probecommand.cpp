@@ -60,20 +60,6 @@ void printEvent(const QJsonObject &event)
     std::fflush(stdout);
 }
 
-qint64 peakRssKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
-
 bool parseHostAndPort(const QString &text, QString *host, quint16 *port)
 {
     const int colon = text.lastIndexOf(QLatin1Char(':'));

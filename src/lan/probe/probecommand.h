@@ -1,5 +1,7 @@
 #pragma once
 
+#include "procstatus.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -22,9 +24,6 @@ int dispatch(const QStringList &arguments);
 
 // Writes one compact JSON line to standard output and flushes it; safe from any thread.
 void printEvent(const QJsonObject &event);
-
-// Peak resident set size of this process in KiB (VmHWM), or -1.
-qint64 peakRssKiB();
 
 // Reads "HOST:PORT" (the port after the last colon); false when it is not that form.
 bool parseHostAndPort(const QString &text, QString *host, quint16 *port);

@@ -3,6 +3,7 @@
 // and close the connections that break a cap.
 #include "testhome.h"
 
+#include "lan/probe/procstatus.h"
 #include "lantestsupport.h"
 
 #include <QDir>
@@ -67,25 +68,6 @@ QByteArray compressedZeros(qint64 plainLength)
     } while (flush != Z_FINISH);
     deflateEnd(&stream);
     return out;
-}
-
-qint64 procStatusKiB(qint64 pid, const char *field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
-
-qint64 peakRssKiB(qint64 pid)
-{
-    return procStatusKiB(pid, "VmHWM:");
 }
 
 // User and system time of a process, in clock ticks.
@@ -379,7 +361,7 @@ void HostileTest::inflatingPiecesStayBounded()
     attacker.writeToEach(stream);
     QVERIFY2(attacker.waitUntilAllClosed(120000), "the probe did not close the connections");
 
-    const qint64 peak = peakRssKiB(server->processId());
+    const qint64 peak = probe::peakRssKiB(server->processId());
     QVERIFY2(peak > 0 && peak < 1024 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
     QVERIFY(probeStillAnswers(port));
     if (!closedFor.isEmpty()) {
@@ -485,7 +467,7 @@ void HostileTest::peerThatNeverReadsStaysBounded()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict"}, &port);
     QVERIFY(server);
-    const qint64 start = peakRssKiB(server->processId());
+    const qint64 start = probe::peakRssKiB(server->processId());
 
     // Echo requests of 64 KiB: every one asks for as much back, and the replies are never read.
     const QByteArray meta = R"({"appendData":{},"targetActionFlag":"echo"})";
@@ -508,7 +490,7 @@ void HostileTest::peerThatNeverReadsStaysBounded()
         }
         QTest::qWait(1);
     }
-    const qint64 growth = peakRssKiB(server->processId()) - start;
+    const qint64 growth = probe::peakRssKiB(server->processId()) - start;
     QVERIFY2(growth < 128 * 1024,
              qPrintable(QStringLiteral("%1 KiB more after %2 bytes sent").arg(growth).arg(sent)));
     socket.abort();
@@ -520,7 +502,7 @@ void HostileTest::garbageStreamIsSurvived()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0"}, &port);
     QVERIFY(server);
-    const qint64 start = peakRssKiB(server->processId());
+    const qint64 start = probe::peakRssKiB(server->processId());
 
     // Random bytes hold start bytes and, now and then, headers that pass the checks.
     Attacker attacker;
@@ -531,7 +513,7 @@ void HostileTest::garbageStreamIsSurvived()
     }
     QTest::qWait(500);
     QVERIFY(probeStillAnswers(port));
-    const qint64 growth = peakRssKiB(server->processId()) - start;
+    const qint64 growth = probe::peakRssKiB(server->processId()) - start;
     QVERIFY2(growth < 256 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(growth)));
 }
 
