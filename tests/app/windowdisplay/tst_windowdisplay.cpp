@@ -183,7 +183,7 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("settings");
         QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QColor>("centre");
+        QTest::addColumn<QColor>("plate");
         QTest::newRow("user zoom 1.25") << QJsonObject{{"IsUserControlSize", "true"}, {"UserScale", 1.25}}
                                         << QRect(376, 234, 1807, 1132) << QColor("#F4F6F7");
         QTest::newRow("first start") << QJsonObject() << QRect(557, 347, 1446, 906) << QColor("#F4F6F7");
@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(QJsonObject, settings);
         QFETCH(QRect, geometry);
-        QFETCH(QColor, centre);
+        QFETCH(QColor, plate);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         auto orvane = start(home, settings);
@@ -206,14 +206,17 @@ private slots:
         const QString misplaced = misplacement(geometry);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 
+        // Read from the empty middle of the title band: the home page's centre shows a device picture
+        // once the devices are listed, which may come before the first look.
+        const QPoint titleBand(geometry.center().x(), geometry.top() + geometry.height() * 33 / 906);
         QColor seen;
         const bool painted = QTest::qWaitFor(
             [&] {
-                seen = screenPixel(geometry.center());
-                return seen == centre;
+                seen = screenPixel(titleBand);
+                return seen == plate;
             },
             30000);
-        QVERIFY2(painted, qPrintable(QStringLiteral("centre pixel %1").arg(seen.name())));
+        QVERIFY2(painted, qPrintable(QStringLiteral("title band pixel %1").arg(seen.name())));
     }
 
     // A stored zoom on a 1920 x 1080 screen: whatever the file holds, the window opens whole on the
