@@ -326,14 +326,23 @@ void JQNetworkLan::refreshLanAddressEntries()
 
 bool JQNetworkLan::refreshUdpSocket()
 {
+    // The new socket is bound before the old one goes, and what the old one still holds is read: a
+    // datagram arriving during the swap is neither dropped nor sent to a closed port.
     auto socket = QSharedPointer<QUdpSocket>::create();
+    if (!socket->bind(QHostAddress::AnyIPv4, settings_->bindPort,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        if (!udpSocket_)
+            udpSocket_ = socket;
+        return false;
+    }
+    const QSharedPointer<QUdpSocket> previous = udpSocket_;
     udpSocket_ = socket;
     connect(socket.data(), &QUdpSocket::readyRead, this, &JQNetworkLan::onUdpSocketReadyRead,
             Qt::DirectConnection);
-
-    if (!socket->bind(QHostAddress::AnyIPv4, settings_->bindPort,
-                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
-        return false;
+    if (previous) {
+        previous->disconnect(this);
+        readPendingDatagrams(*previous);
+    }
     socket->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
     socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
 
@@ -468,11 +477,17 @@ void JQNetworkLan::onCheckLoop()
 void JQNetworkLan::onUdpSocketReadyRead()
 {
     const QSharedPointer<QUdpSocket> socket = udpSocket_;
-    while (socket && socket->hasPendingDatagrams()) {
-        const qint64 size = socket->pendingDatagramSize();
+    if (socket)
+        readPendingDatagrams(*socket);
+}
+
+void JQNetworkLan::readPendingDatagrams(QUdpSocket &socket)
+{
+    while (socket.hasPendingDatagrams()) {
+        const qint64 size = socket.pendingDatagramSize();
         QByteArray data(int(qMax<qint64>(size, 0)), Qt::Uninitialized);
         QHostAddress sender;
-        if (socket->readDatagram(data.data(), data.size(), &sender) < 0)
+        if (socket.readDatagram(data.data(), data.size(), &sender) < 0)
             break;
         processDatagram(data, sender);
     }

@@ -137,6 +137,7 @@ private:
     void sendReply(const QHostAddress &matchAddress);
     void onCheckLoop();
     void onUdpSocketReadyRead();
+    void readPendingDatagrams(QUdpSocket &socket);
     void processDatagram(const QByteArray &data, const QHostAddress &sender);
     void writeDatagram(const QByteArray &data, const QHostAddress &address);
 
