@@ -238,8 +238,8 @@ bool VirtualDevice::saveCalibration(const QSet<int> &keys)
     QVariantList listed;
     for (int key : qAsConst(sorted))
         listed.append(key);
-    const bool ok = call(QStringLiteral("saveCalibration"), {listed}, BaseDevice::saveCalibration(keys),
-                         [](VirtualDeviceState &) { return true; });
+    const bool ok = call(QStringLiteral("saveCalibration"), QVariantList{QVariant(listed)},
+                         BaseDevice::saveCalibration(keys), [](VirtualDeviceState &) { return true; });
     if (ok)
         VirtualBackend::instance().stopStream(deviceId(), kCalibrationStream);
     return ok;
