@@ -147,13 +147,19 @@ Button {
         Text {
             objectName: "keyCenterText"
             anchors.centerIn: parent
+            // The travel label sits under it.
+            anchors.verticalCenterOffset: (key.state === "travel" ? -5 : 0) * key.keyScale
             width: parent.width - 4 * key.keyScale
+            height: parent.height - (key.state === "travel" ? 14 : 4) * key.keyScale
             visible: key.state !== "multimedia"
             text: key.centerText
             font.family: key.keyFont
             font.bold: true
             font.pixelSize: (key.centerText.length >= 10 ? 9 : 11) * key.keyScale
-            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * key.keyScale
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: key.state === "macro" ? Theme.color7 : Theme.color4
         }

@@ -24,7 +24,9 @@ Item {
     signal mouseXYChanged(int x, int y)
     signal topItemDown(bool isDown)
 
-    anchors.fill: parent
+    // Made without a parent; each page puts it into its own container.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
 
     // The keyboard's body, drawn in the shell's line style.
     Rectangle {
