@@ -100,7 +100,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 40 * page.ui
             width: 330 * page.ui
-            height: 150 * page.ui
+            height: 170 * page.ui
             level: page.travel ? page.travel.pressKeyLevel : 0
             physicalTravel: page.physical
             ttTravel: page.travel ? page.travel.ttTravel : 0
@@ -109,7 +109,7 @@ Item {
         Text {
             objectName: "gaugeLevelText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 160 * page.ui
+            y: 176 * page.ui
             text: "~" + gauge.level
             font.pixelSize: 22 * page.ui
             font.bold: true
@@ -119,7 +119,7 @@ Item {
         Text {
             objectName: "gaugeMmText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 190 * page.ui
+            y: 206 * page.ui
             text: "(≈" + (gauge.level / 255 * page.physical / 100).toFixed(2) + "mm)"
             font.pixelSize: 12 * page.ui
             color: Theme.color5
@@ -127,7 +127,7 @@ Item {
 
         Text {
             x: 60 * page.ui
-            y: 168 * page.ui
+            y: 184 * page.ui
             text: "0"
             font.pixelSize: 11 * page.ui
             color: Theme.color5
@@ -136,7 +136,7 @@ Item {
         Text {
             anchors.right: parent.right
             anchors.rightMargin: 52 * page.ui
-            y: 168 * page.ui
+            y: 184 * page.ui
             text: "255"
             font.pixelSize: 11 * page.ui
             color: Theme.color5

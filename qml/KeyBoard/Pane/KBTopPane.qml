@@ -37,15 +37,15 @@ Item {
         height: (pane.keysHeight + pane.topPadding + pane.bottomPadding) * pane.paneScale
         visible: pane.keysWidth > 0
         radius: 18 * pane.paneScale
-        color: Theme.dark ? Theme.neutral1 : Theme.neutral9
-        border.color: Theme.dark ? Theme.neutral3 : Theme.neutral7
+        color: Theme.neutral9
+        border.color: Theme.neutral7
         border.width: 2 * pane.paneScale
 
         Rectangle {
             anchors.fill: keys_area
             anchors.margins: -8 * pane.paneScale
             radius: 10 * pane.paneScale
-            color: Theme.dark ? Theme.neutral0 : Theme.neutral8
+            color: Theme.neutral8
         }
 
         Item {
