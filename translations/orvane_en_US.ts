@@ -73,6 +73,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Return Travel Distance</source>
+        <translation>Return Travel Distance</translation>
+    </message>
+    <message>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation>Press the key from all sides for more accurate calibration.</translation>
+    </message>
+    <message>
+        <source>Switch Calibration</source>
+        <translation>Switch Calibration</translation>
+    </message>
+    <message>
+        <source> first click the [Start Calibration] button</source>
+        <translation> first click the [Start Calibration] button</translation>
+    </message>
+    <message>
+        <source> and fully press the keys that need calibration.</source>
+        <translation> and fully press the keys that need calibration.</translation>
+    </message>
+    <message>
+        <source> When the key turns</source>
+        <translation> When the key turns</translation>
+    </message>
+    <message>
+        <source> green</source>
+        <translation> green</translation>
+    </message>
+    <message>
+        <source>, it indicates that the key has been</source>
+        <translation>, it indicates that the key has been</translation>
+    </message>
+    <message>
+        <source> successfully calibrated</source>
+        <translation> successfully calibrated</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation>After calibration is complete, click the [Save Calibration] button</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>Save calibration</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>Start calibration</translation>
+    </message>
+    <message>
+        <source>Adaptive calibration</source>
+        <translation>Adaptive calibration</translation>
+    </message>
+    <message>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation>Adaptively correct errors based on the usage environment and habits to ensure stability</translation>
+    </message>
+    <message>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation>Turning it off may increase the risk of key chattering and accidental activation.</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +410,102 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>Upgrading, please wait. Progress: </translation>
+    </message>
+</context>
+<context>
+    <name>KBServiceManager</name>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>Failed to get device parameters</translation>
+    </message>
+    <message>
+        <source>Failed to exit calibration</source>
+        <translation>Failed to exit calibration</translation>
+    </message>
+    <message>
+        <source>Failed to get travel information</source>
+        <translation>Failed to get travel information</translation>
+    </message>
+    <message>
+        <source>Failed to set trigger stroke</source>
+        <translation>Failed to set trigger stroke</translation>
+    </message>
+    <message>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation>Failed to set actuation sensitivity and reset sensitivity</translation>
+    </message>
+    <message>
+        <source>Failed to activate RT mode switch</source>
+        <translation>Failed to activate RT mode switch</translation>
+    </message>
+    <message>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation>Failed to deactivate RT mode switch</translation>
+    </message>
+    <message>
+        <source>Failed to set DeadZone</source>
+        <translation>Failed to set DeadZone</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config ID.</source>
+        <translation>Failed to write global RT config ID.</translation>
+    </message>
+    <message>
+        <source>Failed to load global RT config ID.</source>
+        <translation>Failed to load global RT config ID.</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config info.</source>
+        <translation>Failed to write global RT config info.</translation>
+    </message>
+    <message>
+        <source>Failed to start calibration</source>
+        <translation>Failed to start calibration</translation>
+    </message>
+    <message>
+        <source>Failed to save calibration</source>
+        <translation>Failed to save calibration</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <source>Select All Keys</source>
+        <translation>Select All Keys</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>Deselect All Keys</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <source>Click:</source>
+        <translation>Click:</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>Original Key:</source>
+        <translation>Original Key:</translation>
     </message>
 </context>
 <context>
@@ -824,6 +987,17 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>PresetColumn</name>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>RT toggle key</source>
+        <translation>RT toggle key</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
@@ -1135,6 +1309,73 @@ protocol</translation>
     <message>
         <source>Homepage Advertisement Display</source>
         <translation>Show ads on the home page</translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <source>Key Level Indication</source>
+        <translation>Key Level Indication</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation>Illustration is not displayed correctly,is for reference only</translation>
+    </message>
+    <message>
+        <source>Set trigger stroke</source>
+        <translation>Set trigger stroke</translation>
+    </message>
+    <message>
+        <source>Initial trigger stroke</source>
+        <translation>Initial trigger stroke</translation>
+    </message>
+    <message>
+        <source>RT mode</source>
+        <translation>RT mode</translation>
+    </message>
+    <message>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>Bottom dead zone</translation>
+    </message>
+    <message>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</translation>
+    </message>
+    <message>
+        <source>RT trigger sensitivity</source>
+        <translation>RT trigger sensitivity</translation>
+    </message>
+    <message>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation>Keys actuate at set sensitivity and can be re-actuated at reset points.</translation>
+    </message>
+    <message>
+        <source>RT reset sensitivity</source>
+        <translation>RT reset sensitivity</translation>
+    </message>
+    <message>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation>Reset the key at the set sensitivity.</translation>
+    </message>
+    <message>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation>Allows RT sensitivity and trigger distance of less than 0.1mm</translation>
+    </message>
+    <message>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</translation>
+    </message>
+    <message>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</translation>
     </message>
 </context>
 <context>

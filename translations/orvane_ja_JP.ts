@@ -73,6 +73,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Return Travel Distance</source>
+        <translation>ストローク設定に戻る</translation>
+    </message>
+    <message>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation>キーをさまざまな方向から押すと、より正確に校正できます。</translation>
+    </message>
+    <message>
+        <source>Switch Calibration</source>
+        <translation>スイッチ校正</translation>
+    </message>
+    <message>
+        <source> first click the [Start Calibration] button</source>
+        <translation> まず［校正開始］ボタンをクリックし</translation>
+    </message>
+    <message>
+        <source> and fully press the keys that need calibration.</source>
+        <translation> 校正するキーを底まで押し込んでください。</translation>
+    </message>
+    <message>
+        <source> When the key turns</source>
+        <translation> キーが</translation>
+    </message>
+    <message>
+        <source> green</source>
+        <translation> 緑色</translation>
+    </message>
+    <message>
+        <source>, it indicates that the key has been</source>
+        <translation>になれば、そのキーは</translation>
+    </message>
+    <message>
+        <source> successfully calibrated</source>
+        <translation> 校正済み</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>です。</translation>
+    </message>
+    <message>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation>校正が終わったら［校正を保存］ボタンをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>校正を保存</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>校正開始</translation>
+    </message>
+    <message>
+        <source>Adaptive calibration</source>
+        <translation>アダプティブ校正</translation>
+    </message>
+    <message>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation>使用環境と使い方に合わせて誤差を自動補正し、安定性を確保します</translation>
+    </message>
+    <message>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation>オフにすると、チャタリングや誤作動のリスクが高まる場合があります。</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +410,102 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>アップデート中です。しばらくお待ちください。現在 </translation>
+    </message>
+</context>
+<context>
+    <name>KBServiceManager</name>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>デバイスのパラメーターを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to exit calibration</source>
+        <translation>校正を終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get travel information</source>
+        <translation>ストローク情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set trigger stroke</source>
+        <translation>作動ストロークを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation>作動感度とリセット感度を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to activate RT mode switch</source>
+        <translation>RTモードをオンにできませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation>RTモードをオフにできませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set DeadZone</source>
+        <translation>デッドゾーンを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config ID.</source>
+        <translation>グローバルRT設定IDを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to load global RT config ID.</source>
+        <translation>グローバルRT設定IDを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config info.</source>
+        <translation>グローバルRT設定を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to start calibration</source>
+        <translation>校正を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to save calibration</source>
+        <translation>校正を保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <source>Select All Keys</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>選択を反転</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <source>Click:</source>
+        <translation>クリック：</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>キー：</translation>
+    </message>
+    <message>
+        <source>Original Key:</source>
+        <translation>元のキー：</translation>
     </message>
 </context>
 <context>
@@ -824,6 +987,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PresetColumn</name>
+    <message>
+        <source>Customize</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>RT toggle key</source>
+        <translation>RT切替</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
@@ -1135,6 +1309,73 @@ protocol</source>
     <message>
         <source>Homepage Advertisement Display</source>
         <translation>ホーム画面に広告を表示</translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <source>Key Level Indication</source>
+        <translation>押下深度表示</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation>図は実際の表示と異なる場合があります。参考用です</translation>
+    </message>
+    <message>
+        <source>Set trigger stroke</source>
+        <translation>作動ストローク設定</translation>
+    </message>
+    <message>
+        <source>Initial trigger stroke</source>
+        <translation>初期作動ストローク</translation>
+    </message>
+    <message>
+        <source>RT mode</source>
+        <translation>RTモード</translation>
+    </message>
+    <message>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation>キーを押す・離す動きに合わせて、作動とリセットのストロークを動的に調整します</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>底部デッドゾーン</translation>
+    </message>
+    <message>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation>底部のリセットストロークを自動的に制限し、安定性を高めて入力切れを防ぎます。</translation>
+    </message>
+    <message>
+        <source>RT trigger sensitivity</source>
+        <translation>RT作動感度</translation>
+    </message>
+    <message>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation>キーは設定した感度で作動し、リセット位置から再び作動できます。</translation>
+    </message>
+    <message>
+        <source>RT reset sensitivity</source>
+        <translation>RTリセット感度</translation>
+    </message>
+    <message>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation>設定した感度でキーをリセットします。</translation>
+    </message>
+    <message>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation>RT感度と作動距離を0.1mm未満にできるようにする</translation>
+    </message>
+    <message>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation>初期作動値が0.15mm未満の場合、誤作動や自動入力が起こることがあります。慎重に設定してください。0.15mmより大きい値をおすすめします。</translation>
+    </message>
+    <message>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation>RT値が0.1mm未満の場合、指のわずかな震えで作動し続けないことがあります。慎重に設定してください。0.1mmより大きい値をおすすめします。</translation>
     </message>
 </context>
 <context>

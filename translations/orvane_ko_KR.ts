@@ -73,6 +73,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Return Travel Distance</source>
+        <translation>키 스트로크로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation>키를 여러 방향에서 눌러 주시면 더 정확하게 보정됩니다.</translation>
+    </message>
+    <message>
+        <source>Switch Calibration</source>
+        <translation>스위치 보정</translation>
+    </message>
+    <message>
+        <source> first click the [Start Calibration] button</source>
+        <translation> 먼저 [보정 시작] 버튼을 클릭하고</translation>
+    </message>
+    <message>
+        <source> and fully press the keys that need calibration.</source>
+        <translation> 보정할 키를 끝까지 눌러 주세요.</translation>
+    </message>
+    <message>
+        <source> When the key turns</source>
+        <translation> 키가</translation>
+    </message>
+    <message>
+        <source> green</source>
+        <translation> 초록색</translation>
+    </message>
+    <message>
+        <source>, it indicates that the key has been</source>
+        <translation>으로 바뀌면 해당 키가</translation>
+    </message>
+    <message>
+        <source> successfully calibrated</source>
+        <translation> 보정 완료</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>된 것입니다.</translation>
+    </message>
+    <message>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation>보정이 끝나면 [보정 저장] 버튼을 클릭하세요</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>보정 저장</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>보정 시작</translation>
+    </message>
+    <message>
+        <source>Adaptive calibration</source>
+        <translation>적응형 보정</translation>
+    </message>
+    <message>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation>사용 환경과 습관에 맞춰 오차를 자동으로 보정하여 안정성을 확보합니다</translation>
+    </message>
+    <message>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation>끄면 키 채터링과 오작동 위험이 커질 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +410,102 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
+    </message>
+</context>
+<context>
+    <name>KBServiceManager</name>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>장치 매개변수를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to exit calibration</source>
+        <translation>보정을 종료하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get travel information</source>
+        <translation>키 스트로크 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set trigger stroke</source>
+        <translation>작동 스트로크를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation>작동 감도와 리셋 감도를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to activate RT mode switch</source>
+        <translation>RT 모드를 켜지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation>RT 모드를 끄지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set DeadZone</source>
+        <translation>데드존을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config ID.</source>
+        <translation>전역 RT 설정 ID를 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to load global RT config ID.</source>
+        <translation>전역 RT 설정 ID를 불러오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config info.</source>
+        <translation>전역 RT 설정 정보를 쓰지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to start calibration</source>
+        <translation>보정을 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to save calibration</source>
+        <translation>보정을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <source>Select All Keys</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>선택 반전</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <source>Click:</source>
+        <translation>클릭:</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>키:</translation>
+    </message>
+    <message>
+        <source>Original Key:</source>
+        <translation>원래 키:</translation>
     </message>
 </context>
 <context>
@@ -824,6 +987,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PresetColumn</name>
+    <message>
+        <source>Customize</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>RT toggle key</source>
+        <translation>RT 전환</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
@@ -1135,6 +1309,73 @@ protocol</source>
     <message>
         <source>Homepage Advertisement Display</source>
         <translation>홈 화면 광고 표시</translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <source>Key Level Indication</source>
+        <translation>키 눌림 깊이 표시</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation>그림은 실제와 다를 수 있으며 참고용입니다</translation>
+    </message>
+    <message>
+        <source>Set trigger stroke</source>
+        <translation>작동 스트로크 설정</translation>
+    </message>
+    <message>
+        <source>Initial trigger stroke</source>
+        <translation>초기 작동 스트로크</translation>
+    </message>
+    <message>
+        <source>RT mode</source>
+        <translation>RT 모드</translation>
+    </message>
+    <message>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation>키를 누르고 떼는 동작에 맞춰 작동 및 리셋 스트로크를 동적으로 조정합니다</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>하단 데드존</translation>
+    </message>
+    <message>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation>하단 리셋 스트로크를 자동으로 제한하여 안정성을 높이고 입력 끊김을 방지합니다.</translation>
+    </message>
+    <message>
+        <source>RT trigger sensitivity</source>
+        <translation>RT 작동 감도</translation>
+    </message>
+    <message>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation>키는 설정한 감도에서 작동하며 리셋 지점에서 다시 작동할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>RT reset sensitivity</source>
+        <translation>RT 리셋 감도</translation>
+    </message>
+    <message>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation>설정한 감도로 키를 리셋합니다.</translation>
+    </message>
+    <message>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation>RT 감도와 작동 거리를 0.1mm 미만으로 허용</translation>
+    </message>
+    <message>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation>초기 작동값이 0.15mm 미만이면 오작동이나 자동 입력이 발생할 수 있습니다. 신중하게 설정하세요. 0.15mm보다 큰 값을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation>RT 값이 0.1mm 미만이면 손가락의 미세한 떨림으로 계속 작동하지 않을 수 있습니다. 신중하게 설정하세요. 0.1mm보다 큰 값을 권장합니다.</translation>
     </message>
 </context>
 <context>

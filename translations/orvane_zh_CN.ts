@@ -73,6 +73,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Return Travel Distance</source>
+        <translation>返回键程设置</translation>
+    </message>
+    <message>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation>从各个方向按压按键，校准更精准。</translation>
+    </message>
+    <message>
+        <source>Switch Calibration</source>
+        <translation>轴体校准</translation>
+    </message>
+    <message>
+        <source> first click the [Start Calibration] button</source>
+        <translation> 请先点击【开始校准】按钮</translation>
+    </message>
+    <message>
+        <source> and fully press the keys that need calibration.</source>
+        <translation> ，然后将需要校准的按键完全按下。</translation>
+    </message>
+    <message>
+        <source> When the key turns</source>
+        <translation> 按键变为</translation>
+    </message>
+    <message>
+        <source> green</source>
+        <translation> 绿色</translation>
+    </message>
+    <message>
+        <source>, it indicates that the key has been</source>
+        <translation>时，表示该按键已</translation>
+    </message>
+    <message>
+        <source> successfully calibrated</source>
+        <translation> 校准成功</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation>校准完成后，请点击【保存校准】按钮</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>保存校准</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>开始校准</translation>
+    </message>
+    <message>
+        <source>Adaptive calibration</source>
+        <translation>自适应校准</translation>
+    </message>
+    <message>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation>根据使用环境和习惯自适应修正误差，确保稳定</translation>
+    </message>
+    <message>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation>关闭后可能增加按键连击和误触发的风险。</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +410,102 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在升级，请稍候，当前进度 </translation>
+    </message>
+</context>
+<context>
+    <name>KBServiceManager</name>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右键单击取消选择</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>获取设备参数失败</translation>
+    </message>
+    <message>
+        <source>Failed to exit calibration</source>
+        <translation>退出校准失败</translation>
+    </message>
+    <message>
+        <source>Failed to get travel information</source>
+        <translation>获取键程信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to set trigger stroke</source>
+        <translation>设置触发键程失败</translation>
+    </message>
+    <message>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation>设置触发灵敏度和重置灵敏度失败</translation>
+    </message>
+    <message>
+        <source>Failed to activate RT mode switch</source>
+        <translation>开启RT模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation>关闭RT模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to set DeadZone</source>
+        <translation>设置死区失败</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config ID.</source>
+        <translation>写入全局RT配置ID失败。</translation>
+    </message>
+    <message>
+        <source>Failed to load global RT config ID.</source>
+        <translation>读取全局RT配置ID失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config info.</source>
+        <translation>写入全局RT配置信息失败。</translation>
+    </message>
+    <message>
+        <source>Failed to start calibration</source>
+        <translation>开始校准失败</translation>
+    </message>
+    <message>
+        <source>Failed to save calibration</source>
+        <translation>保存校准失败</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全选按键</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反选按键</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <source>Click:</source>
+        <translation>单击：</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>按键：</translation>
+    </message>
+    <message>
+        <source>Original Key:</source>
+        <translation>原按键：</translation>
     </message>
 </context>
 <context>
@@ -823,6 +986,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PresetColumn</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>RT toggle key</source>
+        <translation>RT切换键</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
@@ -1134,6 +1308,73 @@ protocol</source>
     <message>
         <source>Homepage Advertisement Display</source>
         <translation>首页广告展示</translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <source>Key Level Indication</source>
+        <translation>按键深度指示</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation>图示仅供参考，不代表实际显示</translation>
+    </message>
+    <message>
+        <source>Set trigger stroke</source>
+        <translation>设置触发键程</translation>
+    </message>
+    <message>
+        <source>Initial trigger stroke</source>
+        <translation>初始触发键程</translation>
+    </message>
+    <message>
+        <source>RT mode</source>
+        <translation>RT模式</translation>
+    </message>
+    <message>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation>根据按下或松开按键的意图，动态调整触发与重置键程</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>底部死区</translation>
+    </message>
+    <message>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation>自动限制底部抬起重置键程，提升稳定性，防止断触。</translation>
+    </message>
+    <message>
+        <source>RT trigger sensitivity</source>
+        <translation>RT触发灵敏度</translation>
+    </message>
+    <message>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation>按键按设定灵敏度触发，并可在重置点再次触发。</translation>
+    </message>
+    <message>
+        <source>RT reset sensitivity</source>
+        <translation>RT重置灵敏度</translation>
+    </message>
+    <message>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation>按设定灵敏度重置按键。</translation>
+    </message>
+    <message>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation>允许RT灵敏度和触发距离小于0.1mm</translation>
+    </message>
+    <message>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation>初始触发值小于0.15mm时，可能出现误触发和自动触发，请谨慎设置，建议大于0.15mm。</translation>
+    </message>
+    <message>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation>RT值小于0.1mm时，手指轻微抖动可能导致持续无法触发，请谨慎设置，建议大于0.1mm。</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,73 @@
     </message>
 </context>
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Return Travel Distance</source>
+        <translation>返回鍵程設定</translation>
+    </message>
+    <message>
+        <source>Press the key from all sides for more accurate calibration.</source>
+        <translation>從各個方向按壓按鍵，校準更精準。</translation>
+    </message>
+    <message>
+        <source>Switch Calibration</source>
+        <translation>軸體校準</translation>
+    </message>
+    <message>
+        <source> first click the [Start Calibration] button</source>
+        <translation> 請先點擊【開始校準】按鈕</translation>
+    </message>
+    <message>
+        <source> and fully press the keys that need calibration.</source>
+        <translation> ，然後將需要校準的按鍵完全按下。</translation>
+    </message>
+    <message>
+        <source> When the key turns</source>
+        <translation> 按鍵變為</translation>
+    </message>
+    <message>
+        <source> green</source>
+        <translation> 綠色</translation>
+    </message>
+    <message>
+        <source>, it indicates that the key has been</source>
+        <translation>時，表示該按鍵已</translation>
+    </message>
+    <message>
+        <source> successfully calibrated</source>
+        <translation> 校準成功</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>After calibration is complete, click the [Save Calibration] button</source>
+        <translation>校準完成後，請點擊【儲存校準】按鈕</translation>
+    </message>
+    <message>
+        <source>Save calibration</source>
+        <translation>儲存校準</translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation>開始校準</translation>
+    </message>
+    <message>
+        <source>Adaptive calibration</source>
+        <translation>自適應校準</translation>
+    </message>
+    <message>
+        <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
+        <translation>依使用環境與習慣自適應修正誤差，確保穩定</translation>
+    </message>
+    <message>
+        <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
+        <translation>關閉後可能增加按鍵連擊與誤觸發的風險。</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +410,102 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在更新，請稍候，目前進度 </translation>
+    </message>
+</context>
+<context>
+    <name>KBServiceManager</name>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>按右鍵取消選取</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistanceManager</name>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>取得裝置參數失敗</translation>
+    </message>
+    <message>
+        <source>Failed to exit calibration</source>
+        <translation>退出校準失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get travel information</source>
+        <translation>取得鍵程資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set trigger stroke</source>
+        <translation>設定觸發鍵程失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set actuation sensitivity and reset sensitivity</source>
+        <translation>設定觸發靈敏度與重置靈敏度失敗</translation>
+    </message>
+    <message>
+        <source>Failed to activate RT mode switch</source>
+        <translation>開啟RT模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to deactivate RT mode switch</source>
+        <translation>關閉RT模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set DeadZone</source>
+        <translation>設定死區失敗</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config ID.</source>
+        <translation>寫入全域RT設定ID失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load global RT config ID.</source>
+        <translation>讀取全域RT設定ID失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to write global RT config info.</source>
+        <translation>寫入全域RT設定資訊失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to start calibration</source>
+        <translation>開始校準失敗</translation>
+    </message>
+    <message>
+        <source>Failed to save calibration</source>
+        <translation>儲存校準失敗</translation>
+    </message>
+</context>
+<context>
+    <name>KBTravelDistancePage</name>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全選按鍵</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反選按鍵</translation>
+    </message>
+    <message>
+        <source>WASD</source>
+        <translation>WASD</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardKeyControl</name>
+    <message>
+        <source>Click:</source>
+        <translation>單擊：</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>按鍵：</translation>
+    </message>
+    <message>
+        <source>Original Key:</source>
+        <translation>原按鍵：</translation>
     </message>
 </context>
 <context>
@@ -823,6 +986,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PresetColumn</name>
+    <message>
+        <source>Customize</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>RT toggle key</source>
+        <translation>RT切換鍵</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
@@ -1134,6 +1308,73 @@ protocol</source>
     <message>
         <source>Homepage Advertisement Display</source>
         <translation>首頁廣告顯示</translation>
+    </message>
+</context>
+<context>
+    <name>TravelDistancePage</name>
+    <message>
+        <source>Key Level Indication</source>
+        <translation>按鍵深度指示</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Illustration is not displayed correctly,is for reference only</source>
+        <translation>圖示僅供參考，不代表實際顯示</translation>
+    </message>
+    <message>
+        <source>Set trigger stroke</source>
+        <translation>設定觸發鍵程</translation>
+    </message>
+    <message>
+        <source>Initial trigger stroke</source>
+        <translation>初始觸發鍵程</translation>
+    </message>
+    <message>
+        <source>RT mode</source>
+        <translation>RT模式</translation>
+    </message>
+    <message>
+        <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
+        <translation>依按下或放開按鍵的意圖，動態調整觸發與重置鍵程</translation>
+    </message>
+    <message>
+        <source>Bottom dead zone</source>
+        <translation>底部死區</translation>
+    </message>
+    <message>
+        <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
+        <translation>自動限制底部抬起重置鍵程，提升穩定性，防止斷觸。</translation>
+    </message>
+    <message>
+        <source>RT trigger sensitivity</source>
+        <translation>RT觸發靈敏度</translation>
+    </message>
+    <message>
+        <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
+        <translation>按鍵依設定靈敏度觸發，並可在重置點再次觸發。</translation>
+    </message>
+    <message>
+        <source>RT reset sensitivity</source>
+        <translation>RT重置靈敏度</translation>
+    </message>
+    <message>
+        <source>Reset the key at the set sensitivity.</source>
+        <translation>依設定靈敏度重置按鍵。</translation>
+    </message>
+    <message>
+        <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
+        <translation>允許RT靈敏度與觸發距離小於0.1mm</translation>
+    </message>
+    <message>
+        <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
+        <translation>初始觸發值小於0.15mm時，可能出現誤觸發與自動觸發，請謹慎設定，建議大於0.15mm。</translation>
+    </message>
+    <message>
+        <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
+        <translation>RT值小於0.1mm時，手指輕微抖動可能導致持續無法觸發，請謹慎設定，建議大於0.1mm。</translation>
     </message>
 </context>
 <context>

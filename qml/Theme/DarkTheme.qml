@@ -274,4 +274,14 @@ QtObject {
     property string nextBtn_normal: "qrc:/Image/Function/Screen/nextBtn_normal_dark.svg"
     property string prevBtn_normal: "qrc:/Image/Function/Screen/prevBtn_normal_dark.svg"
     property string prevBtn_hovered: "qrc:/Image/Function/Screen/prevBtn_hovered_dark.svg"
+
+    // Travel and calibration: calibrated keys, the RT sensitivity labels on caps, the preset buttons
+    property color keyCalibrated: "#00D897"
+    property color keyCalibratedSmall: "#C9DD22"
+    property color keySensitivityText: "#FF0808"
+    property color rtPreset0: "#F8A7A7"
+    property color rtPreset1: "#FFC369"
+    property color rtPreset2: "#84EDCD"
+    property color rtPreset3: "#97B9FF"
+    property color travelGaugeTrack: "#3E4047"
 }

@@ -615,3 +615,43 @@ QVariantList BaseDevice::getPairInfo()
 {
     return {};
 }
+
+bool BaseDevice::setTriggerTravel(const QHash<int, int> &, int)
+{
+    return false;
+}
+
+bool BaseDevice::setSensitivity(const QHash<int, int> &, int, int)
+{
+    return false;
+}
+
+bool BaseDevice::setContRapidTrigger(const QHash<int, int> &, bool)
+{
+    return false;
+}
+
+bool BaseDevice::setDeadZone(const QHash<int, int> &, int)
+{
+    return false;
+}
+
+bool BaseDevice::startCalibration(int, int, int)
+{
+    return false;
+}
+
+bool BaseDevice::startCalibrationSampling()
+{
+    return false;
+}
+
+bool BaseDevice::saveCalibration(const QSet<int> &)
+{
+    return false;
+}
+
+int BaseDevice::exitCalibration()
+{
+    return -1;
+}

@@ -2,7 +2,9 @@
 
 #include <QAtomicInt>
 #include <QEnableSharedFromThis>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
@@ -178,6 +180,19 @@ public:
     virtual bool setContRapidTriggerList(const QVariantList &list);
     virtual bool setSensitivityList(const QVariantList &list);
     virtual bool setDeadZoneList(const QVariantList &list);
+
+    // Per-key travel of magnetic-switch keyboards. keys: on-screen key id -> the device's key number;
+    // values in 0.01 mm.
+    virtual bool setTriggerTravel(const QHash<int, int> &keys, int travel);
+    virtual bool setSensitivity(const QHash<int, int> &keys, int press, int release);
+    virtual bool setContRapidTrigger(const QHash<int, int> &keys, bool on);
+    virtual bool setDeadZone(const QHash<int, int> &keys, int deadZone);
+    // Travel calibration: emitCalibrationData carries the reports once sampling has started.
+    virtual bool startCalibration(int first, int second, int third);
+    virtual bool startCalibrationSampling();
+    virtual bool saveCalibration(const QSet<int> &keys);
+    // 0 on success.
+    virtual int exitCalibration();
 
     virtual bool setBtnPressDelay(int delay);
     virtual bool setBtnLiftDelay(int delay);

@@ -106,6 +106,13 @@ public:
     // Reports a device that stopped answering, as a real one does, from the library's thread.
     void postFailNumber(const QString &id, int failNumber);
 
+    // Library thread: every intervalMs, next(tick) gives the reports of one emitCalibrationData, sent
+    // to the device's open objects, until it gives none, stopStream, or nobody has the device open.
+    // A stream of the same name replaces the running one. Defined in virtualkeyboard.cpp.
+    void startStream(const QString &id, const QString &name, int intervalMs,
+                     std::function<std::optional<QVariantList>(int tick)> next);
+    void stopStream(const QString &id, const QString &name);
+
     QVariant stateEntry(const QString &id, const QString &entry) const;
     bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);
     void scheduleSave(const VirtualDeviceStatePtr &device);

@@ -338,9 +338,11 @@ QVariantMap VirtualDevice::getTriggerInfoList(const QVariantList &keys)
                     if (it == d.state.constEnd())
                         return BaseDevice::unsupportedReply();
                     const QVariantMap byKey = it->toMap();
+                    // A key the device holds nothing of its own for answers the factory values.
+                    const QVariant factory = byKey.value(QStringLiteral("default"));
                     QVariantList list;
                     for (const QVariant &key : keys) {
-                        QVariantMap values = byKey.value(key.toString()).toMap();
+                        QVariantMap values = byKey.value(key.toString(), factory).toMap();
                         values.insert(QStringLiteral("KeyID"), key.toInt());
                         list.append(values);
                     }
@@ -398,9 +400,7 @@ bool VirtualDevice::setWasdShake(int newWasdShake)
                 });
 }
 
-VIRTUAL_ACCEPTED_COMMAND(inDemoMode)
-
-VIRTUAL_ACCEPTED_COMMAND(exitDemoMode)
+// inDemoMode and exitDemoMode: virtualkeyboard.cpp.
 
 bool VirtualDevice::setCurConfig(int configId)
 {
@@ -623,8 +623,12 @@ bool mergeTriggerRecords(VirtualDeviceState &d, const QVariantList &records, con
     QStringList order; // keys in KeyID order, for records that give none
     {
         QMap<int, QString> sorted;
-        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-            sorted.insert(it.key().toInt(), it.key());
+        bool isKey = false;
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+            const int keyId = it.key().toInt(&isKey);
+            if (isKey) // not the "default" record
+                sorted.insert(keyId, it.key());
+        }
         order = sorted.values();
     }
     QVector<QPair<QString, QVariantMap>> changes;
@@ -641,8 +645,9 @@ bool mergeTriggerRecords(VirtualDeviceState &d, const QVariantList &records, con
         values.remove(kKeyId);
         changes.append({key, values});
     }
+    const QVariant factory = byKey.value(QStringLiteral("default"));
     for (const auto &change : changes) {
-        QVariantMap values = byKey.value(change.first).toMap();
+        QVariantMap values = byKey.value(change.first, factory).toMap();
         for (auto it = change.second.cbegin(); it != change.second.cend(); ++it)
             values.insert(it.key(), it.value());
         byKey.insert(change.first, values);
@@ -783,6 +788,10 @@ QVariantMap VirtualDevice::getTriggerInfoList()
                     QMap<int, QVariantMap> byKey;
                     const QVariantMap stored = it->toMap();
                     for (auto k = stored.cbegin(); k != stored.cend(); ++k) {
+                        bool isKey = false;
+                        k.key().toInt(&isKey);
+                        if (!isKey) // the "default" record is no key
+                            continue;
                         QVariantMap values = k->toMap();
                         values.insert(kKeyId, k.key().toInt());
                         byKey.insert(k.key().toInt(), values);

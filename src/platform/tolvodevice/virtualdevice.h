@@ -62,6 +62,15 @@ public:
     bool setContRapidTriggerList(const QVariantList &list) override;
     bool setSensitivityList(const QVariantList &list) override;
     bool setDeadZoneList(const QVariantList &list) override;
+    // Per-key travel and calibration (virtualkeyboard.cpp).
+    bool setTriggerTravel(const QHash<int, int> &keys, int travel) override;
+    bool setSensitivity(const QHash<int, int> &keys, int press, int release) override;
+    bool setContRapidTrigger(const QHash<int, int> &keys, bool on) override;
+    bool setDeadZone(const QHash<int, int> &keys, int deadZone) override;
+    bool startCalibration(int first, int second, int third) override;
+    bool startCalibrationSampling() override;
+    bool saveCalibration(const QSet<int> &keys) override;
+    int exitCalibration() override;
     bool setBtnPressDelay(int delay) override;
     bool setBtnLiftDelay(int delay) override;
     bool setGlassOver(int state) override;

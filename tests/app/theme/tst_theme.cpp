@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 242);
+        QCOMPARE(light.size(), 250);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 99);
-        QCOMPARE(darkColours, 99);
+        QCOMPARE(lightColours, 107);
+        QCOMPARE(darkColours, 107);
         QCOMPARE(lightPictures, 143);
         QCOMPARE(darkPictures, 143);
     }

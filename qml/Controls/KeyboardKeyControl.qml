@@ -1,0 +1,294 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// One key cap of the on-screen keyboard. kb_service_manager makes it, places it and gives it its
+// key's identity; each keyboard page writes the state and labels it shows.
+Button {
+    id: key
+    objectName: "keyCap"
+
+    property bool selected: false
+    property string centerText: ""
+    property string rightTopText: ""
+    property string rightBottomText: ""
+    property string bottomText: ""
+    property color keyLightingColor: Theme.transparent
+    property string tglText: ""
+    property string tglTextRsocd: ""
+    property string clickText: ""
+    property string longPressText: ""
+    property string tglUrl: ""
+    property string clickUrl: ""
+    property string longPressUrl: ""
+    property string url: ""
+    property string traveltext: ""
+    property string pSensitivitytext: ""
+    property string rSensitivitytext: ""
+    property string crtSwitch: "0"
+    property int funcType: 1
+    property int type: 1
+    state: "default"
+    // Every state a page writes; the drawing reads the name.
+    states: [
+        State { name: "default" },
+        State { name: "travel" },
+        State { name: "calibration" },
+        State { name: "calibration1" },
+        State { name: "calibration2" },
+        State { name: "lighting" },
+        State { name: "remap" },
+        State { name: "multimedia" },
+        State { name: "profile" },
+        State { name: "macro" },
+        State { name: "RS" },
+        State { name: "SOCD" },
+        State { name: "DKS" },
+        State { name: "TGL" },
+        State { name: "MT" }
+    ]
+
+    signal m_clicked(var item)
+    signal m_hovered(var item)
+
+    readonly property real keyScale: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var fonts: Qt.application.fontManager ? Qt.application.fontManager : null
+    readonly property string keyFont: fonts ? fonts.barlowBoldItalic.name : ""
+    readonly property bool remapEditing: remap !== null && remap.displayed === true
+    readonly property bool hovered2: key_mouse.containsMouse || popup_mouse.containsMouse
+
+    padding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+
+    function fillColor() {
+        var s = key.state
+        if (key.selected)
+            return Theme.themeOneColor4
+        if (key.hovered2) {
+            if (popup_mouse.containsMouse) {
+                if (s === "remap" || s === "multimedia" || s === "profile")
+                    return Theme.themeTwoColor
+                if (s === "RS")
+                    return Theme.funcColor4
+                if (s === "SOCD")
+                    return Theme.funcColor7
+                if (s === "macro")
+                    return Theme.auxiliaryColor
+                if (s === "DKS" || s === "TGL" || s === "MT")
+                    return Theme.color7
+            }
+            return Theme.themeOneColor9
+        }
+        switch (s) {
+        case "remap":
+        case "multimedia":
+            return Theme.themeTwoColor
+        case "macro":
+            return Theme.auxiliaryColor
+        case "RS":
+            return Theme.funcColor4
+        case "SOCD":
+            return Theme.funcColor7
+        case "calibration1":
+            return Theme.keyCalibrated
+        case "calibration2":
+            return Theme.keyCalibratedSmall
+        default:
+            return Theme.color7
+        }
+    }
+
+    function borderColor() {
+        if (key.state === "MT")
+            return Theme.funcColor7
+        if (key.state === "TGL")
+            return Theme.funcColor4
+        if (key.state === "DKS")
+            return Theme.auxiliaryColor
+        return Theme.transparent
+    }
+
+    function popupText() {
+        if (key.state === "TGL")
+            return qsTr("Click:") + key.tglText
+        if (key.state === "macro")
+            return key.tglText
+        if (key.state === "DKS")
+            return qsTr("Key:") + key.tglText
+        return qsTr("Original Key:") + key.tglText
+    }
+
+    background: Rectangle {
+        objectName: "keyBackground"
+        anchors.fill: parent
+        anchors.margins: 2 * key.keyScale
+        radius: 4 * key.keyScale
+        color: key.fillColor()
+        border.color: key.borderColor()
+        border.width: ["MT", "TGL", "DKS"].indexOf(key.state) >= 0 ? 1.5 * key.keyScale : 0
+
+        // The lighting page's glow around the cap.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3 * key.keyScale
+            z: -1
+            radius: parent.radius + 3 * key.keyScale
+            visible: key.state === "lighting"
+            color: Theme.transparent
+            border.color: key.keyLightingColor
+            border.width: 3 * key.keyScale
+            opacity: 0.8
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            objectName: "keyCenterText"
+            anchors.centerIn: parent
+            // The travel label sits under it.
+            anchors.verticalCenterOffset: (key.state === "travel" ? -5 : 0) * key.keyScale
+            width: parent.width - 4 * key.keyScale
+            height: parent.height - (key.state === "travel" ? 14 : 4) * key.keyScale
+            visible: key.state !== "multimedia"
+            text: key.centerText
+            font.family: key.keyFont
+            font.bold: true
+            font.pixelSize: (key.centerText.length >= 10 ? 9 : 11) * key.keyScale
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * key.keyScale
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: key.state === "macro" ? Theme.color7 : Theme.color4
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 4 * key.keyScale
+            visible: key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") >= 0
+            text: key.rightTopText
+            font.family: key.keyFont
+            font.pixelSize: 9 * key.keyScale
+            color: Theme.color4
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 4 * key.keyScale
+            visible: key.state === "remap" || key.state === "macro"
+                     || (key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") < 0)
+            text: key.rightBottomText
+            font.family: key.keyFont
+            font.pixelSize: 9 * key.keyScale
+            color: Theme.color4
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3 * key.keyScale
+            visible: ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(key.state) >= 0
+            text: key.bottomText
+            font.family: key.keyFont
+            font.pixelSize: 9 * key.keyScale
+            color: key.state === "RS" || key.state === "SOCD" ? Theme.color1 : key.borderColor()
+        }
+
+        Text {
+            objectName: "keyTravelText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3 * key.keyScale
+            visible: key.state === "travel"
+            text: key.traveltext
+            font.family: key.keyFont
+            font.pixelSize: 10 * key.keyScale
+            color: Theme.auxiliaryColor
+        }
+
+        Row {
+            anchors.top: parent.top
+            anchors.topMargin: 2 * key.keyScale
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4 * key.keyScale
+            visible: key.state === "travel" && key.crtSwitch === "1"
+            Text {
+                text: key.pSensitivitytext
+                font.family: key.keyFont
+                font.pixelSize: 8 * key.keyScale
+                color: Theme.keySensitivityText
+            }
+            Text {
+                text: key.rSensitivitytext
+                font.family: key.keyFont
+                font.pixelSize: 8 * key.keyScale
+                color: Theme.keySensitivityText
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            width: 23 * key.keyScale
+            height: 23 * key.keyScale
+            visible: key.state === "multimedia" && key.url !== ""
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + key.url + "_day.svg" : ""
+            sourceSize: Qt.size(width, height)
+        }
+    }
+
+    // The assignment shown while the key or this pop-up is hovered on the remap page.
+    Rectangle {
+        id: hover_popup
+        objectName: "keyHoverPopup"
+        z: 10
+        anchors.bottom: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 44 * key.keyScale
+        width: Math.max(68 * key.keyScale, popup_label.implicitWidth > 48 * key.keyScale
+                        ? popup_label.implicitWidth + 20 * key.keyScale : 0)
+        radius: 4 * key.keyScale
+        color: Theme.color7
+        border.color: Theme.tipBorder
+        visible: key.hovered2 && key.tglUrl === "" && !key.remapEditing
+                 && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
+                 && key.rightBottomText !== "Fn"
+                 && !(key.rightBottomText === "RT" && key.centerText === "RT")
+        Text {
+            id: popup_label
+            anchors.centerIn: parent
+            text: key.popupText()
+            font.pixelSize: 12 * key.keyScale
+            color: Theme.color4
+        }
+        MouseArea {
+            id: popup_mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: hover_popup.visible
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+    }
+
+    MouseArea {
+        id: key_mouse
+        objectName: "keyMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: key.m_clicked(key)
+        onEntered: key.m_hovered(key)
+        onPositionChanged: function(mouse) {
+            if (key.remap === null)
+                return
+            var global = key.mapToGlobal(mouse.x, mouse.y)
+            key.remap.x = global.x
+            key.remap.y = global.y
+        }
+    }
+}

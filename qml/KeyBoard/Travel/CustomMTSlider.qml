@@ -1,0 +1,126 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The trigger-travel slider: the first 25 pixels of handle travel move 0.01 mm per pixel for fine
+// settings near the top, the rest of the track steps 0.05 mm. Values are millimetres.
+Item {
+    id: slider
+    objectName: "travelSlider"
+
+    property real ui: 1
+    property real from: 0.05
+    property real to: 3.3
+    property real value: from
+    property bool fineOnly: false
+    // On "Zizivivaz" keyboards the track takes no clicks and the handle stays right of 20 pixels.
+    property bool zizivivaz: false
+    readonly property bool dragging: handle_mouse.pressed
+    readonly property real trackWidth: 253
+    readonly property real handleWidth: 16
+
+    // The travel chosen: on a released handle or a click on the track.
+    signal moved(real value)
+
+    width: trackWidth * ui
+    height: 40 * ui
+
+    function stepWidth() {
+        return (trackWidth - handleWidth - 25) / ((to - (from + 0.25)) / 0.05)
+    }
+
+    // x: the handle's left edge at scale 1.
+    function valueAt(x) {
+        if (x <= 25)
+            return Math.max(from, Math.round((from + x * 0.01) * 100) / 100)
+        var v = from + 0.25 + Math.round((x - 25) / stepWidth()) * 0.05
+        return Math.min(to, Math.round(v * 100) / 100)
+    }
+
+    function positionOf(v) {
+        if (v <= from + 0.25)
+            return Math.max(0, (v - from) / 0.01)
+        return Math.min(trackWidth - handleWidth, 25 + (v - from - 0.25) / 0.05 * stepWidth())
+    }
+
+    Rectangle {
+        id: track
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: 4 * slider.ui
+        height: 8 * slider.ui
+        radius: height / 2
+        color: Theme.travelGaugeTrack
+
+        Rectangle {
+            width: handle.x + handle.width / 2
+            height: parent.height
+            radius: parent.radius
+            color: Theme.themeOneColor
+        }
+
+        MouseArea {
+            objectName: "travelTrack"
+            anchors.fill: parent
+            anchors.topMargin: -6 * slider.ui
+            anchors.bottomMargin: -6 * slider.ui
+            enabled: !slider.zizivivaz
+            onClicked: function(mouse) {
+                var x = Math.max(0, Math.min(slider.trackWidth - slider.handleWidth,
+                                             mouse.x / slider.ui - slider.handleWidth / 2))
+                slider.value = slider.valueAt(x)
+                slider.moved(slider.value)
+            }
+        }
+    }
+
+    Rectangle {
+        id: handle
+        objectName: "travelHandle"
+        width: slider.handleWidth * slider.ui
+        height: width
+        radius: width / 2
+        anchors.verticalCenter: track.verticalCenter
+        color: Theme.color7
+        border.color: Theme.themeOneColor
+        border.width: 3 * slider.ui
+        x: slider.positionOf(slider.value) * slider.ui
+
+        MouseArea {
+            id: handle_mouse
+            anchors.fill: parent
+            anchors.margins: -4 * slider.ui
+            property real pressX: 0
+            property real startX: 0
+            function sliderX(mouse) {
+                return mapToItem(slider, mouse.x, mouse.y).x
+            }
+            onPressed: function(mouse) {
+                pressX = sliderX(mouse)
+                startX = handle.x
+            }
+            // The handle follows the pointer pixel for pixel from where it was taken.
+            onPositionChanged: function(mouse) {
+                var low = (slider.zizivivaz ? 20 : 0) * slider.ui
+                var high = (slider.trackWidth - slider.handleWidth) * slider.ui
+                handle.x = Math.max(low, Math.min(high, startX + sliderX(mouse) - pressX))
+                slider.value = slider.valueAt(handle.x / slider.ui)
+            }
+            onReleased: {
+                slider.value = slider.valueAt(handle.x / slider.ui)
+                // Back to following the value.
+                handle.x = Qt.binding(function() { return slider.positionOf(slider.value) * slider.ui })
+                slider.moved(slider.value)
+            }
+        }
+    }
+
+    Text {
+        objectName: "travelValueText"
+        anchors.top: handle.bottom
+        anchors.topMargin: 2 * slider.ui
+        x: Math.max(0, Math.min(slider.width - width, handle.x + handle.width / 2 - width / 2))
+        text: slider.value.toFixed(2) + " mm"
+        font.pixelSize: 11 * slider.ui
+        color: Theme.color4
+    }
+}

@@ -1,0 +1,3 @@
+#include "keyboard/keyboardlog.h"
+
+Q_LOGGING_CATEGORY(lcKeyboard, "orvane.keyboard")

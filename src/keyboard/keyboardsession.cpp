@@ -1,0 +1,45 @@
+#include "keyboard/keyboardsession.h"
+
+#include "device/devicemanager.h"
+#include "device/sessionmanagertable.h"
+#include "keyboard/kbservicemanager.h"
+#include "keyboard/kbtraveldistancemanager.h"
+#include "tasks/readdatahandler.h"
+
+namespace
+{
+void pairTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = KBTravelDistanceManager;
+    using T = ReadDataHandler;
+    managers.pair(travel, &M::emitGetTriggerInfoList, tasks, &T::setReadTriggerInfoList);
+    managers.pair(travel, &M::emitInDemoMode, tasks, &T::setInDemoMode);
+    managers.pair(travel, &M::emitExitDemoMode, tasks, &T::setExitDemoMode);
+    managers.pair(travel, &M::emitSetWASDShake, tasks, &T::setWriteWASDShake);
+    managers.pair(travel, &M::emitGetWasdShake, tasks, &T::setReadWASDShake);
+    managers.pair(travel, &M::emitGetGlobalRTConfigID, tasks, &T::setReadGlobalRTConfigID);
+    managers.pair(travel, &M::emitSetGlobalRTConfigID, tasks, &T::setWriteGlobalRTConfigID);
+    managers.pair(tasks, &T::emitTriggerInfoListChanged, travel, &M::onTriggerInfoList);
+    managers.pair(tasks, &T::emitWASDShakeChanged, travel, &M::onGetWasdShake);
+    managers.pair(tasks, &T::emitGetGlobalRTConfigID, travel, &M::onGetGlobalRTConfigID);
+    managers.pair(tasks, &T::emitSetGlobalRTConfigID, travel, &M::onSetGlobalRTConfigID);
+    managers.pair(tasks, &T::emitSetGlobalRTConfigIDFailed, travel, &M::onSetGlobalRTConfigIDFailed);
+}
+} // namespace
+
+void registerKeyboardSession()
+{
+    SessionManagerTable::registerEntry(0, [](const SessionServices &services, SessionManagerSet &managers) {
+        // The on-screen keyboard comes first: every other keyboard manager works on its keys.
+        auto *service = new KBServiceManager(services.view, services.prompt, services.deviceName);
+        managers.publish(QStringLiteral("kb_service_manager"), service);
+        if (services.session)
+            managers.pair(services.session, &DeviceManager::scaleFactorChanged, service,
+                          &KBServiceManager::onScaleFactorChanged);
+
+        auto *travel = new KBTravelDistanceManager(service, services.device, services.prompt);
+        managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);
+        if (services.tasks)
+            pairTravelManager(travel, services.tasks, managers);
+    });
+}
