@@ -54,12 +54,13 @@ ConfigureManager::ConfigureManager(QQuickView *view, DeviceHandler *deviceHandle
     }
 
     m_appGameManager = new AppGameManager(std::move(foregroundWindow), nullptr);
-    m_appGameManager->start(QThread::InheritPriority);
-    if (view)
-        view->rootContext()->setContextProperty(QStringLiteral("appmanager"), m_appGameManager);
+    // Connected before the thread starts: the program in front at start-up is reported at once.
     connect(m_appGameManager, &AppGameManager::sendPath, this, &ConfigureManager::onAppPathReported);
     connect(m_appGameManager, &AppGameManager::sendTitle, this, &ConfigureManager::onAppTitleReported);
+    if (view)
+        view->rootContext()->setContextProperty(QStringLiteral("appmanager"), m_appGameManager);
     readGameAppConfigs();
+    m_appGameManager->start(QThread::InheritPriority);
 }
 
 ConfigureManager::~ConfigureManager()

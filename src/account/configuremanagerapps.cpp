@@ -223,6 +223,22 @@ bool ConfigureManager::writeBindingsFile(const QJsonObject &root, bool quiet)
 
 void ConfigureManager::saveGameAppConfigs()
 {
+    // An older file still waiting for a keyboard would be lost under the new list: keep it.
+    const QString path = gameAppConfigsPath();
+    if (!m_gameAppConfigsLoaded && QFileInfo::exists(path)) {
+        const QString backup = path + QStringLiteral(".old-") + stamp();
+        if (!QFile::copy(path, backup)) {
+            qCCritical(lcAccount).noquote()
+                << QStringLiteral("ConfigureManager::saveGameAppConfigs(): cannot keep %1 as %2; not saved")
+                       .arg(path, backup);
+            return;
+        }
+        qCInfo(lcAccount).noquote()
+            << QStringLiteral("ConfigureManager::saveGameAppConfigs(): the older bindings file is "
+                              "kept as %1")
+                   .arg(backup);
+        m_gameAppConfigsLoaded = true;
+    }
     QJsonArray apps;
     for (const AppConfigInfo &row : m_appModel->apps()) {
         QJsonArray devices;

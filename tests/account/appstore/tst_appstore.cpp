@@ -92,6 +92,7 @@ private slots:
     void fileReads();
     void corruptFiles_data();
     void corruptFiles();
+    void saveBeforeConversionKeepsTheOlderFile();
     void droppedProfileStaysOutAfterTheNextSave();
     void renamedProfileIsReadBack();
     void savesKeepOneBindingPerDevice();
@@ -215,6 +216,21 @@ void TestAppStore::corruptFiles()
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readStore(QFileInfo(storePath()).absolutePath() + "/" + aside.first()), content);
     QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/1/P1"});
+}
+
+// A program added while a mouse is current writes the new list; the older bindings stay aside.
+void TestAppStore::saveBeforeConversionKeepsTheOlderFile()
+{
+    writeStore(olderFile);
+    QVERIFY(f->start({slotDevice("ms1", "JX230", 1, 3, {0, 1}, 0, 0)}));
+    QVERIFY(f->choose("ms1", "JX230", 1));
+    f->manager->addGameConfiguration("h", "/x/h", "", "", false);
+
+    const QStringList backups = besideStore(".old-");
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(readStore(QFileInfo(storePath()).absolutePath() + "/" + backups.first()), olderFile);
+    QCOMPARE(listed(f->manager->appModel()), QStringList{"h: "});
+    QCOMPARE(QJsonDocument::fromJson(readStore()).object().keys(), QStringList{"apps"});
 }
 
 void TestAppStore::droppedProfileStaysOutAfterTheNextSave()
