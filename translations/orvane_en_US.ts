@@ -243,6 +243,45 @@
     </message>
 </context>
 <context>
+    <name>ConfigureManager</name>
+    <message>
+        <source>Failed to get the current configuration</source>
+        <translation>Failed to get the current configuration</translation>
+    </message>
+    <message>
+        <source>Failed to set the default configuration</source>
+        <translation>Failed to set the default configuration</translation>
+    </message>
+    <message>
+        <source>Failed to set the current configuration</source>
+        <translation>Failed to set the current configuration</translation>
+    </message>
+    <message>
+        <source>Failed to add configuration</source>
+        <translation>Failed to add configuration</translation>
+    </message>
+    <message>
+        <source>Number of custom configurations reached the limit</source>
+        <translation>Number of custom configurations reached the limit</translation>
+    </message>
+    <message>
+        <source>选择应用程序</source>
+        <translation>Choose an application</translation>
+    </message>
+    <message>
+        <source>可执行文件</source>
+        <translation>Executable files</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法获取应用程序图标</source>
+        <translation>Unable to get the application icon</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>

@@ -243,6 +243,45 @@
     </message>
 </context>
 <context>
+    <name>ConfigureManager</name>
+    <message>
+        <source>Failed to get the current configuration</source>
+        <translation>現在のプロファイルを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set the default configuration</source>
+        <translation>デフォルトのプロファイルを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set the current configuration</source>
+        <translation>現在のプロファイルを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to add configuration</source>
+        <translation>プロファイルを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Number of custom configurations reached the limit</source>
+        <translation>カスタムプロファイルの数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>选择应用程序</source>
+        <translation>アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>可执行文件</source>
+        <translation>実行ファイル</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>无法获取应用程序图标</source>
+        <translation>アプリケーションのアイコンを取得できません</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>

@@ -243,6 +243,45 @@
     </message>
 </context>
 <context>
+    <name>ConfigureManager</name>
+    <message>
+        <source>Failed to get the current configuration</source>
+        <translation>현재 프로필을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set the default configuration</source>
+        <translation>기본 프로필을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set the current configuration</source>
+        <translation>현재 프로필을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add configuration</source>
+        <translation>프로필을 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Number of custom configurations reached the limit</source>
+        <translation>사용자 지정 프로필 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>选择应用程序</source>
+        <translation>애플리케이션 선택</translation>
+    </message>
+    <message>
+        <source>可执行文件</source>
+        <translation>실행 파일</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>无法获取应用程序图标</source>
+        <translation>애플리케이션 아이콘을 가져올 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>

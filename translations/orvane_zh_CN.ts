@@ -243,6 +243,45 @@
     </message>
 </context>
 <context>
+    <name>ConfigureManager</name>
+    <message>
+        <source>Failed to get the current configuration</source>
+        <translation>获取当前配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the default configuration</source>
+        <translation>设置默认配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the current configuration</source>
+        <translation>设置当前配置失败</translation>
+    </message>
+    <message>
+        <source>Failed to add configuration</source>
+        <translation>添加配置失败</translation>
+    </message>
+    <message>
+        <source>Number of custom configurations reached the limit</source>
+        <translation>自定义配置数量已达上限</translation>
+    </message>
+    <message>
+        <source>选择应用程序</source>
+        <translation>选择应用程序</translation>
+    </message>
+    <message>
+        <source>可执行文件</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>无法获取应用程序图标</source>
+        <translation>无法获取应用程序图标</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>

@@ -243,6 +243,45 @@
     </message>
 </context>
 <context>
+    <name>ConfigureManager</name>
+    <message>
+        <source>Failed to get the current configuration</source>
+        <translation>取得目前設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set the default configuration</source>
+        <translation>設定預設設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set the current configuration</source>
+        <translation>設定目前設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Failed to add configuration</source>
+        <translation>新增設定檔失敗</translation>
+    </message>
+    <message>
+        <source>Number of custom configurations reached the limit</source>
+        <translation>自訂設定檔數量已達上限</translation>
+    </message>
+    <message>
+        <source>选择应用程序</source>
+        <translation>選擇應用程式</translation>
+    </message>
+    <message>
+        <source>可执行文件</source>
+        <translation>可執行檔</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>无法获取应用程序图标</source>
+        <translation>無法取得應用程式圖示</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>

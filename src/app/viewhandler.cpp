@@ -1,5 +1,6 @@
 #include "viewhandler.h"
 
+#include "account/configuremanager.h"
 #include "account/loginmanager.h"
 #include "app/configsetmanager.h"
 #include "app/qmlregistrations.h"
@@ -103,7 +104,14 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
     m_loginManager = new LoginManager(this);
     PointerCenter::instance()->setLoginManager(m_loginManager);
 
-    m_deviceListManager = new DeviceListManager(this, m_promptManager, m_languageManager, services);
+    const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
+    const auto profilePanels = [foregroundWindow](QQuickView *view, DeviceHandler *handler,
+                                                  ReadDataHandler *tasks,
+                                                  PromptManager *prompts) -> ProfilePanel * {
+        return new ConfigureManager(view, handler, tasks, prompts, foregroundWindow);
+    };
+    m_deviceListManager =
+        new DeviceListManager(this, m_promptManager, m_languageManager, services, profilePanels);
     connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
             &DeviceListManager::scaleFactorChanged);
 

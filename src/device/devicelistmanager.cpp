@@ -88,6 +88,13 @@ using DeviceReply::dataMap;
 DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
                                      LanguageManager *languageManager, const PlatformServices &services,
                                      QObject *parent)
+    : DeviceListManager(view, promptManager, languageManager, services, ProfilePanelFactory(), parent)
+{
+}
+
+DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
+                                     LanguageManager *languageManager, const PlatformServices &services,
+                                     const ProfilePanelFactory &profilePanels, QObject *parent)
     : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager),
       m_power(services.power)
 {
@@ -111,8 +118,19 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     m_readDataHandler = new ReadDataHandler(nullptr);
     m_readDataHandler->start();
 
+    if (profilePanels)
+        m_profilePanel = profilePanels(view, m_deviceHandler, m_readDataHandler, promptManager);
+    if (m_profilePanel)
+        connect(this, &DeviceListManager::logStateChanged, m_profilePanel, &ProfilePanel::onLogStateChanged);
+
     m_deviceManager = new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager,
                                         languageManager, services.pointerSettings);
+    if (m_profilePanel) {
+        connect(m_deviceManager, &DeviceManager::logStateChanged, m_profilePanel,
+                &ProfilePanel::onLogStateChanged);
+        connect(m_deviceManager, &DeviceManager::emitResDefaultSet, m_profilePanel,
+                &ProfilePanel::slotResDefaultSet);
+    }
     connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager,
             &DeviceManager::scaleFactorChanged);
     connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this,
@@ -120,8 +138,12 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
     connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this,
             &DeviceListManager::deviceDisconnection);
-    if (view)
+    if (view) {
         view->rootContext()->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager.data());
+        if (m_profilePanel)
+            view->rootContext()->setContextProperty(QStringLiteral("configure_Manager"),
+                                                    m_profilePanel.data());
+    }
 
     // While a receiver is being paired the task engine waits; resuming drops the queued reads.
     m_pairManager = new DevicePairManager(m_deviceHandler, this);
@@ -144,6 +166,9 @@ DeviceListManager::~DeviceListManager()
 {
     delete m_model.data();
     delete m_deviceManager.data();
+    if (m_profilePanel && m_view)
+        m_view->rootContext()->setContextProperty(QStringLiteral("configure_Manager"), nullptr);
+    delete m_profilePanel.data();
     m_readDataHandler->setPause(false);
     delete m_readDataHandler;
     delete m_deviceHandler;
@@ -261,7 +286,7 @@ QString DeviceListManager::deviceImageSource(const QString &deviceName)
 
 QString DeviceListManager::currentProfileName() const
 {
-    return QStringLiteral("");
+    return m_profilePanel ? m_profilePanel->curConfigName() : QStringLiteral("");
 }
 
 QString DeviceListManager::reCurConfigure()

@@ -4,6 +4,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
+#include "device/profilepanel.h"
 #include "platform/os/platformservices.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class AudioDriverInstaller;
 class BaseDevice;
@@ -39,9 +42,18 @@ class DeviceListManager : public QObject
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
     Q_PROPERTY(int adCount READ adCount WRITE setAdCount NOTIFY adCountChanged)
 public:
+    // Makes the profile panel manager (configure_Manager) over this list's enumeration and task
+    // engine; the account layer's class, so the app layer hands the factory in.
+    using ProfilePanelFactory =
+        std::function<ProfilePanel *(QQuickView *, DeviceHandler *, ReadDataHandler *, PromptManager *)>;
+
     // services: the power layer for restarts, the pointer values and the headset driver platform.
     DeviceListManager(QQuickView *view, PromptManager *promptManager, LanguageManager *languageManager,
                       const PlatformServices &services, QObject *parent = nullptr);
+    // profilePanels: without it, configure_Manager stays null.
+    DeviceListManager(QQuickView *view, PromptManager *promptManager, LanguageManager *languageManager,
+                      const PlatformServices &services, const ProfilePanelFactory &profilePanels,
+                      QObject *parent = nullptr);
     ~DeviceListManager() override;
 
     DeviceModel *deviceModel() const;
@@ -59,6 +71,7 @@ public:
     DevicePairManager *pairManager() const { return m_pairManager; }
     AudioDriverInstaller *audioDriverInstaller() const { return m_audioDriver; }
     DeviceManager *deviceManager() const;
+    ProfilePanel *profilePanel() const { return m_profilePanel.data(); }
 
     // The path of the device the home page opened.
     Q_INVOKABLE void setCurrentPath(QString path);
@@ -135,6 +148,7 @@ private:
     AudioDriverInstaller *m_audioDriver = nullptr;
     std::shared_ptr<SystemPower> m_power;
     QPointer<DeviceManager> m_deviceManager;
+    QPointer<ProfilePanel> m_profilePanel;
 
     QString m_currentPath;
     int m_currentIndex = -1;

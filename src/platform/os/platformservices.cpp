@@ -2,6 +2,7 @@
 
 #include "platform/os/audiodriverplatformnull.h"
 #include "platform/os/autostartxdg.h"
+#include "platform/os/foregroundwindowsourcex11.h"
 #include "platform/os/fullscreenprobex11.h"
 #include "platform/os/multicastsocketoptions.h"
 #include "platform/os/pointersettingslinux.h"
@@ -18,5 +19,6 @@ PlatformServices PlatformServices::system(const QString &autoStartName)
     services.power = std::make_shared<SystemPowerLinux>();
     services.audioDriver = std::make_shared<AudioDriverPlatformNull>();
     services.multicastOptions = MulticastSocketOptions::system();
+    services.foregroundWindow = std::make_shared<ForegroundWindowSourceX11>();
     return services;
 }

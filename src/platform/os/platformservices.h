@@ -8,6 +8,7 @@
 
 class AudioDriverPlatform;
 class AutoStart;
+class ForegroundWindowSource;
 class FullScreenProbe;
 class MulticastSocketOptions;
 class PointerSettings;
@@ -24,6 +25,8 @@ struct PlatformServices {
     std::shared_ptr<SystemPower> power;
     std::shared_ptr<AudioDriverPlatform> audioDriver;
     QSharedPointer<MulticastSocketOptions> multicastOptions;
+    // Asked only by the foreground watcher's thread.
+    std::shared_ptr<ForegroundWindowSource> foregroundWindow;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);

@@ -611,6 +611,26 @@ QString BaseDevice::getModeText()
     return QString();
 }
 
+bool BaseDevice::setDefaultConfig(int)
+{
+    return false;
+}
+
+bool BaseDevice::addConfig(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setConfigName(int, const QString &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteConfig(int)
+{
+    return false;
+}
+
 QVariantList BaseDevice::getPairInfo()
 {
     return {};

@@ -88,6 +88,7 @@ public:
     // Writes back the identity keys of the information map: "DeviceName", "DeviceType", "OldName",
     // "OldDeviceType" (-1: none), "Pid" and "DeviceRealName".
     virtual bool setDeviceInfo(const QVariantMap &info);
+    // Makes slot configId - 1 current (the library counts slots from 1 here).
     virtual bool setCurConfigID(int configId);
     // The name of the stored profile with that id; "" when none.
     virtual QString getConfigName(int id);
@@ -220,6 +221,14 @@ public:
     virtual QVariantMap getDefaultConfig();
     virtual QVariantMap getWinLock();
     virtual QString getModeText();
+
+    // On-device profile slots. Each refuses an id that is not listed ("ConfigInfo"); addConfig
+    // takes {"ID", "Name"} and refuses a taken id or one at or above "MaxConfigNum". The default
+    // slot also becomes the current one.
+    virtual bool setDefaultConfig(int configId);
+    virtual bool addConfig(const QVariantMap &configInfo);
+    virtual bool setConfigName(int configId, const QString &name);
+    virtual bool deleteConfig(int configId);
 
     // The receiver's device-id slots, one entry each; a true entry marks a slot already paired.
     virtual QVariantList getPairInfo();

@@ -265,7 +265,6 @@ VIRTUAL_STATE_READ(getRollerKeyInfoList, "RollerKeyInfoList")
 VIRTUAL_STATE_READ(getPerformanceMode, "PerformanceMode")
 VIRTUAL_STATE_READ(getWasdShake, "WasdShake")
 VIRTUAL_STATE_READ(getConfigInfo, "ConfigInfo")
-VIRTUAL_STATE_READ(getCurConfig, "CurConfig")
 VIRTUAL_STATE_READ(getDPIListInfo, "DPIListInfo")
 VIRTUAL_STATE_READ(getDgCurLightModel, "DgCurLightModel")
 VIRTUAL_STATE_READ(getDgLightSwitch, "DgLightSwitch")
@@ -283,7 +282,6 @@ VIRTUAL_STATE_READ(getSensorModeInfo, "SensorModeInfo")
 VIRTUAL_STATE_READ(getRFStrengthenSwitch, "RFStrengthenSwitch")
 VIRTUAL_STATE_READ(getScreenState, "ScreenState")
 VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
-VIRTUAL_STATE_READ(getDefaultConfig, "DefaultConfig")
 VIRTUAL_STATE_READ(getWinLock, "WinLock")
 
 // Keyboard firmwares name the active set "ID" or "CurrentID"; the simulated one answers both.
@@ -428,15 +426,6 @@ bool VirtualDevice::setDeviceInfo(const QVariantMap &info)
                     const QString oldType = QStringLiteral("OldDeviceType");
                     if (d.info.contains(oldType) && (d.info.value(oldType).toInt(&typed) < 0 || !typed))
                         d.info.remove(oldType);
-                    return true;
-                });
-}
-
-bool VirtualDevice::setCurConfigID(int configId)
-{
-    return call(QStringLiteral("setCurConfigID"), {configId}, BaseDevice::setCurConfigID(configId),
-                [configId](VirtualDeviceState &d) {
-                    d.merge(entryName("CurConfig"), {{QStringLiteral("ConfigID"), configId}});
                     return true;
                 });
 }

@@ -155,6 +155,11 @@ public:
     QVariantMap getDefaultConfig() override;
     QVariantMap getWinLock() override;
     QString getModeText() override;
+    // Profile slots: virtualprofiles.cpp.
+    bool setDefaultConfig(int configId) override;
+    bool addConfig(const QVariantMap &configInfo) override;
+    bool setConfigName(int configId, const QString &name) override;
+    bool deleteConfig(int configId) override;
 
 private:
     VirtualDeviceStatePtr boundState() const;

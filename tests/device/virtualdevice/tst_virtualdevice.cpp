@@ -447,10 +447,11 @@ QVector<SetterCase> setterCases()
          [](B &d) { return d.setCurConfig(1); },
          1,
          {{"getCurConfig", field(&B::getCurConfig, "ConfigID")}}},
+        // Counted from 1 here: 2 makes slot 1 current.
         {"current profile id",
          "ms1",
          [](B &d) { return d.setCurConfigID(2); },
-         2,
+         1,
          {{"getCurConfig", field(&B::getCurConfig, "ConfigID")}}},
         {"identity",
          "ms1",

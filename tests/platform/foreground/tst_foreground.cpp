@@ -1,0 +1,294 @@
+#include "account/appgamemanager.h"
+#include "ewmhdesk.h"
+#include "fakeforegroundwindowsource.h"
+#include "messagelog.h"
+#include "platform/os/foregroundwindowsourcex11.h"
+#include "privatexserver.h"
+#include "testhome.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace orvane::test;
+
+namespace
+{
+
+const QString kUnavailable = QStringLiteral("Foreground application tracking is not available in this "
+                                            "session; profiles will not switch by application");
+
+// orvane-fgwindow (or a copy of it) running on the test's X server, with the ids of its windows.
+class WindowProgram
+{
+public:
+    bool start(const QString &display, const QStringList &args, const QString &program = ORVANE_FGWINDOW)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        m_process.setProcessEnvironment(env);
+        m_process.start(program, args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        const int expected = args.contains("--windows") ? args.at(args.indexOf("--windows") + 1).toInt() : 1;
+        while (windows.size() < expected) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(5000))
+                return false;
+            while (m_process.canReadLine())
+                windows << m_process.readLine().trimmed().toUInt();
+        }
+        return true;
+    }
+    ~WindowProgram()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    qint64 pid() const { return m_process.processId(); }
+
+    QVector<xcb_window_t> windows;
+
+private:
+    QProcess m_process;
+};
+
+// Reports of a watcher as "path:<name>|<product>" and "title:<title>".
+QStringList reports(const QSignalSpy &paths, const QSignalSpy &titles)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : paths)
+        out << "path:" + args.at(0).toString() + "|" + args.at(1).toString();
+    for (const QList<QVariant> &args : titles)
+        out << "title:" + args.at(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TestForeground : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void x11Source_data();
+    void x11Source();
+    void watcherReportsProgramsOnTheXServer();
+    void watcherReportsTrackedTitlesUnchanged();
+    void watcherLoop_data();
+    void watcherLoop();
+    void oneWindowForManyPassesReportsOnce();
+    void sessionsWithoutX11TrackNothing_data();
+    void sessionsWithoutX11TrackNothing();
+
+private:
+    PrivateXServer m_xserver;
+    QByteArray display() const { return m_xserver.display().toLocal8Bit(); }
+};
+
+void TestForeground::initTestCase()
+{
+    MessageLog::install(MessageLog::KeepDebugQuiet);
+    QVERIFY2(m_xserver.start(), "no Xvfb could be started");
+}
+
+void TestForeground::init()
+{
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
+    EwmhDesk(display()).setActiveWindow(XCB_NONE);
+}
+
+void TestForeground::x11Source_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("hasPid");
+
+    QTest::newRow("program's window") << QStringList{"--title", "Notes"} << true << "Notes" << true;
+    QTest::newRow("no active window") << QStringList{"--title", "Notes"} << false << "" << false;
+    QTest::newRow("window without pid") << QStringList{"--no-pid"} << true << "fg window" << false;
+    QTest::newRow("window of another computer")
+        << QStringList{"--machine", "elsewhere.invalid"} << true << "fg window" << false;
+    QTest::newRow("long title is cut")
+        << QStringList{"--title", QString(300, 'x')} << true << QString(255, 'x') << true;
+    QTest::newRow("title in UTF-8") << QStringList{"--title", "崩坏：星穹铁道"} << true << "崩坏：星穹铁道"
+                                    << true;
+}
+
+void TestForeground::x11Source()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, active);
+    QFETCH(QString, title);
+    QFETCH(bool, hasPid);
+    WindowProgram program;
+    QVERIFY(program.start(m_xserver.display(), args));
+    EwmhDesk desk(display());
+    if (active)
+        desk.setActiveWindow(program.windows.first());
+
+    ForegroundWindowSourceX11 source(display());
+    QVERIFY(source.available());
+    const quint64 window = source.activeWindow();
+    QCOMPARE(window, active ? quint64(program.windows.first()) : quint64(0));
+    QCOMPARE(source.title(window), title);
+    const qint64 pid = source.pid(window);
+    QCOMPARE(pid, hasPid ? program.pid() : 0);
+    if (hasPid)
+        QCOMPARE(source.imagePath(pid), QFileInfo(ORVANE_FGWINDOW).canonicalFilePath());
+    QCOMPARE(source.imagePath(0), QString());
+}
+
+// Two windows of one program give one report; a copy named "fg.game.bin" gives its own.
+void TestForeground::watcherReportsProgramsOnTheXServer()
+{
+    AppGameManager watcher(std::make_shared<ForegroundWindowSourceX11>(display()));
+    watcher.setPassInterval(20);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
+    watcher.start();
+
+    WindowProgram first;
+    QVERIFY(first.start(m_xserver.display(), {"--windows", "2"}));
+    EwmhDesk desk(display());
+    desk.setActiveWindow(first.windows.at(0));
+    QTRY_COMPARE(paths.count(), 1);
+    desk.setActiveWindow(first.windows.at(1));
+    QTest::qWait(200);
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("fg.game.bin");
+    QVERIFY(QFile::copy(ORVANE_FGWINDOW, copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    WindowProgram second;
+    QVERIFY(second.start(m_xserver.display(), {}, copy));
+    desk.setActiveWindow(second.windows.first());
+    QTRY_COMPARE(paths.count(), 2);
+    QTest::qWait(200);
+
+    QCOMPARE(reports(paths, titles),
+             (QStringList{"path:" + QFileInfo(ORVANE_FGWINDOW).baseName() + "|", "path:fg|"}));
+}
+
+void TestForeground::watcherReportsTrackedTitlesUnchanged()
+{
+    AppGameManager watcher(std::make_shared<ForegroundWindowSourceX11>(display()));
+    watcher.setPassInterval(20);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
+    watcher.start();
+
+    WindowProgram noPid;
+    QVERIFY(noPid.start(m_xserver.display(), {"--no-pid"}));
+    EwmhDesk desk(display());
+    desk.setActiveWindow(noPid.windows.first());
+    QTest::qWait(200);
+    desk.setActiveWindow(XCB_NONE);
+    QTest::qWait(200);
+    QVERIFY(reports(paths, titles).isEmpty());
+
+    WindowProgram game;
+    QVERIFY(game.start(m_xserver.display(), {"--title", "  VALORANT  "}));
+    desk.setActiveWindow(game.windows.first());
+    QTRY_COMPARE(titles.count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(reports(paths, titles), QStringList{"title:  VALORANT  "});
+}
+
+// Windows 1 and 2 belong to program A (two windows), 3 to B, 4 to a process that cannot be read,
+// 5 has no pid; tracked titles are on 6 to 9.
+void TestForeground::watcherLoop_data()
+{
+    QTest::addColumn<QList<int>>("sequence");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("A then A' gives one report") << QList<int>{1, 2} << QStringList{"path:A|"};
+    QTest::newRow("A, B, A gives three")
+        << QList<int>{1, 3, 1} << QStringList{"path:A|", "path:B|", "path:A|"};
+    QTest::newRow("unreadable process: reduced report by title")
+        << QList<int>{4, 1, 4} << QStringList{"path:|", "path:A|", "path:|"};
+    QTest::newRow("no pid reports nothing") << QList<int>{5} << QStringList();
+    QTest::newRow("tracked title, padded") << QList<int>{6} << QStringList{"title: VALORANT "};
+    QTest::newRow("tracked title in a browser") << QList<int>{7, 8} << QStringList();
+    QTest::newRow("title that only contains the equal-only name") << QList<int>{9} << QStringList{"path:C|"};
+    QTest::newRow("no window") << QList<int>{0} << QStringList();
+}
+
+void TestForeground::watcherLoop()
+{
+    QFETCH(QList<int>, sequence);
+    QFETCH(QStringList, expected);
+    auto source = std::make_shared<FakeForegroundWindowSource>();
+    source->addWindow(1, "A one", 11, "/opt/a/A.bin");
+    source->addWindow(2, "A two", 11, "/opt/a/A.bin");
+    source->addWindow(3, "B", 12, "/opt/B.tar.gz");
+    source->addWindow(4, "Guarded", 13, "");
+    source->addWindow(5, "Nobody", 0, "");
+    source->addWindow(6, " VALORANT ", 14, "/opt/v");
+    source->addWindow(7, "League of Legends - Chrome", 15, "/opt/chrome");
+    source->addWindow(8, "英雄联盟 - Microsoft Edge", 16, "/opt/edge");
+    source->addWindow(9, "诛仙世界 wiki", 17, "/opt/C");
+
+    AppGameManager watcher(source);
+    watcher.setPassInterval(5);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
+    watcher.start();
+    for (int window : sequence) {
+        source->activate(quint64(window));
+        const int passes = source->passes;
+        QTRY_VERIFY(source->passes > passes + 3);
+    }
+    QCOMPARE(reports(paths, titles), expected);
+}
+
+void TestForeground::oneWindowForManyPassesReportsOnce()
+{
+    auto source = std::make_shared<FakeForegroundWindowSource>();
+    source->addWindow(1, "A", 11, "/opt/A");
+    source->activate(1);
+    AppGameManager watcher(source);
+    watcher.setPassInterval(2);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    watcher.start();
+    QTRY_VERIFY(source->passes >= 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(paths.count(), 1);
+}
+
+void TestForeground::sessionsWithoutX11TrackNothing_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("Wayland display") << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-9");
+    QTest::newRow("Wayland session") << QByteArray("XDG_SESSION_TYPE") << QByteArray("wayland");
+    QTest::newRow("no display") << QByteArray() << QByteArray();
+}
+
+void TestForeground::sessionsWithoutX11TrackNothing()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), value);
+    MessageLog::clear();
+
+    auto source = std::make_shared<ForegroundWindowSourceX11>(variable.isEmpty() ? QByteArray() : display());
+    QVERIFY(!source->available());
+    AppGameManager watcher(source);
+    QCOMPARE(watcher.trackingAvailable(), false);
+    QCOMPARE(watcher.property("trackingAvailable").toBool(), false);
+    watcher.start();
+    QVERIFY(watcher.wait(2000));
+    QCOMPARE(MessageLog::count(kUnavailable), 1);
+}
+
+ORVANE_TEST_MAIN(TestForeground)
+#include "tst_foreground.moc"
