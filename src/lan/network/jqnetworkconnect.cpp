@@ -210,6 +210,11 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     newConnect->startTimerForConnectToHostTimeOut();
     newConnect->tcpSocket_->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
                                                 QIODevice::ReadWrite);
+    // The socket reports its state before it knows its peer: take the address once it does.
+    {
+        QMutexLocker locker(&newConnect->peerMutex_);
+        newConnect->peerAddress_ = newConnect->tcpSocket_->peerAddress();
+    }
     // The socket may already be connected without reporting a state change.
     if (!newConnect->hasConnected_ && newConnect->tcpSocket_->state() == QAbstractSocket::ConnectedState) {
         newConnect->onTcpSocketStateChanged();
