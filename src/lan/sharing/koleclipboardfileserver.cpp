@@ -73,14 +73,17 @@ bool KOLEClipboardFileServer::begin()
     // One piece request at a time: a held request then stops the push after at most one more piece.
     server_->connectSettings()->pieceWindow = 1;
     server_->registerProcessor(this);
+    QPointer<KOLEClipboardFileServer> self(this);
+    // Connections end on their own threads: a piece may still arrive while this server goes away.
     server_->serverSettings()->packageReceivingCallback2 =
-        [this](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
+        [self](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
                const qint32 &randomFlag, const qint64 &index, const qint64 &current, const qint64 &total) {
-            packageReceivingCallback(connect, package, randomFlag, index, current, total);
+            if (self) {
+                self->packageReceivingCallback(connect, package, randomFlag, index, current, total);
+            }
         };
     const QString folder = receivedFileFolder(endpoints_.filePort);
     const bool folderReady = preparePrivateFolder(folder);
-    QPointer<KOLEClipboardFileServer> self(this);
     server_->connectSettings()->filePathProvider =
         [self, folder](const QPointer<JQNetworkConnect> &connect,
                        const QSharedPointer<JQNetworkPackage> &package, const QString &fileName) -> QString {

@@ -172,8 +172,10 @@ void KOLEClipboardMsgServer::requireFile(const QVariantMap &received, QVariantMa
     const QString ip = received.value(QStringLiteral("ip")).toString();
     const int port = received.value(QStringLiteral("port")).toInt();
     const QString filePath = received.value(QStringLiteral("filePath")).toString();
-    qCInfo(lcLan).noquote() << "[MsgServer]"
-                            << "[Info] fileInfo:" << lanlog::peerText(ip) << lanlog::peerText(filePath);
+    if (lanlog::allowPeerLine("clipboardRequireFile")) {
+        qCInfo(lcLan).noquote() << "[MsgServer]"
+                                << "[Info] fileInfo:" << lanlog::peerText(ip) << lanlog::peerText(filePath);
+    }
     // Only a file offered to this very peer, pushed back to it: nothing else of this disk is served.
     const QHostAddress peer = currentPeer();
     const QString offered =

@@ -1,5 +1,6 @@
 // File sets built from small temporary trees, and their JSON form read back from what a peer may send.
 #include "lan/sharing/kclipboardfiles.h"
+#include "lan/sharing/kclipboardsentsets.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@ private slots:
     void writtenSetReadsBack();
     void readsHostileJson_data();
     void readsHostileJson();
+    void offeredFilesAreTheLastSetsSentToThatPeer();
 };
 
 void TestFileList::buildsSets_data()
@@ -231,6 +233,35 @@ void TestFileList::readsHostileJson()
     QCOMPARE(files.list.first().findData.ftLastWriteTime.value(), writeTime);
     QCOMPARE(files.list.first().isDir, isDir);
     QCOMPARE(files.list.first().fileName, fileName);
+}
+
+void TestFileList::offeredFilesAreTheLastSetsSentToThatPeer()
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < KClipboardSentSets::kept + 1; ++i) {
+        files << QStringLiteral("D/f%1.txt").arg(i);
+    }
+    makeTree(dir.path(), files + QStringList{"D/sub/"});
+    KClipboardSentSets &sets = KClipboardSentSets::instance();
+    sets.clear();
+    const QHostAddress peer(QStringLiteral("127.0.0.3"));
+    for (const QString &file : files) {
+        sets.record(buildClipboardFiles({dir.path() + '/' + file}), peer);
+    }
+    sets.record(buildClipboardFiles({dir.path() + "/D/sub"}), peer);
+
+    const QString newest = dir.path() + "/D/f8.txt";
+    QCOMPARE(sets.offeredFile(newest, peer), newest);
+    QCOMPARE(sets.offeredFile(dir.path() + "//D///f8.txt", peer), newest);
+    // The oldest sets were forgotten; another host, a folder and a missing file are never served.
+    QCOMPARE(sets.offeredFile(dir.path() + "/D/f1.txt", peer), QString());
+    QCOMPARE(sets.offeredFile(dir.path() + "/D/f2.txt", peer), dir.path() + "/D/f2.txt");
+    QCOMPARE(sets.offeredFile(newest, QHostAddress(QStringLiteral("127.0.0.4"))), QString());
+    QCOMPARE(sets.offeredFile(dir.path() + "/D/sub", peer), QString());
+    QVERIFY(QFile::remove(newest));
+    QCOMPARE(sets.offeredFile(newest, peer), QString());
+    sets.clear();
 }
 
 QTEST_GUILESS_MAIN(TestFileList)

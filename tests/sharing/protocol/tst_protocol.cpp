@@ -145,8 +145,9 @@ void ProtocolTest::textAndImages_data()
     QTest::newRow("3 MiB PNG") << "SetClipboardToImage" << png << succeed << "png";
     QTest::newRow("no image bytes") << "SetClipboardToImage" << QByteArray() << failure("received.isEmpty")
                                     << "png";
-    QTest::newRow("random bytes") << "SetClipboardToImage" << QByteArray(100, '\x5a')
-                                  << failure("image.isNull") << "png";
+    QByteArray noise(100, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << "SetClipboardToImage" << noise << failure("image.isNull") << "png";
     QTest::newRow("device array") << "SetDeviceArray" << QByteArray("01-02") << "{}"
                                   << "png";
 }
