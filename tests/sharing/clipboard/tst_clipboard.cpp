@@ -108,24 +108,34 @@ void TestClipboard::selectionIsNotACopy()
 void TestClipboard::contentKinds_data()
 {
     QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QByteArray>("gnomeFiles");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("withImage");
     QTest::addColumn<int>("kind");
 
-    QTest::newRow("uri-list with text")
-        << QStringList{"file:///etc/hostname"} << "some text" << false << int(KClipboardDll4QtPrivate::Files);
-    QTest::newRow("web link is text") << QStringList{"https://example.org/a"} << "https://example.org/a"
-                                      << false << int(KClipboardDll4QtPrivate::Text);
-    QTest::newRow("file and web link mixed") << QStringList{"file:///etc/hostname", "https://example.org/a"}
-                                             << "x" << false << int(KClipboardDll4QtPrivate::Text);
+    QTest::newRow("uri-list with text") << QStringList{"file:///etc/hostname"} << QByteArray() << "some text"
+                                        << false << int(KClipboardDll4QtPrivate::Files);
+    QTest::newRow("web link is text")
+        << QStringList{"https://example.org/a"} << QByteArray() << "https://example.org/a" << false
+        << int(KClipboardDll4QtPrivate::Text);
+    QTest::newRow("file and web link mixed")
+        << QStringList{"file:///etc/hostname", "https://example.org/a"} << QByteArray() << "x" << false
+        << int(KClipboardDll4QtPrivate::Text);
     QTest::newRow("image with empty text")
-        << QStringList{} << "" << true << int(KClipboardDll4QtPrivate::Image);
-    QTest::newRow("nothing usable") << QStringList{} << "" << false << int(KClipboardDll4QtPrivate::Unknown);
+        << QStringList{} << QByteArray() << "" << true << int(KClipboardDll4QtPrivate::Image);
+    QTest::newRow("file manager's copied files")
+        << QStringList{} << QByteArray("copy\nfile:///etc/hostname\n") << "" << false
+        << int(KClipboardDll4QtPrivate::Files);
+    QTest::newRow("file manager's web link") << QStringList{} << QByteArray("copy\nhttps://example.org/a")
+                                             << "" << false << int(KClipboardDll4QtPrivate::Unknown);
+    QTest::newRow("nothing usable") << QStringList{} << QByteArray() << "" << false
+                                    << int(KClipboardDll4QtPrivate::Unknown);
 }
 
 void TestClipboard::contentKinds()
 {
     QFETCH(QStringList, urls);
+    QFETCH(QByteArray, gnomeFiles);
     QFETCH(QString, text);
     QFETCH(bool, withImage);
     QFETCH(int, kind);
@@ -137,6 +147,9 @@ void TestClipboard::contentKinds()
             list << QUrl(url);
         }
         data->setUrls(list);
+    }
+    if (!gnomeFiles.isEmpty()) {
+        data->setData(QStringLiteral("x-special/gnome-copied-files"), gnomeFiles);
     }
     if (!text.isEmpty()) {
         data->setText(text);
