@@ -9,6 +9,10 @@ Commands:
   send --connect HOST:PORT        send one payload request (pieces, compression, garbage prefix)
   send-file --connect HOST:PORT   send one file request with a chosen file name
   raw --connect HOST:PORT --hex H send bytes as given and report what comes back
+  clip ACTION --connect HOST:PORT one clipboard action ("SetClipboardToText", "SetClipboardToImage",
+                                  "SetClipboardToFiles", "SetDeviceArray", "requireFile") and its reply
+--bind ADDR (send, send-file, clip) connects from that local address; serve --stall-files takes the
+first piece of every pushed file and then neither asks for more nor replies.
 """
 
 import argparse
@@ -28,8 +32,8 @@ PAYLOAD, PAYLOAD_REQUEST, FILE, FILE_REQUEST = 1, 2, 3, 4
 PRINT_LOCK = threading.Lock()
 
 
-def emit(name, **fields):
-    fields["event"] = name
+def emit(event_name, **fields):
+    fields["event"] = event_name
     with PRINT_LOCK:
         sys.stdout.write(json.dumps(fields, sort_keys=True, separators=(",", ":")) + "\n")
         sys.stdout.flush()
@@ -154,8 +158,9 @@ def host_port(text):
     return host, int(port)
 
 
-def connect(text):
-    sock = socket.create_connection(host_port(text), timeout=120)
+def connect(text, bind=None):
+    sock = socket.create_connection(host_port(text), timeout=120,
+                                    source_address=(bind, 0) if bind else None)
     sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
     return sock
 
@@ -198,8 +203,9 @@ def serve_connection(sock, args):
                     continue
                 meta, payload = pending.pop(rf)
             digest = hashlib.sha256(payload).hexdigest()
+            fields = {"payload": payload.decode("utf-8", "replace")} if args.show_payload else {}
             emit("received", randomFlag=rf, kind="payload", bytes=len(payload), sha256=digest,
-                 action=meta.get("targetActionFlag", ""))
+                 action=meta.get("targetActionFlag", ""), **fields)
             if args.no_reply:
                 continue
             pieces = reply_packages(rf, digest.encode())
@@ -210,6 +216,10 @@ def serve_connection(sock, args):
             if rf not in files:
                 meta = package.meta_map()
                 files[rf] = [meta, hashlib.sha256(), 0]
+                emit("fileStarted", randomFlag=rf, name=meta.get("fileName", ""),
+                     size=int(meta.get("fileSize", 0)), action=meta.get("targetActionFlag", ""))
+                if getattr(args, "stall_files", False):
+                    continue
             entry = files[rf]
             entry[1].update(package.payload)
             entry[2] += len(package.payload)
@@ -310,7 +320,7 @@ def command_send(args):
         emit("sentHeader", hex=p[:24].hex(), bytes=len(p))
     emit("sent", randomFlag=random_flag, bytes=len(payload), sha256=hashlib.sha256(payload).hexdigest(),
          pieces=len(pieces))
-    sock = connect(args.connect)
+    sock = connect(args.connect, args.bind)
     prefix = bytes.fromhex(args.prefix_hex) if args.prefix_hex else b""
     first = prefix + b"".join(before) + pieces[0]
     if args.then_hex:
@@ -334,7 +344,7 @@ def command_send_file(args):
     packages = [file_piece(args.random_flag, chunks[0], meta)]
     packages += [file_piece(args.random_flag, c, later_meta) for c in chunks[1:]]
     emit("sent", randomFlag=args.random_flag, bytes=len(data), sha256=hashlib.sha256(data).hexdigest())
-    sock = connect(args.connect)
+    sock = connect(args.connect, args.bind)
     first = packages[0]
     ping_flag = None
     if args.ping:
@@ -365,6 +375,27 @@ def command_raw(args):
         emit("closed")
 
 
+def command_clip(args):
+    if args.file is not None:
+        with open(args.file, "rb") as f:
+            payload = f.read()
+    elif args.hex is not None:
+        payload = bytes.fromhex(args.hex)
+    elif args.json is not None:
+        payload = compact_json(json.loads(args.json))
+    elif args.text is not None:
+        payload = compact_json({"text": args.text})
+    else:
+        payload = b""
+    pieces = payload_pieces(args.action, payload, {}, 1, 1048576, False)
+    emit("sent", action=args.action, bytes=len(payload))
+    sock = connect(args.connect, args.bind)
+    reply = exchange(sock, pieces[0], pieces[1:], PAYLOAD_REQUEST, 1, True, args.timeout)
+    if reply is None:
+        emit("noReply")
+    sock.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="command", required=True)
@@ -372,6 +403,8 @@ def main():
     p = sub.add_parser("serve")
     p.add_argument("--listen", required=True)
     p.add_argument("--no-reply", action="store_true")
+    p.add_argument("--stall-files", action="store_true")
+    p.add_argument("--show-payload", action="store_true", help="print each received payload as text")
     p.set_defaults(run=command_serve)
 
     p = sub.add_parser("send")
@@ -389,6 +422,7 @@ def main():
     p.add_argument("--then-hex", help="bytes written right after the first package, in the same write")
     p.add_argument("--no-wait", action="store_true")
     p.add_argument("--before", action="append", help="an action to request first (repeatable)")
+    p.add_argument("--bind")
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_send)
 
@@ -402,6 +436,7 @@ def main():
     p.add_argument("--data-bytes", type=int, default=0)
     p.add_argument("--declared-size", type=int)
     p.add_argument("--permissions", type=int, default=0x6600)
+    p.add_argument("--bind")
     p.add_argument("--random-flag", type=int, default=1)
     p.add_argument("--piece-size", type=int, default=1048576)
     p.add_argument("--timeout", type=float, default=60)
@@ -412,6 +447,17 @@ def main():
     p.add_argument("--hex", required=True)
     p.add_argument("--timeout", type=float, default=30)
     p.set_defaults(run=command_raw)
+
+    p = sub.add_parser("clip")
+    p.add_argument("action")
+    p.add_argument("--connect", required=True)
+    p.add_argument("--bind")
+    p.add_argument("--text", help='the map {"text": TEXT}')
+    p.add_argument("--json", help="a map payload, sent as compact JSON")
+    p.add_argument("--file", help="the payload is this file's bytes")
+    p.add_argument("--hex", help="the payload as hex")
+    p.add_argument("--timeout", type=float, default=60)
+    p.set_defaults(run=command_clip)
 
     args = parser.parse_args()
     args.run(args)

@@ -67,9 +67,24 @@ struct BudgetLease {
     qint64 bytes;
 };
 
-// The default folder for received files must be ours alone: a folder planted by another user, or a
-// symlink, would let them read or redirect what we receive.
-bool ensurePrivateDirectory(const QString &path)
+// Other threads may hold the last reference for a moment (a send from the caller's thread, an
+// action on a processor thread): the connection and its socket are still deleted on their own thread.
+void deleteOnOwnThread(JQNetworkConnect *connect)
+{
+    connect->deleteLater();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+QString JQNetworkConnectSettings::receivedFilePath(const QString &dir, const QString &fileName)
+{
+    // A peer may send a path: only its last component is kept, and it must not name a symlink.
+    return SafePath::childPath(dir, SafePath::toPlainComponent(fileName, SafePath::Form::LastComponent));
+}
+
+bool JQNetworkConnectSettings::ensurePrivateDirectory(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat info;
@@ -87,23 +102,6 @@ bool ensurePrivateDirectory(const QString &path)
         return false;
     }
     return true;
-}
-
-// Other threads may hold the last reference for a moment (a send from the caller's thread, an
-// action on a processor thread): the connection and its socket are still deleted on their own thread.
-void deleteOnOwnThread(JQNetworkConnect *connect)
-{
-    connect->deleteLater();
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------------------------------
-
-QString JQNetworkConnectSettings::receivedFilePath(const QString &dir, const QString &fileName)
-{
-    // A peer may send a path: only its last component is kept, and it must not name a symlink.
-    return SafePath::childPath(dir, SafePath::toPlainComponent(fileName, SafePath::Form::LastComponent));
 }
 
 void JQNetworkConnectSettings::setFilePathProviderToDefaultDir()
@@ -188,6 +186,11 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     onConnectCreatedCallback(newConnect);
     newConnect->startTimerForConnectToHostTimeOut();
     newConnect->tcpSocket_->setProxy(QNetworkProxy::NoProxy);
+    if (!connectSettings->localAddress.isNull() &&
+        !newConnect->tcpSocket_->bind(connectSettings->localAddress)) {
+        qCInfo(lcLan) << "JQNetworkConnect::createConnect: cannot bind to"
+                      << connectSettings->localAddress.toString() << newConnect->tcpSocket_->errorString();
+    }
     newConnect->tcpSocket_->connectToHost(hostName, port, QIODevice::ReadWrite,
                                           QAbstractSocket::AnyIPProtocol);
 }
@@ -207,6 +210,11 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     newConnect->startTimerForConnectToHostTimeOut();
     newConnect->tcpSocket_->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
                                                 QIODevice::ReadWrite);
+    // The socket reports its state before it knows its peer: take the address once it does.
+    {
+        QMutexLocker locker(&newConnect->peerMutex_);
+        newConnect->peerAddress_ = newConnect->tcpSocket_->peerAddress();
+    }
     // The socket may already be connected without reporting a state change.
     if (!newConnect->hasConnected_ && newConnect->tcpSocket_->state() == QAbstractSocket::ConnectedState) {
         newConnect->onTcpSocketStateChanged();
@@ -528,14 +536,58 @@ void JQNetworkConnect::sendDataRequestToRemote(const QSharedPointer<JQNetworkPac
     case JQNetworkPackage::PayloadTransport:
         writePackageToSocket(JQNetworkPackage::createPayloadPieceRequest(package->randomFlag()));
         break;
-    case JQNetworkPackage::FileTransport:
+    case JQNetworkPackage::FileTransport: {
+        QMutexLocker locker(&peerMutex_);
+        const auto held = heldPieceRequests_.find(package->randomFlag());
+        if (held != heldPieceRequests_.end()) {
+            ++held.value();
+            break;
+        }
+        locker.unlock();
         writePackageToSocket(JQNetworkPackage::createFilePieceRequest(package->randomFlag()));
         break;
+    }
     default:
         qCDebug(lcLan) << "JQNetworkConnect::realSendDataRequest: Unknow packageFlag:"
                        << package->packageFlag();
         break;
     }
+}
+
+QHostAddress JQNetworkConnect::peerAddress() const
+{
+    QMutexLocker locker(&peerMutex_);
+    return peerAddress_;
+}
+
+void JQNetworkConnect::holdPieceRequest(qint32 randomFlag)
+{
+    QMutexLocker locker(&peerMutex_);
+    if (!heldPieceRequests_.contains(randomFlag)) {
+        heldPieceRequests_.insert(randomFlag, 0);
+    }
+}
+
+void JQNetworkConnect::releasePieceRequest(qint32 randomFlag)
+{
+    QPointer<JQNetworkConnect> self(this);
+    // The requests go out on the connection's own thread, whoever releases them.
+    QMetaObject::invokeMethod(
+        this,
+        [self, randomFlag]() {
+            if (!self || self->markedForDeletion_) {
+                return;
+            }
+            int count = 0;
+            {
+                QMutexLocker locker(&self->peerMutex_);
+                count = self->heldPieceRequests_.take(randomFlag);
+            }
+            for (int i = 0; i < count; ++i) {
+                self->writePackageToSocket(JQNetworkPackage::createFilePieceRequest(randomFlag));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void JQNetworkConnect::close()
@@ -576,6 +628,10 @@ void JQNetworkConnect::onTcpSocketStateChanged()
         // Set before the callback, so that a send made from it already knows the connect time.
         hasConnected_ = true;
         connectedTime_ = now();
+        {
+            QMutexLocker locker(&peerMutex_);
+            peerAddress_ = tcpSocket_->peerAddress();
+        }
         connectSettings_->connectToHostSucceedCallback(this);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -63,6 +64,10 @@ struct JQNetworkConnectSettings {
     // a sender announces this many in its first piece (1: ask and announce one at a time).
     int pieceWindow = 4;
 
+    // When set, outgoing connections bind to this address before connecting, so that the peer sees it
+    // as the source.
+    QHostAddress localAddress;
+
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostSucceedCallback;
@@ -97,6 +102,10 @@ struct JQNetworkConnectSettings {
     // "<dir>/<name>" for the part of the peer's file name after its last '/' or '\', or empty when that
     // part is "", ".", "..", holds NUL, passes 255 bytes, or the path would leave dir or is a symlink.
     static QString receivedFilePath(const QString &dir, const QString &fileName);
+
+    // Makes path a folder of ours alone (created 0700 when missing); false when it is a symlink, not a
+    // folder or belongs to someone else: another user could then read or redirect what we receive.
+    static bool ensurePrivateDirectory(const QString &path);
 };
 
 // One TCP connection of the LAN transport: packages in and out, request numbering and reply waits,
@@ -151,6 +160,14 @@ public:
     bool putFile(const QString &targetActionFlag, const QFileInfo &fileInfo, const QVariantMap &appendData);
 
     void close();
+
+    // The remote address, for accepted and outgoing connections alike; null before connecting.
+    QHostAddress peerAddress() const;
+
+    // Holds back the piece requests of the file randomFlag that this side is receiving, until
+    // releasePieceRequest; what was held is then asked for. Release may be called from any thread.
+    void holdPieceRequest(qint32 randomFlag);
+    void releasePieceRequest(qint32 randomFlag);
 
     QSharedPointer<JQNetworkConnectSettings> connectSettings() const { return connectSettings_; }
     bool isMarkedForDeletion() const { return markedForDeletion_; }
@@ -272,4 +289,9 @@ private:
     std::atomic<qint64> connectedTime_{0};
     qint64 bytesWaitingToWrite_ = 0;
     qint64 bytesWritten_ = 0;
+
+    mutable QMutex peerMutex_;
+    QHostAddress peerAddress_;
+    // Under peerMutex_: files whose piece requests wait, and how many requests each has held.
+    QMap<qint32, int> heldPieceRequests_;
 };

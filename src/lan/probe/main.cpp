@@ -1,10 +1,16 @@
 #include "probecommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The clipboard command works on the desktop's clipboard; every other command needs no screen.
+    const bool needsGui = argc > 1 && qstrcmp(argv[1], "clipboard") == 0;
+    std::unique_ptr<QCoreApplication> app(needsGui ? new QGuiApplication(argc, argv)
+                                                   : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("orvane-lanprobe"));
     return probe::dispatch(QCoreApplication::arguments());
 }

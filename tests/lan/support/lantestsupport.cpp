@@ -44,6 +44,12 @@ bool EventProcess::start(const QString &program, const QStringList &arguments)
     return process_.waitForStarted(30000);
 }
 
+void EventProcess::writeLine(const QString &line)
+{
+    process_.write(line.toUtf8() + '\n');
+    process_.waitForBytesWritten(5000);
+}
+
 bool EventProcess::readLines(int timeoutMs)
 {
     // The event loop runs while waiting, so that every child's output keeps being read: a child whose

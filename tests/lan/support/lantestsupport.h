@@ -26,6 +26,8 @@ public:
     ~EventProcess();
 
     bool start(const QString &program, const QStringList &arguments);
+    // Writes one command line to the child's standard input.
+    void writeLine(const QString &line);
 
     // The first event named `name` (and matching `accept`) not returned before; an empty object when
     // none arrives within timeoutMs or the process ends first.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lan/sharing/kclipboardfiles.h"
+
+#include <QHostAddress>
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+// The file sets this process offered to peers: a peer may fetch a file only when it was offered to that
+// peer, so "requireFile" cannot read any other path of this computer.
+class KClipboardSentSets
+{
+public:
+    static constexpr int kept = 8;
+
+    static KClipboardSentSets &instance();
+
+    // Records files as sent to the host at peer, forgetting the oldest set past `kept`.
+    void record(const KClipboardFiles &files, const QHostAddress &peer);
+    // The regular file at path (runs of "/" collapsed) when it is a file entry of a set sent to peer;
+    // empty otherwise.
+    QString offeredFile(const QString &path, const QHostAddress &peer) const;
+    void clear();
+
+private:
+    struct SentSet {
+        QHostAddress peer;
+        QStringList filePaths;
+    };
+    mutable QMutex mutex_;
+    QVector<SentSet> sets_;
+};

@@ -1,0 +1,183 @@
+#include "lan/sharing/koleclipboardclient.h"
+
+#include "lan/network/jqnetworkclient.h"
+#include "lan/network/lanlog.h"
+#include "lan/sharing/kclipboardsentsets.h"
+#include "lan/sharing/koleclipboardfileserver.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+
+QByteArray compactJson(const QVariantMap &map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+// Our side of every connection is the session's own address, so the peer can tell who asks.
+void bindToLocalAddress(const QSharedPointer<JQNetworkClient> &client, const QString &ip)
+{
+    const QHostAddress address(ip);
+    if (!address.isNull()) {
+        client->connectSettings()->localAddress = address;
+    }
+}
+
+} // namespace
+
+KOLEClipboardClient::KOLEClipboardClient(const KClipboardEndpoints &endpoints)
+    : endpoints_(endpoints), fileSending_(QSharedPointer<std::atomic<bool>>::create(false))
+{
+}
+
+KOLEClipboardClient::KOLEClipboardClient(const QString &peerIp, int peerMsgPort)
+    : fileSending_(QSharedPointer<std::atomic<bool>>::create(false))
+{
+    endpoints_.peerIp = peerIp;
+    endpoints_.peerMsgPort = quint16(peerMsgPort);
+}
+
+KOLEClipboardClient::~KOLEClipboardClient() = default;
+
+void KOLEClipboardClient::setPeer(const QString &ip, int port)
+{
+    endpoints_.peerIp = ip;
+    endpoints_.peerMsgPort = quint16(port);
+}
+
+QVariantMap KOLEClipboardClient::replyMapFromPayload(const QByteArray &payload)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(payload);
+    return document.isObject() ? document.object().toVariantMap() : QVariantMap();
+}
+
+bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data)
+{
+    payloadClient_ = JQNetworkClient::createClient(false);
+    bindToLocalAddress(payloadClient_, endpoints_.ip);
+    if (!payloadClient_->begin()) {
+        qCInfo(lcLan) << "[Client]"
+                      << "client_: begin fail";
+        return false;
+    }
+    const QString peerIp = endpoints_.peerIp;
+    const quint16 peerPort = endpoints_.peerMsgPort;
+    payloadClient_->sendPayloadData(
+        peerIp, peerPort, action, data, {},
+        [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &,
+                                   const QSharedPointer<JQNetworkPackage> &package) {
+            const QVariantMap reply = replyMapFromPayload(package->payloadData());
+            qCInfo(lcLan).noquote() << "[Client]"
+                                    << "[Info] " << peerIp << peerPort << action
+                                    << (reply.value(QStringLiteral("succeed")).toBool() ? "true" : "false")
+                                    << lanlog::peerText(reply.value(QStringLiteral("message")).toString());
+        },
+        [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &) {
+            qCInfo(lcLan).noquote() << "[Client]"
+                                    << "[Error] " << peerIp << peerPort << action;
+        });
+    return true;
+}
+
+bool KOLEClipboardClient::SetClipboardToText(const QString &text)
+{
+    return sendPayloadData(QStringLiteral("SetClipboardToText"),
+                           compactJson({{QStringLiteral("text"), text}}));
+}
+
+bool KOLEClipboardClient::SetClipboardToImage(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", -1);
+    return sendPayloadData(QStringLiteral("SetClipboardToImage"), bytes);
+}
+
+bool KOLEClipboardClient::SetClipboardToFiles(const KClipboardFiles &files)
+{
+    // Only the peer a set was sent to may fetch its files afterwards.
+    KClipboardSentSets::instance().record(files, QHostAddress(endpoints_.peerIp));
+    const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
+                          {QStringLiteral("port"), int(endpoints_.filePort)},
+                          {QStringLiteral("filePath"), files.toJson().toVariantMap()}};
+    return sendPayloadData(QStringLiteral("SetClipboardToFiles"), compactJson(map));
+}
+
+bool KOLEClipboardClient::SetDeviceArray(const QByteArray &array)
+{
+    return sendPayloadData(QStringLiteral("SetDeviceArray"), array);
+}
+
+QString KOLEClipboardClient::receivedFileFolder() const
+{
+    return KOLEClipboardFileServer::receivedFileFolder(endpoints_.filePort);
+}
+
+bool KOLEClipboardClient::requireFile(const QString &filePath)
+{
+    // The previous file of this pair goes; sub-folders are not ours to remove.
+    const QFileInfoList entries =
+        QDir(receivedFileFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        QFile::remove(entry.absoluteFilePath());
+    }
+    const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
+                          {QStringLiteral("port"), int(endpoints_.filePort)},
+                          {QStringLiteral("filePath"), filePath}};
+    return sendPayloadData(QStringLiteral("requireFile"), compactJson(map));
+}
+
+bool KOLEClipboardClient::claimForSending()
+{
+    bool expected = false;
+    return fileSending_->compare_exchange_strong(expected, true);
+}
+
+bool KOLEClipboardClient::sendFile(const QString &ip, int port, const QString &filePath)
+{
+    const QSharedPointer<std::atomic<bool>> sending = fileSending_;
+    sending->store(true);
+    fileClient_ = JQNetworkClient::createClient(true);
+    fileClient_->connectSettings()->replyWaitTimeMs = 1800000;
+    bindToLocalAddress(fileClient_, endpoints_.ip);
+    if (!fileClient_->begin()) {
+        qCInfo(lcLan) << "[Client]"
+                      << "client_: begin fail";
+        sending->store(false);
+        return false;
+    }
+    if (!fileClient_->waitForCreateConnect(ip, quint16(port), -1)) {
+        sending->store(false);
+        return false;
+    }
+    // Exactly one of the two callbacks runs, also for a push refused after connecting (the file went
+    // away or is a folder): either way the client is free again.
+    const qint32 randomFlag = fileClient_->sendFileData(
+        ip, quint16(port), QStringLiteral("sendFile"), QFileInfo(filePath), {},
+        [sending, ip, port, filePath](const QPointer<JQNetworkConnect> &,
+                                      const QSharedPointer<JQNetworkPackage> &) {
+            sending->store(false);
+            qCInfo(lcLan).noquote() << "[Client]"
+                                    << "[Info] sendFileData" << ip << port << filePath;
+        },
+        [sending, ip, port, filePath](const QPointer<JQNetworkConnect> &) {
+            sending->store(false);
+            qCInfo(lcLan).noquote() << "[Client]"
+                                    << "[Error] sendFileData fail" << ip << port << filePath;
+        });
+    qCInfo(lcLan).noquote() << "[Client]" << this << ip << port << filePath
+                            << "Client: sendFileData reply:" << randomFlag;
+    return randomFlag != 0;
+}
+
+bool KOLEClipboardClient::sendFileToPeer(const QString &filePath)
+{
+    return sendFile(endpoints_.peerIp, endpoints_.peerFilePort, filePath);
+}

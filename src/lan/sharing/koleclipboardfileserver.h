@@ -1,0 +1,86 @@
+#pragma once
+
+#include "lan/network/jqnetworkprocessor.h"
+#include "lan/sharing/kclipboardendpoints.h"
+#include "lan/sharing/kclipboardfiles.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QMutex>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <functional>
+
+class JQNetworkConnect;
+class JQNetworkPackage;
+class JQNetworkServer;
+
+// Receives the file a peer pushes for this pair and hands its bytes to a reader through a buffer. The
+// pair takes only the push of the entry it was armed for, and stops asking for pieces while the reader
+// lags behind.
+class KOLEClipboardFileServer : public JQNetworkProcessor
+{
+    Q_OBJECT
+
+public:
+    using PeerFilter = std::function<bool(const QHostAddress &)>;
+
+    static constexpr qint64 defaultHighWaterBytes = 314572800;
+    static constexpr int defaultHoldLimitMs = 20100;
+
+    explicit KOLEClipboardFileServer(const KClipboardEndpoints &endpoints);
+    ~KOLEClipboardFileServer() override;
+
+    void setPeerFilter(const PeerFilter &filter) { peerFilter_ = filter; }
+    void setHighWaterBytes(qint64 bytes) { highWaterBytes_ = bytes; }
+    void setHoldLimitMs(int ms) { holdLimitMs_ = ms; }
+    bool begin();
+
+    // ~/.cache/Tolvo/Orvane/KClipboardTemp/<port>: private to this user, beside the set folder.
+    static QString receivedFileFolder(quint16 filePort);
+    // Makes the folder, each level private to us; false when a level is a link or not ours.
+    static bool preparePrivateFolder(const QString &folder);
+
+    // Empties the buffer; from now on only a push of entry's name and size is taken.
+    void armForFile(const KFileInfo &entry);
+    // Moves up to maximum bytes from the front of the buffer out; lets a held push go on once the
+    // buffer is below the mark again.
+    QByteArray takeFileData(qint64 maximum);
+    qint64 bufferedBytes() const;
+    // The most the buffer held since the pair was last armed.
+    qint64 peakBufferedBytes() const;
+
+    void packageReceivingCallback(const QPointer<JQNetworkConnect> &connection,
+                                  const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
+                                  const qint64 &payloadCurrentIndex, const qint64 &payloadCurrentSize,
+                                  const qint64 &payloadTotalSize);
+
+    QByteArray fileDataBuffer;
+    mutable QMutex fileDataMutex;
+
+public slots:
+    void sendFile(const QFileInfo &received, QVariantMap &send);
+
+private:
+    bool acceptsFile(const QString &fileName, qint64 fileSize);
+    void releaseHeld();
+
+    KClipboardEndpoints endpoints_;
+    PeerFilter peerFilter_;
+    QSharedPointer<JQNetworkServer> server_;
+    qint64 highWaterBytes_ = defaultHighWaterBytes;
+    int holdLimitMs_ = defaultHoldLimitMs;
+
+    // Under fileDataMutex.
+    bool armed_ = false;
+    QString armedName_;
+    qint64 armedSize_ = -1;
+    QPointer<JQNetworkConnect> armedConnect_;
+    qint32 armedFlag_ = 0;
+    QPointer<JQNetworkConnect> heldConnect_;
+    qint32 heldFlag_ = 0;
+    quint64 holdGeneration_ = 0;
+    qint64 peakBytes_ = 0;
+};
