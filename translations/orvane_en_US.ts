@@ -353,6 +353,80 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>Failed to get DPI information</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>Failed to set current DPI level</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>Keep at least one DPI level</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>Failed to delete DPI level</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>Failed to add DPI level</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>Adding reaches the maximum limit</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>Failed to set DPI value</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>Failed to independently set DPI for X and Y axes</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>Failed to get polling rate</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>Failed to get Return Rate</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>Failed to get the polling rates and modes</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>Failed to set wired rate of return</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>Failed to set the mode and polling rate</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>Failed to set RFStrengthSwitch</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>Failed to set key scan rate</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>Setup failed</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>

@@ -353,6 +353,80 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>DPI情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>ボタン情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>現在のDPI段階の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>DPI段階は少なくとも1つ必要です</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>DPI段階の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>DPI段階の追加に失敗しました</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>追加できる上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>DPI値の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X軸とY軸のDPI個別設定に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>ポーリングレートとモードの一覧の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>ポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>モードとポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>RF強化の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>キースキャンレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>設定に失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>

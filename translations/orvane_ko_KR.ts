@@ -353,6 +353,80 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>DPI 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>버튼 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>현재 DPI 단계를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>DPI 단계를 하나 이상 남겨야 합니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>DPI 단계를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>DPI 단계를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>추가할 수 있는 최대 개수에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>DPI 값을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X축과 Y축 DPI를 개별 설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>폴링 레이트와 모드 목록을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>폴링 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>모드와 폴링 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>RF 강화 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>키 스캔 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>설정에 실패했습니다</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>

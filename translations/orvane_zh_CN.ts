@@ -353,6 +353,80 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>获取DPI信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>设置当前DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>请至少保留一个DPI档位</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>删除DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>添加DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>已达到可添加的上限</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>设置DPI值失败</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X/Y轴独立设置DPI失败</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>获取回报率失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>获取回报率失败</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>获取回报率与模式列表失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>设置回报率失败</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>模式和回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>设置射频增强失败</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>设置按键扫描率失败</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>设置失败</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>

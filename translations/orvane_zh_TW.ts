@@ -353,6 +353,80 @@
     </message>
 </context>
 <context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>取得DPI資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>設定目前DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>請至少保留一個DPI檔位</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>刪除DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>新增DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>已達可新增的上限</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>設定DPI值失敗</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X/Y軸獨立設定DPI失敗</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>取得回報率失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>取得回報率失敗</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>取得回報率與模式清單失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>設定回報率失敗</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>模式和回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>設定射頻增強失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>設定按鍵掃描率失敗</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>設定失敗</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>

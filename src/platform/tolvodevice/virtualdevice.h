@@ -147,6 +147,12 @@ public:
     QVariantMap getWinLock() override;
     QString getModeText() override;
 
+    // Mouse DPI limits, sensor-mode labels and the battery estimate (virtualmouse.cpp).
+    QVariantMap getDpiRange() override;
+    QVariantMap getDpiStep() override;
+    QVariantMap getSensorModeNames(int rate) override;
+    QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
+
 private:
     VirtualDeviceStatePtr boundState() const;
     void unbind();
