@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>Battery life calculator</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>The battery life is a reference value for continuous use of this performance mode on a full charge,
+ and may vary with your usage environment and other factors!</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>Under the current configuration, the battery life can reach</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -210,6 +227,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI levels</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI settings</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>Independent X and Y settings</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -218,6 +253,57 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>Full-speed competition,
+performance unleashed</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>Gaming &amp; work,
+perfect balance</translation>
     </message>
 </context>
 <context>
@@ -343,6 +429,93 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>Upgrading, please wait. Progress: </translation>
+    </message>
+</context>
+<context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>Gaming &amp; entertainment,
+joy without worries</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>Easy work, long-lasting battery</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>Communication protocol</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>Efficient protocol turbo</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>Initial protocol</translation>
+    </message>
+</context>
+<context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>Key scan rate</translation>
     </message>
 </context>
 <context>
@@ -586,6 +759,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>Delete DPI level</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>Delete this DPI level? Once deleted, it cannot be recovered and must be added again.</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -594,6 +778,48 @@
     <message>
         <source>Station</source>
         <translation>Station</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>Office mode</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>Balance mode</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>Fire mode</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>Hyper core mode</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>Select polling rate</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Select mode</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>Invalid</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>RF enhanced</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>Enhanced RF switch</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1131,13 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>Polling rate</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1041,6 +1274,29 @@ protocol</translation>
     <message>
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>RF strategy</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>Maximum RF</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>Intelligently adjust RF power according to signal strength to save energy</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>Full-bar RF signal with boosted power output</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1588,104 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(Corded Gaming)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(Corded
+Gaming)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>Full-speed competition,
+performance unleashed</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>Esports games mastered with ease</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>Gaming &amp; work,
+perfect balance</translation>
     </message>
 </context>
 <context>

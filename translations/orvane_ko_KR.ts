@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>배터리 사용 시간 계산기</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>배터리 사용 시간은 완충 후 이 성능 모드로 연속 사용할 때의 참고값이며,
+ 사용 환경 등에 따라 달라질 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>현재 설정에서 배터리 사용 시간</translation>
+    </message>
+</context>
+<context>
     <name>ChangeConfigureTip</name>
     <message>
         <source>Orvane</source>
@@ -210,6 +227,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI 단계</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI 설정</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>X축과 Y축 개별 설정</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -218,6 +253,57 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>전속력 경쟁,
+성능을 해방하다</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>게임과 업무,
+완벽한 균형</translation>
     </message>
 </context>
 <context>
@@ -343,6 +429,93 @@
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
+    </message>
+</context>
+<context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥13K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥10K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>밸런스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>게임과 엔터테인먼트,
+걱정 없는 즐거움</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>편안한 작업, 오래가는 배터리</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>통신 프로토콜</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>고효율 프로토콜</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>기본 프로토콜</translation>
+    </message>
+</context>
+<context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>키 스캔 레이트</translation>
     </message>
 </context>
 <context>
@@ -586,6 +759,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>DPI 단계 삭제</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>이 DPI 단계를 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -594,6 +778,48 @@
     <message>
         <source>Station</source>
         <translation>스테이션</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>오피스 모드</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>밸런스 모드</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>파이어 모드</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>하이퍼 코어 모드</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>폴링 레이트 선택</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>모드 선택</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>유효하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>RF 강화</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>RF 강화 스위치</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1131,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>폴링 레이트</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1041,6 +1274,29 @@ protocol</source>
     <message>
         <source>Later</source>
         <translation>나중에</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>RF 출력 모드</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>적응형</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>최대 출력</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>신호 세기에 따라 RF 출력을 자동 조절하여 전력을 절약합니다</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>출력을 높여 항상 최대 신호 세기</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1588,104 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥13K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥10K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(유선 게이밍)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(유선
+게이밍)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>전속력 경쟁,
+성능을 해방하다</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>밸런스</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>e스포츠 게임도 여유롭게</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>게임과 업무,
+완벽한 균형</translation>
     </message>
 </context>
 <context>
