@@ -129,7 +129,7 @@ Item {
     DismissMask {
         id: mask
         objectName: "deleteMask"
-        color: "#4D000000"
+        color: Theme.universalBlack3
         onDismissed: {
             confirm.visible = false
             visible = false

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "../../Controls"
 import "PerformanceStyle.js" as Style
 
@@ -13,7 +14,7 @@ Rectangle {
     width: 320 * scaleFactor
     height: 150 * scaleFactor
     radius: 16 * scaleFactor
-    color: Style.card(m_theme)
+    color: Style.card(m_theme, Theme)
 
     Row {
         x: 18 * scaleFactor
@@ -21,7 +22,7 @@ Rectangle {
         spacing: 8 * scaleFactor
         Text {
             text: qsTr("Battery life calculator")
-            color: Style.text(control.m_theme)
+            color: Style.text(control.m_theme, Theme)
             font.pixelSize: 16 * scaleFactor
         }
         Rectangle {
@@ -29,13 +30,13 @@ Rectangle {
             width: 18 * scaleFactor
             height: 18 * scaleFactor
             radius: width / 2
-            color: "transparent"
+            color: Theme.transparent
             border.width: 1
-            border.color: Style.secondary(control.m_theme)
+            border.color: Style.secondary(control.m_theme, Theme)
             Text {
                 anchors.centerIn: parent
                 text: "?"
-                color: Style.secondary(control.m_theme)
+                color: Style.secondary(control.m_theme, Theme)
                 font.pixelSize: 12 * scaleFactor
             }
             MouseArea {
@@ -56,7 +57,7 @@ Rectangle {
         width: parent.width - 36 * scaleFactor
         wrapMode: Text.Wrap
         text: qsTr("Under the current configuration, the battery life can reach")
-        color: Style.secondary(control.m_theme)
+        color: Style.secondary(control.m_theme, Theme)
         font.pixelSize: 12 * scaleFactor
     }
 
@@ -67,7 +68,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14 * scaleFactor
         text: "~" + (control.hasManager ? ms_performance_manager.batteryLife : "")
-        color: Style.accent(control.m_theme)
+        color: Style.accent(control.m_theme, Theme)
         font.pixelSize: 22 * scaleFactor
         font.bold: true
     }

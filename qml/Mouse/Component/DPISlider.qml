@@ -17,7 +17,7 @@ Item {
     // marks on one track only, and a mark click that it answers itself.
     property string handlePrefix: "handle_"
     property bool labelBelow: false
-    property color labelColor: "#205EFF"
+    property color labelColor: Theme.auxiliaryColor
     property bool marksVisible: true
     property bool markSetsValue: true
 
@@ -75,8 +75,8 @@ Item {
             width: slider.sliderIndex < 0 ? 0 : Math.max(height, handle.x + handle.width / 2 - track.x)
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#97B9FF" }
-                GradientStop { position: 1; color: "#E1FF01" }
+                GradientStop { position: 0; color: Theme.themeOneColor }
+                GradientStop { position: 1; color: Theme.themeTwoColor }
             }
         }
     }
@@ -92,7 +92,7 @@ Item {
             x: track.x + slider.xOf(position) - width / 2
             y: track.y + track.height + 14 * scaleFactor
             font.pixelSize: 12 * scaleFactor
-            color: markArea.containsMouse ? "#205EFF" : "#9A9EA6"
+            color: markArea.containsMouse ? Theme.auxiliaryColor : Theme.hintText
             MouseArea {
                 id: markArea
                 anchors.fill: parent

@@ -47,7 +47,7 @@ Item {
         value: xy.yValue
         handlePrefix: "handler_y_"
         labelBelow: true
-        labelColor: "#FF9900"
+        labelColor: Theme.funcColor4
         marksVisible: false
         onSetDPIValue: xy.setDPIValue(2, value)
     }

@@ -12,7 +12,7 @@ Rectangle {
     width: 320 * scaleFactor
     height: 150 * scaleFactor
     radius: 16 * scaleFactor
-    color: Style.card(m_theme)
+    color: Style.card(m_theme, Theme)
 
     Column {
         anchors.fill: parent
@@ -20,7 +20,7 @@ Rectangle {
         spacing: 12 * scaleFactor
         Text {
             text: qsTr("Communication protocol")
-            color: Style.text(control.m_theme)
+            color: Style.text(control.m_theme, Theme)
             font.pixelSize: 16 * scaleFactor
         }
         SegmentSwitch {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "PerformanceStyle.js" as Style
 
 // One performance mode. Checked when it is the manager's mode; a click asks the device for the
@@ -29,9 +30,9 @@ Rectangle {
     objectName: "mode_" + modeId
     height: 120 * scaleFactor
     radius: 16 * scaleFactor
-    color: checked ? Style.accent(m_theme) : Style.card(m_theme)
+    color: checked ? Style.accent(m_theme, Theme) : Style.card(m_theme, Theme)
     border.width: area.containsMouse && usable && !checked ? 1 : 0
-    border.color: Style.accent(m_theme)
+    border.color: Style.accent(m_theme, Theme)
 
     Column {
         anchors.fill: parent
@@ -42,7 +43,7 @@ Rectangle {
             visible: button.textsShown
             text: button.title
             elide: Text.ElideRight
-            color: button.checked ? "#FFFFFF" : Style.text(button.m_theme)
+            color: button.checked ? Theme.universalWhite : Style.text(button.m_theme, Theme)
             font.pixelSize: 16 * scaleFactor
             font.bold: true
         }
@@ -51,7 +52,7 @@ Rectangle {
             visible: button.textsShown && (button.sensorLabel !== "" || button.extraLabel !== "")
             text: button.extraLabel !== "" ? button.extraLabel : button.sensorLabel
             elide: Text.ElideRight
-            color: button.checked ? "#FFFFFF" : Style.secondary(button.m_theme)
+            color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
         }
         Text {
@@ -61,7 +62,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            color: button.checked ? "#FFFFFF" : Style.secondary(button.m_theme)
+            color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
         }
     }
@@ -72,7 +73,7 @@ Rectangle {
         anchors.fill: parent
         radius: parent.radius
         visible: !button.usable
-        color: "#80000000"
+        color: Theme.universalBlack5
     }
 
     MouseArea {

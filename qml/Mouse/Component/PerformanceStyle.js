@@ -1,40 +1,38 @@
 .pragma library
 
-// The look of a performance control for its theme text: "Office" is the light style, every other
-// theme the dark one.
+// The look of a performance control for its theme text, in colours of the palette T (the Theme):
+// "Office" is the light style, every other theme the dark one.
 function light(theme) {
     return theme === "Office"
 }
 
-function card(theme) {
-    return light(theme) ? "#E6FFFFFF" : "#66000000"
+function card(theme, T) {
+    return light(theme) ? T.universalWhite1 : T.universalBlack3
 }
 
-function text(theme) {
-    return light(theme) ? "#1E2024" : "#FFFFFF"
+function text(theme, T) {
+    return light(theme) ? T.universalBlack : T.universalWhite
 }
 
-function secondary(theme) {
-    return light(theme) ? "#6B6E77" : "#BCBFC8"
+function secondary(theme, T) {
+    return light(theme) ? T.universalBlack5 : T.universalWhite1
 }
 
-function track(theme) {
-    return light(theme) ? "#E8EAED" : "#33FFFFFF"
+function track(theme, T) {
+    return light(theme) ? T.universalBlack2 : T.universalBlack3
 }
 
-function accent(theme) {
+function accent(theme, T) {
     switch (theme) {
     case "FuryGaming":
-        return "#FF5A3C"
+        return T.funcColor1
     case "GamingHyperCore":
-        return "#B468FF"
-    case "HyperCore":
-        return "#205EFF"
+        return T.funcColor17
     case "FirePower":
-        return "#FF9900"
+        return T.funcColor4
     case "Balance":
-        return "#00D897"
+        return T.funcColor7
     default:
-        return "#97B9FF"
+        return T.auxiliaryColor
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "PerformanceStyle.js" as Style
 
 // A row of report-rate options; option i shows labels[i] and stands for index first + i.
@@ -15,13 +16,13 @@ Rectangle {
 
     height: 96 * scaleFactor
     radius: 16 * scaleFactor
-    color: Style.card(m_theme)
+    color: Style.card(m_theme, Theme)
 
     Text {
         x: 18 * scaleFactor
         y: 12 * scaleFactor
         text: bar.title
-        color: Style.text(bar.m_theme)
+        color: Style.text(bar.m_theme, Theme)
         font.pixelSize: 16 * scaleFactor
     }
 
@@ -39,13 +40,13 @@ Rectangle {
                 width: (parent.width - (bar.labels.length - 1) * 8 * scaleFactor) / bar.labels.length
                 height: 36 * scaleFactor
                 radius: height / 2
-                color: current ? Style.accent(bar.m_theme) : area.containsMouse ? Style.track(bar.m_theme) : "transparent"
+                color: current ? Style.accent(bar.m_theme, Theme) : area.containsMouse ? Style.track(bar.m_theme, Theme) : Theme.transparent
                 border.width: current ? 0 : 1
-                border.color: Style.track(bar.m_theme)
+                border.color: Style.track(bar.m_theme, Theme)
                 Text {
                     anchors.centerIn: parent
                     text: modelData
-                    color: parent.current ? "#FFFFFF" : Style.text(bar.m_theme)
+                    color: parent.current ? Theme.universalWhite : Style.text(bar.m_theme, Theme)
                     font.pixelSize: 14 * scaleFactor
                 }
                 MouseArea {

@@ -13,7 +13,7 @@ Rectangle {
     width: 320 * scaleFactor
     height: 150 * scaleFactor
     radius: 16 * scaleFactor
-    color: Style.card(m_theme)
+    color: Style.card(m_theme, Theme)
 
     Column {
         anchors.fill: parent
@@ -21,7 +21,7 @@ Rectangle {
         spacing: 12 * scaleFactor
         Text {
             text: qsTr("RF strategy")
-            color: Style.text(control.m_theme)
+            color: Style.text(control.m_theme, Theme)
             font.pixelSize: 16 * scaleFactor
         }
         SegmentSwitch {
@@ -39,7 +39,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: control.state === 0 ? qsTr("Intelligently adjust RF power according to signal strength to save energy")
                                       : qsTr("Full-bar RF signal with boosted power output")
-            color: Style.secondary(control.m_theme)
+            color: Style.secondary(control.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "PerformanceStyle.js" as Style
 
 // Two segments with a highlight that slides to the selected one.
@@ -15,7 +16,7 @@ Rectangle {
 
     height: 36 * scaleFactor
     radius: height / 2
-    color: Style.track(m_theme)
+    color: Style.track(m_theme, Theme)
 
     Rectangle {
         objectName: "highlight"
@@ -24,7 +25,7 @@ Rectangle {
         y: 2 * scaleFactor
         x: segments.selected === 1 ? parent.width / 2 + 2 * scaleFactor : 2 * scaleFactor
         radius: height / 2
-        color: Style.accent(segments.m_theme)
+        color: Style.accent(segments.m_theme, Theme)
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
     }
 
@@ -43,7 +44,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: modelData
-                color: index === segments.selected ? "#FFFFFF" : Style.text(segments.m_theme)
+                color: index === segments.selected ? Theme.universalWhite : Style.text(segments.m_theme, Theme)
                 font.pixelSize: 13 * scaleFactor
             }
             MouseArea {
