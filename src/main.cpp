@@ -10,6 +10,7 @@
 #include "core/filelog.h"
 #include "device/pointercenter.h"
 #include "keyboard/keyboardsession.h"
+#include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
 
 #include <QIcon>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
     registerKeyboardSession();
+    MouseSession::registerManagers();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

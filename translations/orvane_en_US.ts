@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>Battery life calculator</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>The battery life is a reference value for continuous use of this performance mode on a full charge,
+ and may vary with your usage environment and other factors!</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>Under the current configuration, the battery life can reach</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -316,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI levels</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI settings</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>Independent X and Y settings</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -324,6 +359,57 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>Full-speed competition,
+performance unleashed</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>Gaming &amp; work,
+perfect balance</translation>
     </message>
 </context>
 <context>
@@ -452,6 +538,86 @@
     </message>
 </context>
 <context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>Gaming &amp; entertainment,
+joy without worries</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>Easy work, long-lasting battery</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>Communication protocol</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>Efficient protocol turbo</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>Initial protocol</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -533,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>Key scan rate</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
         <source>Click:</source>
@@ -552,6 +725,80 @@
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>Failed to get DPI information</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>Failed to set current DPI level</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>Keep at least one DPI level</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>Failed to delete DPI level</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>Failed to add DPI level</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>Adding reaches the maximum limit</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>Failed to set DPI value</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>Failed to independently set DPI for X and Y axes</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>Failed to get polling rate</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>Failed to get Return Rate</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>Failed to get the polling rates and modes</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>Failed to set wired rate of return</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>Failed to set the mode and polling rate</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>Failed to set RFStrengthSwitch</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>Failed to set key scan rate</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>Setup failed</translation>
     </message>
 </context>
 <context>
@@ -714,6 +961,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>Delete DPI level</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>Delete this DPI level? Once deleted, it cannot be recovered and must be added again.</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -722,6 +980,48 @@
     <message>
         <source>Station</source>
         <translation>Station</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>Office mode</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>Balance mode</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>Fire mode</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>Hyper core mode</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>Select polling rate</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>Select mode</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>Invalid</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>RF enhanced</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>Enhanced RF switch</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1344,13 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>Polling rate</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1180,6 +1487,29 @@ protocol</translation>
     <message>
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>RF strategy</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>Maximum RF</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>Intelligently adjust RF power according to signal strength to save energy</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>Full-bar RF signal with boosted power output</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1868,104 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>Fury gaming</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K engine rate
+Blazing-fast scanning, extreme performance</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K engine rate
+Full-throttle esports, power unlocked</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(Corded Gaming)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(Corded
+Gaming)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>Gaming hyper core</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>Full-speed competition,
+performance unleashed</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>Hyper core</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>Hypercore gaming,
+precision response</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>Master esports with ease</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>Esports games mastered with ease</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>Gaming &amp; work,
+perfect balance</translation>
     </message>
 </context>
 <context>

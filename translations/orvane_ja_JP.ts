@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>バッテリー持続時間の目安</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>バッテリー持続時間は、満充電からこのパフォーマンスモードで連続使用した場合の参考値です。
+ 使用環境などにより異なる場合があります！</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>現在の設定でのバッテリー持続時間</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -316,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI段階</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI設定</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>X軸とY軸を個別に設定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -324,6 +359,57 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>フューリーゲーミング</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>エンジンレート≥20K
+超高速スキャン、極限の性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>ゲーミングハイパーコア</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速で勝負、
+性能を解き放つ</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>ハイパーコアゲーミング、
+精密なレスポンス</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>ファイア</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>eスポーツを軽快に制する</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>オフィス</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>ゲームと仕事を、
+完璧なバランスで</translation>
     </message>
 </context>
 <context>
@@ -452,6 +538,86 @@
     </message>
 </context>
 <context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>フューリーゲーミング</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>エンジンレート≥20K
+超高速スキャン、極限の性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>ゲーミングハイパーコア</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>エンジンレート≥13K
+フルスロットルのeスポーツ、性能を解放</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>エンジンレート≥10K
+フルスロットルのeスポーツ、性能を解放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>ハイパーコアゲーミング、
+精密なレスポンス</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>ファイア</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>eスポーツを軽快に制する</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>ゲームも娯楽も、
+心置きなく楽しむ</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>オフィス</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>快適な作業と長持ちバッテリー</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>通信プロトコル</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高効率プロトコル</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>標準プロトコル</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -533,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>キースキャンレート</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
         <source>Click:</source>
@@ -552,6 +725,80 @@
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>DPI情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>ボタン情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>現在のDPI段階の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>DPI段階は少なくとも1つ必要です</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>DPI段階の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>DPI段階の追加に失敗しました</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>追加できる上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>DPI値の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X軸とY軸のDPI個別設定に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>ポーリングレートとモードの一覧の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>ポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>モードとポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>RF強化の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>キースキャンレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>設定に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -714,6 +961,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>DPI段階の削除</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>このDPI段階を削除しますか？削除すると元に戻せないため、再度追加する必要があります。</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -722,6 +980,48 @@
     <message>
         <source>Station</source>
         <translation>ステーション</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>オフィスモード</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>バランスモード</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>ファイアモード</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>ハイパーコアモード</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>ポーリングレートを選択</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>モードを選択</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>RF強化</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>RF強化スイッチ</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1344,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>ポーリングレート</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1180,6 +1487,29 @@ protocol</source>
     <message>
         <source>Later</source>
         <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>RF出力モード</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>アダプティブ</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>最大出力</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>電波強度に応じてRF出力を自動調整し、省電力化します</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>出力を高めて常にフルの電波強度</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1868,104 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>フューリーゲーミング</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>エンジンレート≥20K
+超高速スキャン、極限の性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>ゲーミングハイパーコア</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>エンジンレート≥13K
+フルスロットルのeスポーツ、性能を解放</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>エンジンレート≥10K
+フルスロットルのeスポーツ、性能を解放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>ハイパーコアゲーミング、
+精密なレスポンス</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(有線ゲーミング)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(有線
+ゲーミング)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>ゲーミングハイパーコア</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速で勝負、
+性能を解き放つ</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>ハイパーコアゲーミング、
+精密なレスポンス</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>ファイア</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>eスポーツを軽快に制する</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>eスポーツも余裕でこなす</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>オフィス</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>ゲームと仕事を、
+完璧なバランスで</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>배터리 사용 시간 계산기</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>배터리 사용 시간은 완충 후 이 성능 모드로 연속 사용할 때의 참고값이며,
+ 사용 환경 등에 따라 달라질 수 있습니다!</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>현재 설정에서 배터리 사용 시간</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -316,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI 단계</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI 설정</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>X축과 Y축 개별 설정</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -324,6 +359,57 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>전속력 경쟁,
+성능을 해방하다</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>게임과 업무,
+완벽한 균형</translation>
     </message>
 </context>
 <context>
@@ -452,6 +538,86 @@
     </message>
 </context>
 <context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥13K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥10K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>밸런스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>게임과 엔터테인먼트,
+걱정 없는 즐거움</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>편안한 작업, 오래가는 배터리</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>통신 프로토콜</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>고효율 프로토콜</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>기본 프로토콜</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -533,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>키 스캔 레이트</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
         <source>Click:</source>
@@ -552,6 +725,80 @@
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>DPI 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>버튼 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>현재 DPI 단계를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>DPI 단계를 하나 이상 남겨야 합니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>DPI 단계를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>DPI 단계를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>추가할 수 있는 최대 개수에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>DPI 값을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X축과 Y축 DPI를 개별 설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>폴링 레이트와 모드 목록을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>폴링 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>모드와 폴링 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>RF 강화 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>키 스캔 레이트를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>설정에 실패했습니다</translation>
     </message>
 </context>
 <context>
@@ -714,6 +961,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>DPI 단계 삭제</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>이 DPI 단계를 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -722,6 +980,48 @@
     <message>
         <source>Station</source>
         <translation>스테이션</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>오피스 모드</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>밸런스 모드</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>파이어 모드</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>하이퍼 코어 모드</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>폴링 레이트 선택</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>모드 선택</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>유효하지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>RF 강화</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>RF 강화 스위치</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1344,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>폴링 레이트</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1180,6 +1487,29 @@ protocol</source>
     <message>
         <source>Later</source>
         <translation>나중에</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>RF 출력 모드</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>적응형</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>최대 출력</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>신호 세기에 따라 RF 출력을 자동 조절하여 전력을 절약합니다</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>출력을 높여 항상 최대 신호 세기</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1868,104 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>퓨리 게이밍</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>엔진 레이트 ≥20K
+초고속 스캔, 극한의 성능</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥13K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>엔진 레이트 ≥10K
+풀스로틀 e스포츠, 성능 해제</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(유선 게이밍)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(유선
+게이밍)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>게이밍 하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>전속력 경쟁,
+성능을 해방하다</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>하이퍼 코어 게이밍,
+정밀한 반응</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>e스포츠를 가볍게 제압</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>밸런스</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>e스포츠 게임도 여유롭게</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>오피스</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>게임과 업무,
+완벽한 균형</translation>
     </message>
 </context>
 <context>

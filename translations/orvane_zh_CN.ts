@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>续航计算器</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>续航时间为满电状态下以该性能模式连续使用的参考值，
+ 可能因个人使用环境等因素而有所不同！</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>当前配置下，续航可达</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -316,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI档位</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI设置</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>X/Y轴独立设置</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -324,6 +359,57 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴电竞</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎帧率
+极速扫描，极致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>电竞超核</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速竞技，
+性能释放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核游戏，
+精准响应</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>轻松掌控电竞</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>办公</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>游戏办公，
+完美平衡</translation>
     </message>
 </context>
 <context>
@@ -452,6 +538,86 @@
     </message>
 </context>
 <context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴电竞</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎帧率
+极速扫描，极致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>电竞超核</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K引擎帧率
+全力电竞，性能解锁</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K引擎帧率
+全力电竞，性能解锁</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核游戏，
+精准响应</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>轻松掌控电竞</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>游戏娱乐，
+畅玩无忧</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>办公</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>轻松办公，持久续航</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>通信协议</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高效协议加速</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>初始协议</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -533,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>按键扫描率</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
         <source>Click:</source>
@@ -552,6 +725,80 @@
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>获取DPI信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>设置当前DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>请至少保留一个DPI档位</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>删除DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>添加DPI档位失败</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>已达到可添加的上限</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>设置DPI值失败</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X/Y轴独立设置DPI失败</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>获取回报率失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>获取回报率失败</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>获取回报率与模式列表失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>设置回报率失败</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>模式和回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>设置射频增强失败</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>设置按键扫描率失败</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>设置失败</translation>
     </message>
 </context>
 <context>
@@ -714,6 +961,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>删除DPI档位</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>确认删除该DPI档位？删除后无法恢复，需要重新添加。</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -722,6 +980,48 @@
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>办公模式</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>均衡模式</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>火力模式</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>超核模式</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>选择回报率</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>选择模式</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>无效</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>射频增强</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>射频增强开关</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1343,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>回报率</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1179,6 +1486,29 @@ protocol</source>
     <message>
         <source>Later</source>
         <translation>稍后</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>射频策略</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>自适应</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>最大射频功率</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>根据信号强度智能调节射频功率，节省电量</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>满格射频信号，增强功率输出</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1867,104 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴电竞</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎帧率
+极速扫描，极致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>电竞超核</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K引擎帧率
+全力电竞，性能解锁</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K引擎帧率
+全力电竞，性能解锁</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核游戏，
+精准响应</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(有线电竞)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(有线
+电竞)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>电竞超核</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速竞技，
+性能释放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核游戏，
+精准响应</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>轻松掌控电竞</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>轻松驾驭电竞游戏</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>办公</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>游戏办公，
+完美平衡</translation>
     </message>
 </context>
 <context>

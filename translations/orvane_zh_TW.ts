@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>BatteryLifeCalculatorControl</name>
+    <message>
+        <source>Battery life calculator</source>
+        <translation>續航計算器</translation>
+    </message>
+    <message>
+        <source>The battery life is a reference value for continuous use of this performance mode when fully charged,
+ and may vary depending on individual usage environments and other factors!</source>
+        <translation>續航時間為滿電狀態下以此效能模式連續使用的參考值，
+ 可能因個人使用環境等因素而有所不同！</translation>
+    </message>
+    <message>
+        <source>Under the current configuration, the battery life can reach</source>
+        <translation>目前設定下，續航可達</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -316,6 +333,24 @@
     </message>
 </context>
 <context>
+    <name>DPILevelsPanel</name>
+    <message>
+        <source>DPI Levels</source>
+        <translation>DPI檔位</translation>
+    </message>
+</context>
+<context>
+    <name>DPISettingsPanel</name>
+    <message>
+        <source>DPI Settings</source>
+        <translation>DPI設定</translation>
+    </message>
+    <message>
+        <source>Independent X and Y settings</source>
+        <translation>X/Y軸獨立設定</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
@@ -324,6 +359,57 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DeprecatedZizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴電競</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎幀率
+極速掃描，極致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>電競超核</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速競技，
+性能釋放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核遊戲，
+精準回應</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>輕鬆掌控電競</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>辦公</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>遊戲辦公，
+完美平衡</translation>
     </message>
 </context>
 <context>
@@ -452,6 +538,86 @@
     </message>
 </context>
 <context>
+    <name>GamePerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴電競</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎幀率
+極速掃描，極致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>電競超核</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K引擎幀率
+全力電競，性能解鎖</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K引擎幀率
+全力電競，性能解鎖</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核遊戲，
+精準回應</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>輕鬆掌控電競</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; entertainment,
+joy without worries</source>
+        <translation>遊戲娛樂，
+暢玩無憂</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>辦公</translation>
+    </message>
+    <message>
+        <source>Easy work, long-lasting battery</source>
+        <translation>輕鬆辦公，持久續航</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralProtocalSettings</name>
+    <message>
+        <source>Communication protocol</source>
+        <translation>通訊協定</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高效協定加速</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>初始協定</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -533,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>KeyScanRatePanel</name>
+    <message>
+        <source>Key scan rate</source>
+        <translation>按鍵掃描率</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardKeyControl</name>
     <message>
         <source>Click:</source>
@@ -552,6 +725,80 @@
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>MSDpiManager</name>
+    <message>
+        <source>Failed to get DPI information</source>
+        <translation>取得DPI資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set current DPI level</source>
+        <translation>設定目前DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Keep at least one DPI level</source>
+        <translation>請至少保留一個DPI檔位</translation>
+    </message>
+    <message>
+        <source>Failed to delete DPI level</source>
+        <translation>刪除DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Failed to add DPI level</source>
+        <translation>新增DPI檔位失敗</translation>
+    </message>
+    <message>
+        <source>Adding reaches the maximum limit</source>
+        <translation>已達可新增的上限</translation>
+    </message>
+    <message>
+        <source>Failed to set DPI value</source>
+        <translation>設定DPI值失敗</translation>
+    </message>
+    <message>
+        <source>Failed to independently set DPI for X and Y axes</source>
+        <translation>X/Y軸獨立設定DPI失敗</translation>
+    </message>
+</context>
+<context>
+    <name>MSPerformanceManager</name>
+    <message>
+        <source>Failed to get polling rate</source>
+        <translation>取得回報率失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>取得回報率失敗</translation>
+    </message>
+    <message>
+        <source>获取回报率与模式列表失败</source>
+        <translation>取得回報率與模式清單失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>設定回報率失敗</translation>
+    </message>
+    <message>
+        <source>模式和回报率设置失败</source>
+        <translation>模式和回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set RFStrengthSwitch</source>
+        <translation>設定射頻增強失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set key scan rate</source>
+        <translation>設定按鍵掃描率失敗</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>設定失敗</translation>
     </message>
 </context>
 <context>
@@ -714,6 +961,17 @@
     </message>
 </context>
 <context>
+    <name>MsDpiPage</name>
+    <message>
+        <source>Delete DPI Level</source>
+        <translation>刪除DPI檔位</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>確認刪除此DPI檔位？刪除後無法復原，需要重新新增。</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -722,6 +980,48 @@
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsPerformanceTestPage</name>
+    <message>
+        <source>办公模式</source>
+        <translation>辦公模式</translation>
+    </message>
+    <message>
+        <source>均衡模式</source>
+        <translation>均衡模式</translation>
+    </message>
+    <message>
+        <source>火力模式</source>
+        <translation>火力模式</translation>
+    </message>
+    <message>
+        <source>超核模式</source>
+        <translation>超核模式</translation>
+    </message>
+    <message>
+        <source>选择回报率</source>
+        <translation>選擇回報率</translation>
+    </message>
+    <message>
+        <source>选择模式</source>
+        <translation>選擇模式</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>無效</translation>
+    </message>
+</context>
+<context>
+    <name>MsRfStrengthPanel</name>
+    <message>
+        <source>RF enhanced</source>
+        <translation>射頻增強</translation>
+    </message>
+    <message>
+        <source>Enhanced RF switch</source>
+        <translation>射頻增強開關</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1343,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RateBar</name>
+    <message>
+        <source>Polling rate</source>
+        <translation>回報率</translation>
+    </message>
+</context>
+<context>
     <name>ReadDataHandler</name>
     <message>
         <source>Failed to read macros</source>
@@ -1179,6 +1486,29 @@ protocol</source>
     <message>
         <source>Later</source>
         <translation>稍後</translation>
+    </message>
+</context>
+<context>
+    <name>RfStrategyControl</name>
+    <message>
+        <source>RF strategy</source>
+        <translation>射頻策略</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>Maximum RF</source>
+        <translation>最大射頻功率</translation>
+    </message>
+    <message>
+        <source>Intelligently adjust RF power according to signal strength to save energy</source>
+        <translation>依據訊號強度智慧調節射頻功率，節省電量</translation>
+    </message>
+    <message>
+        <source>Full-bar RF signal with boosted power output</source>
+        <translation>滿格射頻訊號，增強功率輸出</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1867,104 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>Zizivivaz54PerformancePage</name>
+    <message>
+        <source>Fury gaming</source>
+        <translation>狂暴電競</translation>
+    </message>
+    <message>
+        <source>≥20K engine rate
+Blazing-fast scanning, extreme performance</source>
+        <translation>≥20K引擎幀率
+極速掃描，極致性能</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>電競超核</translation>
+    </message>
+    <message>
+        <source>≥13K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥13K引擎幀率
+全力電競，性能解鎖</translation>
+    </message>
+    <message>
+        <source>≥10K engine rate
+Full-throttle esports, power unlocked</source>
+        <translation>≥10K引擎幀率
+全力電競，性能解鎖</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核遊戲，
+精準回應</translation>
+    </message>
+</context>
+<context>
+    <name>ZizivivazPerformancePage</name>
+    <message>
+        <source>(Corded Gaming)</source>
+        <translation>(有線電競)</translation>
+    </message>
+    <message>
+        <source>(Corded
+Gaming)</source>
+        <translation>(有線
+電競)</translation>
+    </message>
+    <message>
+        <source>Gaming hyper core</source>
+        <translation>電競超核</translation>
+    </message>
+    <message>
+        <source>Full-speed competition,
+performance unleashed</source>
+        <translation>全速競技，
+性能釋放</translation>
+    </message>
+    <message>
+        <source>Hyper core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Hypercore gaming,
+precision response</source>
+        <translation>超核遊戲，
+精準回應</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>Master esports with ease</source>
+        <translation>輕鬆掌控電競</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Esports games mastered with ease</source>
+        <translation>輕鬆駕馭電競遊戲</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>辦公</translation>
+    </message>
+    <message>
+        <source>Gaming &amp; work,
+perfect balance</source>
+        <translation>遊戲辦公，
+完美平衡</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,26 @@ int BaseDevice::getScreenLight()
     return -1;
 }
 
+QVariantMap BaseDevice::getDpiRange()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getDpiStep()
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::getSensorModeNames(int)
+{
+    return unsupportedReply();
+}
+
+QString BaseDevice::estimateBatteryLife(int, int, int, int, int)
+{
+    return QString();
+}
+
 int BaseDevice::getKeyScanRate()
 {
     return -1;

@@ -106,6 +106,14 @@ public:
     virtual bool setGlobalRTConfigID(int id);
     virtual QVariantMap getDPIListInfo();
     virtual QVariantMap getCurDPILevelInfo();
+    // DPI limits {"code", "DataMap": {"MaxGear", "MinValue", "MaxValue", "Type", "supXY", "StepValue",
+    // "MiddleValue", "ScaleValueList"[, "SecMinValue", "SecStepValue"]}}; getDpiStep over "ble".
+    virtual QVariantMap getDpiRange();
+    virtual QVariantMap getDpiStep();
+    // {"DataList": one sensor-mode label per mode id} for that report-rate index.
+    virtual QVariantMap getSensorModeNames(int rate);
+    // The battery-life text for these performance values; "" when the device cannot say.
+    virtual QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType);
     virtual QVariantMap getParameterListInfo();
 
     // Station lighting and screen.

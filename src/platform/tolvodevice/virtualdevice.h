@@ -161,6 +161,12 @@ public:
     bool setConfigName(int configId, const QString &name) override;
     bool deleteConfig(int configId) override;
 
+    // Mouse DPI limits, sensor-mode labels and the battery estimate (virtualmouse.cpp).
+    QVariantMap getDpiRange() override;
+    QVariantMap getDpiStep() override;
+    QVariantMap getSensorModeNames(int rate) override;
+    QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
+
 private:
     VirtualDeviceStatePtr boundState() const;
     void unbind();

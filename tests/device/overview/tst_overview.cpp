@@ -541,12 +541,12 @@ void TestOverview::mouseRemapRows()
     QFETCH(QVariantMap, assignment);
     QFETCH(QStringList, row);
 
-    // Button 0 of the profile layout is the left button; the others stay unassigned (type 0, code 0).
+    // Button 0 of the profile layout is the left button; the other six stay unassigned (type 0, code 0).
     QVERIFY(
         VirtualDevices::setState("ms", "KeyInfoList", QVariantMap{{"0", QVariantMap{{"0", assignment}}}}));
     overview()->setDevice(open("ms"));
     const Rows rows = rowsOf(overview()->remapModel());
-    QCOMPARE(rows.size(), row.isEmpty() ? 5 : 6);
+    QCOMPARE(rows.size(), row.isEmpty() ? 6 : 7);
     if (!row.isEmpty())
         QCOMPARE(rows.first(), row);
     QCOMPARE(rows.last().at(1), QString("Disable key"));
@@ -588,7 +588,7 @@ void TestOverview::replyLongerThanRequestStopsAtTheKeys()
         entries.append(QVariantMap{{"ID", i}, {"KeyType", 8}, {"KeyInfo", QVariantMap{{"MacroID", i}}}});
     QVERIFY(VirtualDevices::setState("ms", "KeyInfoList", QVariantMap()));
     auto *device = open("ms");
-    // The JX230 profile has six buttons; the device answers nine entries.
+    // The JX230 profile has seven buttons; the device answers nine entries.
     QVariantMap scenario = readFile(m_scenario).toVariantMap();
     QVERIFY(device);
     const QVariantMap fault{{"code", 1}, {"DataList", entries}};
@@ -604,7 +604,7 @@ void TestOverview::replyLongerThanRequestStopsAtTheKeys()
     QVERIFY(writeScenario(file, QJsonObject::fromVariantMap(scenario)));
     QVERIFY(startVirtualDevices(file));
     overview()->setDevice(open("ms"));
-    QCOMPARE(overview()->remapModel()->rowCount(), 6);
+    QCOMPARE(overview()->remapModel()->rowCount(), 7);
 }
 
 void TestOverview::failedReadsEmitOncePerSection()
@@ -716,12 +716,12 @@ void TestOverview::builtInDevicesAnswerEveryRead_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QVariantMap>("identity"); // what the device list writes first, if anything
     QTest::addColumn<QStringList>("sections"); // the sections with rows
-    // Rows whose value the key-code table cannot name yet: it lists DPI cycle+ under 0x07, where
-    // the device reports it as 0x03.
+    // Rows whose value the key-code table cannot name.
     QTest::addColumn<QStringList>("unnamed");
 
     const QStringList mouse{"basic", "remap", "dpi", "parameter", "software"};
-    const QStringList dpiCycle{"DPI Cycle+"};
+    // The DPI buttons report the codes the table names (cycle+ 0x03, cycle- 0x04).
+    const QStringList dpiCycle;
     QTest::newRow("keyboard") << "kb1" << QVariantMap() << QStringList{"software"} << QStringList();
     QTest::newRow("mouse") << "ms1" << QVariantMap() << mouse << dpiCycle;
     QTest::newRow("mouse through its receiver")

@@ -374,10 +374,14 @@ void TestResources::keyCodeValues_data()
     QTest::newRow("Close window") << "Close window" << 15 << 0 << 0x3D << 0xE2;
     QTest::newRow("DPI+") << "DPI+" << 50 << 0 << 0x05 << 0;
     QTest::newRow("DPI-") << "DPI-" << 50 << 0 << 0x06 << 0;
+    // The codes the DPI page and the remap rules compare; the names are what they show.
+    QTest::newRow("DPI cycle+") << "DPI cycle+" << 50 << 0 << 0x03 << 0;
+    QTest::newRow("DPI cycle-") << "DPI cycle-" << 50 << 0 << 0x04 << 0;
     QTest::newRow("Fire button") << "Fire button" << 51 << 0 << 0x02 << 0;
     QTest::newRow("Sniper button") << "Sniper button" << 51 << 0 << 0x01 << 0;
     QTest::newRow("DIY") << "DIY" << 52 << 0 << 0x00 << 0;
     QTest::newRow("Config cycle") << "Config cycle" << 52 << 0 << 0x02 << 0;
+    QTest::newRow("Light mode switch") << "Light mode switch" << 52 << 0 << 0x01 << 0;
     QTest::newRow("AI Quick Access Window") << "AI Quick Access Window" << 55 << 0 << 0x00 << 0;
     QTest::newRow("assistant key") << "Tolvo AI assistant" << 55 << 1 << 0x01 << 0;
     // HID usages.

@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
+// ends it is clamped to min_value..max_value and sent. An empty box sends nothing.
+Rectangle {
+    id: box
+
+    property string title: ""
+    property int text_value: 800
+    property int min_value: 800
+    property int max_value: 800
+    property bool secondary: false
+
+    signal reduceBtnClicked
+    signal addBtnClicked
+    signal inputValue(int value)
+
+    readonly property string pictures: "qrc:/Image/Function/DPI/"
+    readonly property string setName: secondary ? "_sec_" : "_"
+
+    width: 220 * scaleFactor
+    height: 44 * scaleFactor
+    radius: height / 2
+    color: Theme.color6
+
+    function picture(name, button) {
+        var state = button.pressed ? "pressed" : button.hovered ? "hovered" : "normal"
+        return pictures + name + setName + state + ".svg"
+    }
+
+    function commit() {
+        if (field.text.length === 0) {
+            field.text = box.text_value
+            return
+        }
+        var value = Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10)))
+        field.text = value
+        box.inputValue(value)
+    }
+
+    onText_valueChanged: field.text = text_value
+
+    Button {
+        id: reduce
+        objectName: "reduceButton"
+        anchors.left: parent.left
+        anchors.leftMargin: 6 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32 * scaleFactor
+        height: 32 * scaleFactor
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        background: null
+        contentItem: Image {
+            source: box.picture("reduceBtn", reduce)
+            sourceSize: Qt.size(width, height)
+        }
+        onClicked: box.reduceBtnClicked()
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4 * scaleFactor
+        Text {
+            visible: box.title !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            text: box.title
+            color: Theme.color5
+            font.pixelSize: 16 * scaleFactor
+        }
+        TextField {
+            id: field
+            objectName: "valueField"
+            width: 80 * scaleFactor
+            height: 36 * scaleFactor
+            text: box.text_value
+            maximumLength: 5
+            validator: RegularExpressionValidator { regularExpression: /^([0-9]{1,5})$/ }
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            selectByMouse: true
+            color: Theme.color1
+            font.pixelSize: 18 * scaleFactor
+            background: null
+            onPressed: selectAll()
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    selectAll()
+                else if (text.length === 0)
+                    text = box.text_value
+            }
+            onEditingFinished: box.commit()
+        }
+    }
+
+    Button {
+        id: add
+        objectName: "addButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 6 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32 * scaleFactor
+        height: 32 * scaleFactor
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        background: null
+        contentItem: Image {
+            source: box.picture("addBtn", add)
+            sourceSize: Qt.size(width, height)
+        }
+        onClicked: box.addBtnClicked()
+    }
+}

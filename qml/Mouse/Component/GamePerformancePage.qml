@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The general performance page: RF strategy, battery life and protocol, key scan rate, report
+// rate and six modes.
+Item {
+    id: page
+    objectName: "gamePerformancePage"
+
+    readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
+    readonly property int mode: hasManager ? ms_performance_manager.modeID : 0
+    readonly property string deviceName: device_manager_HL.deviceName
+    readonly property bool scanShown: ["Air", "MAX", "PRO V2", "MAX V2", "MAX MASTER V2"].some(function(n) { return deviceName.indexOf(n) >= 0 })
+    readonly property bool strongCore: deviceName.indexOf("MAX") >= 0 || deviceName.indexOf("Air") >= 0
+                                       || deviceName.indexOf("V2") >= 0 || device_manager_HL.chipType === 4
+    readonly property string theme: ["Office", "Balance", "FirePower", "HyperCore", "GamingHyperCore", "FuryGaming"][Math.max(0, Math.min(5, mode))]
+    readonly property string batteryTheme: mode >= 3 ? "HyperCore" : ["Office", "Balance", "FirePower"][Math.max(0, mode)]
+    readonly property var backgrounds: ["equilibriumMode", "balanceMode", "fireMode", "gamingHyperCodeMode", "furyGamingMode", "eSportsMode"]
+
+    Image {
+        objectName: "performanceBackground"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        source: "qrc:/Image/Function/mousePerformance/" + page.backgrounds[Math.max(0, Math.min(5, page.mode))] + "_background.png"
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 30 * scaleFactor
+        spacing: 14 * scaleFactor
+
+        Row {
+            spacing: 16 * scaleFactor
+            RfStrategyControl { m_theme: page.theme }
+            BatteryLifeCalculatorControl { m_theme: page.batteryTheme }
+            GeneralProtocalSettings {
+                objectName: "protocolControl"
+                m_theme: page.theme
+                visible: page.hasManager && ms_performance_manager.visiblePackageType
+            }
+        }
+
+        KeyScanRatePanel {
+            width: parent.width
+            visible: page.scanShown
+            m_theme: page.theme
+            currentIndex: page.hasManager ? ms_performance_manager.keyScanRate - 3 : -1
+        }
+
+        PollingRatePanel {
+            width: parent.width
+            m_theme: page.theme
+            modeID: page.mode
+        }
+
+        Row {
+            id: modes
+            width: parent.width
+            spacing: 12 * scaleFactor
+            readonly property real cell: (width - 5 * spacing) / 6
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 5; title: qsTr("Fury gaming"); enabledAt: [3, 4, 5, 6]; labelIndex: 5
+                description: qsTr("≥20K engine rate\nBlazing-fast scanning, extreme performance")
+            }
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 4; title: qsTr("Gaming hyper core"); enabledAt: [3, 4, 5, 6]; labelIndex: 4
+                description: page.strongCore ? qsTr("≥13K engine rate\nFull-throttle esports, power unlocked")
+                                             : qsTr("≥10K engine rate\nFull-throttle esports, power unlocked")
+            }
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 3; title: qsTr("Hyper core"); enabledAt: [3, 4, 5, 6]; labelIndex: 3
+                textsShown: device_manager_HL.pageIndex === 22
+                description: qsTr("Hypercore gaming,\nprecision response")
+            }
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 2; title: qsTr("Fire"); enabledAt: [2, 3, 4]; labelIndex: 2
+                description: qsTr("Master esports with ease")
+            }
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 1; title: qsTr("Balance"); enabledAt: [0, 1, 2, 3]; labelIndex: 1
+                description: qsTr("Gaming & entertainment,\njoy without worries")
+            }
+            ModeButton {
+                width: modes.cell; m_theme: page.theme
+                modeId: 0; title: qsTr("Office"); enabledAt: [0, 1, 2]; labelIndex: 0
+                description: qsTr("Easy work, long-lasting battery")
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick 2.15
+import "Component"
+
+// Module 22: the variant that fits the device. All four exist; later ones lie on top.
+Item {
+    id: page
+    objectName: "msPerformancePage"
+
+    property int pageIndex: -1
+    readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
+    readonly property bool zizivivaz: device_list_HL !== null && device_list_HL.productSeries === "Zizivivaz"
+    readonly property int chipType: device_manager_HL.chipType
+    readonly property string rowName: {
+        var model = device_list_HL ? device_list_HL.deviceModel : null
+        if (!model || device_list_HL.currentIndex < 0)
+            return ""
+        var row = model.get(device_list_HL.currentIndex)
+        return row && row.deviceName !== undefined ? row.deviceName : ""
+    }
+
+    function loadInfo() {
+        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+            return
+        ms_performance_manager.loadInfo(pageIndex)
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    GamePerformancePage {
+        anchors.fill: parent
+        visible: !page.zizivivaz
+    }
+    ZizivivazPerformancePage {
+        anchors.fill: parent
+        visible: page.zizivivaz && page.chipType !== 6
+    }
+    DeprecatedZizivivaz54PerformancePage {
+        anchors.fill: parent
+        visible: page.rowName === "XUW368MAXTest" && page.chipType === 6
+    }
+    Zizivivaz54PerformancePage {
+        anchors.fill: parent
+        visible: page.rowName !== "XUW368MAXTest" && page.zizivivaz && (page.chipType === 6 || page.chipType === 11)
+    }
+}

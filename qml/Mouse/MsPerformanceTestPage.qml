@@ -1,0 +1,103 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+import "Component"
+
+// The diagnostic page of module 22: a report rate and a mode as radio buttons, and the RF switch.
+Item {
+    id: page
+    objectName: "msPerformanceTestPage"
+
+    property int pageIndex: -1
+    readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
+    readonly property var rates: [125, 250, 500, 1000, 2000, 4000, 8000]
+    readonly property var modes: [qsTr("办公模式"), qsTr("均衡模式"), qsTr("火力模式"), qsTr("超核模式")]
+    property int selectedRate: hasManager ? ms_performance_manager.returnRate : -1
+    property int selectedMode: modeFor(selectedRate)
+
+    function modeFor(rate) {
+        if (!hasManager)
+            return -1
+        var list = ms_performance_manager.modeList()
+        return rate >= 0 && rate < list.length ? list[rate] : -1
+    }
+    // Mode 0 stops at 500 Hz, mode 1 at 2000 Hz, mode 2 at 4000 Hz.
+    function modeEnabled(mode, rate) {
+        return mode === 3 || rate < [2, 4, 5][mode]
+    }
+    function loadInfo() {
+        if (hasManager && device_manager_HL.pageIndex === pageIndex)
+            ms_performance_manager.loadInfo(pageIndex)
+    }
+
+    onSelectedRateChanged: selectedMode = modeFor(selectedRate)
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: page.hasManager ? ms_performance_manager : null
+        function onReturnRateChanged() { page.selectedRate = ms_performance_manager.returnRate }
+        function onModeListChanged() { page.selectedMode = page.modeFor(page.selectedRate) }
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 30 * scaleFactor
+        spacing: 16 * scaleFactor
+
+        Text {
+            text: qsTr("选择回报率")
+            color: Theme.color1
+            font.pixelSize: 16 * scaleFactor
+        }
+        Row {
+            spacing: 12 * scaleFactor
+            Repeater {
+                model: page.rates
+                delegate: RadioButton {
+                    objectName: "testRate_" + index
+                    text: modelData
+                    checked: page.selectedRate === index
+                    onClicked: {
+                        page.selectedRate = index
+                        ms_performance_manager.setReturnRate(index)
+                    }
+                }
+            }
+        }
+        Text {
+            text: qsTr("选择模式")
+            color: Theme.color1
+            font.pixelSize: 16 * scaleFactor
+        }
+        Row {
+            spacing: 12 * scaleFactor
+            Repeater {
+                model: page.modes
+                delegate: RadioButton {
+                    objectName: "testMode_" + index
+                    text: modelData
+                    enabled: page.modeEnabled(index, page.selectedRate)
+                    checked: page.selectedMode === index
+                    onClicked: {
+                        if (ms_performance_manager.setSensorMode(page.selectedRate, index))
+                            page.selectedMode = index
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "testModeInvalid"
+            visible: page.selectedMode < 0
+            text: qsTr("无效")
+            color: Theme.color4
+            font.pixelSize: 14 * scaleFactor
+        }
+        MsRfStrengthPanel {
+            width: 480 * scaleFactor
+        }
+    }
+}

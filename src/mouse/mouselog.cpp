@@ -1,0 +1,3 @@
+#include "mouse/mouselog.h"
+
+Q_LOGGING_CATEGORY(lcMouse, "orvane.mouse")

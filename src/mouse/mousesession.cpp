@@ -1,0 +1,51 @@
+#include "mouse/mousesession.h"
+
+#include "device/sessionmanagertable.h"
+#include "mouse/msdpimanager.h"
+#include "mouse/msperformancemanager.h"
+#include "mouse/msservicemanager.h"
+#include "tasks/readdatahandler.h"
+
+namespace
+{
+constexpr int kMouseType = 1;
+
+void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
+{
+    // In the order the session publishes them; later mouse managers join at their place.
+    auto *service = new MSServiceManager(s.view, s.deviceName);
+    m.publish(QStringLiteral("ms_service_manager"), service);
+
+    auto *dpi = new MSDpiManager(s.device, s.prompt, s.deviceName, s.connectType);
+    m.publish(QStringLiteral("ms_dpi_manager"), dpi);
+
+    auto *performance = new MSPerformanceManager(s.device, s.prompt);
+    m.publish(QStringLiteral("ms_performance_manager"), performance);
+
+    if (!s.tasks)
+        return;
+    ReadDataHandler *tasks = s.tasks;
+    // TaskType 20: the level list.
+    m.pair(dpi, &MSDpiManager::sigGetDPIInfoChanged, tasks, &ReadDataHandler::setReadCurDPIListInfo);
+    m.pair(tasks, &ReadDataHandler::emitCurDPIListInfoChanged, dpi,
+           &MSDpiManager::slot_curDPIInfoListChanged);
+    // TaskType 24: the current level.
+    m.pair(dpi, &MSDpiManager::sigGetDPICurLevelInfo, tasks, &ReadDataHandler::setReadCurDPILevelInfo);
+    m.pair(tasks, &ReadDataHandler::emitCurDPILevelInfoChanged, dpi,
+           &MSDpiManager::slot_DPICurLevelInfoChanged);
+    // TaskType 25: the buttons' DPI functions.
+    m.pair(dpi, &MSDpiManager::sigGetDPIKeyInfoList, tasks, &ReadDataHandler::setReadDPIKeyInfoList);
+    m.pair(tasks, &ReadDataHandler::emitDPIKeyInfoListChanged, dpi,
+           &MSDpiManager::slot_DPIKeyInfoListChanged);
+    // TaskType 22: the performance block.
+    m.pair(performance, &MSPerformanceManager::emitGetMsPerformanceInfoList, tasks,
+           &ReadDataHandler::setReadMsPerformance);
+    m.pair(tasks, &ReadDataHandler::emitMsPerformanceChanged, performance,
+           &MSPerformanceManager::onMsPerformanceInfo);
+}
+} // namespace
+
+void MouseSession::registerManagers()
+{
+    SessionManagerTable::registerEntry(kMouseType, &makeMouseManagers);
+}

@@ -1,0 +1,218 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/Mouse"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 826
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager {}
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject ms_dpi_manager: null
+    property QtObject configure_Manager: FakeConfigureManager {}
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component {
+        id: fakeManager
+        FakeDpiManager {}
+    }
+
+    Component {
+        id: pageComponent
+        MsDpiPage { anchors.fill: parent; pageIndex: 20 }
+    }
+
+    TestCase {
+        name: "DpiPage"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.pageIndex = 20
+            ms_dpi_manager = null
+        }
+
+        function cleanup() {
+            ms_dpi_manager = null
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open(withManager) {
+            if (withManager)
+                ms_dpi_manager = createTemporaryObject(fakeManager, host)
+            var page = createTemporaryObject(pageComponent, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function cell(page, row) {
+            var grid = findChild(page, "levelGrid")
+            grid.forceLayout()
+            return findChild(grid, "levelCell_" + row)
+        }
+
+        function field(page, name) {
+            return findChild(findChild(page, name), "valueField")
+        }
+
+        function type(page, box, text) {
+            var input = field(page, box)
+            mouseClick(input)
+            input.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+
+        function test_loadsWithoutManagers() {
+            var page = open(false)
+            verify(findChild(page, "levelsPanel"))
+            verify(!findChild(page, "xyToggle").visible)
+        }
+
+        function test_picturesAndLabels() {
+            var page = open(true)
+            // Only the buttons carrying a DPI function are drawn, each with its picture.
+            var labels = []
+            var overlays = []
+            var picture = findChild(page, "devicePicture")
+            for (var j = 0; j < picture.children.length; ++j) {
+                var row = picture.children[j]
+                if (row.visible && row.children.length === 2) {
+                    overlays.push(row.children[0])
+                    labels.push(row.children[1].text.replace(/<[^>]*>/g, ""))
+                }
+            }
+            compare(overlays.map(function (o) { return o.source.toString() }),
+                    ["qrc:/Image/Keys/JX230/DPI cycle+.svg", "qrc:/Image/Keys/JX230/DIY.svg"])
+            compare(labels, ["DPI cycle+", "DIY:DPI cycle-"])
+            tryCompare(findChild(page, "pictureBackground"), "status", Image.Ready)
+            for (var k = 0; k < overlays.length; ++k)
+                tryCompare(overlays[k], "status", Image.Ready)
+        }
+
+        function test_gridShowsLevels() {
+            var page = open(true)
+            compare(findChild(cell(page, 2), "levelText").text, "800")
+            compare(findChild(cell(page, 3), "levelText").text, "X:1600")
+            compare(findChild(page, "levelGrid").currentIndex, 2)
+            mouseClick(cell(page, 4))
+            compare(ms_dpi_manager.calls.filter(function (c) { return c.indexOf("setCurrentDpiLevel") === 0 }),
+                    ["setCurrentDpiLevel(4)"])
+        }
+
+        function test_addCell_data() {
+            return [
+                { tag: "four of five: enabled", maximum: 5, result: true,
+                  calls: ["addDpiInfo()", "setCurrentDpiLevel(5)"] },
+                { tag: "refused: nothing selected", maximum: 5, result: false, calls: ["addDpiInfo()"] },
+                { tag: "four of four: disabled", maximum: 4, result: true, calls: [] },
+            ]
+        }
+
+        function test_addCell(data) {
+            var page = open(true)
+            ms_dpi_manager.maximumNum = data.maximum
+            ms_dpi_manager.addResult = data.result
+            ms_dpi_manager.calls = []
+            mouseClick(cell(page, 0))
+            compare(ms_dpi_manager.calls, data.calls)
+        }
+
+        function test_valueBox_data() {
+            return [
+                { tag: "150", text: "150", calls: ["inputDpiValue(0, 150)"] },
+                { tag: "0 takes the minimum", text: "0", calls: ["inputDpiValue(0, 100)"] },
+                { tag: "99999 takes the maximum", text: "99999", calls: ["inputDpiValue(0, 26000)"] },
+                { tag: "six digits stop at five", text: "123456", calls: ["inputDpiValue(0, 12345)"] },
+                { tag: "letters cannot be typed", text: "abc", calls: [] },
+                { tag: "empty sends nothing", text: "", calls: [] },
+            ]
+        }
+
+        function test_valueBox(data) {
+            var page = open(true)
+            ms_dpi_manager.calls = []
+            type(page, "valueBox", data.text)
+            compare(ms_dpi_manager.calls, data.calls)
+            // A box left empty shows the manager's value again.
+            if (data.text === "" || data.text === "abc") {
+                field(page, "valueBox").focus = false
+                compare(field(page, "valueBox").text, "800")
+            }
+        }
+
+        function test_stepButtons() {
+            var page = open(true)
+            ms_dpi_manager.calls = []
+            mouseClick(findChild(findChild(page, "valueBox"), "addButton"))
+            mouseClick(findChild(findChild(page, "valueBox"), "reduceButton"))
+            compare(ms_dpi_manager.calls, ["addDpiValue(0)", "reduceDpiValue(0)"])
+        }
+
+        function test_separateAxes() {
+            var page = open(true)
+            verify(findChild(page, "dpiSlider").visible)
+            ms_dpi_manager.curDpiXYOpen = true
+            ms_dpi_manager.curValue = 1600
+            verify(!findChild(page, "dpiSlider").visible)
+            verify(findChild(page, "dpiXYSlider").visible)
+            compare(field(page, "xValueBox").text, "1600")
+            compare(field(page, "yValueBox").text, "800")
+            ms_dpi_manager.calls = []
+            type(page, "yValueBox", "1234")
+            compare(ms_dpi_manager.calls, ["inputDpiValue(2, 1234)"])
+        }
+
+        function test_deleteCurrentLevel_data() {
+            return [
+                { tag: "the current level", current: 3, row: 3,
+                  calls: ["setCurrentDpiLevel(1)", "deleteDpiInfo(3)"] },
+                { tag: "another level", current: 2, row: 4, calls: ["deleteDpiInfo(4)"] },
+                { tag: "cancelled", current: 2, row: 4, calls: [], cancel: true },
+            ]
+        }
+
+        function test_deleteCurrentLevel(data) {
+            var page = open(true)
+            ms_dpi_manager.gridViewIndex = data.current
+            mouseClick(findChild(page, "deleteModeButton"))
+            verify(findChild(cell(page, data.row), "deleteMark").visible)
+            ms_dpi_manager.calls = []
+            mouseClick(cell(page, data.row))
+            compare(ms_dpi_manager.calls, [])
+            var confirm = findChild(page, "deleteConfirm")
+            verify(confirm.visible)
+            if (data.cancel)
+                confirm.leftBtnClicked()
+            else
+                confirm.rightBtnClicked()
+            compare(ms_dpi_manager.calls, data.calls)
+            verify(!confirm.visible)
+            verify(!findChild(page, "deleteMask").visible)
+        }
+
+        function test_reloadOnlyForItsOwnModule() {
+            var page = open(true)
+            compare(ms_dpi_manager.called("loadInfo"), 1)
+            device_manager_HL.pageIndex = 21
+            compare(ms_dpi_manager.called("loadInfo"), 1)
+            device_manager_HL.pageIndex = 20
+            compare(ms_dpi_manager.called("loadInfo"), 2)
+            configure_Manager.changeConfigureTip()
+            compare(ms_dpi_manager.called("loadInfo"), 3)
+            device_manager_HL.pageIndex = 22
+            configure_Manager.changeConfigureTip()
+            compare(ms_dpi_manager.called("loadInfo"), 3)
+        }
+    }
+}

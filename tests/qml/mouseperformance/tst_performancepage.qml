@@ -1,0 +1,182 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/Mouse"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 826
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager {
+        property string deviceName: "ZK6PRO MAX ZQDW"
+        property int chipType: 6
+    }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject ms_performance_manager: null
+    property QtObject configure_Manager: FakeConfigureManager {}
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component {
+        id: fakeManager
+        FakePerformanceManager {}
+    }
+    Component {
+        id: pageComponent
+        MsPerformancePage { anchors.fill: parent; pageIndex: 22 }
+    }
+    Component {
+        id: testPageComponent
+        MsPerformanceTestPage { anchors.fill: parent; pageIndex: 22 }
+    }
+
+    TestCase {
+        name: "PerformancePage"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.pageIndex = 22
+            device_manager_HL.deviceName = "ZK6PRO MAX ZQDW"
+            device_manager_HL.chipType = 6
+            device_list_HL.productSeries = "Audio"
+            ms_performance_manager = null
+        }
+
+        function cleanup() {
+            ms_performance_manager = null
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open(component, withManager) {
+            if (withManager)
+                ms_performance_manager = createTemporaryObject(fakeManager, host)
+            var page = createTemporaryObject(component, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function visibleVariant(page) {
+            var names = []
+            for (var i = 0; i < page.children.length; ++i) {
+                if (page.children[i].visible)
+                    names.push(page.children[i].objectName)
+            }
+            return names
+        }
+
+        function test_loadsWithoutManagers_data() {
+            return [{ tag: "performance", component: pageComponent },
+                    { tag: "test page", component: testPageComponent }]
+        }
+
+        function test_loadsWithoutManagers(data) {
+            verify(open(data.component, false))
+        }
+
+        function test_variants_data() {
+            return [
+                { tag: "general", series: "Audio", chip: 6, visible: ["gamePerformancePage"] },
+                { tag: "cybercafe", series: "Zizivivaz", chip: 3, visible: ["zizivivazPerformancePage"] },
+                { tag: "cybercafe chip 6", series: "Zizivivaz", chip: 6, visible: ["zizivivaz54PerformancePage"] },
+                { tag: "cybercafe chip 11: both, 54 on top", series: "Zizivivaz", chip: 11,
+                  visible: ["zizivivazPerformancePage", "zizivivaz54PerformancePage"] },
+            ]
+        }
+
+        function test_variants(data) {
+            device_list_HL.productSeries = data.series
+            device_manager_HL.chipType = data.chip
+            var page = open(pageComponent, true)
+            compare(visibleVariant(page), data.visible)
+        }
+
+        function test_modesFollowTheRate_data() {
+            return [
+                { tag: "8000 Hz", rate: 6, usable: [5, 4, 3] },
+                { tag: "500 Hz", rate: 2, usable: [2, 1, 0] },
+                { tag: "1000 Hz", rate: 3, usable: [5, 4, 3, 2, 1] },
+            ]
+        }
+
+        function test_modesFollowTheRate(data) {
+            var page = open(pageComponent, true)
+            ms_performance_manager.returnRate = data.rate
+            var usable = []
+            for (var mode = 5; mode >= 0; --mode) {
+                if (findChild(page, "mode_" + mode).usable)
+                    usable.push(mode)
+            }
+            compare(usable, data.usable)
+        }
+
+        function test_choosingAMode_data() {
+            return [
+                { tag: "accepted", result: true, calls: ["setSensorMode(3, 2)", "setModeID(2)"], mode: 2 },
+                { tag: "refused: the old mode stays", result: false, calls: ["setSensorMode(3, 2)"], mode: 3 },
+            ]
+        }
+
+        function test_choosingAMode(data) {
+            var page = open(pageComponent, true)
+            ms_performance_manager.sensorModeResult = data.result
+            ms_performance_manager.calls = []
+            mouseClick(findChild(page, "mode_2"))
+            compare(ms_performance_manager.calls, data.calls)
+            verify(findChild(page, "mode_" + data.mode).checked)
+            // A masked mode does not react.
+            mouseClick(findChild(page, "mode_0"))
+            compare(ms_performance_manager.calls, data.calls)
+        }
+
+        function test_controls() {
+            var page = open(pageComponent, true)
+            compare(findChild(page, "batteryLife").text, "~120 hours")
+            verify(findChild(page, "keyScanRatePanel").visible)
+            verify(findChild(page, "protocolControl").visible)
+            ms_performance_manager.calls = []
+            mouseClick(findChild(findChild(page, "pollingRatePanel"), "rate_3"))
+            mouseClick(findChild(findChild(page, "rfSwitch"), "segment_1"))
+            mouseClick(findChild(findChild(page, "protocolSwitch"), "segment_1"))
+            mouseClick(findChild(findChild(page, "keyScanRatePanel"), "rate_2"))
+            compare(ms_performance_manager.calls,
+                    ["setReturnRate(3)", "setRfStrengthSwitch(1)", "setSendPackageType(1, true)", "keyScanRate(5)"])
+            ms_performance_manager.visiblePackageType = false
+            verify(!findChild(page, "protocolControl").visible)
+            device_manager_HL.deviceName = "JX230"
+            verify(!findChild(page, "keyScanRatePanel").visible)
+        }
+
+        function test_reloadOnlyForItsOwnModule() {
+            var page = open(pageComponent, true)
+            compare(ms_performance_manager.called("loadInfo"), 1)
+            device_manager_HL.pageIndex = 20
+            compare(ms_performance_manager.called("loadInfo"), 1)
+            device_manager_HL.pageIndex = 22
+            compare(ms_performance_manager.called("loadInfo"), 2)
+            configure_Manager.changeConfigureTip()
+            compare(ms_performance_manager.called("loadInfo"), 3)
+        }
+
+        function test_testPage() {
+            var page = open(testPageComponent, true)
+            verify(findChild(page, "testRate_3").checked)
+            verify(findChild(page, "testMode_3").checked)
+            verify(!findChild(page, "testMode_0").enabled)
+            ms_performance_manager.calls = []
+            mouseClick(findChild(page, "testRate_1"))
+            verify(findChild(page, "testMode_1").checked)
+            mouseClick(findChild(page, "testMode_0"))
+            compare(ms_performance_manager.calls, ["setReturnRate(1)", "setSensorMode(1, 0)"])
+            // The test page does not follow the profile window.
+            configure_Manager.changeConfigureTip()
+            compare(ms_performance_manager.called("loadInfo"), 0)
+        }
+    }
+}
