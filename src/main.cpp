@@ -9,6 +9,7 @@
 #include "core/edition.h"
 #include "core/filelog.h"
 #include "device/pointercenter.h"
+#include "headset/headsetsession.h"
 #include "platform/os/platformservices.h"
 
 #include <QIcon>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+    registerHeadsetSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
