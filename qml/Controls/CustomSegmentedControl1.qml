@@ -41,7 +41,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: modelData
-                    color: index === control.shownIndex ? Theme.universalWhite : Theme.textColor
+                    color: index === control.shownIndex ? Theme.universalWhite : Theme.color1
                     font.family: control.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
                     font.pixelSize: 13 * scaleFactor
                 }

@@ -67,7 +67,7 @@ Item {
                         width: parent.width
                         height: 330 * scaleFactor
                         radius: 12 * scaleFactor
-                        color: Theme.color9
+                        color: Theme.neutral10
                         clip: true
 
                         Image {
@@ -83,7 +83,7 @@ Item {
                             spacing: 12 * scaleFactor
                             Text {
                                 text: qsTr("EQ adjustment")
-                                color: Theme.textColor
+                                color: Theme.color1
                                 font.pixelSize: 16 * scaleFactor
                             }
                             CustomToggleButton {
@@ -189,7 +189,7 @@ Item {
                 objectName: "nameDialog"
                 anchors.fill: parent
                 visible: false
-                color: "#99000000"
+                color: Theme.universalBlack5
                 MouseArea {
                     anchors.fill: parent
                     onClicked: nameDialog.visible = false

@@ -46,7 +46,7 @@ Item {
                 width: parent.width - 60 * scaleFactor
                 height: 300 * scaleFactor
                 radius: 12 * scaleFactor
-                color: Theme.color9
+                color: Theme.neutral10
                 clip: true
 
                 Image {
@@ -62,7 +62,7 @@ Item {
                     spacing: 12 * scaleFactor
                     Text {
                         text: qsTr("Microphone")
-                        color: Theme.textColor
+                        color: Theme.color1
                         font.pixelSize: 16 * scaleFactor
                     }
                     CustomToggleButton {
@@ -86,7 +86,7 @@ Item {
                         spacing: 12 * scaleFactor
                         Text {
                             text: qsTr("Noise reduction")
-                            color: Theme.textColor
+                            color: Theme.color1
                             font.pixelSize: 16 * scaleFactor
                         }
                         CustomToggleButton {
@@ -104,7 +104,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Weak")
-                            color: Theme.textColor
+                            color: Theme.color1
                             font.pixelSize: 13 * scaleFactor
                         }
                         Slider {
@@ -124,7 +124,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Strong")
-                            color: Theme.textColor
+                            color: Theme.color1
                             font.pixelSize: 13 * scaleFactor
                         }
                     }
@@ -162,7 +162,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 12 * scaleFactor
-                    color: "#80000000"
+                    color: Theme.universalBlack5
                 }
             }
         }

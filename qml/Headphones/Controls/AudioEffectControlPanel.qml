@@ -49,7 +49,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("intensity")
-                    color: Theme.textColor
+                    color: Theme.color1
                     font.pixelSize: 13 * scaleFactor
                 }
                 TextField {
@@ -80,7 +80,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "dB"
-                    color: Theme.textColor
+                    color: Theme.color1
                     font.pixelSize: 13 * scaleFactor
                 }
             }
@@ -97,7 +97,7 @@ Item {
 
         Text {
             text: qsTr("Speaker master volume")
-            color: Theme.textColor
+            color: Theme.color1
             font.pixelSize: 14 * scaleFactor
         }
         HpMicSlider {

@@ -18,7 +18,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: field.label
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
     ComboBox {
@@ -35,7 +35,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: "Hz"
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
 }

@@ -37,7 +37,7 @@ Item {
         objectName: "audioSliderTitle"
         visible: slider.showTitle
         text: slider.rightVoice ? qsTr("Right") : qsTr("Left")
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
 

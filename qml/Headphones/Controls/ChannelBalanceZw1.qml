@@ -8,13 +8,13 @@ Rectangle {
     width: 472 * scaleFactor
     height: 150 * scaleFactor
     radius: 12 * scaleFactor
-    color: Theme.color9
+    color: Theme.neutral10
 
     Text {
         x: 14 * scaleFactor
         y: 12 * scaleFactor
         text: qsTr("channel balance")
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 14 * scaleFactor
     }
     CustomToggleButton {
@@ -43,7 +43,7 @@ Rectangle {
             objectName: "rightVolumeSlider"
             width: parent.width
             rightVoice: true
-            highlight: "#FF8226"
+            highlight: Theme.hpRightChannel
             currentValue: hp_audio_manager.rightVolVal
             onSliderValueChanged: if (value !== hp_audio_manager.rightVolVal)
                                       hp_audio_manager.setRightVolumnValue(value)

@@ -17,12 +17,12 @@ Row {
             width: 230 * scaleFactor
             height: 96 * scaleFactor
             radius: 12 * scaleFactor
-            color: Theme.color9
+            color: Theme.neutral10
             Text {
                 x: 14 * scaleFactor
                 y: 12 * scaleFactor
                 text: modelData.title
-                color: Theme.textColor
+                color: Theme.color1
                 font.pixelSize: 14 * scaleFactor
             }
             CustomToggleButton {

@@ -72,7 +72,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         text: band.bandName
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 12 * scaleFactor
     }
 }

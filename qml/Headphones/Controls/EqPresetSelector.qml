@@ -15,7 +15,7 @@ Rectangle {
     signal effectChosen
 
     radius: 12 * scaleFactor
-    color: Theme.color9
+    color: Theme.neutral10
 
     Row {
         id: tabs
@@ -27,7 +27,7 @@ Rectangle {
             delegate: Text {
                 objectName: "categoryTab_" + index
                 text: modelData
-                color: index === selector.category ? Theme.themeOneColor : Theme.textColor
+                color: index === selector.category ? Theme.themeOneColor : Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 font.bold: index === selector.category
                 MouseArea {
@@ -73,7 +73,7 @@ Rectangle {
             width: grid.cellWidth - 8 * scaleFactor
             height: grid.cellHeight - 8 * scaleFactor
             radius: height / 2
-            color: current ? Theme.themeOneColor : Theme.color7
+            color: current ? Theme.themeOneColor : Theme.color6
             border.color: Theme.color8
             border.width: current ? 0 : 1
             Text {
@@ -85,7 +85,7 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: modelData
-                color: parent.current ? Theme.universalWhite : Theme.textColor
+                color: parent.current ? Theme.universalWhite : Theme.color1
                 font.pixelSize: 13 * scaleFactor
             }
             MouseArea {

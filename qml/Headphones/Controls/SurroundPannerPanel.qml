@@ -33,7 +33,7 @@ Item {
                 width: 170 * scaleFactor
                 height: 84 * scaleFactor
                 radius: 12 * scaleFactor
-                color: Theme.color9
+                color: Theme.neutral10
                 Column {
                     anchors.centerIn: parent
                     spacing: 6 * scaleFactor
@@ -46,7 +46,7 @@ Item {
                                 width: 24 * scaleFactor
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: panel.channelNames[parent.channel]
-                                color: Theme.textColor
+                                color: Theme.color1
                                 font.pixelSize: 12 * scaleFactor
                             }
                             SurroundPannerSlider {
@@ -60,7 +60,7 @@ Item {
                                 width: 20 * scaleFactor
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: hp_surround_manager[panel.channelKeys[parent.channel]]
-                                color: Theme.textColor
+                                color: Theme.color1
                                 font.pixelSize: 12 * scaleFactor
                             }
                         }
@@ -74,7 +74,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: card.radius
-                        color: "#66000000"
+                        color: Theme.universalBlack3
                     }
                 }
             }

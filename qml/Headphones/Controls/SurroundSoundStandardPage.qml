@@ -32,7 +32,7 @@ Item {
             objectName: "surroundSwitchLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: body.titles[Math.max(0, Math.min(2, body.submodule))]
-            color: Theme.textColor
+            color: Theme.color1
             font.pixelSize: 15 * scaleFactor
         }
         CustomToggleButton {
@@ -107,7 +107,7 @@ Item {
                 width: content.width + 32 * scaleFactor
                 height: 48 * scaleFactor
                 radius: 12 * scaleFactor
-                color: current ? Theme.themeOneColor : Theme.color9
+                color: current ? Theme.themeOneColor : Theme.neutral10
                 MouseArea {
                     anchors.fill: parent
                     onClicked: hp_surround_manager.currentSubmoduleIndex = index
@@ -127,14 +127,14 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: body.titles[index]
-                        color: parent.parent.current ? Theme.universalWhite : Theme.textColor
+                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
                     Text {
                         visible: index === 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Synchronize")
-                        color: parent.parent.current ? Theme.universalWhite : Theme.textColor
+                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
                         font.pixelSize: 12 * scaleFactor
                     }
                     CustomToggleButton {

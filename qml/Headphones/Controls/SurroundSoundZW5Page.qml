@@ -52,7 +52,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
-                    color: Theme.textColor
+                    color: Theme.color1
                     font.pixelSize: 15 * scaleFactor
                 }
             }
@@ -99,7 +99,7 @@ Item {
                     anchors.fill: parent
                     visible: !parent.current
                     radius: 12 * scaleFactor
-                    color: Theme.color9
+                    color: Theme.neutral10
                 }
                 Row {
                     id: content
@@ -116,7 +116,7 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.text
-                        color: parent.parent.current ? Theme.universalWhite : Theme.textColor
+                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
                 }

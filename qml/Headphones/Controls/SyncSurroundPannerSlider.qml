@@ -18,7 +18,7 @@ Row {
         objectName: "syncMinus"
         anchors.verticalCenter: parent.verticalCenter
         text: "−"
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 18 * scaleFactor
         MouseArea {
             anchors.fill: parent
@@ -38,7 +38,7 @@ Row {
         objectName: "syncPlus"
         anchors.verticalCenter: parent.verticalCenter
         text: "+"
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 18 * scaleFactor
         MouseArea {
             anchors.fill: parent
@@ -49,7 +49,7 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: Math.round(slider.value)
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
 }

@@ -20,7 +20,7 @@ Rectangle {
     width: 400 * scaleFactor
     height: (title !== "" || switchShow ? 84 : 56) * scaleFactor
     radius: 12 * scaleFactor
-    color: volumn ? "transparent" : Theme.color9
+    color: volumn ? Theme.transparent : Theme.neutral10
 
     function offer(value) {
         value = Math.max(0, Math.min(100, Math.round(value)))
@@ -36,7 +36,7 @@ Rectangle {
         visible: card.title !== "" || card.switchShow
         Text {
             text: card.title
-            color: Theme.textColor
+            color: Theme.color1
             font.pixelSize: 14 * scaleFactor
         }
         CustomToggleButton {
@@ -61,7 +61,7 @@ Rectangle {
             objectName: "micSliderMinus"
             anchors.verticalCenter: parent.verticalCenter
             text: "−"
-            color: Theme.textColor
+            color: Theme.color1
             font.pixelSize: 18 * scaleFactor
             MouseArea {
                 anchors.fill: parent
@@ -139,7 +139,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: "+"
-            color: Theme.textColor
+            color: Theme.color1
             font.pixelSize: 18 * scaleFactor
             MouseArea {
                 anchors.fill: parent

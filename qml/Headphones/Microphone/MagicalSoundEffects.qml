@@ -8,7 +8,7 @@ Rectangle {
     width: 420 * scaleFactor
     height: 200 * scaleFactor
     radius: 12 * scaleFactor
-    color: Theme.color9
+    color: Theme.neutral10
 
     readonly property bool on: hp_microphone_manager.magicState === 1
 
@@ -16,7 +16,7 @@ Rectangle {
         x: 16 * scaleFactor
         y: 14 * scaleFactor
         text: qsTr("Magical sound effects")
-        color: Theme.textColor
+        color: Theme.color1
         font.pixelSize: 15 * scaleFactor
     }
     CustomToggleButton {
@@ -41,14 +41,14 @@ Rectangle {
                 width: (card.width - 44 * scaleFactor) / 2
                 height: 56 * scaleFactor
                 radius: 10 * scaleFactor
-                color: current ? Theme.themeOneColor : Theme.color7
+                color: current ? Theme.themeOneColor : Theme.color6
                 border.color: Theme.color8
                 border.width: current ? 0 : 1
                 Text {
                     anchors.centerIn: parent
                     text: modelData
                     opacity: card.on ? 1 : 0.4
-                    color: parent.current ? Theme.universalWhite : Theme.textColor
+                    color: parent.current ? Theme.universalWhite : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
                 MouseArea {

@@ -10,7 +10,7 @@ Rectangle {
     width: 440 * scaleFactor
     height: 200 * scaleFactor
     radius: 12 * scaleFactor
-    color: Theme.color9
+    color: Theme.neutral10
 
     Column {
         x: 8 * scaleFactor
@@ -20,7 +20,7 @@ Rectangle {
         HpMicSlider {
             objectName: "micInputSlider"
             width: parent.width
-            color: "transparent"
+            color: Theme.transparent
             title: qsTr("Microphone input")
             currentValue: hp_microphone_manager.micInputVal
             onSliderValueChanged: hp_microphone_manager.setMicInputValue(value)
@@ -33,7 +33,7 @@ Rectangle {
                 id: monitor
                 objectName: "monitorSlider"
                 width: parent.width
-                color: "transparent"
+                color: Theme.transparent
                 title: qsTr("Microphone volume monitoring")
                 switchShow: true
                 m_checked: hp_microphone_manager.micSenState === 1
