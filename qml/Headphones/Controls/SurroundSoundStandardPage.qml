@@ -53,19 +53,24 @@ Item {
         y: 40 * scaleFactor
     }
 
+    // The current submodule's own controls, centred above the bar.
     Item {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: bar.top
         anchors.bottomMargin: 20 * scaleFactor
-        width: childrenRect.width
-        height: childrenRect.height
+        height: Math.max(panner.height, roomType.height)
 
         SurroundPannerPanel {
+            id: panner
             objectName: "pannerPanel"
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: body.submodule === 0
         }
         Item {
+            id: roomType
             objectName: "roomType"
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: body.submodule === 1
             width: segments.width
             height: segments.height
@@ -86,6 +91,7 @@ Item {
             }
         }
         Item {
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: body.submodule === 2
             width: 330 * scaleFactor
             height: 36 * scaleFactor
