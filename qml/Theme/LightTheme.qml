@@ -90,8 +90,6 @@ QtObject {
     property color universalWhite0: "#00FFFFFF"
     property color universalBlack3: "#4D000000"
     property color universalBlack5: "#80000000"
-    // The right channel of the headset balance.
-    property color hpRightChannel: "#FF8226"
     property color hueStart: "#FF0000"
 
     // Main plate shadow, pop-up borders, title bar divider, hint texts

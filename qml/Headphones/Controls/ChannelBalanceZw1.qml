@@ -43,7 +43,7 @@ Rectangle {
             objectName: "rightVolumeSlider"
             width: parent.width
             rightVoice: true
-            highlight: Theme.hpRightChannel
+            highlight: Theme.orange1
             currentValue: hp_audio_manager.rightVolVal
             onSliderValueChanged: if (value !== hp_audio_manager.rightVolVal)
                                       hp_audio_manager.setRightVolumnValue(value)
