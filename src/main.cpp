@@ -11,6 +11,7 @@
 #include "device/pointercenter.h"
 #include "keyboard/keyboardsession.h"
 #include "mouse/mousesession.h"
+#include "headset/headsetsession.h"
 #include "platform/os/platformservices.h"
 
 #include <QIcon>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
     registerKeyboardSession();
     MouseSession::registerManagers();
+    registerHeadsetSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

@@ -73,6 +73,36 @@
     </message>
 </context>
 <context>
+    <name>AudioEffectControlPanel</name>
+    <message>
+        <source>frequency band</source>
+        <translation>frequency band</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>intensity</translation>
+    </message>
+    <message>
+        <source>Low frequency band cut off to</source>
+        <translation>Low frequency band cut off to</translation>
+    </message>
+    <message>
+        <source>Speaker master volume</source>
+        <translation>Speaker master volume</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSlider</name>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <source>Battery life calculator</source>
@@ -161,6 +191,24 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw1</name>
+    <message>
+        <source>channel balance</source>
+        <translation>channel balance</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw5</name>
+    <message>
+        <source>Bass Enhancement</source>
+        <translation>Bass Enhancement</translation>
+    </message>
+    <message>
+        <source>Treble Enhancement</source>
+        <translation>Treble Enhancement</translation>
     </message>
 </context>
 <context>
@@ -523,6 +571,21 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>EqPresetSelector</name>
+    <message>
+        <source>Esports</source>
+        <translation>Esports</translation>
+    </message>
+    <message>
+        <source>Music effects</source>
+        <translation>Music effects</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -615,6 +678,99 @@ joy without worries</translation>
     <message>
         <source>Initial protocol</source>
         <translation>Initial protocol</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioManager</name>
+    <message>
+        <source>Rock sound</source>
+        <translation>Rock sound</translation>
+    </message>
+    <message>
+        <source>Big Screen</source>
+        <translation>Big Screen</translation>
+    </message>
+    <message>
+        <source>Immersive Game</source>
+        <translation>Immersive Game</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>Vinyl</translation>
+    </message>
+    <message>
+        <source>Vocal Close</source>
+        <translation>Vocal Close</translation>
+    </message>
+    <message>
+        <source>Failed to get preset sound effects</source>
+        <translation>Failed to get preset sound effects</translation>
+    </message>
+    <message>
+        <source>Initialization failed. Please try again later</source>
+        <translation>Initialization failed. Please try again later</translation>
+    </message>
+    <message>
+        <source>Failed to restore preset sound effects</source>
+        <translation>Failed to restore preset sound effects</translation>
+    </message>
+    <message>
+        <source>Failed to save custom sound effects</source>
+        <translation>Failed to save custom sound effects</translation>
+    </message>
+    <message>
+        <source>success to save custom sound effects</source>
+        <translation>success to save custom sound effects</translation>
+    </message>
+    <message>
+        <source>success to delete custom sound effects</source>
+        <translation>success to delete custom sound effects</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioPage</name>
+    <message>
+        <source>EQ adjustment</source>
+        <translation>EQ adjustment</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>Voice Display</source>
+        <translation>Voice Display</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Custom Sound Effect</source>
+        <translation>Custom Sound Effect</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicrophonePage</name>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Strong</translation>
     </message>
 </context>
 <context>
@@ -802,6 +958,29 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MagicalSoundEffects</name>
+    <message>
+        <source>Magical sound effects</source>
+        <translation>Magical sound effects</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>Cartoon</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Woman</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
@@ -958,6 +1137,17 @@ joy without worries</translation>
     <message>
         <source>Checking for updates failed.</source>
         <translation>Checking for updates failed.</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneAttribute</name>
+    <message>
+        <source>Microphone input</source>
+        <translation>Microphone input</translation>
+    </message>
+    <message>
+        <source>Microphone volume monitoring</source>
+        <translation>Microphone volume monitoring</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1798,68 @@ protocol</translation>
     <message>
         <source>Failed to obtain device information</source>
         <translation>Failed to obtain device information</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundStandardPage</name>
+    <message>
+        <source>Surround panner</source>
+        <translation>Surround panner</translation>
+    </message>
+    <message>
+        <source>Spatial audio</source>
+        <translation>Spatial audio</translation>
+    </message>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>Virtual 7.1 surround sound</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Far</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronize</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundZW5Page</name>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>Virtual 7.1 surround sound</translation>
+    </message>
+    <message>
+        <source>Surround Sound Enhancement</source>
+        <translation>Surround Sound Enhancement</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>Far</translation>
+    </message>
+    <message>
+        <source>Gaming 7.1</source>
+        <translation>Gaming 7.1</translation>
+    </message>
+    <message>
+        <source>Movie 7.1</source>
+        <translation>Movie 7.1</translation>
     </message>
 </context>
 <context>

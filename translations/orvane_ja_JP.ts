@@ -73,6 +73,36 @@
     </message>
 </context>
 <context>
+    <name>AudioEffectControlPanel</name>
+    <message>
+        <source>frequency band</source>
+        <translation>周波数帯</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Low frequency band cut off to</source>
+        <translation>低域カットオフ周波数</translation>
+    </message>
+    <message>
+        <source>Speaker master volume</source>
+        <translation>スピーカーマスター音量</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSlider</name>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <source>Battery life calculator</source>
@@ -161,6 +191,24 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw1</name>
+    <message>
+        <source>channel balance</source>
+        <translation>チャンネルバランス</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw5</name>
+    <message>
+        <source>Bass Enhancement</source>
+        <translation>低音強調</translation>
+    </message>
+    <message>
+        <source>Treble Enhancement</source>
+        <translation>高音強調</translation>
     </message>
 </context>
 <context>
@@ -523,6 +571,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EqPresetSelector</name>
+    <message>
+        <source>Esports</source>
+        <translation>eスポーツ</translation>
+    </message>
+    <message>
+        <source>Music effects</source>
+        <translation>音楽エフェクト</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -615,6 +678,99 @@ joy without worries</source>
     <message>
         <source>Initial protocol</source>
         <translation>標準プロトコル</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioManager</name>
+    <message>
+        <source>Rock sound</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Big Screen</source>
+        <translation>映画館</translation>
+    </message>
+    <message>
+        <source>Immersive Game</source>
+        <translation>没入型ゲーム</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <source>Vocal Close</source>
+        <translation>ボーカル強調</translation>
+    </message>
+    <message>
+        <source>Failed to get preset sound effects</source>
+        <translation>プリセットのサウンドエフェクトを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Initialization failed. Please try again later</source>
+        <translation>初期化に失敗しました。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Failed to restore preset sound effects</source>
+        <translation>プリセットのサウンドエフェクトを復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to save custom sound effects</source>
+        <translation>カスタムサウンドエフェクトを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>success to save custom sound effects</source>
+        <translation>カスタムサウンドエフェクトを保存しました</translation>
+    </message>
+    <message>
+        <source>success to delete custom sound effects</source>
+        <translation>カスタムサウンドエフェクトを削除しました</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioPage</name>
+    <message>
+        <source>EQ adjustment</source>
+        <translation>EQ調整</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Voice Display</source>
+        <translation>サウンドエフェクト名</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Custom Sound Effect</source>
+        <translation>カスタムサウンドエフェクト</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicrophonePage</name>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>ノイズリダクション</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>強</translation>
     </message>
 </context>
 <context>
@@ -802,6 +958,29 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MagicalSoundEffects</name>
+    <message>
+        <source>Magical sound effects</source>
+        <translation>ボイスチェンジャー</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>モンスター</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>アニメ</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>男性</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>女性</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
@@ -958,6 +1137,17 @@ joy without worries</source>
     <message>
         <source>Checking for updates failed.</source>
         <translation>更新の確認に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneAttribute</name>
+    <message>
+        <source>Microphone input</source>
+        <translation>マイク入力</translation>
+    </message>
+    <message>
+        <source>Microphone volume monitoring</source>
+        <translation>マイクモニタリング</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1798,68 @@ protocol</source>
     <message>
         <source>Failed to obtain device information</source>
         <translation>デバイス情報の取得に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundStandardPage</name>
+    <message>
+        <source>Surround panner</source>
+        <translation>サラウンドパンナー</translation>
+    </message>
+    <message>
+        <source>Spatial audio</source>
+        <translation>空間オーディオ</translation>
+    </message>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>バーチャル7.1サラウンド</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近距離</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中距離</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠距離</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同期</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundZW5Page</name>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>バーチャル7.1サラウンド</translation>
+    </message>
+    <message>
+        <source>Surround Sound Enhancement</source>
+        <translation>サラウンド強化</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近距離</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中距離</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠距離</translation>
+    </message>
+    <message>
+        <source>Gaming 7.1</source>
+        <translation>ゲーム7.1</translation>
+    </message>
+    <message>
+        <source>Movie 7.1</source>
+        <translation>映画7.1</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,36 @@
     </message>
 </context>
 <context>
+    <name>AudioEffectControlPanel</name>
+    <message>
+        <source>frequency band</source>
+        <translation>주파수 대역</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Low frequency band cut off to</source>
+        <translation>저음역 차단 주파수</translation>
+    </message>
+    <message>
+        <source>Speaker master volume</source>
+        <translation>스피커 마스터 볼륨</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSlider</name>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <source>Battery life calculator</source>
@@ -161,6 +191,24 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw1</name>
+    <message>
+        <source>channel balance</source>
+        <translation>채널 밸런스</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw5</name>
+    <message>
+        <source>Bass Enhancement</source>
+        <translation>저음 강화</translation>
+    </message>
+    <message>
+        <source>Treble Enhancement</source>
+        <translation>고음 강화</translation>
     </message>
 </context>
 <context>
@@ -523,6 +571,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EqPresetSelector</name>
+    <message>
+        <source>Esports</source>
+        <translation>e스포츠</translation>
+    </message>
+    <message>
+        <source>Music effects</source>
+        <translation>음악 효과</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -615,6 +678,99 @@ joy without worries</source>
     <message>
         <source>Initial protocol</source>
         <translation>기본 프로토콜</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioManager</name>
+    <message>
+        <source>Rock sound</source>
+        <translation>록</translation>
+    </message>
+    <message>
+        <source>Big Screen</source>
+        <translation>영화관</translation>
+    </message>
+    <message>
+        <source>Immersive Game</source>
+        <translation>몰입형 게임</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>바이닐</translation>
+    </message>
+    <message>
+        <source>Vocal Close</source>
+        <translation>보컬 근접</translation>
+    </message>
+    <message>
+        <source>Failed to get preset sound effects</source>
+        <translation>프리셋 사운드 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Initialization failed. Please try again later</source>
+        <translation>초기화에 실패했습니다. 잠시 후 다시 시도해 주세요</translation>
+    </message>
+    <message>
+        <source>Failed to restore preset sound effects</source>
+        <translation>프리셋 사운드 효과를 복원하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to save custom sound effects</source>
+        <translation>사용자 지정 사운드 효과를 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>success to save custom sound effects</source>
+        <translation>사용자 지정 사운드 효과를 저장했습니다</translation>
+    </message>
+    <message>
+        <source>success to delete custom sound effects</source>
+        <translation>사용자 지정 사운드 효과를 삭제했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioPage</name>
+    <message>
+        <source>EQ adjustment</source>
+        <translation>EQ 조정</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Voice Display</source>
+        <translation>사운드 효과 이름</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Custom Sound Effect</source>
+        <translation>사용자 지정 사운드 효과</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicrophonePage</name>
+    <message>
+        <source>Microphone</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>노이즈 감소</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>약</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>강</translation>
     </message>
 </context>
 <context>
@@ -802,6 +958,29 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MagicalSoundEffects</name>
+    <message>
+        <source>Magical sound effects</source>
+        <translation>보이스 체인저</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>몬스터</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>만화</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>남성</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>여성</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
@@ -958,6 +1137,17 @@ joy without worries</source>
     <message>
         <source>Checking for updates failed.</source>
         <translation>업데이트 확인에 실패했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneAttribute</name>
+    <message>
+        <source>Microphone input</source>
+        <translation>마이크 입력</translation>
+    </message>
+    <message>
+        <source>Microphone volume monitoring</source>
+        <translation>마이크 모니터링</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1798,68 @@ protocol</source>
     <message>
         <source>Failed to obtain device information</source>
         <translation>장치 정보를 가져오지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundStandardPage</name>
+    <message>
+        <source>Surround panner</source>
+        <translation>서라운드 패너</translation>
+    </message>
+    <message>
+        <source>Spatial audio</source>
+        <translation>공간 오디오</translation>
+    </message>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>가상 7.1 서라운드</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>가까이</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>멀리</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>동기화</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundZW5Page</name>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>가상 7.1 서라운드</translation>
+    </message>
+    <message>
+        <source>Surround Sound Enhancement</source>
+        <translation>서라운드 강화</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>가까이</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>멀리</translation>
+    </message>
+    <message>
+        <source>Gaming 7.1</source>
+        <translation>게임 7.1</translation>
+    </message>
+    <message>
+        <source>Movie 7.1</source>
+        <translation>영화 7.1</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,36 @@
     </message>
 </context>
 <context>
+    <name>AudioEffectControlPanel</name>
+    <message>
+        <source>frequency band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Low frequency band cut off to</source>
+        <translation>低频截止至</translation>
+    </message>
+    <message>
+        <source>Speaker master volume</source>
+        <translation>扬声器主音量</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSlider</name>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <source>Battery life calculator</source>
@@ -161,6 +191,24 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw1</name>
+    <message>
+        <source>channel balance</source>
+        <translation>声道平衡</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw5</name>
+    <message>
+        <source>Bass Enhancement</source>
+        <translation>低音增强</translation>
+    </message>
+    <message>
+        <source>Treble Enhancement</source>
+        <translation>高音增强</translation>
     </message>
 </context>
 <context>
@@ -523,6 +571,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EqPresetSelector</name>
+    <message>
+        <source>Esports</source>
+        <translation>电竞</translation>
+    </message>
+    <message>
+        <source>Music effects</source>
+        <translation>音乐音效</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -615,6 +678,99 @@ joy without worries</source>
     <message>
         <source>Initial protocol</source>
         <translation>初始协议</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioManager</name>
+    <message>
+        <source>Rock sound</source>
+        <translation>摇滚</translation>
+    </message>
+    <message>
+        <source>Big Screen</source>
+        <translation>大片</translation>
+    </message>
+    <message>
+        <source>Immersive Game</source>
+        <translation>沉浸游戏</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>黑胶</translation>
+    </message>
+    <message>
+        <source>Vocal Close</source>
+        <translation>人声近场</translation>
+    </message>
+    <message>
+        <source>Failed to get preset sound effects</source>
+        <translation>获取预设音效失败</translation>
+    </message>
+    <message>
+        <source>Initialization failed. Please try again later</source>
+        <translation>初始化失败，请稍后重试</translation>
+    </message>
+    <message>
+        <source>Failed to restore preset sound effects</source>
+        <translation>恢复预设音效失败</translation>
+    </message>
+    <message>
+        <source>Failed to save custom sound effects</source>
+        <translation>保存自定义音效失败</translation>
+    </message>
+    <message>
+        <source>success to save custom sound effects</source>
+        <translation>自定义音效保存成功</translation>
+    </message>
+    <message>
+        <source>success to delete custom sound effects</source>
+        <translation>自定义音效删除成功</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioPage</name>
+    <message>
+        <source>EQ adjustment</source>
+        <translation>EQ调节</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Voice Display</source>
+        <translation>音效命名</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Custom Sound Effect</source>
+        <translation>自定义音效</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicrophonePage</name>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
     </message>
 </context>
 <context>
@@ -802,6 +958,29 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MagicalSoundEffects</name>
+    <message>
+        <source>Magical sound effects</source>
+        <translation>魔音变声</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>怪兽</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>卡通</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>男声</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>女声</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
@@ -958,6 +1137,17 @@ joy without worries</source>
     <message>
         <source>Checking for updates failed.</source>
         <translation>检查更新失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneAttribute</name>
+    <message>
+        <source>Microphone input</source>
+        <translation>麦克风输入</translation>
+    </message>
+    <message>
+        <source>Microphone volume monitoring</source>
+        <translation>麦克风监听</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1797,68 @@ protocol</source>
     <message>
         <source>Failed to obtain device information</source>
         <translation>获取设备信息失败</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundStandardPage</name>
+    <message>
+        <source>Surround panner</source>
+        <translation>环绕声像</translation>
+    </message>
+    <message>
+        <source>Spatial audio</source>
+        <translation>空间音频</translation>
+    </message>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>虚拟7.1环绕声</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>远</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundZW5Page</name>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>虚拟7.1环绕声</translation>
+    </message>
+    <message>
+        <source>Surround Sound Enhancement</source>
+        <translation>环绕声增强</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>远</translation>
+    </message>
+    <message>
+        <source>Gaming 7.1</source>
+        <translation>游戏7.1</translation>
+    </message>
+    <message>
+        <source>Movie 7.1</source>
+        <translation>电影7.1</translation>
     </message>
 </context>
 <context>

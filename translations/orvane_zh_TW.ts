@@ -73,6 +73,36 @@
     </message>
 </context>
 <context>
+    <name>AudioEffectControlPanel</name>
+    <message>
+        <source>frequency band</source>
+        <translation>頻段</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Low frequency band cut off to</source>
+        <translation>低頻截止至</translation>
+    </message>
+    <message>
+        <source>Speaker master volume</source>
+        <translation>揚聲器主音量</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSlider</name>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+</context>
+<context>
     <name>BatteryLifeCalculatorControl</name>
     <message>
         <source>Battery life calculator</source>
@@ -161,6 +191,24 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw1</name>
+    <message>
+        <source>channel balance</source>
+        <translation>聲道平衡</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelBalanceZw5</name>
+    <message>
+        <source>Bass Enhancement</source>
+        <translation>低音增強</translation>
+    </message>
+    <message>
+        <source>Treble Enhancement</source>
+        <translation>高音增強</translation>
     </message>
 </context>
 <context>
@@ -523,6 +571,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EqPresetSelector</name>
+    <message>
+        <source>Esports</source>
+        <translation>電競</translation>
+    </message>
+    <message>
+        <source>Music effects</source>
+        <translation>音樂音效</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -615,6 +678,99 @@ joy without worries</source>
     <message>
         <source>Initial protocol</source>
         <translation>初始協定</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioManager</name>
+    <message>
+        <source>Rock sound</source>
+        <translation>搖滾</translation>
+    </message>
+    <message>
+        <source>Big Screen</source>
+        <translation>大片</translation>
+    </message>
+    <message>
+        <source>Immersive Game</source>
+        <translation>沉浸遊戲</translation>
+    </message>
+    <message>
+        <source>Vinyl</source>
+        <translation>黑膠</translation>
+    </message>
+    <message>
+        <source>Vocal Close</source>
+        <translation>人聲近場</translation>
+    </message>
+    <message>
+        <source>Failed to get preset sound effects</source>
+        <translation>取得預設音效失敗</translation>
+    </message>
+    <message>
+        <source>Initialization failed. Please try again later</source>
+        <translation>初始化失敗，請稍後再試</translation>
+    </message>
+    <message>
+        <source>Failed to restore preset sound effects</source>
+        <translation>還原預設音效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to save custom sound effects</source>
+        <translation>儲存自訂音效失敗</translation>
+    </message>
+    <message>
+        <source>success to save custom sound effects</source>
+        <translation>自訂音效儲存成功</translation>
+    </message>
+    <message>
+        <source>success to delete custom sound effects</source>
+        <translation>自訂音效刪除成功</translation>
+    </message>
+</context>
+<context>
+    <name>HpAudioPage</name>
+    <message>
+        <source>EQ adjustment</source>
+        <translation>EQ調節</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Voice Display</source>
+        <translation>音效命名</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Custom Sound Effect</source>
+        <translation>自訂音效</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicrophonePage</name>
+    <message>
+        <source>Microphone</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>降噪</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>強</translation>
     </message>
 </context>
 <context>
@@ -802,6 +958,29 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MagicalSoundEffects</name>
+    <message>
+        <source>Magical sound effects</source>
+        <translation>魔音變聲</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>怪獸</translation>
+    </message>
+    <message>
+        <source>Cartoon</source>
+        <translation>卡通</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>男聲</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>女聲</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <source>Delete cloud profile</source>
@@ -958,6 +1137,17 @@ joy without worries</source>
     <message>
         <source>Checking for updates failed.</source>
         <translation>檢查更新失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneAttribute</name>
+    <message>
+        <source>Microphone input</source>
+        <translation>麥克風輸入</translation>
+    </message>
+    <message>
+        <source>Microphone volume monitoring</source>
+        <translation>麥克風監聽</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1797,68 @@ protocol</source>
     <message>
         <source>Failed to obtain device information</source>
         <translation>無法取得裝置資訊</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundStandardPage</name>
+    <message>
+        <source>Surround panner</source>
+        <translation>環繞聲像</translation>
+    </message>
+    <message>
+        <source>Spatial audio</source>
+        <translation>空間音訊</translation>
+    </message>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>虛擬7.1環繞音效</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>SurroundSoundZW5Page</name>
+    <message>
+        <source>Virtual 7.1 surround sound</source>
+        <translation>虛擬7.1環繞音效</translation>
+    </message>
+    <message>
+        <source>Surround Sound Enhancement</source>
+        <translation>環繞音效增強</translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation>近</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Far</source>
+        <translation>遠</translation>
+    </message>
+    <message>
+        <source>Gaming 7.1</source>
+        <translation>遊戲7.1</translation>
+    </message>
+    <message>
+        <source>Movie 7.1</source>
+        <translation>電影7.1</translation>
     </message>
 </context>
 <context>

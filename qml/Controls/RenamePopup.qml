@@ -15,6 +15,8 @@ Rectangle {
     property bool noReName: false
     property string m_placeholderText: ""
     property bool m_allowEmpty: false
+    // The entered text, for users that read it on confirm.
+    property alias nameField: field
     readonly property bool chinese: lang_HL.optLanguageName === "中文(简体)"
     readonly property bool nameAccepted: m_allowEmpty || field.text.trim() !== ""
 

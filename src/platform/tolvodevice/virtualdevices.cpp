@@ -49,6 +49,9 @@ bool VirtualDevices::emitSignal(const QString &id, const QString &signal, const 
     const int index = virtualSignalIndex(signal, args.size());
     if (index < 0 || !convertSignalArgs(index, converted))
         return false;
+    // A volume changed on the headset itself is its new main volume, before anyone hears of it.
+    if (signal == QLatin1String("systemVolumeChanged"))
+        VirtualBackend::instance().setStateEntry(id, QStringLiteral("MainVolume"), converted.value(0));
     return VirtualBackend::instance().emitSignal(id, index, converted);
 }
 

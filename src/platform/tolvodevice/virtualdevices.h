@@ -36,7 +36,8 @@ public:
 
     // Emits a declared BaseDevice signal by name with the given arguments on every open object
     // of the device, from the library's thread; returns once emitted. False when the signal or
-    // its arguments do not fit or no object of the device is open.
+    // its arguments do not fit or no object of the device is open. "systemVolumeChanged" also
+    // stores its volume as the device's "MainVolume".
     static bool emitSignal(const QString &id, const QString &signal, const QVariantList &args = {});
 
     // The device's state entry (as its getter answers it) and its replacement.

@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Microphone"
+import "../../Theme"
+
+// The selected band and its gain, the ZW5 cut-off, the main volume and the line's own panel.
+Item {
+    id: panel
+
+    readonly property bool isZw5: hp_audio_manager !== null && hp_audio_manager.deviceName === "ZW5"
+    readonly property var bandNames: ["30", "60", "120", "250", "500", "1K", "2K", "4K", "8K", "16K"]
+    property int bandIndex: 5
+
+    width: 500 * scaleFactor
+    height: column.height
+
+    function bandGain(index) {
+        return hp_audio_manager ? hp_audio_manager["eqVal" + index] : 0
+    }
+
+    function refreshIntensity() {
+        intensity.text = String(bandGain(bandIndex))
+    }
+
+    function selectBand(index) {
+        bandIndex = index
+        refreshIntensity()
+    }
+
+    Component.onCompleted: refreshIntensity()
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 12 * scaleFactor
+
+        Row {
+            spacing: 24 * scaleFactor
+            AudioPopup {
+                objectName: "bandField"
+                label: qsTr("frequency band")
+                values: panel.bandNames
+                currentText: panel.bandNames[panel.bandIndex]
+                onChosen: panel.selectBand(panel.bandNames.indexOf(value))
+            }
+            Row {
+                spacing: 8 * scaleFactor
+                height: 32 * scaleFactor
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("intensity")
+                    color: Theme.color1
+                    font.pixelSize: 13 * scaleFactor
+                }
+                TextField {
+                    id: intensity
+                    objectName: "intensityField"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56 * scaleFactor
+                    height: 28 * scaleFactor
+                    font.pixelSize: 12 * scaleFactor
+                    validator: RegExpValidator { regExp: /-?[0-9]{0,3}/ }
+                    onTextEdited: {
+                        var n = parseInt(text, 10)
+                        if (n > 20)
+                            text = "20"
+                        else if (n < -20)
+                            text = "-20"
+                    }
+                    onEditingFinished: {
+                        var n = parseInt(text, 10)
+                        if (isNaN(n))
+                            n = 0
+                        n = Math.max(-20, Math.min(20, n))
+                        if (hp_audio_manager)
+                            hp_audio_manager.setEqValue(panel.bandIndex, n)
+                        panel.refreshIntensity()
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "dB"
+                    color: Theme.color1
+                    font.pixelSize: 13 * scaleFactor
+                }
+            }
+        }
+
+        AudioPopup {
+            objectName: "cutOffField"
+            visible: panel.isZw5
+            label: qsTr("Low frequency band cut off to")
+            values: ["100", "200", "300", "400"]
+            currentText: hp_audio_manager ? String(hp_audio_manager.virtualBassCutOffFrequency) : ""
+            onChosen: hp_audio_manager.setVirtualBassCutOffFrequencyValue(parseInt(value, 10))
+        }
+
+        Text {
+            text: qsTr("Speaker master volume")
+            color: Theme.color1
+            font.pixelSize: 14 * scaleFactor
+        }
+        HpMicSlider {
+            objectName: "masterVolumeSlider"
+            width: parent.width
+            volumn: true
+            currentValue: hp_audio_manager ? hp_audio_manager.mainVolVal : 0
+            onSliderValueChanged: hp_audio_manager.setMainVolumnValue(value)
+        }
+
+        Loader {
+            objectName: "linePanel"
+            source: panel.isZw5 ? "ChannelBalanceZw5.qml" : "ChannelBalanceZw1.qml"
+        }
+    }
+}

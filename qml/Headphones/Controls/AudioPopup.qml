@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// A label, a drop-down of values and "Hz".
+Row {
+    id: field
+
+    property string label: ""
+    property var values: []
+    property string currentText: ""
+
+    signal chosen(string value)
+
+    spacing: 8 * scaleFactor
+    height: 32 * scaleFactor
+
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.label
+        color: Theme.color1
+        font.pixelSize: 13 * scaleFactor
+    }
+    ComboBox {
+        id: box
+        objectName: "audioPopupBox"
+        width: 80 * scaleFactor
+        height: 28 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        model: field.values
+        currentIndex: field.values.indexOf(field.currentText)
+        font.pixelSize: 12 * scaleFactor
+        onActivated: field.chosen(field.values[index])
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: "Hz"
+        color: Theme.color1
+        font.pixelSize: 13 * scaleFactor
+    }
+}

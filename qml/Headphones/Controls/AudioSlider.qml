@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// A horizontal value slider with its value above the handle. Every new value different from
+// currentValue is signalled, and so is every change of currentValue itself: users compare with
+// their property before writing.
+Item {
+    id: slider
+
+    property int currentValue: 0
+    property int minValue: 0
+    property int maxValue: 100
+    property bool showTitle: true
+    property bool rightVoice: false
+    property bool transparentBg: false
+    property color highlight: Theme.themeOneColor
+    readonly property real fraction: maxValue > minValue ? (currentValue - minValue) / (maxValue - minValue) : 0
+
+    signal sliderValueChanged(int value)
+
+    width: 300 * scaleFactor
+    height: (showTitle ? 52 : 32) * scaleFactor
+    onCurrentValueChanged: sliderValueChanged(currentValue)
+
+    function valueAt(x) {
+        var f = Math.max(0, Math.min(1, x / track.width))
+        return Math.round(minValue + f * (maxValue - minValue))
+    }
+
+    function take(value) {
+        if (value !== currentValue)
+            sliderValueChanged(value)
+    }
+
+    Text {
+        id: title
+        objectName: "audioSliderTitle"
+        visible: slider.showTitle
+        text: slider.rightVoice ? qsTr("Right") : qsTr("Left")
+        color: Theme.color1
+        font.pixelSize: 13 * scaleFactor
+    }
+
+    Rectangle {
+        id: track
+        objectName: "audioSliderTrack"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6 * scaleFactor
+        height: 6 * scaleFactor
+        radius: height / 2
+        color: Theme.color8
+        Rectangle {
+            width: slider.fraction * parent.width
+            height: parent.height
+            radius: parent.radius
+            color: slider.highlight
+        }
+        Rectangle {
+            id: handle
+            x: slider.fraction * parent.width - width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14 * scaleFactor
+            height: width
+            radius: width / 2
+            color: Theme.universalWhite
+            border.color: slider.highlight
+            border.width: 2 * scaleFactor
+            Text {
+                anchors.bottom: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: slider.currentValue
+                color: slider.highlight
+                font.pixelSize: 12 * scaleFactor
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8 * scaleFactor
+            onPressed: slider.take(slider.valueAt(mouse.x - 8 * scaleFactor))
+            onPositionChanged: if (pressed)
+                                   slider.take(slider.valueAt(mouse.x - 8 * scaleFactor))
+        }
+    }
+}

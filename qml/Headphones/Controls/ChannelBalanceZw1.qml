@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import "../../Controls"
+import "../../Theme"
+
+// The balance lock and the two channel volumes of the ZW1 line.
+Rectangle {
+    id: panel
+    width: 472 * scaleFactor
+    height: 150 * scaleFactor
+    radius: 12 * scaleFactor
+    color: Theme.neutral10
+
+    Text {
+        x: 14 * scaleFactor
+        y: 12 * scaleFactor
+        text: qsTr("channel balance")
+        color: Theme.color1
+        font.pixelSize: 14 * scaleFactor
+    }
+    CustomToggleButton {
+        objectName: "balanceLockSwitch"
+        anchors.right: parent.right
+        anchors.rightMargin: 14 * scaleFactor
+        y: 12 * scaleFactor
+        headphoneToggle: true
+        checked: hp_audio_manager.lockState === 1
+        onClicked: hp_audio_manager.setLockVolStateValue(checked ? 1 : 0)
+    }
+    Column {
+        x: 14 * scaleFactor
+        y: 40 * scaleFactor
+        width: parent.width - 28 * scaleFactor
+        spacing: 4 * scaleFactor
+        AudioSlider {
+            objectName: "leftVolumeSlider"
+            width: parent.width
+            highlight: Theme.green
+            currentValue: hp_audio_manager.leftVolVal
+            onSliderValueChanged: if (value !== hp_audio_manager.leftVolVal)
+                                      hp_audio_manager.setLeftVolumnValue(value)
+        }
+        AudioSlider {
+            objectName: "rightVolumeSlider"
+            width: parent.width
+            rightVoice: true
+            highlight: Theme.orange1
+            currentValue: hp_audio_manager.rightVolVal
+            onSliderValueChanged: if (value !== hp_audio_manager.rightVolVal)
+                                      hp_audio_manager.setRightVolumnValue(value)
+        }
+    }
+}

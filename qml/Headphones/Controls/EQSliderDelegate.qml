@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// One vertical band slider, -20 to 20 dB.
+Item {
+    id: band
+
+    property string bandName: ""
+    property int bandIndex: 0
+    property int value: 0
+
+    signal eqValueChanged(string bandName, int bandIndex, int value)
+    signal bandSwitched(int bandIndex)
+
+    width: 48 * scaleFactor
+    height: 230 * scaleFactor
+
+    Slider {
+        id: slider
+        objectName: "eqSlider_" + band.bandIndex
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: label.top
+        anchors.bottomMargin: 6 * scaleFactor
+        width: 30 * scaleFactor
+        orientation: Qt.Vertical
+        from: -20
+        to: 20
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        value: band.value
+        onValueChanged: {
+            band.eqValueChanged(band.bandName, band.bandIndex, Math.round(value))
+            if (pressed)
+                band.bandSwitched(band.bandIndex)
+        }
+
+        background: Rectangle {
+            x: (slider.width - width) / 2
+            width: 4 * scaleFactor
+            height: slider.availableHeight
+            y: slider.topPadding
+            radius: width / 2
+            color: Theme.color8
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: (1 - slider.visualPosition) * parent.height
+                radius: parent.radius
+                color: Theme.themeOneColor
+            }
+        }
+        handle: Rectangle {
+            x: (slider.width - width) / 2
+            y: slider.topPadding + slider.visualPosition * (slider.availableHeight - height)
+            width: 40 * scaleFactor
+            height: 18 * scaleFactor
+            radius: 4 * scaleFactor
+            color: Theme.themeOneColor
+            Text {
+                anchors.centerIn: parent
+                text: Math.round(slider.value) + " dB"
+                color: Theme.universalWhite
+                font.pixelSize: 10 * scaleFactor
+            }
+        }
+    }
+
+    Text {
+        id: label
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: band.bandName
+        color: Theme.color1
+        font.pixelSize: 12 * scaleFactor
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// Effect categories as tabs, the effects of the current one as buttons, and delete for the user's own.
+Rectangle {
+    id: selector
+
+    readonly property int category: hp_audio_manager ? hp_audio_manager.currentCategory : 0
+    readonly property var names: !hp_audio_manager ? []
+                                 : category === 0 ? hp_audio_manager.esportsEffectsNames
+                                 : category === 1 ? hp_audio_manager.standardEffectsNames
+                                 : hp_audio_manager.customEffectsNames
+
+    signal effectChosen
+
+    radius: 12 * scaleFactor
+    color: Theme.neutral10
+
+    Row {
+        id: tabs
+        x: 16 * scaleFactor
+        y: 12 * scaleFactor
+        spacing: 16 * scaleFactor
+        Repeater {
+            model: [qsTr("Esports"), qsTr("Music effects"), qsTr("Custom")]
+            delegate: Text {
+                objectName: "categoryTab_" + index
+                text: modelData
+                color: index === selector.category ? Theme.themeOneColor : Theme.color1
+                font.pixelSize: 14 * scaleFactor
+                font.bold: index === selector.category
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (hp_audio_manager)
+                                   hp_audio_manager.setCurrentCategory(index)
+                }
+            }
+        }
+    }
+
+    Image {
+        id: deleteIcon
+        objectName: "deleteCustomEffect"
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * scaleFactor
+        anchors.verticalCenter: tabs.verticalCenter
+        width: 18 * scaleFactor
+        height: 18 * scaleFactor
+        sourceSize: Qt.size(width, height)
+        source: "qrc:/Image/Function/headPhones/icon_delete.svg"
+        visible: hp_audio_manager !== null && selector.category === 2 && hp_audio_manager.currentEffectIndex !== 0
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (hp_audio_manager.currentEffectIndex >= 0)
+                           hp_audio_manager.deleteCustomEffect(hp_audio_manager.currentEffectIndex)
+        }
+    }
+
+    GridView {
+        id: grid
+        anchors.fill: parent
+        anchors.topMargin: 44 * scaleFactor
+        anchors.margins: 16 * scaleFactor
+        clip: true
+        cellWidth: width / 2
+        cellHeight: 40 * scaleFactor
+        model: selector.names
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Rectangle {
+            objectName: "effectButton_" + index
+            readonly property bool current: hp_audio_manager !== null && index === hp_audio_manager.currentEffectIndex
+            width: grid.cellWidth - 8 * scaleFactor
+            height: grid.cellHeight - 8 * scaleFactor
+            radius: height / 2
+            color: current ? Theme.themeOneColor : Theme.color6
+            border.color: Theme.color8
+            border.width: current ? 0 : 1
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 10 * scaleFactor
+                anchors.rightMargin: 10 * scaleFactor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: modelData
+                color: parent.current ? Theme.universalWhite : Theme.color1
+                font.pixelSize: 13 * scaleFactor
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    hp_audio_manager.currentEffectIndex = index
+                    hp_audio_manager.loadEffectEqValues(hp_audio_manager.currentCategory, index)
+                    selector.effectChosen()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import "../../Controls"
+import "../../Theme"
+
+// The three-submodule surround page (ZW1 line).
+Item {
+    id: body
+    objectName: "surroundStandard"
+
+    readonly property int submodule: hp_surround_manager.currentSubmoduleIndex
+    readonly property var titles: [qsTr("Surround panner"), qsTr("Spatial audio"), qsTr("Virtual 7.1 surround sound")]
+    readonly property var icons: ["icon_surround_panner", "icon_spatial_audio", "icon_virtual_7.1_surround_sound"]
+    readonly property var backgrounds: ["surround_panner_background.gif", "spatial_audio_far_background.gif",
+                                        "virtual_surround_sound_background.gif"]
+
+    AnimatedImage {
+        anchors.centerIn: parent
+        width: 420 * scaleFactor
+        height: 420 * scaleFactor
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/Image/Function/headPhones/" + body.backgrounds[Math.max(0, Math.min(2, body.submodule))]
+        scale: body.submodule !== 1 ? 1 : hp_surround_manager.spatialAudioOption === 1 ? 1.71
+                                    : hp_surround_manager.spatialAudioOption === 2 ? 1.27 : 1
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 30 * scaleFactor
+        y: 20 * scaleFactor
+        spacing: 10 * scaleFactor
+        Text {
+            objectName: "surroundSwitchLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: body.titles[Math.max(0, Math.min(2, body.submodule))]
+            color: Theme.color1
+            font.pixelSize: 15 * scaleFactor
+        }
+        CustomToggleButton {
+            objectName: "surroundSwitch"
+            headphoneToggle: true
+            checkable: false
+            checked: hp_surround_manager.surroundSoundOn
+            onClicked: {
+                hp_surround_manager.surroundSoundOn = !hp_surround_manager.surroundSoundOn
+                hp_surround_manager.setSurroundOnOffValue(hp_surround_manager.surroundSoundOn ? 1 : 0)
+            }
+        }
+    }
+
+    VisualizedSurroundPannerControl {
+        visible: body.submodule === 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 40 * scaleFactor
+    }
+
+    // The current submodule's own controls, centred above the bar.
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bar.top
+        anchors.bottomMargin: 20 * scaleFactor
+        height: Math.max(panner.height, roomType.height)
+
+        SurroundPannerPanel {
+            id: panner
+            objectName: "pannerPanel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: body.submodule === 0
+        }
+        Item {
+            id: roomType
+            objectName: "roomType"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: body.submodule === 1
+            width: segments.width
+            height: segments.height
+            CustomSegmentedControl1 {
+                id: segments
+                selectedIndex_: hp_surround_manager.spatialAudioOption - 1
+                title1_: qsTr("Near")
+                title2_: qsTr("Middle")
+                title3_: qsTr("Far")
+                onBtn1Clicked: hp_surround_manager.setRoomTypeValue(1)
+                onBtn2Clicked: hp_surround_manager.setRoomTypeValue(2)
+                onBtn3Clicked: hp_surround_manager.setRoomTypeValue(3)
+            }
+            MouseArea {
+                objectName: "roomTypeCover"
+                anchors.fill: parent
+                visible: !hp_surround_manager.surroundSoundOn
+            }
+        }
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: body.submodule === 2
+            width: 330 * scaleFactor
+            height: 36 * scaleFactor
+        }
+    }
+
+    Row {
+        id: bar
+        objectName: "submoduleBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20 * scaleFactor
+        spacing: 12 * scaleFactor
+        Repeater {
+            model: 3
+            delegate: Rectangle {
+                objectName: "submoduleButton_" + index
+                readonly property bool current: index === body.submodule
+                width: content.width + 32 * scaleFactor
+                height: 48 * scaleFactor
+                radius: 12 * scaleFactor
+                color: current ? Theme.themeOneColor : Theme.neutral10
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: hp_surround_manager.currentSubmoduleIndex = index
+                }
+                Row {
+                    id: content
+                    anchors.centerIn: parent
+                    spacing: 8 * scaleFactor
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24 * scaleFactor
+                        height: 24 * scaleFactor
+                        sourceSize: Qt.size(width, height)
+                        source: "qrc:/Image/Function/headPhones/" + body.icons[index]
+                                + (parent.parent.current ? "_checked.svg" : "_normal.svg")
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: body.titles[index]
+                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
+                        font.pixelSize: 13 * scaleFactor
+                    }
+                    Text {
+                        visible: index === 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Synchronize")
+                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
+                        font.pixelSize: 12 * scaleFactor
+                    }
+                    CustomToggleButton {
+                        objectName: "syncSwitch"
+                        visible: index === 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        headphoneToggle: true
+                        checkable: false
+                        checked: hp_surround_manager.sync
+                        onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                    }
+                }
+            }
+        }
+    }
+}

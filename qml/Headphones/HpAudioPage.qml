@@ -1,0 +1,212 @@
+import QtQuick 2.15
+import "Controls"
+import "../Controls"
+import "../Theme"
+
+// Module 40 of the ZW5 and ZW1 headsets: equaliser, effects, volume and the line's own panel.
+Item {
+    id: page
+    objectName: "hpAudioPage"
+
+    property int pageIndex: -1
+
+    function loadInfo() {
+        if (device_manager_HL && hp_audio_manager && device_manager_HL.pageIndex === pageIndex)
+            hp_audio_manager.loadInfo()
+    }
+
+    function handleEqChanged(name, index, value) {
+        hp_audio_manager.setEqValue(index, value)
+        if (body.item)
+            body.item.refreshIntensity()
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    Loader {
+        id: body
+        anchors.fill: parent
+        active: hp_audio_manager !== null
+        sourceComponent: content
+    }
+
+    Component {
+        id: content
+        Item {
+            id: area
+            readonly property var bandLabels: ["30Hz", "60Hz", "120Hz", "250Hz", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz", "16kHz"]
+
+            function refreshIntensity() {
+                control.refreshIntensity()
+            }
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: layout.height + 40 * scaleFactor
+                clip: true
+
+                Column {
+                    id: layout
+                    x: 30 * scaleFactor
+                    y: 20 * scaleFactor
+                    width: parent.width - 60 * scaleFactor
+                    spacing: 16 * scaleFactor
+
+                    Rectangle {
+                        id: eqArea
+                        width: parent.width
+                        height: 330 * scaleFactor
+                        radius: 12 * scaleFactor
+                        color: Theme.neutral10
+                        clip: true
+
+                        Image {
+                            anchors.fill: parent
+                            source: "qrc:/Image/Function/headPhones/soundEffect.png"
+                            fillMode: Image.PreserveAspectCrop
+                            opacity: 0.35
+                        }
+
+                        Row {
+                            x: 20 * scaleFactor
+                            y: 14 * scaleFactor
+                            spacing: 12 * scaleFactor
+                            Text {
+                                text: qsTr("EQ adjustment")
+                                color: Theme.color1
+                                font.pixelSize: 16 * scaleFactor
+                            }
+                            CustomToggleButton {
+                                objectName: "eqSwitch"
+                                headphoneToggle: true
+                                checked: hp_audio_manager.eqState === 1
+                                onClicked: {
+                                    hp_audio_manager.eqState = !hp_audio_manager.eqState
+                                    hp_audio_manager.setEQStateValue(hp_audio_manager.eqState)
+                                }
+                            }
+                        }
+
+                        Row {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 20 * scaleFactor
+                            y: 12 * scaleFactor
+                            spacing: 10 * scaleFactor
+                            Repeater {
+                                model: [{ name: "resetButton", text: qsTr("reset") }, { name: "saveButton", text: qsTr("save") }]
+                                delegate: Rectangle {
+                                    objectName: modelData.name
+                                    width: label.implicitWidth + 28 * scaleFactor
+                                    height: 28 * scaleFactor
+                                    radius: height / 2
+                                    color: Theme.themeOneColor
+                                    Text {
+                                        id: label
+                                        anchors.centerIn: parent
+                                        text: modelData.text
+                                        color: Theme.universalWhite
+                                        font.pixelSize: 13 * scaleFactor
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            if (modelData.name === "resetButton") {
+                                                hp_audio_manager.resetCurrentEffect()
+                                            } else if (hp_audio_manager.currentCategory === 2) {
+                                                hp_audio_manager.saveCurrentEffectToCustom("")
+                                            } else {
+                                                namePopup.nameField.text = ""
+                                                nameDialog.visible = true
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Column {
+                            x: 20 * scaleFactor
+                            y: 56 * scaleFactor
+                            spacing: 38 * scaleFactor
+                            Repeater {
+                                model: ["20dB", "10dB", "0dB", "-10dB", "-20dB"]
+                                delegate: Text {
+                                    text: modelData
+                                    color: Theme.neutral5
+                                    font.pixelSize: 11 * scaleFactor
+                                }
+                            }
+                        }
+
+                        Row {
+                            x: 80 * scaleFactor
+                            y: 50 * scaleFactor
+                            width: parent.width - 100 * scaleFactor
+                            spacing: (width - 10 * 48 * scaleFactor) / 9
+                            Repeater {
+                                model: 10
+                                delegate: EQSliderDelegate {
+                                    bandIndex: index
+                                    bandName: area.bandLabels[index]
+                                    value: hp_audio_manager["eqVal" + index]
+                                    onEqValueChanged: page.handleEqChanged(bandName, bandIndex, value)
+                                    onBandSwitched: control.selectBand(bandIndex)
+                                }
+                            }
+                        }
+                    }
+
+                    Row {
+                        width: parent.width
+                        spacing: 16 * scaleFactor
+                        EqPresetSelector {
+                            objectName: "presetSelector"
+                            width: parent.width - control.width - 16 * scaleFactor
+                            height: Math.max(control.height, 260 * scaleFactor)
+                            onEffectChosen: control.refreshIntensity()
+                        }
+                        AudioEffectControlPanel {
+                            id: control
+                            objectName: "effectControlPanel"
+                        }
+                    }
+                }
+            }
+
+            // The name of a new custom effect.
+            Rectangle {
+                id: nameDialog
+                objectName: "nameDialog"
+                anchors.fill: parent
+                visible: false
+                color: Theme.universalBlack5
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: nameDialog.visible = false
+                }
+                RenamePopup {
+                    id: namePopup
+                    m_title: qsTr("Voice Display")
+                    m_rightBtnText: qsTr("Confirm")
+                    m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.customEffectsNames.length + 1)
+                    m_allowEmpty: true
+                    onCancel: nameDialog.visible = false
+                    onConfirm: {
+                        hp_audio_manager.saveCurrentEffectToCustom(nameField.text.trim())
+                        nameDialog.visible = false
+                    }
+                }
+            }
+        }
+    }
+}

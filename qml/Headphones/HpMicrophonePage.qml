@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "Microphone"
+import "../Controls"
+import "../Theme"
+
+// Module 42 of the ZW5 and ZW1 headsets. Its first read comes when the module becomes current.
+Item {
+    id: page
+    objectName: "hpMicrophonePage"
+
+    property int pageIndex: -1
+
+    function loadInfo() {
+        if (device_manager_HL && hp_microphone_manager && device_manager_HL.pageIndex === pageIndex)
+            hp_microphone_manager.loadInfo()
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: hp_microphone_manager !== null
+        sourceComponent: content
+    }
+
+    Component {
+        id: content
+        Item {
+            id: body
+            readonly property bool isZw5: hp_audio_manager !== null && hp_audio_manager.deviceName === "ZW5"
+            readonly property bool micOn: hp_microphone_manager.micState === 1
+
+            Rectangle {
+                id: top
+                x: 30 * scaleFactor
+                y: 20 * scaleFactor
+                width: parent.width - 60 * scaleFactor
+                height: 300 * scaleFactor
+                radius: 12 * scaleFactor
+                color: Theme.neutral10
+                clip: true
+
+                Image {
+                    anchors.fill: parent
+                    source: "qrc:/Image/Function/headPhones/HpMicrophone.png"
+                    fillMode: Image.PreserveAspectCrop
+                    opacity: 0.35
+                }
+
+                Row {
+                    x: 20 * scaleFactor
+                    y: 20 * scaleFactor
+                    spacing: 12 * scaleFactor
+                    Text {
+                        text: qsTr("Microphone")
+                        color: Theme.color1
+                        font.pixelSize: 16 * scaleFactor
+                    }
+                    CustomToggleButton {
+                        objectName: "micSwitch"
+                        headphoneToggle: true
+                        checked: body.micOn
+                        onClicked: hp_microphone_manager.setMicOnOffValue(checked ? 1 : 0)
+                    }
+                }
+
+                Item {
+                    id: noise
+                    objectName: "noiseGroup"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20 * scaleFactor
+                    y: 20 * scaleFactor
+                    width: 340 * scaleFactor
+                    height: body.isZw5 ? 24 * scaleFactor : 90 * scaleFactor
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 12 * scaleFactor
+                        Text {
+                            text: qsTr("Noise reduction")
+                            color: Theme.color1
+                            font.pixelSize: 16 * scaleFactor
+                        }
+                        CustomToggleButton {
+                            objectName: "noiseSwitch"
+                            headphoneToggle: true
+                            checked: hp_microphone_manager.ENCState === 1
+                            onClicked: hp_microphone_manager.setENCStateValue(checked ? 1 : 0)
+                        }
+                    }
+                    Row {
+                        visible: !body.isZw5
+                        anchors.right: parent.right
+                        y: 44 * scaleFactor
+                        spacing: 10 * scaleFactor
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Weak")
+                            color: Theme.color1
+                            font.pixelSize: 13 * scaleFactor
+                        }
+                        Slider {
+                            id: strength
+                            objectName: "noiseStrength"
+                            width: 220 * scaleFactor
+                            from: 1
+                            to: 100
+                            stepSize: 1
+                            value: hp_microphone_manager.encVal
+                            opacity: hp_microphone_manager.ENCState === 1 ? 1 : 0.5
+                            onMoved: {
+                                console.debug("Slider value:", Math.round(value))
+                                hp_microphone_manager.setENCIntensityValue(Math.round(value))
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Strong")
+                            color: Theme.color1
+                            font.pixelSize: 13 * scaleFactor
+                        }
+                    }
+                    // Microphone off: noise reduction waits, except the ZW5's own switch.
+                    MouseArea {
+                        objectName: "noiseCover"
+                        anchors.fill: parent
+                        visible: !body.micOn && !body.isZw5
+                    }
+                }
+            }
+
+            Row {
+                id: bottom
+                anchors.top: top.bottom
+                anchors.topMargin: 16 * scaleFactor
+                x: 30 * scaleFactor
+                spacing: 16 * scaleFactor
+                MagicalSoundEffects {
+                    width: (body.width - 76 * scaleFactor) / 2
+                }
+                MicrophoneAttribute {
+                    width: (body.width - 76 * scaleFactor) / 2
+                    isZw5: body.isZw5
+                }
+            }
+            // Microphone off: the voice changer and the levels take no input.
+            MouseArea {
+                objectName: "micOffCover"
+                x: bottom.x
+                y: bottom.y
+                width: bottom.width
+                height: bottom.height
+                visible: !body.micOn
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12 * scaleFactor
+                    color: Theme.universalBlack5
+                }
+            }
+        }
+    }
+}

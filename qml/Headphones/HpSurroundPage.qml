@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import "Controls"
+
+// Module 41 of the ZW5 and ZW1 headsets. Its first read comes when the module becomes current.
+Item {
+    id: page
+    objectName: "hpSurroundPage"
+
+    property int pageIndex: -1
+
+    function loadInfo() {
+        if (device_manager_HL && hp_surround_manager && device_manager_HL.pageIndex === pageIndex)
+            hp_surround_manager.loadInfo()
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: configure_Manager
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    Loader {
+        objectName: "surroundBody"
+        anchors.fill: parent
+        active: hp_surround_manager !== null && hp_audio_manager !== null
+        // Chosen once: the line does not change while the page lives.
+        Component.onCompleted: setSource(hp_audio_manager && hp_audio_manager.deviceName === "ZW5"
+                                         ? "Controls/SurroundSoundZW5Page.qml" : "Controls/SurroundSoundStandardPage.qml")
+    }
+}

@@ -1,0 +1,3 @@
+#include "headset/headsetlog.h"
+
+Q_LOGGING_CATEGORY(lcHeadset, "orvane.headset")

@@ -1,0 +1,31 @@
+#include "headset/headsetsession.h"
+
+#include "device/devicemanager.h"
+#include "device/sessionmanagertable.h"
+#include "headset/hpaudiomanager.h"
+#include "headset/hpmicrophonemanager.h"
+#include "headset/hpsoundeffectsmanager.h"
+#include "headset/hpsurroundmanager.h"
+
+namespace
+{
+constexpr int kHeadsetType = 3;
+} // namespace
+
+// The two entries of the headset type: further headset managers join these in place.
+void registerHeadsetSessions()
+{
+    SessionManagerTable::registerEntry(
+        kHeadsetType, {QStringLiteral("ZW5"), QStringLiteral("ZW1")},
+        [](const SessionServices &s, SessionManagerSet &m) {
+            m.publish(QStringLiteral("hp_audio_manager"),
+                      new HpAudioManager(s.view, s.device, s.prompt, s.deviceName, s.session));
+            m.publish(QStringLiteral("hp_surround_manager"),
+                      new HpSurroundManager(s.view, s.device, s.deviceName, s.session));
+            m.publish(QStringLiteral("hp_microphone_manager"), new HpMicrophoneManager(s.device, s.session));
+        });
+    SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
+        m.publish(QStringLiteral("sound_effects_manager"),
+                  new HpSoundEffectsManager(s.device, s.deviceName, s.session));
+    });
+}

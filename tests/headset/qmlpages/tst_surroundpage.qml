@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+
+// The surround page over recording fakes of hp_audio_manager and hp_surround_manager.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: session
+    property QtObject hp_audio_manager: null
+    property QtObject hp_surround_manager: null
+
+    FakeSession { id: session }
+    Component { id: fakeAudio; FakeHpAudio {} }
+    Component { id: fakeSurround; FakeHpSurround {} }
+    Loader { id: fontManager; source: "qrc:/FontManager.qml" }
+    Loader { id: page; anchors.fill: parent }
+
+    TestCase {
+        name: "HpSurroundPage"
+        when: windowShown
+
+        function open(line, props) {
+            scene.hp_audio_manager = fakeAudio.createObject(scene, { deviceName: line })
+            scene.hp_surround_manager = fakeSurround.createObject(scene, props || {})
+            session.pageIndex = 40
+            page.setSource("qrc:/Headphones/HpSurroundPage.qml", { "pageIndex": 41 })
+            verify(page.item)
+            waitForRendering(page.item)
+            return scene.hp_surround_manager
+        }
+
+        function init() {
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            page.source = ""
+            scene.hp_surround_manager = null
+            scene.hp_audio_manager = null
+            compare(qmlWarnings.take(), [])
+        }
+
+        function test_firstReadWhenCurrent() {
+            var surround = open("ZW1")
+            compare(surround.called("loadInfo"), 0)
+            session.pageIndex = 41
+            compare(surround.called("loadInfo"), 1)
+        }
+
+        function test_bodyByLine_data() {
+            return [ { tag: "ZW5", line: "ZW5", body: "surroundZw5" }, { tag: "ZW1", line: "ZW1", body: "surroundStandard" } ]
+        }
+
+        function test_bodyByLine(data) {
+            open(data.line)
+            verify(findChild(page.item, data.body))
+        }
+
+        function test_offIgnoresChannelsAndRoomType() {
+            var surround = open("ZW1", { surroundSoundOn: false })
+            var slider = findChild(page.item, "channelSlider_0")
+            mousePress(slider, slider.width - 2, slider.height / 2)
+            mouseRelease(slider, slider.width - 2, slider.height / 2)
+            surround.currentSubmoduleIndex = 1
+            waitForRendering(page.item)
+            mouseClick(findChild(page.item, "segment_2"))
+            compare(surround.called("setSurroundValue"), 0)
+            compare(surround.called("setRoomTypeValue"), 0)
+            // The switch still answers.
+            mouseClick(findChild(page.item, "surroundSwitch"))
+            compare(surround.calls[surround.calls.length - 1], "setSurroundOnOffValue(1)")
+        }
+
+        function test_onTakesChannelsAndRoomType() {
+            var surround = open("ZW1", { surroundSoundOn: true })
+            var slider = findChild(page.item, "channelSlider_3")
+            mousePress(slider, slider.width - 2, slider.height / 2)
+            mouseRelease(slider, slider.width - 2, slider.height / 2)
+            compare(surround.calls[surround.calls.length - 1], "setSurroundValue(4, 3)")
+            surround.currentSubmoduleIndex = 1
+            waitForRendering(page.item)
+            mouseClick(findChild(page.item, "segment_2"))
+            compare(surround.calls[surround.calls.length - 1], "setRoomTypeValue(3)")
+        }
+
+        function test_sharedGainWritesOnRelease() {
+            var surround = open("ZW1", { sync: true, syncSurroundPanner: -2 })
+            mouseClick(findChild(page.item, "syncPlus"))
+            compare(surround.called("writeSyncSurroundPanner"), 0)
+            var slider = findChild(page.item, "syncSlider")
+            compare(Math.round(slider.value), -1)
+            var x = slider.leftPadding + slider.visualPosition * slider.availableWidth
+            mousePress(slider, x, slider.height / 2)
+            mouseRelease(slider, x, slider.height / 2)
+            compare(surround.calls[surround.calls.length - 1], "writeSyncSurroundPanner(-1)")
+        }
+
+        function test_submoduleBar() {
+            var surround = open("ZW1")
+            mouseClick(findChild(page.item, "submoduleButton_2"))
+            compare(surround.currentSubmoduleIndex, 2)
+        }
+    }
+}
