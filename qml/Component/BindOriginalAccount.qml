@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Controls"
 import "../Theme"
 
 // Binds a password account to a WeChat login. Modal; closes only through its own buttons, whatever

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Controls"
 import "../Theme"
 
 // Password recovery by e-mail: send a code, check it, then set the new password. The countdown

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Controls"
 import "../Theme"
 
 // Password change of the logged-in account. Stays open after confirm so the result shows in its

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Controls"
 import "../Theme"
 
 // The user centre: account login, registration and QR login, one view at a time, beside a

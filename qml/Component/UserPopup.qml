@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Controls"
 import "../Theme"
 
 // The logged-in user's pop-up under the title bar's user button: account data, binding,
