@@ -61,7 +61,7 @@ Rectangle {
             width: 18 * scaleFactor
             height: 11 * scaleFactor
             radius: height / 2
-            color: "transparent"
+            color: Theme.universalWhite0
             border.width: Math.max(1, 1.5 * scaleFactor)
             border.color: Theme.color8
         }
