@@ -17,7 +17,7 @@ Rectangle {
 
     signal accepted
 
-    width: 300 * scaleFactor
+    width: 340 * scaleFactor
     height: 40 * scaleFactor
     radius: 8 * scaleFactor
     color: Theme.backgroundColor

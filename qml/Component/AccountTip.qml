@@ -10,7 +10,7 @@ Rectangle {
     property bool success: false
 
     visible: text !== ""
-    width: 300 * scaleFactor
+    width: 340 * scaleFactor
     height: Math.max(34 * scaleFactor, label.implicitHeight + 12 * scaleFactor)
     radius: 8 * scaleFactor
     color: success ? Theme.green3 : Theme.red3

@@ -14,8 +14,8 @@ Popup {
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: 400 * scaleFactor
-    height: 280 * scaleFactor
+    width: 440 * scaleFactor
+    height: 290 * scaleFactor
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
 
@@ -57,7 +57,7 @@ Popup {
             spacing: 12 * scaleFactor
             PillButton {
                 objectName: "cancelButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 text: qsTr("Cancel")
                 hoverPlateColor: Theme.themeOneColor9
                 onClicked: {
@@ -67,7 +67,7 @@ Popup {
             }
             PillButton {
                 objectName: "confirmButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 enabled: account.text !== "" && password.text !== ""
                 opacity: enabled ? 1 : 0.5
                 text: qsTr("confirm")

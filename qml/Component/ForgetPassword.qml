@@ -13,7 +13,7 @@ Rectangle {
     signal confirmAction
 
     anchors.centerIn: parent
-    width: 400 * scaleFactor
+    width: 440 * scaleFactor
     height: column.implicitHeight + 30 * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.color7
@@ -63,12 +63,12 @@ Rectangle {
             maximumLength: 35
         }
         Item {
-            width: 300 * scaleFactor
+            width: 340 * scaleFactor
             height: 40 * scaleFactor
             AccountField {
                 id: code
                 objectName: "code"
-                width: 190 * scaleFactor
+                width: 230 * scaleFactor
                 placeholder: qsTr("Please enter the verification code")
                 maximumLength: 10
             }
@@ -102,7 +102,7 @@ Rectangle {
             spacing: 12 * scaleFactor
             PillButton {
                 objectName: "cancelButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 text: qsTr("Cancel")
                 hoverPlateColor: Theme.themeOneColor9
                 onClicked: {
@@ -113,7 +113,7 @@ Rectangle {
             }
             PillButton {
                 objectName: "confirmButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 enabled: email.text !== "" && code.text !== ""
                 opacity: enabled ? 1 : 0.5
                 text: qsTr("confirm")

@@ -13,7 +13,7 @@ Popup {
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
-    width: 240 * scaleFactor
+    width: 270 * scaleFactor
     height: 150 * scaleFactor
 
     background: Rectangle {

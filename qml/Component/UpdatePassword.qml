@@ -10,7 +10,7 @@ Rectangle {
     signal cancelAction
 
     anchors.centerIn: parent
-    width: 400 * scaleFactor
+    width: 440 * scaleFactor
     height: column.implicitHeight + 30 * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.color7
@@ -70,7 +70,7 @@ Rectangle {
             spacing: 12 * scaleFactor
             PillButton {
                 objectName: "cancelButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 text: qsTr("Cancel")
                 hoverPlateColor: Theme.themeOneColor9
                 onClicked: {
@@ -81,7 +81,7 @@ Rectangle {
             }
             PillButton {
                 objectName: "confirmButton"
-                width: 144 * scaleFactor
+                width: 164 * scaleFactor
                 enabled: origin.text !== "" && fresh.text !== "" && again.text !== ""
                 opacity: enabled ? 1 : 0.5
                 text: qsTr("confirm")

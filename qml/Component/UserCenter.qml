@@ -88,6 +88,14 @@ Item {
                 GradientStop { position: 1.0; color: Theme.themeOneColor }
             }
 
+            // Square on the side that meets the form.
+            Rectangle {
+                anchors.right: parent.right
+                width: parent.radius
+                height: parent.height
+                gradient: parent.gradient
+            }
+
             Text {
                 x: 32 * scaleFactor
                 y: 48 * scaleFactor

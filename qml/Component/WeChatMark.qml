@@ -6,7 +6,7 @@ Rectangle {
     width: 24 * scaleFactor
     height: 24 * scaleFactor
     radius: 6 * scaleFactor
-    color: Theme.wechatGreen
+    color: Theme.funcColor7
 
     Rectangle {
         x: 4 * scaleFactor
@@ -24,6 +24,6 @@ Rectangle {
         radius: height / 2
         color: Theme.universalWhite
         border.width: 1
-        border.color: Theme.wechatGreen
+        border.color: Theme.funcColor7
     }
 }

@@ -40,7 +40,6 @@ QtObject {
     property color red3: "#FFEEEB"
     property color green: "#09E086"
     property color green3: "#EBFFF8"
-    property color wechatGreen: "#07C160"
     property color orange1: "#FF9900"
     property color universalWhite: "#FFFFFF"
     property color universalWhite1: "#A3FFFFFF"

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(m->poPupTip(), QStringLiteral("Failed to log out"));
         QVERIFY(m->loginSuccess());
         QTRY_VERIFY_WITH_TIMEOUT(m->poPupTip().isEmpty(), 6000);
-        QVERIFY(clock.elapsed() >= 3900);
+        QVERIFY(clock.elapsed() >= 3700); // a coarse timer may fire up to 5% early
     }
 
     void logoutClearsLoginTokenAndKeyring()

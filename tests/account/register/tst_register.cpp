@@ -231,7 +231,7 @@ private slots:
         m->receiveCode(QStringLiteral("a@x.io"));
         QCOMPARE(m->poPupTip(), QStringLiteral("Verification code sent successfully"));
         QTRY_VERIFY_WITH_TIMEOUT(m->poPupTip().isEmpty(), 6000);
-        QVERIFY(clock.elapsed() >= 3900);
+        QVERIFY(clock.elapsed() >= 3700); // a coarse timer may fire up to 5% early
         QVERIFY(!m->tureTip());
     }
 
