@@ -17,7 +17,7 @@ Popup {
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
-    width: 280 * scaleFactor
+    width: 340 * scaleFactor
     height: (login_manager.weixinBind ? 216 : 256) * scaleFactor
     onClosed: popup.exitWindow()
 
@@ -52,7 +52,7 @@ Popup {
                 }
                 Text {
                     objectName: "value"
-                    width: 240 * scaleFactor - rowLabel.width - 6 * scaleFactor
+                    width: 300 * scaleFactor - rowLabel.width - 6 * scaleFactor
                     text: modelData.value
                     elide: Text.ElideRight
                     font.family: fontManager.item.oppoSansM.name
@@ -71,7 +71,7 @@ Popup {
             id: bindButton
             objectName: "bindButton"
             visible: !login_manager.weixinBind
-            width: 240 * scaleFactor
+            width: 300 * scaleFactor
             text: login_manager.weixinLogin ? qsTr("Bind Original Account") : qsTr("Bind WeChat")
             hoverPlateColor: Theme.themeOneColor9
             onClicked: {
@@ -89,7 +89,7 @@ Popup {
         PillButton {
             id: passwordButton
             objectName: "passwordButton"
-            width: 240 * scaleFactor
+            width: 300 * scaleFactor
             enabled: login_manager.weixinBind || !login_manager.weixinLogin
             text: enabled ? qsTr("Change Password") : qsTr("Change password (requires account binding)")
             label.width: Math.min(label.implicitWidth, width - 16 * scaleFactor)
@@ -104,7 +104,7 @@ Popup {
 
         PillButton {
             objectName: "logoutButton"
-            width: 240 * scaleFactor
+            width: 300 * scaleFactor
             text: qsTr("Log Out")
             textColor: Theme.red0
             hoverPlateColor: Theme.red3
