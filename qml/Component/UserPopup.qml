@@ -17,6 +17,8 @@ Popup {
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
+    // Kept clear of the window's edge whatever x the title bar gives.
+    margins: 16 * scaleFactor
     width: 340 * scaleFactor
     height: (login_manager.weixinBind ? 216 : 256) * scaleFactor
     onClosed: popup.exitWindow()
@@ -93,6 +95,7 @@ Popup {
             enabled: login_manager.weixinBind || !login_manager.weixinLogin
             text: enabled ? qsTr("Change Password") : qsTr("Change password (requires account binding)")
             label.width: Math.min(label.implicitWidth, width - 16 * scaleFactor)
+            label.font.pixelSize: (enabled ? 14 : 11) * scaleFactor
             label.elide: Text.ElideRight
             hoverPlateColor: Theme.themeOneColor9
             disabledTextColor: Theme.color8
