@@ -52,6 +52,7 @@ Item {
 
         function type(field, text) {
             field.input.forceActiveFocus()
+            tryVerify(function () { return field.input.activeFocus })
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
         }
@@ -117,6 +118,8 @@ Item {
         function test_registrationRefusesHyphenAndUnderscore(data) {
             center.visible = true
             center.regisVisible = true
+            // The view switch settles before typing, so no key lands on the view going away.
+            waitForRendering(center)
             var field = find(center, data.field)
             field.text = ""
             type(field, "a-b_c@x.io")
