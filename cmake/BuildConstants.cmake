@@ -10,6 +10,8 @@ set(ORVANE_BUILD_DATE "20260701" CACHE STRING "Build date shown on the About pag
 foreach(svc AUTH DRIVER_API DRIVER_API2 FILE SOFTWARE FIRMWARE AI QR)
   set(ORVANE_URL_${svc} "" CACHE STRING "Root of the ${svc} web service")
 endforeach()
+set(ORVANE_URL_QR_POLL "" CACHE STRING "Long-poll host of the QR-login service; empty: the QR host")
+set(ORVANE_PASSWORD_SALT "Orv4neS4ltK3y!" CACHE STRING "Salt of the legacy stored password form (14 ASCII characters)")
 
 # Brand texts of the About page: the two brands' links (empty until the brands publish them) and notices.
 foreach(brand TOLVO ISVEL)

@@ -536,7 +536,10 @@ Item {
             titleText: qsTr("Log out of community account")
             titleText2: qsTr("Confirm logout from community account; re-login required.")
             titleText3: qsTr("exit")
-            onConfirmAction: root.hideNotice(commouncity, hahah2)
+            onConfirmAction: {
+                login_manager.logOutSign()
+                root.hideNotice(commouncity, hahah2)
+            }
             onCancelAction: root.hideNotice(commouncity, hahah2)
         }
 

@@ -120,6 +120,40 @@
     </message>
 </context>
 <context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <source>Bind original account</source>
+        <translation>Bind original account</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <source>Bind WeChat account</source>
+        <translation>Bind WeChat account</translation>
+    </message>
+    <message>
+        <source>Scan to log in and bind</source>
+        <translation>Scan to log in and bind</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -586,6 +620,41 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>ForgetPassword</name>
+    <message>
+        <source>forget password</source>
+        <translation>forget password</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>Please enter your email address</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code</source>
+        <translation>Please enter the verification code</translation>
+    </message>
+    <message>
+        <source>Resend(</source>
+        <translation>Resend(</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>Send Code</translation>
+    </message>
+    <message>
+        <source>Please enter the new password</source>
+        <translation>Please enter the new password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -881,6 +950,268 @@ joy without worries</translation>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>User does not exist</source>
+        <translation>User does not exist</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password</source>
+        <translation>Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>This account is already in use</source>
+        <translation>This account is already in use</translation>
+    </message>
+    <message>
+        <source>Invalid email format</source>
+        <translation>Invalid email format</translation>
+    </message>
+    <message>
+        <source>Account is frozen or has been deactivated</source>
+        <translation>Account is frozen or has been deactivated</translation>
+    </message>
+    <message>
+        <source>Invalid user group parameter</source>
+        <translation>Invalid user group parameter</translation>
+    </message>
+    <message>
+        <source>Registration failed</source>
+        <translation>Registration failed</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <source>Username cannot be empty</source>
+        <translation>Username cannot be empty</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>Password cannot be empty</translation>
+    </message>
+    <message>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation>Phone number length cannot exceed 20 characters</translation>
+    </message>
+    <message>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation>Email length cannot exceed 50 characters</translation>
+    </message>
+    <message>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation>Nickname length cannot exceed 50 characters</translation>
+    </message>
+    <message>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation>Username length cannot exceed 50 characters</translation>
+    </message>
+    <message>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation>Password length cannot exceed 20 characters</translation>
+    </message>
+    <message>
+        <source>Invalid platform parameter</source>
+        <translation>Invalid platform parameter</translation>
+    </message>
+    <message>
+        <source>Verification code cannot be empty</source>
+        <translation>Verification code cannot be empty</translation>
+    </message>
+    <message>
+        <source>Invalid phone or email format</source>
+        <translation>Invalid phone or email format</translation>
+    </message>
+    <message>
+        <source>Phone number already in use</source>
+        <translation>Phone number already in use</translation>
+    </message>
+    <message>
+        <source>Username too long</source>
+        <translation>Username too long</translation>
+    </message>
+    <message>
+        <source>Nickname contains sensitive words</source>
+        <translation>Nickname contains sensitive words</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Update successful</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>New password is the same as the old one</source>
+        <translation>New password is the same as the old one</translation>
+    </message>
+    <message>
+        <source>You are not a member, please register first</source>
+        <translation>You are not a member, please register first</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match</source>
+        <translation>The passwords you entered do not match</translation>
+    </message>
+    <message>
+        <source>User login timeout</source>
+        <translation>User login timeout</translation>
+    </message>
+    <message>
+        <source>Incorrect original password</source>
+        <translation>Incorrect original password</translation>
+    </message>
+    <message>
+        <source>Verification code sent successfully</source>
+        <translation>Verification code sent successfully</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>Email cannot be empty</translation>
+    </message>
+    <message>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation>Verification code attempts exceeded (5 times)</translation>
+    </message>
+    <message>
+        <source>Too many attempts, please try again later</source>
+        <translation>Too many attempts, please try again later</translation>
+    </message>
+    <message>
+        <source>System error, please retry</source>
+        <translation>System error, please retry</translation>
+    </message>
+    <message>
+        <source>This email is not linked to an account</source>
+        <translation>This email is not linked to an account</translation>
+    </message>
+    <message>
+        <source>This phone number is not linked to an account</source>
+        <translation>This phone number is not linked to an account</translation>
+    </message>
+    <message>
+        <source>Exceeded verification code sending limit</source>
+        <translation>Exceeded verification code sending limit</translation>
+    </message>
+    <message>
+        <source>Verification successful</source>
+        <translation>Verification successful</translation>
+    </message>
+    <message>
+        <source>validation failed</source>
+        <translation>validation failed</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>Incorrect verification code</translation>
+    </message>
+    <message>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation>Account temporarily locked due to excessive attempts</translation>
+    </message>
+    <message>
+        <source>Already verified, no need to repeat</source>
+        <translation>Already verified, no need to repeat</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation>Incorrect verification code: Please enter the correct code you previously verified</translation>
+    </message>
+    <message>
+        <source>User ID cannot be empty</source>
+        <translation>User ID cannot be empty</translation>
+    </message>
+    <message>
+        <source>User is frozen or deactivated</source>
+        <translation>User is frozen or deactivated</translation>
+    </message>
+    <message>
+        <source>Failed to fetch WeChat user info</source>
+        <translation>Failed to fetch WeChat user info</translation>
+    </message>
+    <message>
+        <source>Invalid user</source>
+        <translation>Invalid user</translation>
+    </message>
+    <message>
+        <source>WeChat authorization expired</source>
+        <translation>WeChat authorization expired</translation>
+    </message>
+    <message>
+        <source>Data parsing failed</source>
+        <translation>Data parsing failed</translation>
+    </message>
+    <message>
+        <source>Failed to log out</source>
+        <translation>Failed to log out</translation>
+    </message>
+    <message>
+        <source>UpdatePassword Network Error:</source>
+        <translation>UpdatePassword Network Error:</translation>
+    </message>
+    <message>
+        <source>UpdatePassword response Error:</source>
+        <translation>UpdatePassword response Error:</translation>
+    </message>
+    <message>
+        <source>ReceiveCode network error</source>
+        <translation>ReceiveCode network error</translation>
+    </message>
+    <message>
+        <source>VerificationCode post network error</source>
+        <translation>VerificationCode post network error</translation>
+    </message>
+    <message>
+        <source>FindPassword post network error</source>
+        <translation>FindPassword post network error</translation>
+    </message>
+    <message>
+        <source>VerificationCode get network error</source>
+        <translation>VerificationCode get network error</translation>
+    </message>
+    <message>
+        <source>FindPassword get network error</source>
+        <translation>FindPassword get network error</translation>
+    </message>
+    <message>
+        <source>Not scanned</source>
+        <translation>Not scanned</translation>
+    </message>
+    <message>
+        <source>WeChat login network error</source>
+        <translation>WeChat login network error</translation>
+    </message>
+    <message>
+        <source>Network connection failed</source>
+        <translation>Network connection failed</translation>
+    </message>
+    <message>
+        <source>Server data error</source>
+        <translation>Server data error</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <source>registered successfully！</source>
+        <translation>registered successfully！</translation>
+    </message>
+    <message>
+        <source>Login succeeded！</source>
+        <translation>Login succeeded！</translation>
+    </message>
+    <message>
+        <source>Cloud configuration file management</source>
+        <translation>Cloud configuration file management</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2362,131 @@ protocol</translation>
     <message>
         <source>Update now</source>
         <translation>Update now</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePassword</name>
+    <message>
+        <source>update password</source>
+        <translation>update password</translation>
+    </message>
+    <message>
+        <source>Please enter the original password</source>
+        <translation>Please enter the original password</translation>
+    </message>
+    <message>
+        <source>Please enter the newPassword</source>
+        <translation>Please enter the newPassword</translation>
+    </message>
+    <message>
+        <source>Please confirm the newPassword</source>
+        <translation>Please confirm the newPassword</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation>:）Cloud Backup, Easily Manage Your Configuration Files</translation>
+    </message>
+    <message>
+        <source>Account registration</source>
+        <translation>Account registration</translation>
+    </message>
+    <message>
+        <source>Account login</source>
+        <translation>Account login</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>Scan code</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Account login/Email login</source>
+        <translation>Account login/Email login</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>forgot password</source>
+        <translation>forgot password</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>Register Now</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>Return to login</source>
+        <translation>Return to login</translation>
+    </message>
+    <message>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation>Use WeChat scan to log in and bind</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <source>Nickname:</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Bind Original Account</source>
+        <translation>Bind Original Account</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation>Bind WeChat</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
+    </message>
+    <message>
+        <source>Change password (requires account binding)</source>
+        <translation>Change password (requires account binding)</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Log Out</translation>
     </message>
 </context>
 <context>

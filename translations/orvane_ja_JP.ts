@@ -120,6 +120,40 @@
     </message>
 </context>
 <context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <source>Bind original account</source>
+        <translation>元のアカウントを連携</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <source>Bind WeChat account</source>
+        <translation>WeChatアカウントを連携</translation>
+    </message>
+    <message>
+        <source>Scan to log in and bind</source>
+        <translation>スキャンしてログイン・連携</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -586,6 +620,41 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>ForgetPassword</name>
+    <message>
+        <source>forget password</source>
+        <translation>パスワードを忘れた場合</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>メールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code</source>
+        <translation>認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>Resend(</source>
+        <translation>再送信(</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>コードを送信</translation>
+    </message>
+    <message>
+        <source>Please enter the new password</source>
+        <translation>新しいパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -881,6 +950,268 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>User does not exist</source>
+        <translation>ユーザーが存在しません</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password</source>
+        <translation>ユーザー名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>This account is already in use</source>
+        <translation>このアカウントは既に使用されています</translation>
+    </message>
+    <message>
+        <source>Invalid email format</source>
+        <translation>メールアドレスの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>Account is frozen or has been deactivated</source>
+        <translation>アカウントは凍結または無効化されています</translation>
+    </message>
+    <message>
+        <source>Invalid user group parameter</source>
+        <translation>ユーザーグループのパラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>Registration failed</source>
+        <translation>登録に失敗しました</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Username cannot be empty</source>
+        <translation>ユーザー名を入力してください</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation>電話番号は20文字以内で入力してください</translation>
+    </message>
+    <message>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation>メールアドレスは50文字以内で入力してください</translation>
+    </message>
+    <message>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation>ニックネームは50文字以内で入力してください</translation>
+    </message>
+    <message>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation>ユーザー名は50文字以内で入力してください</translation>
+    </message>
+    <message>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation>パスワードは20文字以内で入力してください</translation>
+    </message>
+    <message>
+        <source>Invalid platform parameter</source>
+        <translation>プラットフォームのパラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>Verification code cannot be empty</source>
+        <translation>認証コードを入力してください</translation>
+    </message>
+    <message>
+        <source>Invalid phone or email format</source>
+        <translation>電話番号またはメールアドレスの形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>Phone number already in use</source>
+        <translation>この電話番号は既に使用されています</translation>
+    </message>
+    <message>
+        <source>Username too long</source>
+        <translation>ユーザー名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Nickname contains sensitive words</source>
+        <translation>ニックネームに不適切な語句が含まれています</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>New password is the same as the old one</source>
+        <translation>新しいパスワードが現在のパスワードと同じです</translation>
+    </message>
+    <message>
+        <source>You are not a member, please register first</source>
+        <translation>会員ではありません。先に登録してください</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match</source>
+        <translation>入力したパスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>User login timeout</source>
+        <translation>ログインの有効期限が切れました</translation>
+    </message>
+    <message>
+        <source>Incorrect original password</source>
+        <translation>現在のパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Verification code sent successfully</source>
+        <translation>認証コードを送信しました</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>メールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation>認証コードの試行回数が上限（5回）を超えました</translation>
+    </message>
+    <message>
+        <source>Too many attempts, please try again later</source>
+        <translation>試行回数が多すぎます。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>System error, please retry</source>
+        <translation>システムエラーです。再試行してください</translation>
+    </message>
+    <message>
+        <source>This email is not linked to an account</source>
+        <translation>このメールアドレスに紐づくアカウントはありません</translation>
+    </message>
+    <message>
+        <source>This phone number is not linked to an account</source>
+        <translation>この電話番号に紐づくアカウントはありません</translation>
+    </message>
+    <message>
+        <source>Exceeded verification code sending limit</source>
+        <translation>認証コードの送信回数が上限を超えました</translation>
+    </message>
+    <message>
+        <source>Verification successful</source>
+        <translation>認証に成功しました</translation>
+    </message>
+    <message>
+        <source>validation failed</source>
+        <translation>認証に失敗しました</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>認証コードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation>試行回数が多すぎるため、アカウントが一時的にロックされました</translation>
+    </message>
+    <message>
+        <source>Already verified, no need to repeat</source>
+        <translation>認証済みです。再度行う必要はありません</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>有効期限が切れました</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation>認証コードが正しくありません：先ほど認証したコードを入力してください</translation>
+    </message>
+    <message>
+        <source>User ID cannot be empty</source>
+        <translation>ユーザーIDが空です</translation>
+    </message>
+    <message>
+        <source>User is frozen or deactivated</source>
+        <translation>ユーザーは凍結または無効化されています</translation>
+    </message>
+    <message>
+        <source>Failed to fetch WeChat user info</source>
+        <translation>WeChatのユーザー情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid user</source>
+        <translation>無効なユーザーです</translation>
+    </message>
+    <message>
+        <source>WeChat authorization expired</source>
+        <translation>WeChatの認可の有効期限が切れました</translation>
+    </message>
+    <message>
+        <source>Data parsing failed</source>
+        <translation>データの解析に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to log out</source>
+        <translation>ログアウトに失敗しました</translation>
+    </message>
+    <message>
+        <source>UpdatePassword Network Error:</source>
+        <translation>パスワード変更のネットワークエラー:</translation>
+    </message>
+    <message>
+        <source>UpdatePassword response Error:</source>
+        <translation>パスワード変更の応答エラー:</translation>
+    </message>
+    <message>
+        <source>ReceiveCode network error</source>
+        <translation>認証コード取得のネットワークエラー</translation>
+    </message>
+    <message>
+        <source>VerificationCode post network error</source>
+        <translation>認証コード送信のネットワークエラー</translation>
+    </message>
+    <message>
+        <source>FindPassword post network error</source>
+        <translation>パスワード再設定送信のネットワークエラー</translation>
+    </message>
+    <message>
+        <source>VerificationCode get network error</source>
+        <translation>認証コード応答のネットワークエラー</translation>
+    </message>
+    <message>
+        <source>FindPassword get network error</source>
+        <translation>パスワード再設定応答のネットワークエラー</translation>
+    </message>
+    <message>
+        <source>Not scanned</source>
+        <translation>まだスキャンされていません</translation>
+    </message>
+    <message>
+        <source>WeChat login network error</source>
+        <translation>WeChatログインのネットワークエラー</translation>
+    </message>
+    <message>
+        <source>Network connection failed</source>
+        <translation>ネットワークに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Server data error</source>
+        <translation>サーバーデータのエラー</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <source>registered successfully！</source>
+        <translation>登録しました！</translation>
+    </message>
+    <message>
+        <source>Login succeeded！</source>
+        <translation>ログインしました！</translation>
+    </message>
+    <message>
+        <source>Cloud configuration file management</source>
+        <translation>クラウドでプロファイルを管理</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2362,131 @@ protocol</source>
     <message>
         <source>Update now</source>
         <translation>今すぐアップデート</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePassword</name>
+    <message>
+        <source>update password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Please enter the original password</source>
+        <translation>現在のパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Please enter the newPassword</source>
+        <translation>新しいパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Please confirm the newPassword</source>
+        <translation>新しいパスワードを再入力してください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation>:）クラウドバックアップで、プロファイルをかんたん管理</translation>
+    </message>
+    <message>
+        <source>Account registration</source>
+        <translation>アカウント登録</translation>
+    </message>
+    <message>
+        <source>Account login</source>
+        <translation>アカウントログイン</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Account login/Email login</source>
+        <translation>アカウント／メールアドレス</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>forgot password</source>
+        <translation>パスワードを忘れた場合</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>今すぐ登録</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワード（確認）</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Return to login</source>
+        <translation>ログインに戻る</translation>
+    </message>
+    <message>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation>WeChatでスキャンしてログイン・連携</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <source>Nickname:</source>
+        <translation>ニックネーム：</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>アカウント：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>メール：</translation>
+    </message>
+    <message>
+        <source>Bind Original Account</source>
+        <translation>元のアカウントを連携</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation>WeChatを連携</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードを変更</translation>
+    </message>
+    <message>
+        <source>Change password (requires account binding)</source>
+        <translation>パスワード変更（アカウント連携が必要）</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>ログアウト</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,40 @@
     </message>
 </context>
 <context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <source>Bind original account</source>
+        <translation>기존 계정 연동</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <source>Bind WeChat account</source>
+        <translation>WeChat 계정 연동</translation>
+    </message>
+    <message>
+        <source>Scan to log in and bind</source>
+        <translation>스캔하여 로그인 및 연동</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -586,6 +620,41 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>ForgetPassword</name>
+    <message>
+        <source>forget password</source>
+        <translation>비밀번호 찾기</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>이메일 주소를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code</source>
+        <translation>인증 코드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Resend(</source>
+        <translation>재전송(</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>코드 전송</translation>
+    </message>
+    <message>
+        <source>Please enter the new password</source>
+        <translation>새 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -881,6 +950,268 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>User does not exist</source>
+        <translation>존재하지 않는 사용자입니다</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password</source>
+        <translation>사용자 이름 또는 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>This account is already in use</source>
+        <translation>이미 사용 중인 계정입니다</translation>
+    </message>
+    <message>
+        <source>Invalid email format</source>
+        <translation>이메일 형식이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Account is frozen or has been deactivated</source>
+        <translation>계정이 동결되었거나 비활성화되었습니다</translation>
+    </message>
+    <message>
+        <source>Invalid user group parameter</source>
+        <translation>사용자 그룹 매개변수가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Registration failed</source>
+        <translation>가입에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot be empty</source>
+        <translation>사용자 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation>전화번호는 20자를 초과할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation>이메일은 50자를 초과할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation>닉네임은 50자를 초과할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation>사용자 이름은 50자를 초과할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation>비밀번호는 20자를 초과할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Invalid platform parameter</source>
+        <translation>플랫폼 매개변수가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Verification code cannot be empty</source>
+        <translation>인증 코드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Invalid phone or email format</source>
+        <translation>전화번호 또는 이메일 형식이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Phone number already in use</source>
+        <translation>이미 사용 중인 전화번호입니다</translation>
+    </message>
+    <message>
+        <source>Username too long</source>
+        <translation>사용자 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>Nickname contains sensitive words</source>
+        <translation>닉네임에 부적절한 단어가 포함되어 있습니다</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>변경에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>New password is the same as the old one</source>
+        <translation>새 비밀번호가 기존 비밀번호와 같습니다</translation>
+    </message>
+    <message>
+        <source>You are not a member, please register first</source>
+        <translation>회원이 아닙니다. 먼저 가입하세요</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match</source>
+        <translation>입력한 비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>User login timeout</source>
+        <translation>로그인 시간이 만료되었습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect original password</source>
+        <translation>기존 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Verification code sent successfully</source>
+        <translation>인증 코드를 전송했습니다</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>이메일을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation>인증 코드 시도 횟수(5회)를 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Too many attempts, please try again later</source>
+        <translation>시도 횟수가 너무 많습니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>System error, please retry</source>
+        <translation>시스템 오류입니다. 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>This email is not linked to an account</source>
+        <translation>이 이메일에 연결된 계정이 없습니다</translation>
+    </message>
+    <message>
+        <source>This phone number is not linked to an account</source>
+        <translation>이 전화번호에 연결된 계정이 없습니다</translation>
+    </message>
+    <message>
+        <source>Exceeded verification code sending limit</source>
+        <translation>인증 코드 전송 한도를 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Verification successful</source>
+        <translation>인증되었습니다</translation>
+    </message>
+    <message>
+        <source>validation failed</source>
+        <translation>인증에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>인증 코드가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation>시도 횟수 초과로 계정이 일시적으로 잠겼습니다</translation>
+    </message>
+    <message>
+        <source>Already verified, no need to repeat</source>
+        <translation>이미 인증되었습니다. 다시 할 필요가 없습니다</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>만료되었습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation>인증 코드가 올바르지 않습니다: 앞서 인증한 코드를 입력하세요</translation>
+    </message>
+    <message>
+        <source>User ID cannot be empty</source>
+        <translation>사용자 ID가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>User is frozen or deactivated</source>
+        <translation>사용자가 동결되었거나 비활성화되었습니다</translation>
+    </message>
+    <message>
+        <source>Failed to fetch WeChat user info</source>
+        <translation>WeChat 사용자 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Invalid user</source>
+        <translation>유효하지 않은 사용자입니다</translation>
+    </message>
+    <message>
+        <source>WeChat authorization expired</source>
+        <translation>WeChat 인증이 만료되었습니다</translation>
+    </message>
+    <message>
+        <source>Data parsing failed</source>
+        <translation>데이터 분석에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to log out</source>
+        <translation>로그아웃에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>UpdatePassword Network Error:</source>
+        <translation>비밀번호 변경 네트워크 오류:</translation>
+    </message>
+    <message>
+        <source>UpdatePassword response Error:</source>
+        <translation>비밀번호 변경 응답 오류:</translation>
+    </message>
+    <message>
+        <source>ReceiveCode network error</source>
+        <translation>인증 코드 수신 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>VerificationCode post network error</source>
+        <translation>인증 코드 전송 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>FindPassword post network error</source>
+        <translation>비밀번호 재설정 전송 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>VerificationCode get network error</source>
+        <translation>인증 코드 응답 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>FindPassword get network error</source>
+        <translation>비밀번호 재설정 응답 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Not scanned</source>
+        <translation>아직 스캔되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>WeChat login network error</source>
+        <translation>WeChat 로그인 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Network connection failed</source>
+        <translation>네트워크 연결에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Server data error</source>
+        <translation>서버 데이터 오류</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <source>registered successfully！</source>
+        <translation>가입되었습니다！</translation>
+    </message>
+    <message>
+        <source>Login succeeded！</source>
+        <translation>로그인되었습니다！</translation>
+    </message>
+    <message>
+        <source>Cloud configuration file management</source>
+        <translation>클라우드 프로필 관리</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2362,131 @@ protocol</source>
     <message>
         <source>Update now</source>
         <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePassword</name>
+    <message>
+        <source>update password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <source>Please enter the original password</source>
+        <translation>기존 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please enter the newPassword</source>
+        <translation>새 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Please confirm the newPassword</source>
+        <translation>새 비밀번호를 다시 입력하세요</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation>:）클라우드 백업으로 프로필을 손쉽게 관리</translation>
+    </message>
+    <message>
+        <source>Account registration</source>
+        <translation>계정 가입</translation>
+    </message>
+    <message>
+        <source>Account login</source>
+        <translation>계정 로그인</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>QR 코드</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>가입</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Account login/Email login</source>
+        <translation>계정/이메일 로그인</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>forgot password</source>
+        <translation>비밀번호 찾기</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>지금 가입</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Return to login</source>
+        <translation>로그인으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation>WeChat으로 스캔하여 로그인 및 연동</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <source>Nickname:</source>
+        <translation>닉네임:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>계정:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>이메일:</translation>
+    </message>
+    <message>
+        <source>Bind Original Account</source>
+        <translation>기존 계정 연동</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation>WeChat 연동</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>비밀번호 변경</translation>
+    </message>
+    <message>
+        <source>Change password (requires account binding)</source>
+        <translation>비밀번호 변경 (계정 연동 필요)</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>로그아웃</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,40 @@
     </message>
 </context>
 <context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <source>Bind original account</source>
+        <translation>绑定原账号</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <source>Bind WeChat account</source>
+        <translation>绑定微信账号</translation>
+    </message>
+    <message>
+        <source>Scan to log in and bind</source>
+        <translation>扫码登录并绑定</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -586,6 +620,41 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>ForgetPassword</name>
+    <message>
+        <source>forget password</source>
+        <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>请输入邮箱地址</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Resend(</source>
+        <translation>重新发送(</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>发送验证码</translation>
+    </message>
+    <message>
+        <source>Please enter the new password</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -881,6 +950,268 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>User does not exist</source>
+        <translation>用户不存在</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password</source>
+        <translation>用户名或密码错误</translation>
+    </message>
+    <message>
+        <source>This account is already in use</source>
+        <translation>该账号已被使用</translation>
+    </message>
+    <message>
+        <source>Invalid email format</source>
+        <translation>邮箱格式不正确</translation>
+    </message>
+    <message>
+        <source>Account is frozen or has been deactivated</source>
+        <translation>账号已被冻结或注销</translation>
+    </message>
+    <message>
+        <source>Invalid user group parameter</source>
+        <translation>用户组参数无效</translation>
+    </message>
+    <message>
+        <source>Registration failed</source>
+        <translation>注册失败</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>两次密码不一致</translation>
+    </message>
+    <message>
+        <source>Username cannot be empty</source>
+        <translation>用户名不能为空</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>密码不能为空</translation>
+    </message>
+    <message>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation>手机号长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation>邮箱长度不能超过50个字符</translation>
+    </message>
+    <message>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation>昵称长度不能超过50个字符</translation>
+    </message>
+    <message>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation>用户名长度不能超过50个字符</translation>
+    </message>
+    <message>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation>密码长度不能超过20个字符</translation>
+    </message>
+    <message>
+        <source>Invalid platform parameter</source>
+        <translation>平台参数无效</translation>
+    </message>
+    <message>
+        <source>Verification code cannot be empty</source>
+        <translation>验证码不能为空</translation>
+    </message>
+    <message>
+        <source>Invalid phone or email format</source>
+        <translation>手机号或邮箱格式不正确</translation>
+    </message>
+    <message>
+        <source>Phone number already in use</source>
+        <translation>该手机号已被使用</translation>
+    </message>
+    <message>
+        <source>Username too long</source>
+        <translation>用户名过长</translation>
+    </message>
+    <message>
+        <source>Nickname contains sensitive words</source>
+        <translation>昵称包含敏感词</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>New password is the same as the old one</source>
+        <translation>新密码与旧密码相同</translation>
+    </message>
+    <message>
+        <source>You are not a member, please register first</source>
+        <translation>您还不是会员，请先注册</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>User login timeout</source>
+        <translation>用户登录超时</translation>
+    </message>
+    <message>
+        <source>Incorrect original password</source>
+        <translation>原密码错误</translation>
+    </message>
+    <message>
+        <source>Verification code sent successfully</source>
+        <translation>验证码发送成功</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>邮箱不能为空</translation>
+    </message>
+    <message>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation>验证码尝试次数超限（5次）</translation>
+    </message>
+    <message>
+        <source>Too many attempts, please try again later</source>
+        <translation>尝试次数过多，请稍后再试</translation>
+    </message>
+    <message>
+        <source>System error, please retry</source>
+        <translation>系统错误，请重试</translation>
+    </message>
+    <message>
+        <source>This email is not linked to an account</source>
+        <translation>该邮箱未绑定账号</translation>
+    </message>
+    <message>
+        <source>This phone number is not linked to an account</source>
+        <translation>该手机号未绑定账号</translation>
+    </message>
+    <message>
+        <source>Exceeded verification code sending limit</source>
+        <translation>验证码发送次数超限</translation>
+    </message>
+    <message>
+        <source>Verification successful</source>
+        <translation>验证成功</translation>
+    </message>
+    <message>
+        <source>validation failed</source>
+        <translation>验证失败</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>验证码错误</translation>
+    </message>
+    <message>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation>尝试次数过多，账号已被暂时锁定</translation>
+    </message>
+    <message>
+        <source>Already verified, no need to repeat</source>
+        <translation>已验证，无需重复操作</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation>验证码错误：请输入之前已验证的正确验证码</translation>
+    </message>
+    <message>
+        <source>User ID cannot be empty</source>
+        <translation>用户ID不能为空</translation>
+    </message>
+    <message>
+        <source>User is frozen or deactivated</source>
+        <translation>用户已被冻结或注销</translation>
+    </message>
+    <message>
+        <source>Failed to fetch WeChat user info</source>
+        <translation>获取微信用户信息失败</translation>
+    </message>
+    <message>
+        <source>Invalid user</source>
+        <translation>无效用户</translation>
+    </message>
+    <message>
+        <source>WeChat authorization expired</source>
+        <translation>微信授权已过期</translation>
+    </message>
+    <message>
+        <source>Data parsing failed</source>
+        <translation>数据解析失败</translation>
+    </message>
+    <message>
+        <source>Failed to log out</source>
+        <translation>退出登录失败</translation>
+    </message>
+    <message>
+        <source>UpdatePassword Network Error:</source>
+        <translation>修改密码网络错误:</translation>
+    </message>
+    <message>
+        <source>UpdatePassword response Error:</source>
+        <translation>修改密码响应错误:</translation>
+    </message>
+    <message>
+        <source>ReceiveCode network error</source>
+        <translation>获取验证码网络错误</translation>
+    </message>
+    <message>
+        <source>VerificationCode post network error</source>
+        <translation>验证码提交网络错误</translation>
+    </message>
+    <message>
+        <source>FindPassword post network error</source>
+        <translation>找回密码提交网络错误</translation>
+    </message>
+    <message>
+        <source>VerificationCode get network error</source>
+        <translation>验证码响应网络错误</translation>
+    </message>
+    <message>
+        <source>FindPassword get network error</source>
+        <translation>找回密码响应网络错误</translation>
+    </message>
+    <message>
+        <source>Not scanned</source>
+        <translation>尚未扫码</translation>
+    </message>
+    <message>
+        <source>WeChat login network error</source>
+        <translation>微信登录网络错误</translation>
+    </message>
+    <message>
+        <source>Network connection failed</source>
+        <translation>网络连接失败</translation>
+    </message>
+    <message>
+        <source>Server data error</source>
+        <translation>服务器数据错误</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <source>registered successfully！</source>
+        <translation>注册成功！</translation>
+    </message>
+    <message>
+        <source>Login succeeded！</source>
+        <translation>登录成功！</translation>
+    </message>
+    <message>
+        <source>Cloud configuration file management</source>
+        <translation>云端配置文件管理</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2361,131 @@ protocol</source>
     <message>
         <source>Update now</source>
         <translation>立即更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePassword</name>
+    <message>
+        <source>update password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Please enter the original password</source>
+        <translation>请输入原密码</translation>
+    </message>
+    <message>
+        <source>Please enter the newPassword</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>Please confirm the newPassword</source>
+        <translation>请确认新密码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation>:）云端备份，轻松管理您的配置文件</translation>
+    </message>
+    <message>
+        <source>Account registration</source>
+        <translation>账号注册</translation>
+    </message>
+    <message>
+        <source>Account login</source>
+        <translation>账号登录</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>扫码登录</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Account login/Email login</source>
+        <translation>账号/邮箱登录</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>forgot password</source>
+        <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>立即注册</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Return to login</source>
+        <translation>返回登录</translation>
+    </message>
+    <message>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation>使用微信扫码登录并绑定</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <source>Nickname:</source>
+        <translation>昵称：</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>账号：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>邮箱：</translation>
+    </message>
+    <message>
+        <source>Bind Original Account</source>
+        <translation>绑定原账号</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation>绑定微信</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Change password (requires account binding)</source>
+        <translation>修改密码（需绑定账号）</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>退出登录</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,40 @@
     </message>
 </context>
 <context>
+    <name>BindOriginalAccount</name>
+    <message>
+        <source>Bind original account</source>
+        <translation>綁定原帳號</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>BindWeixinImage</name>
+    <message>
+        <source>Bind WeChat account</source>
+        <translation>綁定微信帳號</translation>
+    </message>
+    <message>
+        <source>Scan to log in and bind</source>
+        <translation>掃碼登入並綁定</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -586,6 +620,41 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>ForgetPassword</name>
+    <message>
+        <source>forget password</source>
+        <translation>忘記密碼</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>請輸入電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>Resend(</source>
+        <translation>重新傳送(</translation>
+    </message>
+    <message>
+        <source>Send Code</source>
+        <translation>傳送驗證碼</translation>
+    </message>
+    <message>
+        <source>Please enter the new password</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>FwStartUp</name>
     <message>
         <source>Upgrade failed, please close the window and try again.</source>
@@ -881,6 +950,268 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginManager</name>
+    <message>
+        <source>User does not exist</source>
+        <translation>使用者不存在</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password</source>
+        <translation>使用者名稱或密碼錯誤</translation>
+    </message>
+    <message>
+        <source>This account is already in use</source>
+        <translation>此帳號已被使用</translation>
+    </message>
+    <message>
+        <source>Invalid email format</source>
+        <translation>電子郵件格式不正確</translation>
+    </message>
+    <message>
+        <source>Account is frozen or has been deactivated</source>
+        <translation>帳號已被凍結或停用</translation>
+    </message>
+    <message>
+        <source>Invalid user group parameter</source>
+        <translation>使用者群組參數無效</translation>
+    </message>
+    <message>
+        <source>Registration failed</source>
+        <translation>註冊失敗</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>兩次密碼不一致</translation>
+    </message>
+    <message>
+        <source>Username cannot be empty</source>
+        <translation>使用者名稱不可為空</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation>密碼不可為空</translation>
+    </message>
+    <message>
+        <source>Phone number length cannot exceed 20 characters</source>
+        <translation>手機號碼長度不可超過20個字元</translation>
+    </message>
+    <message>
+        <source>Email length cannot exceed 50 characters</source>
+        <translation>電子郵件長度不可超過50個字元</translation>
+    </message>
+    <message>
+        <source>Nickname length cannot exceed 50 characters</source>
+        <translation>暱稱長度不可超過50個字元</translation>
+    </message>
+    <message>
+        <source>Username length cannot exceed 50 characters</source>
+        <translation>使用者名稱長度不可超過50個字元</translation>
+    </message>
+    <message>
+        <source>Password length cannot exceed 20 characters</source>
+        <translation>密碼長度不可超過20個字元</translation>
+    </message>
+    <message>
+        <source>Invalid platform parameter</source>
+        <translation>平台參數無效</translation>
+    </message>
+    <message>
+        <source>Verification code cannot be empty</source>
+        <translation>驗證碼不可為空</translation>
+    </message>
+    <message>
+        <source>Invalid phone or email format</source>
+        <translation>手機號碼或電子郵件格式不正確</translation>
+    </message>
+    <message>
+        <source>Phone number already in use</source>
+        <translation>此手機號碼已被使用</translation>
+    </message>
+    <message>
+        <source>Username too long</source>
+        <translation>使用者名稱過長</translation>
+    </message>
+    <message>
+        <source>Nickname contains sensitive words</source>
+        <translation>暱稱包含敏感詞</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>修改成功</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>修改失敗</translation>
+    </message>
+    <message>
+        <source>New password is the same as the old one</source>
+        <translation>新密碼與舊密碼相同</translation>
+    </message>
+    <message>
+        <source>You are not a member, please register first</source>
+        <translation>您尚未成為會員，請先註冊</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match</source>
+        <translation>兩次輸入的密碼不一致</translation>
+    </message>
+    <message>
+        <source>User login timeout</source>
+        <translation>使用者登入逾時</translation>
+    </message>
+    <message>
+        <source>Incorrect original password</source>
+        <translation>原密碼錯誤</translation>
+    </message>
+    <message>
+        <source>Verification code sent successfully</source>
+        <translation>驗證碼傳送成功</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>電子郵件不可為空</translation>
+    </message>
+    <message>
+        <source>Verification code attempts exceeded (5 times)</source>
+        <translation>驗證碼嘗試次數超過上限（5次）</translation>
+    </message>
+    <message>
+        <source>Too many attempts, please try again later</source>
+        <translation>嘗試次數過多，請稍後再試</translation>
+    </message>
+    <message>
+        <source>System error, please retry</source>
+        <translation>系統錯誤，請重試</translation>
+    </message>
+    <message>
+        <source>This email is not linked to an account</source>
+        <translation>此電子郵件未綁定帳號</translation>
+    </message>
+    <message>
+        <source>This phone number is not linked to an account</source>
+        <translation>此手機號碼未綁定帳號</translation>
+    </message>
+    <message>
+        <source>Exceeded verification code sending limit</source>
+        <translation>驗證碼傳送次數超過上限</translation>
+    </message>
+    <message>
+        <source>Verification successful</source>
+        <translation>驗證成功</translation>
+    </message>
+    <message>
+        <source>validation failed</source>
+        <translation>驗證失敗</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>驗證碼錯誤</translation>
+    </message>
+    <message>
+        <source>Account temporarily locked due to excessive attempts</source>
+        <translation>嘗試次數過多，帳號已暫時鎖定</translation>
+    </message>
+    <message>
+        <source>Already verified, no need to repeat</source>
+        <translation>已驗證，無需重複操作</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已過期</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Please enter the correct code you previously verified</source>
+        <translation>驗證碼錯誤：請輸入先前已驗證的正確驗證碼</translation>
+    </message>
+    <message>
+        <source>User ID cannot be empty</source>
+        <translation>使用者ID不可為空</translation>
+    </message>
+    <message>
+        <source>User is frozen or deactivated</source>
+        <translation>使用者已被凍結或停用</translation>
+    </message>
+    <message>
+        <source>Failed to fetch WeChat user info</source>
+        <translation>取得微信使用者資訊失敗</translation>
+    </message>
+    <message>
+        <source>Invalid user</source>
+        <translation>無效的使用者</translation>
+    </message>
+    <message>
+        <source>WeChat authorization expired</source>
+        <translation>微信授權已過期</translation>
+    </message>
+    <message>
+        <source>Data parsing failed</source>
+        <translation>資料解析失敗</translation>
+    </message>
+    <message>
+        <source>Failed to log out</source>
+        <translation>登出失敗</translation>
+    </message>
+    <message>
+        <source>UpdatePassword Network Error:</source>
+        <translation>修改密碼網路錯誤:</translation>
+    </message>
+    <message>
+        <source>UpdatePassword response Error:</source>
+        <translation>修改密碼回應錯誤:</translation>
+    </message>
+    <message>
+        <source>ReceiveCode network error</source>
+        <translation>取得驗證碼網路錯誤</translation>
+    </message>
+    <message>
+        <source>VerificationCode post network error</source>
+        <translation>驗證碼提交網路錯誤</translation>
+    </message>
+    <message>
+        <source>FindPassword post network error</source>
+        <translation>找回密碼提交網路錯誤</translation>
+    </message>
+    <message>
+        <source>VerificationCode get network error</source>
+        <translation>驗證碼回應網路錯誤</translation>
+    </message>
+    <message>
+        <source>FindPassword get network error</source>
+        <translation>找回密碼回應網路錯誤</translation>
+    </message>
+    <message>
+        <source>Not scanned</source>
+        <translation>尚未掃碼</translation>
+    </message>
+    <message>
+        <source>WeChat login network error</source>
+        <translation>微信登入網路錯誤</translation>
+    </message>
+    <message>
+        <source>Network connection failed</source>
+        <translation>網路連線失敗</translation>
+    </message>
+    <message>
+        <source>Server data error</source>
+        <translation>伺服器資料錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>LoginTipPopup</name>
+    <message>
+        <source>registered successfully！</source>
+        <translation>註冊成功！</translation>
+    </message>
+    <message>
+        <source>Login succeeded！</source>
+        <translation>登入成功！</translation>
+    </message>
+    <message>
+        <source>Cloud configuration file management</source>
+        <translation>雲端設定檔管理</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2361,131 @@ protocol</source>
     <message>
         <source>Update now</source>
         <translation>立即更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePassword</name>
+    <message>
+        <source>update password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Please enter the original password</source>
+        <translation>請輸入原密碼</translation>
+    </message>
+    <message>
+        <source>Please enter the newPassword</source>
+        <translation>請輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Please confirm the newPassword</source>
+        <translation>請確認新密碼</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>UserCenter</name>
+    <message>
+        <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
+        <translation>:）雲端備份，輕鬆管理您的設定檔</translation>
+    </message>
+    <message>
+        <source>Account registration</source>
+        <translation>帳號註冊</translation>
+    </message>
+    <message>
+        <source>Account login</source>
+        <translation>帳號登入</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>掃碼登入</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Account login/Email login</source>
+        <translation>帳號/電子郵件登入</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>forgot password</source>
+        <translation>忘記密碼</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>立即註冊</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>Return to login</source>
+        <translation>返回登入</translation>
+    </message>
+    <message>
+        <source>Use WeChat scan to log in and bind</source>
+        <translation>使用微信掃碼登入並綁定</translation>
+    </message>
+</context>
+<context>
+    <name>UserPopup</name>
+    <message>
+        <source>Nickname:</source>
+        <translation>暱稱：</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>帳號：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>電子郵件：</translation>
+    </message>
+    <message>
+        <source>Bind Original Account</source>
+        <translation>綁定原帳號</translation>
+    </message>
+    <message>
+        <source>Bind WeChat</source>
+        <translation>綁定微信</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>Change password (requires account binding)</source>
+        <translation>修改密碼（需綁定帳號）</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>登出</translation>
     </message>
 </context>
 <context>

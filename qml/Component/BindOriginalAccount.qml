@@ -1,7 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Controls"
+import "../Theme"
 
-// Stands in for the BindOriginalAccount pop-up until its own document arrives.
+// Binds a password account to a WeChat login. Modal; closes only through its own buttons, whatever
+// the reply: the result shows through the manager's message and user data.
 Popup {
     id: popup
 
@@ -11,18 +14,72 @@ Popup {
     dim: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: card.width
-    height: card.height
+    width: 440 * scaleFactor
+    height: 290 * scaleFactor
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    background: null
 
-    contentItem: Item {
-        PendingCard {
-            id: card
-            name: "BindOriginalAccount"
-            buttonText: "Close"
-            onButtonClicked: popup.cancelAction()
+    function clear() {
+        account.text = ""
+        password.text = ""
+    }
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: Theme.color7
+    }
+
+    contentItem: Column {
+        topPadding: 24 * scaleFactor
+        leftPadding: 50 * scaleFactor
+        spacing: 14 * scaleFactor
+
+        Text {
+            text: qsTr("Bind original account")
+            font.family: fontManager.item.oppoSansB.name
+            font.pixelSize: 18 * scaleFactor
+            color: Theme.color1
+        }
+        AccountField {
+            id: account
+            objectName: "bindAccount"
+            placeholder: qsTr("Account")
+            maximumLength: 20
+        }
+        AccountField {
+            id: password
+            objectName: "bindPassword"
+            placeholder: qsTr("Password")
+            maximumLength: 10
+            password: true
+        }
+        Row {
+            spacing: 12 * scaleFactor
+            PillButton {
+                objectName: "cancelButton"
+                width: 164 * scaleFactor
+                text: qsTr("Cancel")
+                hoverPlateColor: Theme.themeOneColor9
+                onClicked: {
+                    popup.cancelAction()
+                    popup.clear()
+                }
+            }
+            PillButton {
+                objectName: "confirmButton"
+                width: 164 * scaleFactor
+                enabled: account.text !== "" && password.text !== ""
+                opacity: enabled ? 1 : 0.5
+                text: qsTr("confirm")
+                plateColor: Theme.auxiliaryColor
+                hoverPlateColor: Theme.accent0
+                textColor: Theme.universalWhite
+                onClicked: {
+                    login_manager.wechatBindUser(1, account.text, password.text)
+                    popup.cancelAction()
+                    popup.clear()
+                }
+            }
         }
     }
 }

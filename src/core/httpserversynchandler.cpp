@@ -13,6 +13,15 @@
 
 #include <memory>
 
+namespace
+{
+// Queries carry codes, states and tickets; the log keeps only where a request went.
+QString loggedUrl(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+}
+} // namespace
+
 HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkRequest &request, int timeoutMs)
 {
     HttpServerSyncHandler handler;
@@ -45,7 +54,7 @@ bool HttpServerSyncHandler::refuses(const QNetworkRequest &request)
 {
     if (TransferAddress::isAcceptable(request.url()))
         return false;
-    qCDebug(lcApp).noquote() << "HttpServerSyncHandler: refused address:" << request.url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler: refused address:" << loggedUrl(request.url());
     return true;
 }
 
@@ -55,7 +64,7 @@ bool HttpServerSyncHandler::get(const QNetworkRequest &request, QByteArray &body
     if (refuses(request))
         return false;
     QNetworkReply *reply = m_manager.get(request);
-    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::get() get url:" << reply->url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::get() get url:" << loggedUrl(reply->url());
     return wait(reply, timeoutMs, nullptr, body);
 }
 
@@ -77,7 +86,7 @@ bool HttpServerSyncHandler::post(const QNetworkRequest &request,
     if (refuses(request) || !multiPart)
         return false;
     QNetworkReply *reply = m_manager.post(request, multiPart.data());
-    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::post() post1 url:" << reply->url().toString();
+    qCDebug(lcApp).noquote() << "HttpServerSyncHandler::post() post1 url:" << loggedUrl(reply->url());
     return wait(reply, timeoutMs, nullptr, body);
 }
 
@@ -171,7 +180,7 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
         reply, &QNetworkReply::errorOccurred, context,
         [reply, done, failure](QNetworkReply::NetworkError code) {
             qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() error code:" << code
-                                     << reply->url().toString();
+                                     << loggedUrl(reply->url());
             if (*done)
                 return;
             *done = true;

@@ -30,6 +30,8 @@ const char *builtin(Service s)
         return OrvaneBuiltinUrlAi;
     case Service::Qr:
         return OrvaneBuiltinUrlQr;
+    case Service::QrPoll:
+        return OrvaneBuiltinUrlQrPoll;
     }
     return "";
 }
@@ -54,6 +56,8 @@ const char *variableName(Service s)
         return "ORVANE_URL_AI";
     case Service::Qr:
         return "ORVANE_URL_QR";
+    case Service::QrPoll:
+        return "ORVANE_URL_QR_POLL";
     }
     return "";
 }
@@ -64,7 +68,7 @@ QString root(Service s)
     const QString value =
         qEnvironmentVariableIsSet(var) ? qEnvironmentVariable(var) : QString::fromUtf8(builtin(s));
     if (value.isEmpty())
-        return {};
+        return s == Service::QrPoll ? root(Service::Qr) : QString();
     static const QRegularExpression form(QStringLiteral("^https?://[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$"),
                                          QRegularExpression::CaseInsensitiveOption);
     if (!form.match(value).hasMatch()) {

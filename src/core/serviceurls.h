@@ -7,7 +7,8 @@
 namespace ServiceUrls
 {
 
-enum class Service { Auth, DriverApi, DriverApi2, File, Software, Firmware, Ai, Qr };
+// QrPoll: the QR-login service's long-poll host; unset, it is the Qr host.
+enum class Service { Auth, DriverApi, DriverApi2, File, Software, Firmware, Ai, Qr, QrPoll };
 
 // "http(s)://host[:port]" as configured, or empty when unset or invalid (invalid values are logged).
 QString root(Service service);

@@ -1,5 +1,7 @@
 #include "fakeservices.h"
 
+#include "fakeaccounts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -370,12 +372,43 @@ void FakeServices::answer(QTcpSocket *socket, const RecordedRequest &request)
         }
     }
     FakeRoute route;
+    if (m_accounts && m_accounts->answer(request, baseUrl(), &route)) {
+        sendRoute(socket, route);
+        return;
+    }
     if (!fileRoute(request.path, &route)) {
         route.status = 404;
         route.body = R"({"code":404,"msg":"not found","data":null})";
         route.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
     }
     sendRoute(socket, route);
+}
+
+bool FakeServices::loadAccounts(const QString &file, QString *error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read ") + file;
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parseError);
+    if (!doc.isObject()) {
+        if (error)
+            *error = file + QStringLiteral(": ") + parseError.errorString();
+        return false;
+    }
+    return setAccounts(doc.object(), error);
+}
+
+bool FakeServices::setAccounts(const QJsonObject &accounts, QString *error)
+{
+    auto next = std::make_unique<FakeAccounts>();
+    if (!next->load(accounts, error))
+        return false;
+    m_accounts = std::move(next);
+    return true;
 }
 
 QByteArray FakeServices::expand(const QByteArray &text) const

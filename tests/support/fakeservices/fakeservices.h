@@ -13,8 +13,12 @@ class QTcpSocket;
 class QTcpServer;
 class QFile;
 
+#include <memory>
+
 namespace orvane::test
 {
+
+class FakeAccounts;
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
@@ -64,6 +68,10 @@ public:
     bool loadRoutes(const QString &file, QString *error = nullptr);
     // Appends one JSON line per request.
     bool setLogFile(const QString &file);
+    // Users, codes and QR tickets of the account service (fakeaccounts.h); routes still win.
+    bool loadAccounts(const QString &file, QString *error = nullptr);
+    bool setAccounts(const QJsonObject &accounts, QString *error = nullptr);
+    FakeAccounts *accounts() const { return m_accounts.get(); }
 
     // Listens on 127.0.0.1 at a free port.
     bool listen(bool tls = false);
@@ -104,6 +112,7 @@ private:
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket *, Connection *> m_connections;
     QFile *m_log = nullptr;
+    std::unique_ptr<FakeAccounts> m_accounts;
 };
 
 // While it lives, this process trusts the fixture certificate (as if it were a known CA).

@@ -18,7 +18,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption routes("routes", "Scripted answers from <file> (JSON).", "file");
     const QCommandLineOption log("log", "Append each request to <file> as a JSON line.", "file");
     const QCommandLineOption tls("tls", "Speak HTTPS with the self-signed fixture certificate.");
-    parser.addOptions({root, routes, log, tls});
+    const QCommandLineOption accounts("accounts",
+                                      "Users and codes of the account service from <file> (JSON).", "file");
+    parser.addOptions({root, routes, log, tls, accounts});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -27,6 +29,10 @@ int main(int argc, char *argv[])
         services.setRoot(parser.value(root));
     QString error;
     if (parser.isSet(routes) && !services.loadRoutes(parser.value(routes), &error)) {
+        err << error << '\n';
+        return 2;
+    }
+    if (parser.isSet(accounts) && !services.loadAccounts(parser.value(accounts), &error)) {
         err << error << '\n';
         return 2;
     }
