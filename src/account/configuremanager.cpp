@@ -40,7 +40,20 @@ ConfigureManager::ConfigureManager(QQuickView *view, DeviceHandler *deviceHandle
       m_promptManager(promptManager), m_edition(QStringLiteral(AppEdition))
 {
     m_appModel = new AppModel(nullptr);
+    m_cloudProfileModel = new CloudProfileModel(this);
     if (readDataHandler) {
+        connect(readDataHandler, &ReadDataHandler::readProgressChanged, this,
+                [this](int percent, const QString &) { emit progressChanged(percent); });
+        connect(readDataHandler, &ReadDataHandler::writeProgressChanged, this,
+                [this](int percent, const QString &, int writeType) { onWriteProgress(percent, writeType); });
+        connect(readDataHandler, &ReadDataHandler::readDataError, this, [this](const QString &message) {
+            setError(message);
+            emit errorOccur();
+        });
+        connect(readDataHandler, &ReadDataHandler::writeDataError, this, [this](const QString &message) {
+            setError(message);
+            emit errorOccur();
+        });
         connect(readDataHandler, &ReadDataHandler::emitConfigInfoChanged, this,
                 &ConfigureManager::onDeviceConfigInfo);
         connect(this, &ConfigureManager::emitGetDeviceConfigInfo, readDataHandler,

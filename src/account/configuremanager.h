@@ -1,6 +1,8 @@
 #pragma once
 #include "account/appmodel.h"
+#include "account/cloudprofilemodel.h"
 #include "account/configuremodel.h"
+#include "core/httpserversynchandler.h"
 #include "device/profilepanel.h"
 
 #include <QIcon>
@@ -48,6 +50,9 @@ class ConfigureManager : public ProfilePanel
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
+    Q_PROPERTY(CloudProfileModel *cloudProfileModel READ cloudProfileModel CONSTANT)
+    Q_PROPERTY(bool isReadyToRead READ isReadyToRead WRITE setIsReadyToRead NOTIFY isReadyToReadChanged)
+    Q_PROPERTY(QString error READ error WRITE setError NOTIFY errorChanged)
 public:
     // foregroundWindow: what the foreground watcher asks; null turns tracking off.
     ConfigureManager(QQuickView *view, DeviceHandler *deviceHandler, ReadDataHandler *readDataHandler,
@@ -87,6 +92,13 @@ public:
     QString connectType() const { return m_connectType; }
     void setConnectType(const QString &value);
 
+    CloudProfileModel *cloudProfileModel() const { return m_cloudProfileModel; }
+    bool isReadyToRead() const { return m_isReadyToRead; }
+    void setIsReadyToRead(bool value);
+    QString error() const { return m_error; }
+    void setError(const QString &value);
+    int cloudDeleteRetries() const { return m_cloudDeleteRetries; }
+
     ConfigureModel *configModel() const { return m_configModel.data(); }
     AppGameManager *appGameManager() const { return m_appGameManager; }
 
@@ -115,6 +127,13 @@ public:
     Q_INVOKABLE int findConfigIndexById(int id);
     Q_INVOKABLE void changeTip();
     Q_INVOKABLE void setCurrentDeviceInfo(QVariantMap map);
+
+    // Cloud profiles of the device shown.
+    Q_INVOKABLE void getCloudProfileList();
+    Q_INVOKABLE void readDeviceProfile(QString profileName);
+    Q_INVOKABLE void downloadConfig(int index);
+    Q_INVOKABLE void renameConfig(int index, QString name);
+    Q_INVOKABLE void deleteConfig(int index);
 
     // Per-application bindings.
     Q_INVOKABLE void addGameConfiguration(QString appName, QString appPath, QString appIcon,
@@ -172,7 +191,27 @@ signals:
     void repeatAddGame();
     void closeConfigureUI();
 
+    void isReadyToReadChanged();
+    void errorChanged();
+    void progressChanged(int progress);
+    void errorOccur();
+
 private:
+    struct CloudReply {
+        bool sent = false; // a request went out
+        bool ok = false;   // delivered without a transport error
+        QByteArray body;
+    };
+    void onCloudConfigSaved();
+    void onWriteProgress(int percent, int writeType);
+    // The cloud requests, one at a time; a refused one reads as not sent.
+    CloudReply driverPost(const QString &path, const QByteArray &body);
+    CloudReply driverGet(const QString &path);
+    CloudReply cloudTransfer(const QString &base, const char *variable,
+                             const std::function<HttpServerSyncHandler::Result()> &send);
+    QString windowToken() const;
+    static QString cloudTempFolder(const QString &deviceName);
+
     void showPrompt(const QString &state, const QString &text);
     void clearSlots();
     void rebuildList(const QVariantList &list);
@@ -191,6 +230,12 @@ private:
     QPointer<PromptManager> m_promptManager;
     QPointer<BaseDevice> m_device;
     QPointer<ConfigureModel> m_configModel;
+    CloudProfileModel *m_cloudProfileModel = nullptr;
+    bool m_isReadyToRead = false;
+    QString m_error;
+    int m_cloudDeleteRetries = 0;
+    bool m_cloudBusy = false;
+    QString m_uploadName;
     AppModel *m_appModel = nullptr;
     AppGameManager *m_appGameManager = nullptr;
 

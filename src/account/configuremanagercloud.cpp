@@ -1,0 +1,392 @@
+// Cloud profiles: upload, list, download, rename and delete of whole device configurations.
+
+#include "account/accountlog.h"
+#include "account/configuremanager.h"
+#include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
+#include "core/promptmanager.h"
+#include "core/serviceurls.h"
+#include "core/transferaddress.h"
+#include "device/pointercenter.h"
+#include "platform/os/safepath.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QQuickView>
+#include <QSaveFile>
+#include <QSslConfiguration>
+
+namespace
+{
+constexpr int kCloudTimeoutMs = 30000;
+constexpr int kDeleteAttempts = 3;
+const QString kUploadSuffix = QStringLiteral("_upload.json");
+const QString kDownloadSuffix = QStringLiteral("_download.json");
+
+void applyConvention(QNetworkRequest &request)
+{
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
+    request.setRawHeader("User-Agent",
+                         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                         "Gecko) Chrome/91.0.4472.124 Safari/537.36");
+    request.setRawHeader("Accept", "application/xml, text/xml, */*; q=0.01");
+    request.setRawHeader("Accept-Language", "en-US,en;q=0.9");
+    request.setRawHeader("Connection", "keep-alive");
+    request.setRawHeader("lang", "zh");
+    request.setTransferTimeout(kCloudTimeoutMs);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_1OrLater);
+    request.setSslConfiguration(tls);
+}
+
+// The reply object when the body is one and its "code" is the number 0. A reply without "code"
+// is no success: a service that did not say so may not have stored anything.
+bool acceptedReply(const QByteArray &body, QJsonObject *object = nullptr)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return false;
+    const QJsonValue code = document.object().value(QStringLiteral("code"));
+    if (!code.isDouble() || code.toDouble() != 0)
+        return false;
+    if (object)
+        *object = document.object();
+    return true;
+}
+
+// "2025-01-01T20:00:00.000Z" as the local calendar date "2025/1/1"; "" when it does not parse.
+QString localDate(const QString &uploadTime)
+{
+    const QDateTime time = QDateTime::fromString(uploadTime, Qt::ISODateWithMs);
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy/M/d")) : QString();
+}
+} // namespace
+
+void ConfigureManager::setIsReadyToRead(bool value)
+{
+    if (m_isReadyToRead == value)
+        return;
+    m_isReadyToRead = value;
+    emit isReadyToReadChanged();
+}
+
+void ConfigureManager::setError(const QString &value)
+{
+    if (m_error == value)
+        return;
+    m_error = value;
+    emit errorChanged();
+}
+
+QString ConfigureManager::windowToken() const
+{
+    return m_view ? m_view->property("token").toString() : QString();
+}
+
+QString ConfigureManager::cloudTempFolder(const QString &deviceName)
+{
+    return SafePath::childPath(DeviceConfigEngine::tempFolder(),
+                               SafePath::toPlainComponent(deviceName, SafePath::Form::Replaced));
+}
+
+ConfigureManager::CloudReply
+ConfigureManager::cloudTransfer(const QString &base, const char *variable,
+                                const std::function<HttpServerSyncHandler::Result()> &send)
+{
+    CloudReply reply;
+    if (base.isEmpty()) {
+        qCInfo(lcAccount).noquote() << QStringLiteral("ConfigureManager: service unavailable (%1 not set)")
+                                           .arg(QLatin1String(variable));
+        return reply;
+    }
+    // Each wait runs a nested event loop: a second request started from it would act on rows the
+    // first one is about to change.
+    if (m_cloudBusy) {
+        qCDebug(lcAccount) << "ConfigureManager: a cloud request is still waiting; this one is refused";
+        return reply;
+    }
+    m_cloudBusy = true;
+    reply.sent = true;
+    const HttpServerSyncHandler::Result result = send();
+    m_cloudBusy = false;
+    reply.ok = result.ok;
+    reply.body = result.body;
+    return reply;
+}
+
+ConfigureManager::CloudReply ConfigureManager::driverPost(const QString &path, const QByteArray &body)
+{
+    const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
+    return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
+        QNetworkRequest request(QUrl(base + path));
+        applyConvention(request);
+        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+        return HttpServerSyncHandler::syncPost(request, body, kCloudTimeoutMs);
+    });
+}
+
+ConfigureManager::CloudReply ConfigureManager::driverGet(const QString &path)
+{
+    const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
+    return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
+        QNetworkRequest request(QUrl(base + path));
+        applyConvention(request);
+        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+        return HttpServerSyncHandler::syncGet(request, kCloudTimeoutMs);
+    });
+}
+
+// --- List ----------------------------------------------------------------------------------------
+
+void ConfigureManager::getCloudProfileList()
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("configType"), m_deviceName}})
+                                .toJson(QJsonDocument::Compact);
+    const CloudReply reply = driverPost(QStringLiteral("v1/driver/config3/get"), body);
+    QJsonObject object;
+    const bool accepted = reply.ok && acceptedReply(reply.body, &object);
+    const QJsonValue data = object.value(QStringLiteral("data"));
+    bool wellFormed = accepted && data.isArray();
+    for (const QJsonValue &entry : data.toArray())
+        wellFormed = wellFormed && entry.isObject();
+    if (!wellFormed) {
+        if (reply.sent)
+            qCInfo(lcAccount).noquote() << "ConfigureManager::getCloudProfileList() refused:"
+                                        << QString::fromUtf8(reply.body.left(200));
+        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+        emit errorOccur();
+        return;
+    }
+    m_cloudProfileModel->clear();
+    for (const QJsonValue &value : data.toArray()) {
+        const QJsonObject entry = value.toObject();
+        m_cloudProfileModel->addItem(
+            entry.value(QStringLiteral("id")).toInt(), entry.value(QStringLiteral("configType")).toString(),
+            entry.value(QStringLiteral("name")).toString().remove(kUploadSuffix, Qt::CaseSensitive),
+            localDate(entry.value(QStringLiteral("uploadTime")).toString()),
+            entry.value(QStringLiteral("filePath")).toString());
+    }
+}
+
+// --- Upload --------------------------------------------------------------------------------------
+
+void ConfigureManager::readDeviceProfile(QString profileName)
+{
+    ConfigManager *converter = PointerCenter::instance()->configManager();
+    if (!converter)
+        return;
+    setIsReadyToRead(true);
+    emit progressChanged(0);
+    m_uploadName = profileName.isEmpty() ? m_deviceName : profileName;
+
+    const QString folder = cloudTempFolder(m_deviceName);
+    const QString old =
+        folder.isEmpty()
+            ? QString()
+            : SafePath::childPath(folder, SafePath::toPlainComponent(m_uploadName, SafePath::Form::Replaced) +
+                                              kUploadSuffix);
+    if (!old.isEmpty() && QFileInfo(old).isFile())
+        QFile::remove(old);
+
+    // One save, one upload step, however often an upload was started before.
+    disconnect(converter, &ConfigManager::cloudConfigSaved, this, nullptr);
+    connect(converter, &ConfigManager::cloudConfigSaved, this, &ConfigureManager::onCloudConfigSaved);
+    converter->requestReadDeviceData(profileName);
+}
+
+void ConfigureManager::onCloudConfigSaved()
+{
+    const QString path = DeviceConfigEngine::instance()->uploadConfigPath();
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager: cannot read the upload copy" << path
+                                    << file->errorString();
+        delete file;
+        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+        emit errorOccur();
+        return;
+    }
+    const QString base = ServiceUrls::base(ServiceUrls::Service::File);
+    const CloudReply upload = cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::File), [&] {
+        QSharedPointer<QHttpMultiPart> multiPart(new QHttpMultiPart(QHttpMultiPart::FormDataType));
+        QHttpPart part;
+        // The file service reads the token from the part, not from the request.
+        part.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"profile.json\""));
+        part.setBodyDevice(file);
+        file->setParent(multiPart.data());
+        multiPart->append(part);
+        return HttpServerSyncHandler::syncPostMultiPart(
+            QNetworkRequest(QUrl(base + QStringLiteral("v1/file/upload"))), multiPart, kCloudTimeoutMs);
+    });
+    if (!upload.sent)
+        delete file;
+    QJsonObject uploaded;
+    if (!upload.ok || !acceptedReply(upload.body, &uploaded) ||
+        !uploaded.value(QStringLiteral("data")).toObject().value(QStringLiteral("filePath")).isString()) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager: profile upload failed:"
+                                    << QString::fromUtf8(upload.body.left(200));
+        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+        emit errorOccur();
+        return;
+    }
+    const QJsonObject registration{
+        {QStringLiteral("filePath"),
+         uploaded.value(QStringLiteral("data")).toObject().value(QStringLiteral("filePath")).toString()},
+        {QStringLiteral("configContent"), QString()},
+        {QStringLiteral("configType"), m_deviceName},
+        {QStringLiteral("name"), m_uploadName + kUploadSuffix}};
+    const CloudReply registered = driverPost(QStringLiteral("v1/driver/config3/save"),
+                                             QJsonDocument(registration).toJson(QJsonDocument::Indented));
+    if (registered.ok && acceptedReply(registered.body)) {
+        showPrompt(QStringLiteral("normal"), tr("Succeed to upload the cloud profile path"));
+        return;
+    }
+    qCInfo(lcAccount).noquote() << "ConfigureManager: registering the uploaded profile failed:"
+                                << QString::fromUtf8(registered.body.left(200));
+    showPrompt(QStringLiteral("error"), tr("Failed to upload the cloud profile path"));
+    emit errorOccur();
+}
+
+// --- Download ------------------------------------------------------------------------------------
+
+void ConfigureManager::downloadConfig(int index)
+{
+    setIsReadyToRead(false);
+    emit progressChanged(0);
+    const QModelIndex row = m_cloudProfileModel->index(index, 0);
+    const auto fail = [this](const QString &why) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig()" << why;
+        showPrompt(QStringLiteral("error"), tr("Failed to download the profile"));
+        emit errorOccur();
+    };
+    if (!row.isValid()) {
+        fail(QStringLiteral("no such row"));
+        return;
+    }
+    const QString name = m_cloudProfileModel->data(row, CloudProfileModel::ProfileRole).toString();
+    const QString folder = cloudTempFolder(m_deviceName);
+    const QString target =
+        folder.isEmpty()
+            ? QString()
+            : SafePath::childPath(folder, SafePath::toPlainComponent(name, SafePath::Form::Replaced) +
+                                              kDownloadSuffix);
+    if (target.isEmpty()) {
+        fail(QStringLiteral("no safe local name for ") + name);
+        return;
+    }
+    if (QFileInfo(target).isFile())
+        QFile::remove(target);
+
+    // Only a web address: a "file:" or "qrc:" path would hand local files to the device.
+    const QUrl address(m_cloudProfileModel->data(row, CloudProfileModel::PathRole).toString());
+    if (!TransferAddress::isAcceptable(address)) {
+        fail(QStringLiteral("refused address ") + address.toString());
+        return;
+    }
+    const CloudReply reply = cloudTransfer(address.toString(), "", [&] {
+        return HttpServerSyncHandler::syncGet(QNetworkRequest(address), kCloudTimeoutMs);
+    });
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parseError);
+    if (!reply.ok || parseError.error != QJsonParseError::NoError || document.isNull()) {
+        fail(QStringLiteral("not delivered or not JSON"));
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig() cannot create" << folder;
+        emit errorOccur();
+        return;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toJson(QJsonDocument::Indented)) < 0 ||
+        !file.commit()) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig() cannot write" << target
+                                    << file.errorString();
+        emit errorOccur();
+        return;
+    }
+    if (ConfigManager *converter = PointerCenter::instance()->configManager()) {
+        const QVariantMap map = converter->loadConfig(target);
+        emit converter->writeDeviceData(map, 0);
+    }
+}
+
+void ConfigureManager::onWriteProgress(int percent, int writeType)
+{
+    // Type 1 is the stored profile's sync when a device opens: not the cloud pop-up's business.
+    if (writeType == 1)
+        return;
+    emit progressChanged(percent);
+    if (percent == 100)
+        showPrompt(QStringLiteral("normal"), tr("Succeed to write the profile of device"));
+}
+
+// --- Rename and delete ---------------------------------------------------------------------------
+
+void ConfigureManager::renameConfig(int index, QString name)
+{
+    const QModelIndex row = m_cloudProfileModel->index(index, 0);
+    if (!row.isValid() || m_cloudProfileModel->data(row, CloudProfileModel::ProfileRole).toString() == name)
+        return;
+    const int id = m_cloudProfileModel->data(row, CloudProfileModel::IdRole).toInt();
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), name}})
+            .toJson(QJsonDocument::Compact);
+    // The leading "/" is the service's own path form: the address holds "//v1".
+    const CloudReply reply = driverPost(QStringLiteral("/v1/driver/config3/update"), body);
+    if (!reply.ok || !acceptedReply(reply.body)) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager::renameConfig() failed:"
+                                    << QString::fromUtf8(reply.body.left(200));
+        showPrompt(QStringLiteral("error"), tr("Failed to rename the profile"));
+        return;
+    }
+    // The list may have been read again while the request waited.
+    const int current = m_cloudProfileModel->rowOfId(id);
+    if (current >= 0)
+        m_cloudProfileModel->setData(m_cloudProfileModel->index(current, 0), name,
+                                     CloudProfileModel::ProfileRole);
+    showPrompt(QStringLiteral("normal"), tr("Succeed to rename the profile"));
+}
+
+void ConfigureManager::deleteConfig(int index)
+{
+    const QModelIndex row = m_cloudProfileModel->index(index, 0);
+    if (!row.isValid())
+        return;
+    const int id = m_cloudProfileModel->data(row, CloudProfileModel::IdRole).toInt();
+    m_cloudDeleteRetries = 0;
+    for (;;) {
+        const CloudReply reply = driverGet(QStringLiteral("v1/driver/config3/delete/") + QString::number(id));
+        if (reply.ok) {
+            m_cloudDeleteRetries = 0;
+            // A refusal is an answer: asking again would only be refused again.
+            if (!acceptedReply(reply.body)) {
+                qCInfo(lcAccount).noquote()
+                    << "ConfigureManager::deleteConfig() refused:" << QString::fromUtf8(reply.body.left(200));
+                showPrompt(QStringLiteral("error"), tr("Failed to delete the profile"));
+                return;
+            }
+            const int current = m_cloudProfileModel->rowOfId(id);
+            if (current >= 0)
+                m_cloudProfileModel->removeAtIndex(current);
+            showPrompt(QStringLiteral("normal"), tr("Succeed to delete the profile"));
+            return;
+        }
+        if (!reply.sent || m_cloudDeleteRetries == kDeleteAttempts - 1) {
+            m_cloudDeleteRetries = 0;
+            qCInfo(lcAccount) << "ConfigureManager::deleteConfig() failed for id" << id;
+            showPrompt(QStringLiteral("error"), tr("Failed to delete the profile"));
+            return;
+        }
+        ++m_cloudDeleteRetries;
+    }
+}
