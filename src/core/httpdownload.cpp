@@ -77,6 +77,7 @@ void HttpDownload::startDownload(const QString &address, const QString &folderNa
     }
     delete m_file;
     m_file = file;
+    m_filePath = target;
     startRequest(url);
 }
 
@@ -106,6 +107,7 @@ void HttpDownload::startRequest(const QUrl &url)
 {
     m_url = url;
     m_cancelled = false;
+    m_complete = false;
     m_reply = m_manager.get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::httpFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::httpReadyRead);
@@ -135,8 +137,14 @@ void HttpDownload::httpFinished()
         reply->deleteLater();
     if (!m_file)
         return;
-    if (reply)
-        m_file->write(reply->readAll());
+    bool written = true;
+    if (reply && m_file->write(reply->readAll()) < 0)
+        written = false;
+    written = written && m_file->flush();
+    // A connection that closes early may end without an error: the announced length tells.
+    const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    m_complete = reply && !failed && !m_cancelled && written &&
+                 (!announced.isValid() || announced.toLongLong() == m_file->size());
     const QString path = m_file->fileName();
     m_file->close();
     delete m_file;

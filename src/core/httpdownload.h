@@ -16,6 +16,10 @@ public:
     ~HttpDownload() override;
 
     void startDownload(const QString &address, const QString &folderName);
+    // The last transfer ended without an error, was not cancelled and holds every announced byte.
+    bool isComplete() const { return m_complete; }
+    // Where the last transfer was saved.
+    QString filePath() const { return m_filePath; }
 
 public slots:
     void cancelDownload();
@@ -40,4 +44,6 @@ private:
     QNetworkReply *m_reply = nullptr;
     QString m_fileName;
     bool m_cancelled = false;
+    bool m_complete = false;
+    QString m_filePath;
 };

@@ -8,6 +8,7 @@
 #include "platform/os/pointersettingslinux.h"
 #include "platform/os/systempowerlinux.h"
 #include "platform/os/systemthemesourcelinux.h"
+#include "platform/os/urlschemehandlerslinux.h"
 
 PlatformServices PlatformServices::system(const QString &autoStartName)
 {
@@ -20,5 +21,6 @@ PlatformServices PlatformServices::system(const QString &autoStartName)
     services.audioDriver = std::make_shared<AudioDriverPlatformNull>();
     services.multicastOptions = MulticastSocketOptions::system();
     services.foregroundWindow = std::make_shared<ForegroundWindowSourceX11>();
+    services.urlSchemeHandlers = std::make_shared<UrlSchemeHandlersLinux>();
     return services;
 }

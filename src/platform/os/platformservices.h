@@ -13,6 +13,7 @@ class FullScreenProbe;
 class MulticastSocketOptions;
 class PointerSettings;
 class SystemPower;
+class UrlSchemeHandlers;
 
 // What the application asks of the operating system. main.cpp builds it once and hands it down
 // through constructors; tests build one with fakes in the places they watch.
@@ -27,6 +28,7 @@ struct PlatformServices {
     QSharedPointer<MulticastSocketOptions> multicastOptions;
     // Asked only by the foreground watcher's thread.
     std::shared_ptr<ForegroundWindowSource> foregroundWindow;
+    std::shared_ptr<UrlSchemeHandlers> urlSchemeHandlers;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);

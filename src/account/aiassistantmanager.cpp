@@ -1,0 +1,159 @@
+#include "account/aiassistantmanager.h"
+
+#include "account/accountlog.h"
+#include "core/httpserversynchandler.h"
+#include "core/promptmanager.h"
+#include "core/serviceurls.h"
+#include "device/pointercenter.h"
+#include "platform/os/urlschemehandlers.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+
+namespace
+{
+constexpr int kQueryTimeoutMs = 30000;
+constexpr int kPromptMs = 3000;
+const char kScheme[] = "tolvo-ai-assistant";
+const char kOpenAddress[] = "tolvo-ai-assistant://open";
+const char kFolder[] = "aiSortware";
+} // namespace
+
+AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, QObject *parent)
+    : QObject(parent), m_handlers(std::move(handlers))
+{
+    connect(&m_download, &HttpDownload::sig_SaveProcess, this, &AiAssistantManager::slot_Progress);
+    connect(&m_download, &HttpDownload::sig_SortFinished, this, &AiAssistantManager::slot_SortFinished);
+    connect(&m_download, &HttpDownload::sig_DownloadError, this, &AiAssistantManager::downloadError);
+    QTimer::singleShot(100, this, &AiAssistantManager::checkInstalled);
+}
+
+void AiAssistantManager::setInstalled(bool value)
+{
+    if (m_installed == value)
+        return;
+    m_installed = value;
+    emit installedChanged();
+}
+
+void AiAssistantManager::setProgressValue(int value)
+{
+    m_progressValue = value;
+    emit progressValueChanged();
+}
+
+void AiAssistantManager::setProgressMaxValue(int value)
+{
+    m_progressMaxValue = value;
+    emit progressMaxValueChanged();
+}
+
+void AiAssistantManager::checkInstalled()
+{
+    const QString program = m_handlers ? m_handlers->handlerProgram(QLatin1String(kScheme)) : QString();
+    setInstalled(!program.isEmpty() && QFileInfo(program).isFile());
+}
+
+void AiAssistantManager::openAiAssistant()
+{
+    if (QDesktopServices::openUrl(QUrl(QLatin1String(kOpenAddress))))
+        return;
+    qCInfo(lcAccount) << "AiAssistantManager: the assistant's URL scheme could not be opened";
+    if (PromptManager *prompts = PointerCenter::instance()->promptManager())
+        prompts->showPrompt(QStringLiteral("error"), tr("Failed to open AI assistant"), kPromptMs);
+}
+
+QString AiAssistantManager::architectureWord(const QString &architecture)
+{
+    if (architecture == QLatin1String("x86_64") || architecture == QLatin1String("amd64"))
+        return QStringLiteral("x64");
+    if (architecture == QLatin1String("i386") || architecture == QLatin1String("i686"))
+        return QStringLiteral("x86");
+    if (architecture == QLatin1String("aarch64") || architecture.startsWith(QLatin1String("arm")))
+        return QStringLiteral("arm64");
+    return {};
+}
+
+QString AiAssistantManager::getAiAssistantUrl(const QString &architecture)
+{
+    const QString word = architectureWord(architecture);
+    if (word.isEmpty())
+        return {};
+    const QString base = ServiceUrls::base(ServiceUrls::Service::Ai);
+    if (base.isEmpty()) {
+        qCInfo(lcAccount) << "AiAssistantManager: service unavailable (ORVANE_URL_AI not set)";
+        return {};
+    }
+    const QString url = base + QStringLiteral("v1/update/latestKadrion/win/") + word + QStringLiteral("?t=") +
+                        QString::number(QDateTime::currentMSecsSinceEpoch());
+    qCDebug(lcAccount).noquote() << "Final verify URL:" << url;
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("lang", "zh");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
+    const HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(request, kQueryTimeoutMs);
+    if (!result.ok) {
+        qCDebug(lcAccount).noquote() << "Failed to get AiAssistantUrl. Error:"
+                                     << QString::fromUtf8(result.body);
+        return {};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCDebug(lcAccount).noquote() << "JSON parse error:" << error.errorString();
+        return {};
+    }
+    const QJsonObject object = document.object();
+    const int code = object.value(QStringLiteral("code")).toInt();
+    if (code != 200) {
+        qCDebug(lcAccount).noquote() << "Failed to get AiAssistantUrl. code: " << code
+                                     << " msg: " << object.value(QStringLiteral("msg")).toString();
+        return {};
+    }
+    qCDebug(lcAccount) << "Successed to get AiAssitantUrl.";
+    return object.value(QStringLiteral("data")).toString();
+}
+
+void AiAssistantManager::downloadAiAssistant()
+{
+    const QString address = getAiAssistantUrl(QSysInfo::currentCpuArchitecture());
+    if (address.isEmpty())
+        return;
+    m_fileName = QUrl::fromUserInput(address).fileName();
+    m_download.startDownload(address, QLatin1String(kFolder));
+}
+
+void AiAssistantManager::cancelDownloadAiAssistant()
+{
+    m_download.cancelDownload();
+}
+
+void AiAssistantManager::slot_Progress(qlonglong bytesRead, qlonglong totalBytes)
+{
+    setProgressValue(int(bytesRead));
+    setProgressMaxValue(int(totalBytes));
+    qCDebug(lcAccount).noquote() << "m_progressValue: " << m_progressValue
+                                 << " m_progressMaxValue: " << m_progressMaxValue;
+}
+
+void AiAssistantManager::slot_SortFinished()
+{
+    // The download also reports the end of failed and cancelled transfers.
+    if (!m_download.isComplete()) {
+        QFile::remove(m_download.filePath());
+        return;
+    }
+    emit downloadSuccessed();
+    checkInstalled();
+    // Downloaded programs are never started on this platform.
+    qCInfo(lcAccount).noquote()
+        << QStringLiteral("AI assistant installer saved to %1; installers are not run on this platform")
+               .arg(m_download.filePath());
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "core/httpdownload.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class UrlSchemeHandlers;
+
+// The title bar's AI-assistant control: whether the assistant is installed, opening it through
+// its URL scheme, and fetching its latest installer. Installers are saved, never run here.
+class AiAssistantManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool installed READ installed WRITE setInstalled NOTIFY installedChanged)
+    Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(
+        int progressMaxValue READ progressMaxValue WRITE setProgressMaxValue NOTIFY progressMaxValueChanged)
+public:
+    // handlers: who knows the scheme's program; null counts as "none registered".
+    explicit AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, QObject *parent = nullptr);
+
+    bool installed() const { return m_installed; }
+    void setInstalled(bool value);
+    int progressValue() const { return m_progressValue; }
+    void setProgressValue(int value);
+    int progressMaxValue() const { return m_progressMaxValue; }
+    void setProgressMaxValue(int value);
+
+    Q_INVOKABLE void openAiAssistant();
+    Q_INVOKABLE void downloadAiAssistant();
+    Q_INVOKABLE void cancelDownloadAiAssistant();
+
+    // The query's word for a processor architecture text; empty when it has none.
+    static QString architectureWord(const QString &architecture);
+    void checkInstalled();
+    // The latest installer's address; empty on any failure.
+    QString getAiAssistantUrl(const QString &architecture);
+
+public slots:
+    void slot_Progress(qlonglong bytesRead, qlonglong totalBytes);
+    void slot_SortFinished();
+
+signals:
+    void installedChanged();
+    void progressValueChanged();
+    void progressMaxValueChanged();
+    void downloadError();
+    void downloadSuccessed();
+
+private:
+    bool m_installed = false;
+    HttpDownload m_download;
+    int m_progressValue = 0;
+    int m_progressMaxValue = 0;
+    QString m_fileName;
+    std::shared_ptr<UrlSchemeHandlers> m_handlers;
+};
