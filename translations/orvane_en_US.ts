@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <source>Failed to open AI assistant</source>
+        <translation>Failed to open the AI assistant</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -378,6 +385,42 @@
     <message>
         <source>无法获取应用程序图标</source>
         <translation>Unable to get the application icon</translation>
+    </message>
+    <message>
+        <source>Failed to upload the profile</source>
+        <translation>Failed to upload the profile</translation>
+    </message>
+    <message>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation>Profile uploaded to the cloud</translation>
+    </message>
+    <message>
+        <source>Failed to upload the cloud profile path</source>
+        <translation>Failed to save the profile to the cloud</translation>
+    </message>
+    <message>
+        <source>Failed to download the profile</source>
+        <translation>Failed to download the profile</translation>
+    </message>
+    <message>
+        <source>Succeed to write the profile of device</source>
+        <translation>Profile written to the device</translation>
+    </message>
+    <message>
+        <source>Failed to rename the profile</source>
+        <translation>Failed to rename the profile</translation>
+    </message>
+    <message>
+        <source>Succeed to rename the profile</source>
+        <translation>Profile renamed</translation>
+    </message>
+    <message>
+        <source>Failed to delete the profile</source>
+        <translation>Failed to delete the profile</translation>
+    </message>
+    <message>
+        <source>Succeed to delete the profile</source>
+        <translation>Profile deleted</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <source>Failed to open AI assistant</source>
+        <translation>AIアシスタントを開けませんでした</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -378,6 +385,42 @@
     <message>
         <source>无法获取应用程序图标</source>
         <translation>アプリケーションのアイコンを取得できません</translation>
+    </message>
+    <message>
+        <source>Failed to upload the profile</source>
+        <translation>プロファイルのアップロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation>プロファイルをクラウドにアップロードしました</translation>
+    </message>
+    <message>
+        <source>Failed to upload the cloud profile path</source>
+        <translation>プロファイルをクラウドに保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to download the profile</source>
+        <translation>プロファイルのダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Succeed to write the profile of device</source>
+        <translation>プロファイルをデバイスに書き込みました</translation>
+    </message>
+    <message>
+        <source>Failed to rename the profile</source>
+        <translation>プロファイル名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Succeed to rename the profile</source>
+        <translation>プロファイル名を変更しました</translation>
+    </message>
+    <message>
+        <source>Failed to delete the profile</source>
+        <translation>プロファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Succeed to delete the profile</source>
+        <translation>プロファイルを削除しました</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <source>Failed to open AI assistant</source>
+        <translation>AI 어시스턴트를 열 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -378,6 +385,42 @@
     <message>
         <source>无法获取应用程序图标</source>
         <translation>애플리케이션 아이콘을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to upload the profile</source>
+        <translation>프로필 업로드에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation>프로필을 클라우드에 업로드했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to upload the cloud profile path</source>
+        <translation>프로필을 클라우드에 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to download the profile</source>
+        <translation>프로필 다운로드에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Succeed to write the profile of device</source>
+        <translation>프로필을 장치에 적용했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to rename the profile</source>
+        <translation>프로필 이름을 변경하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Succeed to rename the profile</source>
+        <translation>프로필 이름을 변경했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete the profile</source>
+        <translation>프로필을 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Succeed to delete the profile</source>
+        <translation>프로필을 삭제했습니다</translation>
     </message>
 </context>
 <context>

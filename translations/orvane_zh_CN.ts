@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <source>Failed to open AI assistant</source>
+        <translation>无法打开AI助手</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -378,6 +385,42 @@
     <message>
         <source>无法获取应用程序图标</source>
         <translation>无法获取应用程序图标</translation>
+    </message>
+    <message>
+        <source>Failed to upload the profile</source>
+        <translation>配置文件上传失败</translation>
+    </message>
+    <message>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation>配置文件已上传到云端</translation>
+    </message>
+    <message>
+        <source>Failed to upload the cloud profile path</source>
+        <translation>配置文件保存到云端失败</translation>
+    </message>
+    <message>
+        <source>Failed to download the profile</source>
+        <translation>配置文件下载失败</translation>
+    </message>
+    <message>
+        <source>Succeed to write the profile of device</source>
+        <translation>配置文件已写入设备</translation>
+    </message>
+    <message>
+        <source>Failed to rename the profile</source>
+        <translation>配置文件重命名失败</translation>
+    </message>
+    <message>
+        <source>Succeed to rename the profile</source>
+        <translation>配置文件已重命名</translation>
+    </message>
+    <message>
+        <source>Failed to delete the profile</source>
+        <translation>配置文件删除失败</translation>
+    </message>
+    <message>
+        <source>Succeed to delete the profile</source>
+        <translation>配置文件已删除</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>AiAssistantManager</name>
+    <message>
+        <source>Failed to open AI assistant</source>
+        <translation>無法開啟AI助理</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -378,6 +385,42 @@
     <message>
         <source>无法获取应用程序图标</source>
         <translation>無法取得應用程式圖示</translation>
+    </message>
+    <message>
+        <source>Failed to upload the profile</source>
+        <translation>設定檔上傳失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to upload the cloud profile path</source>
+        <translation>設定檔已上傳至雲端</translation>
+    </message>
+    <message>
+        <source>Failed to upload the cloud profile path</source>
+        <translation>設定檔儲存至雲端失敗</translation>
+    </message>
+    <message>
+        <source>Failed to download the profile</source>
+        <translation>設定檔下載失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to write the profile of device</source>
+        <translation>設定檔已寫入裝置</translation>
+    </message>
+    <message>
+        <source>Failed to rename the profile</source>
+        <translation>設定檔重新命名失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to rename the profile</source>
+        <translation>設定檔已重新命名</translation>
+    </message>
+    <message>
+        <source>Failed to delete the profile</source>
+        <translation>設定檔刪除失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to delete the profile</source>
+        <translation>設定檔已刪除</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "viewhandler.h"
 
+#include "account/aiassistantmanager.h"
 #include "account/configuremanager.h"
 #include "account/loginmanager.h"
 #include "app/configsetmanager.h"
@@ -114,6 +115,7 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
         new DeviceListManager(this, m_promptManager, m_languageManager, services, profilePanels);
     connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
             &DeviceListManager::scaleFactorChanged);
+    m_deviceListManager->setAiAssistantManager(new AiAssistantManager(services.urlSchemeHandlers));
 
     m_configSetManager = new ConfigSetManager(this, m_languageManager, services.autoStart);
 

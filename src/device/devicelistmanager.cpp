@@ -162,6 +162,15 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     QTimer::singleShot(kAutomaticLoginDelayMs, this, &DeviceListManager::automaticLogin);
 }
 
+void DeviceListManager::setAiAssistantManager(QObject *manager)
+{
+    if (!manager)
+        return;
+    manager->setParent(this);
+    if (m_view)
+        m_view->rootContext()->setContextProperty(QStringLiteral("ai_assistant_manager"), manager);
+}
+
 DeviceListManager::~DeviceListManager()
 {
     delete m_model.data();

@@ -56,6 +56,9 @@ public:
                       QObject *parent = nullptr);
     ~DeviceListManager() override;
 
+    // Takes the AI-assistant launcher the app layer made and publishes it as ai_assistant_manager.
+    void setAiAssistantManager(QObject *manager);
+
     DeviceModel *deviceModel() const;
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
