@@ -9,9 +9,9 @@
 #include "core/edition.h"
 #include "core/filelog.h"
 #include "device/pointercenter.h"
+#include "headset/headsetsession.h"
 #include "keyboard/keyboardsession.h"
 #include "mouse/mousesession.h"
-#include "headset/headsetsession.h"
 #include "platform/os/platformservices.h"
 
 #include <QIcon>
