@@ -13,7 +13,9 @@ Item {
     // Every module a device may have, by id. A family lists its pages here as it lands; until then
     // its modules show ModulePlaceholderPage. Module 22 has a second page for the performance test.
     readonly property var knownModules: [0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 50]
-    readonly property var modulePages: ({})
+    readonly property var modulePages: ({
+        2: "qrc:/KeyBoard/KBRemapPage.qml"
+    })
     readonly property var moduleTestPages: ({})
     readonly property string placeholderPage: "qrc:/DeviceManager/ModulePlaceholderPage.qml"
 

@@ -110,8 +110,12 @@ struct ModuleName {
     const char *name;
     int id;
 };
-const ModuleName kModules[] = {{"Common", 0}, {"Profile", 7}, {"DKS", 1},  {"MT", 2},
-                               {"TGL", 3},    {"RS", 4},      {"SOCD", 5}, {"Macro", 6}};
+// The page shows these names as tab labels, translated in this class's context.
+const ModuleName kModules[] = {
+    {QT_TRANSLATE_NOOP("KBRemapManager", "Common"), 0}, {QT_TRANSLATE_NOOP("KBRemapManager", "Profile"), 7},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "DKS"), 1},    {QT_TRANSLATE_NOOP("KBRemapManager", "MT"), 2},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "TGL"), 3},    {QT_TRANSLATE_NOOP("KBRemapManager", "RS"), 4},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "SOCD"), 5},   {QT_TRANSLATE_NOOP("KBRemapManager", "Macro"), 6}};
 } // namespace
 
 KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, BaseDevice *device,
