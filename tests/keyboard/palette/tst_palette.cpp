@@ -1,8 +1,11 @@
 #include "remapsession.h"
 #include "testhome.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace orvane::test;
 
@@ -120,6 +123,29 @@ private slots:
         // Unknown names keep the module.
         m_s->remap->setModuleName("Knob");
         QCOMPARE(m_s->remap->moduleId(), 0);
+    }
+
+    // A palette click on a selected key writes, records and redraws at once, on the window's
+    // thread: it must stay far below a frame.
+    void aPaletteWriteIsQuick()
+    {
+        m_s->remap->setCharactersPanelIndex(0);
+        QQuickItem *esc = m_s->key("Esc");
+        QVariantList characters{QVariant::fromValue(m_s->character("F1")),
+                                QVariant::fromValue(m_s->character("Esc"))};
+        QVector<qint64> times;
+        for (int i = 0; i < 41; ++i) {
+            m_s->remap->setCurrentKeyItem(esc);
+            QElapsedTimer timer;
+            timer.start();
+            m_s->remap->onCharacterControlClicked(characters.at(i % 2));
+            times.append(timer.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        const double medianMs = times.at(times.size() / 2) / 1e6;
+        qInfo("median palette write: %.3f ms", medianMs);
+        QCOMPARE(journalCount("setKeyInfo"), 41);
+        QVERIFY2(medianMs < 20, qPrintable(QString::number(medianMs)));
     }
 
     // Nothing the manager made stays reachable from QML once it is gone.

@@ -141,6 +141,7 @@ Item {
             remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, "tabBar")
             compare(bar.count, 1)
+            bar.forceLayout()
             var tab = findChild(bar, "tab_Common")
             verify(tab)
             mouseClick(tab)
