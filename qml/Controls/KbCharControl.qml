@@ -68,11 +68,14 @@ Button {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // Two-legend and long names shrink to fit the small plates.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * control.ui
+            lineHeight: 0.9
             font.pixelSize: 11 * control.ui
             font.family: control.fonts ? (control.multimedia && control.chinese ? control.fonts.oppoSansM.name
                                                                               : control.fonts.barlowMedium.name) : ""
             color: Theme.color2
-            elide: Text.ElideRight
         }
         Image {
             anchors.centerIn: parent

@@ -901,8 +901,14 @@ bool KBRemapManager::restoreKeyInfo()
 
 void KBRemapManager::setCharacterControlsParentItem(QQuickItem *item)
 {
-    if (item)
-        m_characterPanelItem = item;
+    if (!item)
+        return;
+    m_characterPanelItem = item;
+    // Controls built before the panel existed go there now.
+    for (QQuickItem *control : qAsConst(m_characterControls)) {
+        if (control)
+            control->setParentItem(item);
+    }
 }
 
 KeyboardLayoutInfo KBRemapManager::paletteLayout() const

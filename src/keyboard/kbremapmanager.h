@@ -124,11 +124,11 @@ public:
     QStringList submoduleNameList() const { return m_submoduleNameList; }
     void setSubmoduleNameList(const QStringList &value);
     int charactersPanelIndex() const { return m_charactersPanelIndex; }
-    void setCharactersPanelIndex(int value);
+    Q_INVOKABLE void setCharactersPanelIndex(int value);
     int layerID() const { return m_layerID; }
-    void setLayerID(int value);
+    Q_INVOKABLE void setLayerID(int value);
     QString moduleName() const { return m_moduleName; }
-    void setModuleName(const QString &value);
+    Q_INVOKABLE void setModuleName(const QString &value);
     int type() const { return m_type; }
     void setType(int value);
     QStringList titles() const { return m_titles; }

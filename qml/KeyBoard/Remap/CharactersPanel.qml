@@ -50,10 +50,15 @@ Rectangle {
             }
         }
 
-        Component.onCompleted: {
-            if (panel.remap)
-                panel.remap.setCharacterControlsParentItem(content)
-        }
+        Component.onCompleted: panel.handOverContent()
+    }
+
+    // The page may exist before the keyboard's manager does.
+    onRemapChanged: handOverContent()
+
+    function handOverContent() {
+        if (panel.remap)
+            panel.remap.setCharacterControlsParentItem(content)
     }
 
     Row {

@@ -80,6 +80,18 @@ private slots:
     void init() { m_s = std::make_unique<RemapSession>(); }
     void cleanup() { m_s.reset(); }
 
+    // What the remap page and its panels call on the manager must be callable from QML.
+    void pageCallsAreInvokable()
+    {
+        const QMetaObject *meta = &KBRemapManager::staticMetaObject;
+        for (const char *method :
+             {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int,QQuickItem*)",
+              "setCharactersPanelIndex(int)", "setCharacterControlsParentItem(QQuickItem*)",
+              "setLayerID(int)", "setModuleName(QString)", "resetSubmodules()", "restoreKeyInfo()",
+              "setKeyInfo()", "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
+            QVERIFY2(meta->indexOfMethod(method) >= 0, method);
+    }
+
     // --- Loading, layers and tabs ----------------------------------------------------------------
 
     void loading_data()
