@@ -153,6 +153,26 @@ Item {
             verify(findChild(page, "commonSettingPanel").visible)
         }
 
+        // Tooltips follow the language: only the Extended palette is built again.
+        function test_languageChange_data() {
+            return [
+                { tag: "Extended shown", index: 1, calls: ['setCharactersPanelIndex[0]', 'setCharactersPanelIndex[1]'] },
+                { tag: "Basic shown", index: 0, calls: [] },
+            ]
+        }
+
+        function test_languageChange(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.charactersPanelIndex = data.index
+            scene.kb_remap_manager = remap
+            makePage()
+            remap.calls = []
+            lang_HL.optLanguageName = "日本語"
+            lang_HL.reset()
+            compare(remap.calls.filter(function(call) { return call.indexOf("setCharactersPanelIndex") === 0 }),
+                    data.calls.concat(data.calls))
+        }
+
         function test_characterInHand() {
             var remap = createTemporaryObject(remapComponent, scene)
             scene.kb_remap_manager = remap
