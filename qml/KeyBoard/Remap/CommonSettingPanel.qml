@@ -17,7 +17,8 @@ Rectangle {
         width: 112 * panel.ui
         height: 77 * panel.ui
         sourceSize: Qt.size(width, height)
-        source: "qrc:/Image/Function/Remap/common_background" + (Theme.dark ? "_dark.svg" : "_day.svg")
+        source: Theme.dark ? "qrc:/Image/Function/Remap/common_background_dark.svg"
+                           : "qrc:/Image/Function/Remap/common_background_day.svg"
     }
 
     Text {
