@@ -944,6 +944,10 @@ joy without worries</translation>
         <source>Original Key:</source>
         <translation>Original Key:</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2681,6 +2685,130 @@ perfect balance</translation>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane is already running but did not answer; try again in a moment.</translation>
+    </message>
+</context>
+<context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>The Fn key cannot be modified</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>The function keys in the factory configuration cannot be modified</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>Please disable the RS function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> key before remapping it.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>Please disable the SOCD function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> key before remapping it.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>Failed to set key</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>No more than 4 keys can be set as Fn keys.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win Default</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac Default</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
     </message>
 </context>
 </TS>

@@ -944,6 +944,10 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>元のキー：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2681,6 +2685,130 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane は実行中ですが応答がありません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>上の仮想キーをクリックして右側の文字を選ぶか、右側の文字を上の仮想キーへドラッグすると、標準のキー割り当てができます</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fnキーは変更できません</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出荷時設定の機能キーは変更できません</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> キーのRS機能を無効にしてください。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> キーのSOCD機能を無効にしてください。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>キーボードのキーを選択してから、割り当てるマクロ機能を選んでください</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>キーの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>キー情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fnキーに設定できるキーは4つまでです。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win デフォルト</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac デフォルト</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
     </message>
 </context>
 </TS>

@@ -944,6 +944,10 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>원래 키:</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2681,6 +2685,130 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane이 이미 실행 중이지만 응답하지 않습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>위의 가상 키를 클릭한 후 오른쪽에서 문자를 선택하거나, 오른쪽의 문자를 위의 가상 키로 드래그하여 기본 키 매핑을 완료할 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>공장 설정의 기능 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 키의 RS 기능을 해제해 주세요.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 키의 SOCD 기능을 해제해 주세요.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>키보드에서 키를 선택한 후 매핑할 매크로 기능을 선택해 주세요</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>키 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>키 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fn 키로 설정할 수 있는 키는 최대 4개입니다.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 기본</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 기본</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
     </message>
 </context>
 </TS>

@@ -944,6 +944,10 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>原按键：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2680,6 +2684,130 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane 已在运行但没有响应，请稍后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>点击上方虚拟按键后在右侧选择字符，或将右侧字符拖到上方虚拟按键上，即可完成标准按键映射</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 键不可修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出厂配置中的功能键不可修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 键的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 键的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>请先在键盘上选择一个按键，再选择要映射的宏功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按键设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右键单击取消选择</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 默认</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 默认</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
     </message>
 </context>
 </TS>

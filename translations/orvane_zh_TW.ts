@@ -944,6 +944,10 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>原按鍵：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2680,6 +2684,130 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane 已在執行但沒有回應，請稍後再試。</translation>
+    </message>
+</context>
+<context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>點擊上方虛擬按鍵後在右側選擇字元，或將右側字元拖曳到上方虛擬按鍵，即可完成標準按鍵對應</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 鍵無法修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出廠設定中的功能鍵無法修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 鍵的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 鍵的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>請先在鍵盤上選擇一個按鍵，再選擇要對應的巨集功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>按右鍵取消選取</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 預設</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 預設</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
     </message>
 </context>
 </TS>

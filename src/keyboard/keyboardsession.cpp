@@ -2,6 +2,7 @@
 
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
+#include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "tasks/readdatahandler.h"
@@ -25,6 +26,15 @@ void pairTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, 
     managers.pair(tasks, &T::emitSetGlobalRTConfigID, travel, &M::onSetGlobalRTConfigID);
     managers.pair(tasks, &T::emitSetGlobalRTConfigIDFailed, travel, &M::onSetGlobalRTConfigIDFailed);
 }
+
+void pairRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = KBRemapManager;
+    using T = ReadDataHandler;
+    managers.pair(remap, &M::emitGetKeyInfoList, tasks, &T::setReadKeyInfoList);
+    managers.pair(tasks, &T::emitKeyInfoListChanged, remap, &M::onKeyInfoList);
+    managers.pair(remap, &M::emitGetMacroInfoList, tasks, &T::setReadMacroInfoList);
+}
 } // namespace
 
 void registerKeyboardSession()
@@ -36,6 +46,15 @@ void registerKeyboardSession()
         if (services.session)
             managers.pair(services.session, &DeviceManager::scaleFactorChanged, service,
                           &KBServiceManager::onScaleFactorChanged);
+
+        auto *remap = new KBRemapManager(services.view, service, services.device, services.prompt,
+                                         services.tasks, services.deviceName);
+        managers.publish(QStringLiteral("kb_remap_manager"), remap);
+        if (services.session)
+            managers.pair(services.session, &DeviceManager::scaleFactorChanged, remap,
+                          &KBRemapManager::onScaleFactorChanged);
+        if (services.tasks)
+            pairRemapManager(remap, services.tasks, managers);
 
         auto *travel = new KBTravelDistanceManager(service, services.device, services.prompt);
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);

@@ -614,6 +614,16 @@ bool BaseDevice::setKeyInfo(const QVariantMap &)
     return false;
 }
 
+QVariantMap BaseDevice::getSystemMode()
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::setProfileFunction()
+{
+    return false;
+}
+
 // --- Overview reads: unsupported here ---
 
 QVariantMap BaseDevice::getDefaultConfig()

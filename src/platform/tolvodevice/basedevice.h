@@ -221,8 +221,12 @@ public:
     virtual bool setKeyScanRate(int rate);
     virtual bool setSendPackageType(int type);
     virtual bool setLowPowerSwitch(int state);
-    // One mouse button's assignment record.
+    // One key's assignment record, written to the record's "LayoutID" layer (mice: 0).
     virtual bool setKeyInfo(const QVariantMap &record);
+    // Keyboards: {"code", "DataMap": {"SystemMode": 0 Windows, 1 Mac, 2 both}}.
+    virtual QVariantMap getSystemMode();
+    // Whether the keys carrying a factory keyboard function may be reassigned.
+    virtual bool setProfileFunction();
 
     // Overview reads. Keyboards: {"DataMap": {"ConfigID"}} (mice {"ID"}) and {"State"}; mice: the
     // sensor mode's name (empty when none).

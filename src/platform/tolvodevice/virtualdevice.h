@@ -88,6 +88,9 @@ public:
     bool setSendPackageType(int type) override;
     bool setLowPowerSwitch(int state) override;
     bool setKeyInfo(const QVariantMap &record) override;
+    // Key assignment of keyboards (virtualremap.cpp).
+    QVariantMap getSystemMode() override;
+    bool setProfileFunction() override;
 
     // Reads and commands of the task engine.
     QVariantMap getKeyInfoList(const QVariantList &keys, int layer) override;
