@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>このデバイスでは使用できません</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -70,6 +77,13 @@
     <message>
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>このデスクトップにはシステムトレイがありません。閉じるとウィンドウは最小化されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
     </message>
 </context>
 <context>
@@ -512,10 +526,52 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>機能キー</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大2キー）</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大3キー）</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
         <translation>キースキャンレート</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
     </message>
 </context>
 <context>
@@ -597,6 +653,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>設定に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>ボタン情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>ホイール関連の機能はホイールにのみ割り当てられます</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>ホイールにはマクロを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>ホイールにはDPI関連の機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>ホイールにはスナイパーボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>ホイールには連射ボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>ホイールにはDIY機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>ホイールにはプロファイル切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>ホイールにはレシーバー切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>少なくとも1つのボタンを「左クリック」のままにしてください</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>組み合わせキーはすべて設定すると有効になります</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>ボタンの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>これ以上標準キーボードキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>これ以上ファンクションキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPIサイクル-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>連射ボタン</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>スナイパーボタン</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>マクロ切替</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>レシーバー切替</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>ライティング切替</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>ブラウザーで戻る</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>ブラウザーで進む</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PCをロック</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>ファイル名を指定して実行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AIクイックアクセス</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AIクイックアクセスウィンドウ</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AIショートカットキー</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>이 장치에서는 지원되지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -70,6 +77,13 @@
     <message>
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>이 데스크톱에는 시스템 트레이가 없습니다. 창을 닫으면 대신 최소화됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
     </message>
 </context>
 <context>
@@ -512,10 +526,52 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>기능 키</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 2개 키)</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 3개 키)</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
         <translation>키 스캔 레이트</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
     </message>
 </context>
 <context>
@@ -597,6 +653,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>설정에 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>버튼 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>휠 관련 기능은 휠에만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>휠에는 매크로를 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>휠에는 DPI 관련 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>휠에는 스나이퍼 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>휠에는 연사 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>휠에는 DIY 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>휠에는 프로필 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>휠에는 리시버 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>최소 하나의 버튼은 “마우스 왼쪽” 기능으로 유지해 주세요</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>조합 키를 모두 설정해야 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>버튼 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>더 이상 표준 키보드 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>더 이상 기능 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI 순환-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>연사 버튼</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>스나이퍼 버튼</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>매크로 전환</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>리시버 전환</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>조명 효과 전환</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>브라우저 뒤로</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>브라우저 앞으로</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI 빠른 실행</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI 빠른 실행 창</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>조합</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI 단축키</translation>
     </message>
 </context>
 <context>
