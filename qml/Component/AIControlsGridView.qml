@@ -73,6 +73,7 @@ GridView {
                     grid.manager.dragDuplicateRect()
             }
             onReleased: {
+                cell.dragged = false
                 if (!grid.manager || !grid.manager.dragActive)
                     return
                 if (grid.manager.draggedRect)

@@ -3,7 +3,7 @@ import "../Theme"
 
 // One function of the remap palette. The remap manager creates, places and removes it; a click
 // assigns the function, a 400 ms hold starts a drag of it.
-Rectangle {
+Item {
     id: control
     objectName: "charControl"
 
@@ -20,10 +20,15 @@ Rectangle {
     readonly property bool showsText: disableKey || img === "" || style === "basic"
     readonly property string label: style === "keyboard" ? alias : qsTranslate("MSRemapManager", alias)
 
-    radius: 8 * scaleFactor
-    color: area.containsMouse || dragged ? Theme.color6 : Theme.backgroundColor
-    border.width: selected ? 1 : 0
-    border.color: Theme.auxiliaryColor
+    // The grid places controls edge to edge; the plate keeps a gap around each.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 3 * scaleFactor
+        radius: 8 * scaleFactor
+        color: area.containsMouse || control.dragged ? Theme.color6 : Theme.backgroundColor
+        border.width: control.selected ? 1 : 0
+        border.color: Theme.auxiliaryColor
+    }
 
     Row {
         anchors.centerIn: parent
@@ -81,6 +86,7 @@ Rectangle {
                 control.manager.dragDuplicateRect()
         }
         onReleased: {
+            control.dragged = false
             if (!control.manager || !control.manager.dragActive)
                 return
             if (control.manager.draggedRect)

@@ -63,12 +63,15 @@ Item {
     Connections {
         target: page.hasManager ? ms_remap_manager : null
         function onSubmoduleNamesChanged() { page.rebuildTabs() }
-        function onXChanged() { page.placeDragSource() }
-        function onYChanged() { page.placeDragSource() }
+        function onXChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
+        function onYChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
+        // The drop areas follow the drag source; it sits under the cursor while the drag lasts.
+        function onX1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
+        function onY1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
     }
 
-    function placeDragSource() {
-        var p = fromScreen(ms_remap_manager.x, ms_remap_manager.y)
+    function placeDragSource(x, y) {
+        var p = fromScreen(x, y)
         dragSource.x = p.x
         dragSource.y = p.y
     }
