@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +70,7 @@ private slots:
     void controlsCarryTheirFunction();
     void scaleMovesTheControls();
     void anotherTabReplacesTheControls();
+    void dragSourceGoneWithItsPage();
 };
 
 void TestMousePalette::skips_data()
@@ -207,6 +209,19 @@ void TestMousePalette::anotherTabReplacesTheControls()
     manager.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(controls(parent.get()).size(), 0);
+}
+
+// The page's drag source goes with the page; a manager that outlives it holds no dangling item.
+void TestMousePalette::dragSourceGoneWithItsPage()
+{
+    MSRemapManager remap(nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("JX230"));
+    QSignalSpy changed(&remap, &MSRemapManager::draggedRectChanged);
+    auto page = container();
+    remap.setDraggedRect(page.get());
+    QCOMPARE(remap.draggedRect(), page.get());
+    page.reset();
+    QCOMPARE(remap.draggedRect(), nullptr);
+    QCOMPARE(changed.count(), 1);
 }
 
 ORVANE_TEST_MAIN(TestMousePalette)
