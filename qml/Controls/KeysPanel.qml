@@ -92,7 +92,8 @@ Item {
                         width: 14 * scaleFactor
                         height: width
                         sourceSize: Qt.size(width, height)
-                        source: "qrc:/Image/Function/Remap/disable_key_" + (Theme.dark ? "dark" : "day") + ".svg"
+                        source: (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
+                                    : "qrc:/Image/Function/Remap/disable_key_day.svg")
                     }
                     Text {
                         objectName: "keyLabel"
@@ -152,7 +153,8 @@ Item {
                     width: 16 * scaleFactor
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: "qrc:/Image/Function/Remap/restore_" + (Theme.dark ? "dark" : "day") + ".svg"
+                    source: (Theme.dark ? "qrc:/Image/Function/Remap/restore_dark.svg"
+                                    : "qrc:/Image/Function/Remap/restore_day.svg")
                     MouseArea {
                         id: restoreArea
                         anchors.fill: parent

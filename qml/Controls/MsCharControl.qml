@@ -40,7 +40,8 @@ Item {
             width: 14 * scaleFactor
             height: width
             sourceSize: Qt.size(width, height)
-            source: control.disableKey ? "qrc:/Image/Function/Remap/disable_key_" + (Theme.dark ? "dark" : "day") + ".svg" : ""
+            source: control.disableKey ? (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
+                                    : "qrc:/Image/Function/Remap/disable_key_day.svg") : ""
         }
         Text {
             objectName: "charText"

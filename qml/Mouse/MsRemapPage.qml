@@ -263,7 +263,8 @@ Item {
                     width: 14 * scaleFactor
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: "qrc:/Image/Function/Remap/disable_key_" + (Theme.dark ? "dark" : "day") + ".svg"
+                    source: (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
+                                    : "qrc:/Image/Function/Remap/disable_key_day.svg")
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -78,7 +78,8 @@ Rectangle {
                     width: 14 * scaleFactor
                     height: width
                     sourceSize: Qt.size(width, height)
-                    source: "qrc:/Image/Function/Remap/comb_plus_" + (Theme.dark ? "dark" : "day") + ".svg"
+                    source: (Theme.dark ? "qrc:/Image/Function/Remap/comb_plus_dark.svg"
+                                    : "qrc:/Image/Function/Remap/comb_plus_day.svg")
                 }
                 Column {
                     spacing: 6 * scaleFactor

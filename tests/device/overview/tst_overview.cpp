@@ -541,12 +541,13 @@ void TestOverview::mouseRemapRows()
     QFETCH(QVariantMap, assignment);
     QFETCH(QStringList, row);
 
-    // Button 0 of the profile layout is the left button; the other six stay unassigned (type 0, code 0).
+    // Button 0 of the profile layout is the left button; the other eight (the wheel's two among them)
+    // stay unassigned (type 0, code 0).
     QVERIFY(
         VirtualDevices::setState("ms", "KeyInfoList", QVariantMap{{"0", QVariantMap{{"0", assignment}}}}));
     overview()->setDevice(open("ms"));
     const Rows rows = rowsOf(overview()->remapModel());
-    QCOMPARE(rows.size(), row.isEmpty() ? 6 : 7);
+    QCOMPARE(rows.size(), row.isEmpty() ? 8 : 9);
     if (!row.isEmpty())
         QCOMPARE(rows.first(), row);
     QCOMPARE(rows.last().at(1), QString("Disable key"));
@@ -584,11 +585,11 @@ void TestOverview::keyboardRemapCountsAndSkipsFn()
 void TestOverview::replyLongerThanRequestStopsAtTheKeys()
 {
     QVariantList entries;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 11; ++i)
         entries.append(QVariantMap{{"ID", i}, {"KeyType", 8}, {"KeyInfo", QVariantMap{{"MacroID", i}}}});
     QVERIFY(VirtualDevices::setState("ms", "KeyInfoList", QVariantMap()));
     auto *device = open("ms");
-    // The JX230 profile has seven buttons; the device answers nine entries.
+    // The JX230 profile has nine buttons; the device answers eleven entries.
     QVariantMap scenario = readFile(m_scenario).toVariantMap();
     QVERIFY(device);
     const QVariantMap fault{{"code", 1}, {"DataList", entries}};
@@ -604,7 +605,7 @@ void TestOverview::replyLongerThanRequestStopsAtTheKeys()
     QVERIFY(writeScenario(file, QJsonObject::fromVariantMap(scenario)));
     QVERIFY(startVirtualDevices(file));
     overview()->setDevice(open("ms"));
-    QCOMPARE(overview()->remapModel()->rowCount(), 7);
+    QCOMPARE(overview()->remapModel()->rowCount(), 9);
 }
 
 void TestOverview::failedReadsEmitOncePerSection()

@@ -250,9 +250,9 @@ void TestMouseRemap::layoutRows_data()
                           << QStringList{"Left", "Left"} << false;
     QTest::newRow("DIY") << "JX230" << 6 << QVector<int>{6, 6, 52, 0, 0, 640, 235}
                          << QStringList{"DIY", "DIY"} << true;
-    QTest::newRow("wheel up") << "JX230" << 7 << QVector<int>{7, 7, 6, 1, 0, 640, 290}
+    QTest::newRow("wheel up") << "JX230" << 7 << QVector<int>{7, 7, 6, 1, 0, 640, 75}
                               << QStringList{"Roller forward", "Scroll up"} << true;
-    QTest::newRow("wheel down") << "JX230" << 8 << QVector<int>{8, 8, 6, 255, 0, 200, 290}
+    QTest::newRow("wheel down") << "JX230" << 8 << QVector<int>{8, 8, 6, 255, 0, 200, 95}
                                 << QStringList{"Roller back", "Scroll down"} << false;
     QTest::newRow("AI key") << "JX230AI" << 6 << QVector<int>{6, 6, 55, 0, 0, 640, 235}
                             << QStringList{"AI Quick Access Window", "AI Quick Access"} << true;
