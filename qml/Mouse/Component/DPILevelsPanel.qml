@@ -47,7 +47,7 @@ Rectangle {
             color: deleteMode.checked ? Theme.themeOneColor : deleteMode.hovered ? Theme.color6 : Theme.transparent
         }
         contentItem: Image {
-            source: "qrc:/Image/Function/DPI/delete_" + (Theme.dark ? "dark" : "day") + ".svg"
+            source: Theme.dark ? "qrc:/Image/Function/DPI/delete_dark.svg" : "qrc:/Image/Function/DPI/delete_day.svg"
             sourceSize: Qt.size(width, height)
         }
         onClicked: panel.deleteModeEnabled = !panel.deleteModeEnabled
@@ -94,7 +94,8 @@ Rectangle {
                     width: 22 * scaleFactor
                     height: 22 * scaleFactor
                     sourceSize: Qt.size(width, height)
-                    source: "qrc:/Image/Function/DPI/add_level_" + (Theme.dark ? "dark" : "day") + ".svg"
+                    source: Theme.dark ? "qrc:/Image/Function/DPI/add_level_dark.svg"
+                                       : "qrc:/Image/Function/DPI/add_level_day.svg"
                 }
 
                 Column {

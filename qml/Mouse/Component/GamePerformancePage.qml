@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 
 // The general performance page: RF strategy, battery life and protocol, key scan rate, report
 // rate and six modes.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "PerformanceStyle.js" as Style
 
 // The radio packet type ("communication protocol").

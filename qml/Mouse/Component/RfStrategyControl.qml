@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 import "PerformanceStyle.js" as Style
 
 // The RF strategy: adaptive or maximum power.
@@ -7,7 +8,7 @@ Rectangle {
 
     property string m_theme: "Office"
     readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
-    readonly property int state: hasManager ? ms_performance_manager.rfStrengthSwitch : 0
+    readonly property int rfState: hasManager ? ms_performance_manager.rfStrengthSwitch : 0
 
     visible: hasManager && !ms_performance_manager.hideRFStrength
     width: 320 * scaleFactor
@@ -30,14 +31,14 @@ Rectangle {
             m_theme: control.m_theme
             leftText: qsTr("Adaptive")
             rightText: qsTr("Maximum RF")
-            selected: control.state
+            selected: control.rfState
             onLeftClicked: ms_performance_manager.setRfStrengthSwitch(0)
             onRightClicked: ms_performance_manager.setRfStrengthSwitch(1)
         }
         Text {
             width: parent.width
             wrapMode: Text.Wrap
-            text: control.state === 0 ? qsTr("Intelligently adjust RF power according to signal strength to save energy")
+            text: control.rfState === 0 ? qsTr("Intelligently adjust RF power according to signal strength to save energy")
                                       : qsTr("Full-bar RF signal with boosted power output")
             color: Style.secondary(control.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
