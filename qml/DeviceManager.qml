@@ -17,11 +17,14 @@ Item {
         2: "qrc:/KeyBoard/KBRemapPage.qml",
         5: "qrc:/KeyBoard/KBTravelDistancePage.qml",
         20: "qrc:/Mouse/MsDpiPage.qml",
+        21: "qrc:/Mouse/MsRemapPage.qml",
         22: "qrc:/Mouse/MsPerformancePage.qml",
         40: "qrc:/Headphones/HpAudioPage.qml",
         41: "qrc:/Headphones/HpSurroundPage.qml",
         42: "qrc:/Headphones/HpMicrophonePage.qml",
         44: "qrc:/Headphones/HpSoundEffectsPage.qml"
+    })
+    readonly property var moduleTestPages: ({})
     })
     readonly property var moduleTestPages: ({
         22: "qrc:/Mouse/MsPerformanceTestPage.qml"

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>Not supported on this device</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -100,6 +107,13 @@
     <message>
         <source>Left</source>
         <translation>Left</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
     </message>
 </context>
 <context>
@@ -246,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -254,6 +283,13 @@
     <message>
         <source>Paired</source>
         <translation>Paired</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</translation>
     </message>
 </context>
 <context>
@@ -523,10 +559,6 @@ perfect balance</translation>
 </context>
 <context>
     <name>DeviceManager</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
     <message>
         <source>Lighting</source>
         <translation>Lighting</translation>
@@ -843,6 +875,108 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>The Fn key cannot be modified</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>The function keys in the factory configuration cannot be modified</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>Please disable the RS function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> key before remapping it.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>Please disable the SOCD function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> key before remapping it.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>Failed to set key</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>No more than 4 keys can be set as Fn keys.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win Default</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac Default</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -924,6 +1058,33 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>function key</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -943,6 +1104,21 @@ joy without worries</translation>
     <message>
         <source>Original Key:</source>
         <translation>Original Key:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI Cycle+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1290,6 +1466,289 @@ joy without worries</translation>
     <message>
         <source>Setup failed</source>
         <translation>Setup failed</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>Only the roller supports roller-related functions</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>The roller doesn&apos;t supports macro functions</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>The roller can&apos;t be set as DPI-related functions</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>The roller can&apos;t be set as Sniper button</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>The roller can&apos;t be set as Fire button</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>The roller doesn&apos;t supports DIY function</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>The roller doesn&apos;t supports Config cycle</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>The roller doesn&apos;t supports Dongle cycle</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>Please retain at least one key as the &quot;Mouse left&quot; function</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>The combination keys need to be set completely before they can take effect</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>Failed to set key</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>Cannot add more standard keyboard keys.</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>Cannot add more function keys.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>Roller forward</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>Roller back</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>Roller left</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>Roller right</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI cycle+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI cycle-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>Fire button</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>Sniper button</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>Macro switch</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>Profile cycle</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>Receiver cycle</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>Light effect switch</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>Volume+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>Volume-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>Browser back</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>Browser forward</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Lock computer</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Show desktop</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI Quick Access</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI assistant</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI Quick Access Window</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI assistant</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>Speech recognition</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI shortcut key</translation>
     </message>
 </context>
 <context>
@@ -2685,130 +3144,6 @@ perfect balance</translation>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane is already running but did not answer; try again in a moment.</translation>
-    </message>
-</context>
-<context>
-    <name>CharactersPanel</name>
-    <message>
-        <source>Basic</source>
-        <translation>Basic</translation>
-    </message>
-    <message>
-        <source>Extended</source>
-        <translation>Extended</translation>
-    </message>
-    <message>
-        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingPanel</name>
-    <message>
-        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapManager</name>
-    <message>
-        <source>Common</source>
-        <translation>Common</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>DKS</source>
-        <translation>DKS</translation>
-    </message>
-    <message>
-        <source>MT</source>
-        <translation>MT</translation>
-    </message>
-    <message>
-        <source>TGL</source>
-        <translation>TGL</translation>
-    </message>
-    <message>
-        <source>RS</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>SOCD</source>
-        <translation>SOCD</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>The Fn key cannot be modified</source>
-        <translation>The Fn key cannot be modified</translation>
-    </message>
-    <message>
-        <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>The function keys in the factory configuration cannot be modified</translation>
-    </message>
-    <message>
-        <source>Please disable the RS function for the </source>
-        <translation>Please disable the RS function for the </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(RS)</source>
-        <translation> key before remapping it.(RS)</translation>
-    </message>
-    <message>
-        <source>Please disable the SOCD function for the </source>
-        <translation>Please disable the SOCD function for the </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(SOCD)</source>
-        <translation> key before remapping it.(SOCD)</translation>
-    </message>
-    <message>
-        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
-    </message>
-    <message>
-        <source>Failed to set key</source>
-        <translation>Failed to set key</translation>
-    </message>
-    <message>
-        <source>Failed to get key information</source>
-        <translation>Failed to get key information</translation>
-    </message>
-    <message>
-        <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>No more than 4 keys can be set as Fn keys.</translation>
-    </message>
-    <message>
-        <source>Right-click to deselect</source>
-        <translation>Right-click to deselect</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapPage</name>
-    <message>
-        <source>Win Default</source>
-        <translation>Win Default</translation>
-    </message>
-    <message>
-        <source>Win Fn</source>
-        <translation>Win Fn</translation>
-    </message>
-    <message>
-        <source>Mac Default</source>
-        <translation>Mac Default</translation>
-    </message>
-    <message>
-        <source>Mac Fn</source>
-        <translation>Mac Fn</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
     </message>
 </context>
 </TS>

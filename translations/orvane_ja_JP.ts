@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>このデバイスでは使用できません</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -100,6 +107,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
     </message>
 </context>
 <context>
@@ -246,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -254,6 +283,13 @@
     <message>
         <source>Paired</source>
         <translation>ペアリング済み</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>上の仮想キーをクリックして右側の文字を選ぶか、右側の文字を上の仮想キーへドラッグすると、標準のキー割り当てができます</translation>
     </message>
 </context>
 <context>
@@ -523,10 +559,6 @@ perfect balance</source>
 </context>
 <context>
     <name>DeviceManager</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
     <message>
         <source>Lighting</source>
         <translation>ライティング</translation>
@@ -843,6 +875,108 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fnキーは変更できません</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出荷時設定の機能キーは変更できません</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> キーのRS機能を無効にしてください。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> キーのSOCD機能を無効にしてください。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>キーボードのキーを選択してから、割り当てるマクロ機能を選んでください</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>キーの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>キー情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fnキーに設定できるキーは4つまでです。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win デフォルト</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac デフォルト</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -924,6 +1058,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>機能キー</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大2キー）</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大3キー）</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -943,6 +1104,21 @@ joy without worries</source>
     <message>
         <source>Original Key:</source>
         <translation>元のキー：</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1290,6 +1466,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>設定に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>ボタン情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>ホイール関連の機能はホイールにのみ割り当てられます</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>ホイールにはマクロを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>ホイールにはDPI関連の機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>ホイールにはスナイパーボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>ホイールには連射ボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>ホイールにはDIY機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>ホイールにはプロファイル切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>ホイールにはレシーバー切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>少なくとも1つのボタンを「左クリック」のままにしてください</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>組み合わせキーはすべて設定すると有効になります</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>ボタンの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>これ以上標準キーボードキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>これ以上ファンクションキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPIサイクル-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>連射ボタン</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>スナイパーボタン</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>マクロ切替</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>レシーバー切替</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>ライティング切替</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>ブラウザーで戻る</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>ブラウザーで進む</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PCをロック</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>ファイル名を指定して実行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AIクイックアクセス</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AIクイックアクセスウィンドウ</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AIショートカットキー</translation>
     </message>
 </context>
 <context>
@@ -2685,130 +3144,6 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane は実行中ですが応答がありません。しばらくしてからもう一度お試しください。</translation>
-    </message>
-</context>
-<context>
-    <name>CharactersPanel</name>
-    <message>
-        <source>Basic</source>
-        <translation>基本</translation>
-    </message>
-    <message>
-        <source>Extended</source>
-        <translation>拡張</translation>
-    </message>
-    <message>
-        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingPanel</name>
-    <message>
-        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>上の仮想キーをクリックして右側の文字を選ぶか、右側の文字を上の仮想キーへドラッグすると、標準のキー割り当てができます</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapManager</name>
-    <message>
-        <source>Common</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>プロファイル</translation>
-    </message>
-    <message>
-        <source>DKS</source>
-        <translation>DKS</translation>
-    </message>
-    <message>
-        <source>MT</source>
-        <translation>MT</translation>
-    </message>
-    <message>
-        <source>TGL</source>
-        <translation>TGL</translation>
-    </message>
-    <message>
-        <source>RS</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>SOCD</source>
-        <translation>SOCD</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>The Fn key cannot be modified</source>
-        <translation>Fnキーは変更できません</translation>
-    </message>
-    <message>
-        <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出荷時設定の機能キーは変更できません</translation>
-    </message>
-    <message>
-        <source>Please disable the RS function for the </source>
-        <translation>再割り当ての前に、 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(RS)</source>
-        <translation> キーのRS機能を無効にしてください。(RS)</translation>
-    </message>
-    <message>
-        <source>Please disable the SOCD function for the </source>
-        <translation>再割り当ての前に、 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(SOCD)</source>
-        <translation> キーのSOCD機能を無効にしてください。(SOCD)</translation>
-    </message>
-    <message>
-        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>キーボードのキーを選択してから、割り当てるマクロ機能を選んでください</translation>
-    </message>
-    <message>
-        <source>Failed to set key</source>
-        <translation>キーの設定に失敗しました</translation>
-    </message>
-    <message>
-        <source>Failed to get key information</source>
-        <translation>キー情報の取得に失敗しました</translation>
-    </message>
-    <message>
-        <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>Fnキーに設定できるキーは4つまでです。</translation>
-    </message>
-    <message>
-        <source>Right-click to deselect</source>
-        <translation>右クリックで選択を解除</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapPage</name>
-    <message>
-        <source>Win Default</source>
-        <translation>Win デフォルト</translation>
-    </message>
-    <message>
-        <source>Win Fn</source>
-        <translation>Win Fn</translation>
-    </message>
-    <message>
-        <source>Mac Default</source>
-        <translation>Mac デフォルト</translation>
-    </message>
-    <message>
-        <source>Mac Fn</source>
-        <translation>Mac Fn</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>이 장치에서는 지원되지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -100,6 +107,13 @@
     <message>
         <source>Left</source>
         <translation>왼쪽</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
     </message>
 </context>
 <context>
@@ -246,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -254,6 +283,13 @@
     <message>
         <source>Paired</source>
         <translation>페어링됨</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>위의 가상 키를 클릭한 후 오른쪽에서 문자를 선택하거나, 오른쪽의 문자를 위의 가상 키로 드래그하여 기본 키 매핑을 완료할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -523,10 +559,6 @@ perfect balance</source>
 </context>
 <context>
     <name>DeviceManager</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
     <message>
         <source>Lighting</source>
         <translation>조명</translation>
@@ -843,6 +875,108 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>공장 설정의 기능 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 키의 RS 기능을 해제해 주세요.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 키의 SOCD 기능을 해제해 주세요.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>키보드에서 키를 선택한 후 매핑할 매크로 기능을 선택해 주세요</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>키 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>키 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fn 키로 설정할 수 있는 키는 최대 4개입니다.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 기본</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 기본</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -924,6 +1058,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>기능 키</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 2개 키)</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 3개 키)</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -943,6 +1104,21 @@ joy without worries</source>
     <message>
         <source>Original Key:</source>
         <translation>원래 키:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1290,6 +1466,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>설정에 실패했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>버튼 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>휠 관련 기능은 휠에만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>휠에는 매크로를 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>휠에는 DPI 관련 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>휠에는 스나이퍼 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>휠에는 연사 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>휠에는 DIY 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>휠에는 프로필 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>휠에는 리시버 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>최소 하나의 버튼은 “마우스 왼쪽” 기능으로 유지해 주세요</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>조합 키를 모두 설정해야 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>버튼 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>더 이상 표준 키보드 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>더 이상 기능 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI 순환-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>연사 버튼</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>스나이퍼 버튼</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>매크로 전환</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>리시버 전환</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>조명 효과 전환</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>브라우저 뒤로</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>브라우저 앞으로</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI 빠른 실행</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI 빠른 실행 창</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>조합</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI 단축키</translation>
     </message>
 </context>
 <context>
@@ -2685,130 +3144,6 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane이 이미 실행 중이지만 응답하지 않습니다. 잠시 후 다시 시도하세요.</translation>
-    </message>
-</context>
-<context>
-    <name>CharactersPanel</name>
-    <message>
-        <source>Basic</source>
-        <translation>기본</translation>
-    </message>
-    <message>
-        <source>Extended</source>
-        <translation>확장</translation>
-    </message>
-    <message>
-        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingPanel</name>
-    <message>
-        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>위의 가상 키를 클릭한 후 오른쪽에서 문자를 선택하거나, 오른쪽의 문자를 위의 가상 키로 드래그하여 기본 키 매핑을 완료할 수 있습니다</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapManager</name>
-    <message>
-        <source>Common</source>
-        <translation>일반</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>프로필</translation>
-    </message>
-    <message>
-        <source>DKS</source>
-        <translation>DKS</translation>
-    </message>
-    <message>
-        <source>MT</source>
-        <translation>MT</translation>
-    </message>
-    <message>
-        <source>TGL</source>
-        <translation>TGL</translation>
-    </message>
-    <message>
-        <source>RS</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>SOCD</source>
-        <translation>SOCD</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>The Fn key cannot be modified</source>
-        <translation>Fn 키는 변경할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>공장 설정의 기능 키는 변경할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Please disable the RS function for the </source>
-        <translation>다시 매핑하기 전에 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(RS)</source>
-        <translation> 키의 RS 기능을 해제해 주세요.(RS)</translation>
-    </message>
-    <message>
-        <source>Please disable the SOCD function for the </source>
-        <translation>다시 매핑하기 전에 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(SOCD)</source>
-        <translation> 키의 SOCD 기능을 해제해 주세요.(SOCD)</translation>
-    </message>
-    <message>
-        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>키보드에서 키를 선택한 후 매핑할 매크로 기능을 선택해 주세요</translation>
-    </message>
-    <message>
-        <source>Failed to set key</source>
-        <translation>키 설정에 실패했습니다</translation>
-    </message>
-    <message>
-        <source>Failed to get key information</source>
-        <translation>키 정보를 가져오지 못했습니다</translation>
-    </message>
-    <message>
-        <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>Fn 키로 설정할 수 있는 키는 최대 4개입니다.</translation>
-    </message>
-    <message>
-        <source>Right-click to deselect</source>
-        <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapPage</name>
-    <message>
-        <source>Win Default</source>
-        <translation>Win 기본</translation>
-    </message>
-    <message>
-        <source>Win Fn</source>
-        <translation>Win Fn</translation>
-    </message>
-    <message>
-        <source>Mac Default</source>
-        <translation>Mac 기본</translation>
-    </message>
-    <message>
-        <source>Mac Fn</source>
-        <translation>Mac Fn</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>此设备不支持</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -100,6 +107,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
     </message>
 </context>
 <context>
@@ -246,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -254,6 +283,13 @@
     <message>
         <source>Paired</source>
         <translation>已配对</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>点击上方虚拟按键后在右侧选择字符，或将右侧字符拖到上方虚拟按键上，即可完成标准按键映射</translation>
     </message>
 </context>
 <context>
@@ -523,10 +559,6 @@ perfect balance</source>
 </context>
 <context>
     <name>DeviceManager</name>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
     <message>
         <source>Lighting</source>
         <translation>灯光</translation>
@@ -843,6 +875,108 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 键不可修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出厂配置中的功能键不可修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 键的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 键的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>请先在键盘上选择一个按键，再选择要映射的宏功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按键设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右键单击取消选择</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 默认</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 默认</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -924,6 +1058,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>功能键</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>组合按键</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>可组合右侧键盘中的任意字符，最多2个按键</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>可组合右侧键盘中的任意字符，最多3个按键</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -943,6 +1104,21 @@ joy without worries</source>
     <message>
         <source>Original Key:</source>
         <translation>原按键：</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1290,6 +1466,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>仅滚轮支持滚轮相关功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>滚轮不支持宏功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>滚轮不能设置为DPI相关功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>滚轮不能设置为狙击键</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>滚轮不能设置为火力键</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>滚轮不支持DIY功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>滚轮不支持配置循环</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>滚轮不支持接收器循环</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>请至少保留一个按键为“鼠标左键”功能</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>组合键需设置完整后才能生效</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按键设置失败</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>无法添加更多标准键盘按键。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>无法添加更多功能键。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI循环-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>火力键</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>宏切换</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>配置循环</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>接收器循环</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>灯效切换</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>浏览器后退</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>浏览器前进</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>锁定电脑</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI快捷访问</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI助手</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI快捷访问窗口</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI助手</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI快捷键</translation>
     </message>
 </context>
 <context>
@@ -2684,130 +3143,6 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane 已在运行但没有响应，请稍后再试。</translation>
-    </message>
-</context>
-<context>
-    <name>CharactersPanel</name>
-    <message>
-        <source>Basic</source>
-        <translation>基础</translation>
-    </message>
-    <message>
-        <source>Extended</source>
-        <translation>扩展</translation>
-    </message>
-    <message>
-        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingPanel</name>
-    <message>
-        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>点击上方虚拟按键后在右侧选择字符，或将右侧字符拖到上方虚拟按键上，即可完成标准按键映射</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapManager</name>
-    <message>
-        <source>Common</source>
-        <translation>常规</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>DKS</source>
-        <translation>DKS</translation>
-    </message>
-    <message>
-        <source>MT</source>
-        <translation>MT</translation>
-    </message>
-    <message>
-        <source>TGL</source>
-        <translation>TGL</translation>
-    </message>
-    <message>
-        <source>RS</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>SOCD</source>
-        <translation>SOCD</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>The Fn key cannot be modified</source>
-        <translation>Fn 键不可修改</translation>
-    </message>
-    <message>
-        <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出厂配置中的功能键不可修改</translation>
-    </message>
-    <message>
-        <source>Please disable the RS function for the </source>
-        <translation>重新映射前，请先关闭 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(RS)</source>
-        <translation> 键的RS功能。(RS)</translation>
-    </message>
-    <message>
-        <source>Please disable the SOCD function for the </source>
-        <translation>重新映射前，请先关闭 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(SOCD)</source>
-        <translation> 键的SOCD功能。(SOCD)</translation>
-    </message>
-    <message>
-        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>请先在键盘上选择一个按键，再选择要映射的宏功能</translation>
-    </message>
-    <message>
-        <source>Failed to set key</source>
-        <translation>按键设置失败</translation>
-    </message>
-    <message>
-        <source>Failed to get key information</source>
-        <translation>获取按键信息失败</translation>
-    </message>
-    <message>
-        <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
-    </message>
-    <message>
-        <source>Right-click to deselect</source>
-        <translation>右键单击取消选择</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapPage</name>
-    <message>
-        <source>Win Default</source>
-        <translation>Win 默认</translation>
-    </message>
-    <message>
-        <source>Win Fn</source>
-        <translation>Win Fn</translation>
-    </message>
-    <message>
-        <source>Mac Default</source>
-        <translation>Mac 默认</translation>
-    </message>
-    <message>
-        <source>Mac Fn</source>
-        <translation>Mac Fn</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
     </message>
 </context>
 </TS>

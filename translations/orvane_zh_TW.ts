@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>此裝置不支援</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -100,6 +107,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
     </message>
 </context>
 <context>
@@ -246,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -254,6 +283,13 @@
     <message>
         <source>Paired</source>
         <translation>已配對</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>點擊上方虛擬按鍵後在右側選擇字元，或將右側字元拖曳到上方虛擬按鍵，即可完成標準按鍵對應</translation>
     </message>
 </context>
 <context>
@@ -523,10 +559,6 @@ perfect balance</source>
 </context>
 <context>
     <name>DeviceManager</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
     <message>
         <source>Lighting</source>
         <translation>燈光</translation>
@@ -843,6 +875,108 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 鍵無法修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出廠設定中的功能鍵無法修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 鍵的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 鍵的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>請先在鍵盤上選擇一個按鍵，再選擇要對應的巨集功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>按右鍵取消選取</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 預設</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 預設</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -924,6 +1058,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>功能鍵</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>組合按鍵</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>可組合右側鍵盤中的任意字元，最多2個按鍵</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>可組合右側鍵盤中的任意字元，最多3個按鍵</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -943,6 +1104,21 @@ joy without worries</source>
     <message>
         <source>Original Key:</source>
         <translation>原按鍵：</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循環+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1290,6 +1466,289 @@ joy without worries</source>
     <message>
         <source>Setup failed</source>
         <translation>設定失敗</translation>
+    </message>
+</context>
+<context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>僅滾輪支援滾輪相關功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>滾輪不支援巨集功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>滾輪不能設定為DPI相關功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>滾輪不能設定為狙擊鍵</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>滾輪不能設定為火力鍵</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>滾輪不支援DIY功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>滾輪不支援設定檔循環</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>滾輪不支援接收器循環</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>請至少保留一個按鍵為「滑鼠左鍵」功能</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>組合鍵需設定完整後才能生效</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>無法新增更多標準鍵盤按鍵。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>無法新增更多功能鍵。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左鍵</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右鍵</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中鍵</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI循環+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI循環-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>火力鍵</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>巨集切換</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>設定檔循環</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>接收器循環</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>燈效切換</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>瀏覽器上一頁</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>瀏覽器下一頁</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI快速存取</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI助理</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>語音辨識</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI快速存取視窗</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI助理</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>語音辨識</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI快速鍵</translation>
     </message>
 </context>
 <context>
@@ -2684,130 +3143,6 @@ perfect balance</source>
     <message>
         <source>Orvane is already running but did not answer; try again in a moment.</source>
         <translation>Orvane 已在執行但沒有回應，請稍後再試。</translation>
-    </message>
-</context>
-<context>
-    <name>CharactersPanel</name>
-    <message>
-        <source>Basic</source>
-        <translation>基礎</translation>
-    </message>
-    <message>
-        <source>Extended</source>
-        <translation>擴充</translation>
-    </message>
-    <message>
-        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
-    </message>
-</context>
-<context>
-    <name>CommonSettingPanel</name>
-    <message>
-        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>點擊上方虛擬按鍵後在右側選擇字元，或將右側字元拖曳到上方虛擬按鍵，即可完成標準按鍵對應</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapManager</name>
-    <message>
-        <source>Common</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>設定檔</translation>
-    </message>
-    <message>
-        <source>DKS</source>
-        <translation>DKS</translation>
-    </message>
-    <message>
-        <source>MT</source>
-        <translation>MT</translation>
-    </message>
-    <message>
-        <source>TGL</source>
-        <translation>TGL</translation>
-    </message>
-    <message>
-        <source>RS</source>
-        <translation>RS</translation>
-    </message>
-    <message>
-        <source>SOCD</source>
-        <translation>SOCD</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
-    </message>
-    <message>
-        <source>The Fn key cannot be modified</source>
-        <translation>Fn 鍵無法修改</translation>
-    </message>
-    <message>
-        <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出廠設定中的功能鍵無法修改</translation>
-    </message>
-    <message>
-        <source>Please disable the RS function for the </source>
-        <translation>重新對應前，請先關閉 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(RS)</source>
-        <translation> 鍵的RS功能。(RS)</translation>
-    </message>
-    <message>
-        <source>Please disable the SOCD function for the </source>
-        <translation>重新對應前，請先關閉 </translation>
-    </message>
-    <message>
-        <source> key before remapping it.(SOCD)</source>
-        <translation> 鍵的SOCD功能。(SOCD)</translation>
-    </message>
-    <message>
-        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>請先在鍵盤上選擇一個按鍵，再選擇要對應的巨集功能</translation>
-    </message>
-    <message>
-        <source>Failed to set key</source>
-        <translation>按鍵設定失敗</translation>
-    </message>
-    <message>
-        <source>Failed to get key information</source>
-        <translation>取得按鍵資訊失敗</translation>
-    </message>
-    <message>
-        <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
-    </message>
-    <message>
-        <source>Right-click to deselect</source>
-        <translation>按右鍵取消選取</translation>
-    </message>
-</context>
-<context>
-    <name>KBRemapPage</name>
-    <message>
-        <source>Win Default</source>
-        <translation>Win 預設</translation>
-    </message>
-    <message>
-        <source>Win Fn</source>
-        <translation>Win Fn</translation>
-    </message>
-    <message>
-        <source>Mac Default</source>
-        <translation>Mac 預設</translation>
-    </message>
-    <message>
-        <source>Mac Fn</source>
-        <translation>Mac Fn</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 // Times settings calls the way a page makes them: a temporary home and the default scenario, the
 // mouse "JX230" opened with the managers of its session entry, and QML calling
-// ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ... Each call is timed from the QML call to the
-// arrival of its journal line, read from a pipe that ORVANE_DEVICE_JOURNAL names, on the bench's
-// own clock (the journal's "t" is whole milliseconds). The goal is a median under 2 ms.
+// ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ..., then ms_remap_manager.onCharControlClicked
+// with the "Fire button" and "Sniper button" palette controls in turn on the selected right button.
+// Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
+// ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds).
+// The goal is a median under 2 ms.
 #include "config/configmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
@@ -10,6 +12,7 @@
 #include "device/sessionmanagertable.h"
 #include "mouse/mousesession.h"
 #include "mouse/msdpimanager.h"
+#include "mouse/msremapmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
@@ -25,6 +28,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -35,6 +39,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -46,7 +52,8 @@ qint64 nowNs()
         .count();
 }
 
-// Reads the journal pipe line by line and stamps each "setCurDpiLevel" line as it arrives.
+// Reads the journal pipe line by line and stamps each timed write ("setCurDpiLevel", "setKeyInfo")
+// as it arrives.
 class JournalReader : public QThread
 {
 public:
@@ -72,7 +79,7 @@ protected:
             const QByteArray line = pipe.readLine();
             if (line.isEmpty())
                 break;
-            if (!line.contains("\"op\":\"setCurDpiLevel\""))
+            if (!line.contains("\"op\":\"setCurDpiLevel\"") && !line.contains("\"op\":\"setKeyInfo\""))
                 continue;
             const qint64 at = nowNs();
             {
@@ -230,6 +237,65 @@ int main(int argc, char *argv[])
                 percentile(toReturn, 0.95));
     std::printf("  goal: median under 2 ms: %s\n", median < 2.0 ? "met" : "missed");
 
+    // A button assignment: the page's key items and two palette controls, the right button selected.
+    MSRemapManager *remap = nullptr;
+    for (const auto &published : managers.published())
+        if (published.first == QLatin1String("ms_remap_manager"))
+            remap = qobject_cast<MSRemapManager *>(published.second);
+    if (!remap)
+        return 1;
+    std::vector<std::unique_ptr<QQuickItem>> keyItems;
+    for (int row = 0; row < remap->keyModel()->rowCount(); ++row) {
+        keyItems.push_back(std::make_unique<QQuickItem>());
+        keyItems.back()->setProperty("m_index", row);
+        keyItems.back()->setProperty("state", QStringLiteral("default"));
+        keyItems.back()->setProperty("keyFuncName", QString());
+        remap->appendToItemList(keyItems.back().get());
+    }
+    QQuickItem fire;
+    QQuickItem sniper;
+    for (auto [control, code, alias] :
+         {std::make_tuple(&fire, 2, "Fire button"), std::make_tuple(&sniper, 1, "Sniper button")}) {
+        control->setProperty("code", code);
+        control->setProperty("type", 51);
+        control->setProperty("stype", 0);
+        control->setProperty("mCode", 0);
+        control->setProperty("alias", QString::fromLatin1(alias));
+        control->setProperty("img", QString());
+    }
+    remap->loadInfo();
+    wait.restart();
+    while (keyItems.at(1)->property("keyFuncName").toString().isEmpty() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    remap->setCurrentIndex(1);
+    QQmlComponent clicker(&engine);
+    clicker.setData("import QtQml 2.15\nQtObject { function click(control) { "
+                    "ms_remap_manager.onCharControlClicked(control) } }",
+                    QUrl());
+    QObject *palette = clicker.create();
+    if (!palette)
+        return 1;
+    std::vector<double> assignToJournal;
+    for (int i = 0; i < count; ++i) {
+        QObject *control = i % 2 ? &sniper : &fire;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(palette, "click", Q_ARG(QVariant, QVariant::fromValue(control)));
+        const qint64 arrived = reader.next(1000);
+        if (arrived < 0) {
+            std::fprintf(stderr, "assignment %d: no answer\n", i);
+            return 1;
+        }
+        assignToJournal.push_back((arrived - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    const double assignMedian = percentile(assignToJournal, 0.5);
+    std::printf("button assignment (palette click) from QML, %d calls\n", count);
+    std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", assignMedian,
+                percentile(assignToJournal, 0.95));
+    std::printf("  goal: median under 2 ms: %s\n", assignMedian < 2.0 ? "met" : "missed");
+
+    delete palette;
+    keyItems.clear();
     delete page;
     for (const QMetaObject::Connection &c : pairings)
         QObject::disconnect(c);

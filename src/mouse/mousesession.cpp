@@ -1,8 +1,10 @@
 #include "mouse/mousesession.h"
 
+#include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "mouse/msdpimanager.h"
 #include "mouse/msperformancemanager.h"
+#include "mouse/msremapmanager.h"
 #include "mouse/msservicemanager.h"
 #include "tasks/readdatahandler.h"
 
@@ -21,6 +23,9 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
 
     auto *performance = new MSPerformanceManager(s.device, s.prompt);
     m.publish(QStringLiteral("ms_performance_manager"), performance);
+
+    auto *remap = new MSRemapManager(s.view, s.device, s.prompt, s.tasks, s.deviceName);
+    m.publish(QStringLiteral("ms_remap_manager"), remap);
 
     if (!s.tasks)
         return;
@@ -42,6 +47,14 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
            &ReadDataHandler::setReadMsPerformance);
     m.pair(tasks, &ReadDataHandler::emitMsPerformanceChanged, performance,
            &MSPerformanceManager::onMsPerformanceInfo);
+    // TaskType 0: the buttons' assignments; TaskType 4: the macro list that names macro buttons.
+    m.pair(remap, &MSRemapManager::sig_getKeyInfoList, tasks, &ReadDataHandler::setReadKeyInfoList);
+    m.pair(remap, &MSRemapManager::sig_getMacroInfoList, tasks, &ReadDataHandler::setReadMacroInfoList);
+    m.pair(tasks, &ReadDataHandler::emitKeyInfoListChanged, remap, &MSRemapManager::slot_KeyInfoListChanged);
+    m.pair(tasks, &ReadDataHandler::emitMacroInfoListChanged, remap,
+           &MSRemapManager::slot_macroInfoListChanged);
+    if (s.session)
+        m.pair(s.session, &DeviceManager::scaleFactorChanged, remap, &MSRemapManager::onScaleFactorChanged);
 }
 } // namespace
 

@@ -372,6 +372,11 @@ QVariantMap BaseDevice::getDpiStep()
     return unsupportedReply();
 }
 
+QVariantMap BaseDevice::getKeyLimits()
+{
+    return unsupportedReply();
+}
+
 QVariantMap BaseDevice::getSensorModeNames(int)
 {
     return unsupportedReply();

@@ -110,6 +110,9 @@ public:
     // "MiddleValue", "ScaleValueList"[, "SecMinValue", "SecStepValue"]}}; getDpiStep over "ble".
     virtual QVariantMap getDpiRange();
     virtual QVariantMap getDpiStep();
+    // {"code", "DataMap": {"MaxCodeNum", "MaxModifyNum"}}: most ordinary and modifier keys in one
+    // key combination.
+    virtual QVariantMap getKeyLimits();
     // {"DataList": one sensor-mode label per mode id} for that report-rate index.
     virtual QVariantMap getSensorModeNames(int rate);
     // The battery-life text for these performance values; "" when the device cannot say.

@@ -167,6 +167,7 @@ public:
     // Mouse DPI limits, sensor-mode labels and the battery estimate (virtualmouse.cpp).
     QVariantMap getDpiRange() override;
     QVariantMap getDpiStep() override;
+    QVariantMap getKeyLimits() override;
     QVariantMap getSensorModeNames(int rate) override;
     QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
 

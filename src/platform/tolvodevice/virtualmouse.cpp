@@ -7,6 +7,7 @@
 //                           over Bluetooth ("DataMap")
 //   "SensorModeNames"       {"<report-rate index>": [one label per mode id]}
 //   "BatteryLife"           the battery-life text; without it the estimate below is computed
+//   "KeyLimits"             {"MaxCodeNum", "MaxModifyNum"} of a key combination ("DataMap")
 
 QVariantMap VirtualDevice::getDpiRange()
 {
@@ -18,6 +19,12 @@ QVariantMap VirtualDevice::getDpiStep()
 {
     return call(QStringLiteral("getDpiStep"), {}, BaseDevice::getDpiStep(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DpiStep")); });
+}
+
+QVariantMap VirtualDevice::getKeyLimits()
+{
+    return call(QStringLiteral("getKeyLimits"), {}, BaseDevice::getKeyLimits(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("KeyLimits")); });
 }
 
 // A rate without labels answers an empty list: the device knows the rate but names no mode.
