@@ -614,6 +614,16 @@ bool BaseDevice::setKeyInfo(const QVariantMap &)
     return false;
 }
 
+bool BaseDevice::setLowBatteryWarn(bool)
+{
+    return false;
+}
+
+bool BaseDevice::resetToFactory()
+{
+    return false;
+}
+
 // --- Overview reads: unsupported here ---
 
 QVariantMap BaseDevice::getDefaultConfig()

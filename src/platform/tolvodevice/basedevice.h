@@ -205,6 +205,10 @@ public:
     virtual bool setKeyScanRate(int rate);
     virtual bool setSendPackageType(int type);
     virtual bool setLowPowerSwitch(int state);
+    // The DC-mode low-battery warning of the mouse.
+    virtual bool setLowBatteryWarn(bool on);
+    // Back to the settings the device left the factory with.
+    virtual bool resetToFactory();
     // One mouse button's assignment record.
     virtual bool setKeyInfo(const QVariantMap &record);
 

@@ -152,6 +152,8 @@ public:
     QVariantMap getDpiStep() override;
     QVariantMap getSensorModeNames(int rate) override;
     QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
+    bool setLowBatteryWarn(bool on) override;
+    bool resetToFactory() override;
 
 private:
     VirtualDeviceStatePtr boundState() const;
