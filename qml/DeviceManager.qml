@@ -15,7 +15,9 @@ Item {
     readonly property var knownModules: [0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 50]
     readonly property var modulePages: ({
         20: "qrc:/Mouse/MsDpiPage.qml",
-        22: "qrc:/Mouse/MsPerformancePage.qml"
+        22: "qrc:/Mouse/MsPerformancePage.qml",
+        23: "qrc:/Mouse/MsParameterPage.qml",
+        24: "qrc:/Mouse/MsSettingPage.qml"
     })
     readonly property var moduleTestPages: ({
         22: "qrc:/Mouse/MsPerformanceTestPage.qml"
