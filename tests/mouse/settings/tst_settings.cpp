@@ -1,6 +1,8 @@
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
+#include "device/sessionmanagertable.h"
 #include "messagelog.h"
+#include "mouse/mousesession.h"
 #include "mouse/mssettingmanager.h"
 #include "mousetesting.h"
 #include "tasks/readdatahandler.h"
@@ -95,6 +97,7 @@ private slots:
     void setInfoTakesWhatItHolds();
     void loadReadsThroughTheTaskEngine();
     void noDeviceWritesNothing();
+    void sessionPublishesInOrder();
 };
 
 void TestMouseSettings::writes_data()
@@ -268,6 +271,42 @@ void TestMouseSettings::noDeviceWritesNothing()
     QVERIFY(!manager.resetToDeviceDefaults());
     QCOMPARE(manager.readSleepTime(), -1);
     QCOMPARE(toasts.count(), 0);
+}
+
+// The mouse entry of the session table: its managers in the order the pages rely on, the
+// settings manager answering the task engine's block.
+void TestMouseSettings::sessionPublishesInOrder()
+{
+    QVERIFY(open());
+    SessionManagerTable::clear();
+    MouseSession::registerManagers();
+    ReadDataHandler tasks;
+    tasks.start();
+    tasks.setDevice(m_device.data());
+    SessionServices services;
+    services.device = m_device.data();
+    services.prompt = &m_prompt;
+    services.tasks = &tasks;
+    services.deviceName = kName;
+    services.connectType = QStringLiteral("wireless");
+    SessionManagerSet made;
+    SessionManagerTable::find(1, kName)(services, made);
+    QStringList names;
+    for (const auto &published : made.published())
+        names.append(published.first);
+    QCOMPARE(names, (QStringList{"ms_service_manager", "ms_dpi_manager", "ms_performance_manager",
+                                 "ms_parameter_manager", "ms_set_manager"}));
+    const QList<QMetaObject::Connection> pairings = made.connectPairings();
+    auto *settings = qobject_cast<MSSettingManager *>(made.published().at(4).second.data());
+    QVERIFY(settings);
+    settings->loadInfo(24);
+    QTRY_COMPARE(settings->sleepTime(), 10);
+    for (const QMetaObject::Connection &c : pairings)
+        QObject::disconnect(c);
+    for (const auto &published : made.published())
+        delete published.second.data();
+    tasks.setDevice(nullptr);
+    SessionManagerTable::clear();
 }
 
 ORVANE_TEST_MAIN(TestMouseSettings)
