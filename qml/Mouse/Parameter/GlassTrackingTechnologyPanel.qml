@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Theme"
 
 // Only mice that support glass mode take clicks here.
 ParamTogglePanel {
@@ -18,7 +19,8 @@ ParamTogglePanel {
         objectName: "glassOverCover"
         anchors.fill: parent
         radius: panel.radius
-        color: "#99000000"
+        color: Theme.universalBlack
+        opacity: 0.6
         visible: !ms_parameter_manager || !ms_parameter_manager.supGlassOver
         MouseArea {
             anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Component"
+import "../../Theme"
 import "ParameterRules.js" as Rules
 
 // JX report rates; over Bluetooth the panel is dimmed.
@@ -13,7 +14,7 @@ RateBar {
     Rectangle {
         anchors.fill: parent
         radius: bar.radius
-        color: "#4D000000"
+        color: Theme.universalBlack3
         visible: typeof ms_set_manager !== "undefined" && ms_set_manager !== null && ms_set_manager.connectType === "ble"
     }
 }

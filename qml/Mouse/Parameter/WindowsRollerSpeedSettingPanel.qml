@@ -60,7 +60,7 @@ ParamCard {
             y: 2 * scaleFactor
             border.width: 2
             border.color: radio.on ? Theme.auxiliaryColor : Theme.universalBlack2
-            color: "transparent"
+            color: Theme.transparent
             Rectangle {
                 anchors.centerIn: parent
                 width: parent.width / 2
