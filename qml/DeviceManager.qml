@@ -19,6 +19,8 @@ Item {
         20: "qrc:/Mouse/MsDpiPage.qml",
         21: "qrc:/Mouse/MsRemapPage.qml",
         22: "qrc:/Mouse/MsPerformancePage.qml",
+        23: "qrc:/Mouse/MsParameterPage.qml",
+        24: "qrc:/Mouse/MsSettingPage.qml",
         40: "qrc:/Headphones/HpAudioPage.qml",
         41: "qrc:/Headphones/HpSurroundPage.qml",
         42: "qrc:/Headphones/HpMicrophonePage.qml",

@@ -168,6 +168,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>Button debounce delay(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>Press debounce delay</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>Lift debounce delay</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>Low anti-shake delay may bring the risk of automatic triggering</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -782,6 +801,25 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>Glass tracking technology</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -1130,6 +1168,31 @@ joy without worries</translation>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>Linear correction</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>Adjust the track deviation and eliminate offset jitter during linear mouse movement</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1815,25 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>Fail to set wireless sleep time</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>Failed to set low battery warning</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>Factory reset failed</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>Factory reset successful</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1945,6 +2027,17 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>Motion sync</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1956,6 +2049,17 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>Low Battery Warning</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>The mouse lighting effects will flash frequently to indicate a low battery</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1964,6 +2068,65 @@ joy without worries</translation>
     <message>
         <source>Station</source>
         <translation>Station</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>Failed to set Motion Sync</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>Failed to set Linear Correction</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>Failed to set Ripple Correction</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>Failed to set Glass Over</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>Failed to set Sensor Angle</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>Failed to set BtnPress Delay</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>Failed to set BtnLift Delay</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>Failed to set Wireless8KSwitch</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>Failed to set Silent Height</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>Failed to set wired rate of return</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>Failed to set wireless rate of return</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Failed to set Windows pointer speed</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>Failed to obtain parameter list information</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>Failed to get Return Rate</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2169,48 @@ joy without worries</translation>
     <message>
         <source>Enhanced RF switch</source>
         <translation>Enhanced RF switch</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>Wireless Sleep Time</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>The mouse will enter sleep mode if not used within the specified time</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>After turning off, the mouse will no longer automatically enter sleep mode</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2515,17 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA type 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2494,6 +2710,24 @@ protocol</translation>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>Full-bar RF signal with boosted power output</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>Ripple correction</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>Sensor angle</translation>
     </message>
 </context>
 <context>
@@ -3039,6 +3273,36 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows pointer speed setting</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows roller speed setting</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>Scroll the entire line</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>Change by the set number of rows per scroll</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>Scroll full page</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>Scroll one entire page at a time</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>ボタンのデバウンス遅延(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>押下デバウンス遅延</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>リリースデバウンス遅延</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>デバウンス遅延が低すぎると、誤って自動入力される恐れがあります</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -782,6 +801,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>ガラス面トラッキング</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3955センサー搭載マウスのガラス面での安定性を高めます
+ガラス以外の面ではオフにすることをお勧めします</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3950センサー搭載マウスのガラス面での安定性を高めます
+ガラス以外の面ではオフにすることをお勧めします</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -1130,6 +1168,31 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直線補正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>マウスを直線的に動かしたときの軌跡のずれを補正し、ブレを抑えます</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1815,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>ワイヤレススリープ時間の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低バッテリー警告の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>工場出荷時設定へのリセットに失敗しました</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>工場出荷時設定にリセットしました</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1945,6 +2027,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>モーションシンク</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>マウスの移動軌跡をアルゴリズムで補正し、滑らかさとトラッキングの安定性を高めます</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1956,6 +2049,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低バッテリー警告</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>バッテリー残量が少なくなると、マウスのライトが頻繁に点滅してお知らせします</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1964,6 +2068,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>ステーション</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>モーションシンクの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直線補正の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>リップル補正の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>ガラス面モードの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>センサー角度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>押下デバウンス遅延の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>リリースデバウンス遅延の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>ワイヤレス8Kの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>リフトオフディスタンスの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有線ポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>ワイヤレスポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windowsのポインター速度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>パラメーター情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2169,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>RF強化スイッチ</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>カスタマイズした設定はすべて削除されます。工場出荷時設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>ワイヤレススリープ時間</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>指定した時間操作がないと、マウスはスリープモードに入ります</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>オフにすると、マウスは自動でスリープしなくなります</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>ウルトラパフォーマンスモードはフルスピードのスキャンで電力を多く消費します。バッテリーを節約するには、スタンバイ時間を15分以内にしてください。</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2515,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA方式 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>OTA 8000HZのポーリングレートを有効にすると、PCの構成やCPU使用率によってはマウスが正常に動作しない場合があります。慎重にご使用ください（この機能はワイヤレス4Kチップを8Kに高速化します）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2494,6 +2710,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>出力を高めて常にフルの電波強度</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>リップル補正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>高DPI時のマウスのブレを補正し、移動速度を滑らかにコントロールします</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>センサー角度</translation>
     </message>
 </context>
 <context>
@@ -3039,6 +3273,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windowsのポインター速度設定</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windowsのホイール速度設定</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>行単位でスクロール</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>1回のスクロールで設定した行数だけ移動します</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>ページ単位でスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>1回のスクロールで1ページ移動します</translation>
     </message>
 </context>
 <context>

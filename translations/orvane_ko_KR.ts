@@ -168,6 +168,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>버튼 디바운스 지연(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>누름 디바운스 지연</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>뗌 디바운스 지연</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>디바운스 지연이 너무 낮으면 자동으로 입력될 위험이 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -782,6 +801,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>유리 트래킹 기술</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3955 센서 마우스의 유리 표면 위 안정성을 높입니다
+유리가 아닌 표면에서는 끄는 것을 권장합니다</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3950 센서 마우스의 유리 표면 위 안정성을 높입니다
+유리가 아닌 표면에서는 끄는 것을 권장합니다</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -1130,6 +1168,31 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>직선 보정</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>마우스를 직선으로 움직일 때 궤적 편차를 보정하고 흔들림을 없앱니다</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1815,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>무선 절전 시간 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>배터리 부족 경고 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>공장 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>공장 초기화가 완료되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1945,6 +2027,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>모션 싱크</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>마우스 이동 궤적을 알고리즘으로 보정하여 부드러움과 트래킹 안정성을 높입니다</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1956,6 +2049,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>배터리 부족 경고</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>배터리가 부족하면 마우스 조명이 자주 깜박여 알려 줍니다</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1964,6 +2068,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>스테이션</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>모션 싱크 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>직선 보정 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>리플 보정 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>유리 모드 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>센서 각도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>누름 디바운스 지연 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>뗌 디바운스 지연 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>무선 8K 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>리프트 오프 거리 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>유선 폴링 레이트 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>무선 폴링 레이트 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows 포인터 속도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>매개변수 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2169,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>RF 강화 스위치</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화를 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>무선 절전 시간</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>지정한 시간 동안 사용하지 않으면 마우스가 절전 모드로 전환됩니다</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>끄면 마우스가 더 이상 자동으로 절전 모드로 전환되지 않습니다</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>울트라 퍼포먼스 모드는 최고 속도 스캔으로 전력을 많이 사용합니다. 배터리를 아끼려면 대기 시간을 15분 이내로 설정하세요.</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2515,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA 방식 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>OTA 8000HZ 폴링 레이트를 켜면 컴퓨터 구성과 CPU 사용량에 따라 마우스가 비정상적으로 동작할 수 있습니다. 신중하게 사용하세요(이 기능은 기본 무선 4K 칩을 8K로 가속합니다)</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2494,6 +2710,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>출력을 높여 항상 최대 신호 세기</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>리플 보정</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>높은 DPI에서 마우스 흔들림을 보정하여 이동 속도를 부드럽게 제어합니다</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>센서 각도</translation>
     </message>
 </context>
 <context>
@@ -3039,6 +3273,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows 포인터 속도 설정</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows 휠 속도 설정</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>줄 단위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>한 번 스크롤할 때 설정한 줄 수만큼 이동합니다</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>페이지 단위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>한 번에 한 페이지씩 스크롤합니다</translation>
     </message>
 </context>
 <context>

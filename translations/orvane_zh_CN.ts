@@ -168,6 +168,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>按键防抖延迟(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>按下防抖延迟</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>抬起防抖延迟</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>防抖延迟过低可能带来自动触发的风险</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -782,6 +801,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>玻璃追踪技术</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增强PAW3955传感器鼠标在玻璃表面上的稳定性
+建议在非玻璃表面上关闭</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增强PAW3950传感器鼠标在玻璃表面上的稳定性
+建议在非玻璃表面上关闭</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -1130,6 +1168,31 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直线修正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>调整鼠标直线移动时的轨迹偏差，消除偏移抖动</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1815,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>无线休眠时间设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低电量提醒设置失败</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1945,6 +2027,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>运动同步</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>通过算法修正鼠标移动轨迹，提升顺滑度与追踪稳定性</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1956,6 +2049,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低电量提醒</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>电量不足时，鼠标灯效将频繁闪烁进行提醒</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1964,6 +2068,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>运动同步设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直线修正设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>波纹修正设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>玻璃模式设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>传感器角度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>按下防抖延迟设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>抬起防抖延迟设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>无线8K开关设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>静默高度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有线回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>无线回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows指针速度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>获取参数列表信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>获取回报率失败</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2169,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>射频增强开关</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有个性化设置将被删除，确定要恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>无线休眠时间</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>在指定时间内未使用，鼠标将进入休眠模式</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>关闭后，鼠标将不再自动进入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>极致性能模式以全速扫描，功耗较高。建议将待机时间设为15分钟以内以节省电量。</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2514,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA型 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>开启OTA 8000HZ回报率后，可能因电脑配置与CPU占用导致鼠标工作异常，请谨慎使用（此功能将原生无线4K芯片提速至8K）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2493,6 +2709,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>满格射频信号，增强功率输出</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>波纹修正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>调整鼠标在高DPI下的抖动，平滑控制移动速度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>传感器角度</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3272,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows指针速度设置</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows滚轮速度设置</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>一次滚动多行</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>每次滚动设定的行数</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>一次滚动一页</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>每次滚动一整页</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>按鍵防抖延遲(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>按下防抖延遲</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>抬起防抖延遲</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>防抖延遲過低可能帶來自動觸發的風險</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -782,6 +801,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>玻璃追蹤技術</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增強PAW3955感測器滑鼠在玻璃表面上的穩定性
+建議在非玻璃表面上關閉</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增強PAW3950感測器滑鼠在玻璃表面上的穩定性
+建議在非玻璃表面上關閉</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -1130,6 +1168,31 @@ joy without worries</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直線修正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>調整滑鼠直線移動時的軌跡偏差，消除偏移抖動</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +1815,25 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>無線休眠時間設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低電量提醒設定失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢復原廠設定失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢復原廠設定成功</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1945,6 +2027,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>運動同步</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>透過演算法修正滑鼠移動軌跡，提升順暢度與追蹤穩定性</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1956,6 +2049,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低電量提醒</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>電量不足時，滑鼠燈效將頻繁閃爍進行提醒</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1964,6 +2068,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>運動同步設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直線修正設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>波紋修正設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>玻璃模式設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>感測器角度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>按下防抖延遲設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>抬起防抖延遲設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>無線8K開關設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>靜默高度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有線回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>無線回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows指標速度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>取得參數列表資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>取得回報率失敗</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2169,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>射頻增強開關</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有個人化設定將被刪除，確定要恢復原廠設定嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>無線休眠時間</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>在指定時間內未使用，滑鼠將進入休眠模式</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>關閉後，滑鼠將不再自動進入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>極致效能模式以全速掃描，功耗較高。建議將待機時間設為15分鐘以內以節省電量。</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2514,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA型 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>開啟OTA 8000HZ回報率後，可能因電腦配置與CPU佔用導致滑鼠運作異常，請謹慎使用（此功能將原生無線4K晶片提速至8K）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2493,6 +2709,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>滿格射頻訊號，增強功率輸出</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>波紋修正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>調整滑鼠在高DPI下的抖動，平滑控制移動速度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>感測器角度</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3272,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows指標速度設定</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows滾輪速度設定</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>一次捲動多行</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>每次捲動設定的行數</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>一次捲動一頁</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>每次捲動一整頁</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
 // Times settings calls the way a page makes them: a temporary home and the default scenario, the
 // mouse "JX230" opened with the managers of its session entry, and QML calling
-// ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ..., then ms_remap_manager.onCharControlClicked
-// with the "Fire button" and "Sniper button" palette controls in turn on the selected right button.
-// Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
-// ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds).
-// The goal is a median under 2 ms.
+// ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ..., then ms_parameter_manager.setMotionSync(1), (0),
+// (1), ..., then ms_remap_manager.onCharControlClicked with the "Fire button" and "Sniper button" palette
+// controls in turn on the selected right button. Each call is timed from the QML call to the arrival of
+// its journal line, read from a pipe that ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the
+// journal's "t" is whole milliseconds). The goal is a median under 2 ms.
 #include "config/configmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
@@ -52,8 +52,7 @@ qint64 nowNs()
         .count();
 }
 
-// Reads the journal pipe line by line and stamps each timed write ("setCurDpiLevel", "setKeyInfo")
-// as it arrives.
+// Reads the journal pipe line by line and stamps each timed write's line as it arrives.
 class JournalReader : public QThread
 {
 public:
@@ -79,7 +78,8 @@ protected:
             const QByteArray line = pipe.readLine();
             if (line.isEmpty())
                 break;
-            if (!line.contains("\"op\":\"setCurDpiLevel\"") && !line.contains("\"op\":\"setKeyInfo\""))
+            if (!line.contains("\"op\":\"setCurDpiLevel\"") && !line.contains("\"op\":\"setMotionSync\"") &&
+                !line.contains("\"op\":\"setKeyInfo\""))
                 continue;
             const qint64 at = nowNs();
             {
@@ -229,13 +229,45 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
 
-    const double median = percentile(toJournal, 0.5);
-    std::printf("setCurrentDpiLevel from QML, %d calls\n", count);
-    std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", median,
-                percentile(toJournal, 0.95));
-    std::printf("  call to return:      median %.3f ms, 95th percentile %.3f ms\n", percentile(toReturn, 0.5),
-                percentile(toReturn, 0.95));
-    std::printf("  goal: median under 2 ms: %s\n", median < 2.0 ? "met" : "missed");
+    auto report = [](const char *what, int n, const std::vector<double> &journal,
+                     const std::vector<double> &returned) {
+        const double median = percentile(journal, 0.5);
+        std::printf("%s from QML, %d calls\n", what, n);
+        std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", median,
+                    percentile(journal, 0.95));
+        std::printf("  call to return:      median %.3f ms, 95th percentile %.3f ms\n",
+                    percentile(returned, 0.5), percentile(returned, 0.95));
+        std::printf("  goal: median under 2 ms: %s\n", median < 2.0 ? "met" : "missed");
+    };
+    report("setCurrentDpiLevel", count, toJournal, toReturn);
+
+    // Motion sync as the parameter page's toggle sends it.
+    QQmlComponent toggle(&engine);
+    toggle.setData("import QtQml 2.15\nQtObject { function call(state) { "
+                   "ms_parameter_manager.setMotionSync(state) } }",
+                   QUrl());
+    QObject *parameterPage = toggle.create();
+    if (!parameterPage) {
+        std::fprintf(stderr, "%s\n", qPrintable(toggle.errorString()));
+        return 1;
+    }
+    std::vector<double> syncToJournal;
+    std::vector<double> syncToReturn;
+    for (int i = 0; i < count; ++i) {
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(parameterPage, "call", Q_ARG(QVariant, (i + 1) % 2));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(1000);
+        if (arrived < 0) {
+            std::fprintf(stderr, "motion sync call %d: no journal line\n", i);
+            return 1;
+        }
+        syncToJournal.push_back((arrived - start) / 1e6);
+        syncToReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    report("setMotionSync", count, syncToJournal, syncToReturn);
+    delete parameterPage;
 
     // A button assignment: the page's key items and two palette controls, the right button selected.
     MSRemapManager *remap = nullptr;

@@ -3,9 +3,11 @@
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "mouse/msdpimanager.h"
+#include "mouse/msparametermanager.h"
 #include "mouse/msperformancemanager.h"
 #include "mouse/msremapmanager.h"
 #include "mouse/msservicemanager.h"
+#include "mouse/mssettingmanager.h"
 #include "tasks/readdatahandler.h"
 
 namespace
@@ -27,6 +29,16 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     auto *remap = new MSRemapManager(s.view, s.device, s.prompt, s.tasks, s.deviceName);
     m.publish(QStringLiteral("ms_remap_manager"), remap);
 
+    auto *parameter = new MsParameterManager(s.device, s.prompt, s.pointer);
+    m.publish(QStringLiteral("ms_parameter_manager"), parameter);
+
+    auto *settings = new MSSettingManager(s.view, s.handler, s.device, s.prompt, s.language);
+    m.publish(QStringLiteral("ms_set_manager"), settings);
+
+    // A forced update was found before the page existed: the page shows the versions already read.
+    if (s.session && s.session->isDeviceResponsive() && s.session->isForceUpgrade())
+        settings->onMsSetInfo(s.session->versionMap());
+
     if (!s.tasks)
         return;
     ReadDataHandler *tasks = s.tasks;
@@ -42,6 +54,9 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     m.pair(dpi, &MSDpiManager::sigGetDPIKeyInfoList, tasks, &ReadDataHandler::setReadDPIKeyInfoList);
     m.pair(tasks, &ReadDataHandler::emitDPIKeyInfoListChanged, dpi,
            &MSDpiManager::slot_DPIKeyInfoListChanged);
+    // TaskType 21: sleep time, low-battery warning and versions.
+    m.pair(settings, &MSSettingManager::emitGetMsSetInfoList, tasks, &ReadDataHandler::setReadMsSetInfoList);
+    m.pair(tasks, &ReadDataHandler::emitMsSetInfoListChanged, settings, &MSSettingManager::onMsSetInfo);
     // TaskType 22: the performance block.
     m.pair(performance, &MSPerformanceManager::emitGetMsPerformanceInfoList, tasks,
            &ReadDataHandler::setReadMsPerformance);
@@ -55,6 +70,11 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
            &MSRemapManager::slot_macroInfoListChanged);
     if (s.session)
         m.pair(s.session, &DeviceManager::scaleFactorChanged, remap, &MSRemapManager::onScaleFactorChanged);
+    // TaskType 23: the parameter block.
+    m.pair(parameter, &MsParameterManager::emitGetMsParameterInfoList, tasks,
+           &ReadDataHandler::setReadMsParameter);
+    m.pair(tasks, &ReadDataHandler::emitMsParameterChanged, parameter,
+           &MsParameterManager::onMsParameterInfo);
 }
 } // namespace
 

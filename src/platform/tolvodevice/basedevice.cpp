@@ -629,6 +629,16 @@ bool BaseDevice::setProfileFunction()
     return false;
 }
 
+bool BaseDevice::setLowBatteryWarn(bool)
+{
+    return false;
+}
+
+bool BaseDevice::resetToFactory()
+{
+    return false;
+}
+
 // --- Overview reads: unsupported here ---
 
 QVariantMap BaseDevice::getDefaultConfig()

@@ -224,6 +224,10 @@ public:
     virtual bool setKeyScanRate(int rate);
     virtual bool setSendPackageType(int type);
     virtual bool setLowPowerSwitch(int state);
+    // The DC-mode low-battery warning of the mouse.
+    virtual bool setLowBatteryWarn(bool on);
+    // Back to the settings the device left the factory with.
+    virtual bool resetToFactory();
     // One key's assignment record, written to the record's "LayoutID" layer (mice: 0).
     virtual bool setKeyInfo(const QVariantMap &record);
     // Keyboards: {"code", "DataMap": {"SystemMode": 0 Windows, 1 Mac, 2 both}}.

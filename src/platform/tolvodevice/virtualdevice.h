@@ -170,6 +170,8 @@ public:
     QVariantMap getKeyLimits() override;
     QVariantMap getSensorModeNames(int rate) override;
     QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
+    bool setLowBatteryWarn(bool on) override;
+    bool resetToFactory() override;
 
     // Headset sound (virtualheadset.cpp).
     QVariantMap getVolumeInfo() override;
