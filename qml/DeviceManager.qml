@@ -26,8 +26,6 @@ Item {
         42: "qrc:/Headphones/HpMicrophonePage.qml",
         44: "qrc:/Headphones/HpSoundEffectsPage.qml"
     })
-    readonly property var moduleTestPages: ({})
-    })
     readonly property var moduleTestPages: ({
         22: "qrc:/Mouse/MsPerformanceTestPage.qml"
     })
