@@ -21,6 +21,35 @@ const QString kSideLights = QStringLiteral("SideLights");
 const QString kRgbIndicator = QStringLiteral("RgbIndicator");
 const QString kRainbow = QStringLiteral("Rainbow");
 
+// The page shows zone and effect names translated in this context; these are the names the
+// device profiles and the keyboards' built-in effects use.
+[[maybe_unused]] const char *const kShownNames[] = {
+    QT_TRANSLATE_NOOP("KBLightingManager", "UnderShaft"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "SideLights"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "RgbIndicator"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Aurora"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Breathing"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Flash"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Flow"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Gradient"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Neon"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Off"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Rain"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Reactive"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Ripple"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Snake"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Spectrum"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Starlight"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Static"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Wave"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "Rainbow"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "BlueSky"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "LetterV"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "MOBA"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "FPS"),
+    QT_TRANSLATE_NOOP("KBLightingManager", "CAR"),
+};
+
 bool isSuccess(const QVariantMap &reply)
 {
     return reply.value(QStringLiteral("code")).toInt() != 0;
