@@ -40,11 +40,13 @@ LightingPanel {
         return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
     }
 
+    // "#RRGGBB" into the three fields; anything else (such as "Rainbow") leaves them.
     function fieldsFrom(text) {
-        var c = Qt.color(text)
-        red_field.text = Math.round(c.r * 255)
-        green_field.text = Math.round(c.g * 255)
-        blue_field.text = Math.round(c.b * 255)
+        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
+            return
+        red_field.text = parseInt(text.substr(1, 2), 16)
+        green_field.text = parseInt(text.substr(3, 2), 16)
+        blue_field.text = parseInt(text.substr(5, 2), 16)
     }
 
     function previewFromPalette() {

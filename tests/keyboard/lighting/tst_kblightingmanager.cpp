@@ -614,7 +614,7 @@ private slots:
                                               << "#FFFFFF";
         QTest::newRow("T32 Rainbow everywhere") << "kbt"
                                                 << "Rainbow"
-                                                << "Space"
+                                                << "*"
                                                 << "#FFFFFF";
         QTest::newRow("Y45 Rainbow starts red") << "kb1"
                                                 << "Rainbow"

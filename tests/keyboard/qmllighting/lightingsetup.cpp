@@ -28,6 +28,9 @@ void LightingSetup::qmlEngineAvailable(QQmlEngine *engine)
     m_service = makeFake(engine, "FakeServiceManager.qml");
     m_travel = makeFake(engine, "FakeTravelManager.qml");
     m_session = makeFake(engine, "FakeSession.qml");
+    // The colour controls read the window's scale and fonts as the main view publishes them.
+    m_context->setContextProperty(QStringLiteral("scaleFactor"), 1.0);
+    m_context->setContextProperty(QStringLiteral("fontManager"), makeFake(engine, "FakeFontManager.qml"));
     m_context->setContextProperty(QStringLiteral("lightingSetup"), this);
     m_context->setContextProperty(QStringLiteral("fakeLighting"), m_lighting.data());
     m_context->setContextProperty(QStringLiteral("fakeTravel"), m_travel.data());

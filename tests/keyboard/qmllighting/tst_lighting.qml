@@ -71,7 +71,7 @@ Item {
                 { tag: "white", h: 0.5, s: 0, v: 1, text: "#FFFFFF" },
                 { tag: "black", h: 0.3, s: 1, v: 0, text: "#000000" },
                 { tag: "dark blue", h: 2 / 3, s: 1, v: 0.5, text: "#000080" },
-                { tag: "pale green", h: 1 / 3, s: 0.5, v: 1, text: "#80FF80" },
+                { tag: "pale green", h: 1 / 3, s: 0.5, v: 1, text: "#7FFF7F" },
                 { tag: "hue one wraps to red", h: 1, s: 1, v: 1, text: "#FF0000" }
             ]
         }
