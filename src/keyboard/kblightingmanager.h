@@ -98,53 +98,53 @@ public:
     LightModeModel *sideLightModeModel() const { return m_sideLightModeModel; }
     QString deviceName() const { return m_deviceName; }
     int type() const { return m_type; }
-    void setType(int value);
+    Q_INVOKABLE void setType(int value);
     QStringList submoduleNameList() const { return m_submoduleNameList; }
-    void setSubmoduleNameList(const QStringList &value);
+    Q_INVOKABLE void setSubmoduleNameList(const QStringList &value);
     QString moduleName() const { return m_moduleName; }
     bool hasSpeed() const { return m_hasSpeed; }
-    void setHasSpeed(bool value);
+    Q_INVOKABLE void setHasSpeed(bool value);
     bool hasBrightness() const { return m_hasBrightness; }
-    void setHasBrightness(bool value);
+    Q_INVOKABLE void setHasBrightness(bool value);
     bool hasChangeableColor() const { return m_hasChangeableColor; }
-    void setHasChangeableColor(bool value);
+    Q_INVOKABLE void setHasChangeableColor(bool value);
     int brightness() const { return m_brightness; }
-    void setBrightness(int value);
+    Q_INVOKABLE void setBrightness(int value);
     int speed() const { return m_speed; }
-    void setSpeed(int value);
+    Q_INVOKABLE void setSpeed(int value);
     int colorType() const { return m_colorType; }
-    void setColorType(int value);
+    Q_INVOKABLE void setColorType(int value);
     QString monochromeColor() const { return m_monochromeColor; }
-    void setMonochromeColor(const QString &value);
+    Q_INVOKABLE void setMonochromeColor(const QString &value);
     int gradientType() const { return m_gradientType; }
-    void setGradientType(int value);
+    Q_INVOKABLE void setGradientType(int value);
     bool endColorDefined() const { return m_endColorDefined; }
-    void setEndColorDefined(bool value);
+    Q_INVOKABLE void setEndColorDefined(bool value);
     QString startColor() const { return m_startColor; }
-    void setStartColor(const QString &value);
+    Q_INVOKABLE void setStartColor(const QString &value);
     QString endColor() const { return m_endColor; }
-    void setEndColor(const QString &value);
+    Q_INVOKABLE void setEndColor(const QString &value);
     QString latestColor() const { return m_latestColor; }
-    void setLatestColor(const QString &value);
+    Q_INVOKABLE void setLatestColor(const QString &value);
     int index() const { return m_index; }
-    void setIndex(int value);
+    Q_INVOKABLE void setIndex(int value);
     int countOfNonDeletableElements() const { return m_countOfNonDeletableElements; }
-    void setCountOfNonDeletableElements(int value);
+    Q_INVOKABLE void setCountOfNonDeletableElements(int value);
     bool endColorSet() const { return m_endColorSet; }
-    void setEndColorSet(bool value);
+    Q_INVOKABLE void setEndColorSet(bool value);
     int chargeLight() const { return m_chargeLight; }
-    void setChargeLight(int value);
+    Q_INVOKABLE void setChargeLight(int value);
     int atmosphereLight() const { return m_atmosphereLight; }
-    void setAtmosphereLight(int value);
+    Q_INVOKABLE void setAtmosphereLight(int value);
     int sideLight() const { return m_sideLight; }
     bool isFirmUpgrade() const { return m_isFirmUpgrade; }
-    void setIsFirmUpgrade(bool value);
+    Q_INVOKABLE void setIsFirmUpgrade(bool value);
     bool backlightSwitch() const { return m_backlightSwitch; }
-    void setBacklightSwitch(bool value);
+    Q_INVOKABLE void setBacklightSwitch(bool value);
     int configType() const { return m_configType; }
-    void setConfigType(int value);
+    Q_INVOKABLE void setConfigType(int value);
     QString lightModeName() const { return m_lightModeName; }
-    void setLightModeName(const QString &value);
+    Q_INVOKABLE void setLightModeName(const QString &value);
 
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
     Q_INVOKABLE void loadInfo(int pageIndex);

@@ -102,6 +102,18 @@ Item {
             compare(fakeLighting.calls, data.calls)
         }
 
+        // A click on a preset of a custom per-key effect colours the selected keys.
+        function test_presetClickOnCustomEffect() {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            fakeLighting.type = 2
+            fakeLighting.gradientType = 1
+            fakeLighting.index = 3
+            fakeLighting.calls = []
+            mouseClick(findChild(panel, "preset_6"))
+            compare(fakeLighting.latestColor, "#000AFF")
+            compare(fakeLighting.called("setLightingMatrix"), 1)
+        }
+
         function test_maskOverFixedColour() {
             var panel = createTemporaryObject(rgbComponent, scene)
             fakeLighting.type = 1
