@@ -11,7 +11,9 @@ LightingPanel {
     property var lighting: null
     property bool side_lights: false
     property bool rgb_indicator: false
-    readonly property var presets: ["#FF0000", "#FF8A00", "#FFF500", "#00FF0A", "#00F0FF", "#0094FF", "#000AFF", "#FA00FF"]
+    readonly property var presets: [Theme.lightPresetRed, Theme.lightPresetOrange, Theme.lightPresetYellow,
+                                    Theme.lightPresetGreen, Theme.lightPresetCyan, Theme.lightPresetSky,
+                                    Theme.lightPresetBlue, Theme.lightPresetViolet]
     readonly property bool ready: lighting !== null
     readonly property string latest: ready ? lighting.latestColor : ""
     readonly property bool configRainbow: ready && lighting.configType === 3 && lighting.type === 2
@@ -108,7 +110,7 @@ LightingPanel {
     function presetClicked(i) {
         if (!ready)
             return
-        var colour = presets[i]
+        var colour = colorText(presets[i])
         if (lighting.type === 1 && i === 0) {
             lighting.setColorType(0)
             if (saveZone()) {
@@ -222,13 +224,13 @@ LightingPanel {
                         visible: panel.latest === "Rainbow"
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: "#FF0000" }
-                            GradientStop { position: 1 / 6; color: "#FFFF00" }
-                            GradientStop { position: 2 / 6; color: "#00FF00" }
-                            GradientStop { position: 3 / 6; color: "#00FFFF" }
-                            GradientStop { position: 4 / 6; color: "#0000FF" }
-                            GradientStop { position: 5 / 6; color: "#FF00FF" }
-                            GradientStop { position: 1; color: "#FF0000" }
+                            GradientStop { position: 0; color: Theme.rainbowRed }
+                            GradientStop { position: 1 / 6; color: Theme.rainbowYellow }
+                            GradientStop { position: 2 / 6; color: Theme.rainbowGreen }
+                            GradientStop { position: 3 / 6; color: Theme.rainbowCyan }
+                            GradientStop { position: 4 / 6; color: Theme.rainbowBlue }
+                            GradientStop { position: 5 / 6; color: Theme.rainbowMagenta }
+                            GradientStop { position: 1; color: Theme.rainbowRed }
                         }
                     }
                 }
@@ -296,9 +298,9 @@ LightingPanel {
                         Gradient {
                             id: rainbow_gradient
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: "#FF0000" }
-                            GradientStop { position: 0.5; color: "#00FF00" }
-                            GradientStop { position: 1; color: "#0000FF" }
+                            GradientStop { position: 0; color: Theme.rainbowRed }
+                            GradientStop { position: 0.5; color: Theme.rainbowGreen }
+                            GradientStop { position: 1; color: Theme.rainbowBlue }
                         }
                         MouseArea {
                             anchors.fill: parent

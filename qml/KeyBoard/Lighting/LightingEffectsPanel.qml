@@ -221,7 +221,7 @@ LightingPanel {
         acceptedButtons: Qt.AllButtons
         Rectangle {
             anchors.fill: parent
-            color: "#4D000000"
+            color: Theme.lightingOffMask
         }
     }
 }
