@@ -248,8 +248,8 @@ Item {
                 from: 50
                 to: 100
                 value: page.lighting ? page.lighting.speed : 0
-                leftIcon: "qrc:/Image/Function/Lighting/slow_" + (Theme.dark ? "dark" : "day") + ".svg"
-                rightIcon: "qrc:/Image/Function/Lighting/fast_" + (Theme.dark ? "dark" : "day") + ".svg"
+                leftIcon: Theme.dark ? "qrc:/Image/Function/Lighting/slow_dark.svg" : "qrc:/Image/Function/Lighting/slow_day.svg"
+                rightIcon: Theme.dark ? "qrc:/Image/Function/Lighting/fast_dark.svg" : "qrc:/Image/Function/Lighting/fast_day.svg"
                 onMoved: {
                     page.lighting.setSpeed(value)
                     page.saveByZone()

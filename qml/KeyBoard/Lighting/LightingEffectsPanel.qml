@@ -16,10 +16,18 @@ LightingPanel {
     property bool deleteMode: false
     property bool showBacklightSwitch: false
     property string lastStatusChoice: ""
-    readonly property string theme: Theme.dark ? "dark" : "day"
 
     signal addClicked
     signal deleteRequested(int row)
+
+    // Written out whole so the resource check finds every picture.
+    function icon(dynamic, chosen) {
+        if (dynamic)
+            return chosen ? (Theme.dark ? "qrc:/Image/Function/Lighting/dynamic_checked_dark.svg" : "qrc:/Image/Function/Lighting/dynamic_checked_day.svg")
+                          : (Theme.dark ? "qrc:/Image/Function/Lighting/dynamic_normal_dark.svg" : "qrc:/Image/Function/Lighting/dynamic_normal_day.svg")
+        return chosen ? (Theme.dark ? "qrc:/Image/Function/Lighting/static_checked_dark.svg" : "qrc:/Image/Function/Lighting/static_checked_day.svg")
+                      : (Theme.dark ? "qrc:/Image/Function/Lighting/static_normal_dark.svg" : "qrc:/Image/Function/Lighting/static_normal_day.svg")
+    }
 
     function scrollTo(row) {
         grid.positionViewAtIndex(row, GridView.Contain)
@@ -85,7 +93,8 @@ LightingPanel {
                 width: 18 * panel.ui
                 height: 18 * panel.ui
                 sourceSize: Qt.size(width, height)
-                source: "qrc:/Image/Function/Lighting/lighting_delete_normal_" + panel.theme + ".svg"
+                source: Theme.dark ? "qrc:/Image/Function/Lighting/lighting_delete_normal_dark.svg"
+                                : "qrc:/Image/Function/Lighting/lighting_delete_normal_day.svg"
             }
             MouseArea {
                 anchors.fill: parent
@@ -130,7 +139,7 @@ LightingPanel {
                     width: 22 * panel.ui
                     height: 22 * panel.ui
                     sourceSize: Qt.size(width, height)
-                    source: "qrc:/Image/Function/Lighting/add_normal" + (Theme.dark ? "_dark" : "") + ".svg"
+                    source: Theme.dark ? "qrc:/Image/Function/Lighting/add_normal_dark.svg" : "qrc:/Image/Function/Lighting/add_normal.svg"
                 }
 
                 Row {
@@ -144,8 +153,7 @@ LightingPanel {
                         height: 18 * panel.ui
                         sourceSize: Qt.size(width, height)
                         anchors.verticalCenter: parent.verticalCenter
-                        source: "qrc:/Image/Function/Lighting/" + (model.type === 1 ? "dynamic" : "static") + "_"
-                                + (parent.parent.parent.chosen ? "checked" : "normal") + "_" + panel.theme + ".svg"
+                        source: panel.icon(model.type === 1, parent.parent.parent.chosen)
                     }
                     Text {
                         width: grid.cellWidth - 48 * panel.ui
