@@ -80,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>Add Custom Lighting Effect</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>Please enter the name</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>Up to 4 Chinese characters or 12 English letters/numbers</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -459,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>Select a colour on the left</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -654,6 +708,10 @@ perfect balance</translation>
         <source>Cross-device</source>
         <translation>Cross-device</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>EqPresetSelector</name>
@@ -820,6 +878,21 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>Light Direction</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>Up/Down</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>Left/Right</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -910,6 +983,224 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>Key Lighting</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>Side Lights</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>Status Light</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reactive</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>Starlight</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>Blue Sky</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>Letter V</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>Racing</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>Failed to get dynamic lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>Failed to get static lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>Failed to get current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>Failed to get backlight switch</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>Failed to switch lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>Failed to update dynamic lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>Failed to set backlight switch</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>Failed to retrieve lighting for each key</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>Failed to update static lighting effect</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>Setting a blank name is not supported</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>Number of custom lighting effects reached the limit</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>Failed to add custom lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>Failed to delete custom lighting effect</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>Please select any key on the keyboard</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>Failed to set lighting for the selected keys</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>Failed to get dynamic side lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>Failed to get current side lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>Failed to get side light switch state</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>Failed to update side lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>Failed to get decorative lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>Failed to get charging light effects</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>Failed to update charging light effect</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>Failed to update decorative lighting effect</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>Keyboard lighting</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>Status lighting</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>Select All Keys</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>Deselect All Keys</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>Light Brightness</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>Light Speed</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1473,25 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>Lighting Effects</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>Decorative light status</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>Charging status</translation>
     </message>
 </context>
 <context>

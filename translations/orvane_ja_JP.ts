@@ -80,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>カスタムライティング効果を追加</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>漢字4文字または英数字12文字まで</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -459,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>左側で色を選択してください</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -654,6 +708,10 @@ perfect balance</source>
         <source>Cross-device</source>
         <translation>クロスデバイス</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>EqPresetSelector</name>
@@ -820,6 +878,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>ライティング方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -910,6 +983,224 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>キーライティング</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>サイドライト</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>ステータスライト</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>オーロラ</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>フロー</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>ネオン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>レイン</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>リアクティブ</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>波紋</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>スネーク</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>スペクトラム</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>スターライト</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>ブルースカイ</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>レース</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>ダイナミックライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>スタティックライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>現在のライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>バックライトのオン/オフを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>ライティング効果を切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>ダイナミックライティング効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>バックライトのオン/オフを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>各キーのライティングを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>スタティックライティング効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>空白の名前は設定できません</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>カスタムライティング効果の数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>カスタムライティング効果を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>カスタムライティング効果を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>キーボード上のキーを選択してください</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>選択したキーのライティングを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>現在のサイドライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>サイドライトのオン/オフ状態を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>サイドライト効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>装飾ライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>充電ライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>充電ライト効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>装飾ライト効果を更新できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>キーボードライティング</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>ステータスライティング</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>選択を反転</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>速度</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1473,25 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>ライティング効果</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>装飾ライト表示</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電ステータス表示</translation>
     </message>
 </context>
 <context>

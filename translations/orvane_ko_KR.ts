@@ -80,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>사용자 지정 조명 효과 추가</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>한자 4자 또는 영문/숫자 12자까지</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -459,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>왼쪽에서 색상을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>레인보우</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -654,6 +708,10 @@ perfect balance</source>
         <source>Cross-device</source>
         <translation>크로스 디바이스</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
 </context>
 <context>
     <name>EqPresetSelector</name>
@@ -820,6 +878,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>조명 방향</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>상하</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>좌우</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -910,6 +983,224 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>강</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>키 조명</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>사이드 라이트</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>상태 표시등</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>오로라</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>흐름</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>네온</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>비</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>반응형</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>잔물결</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>스네이크</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>스펙트럼</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>별빛</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>레인보우</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>블루 스카이</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V자</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>레이싱</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>다이내믹 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>정적 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>백라이트 스위치 상태를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>조명 효과를 전환하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>다이내믹 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>백라이트 스위치를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>키별 조명을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>정적 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>빈 이름은 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>사용자 지정 조명 효과 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>사용자 지정 조명 효과를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>사용자 지정 조명 효과를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>키보드에서 키를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>선택한 키의 조명을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>사이드 라이트 다이내믹 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>현재 사이드 라이트 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>사이드 라이트 스위치 상태를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>사이드 라이트 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>장식 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>충전 표시등 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>충전 표시등 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>장식 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>상태 조명</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>모든 키 선택</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>키 선택 반전</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>속도</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1473,25 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>장식 조명 상태</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>충전 상태</translation>
     </message>
 </context>
 <context>

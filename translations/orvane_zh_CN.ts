@@ -80,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>添加自定义灯效</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>请输入名称</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>最多4个汉字或12个英文字母/数字</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -459,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>请从左侧选择颜色</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -654,6 +708,10 @@ perfect balance</source>
         <source>Cross-device</source>
         <translation>跨设备</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>EqPresetSelector</name>
@@ -820,6 +878,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>灯光方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -910,6 +983,224 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>轴下灯</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>侧灯</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>状态灯</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>极光</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流动</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>贪吃蛇</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>星光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>蓝天</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>赛车</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>获取动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>获取静态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>获取当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>获取背光开关失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切换灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>更新动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>设置背光开关失败</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>获取单键灯光失败</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>更新静态灯效失败</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>不支持设置空白名称</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>自定义灯效数量已达上限</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>添加自定义灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>删除自定义灯效失败</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>请在键盘上选择按键</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>设置所选按键灯光失败</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>获取侧灯动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>获取当前侧灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>获取侧灯开关状态失败</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>更新侧灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>获取氛围灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>获取充电灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>更新充电灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>更新氛围灯灯效失败</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>键盘灯光</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>状态灯光</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全选按键</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反选按键</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>灯光亮度</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>灯光速度</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1473,25 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>灯效</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>氛围灯状态</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充电状态</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>新增自訂燈效</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>最多4個中文字或12個英文字母/數字</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -459,6 +490,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>請從左側選擇顏色</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -654,6 +708,10 @@ perfect balance</source>
         <source>Cross-device</source>
         <translation>跨裝置</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>EqPresetSelector</name>
@@ -820,6 +878,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>燈光方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -910,6 +983,224 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>軸下燈</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>側燈</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>狀態燈</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>極光</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流動</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>貪食蛇</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光譜</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>星光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>藍天</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>賽車</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>取得動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>取得靜態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>取得目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>取得背光開關失敗</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切換燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>更新動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>設定背光開關失敗</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>取得單鍵燈光失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>更新靜態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>不支援設定空白名稱</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>自訂燈效數量已達上限</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>新增自訂燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>刪除自訂燈效失敗</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>請在鍵盤上選擇按鍵</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>設定所選按鍵燈光失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>取得側燈動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>取得目前側燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>取得側燈開關狀態失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>更新側燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>取得氛圍燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>取得充電燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>更新充電燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>更新氛圍燈燈效失敗</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>鍵盤燈光</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>狀態燈光</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全選按鍵</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反選按鍵</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>燈光亮度</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>燈光速度</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1473,25 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>燈效</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>氛圍燈狀態</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電狀態</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,31 @@ bool BaseDevice::setSideLightModelInfo(const QVariantMap &)
     return false;
 }
 
+bool BaseDevice::setCustomLightModel(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteCustomLightModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setKeyLightColors(const QVariantMap &)
+{
+    return false;
+}
+
+QVariantMap BaseDevice::getKeyLightColors(int, const QVariantList &)
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::setSideLightSwitch(int)
+{
+    return false;
+}
+
 bool BaseDevice::setGlobalRTConfigInfo(const QVariantMap &)
 {
     return false;

@@ -183,6 +183,12 @@ public:
     virtual bool setChargeLightModelInfo(const QVariantMap &info);
     virtual bool setAtmosphereLightModelInfo(const QVariantMap &info);
     virtual bool setSideLightModelInfo(const QVariantMap &info);
+    // Keyboard lighting: custom effects and their per-key colours, the side light switch.
+    virtual bool setCustomLightModel(const QVariantMap &effect);
+    virtual bool deleteCustomLightModel(int id);
+    virtual bool setKeyLightColors(const QVariantMap &colors);
+    virtual QVariantMap getKeyLightColors(int id, const QVariantList &keys);
+    virtual bool setSideLightSwitch(int state);
     virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
     virtual bool setTriggerInfoList(const QVariantList &list);
     virtual bool setMacro(const QVariantMap &macro);

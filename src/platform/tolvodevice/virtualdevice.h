@@ -71,6 +71,12 @@ public:
     bool startCalibrationSampling() override;
     bool saveCalibration(const QSet<int> &keys) override;
     int exitCalibration() override;
+    // Keyboard lighting (virtuallighting.cpp).
+    bool setCustomLightModel(const QVariantMap &effect) override;
+    bool deleteCustomLightModel(int id) override;
+    bool setKeyLightColors(const QVariantMap &colors) override;
+    QVariantMap getKeyLightColors(int id, const QVariantList &keys) override;
+    bool setSideLightSwitch(int state) override;
     bool setBtnPressDelay(int delay) override;
     bool setBtnLiftDelay(int delay) override;
     bool setGlassOver(int state) override;
