@@ -94,6 +94,29 @@ QSet<QHostAddress> allowedPeers(const QList<KLanNode> &nodes, const QString &gro
     return allowed;
 }
 
+QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes)
+{
+    if (files.list.size() > maximumSetEntries) {
+        return QStringLiteral("%1 entries, at most %2").arg(files.list.size()).arg(maximumSetEntries);
+    }
+    qint64 total = 0;
+    for (const KFileInfo &entry : files.list) {
+        if (entry.isDir) {
+            continue;
+        }
+        // Two 32-bit halves: at most 2^64 - 1 per entry, so compare before adding.
+        const quint64 size = (quint64(entry.findData.nFileSizeHigh) << 32) | entry.findData.nFileSizeLow;
+        if (size > quint64(maximumSetBytes - total)) {
+            return QStringLiteral("more than %1 bytes").arg(maximumSetBytes);
+        }
+        total += qint64(size);
+    }
+    if (total > freeBytes - keptFreeBytes) {
+        return QStringLiteral("%1 bytes, %2 free").arg(total).arg(freeBytes);
+    }
+    return {};
+}
+
 } // namespace KCloudClipboardRules
 
 void KClipboardAllowList::set(const QSet<QHostAddress> &addresses)

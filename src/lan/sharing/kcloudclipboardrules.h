@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lan/sharing/kclipboardfiles.h"
 #include "lan/sharing/klannode.h"
 
 #include <QByteArray>
@@ -40,6 +41,12 @@ quint32 groupFromRfBuffer(const QList<quint32> &rfBuffer);
 // group part equals ours or whose key is in the RF list.
 QSet<QHostAddress> allowedPeers(const QList<KLanNode> &nodes, const QString &group,
                                 const QStringList &rfList);
+
+// Receipt costs disk: why a received file set is not fetched, or empty when it may be.
+constexpr qint64 maximumSetBytes = 4LL * 1024 * 1024 * 1024;
+constexpr int maximumSetEntries = 10000;
+constexpr qint64 keptFreeBytes = 1LL * 1024 * 1024 * 1024;
+QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes);
 
 } // namespace KCloudClipboardRules
 

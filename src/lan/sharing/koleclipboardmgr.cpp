@@ -2,9 +2,12 @@
 
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kclipboarddll4qt.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 #include "lan/sharing/koleclipboardclient.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
 
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
 
 namespace
@@ -219,6 +222,14 @@ void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QStri
         return;
     }
     emit sigLog(QStringLiteral("[receive] files"));
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString refusal = KCloudClipboardRules::fetchRefusal(files, QStorageInfo(cache).bytesAvailable());
+    if (!refusal.isEmpty()) {
+        const QString text = QStringLiteral("[Fetch] set refused: ") + refusal;
+        emit sigLog(text);
+        qCInfo(lcLan).noquote() << text;
+        return;
+    }
     // Received file sets are not offered on this desktop yet; the local clipboard stays as it is.
     if (!mOleClipboard->setFiles(files)) {
         qCInfo(lcLan) << "[receive] files not offered:" << files.list.size() << "entries";

@@ -456,6 +456,47 @@ private slots:
         QVERIFY(!list.contains(QHostAddress(QStringLiteral("198.18.0.9"))));
     }
 
+    // A set of one folder and entries - 1 files of eachBytes.
+    void fetchLimits_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<qint64>("eachBytes");
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<bool>("refused");
+        const qint64 gib = 1LL << 30;
+        QTest::newRow("small") << 3 << qint64(4096) << 10 * gib << false;
+        QTest::newRow("exactly 4 GiB") << 5 << gib << 10 * gib << false;
+        QTest::newRow("over 4 GiB") << 6 << gib << 10 * gib << true;
+        QTest::newRow("one huge entry") << 2 << qint64(0xffffffffffffLL) << 100000 * gib << true;
+        QTest::newRow("10000 entries") << 10000 << qint64(1) << 10 * gib << false;
+        QTest::newRow("10001 entries") << 10001 << qint64(1) << 10 * gib << true;
+        QTest::newRow("keeps 1 GiB free") << 3 << gib << 3 * gib << false;
+        QTest::newRow("would leave less than 1 GiB") << 3 << gib << 3 * gib - 1 << true;
+        QTest::newRow("nearly full disk") << 2 << qint64(1) << gib / 2 << true;
+    }
+    void fetchLimits()
+    {
+        QFETCH(int, entries);
+        QFETCH(qint64, eachBytes);
+        QFETCH(qint64, freeBytes);
+        QFETCH(bool, refused);
+        KClipboardFiles set;
+        KFileInfo folder;
+        folder.isDir = true;
+        folder.fileName = QStringLiteral("A");
+        folder.findData.nFileSizeLow = 0xffffffffu; // folders count for nothing
+        set.list << folder;
+        for (int i = 1; i < entries; ++i) {
+            KFileInfo file;
+            file.relativePath = QStringLiteral("/A");
+            file.fileName = QString::number(i);
+            file.findData.nFileSizeHigh = quint32(quint64(eachBytes) >> 32);
+            file.findData.nFileSizeLow = quint32(quint64(eachBytes) & 0xffffffffu);
+            set.list << file;
+        }
+        QCOMPARE(!fetchRefusal(set, freeBytes).isEmpty(), refused);
+    }
+
     void sendToUnknownAddress()
     {
         FakeSession session;
