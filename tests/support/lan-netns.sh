@@ -9,7 +9,7 @@
 #       namespace in LAN_NETNS_B and can run more commands there:
 #           nsenter --net="$LAN_NETNS_B" CMD
 #       --hostnames: A and B get UTS namespaces of their own named "pc-a" and "pc-b".
-#       --a-extra-if CIDR: A also holds a dummy multicast link "extra0" with that address.
+#       --a-extra-if CIDR: A also holds a multicast link "extra0" with that address, leading nowhere.
 #   lan-netns.sh [--timeout SECONDS] --lo-only CMD
 #       One namespace with only lo, which carries a multicast route.
 #
@@ -75,8 +75,11 @@ stage_a() { # fifo-dir command-a command-b
     ip link set lo up
     [ "$HOSTNAMES" != 1 ] || hostname pc-a
     if [ -n "$A_EXTRA_IF" ]; then
-        ip link add extra0 type dummy
+        # A veth pair whose other end stays in A: the dummy link type needs a module a user namespace
+        # cannot load.
+        ip link add extra0 type veth peer name extra1
         ip addr add "$A_EXTRA_IF" dev extra0
+        ip link set extra1 up
         ip link set extra0 multicast on up
     fi
     mkfifo "$dir/to-a" "$dir/to-b"

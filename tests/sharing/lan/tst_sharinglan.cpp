@@ -124,7 +124,16 @@ private slots:
         const auto devices = [](const QJsonObject &event) {
             return event.value(QStringLiteral("devices")).toObject() == bothComputers;
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devices).isEmpty());
+#ifdef SHARING_LAN_LISTEN_ONLY
+        // A's own node may be heard on its other link; B's entry is what matters here.
+        const auto devicesOfA = [](const QJsonObject &event) {
+            return event.value(QStringLiteral("devices")).toObject().value(QStringLiteral("1")) ==
+                   bothComputers.value(QStringLiteral("1"));
+        };
+#else
+        const auto devicesOfA = devices;
+#endif
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devicesOfA).isEmpty());
         QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devices).isEmpty());
         const auto toB = [](const QJsonObject &e) { return isConnectedTo(e, hostB); };
         const auto toA = [](const QJsonObject &e) { return isConnectedTo(e, hostA); };
@@ -162,6 +171,9 @@ private slots:
 
     void textCrossesAtOnceWithoutEcho()
     {
+#ifdef SHARING_LAN_LISTEN_ONLY
+        QSKIP("covered by sharing.lan");
+#endif
         Computer a;
         Computer b;
         QVERIFY(a.start("cross-a.json", 0, false));
@@ -186,6 +198,9 @@ private slots:
 
     void keptChangeGoesOnSendto()
     {
+#ifdef SHARING_LAN_LISTEN_ONLY
+        QSKIP("covered by sharing.lan");
+#endif
         Computer a;
         Computer b;
         QVERIFY(a.start("cross-a.json", 1, false));
