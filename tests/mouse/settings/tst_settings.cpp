@@ -295,9 +295,9 @@ void TestMouseSettings::sessionPublishesInOrder()
     for (const auto &published : made.published())
         names.append(published.first);
     QCOMPARE(names, (QStringList{"ms_service_manager", "ms_dpi_manager", "ms_performance_manager",
-                                 "ms_parameter_manager", "ms_set_manager"}));
+                                 "ms_remap_manager", "ms_parameter_manager", "ms_set_manager"}));
     const QList<QMetaObject::Connection> pairings = made.connectPairings();
-    auto *settings = qobject_cast<MSSettingManager *>(made.published().at(4).second.data());
+    auto *settings = qobject_cast<MSSettingManager *>(made.published().at(5).second.data());
     QVERIFY(settings);
     settings->loadInfo(24);
     QTRY_COMPARE(settings->sleepTime(), 10);
