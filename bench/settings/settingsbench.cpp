@@ -1,6 +1,8 @@
 // Times settings calls the way a page makes them, on a temporary home and the default scenario,
 // each device opened with the managers of its session entry:
-// - the mouse "JX230": QML calls ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ...
+// - the mouse "JX230": QML calls ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ..., then
+//   ms_parameter_manager.setMotionSync(1), (0), ..., then ms_remap_manager.onCharControlClicked with
+//   the "Fire button" and "Sniper button" palette controls in turn on the selected right button;
 // - the keyboard "Y45" on its travel page with W and A selected: QML calls
 //   kb_travelDistance_manager.setTriggerTravel(100), (105), ... (a value the keys already hold
 //   sends nothing, hence the alternation).
@@ -20,6 +22,7 @@
 #include "keyboard/keyboardsession.h"
 #include "mouse/mousesession.h"
 #include "mouse/msdpimanager.h"
+#include "mouse/msremapmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
@@ -49,6 +52,8 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -250,7 +255,13 @@ QObject *makeCaller(QQmlEngine &engine, const QByteArray &call)
     return caller;
 }
 
-bool runMouse(JournalReader &reader, int count, Figures &figures)
+struct MouseFigures {
+    Figures dpi;
+    Figures motionSync;
+    Figures assignment;
+};
+
+bool runMouse(JournalReader &reader, int count, MouseFigures &mouse)
 {
     Session session(MsConfigManager::deviceType, QStringLiteral("JX230"), QStringLiteral("wireless"),
                     nullptr);
@@ -288,10 +299,80 @@ bool runMouse(JournalReader &reader, int count, Figures &figures)
             std::fprintf(stderr, "setCurrentDpiLevel call %d: no answer\n", i);
             return false;
         }
-        figures.toJournal.push_back((arrived - start) / 1e6);
-        figures.toReturn.push_back((returned - start) / 1e6);
+        mouse.dpi.toJournal.push_back((arrived - start) / 1e6);
+        mouse.dpi.toReturn.push_back((returned - start) / 1e6);
         QCoreApplication::processEvents();
     }
+
+    // Motion sync as the parameter page's toggle sends it.
+    QScopedPointer<QObject> toggle(makeCaller(engine, "ms_parameter_manager.setMotionSync"));
+    if (!toggle)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(toggle.data(), "call", Q_ARG(QVariant, (i + 1) % 2));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(QStringLiteral("setMotionSync"), 1000).at;
+        if (arrived < 0) {
+            std::fprintf(stderr, "setMotionSync call %d: no journal line\n", i);
+            return false;
+        }
+        mouse.motionSync.toJournal.push_back((arrived - start) / 1e6);
+        mouse.motionSync.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+
+    // A button assignment: the page's key items and two palette controls, the right button selected.
+    MSRemapManager *remap = session.publish<MSRemapManager>(engine, QStringLiteral("ms_remap_manager"));
+    if (!remap)
+        return false;
+    std::vector<std::unique_ptr<QQuickItem>> keyItems;
+    for (int row = 0; row < remap->keyModel()->rowCount(); ++row) {
+        keyItems.push_back(std::make_unique<QQuickItem>());
+        keyItems.back()->setProperty("m_index", row);
+        keyItems.back()->setProperty("state", QStringLiteral("default"));
+        keyItems.back()->setProperty("keyFuncName", QString());
+        remap->appendToItemList(keyItems.back().get());
+    }
+    QQuickItem fire;
+    QQuickItem sniper;
+    for (auto [control, code, alias] :
+         {std::make_tuple(&fire, 2, "Fire button"), std::make_tuple(&sniper, 1, "Sniper button")}) {
+        control->setProperty("code", code);
+        control->setProperty("type", 51);
+        control->setProperty("stype", 0);
+        control->setProperty("mCode", 0);
+        control->setProperty("alias", QString::fromLatin1(alias));
+        control->setProperty("img", QString());
+    }
+    remap->loadInfo();
+    wait.restart();
+    while (keyItems.at(1)->property("keyFuncName").toString().isEmpty() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    remap->setCurrentIndex(1);
+    QQmlComponent clicker(&engine);
+    clicker.setData("import QtQml 2.15\nQtObject { function click(control) { "
+                    "ms_remap_manager.onCharControlClicked(control) } }",
+                    QUrl());
+    QScopedPointer<QObject> palette(clicker.create());
+    if (!palette)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QObject *control = i % 2 ? &sniper : &fire;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(palette.data(), "click", Q_ARG(QVariant, QVariant::fromValue(control)));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(QStringLiteral("setKeyInfo"), 1000).at;
+        if (arrived < 0) {
+            std::fprintf(stderr, "assignment %d: no journal line\n", i);
+            return false;
+        }
+        mouse.assignment.toJournal.push_back((arrived - start) / 1e6);
+        mouse.assignment.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    palette.reset();
+    keyItems.clear();
     return true;
 }
 
@@ -430,12 +511,14 @@ int main(int argc, char *argv[])
     MouseSession::registerManagers();
     VirtualDevices::presentDevices(); // starts the library on the built-in scenario
 
-    Figures mouse;
+    MouseFigures mouse;
     Figures keyboard;
     const bool ok = runMouse(reader, qMax(10, parser.value(calls).toInt()), mouse) &&
                     runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard);
     if (ok) {
-        printFigures("setCurrentDpiLevel (mouse JX230)", mouse, false);
+        printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
+        printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);
+        printFigures("button assignment, palette click (mouse JX230)", mouse.assignment, false);
         // The travel write is synchronous on the window's thread: device write, key labels and two
         // profile records all happen inside the call.
         printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard, true);
