@@ -5,7 +5,8 @@
 //   the "Fire button" and "Sniper button" palette controls in turn on the selected right button;
 // - the keyboard "Y45" on its travel page with W and A selected: QML calls
 //   kb_travelDistance_manager.setTriggerTravel(100), (105), ... (a value the keys already hold
-//   sends nothing, hence the alternation).
+//   sends nothing, hence the alternation), then on its lighting page the brightness of "Breathing",
+//   set and saved: kb_lighting_manager.setBrightness(40), (41), ... with saveLightMode().
 // Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
 // ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds),
 // and to its return. The goal is a median under 2 ms: for the mouse to the journal line (the time
@@ -17,6 +18,7 @@
 #include "core/promptmanager.h"
 #include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
+#include "keyboard/kblightingmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "keyboard/keyboardsession.h"
@@ -465,6 +467,55 @@ bool runKeyboard(JournalReader &reader, int count, Figures &figures)
     }
     return true;
 }
+// The lighting page's brightness slider on the dynamic effect "Breathing": the new level, then the save
+// that writes the effect to the keyboard and its profile record (and repaints the caps).
+bool runLighting(JournalReader &reader, int count, Figures &figures)
+{
+    QQuickView view;
+    view.setProperty("scale", 1.0);
+    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    if (!session.isOpen())
+        return false;
+    QQmlEngine &engine = *view.engine();
+    auto *lighting = session.publish<KBLightingManager>(engine, QStringLiteral("kb_lighting_manager"));
+    if (!lighting)
+        return false;
+    QQuickItem page;
+    lighting->setKeyboardTopItem(0, &page);
+    lighting->loadInfo(0);
+    if (awaitLine(reader, QStringLiteral("getBackLightSwitch"), 5000).at < 0) {
+        std::fprintf(stderr, "the lighting page did not load\n");
+        return false;
+    }
+    lighting->setCurrentLightMode(2);
+    // The choice itself writes once; its line is not a sample.
+    awaitLine(reader, QStringLiteral("setTrendLightModelInfo"), 1000);
+
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml 2.15\nQtObject { function call(value) { "
+        "kb_lighting_manager.setBrightness(value); return kb_lighting_manager.saveLightMode() } }",
+        QUrl());
+    QScopedPointer<QObject> slider(component.create());
+    if (!slider)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QVariant saved;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(slider.data(), "call", Q_RETURN_ARG(QVariant, saved),
+                                  Q_ARG(QVariant, i % 2 == 0 ? 40 : 41));
+        const qint64 returned = nowNs();
+        const JournalLine line = reader.next(QStringLiteral("setTrendLightModelInfo"), 1000);
+        if (!saved.toBool() || line.at < 0) {
+            std::fprintf(stderr, "brightness write %d: no answer\n", i);
+            return false;
+        }
+        figures.toJournal.push_back((line.at - start) / 1e6);
+        figures.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -513,8 +564,10 @@ int main(int argc, char *argv[])
 
     MouseFigures mouse;
     Figures keyboard;
+    Figures brightness;
     const bool ok = runMouse(reader, qMax(10, parser.value(calls).toInt()), mouse) &&
-                    runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard);
+                    runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
+                    runLighting(reader, qMax(10, parser.value(travelCalls).toInt()), brightness);
     if (ok) {
         printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
         printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);
@@ -522,6 +575,7 @@ int main(int argc, char *argv[])
         // The travel write is synchronous on the window's thread: device write, key labels and two
         // profile records all happen inside the call.
         printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard, true);
+        printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness, true);
     }
 
     VirtualDevices::flush();
