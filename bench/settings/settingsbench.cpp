@@ -6,7 +6,9 @@
 // - the keyboard "Y45" on its travel page with W and A selected: QML calls
 //   kb_travelDistance_manager.setTriggerTravel(100), (105), ... (a value the keys already hold
 //   sends nothing, hence the alternation), then on its lighting page the brightness of "Breathing",
-//   set and saved: kb_lighting_manager.setBrightness(40), (41), ... with saveLightMode().
+//   set and saved: kb_lighting_manager.setBrightness(40), (41), ... with saveLightMode(), then on its
+//   remap page palette clicks F1, Esc, ... on the selected key Esc
+//   (kb_remap_manager.onCharacterControlClicked).
 // Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
 // ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds),
 // and to its return. The goal is a median under 2 ms: for the mouse to the journal line (the time
@@ -19,6 +21,7 @@
 #include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kblightingmanager.h"
+#include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "keyboard/keyboardsession.h"
@@ -516,6 +519,63 @@ bool runLighting(JournalReader &reader, int count, Figures &figures)
     }
     return true;
 }
+// The remap page's palette: a click on a character writes it to the selected key (Esc), records it
+// in the profile and redraws the cap; F1 and Esc alternate so every click writes.
+bool runRemap(JournalReader &reader, int count, Figures &figures)
+{
+    QQuickView view;
+    view.setProperty("scale", 1.0);
+    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    if (!session.isOpen())
+        return false;
+    QQmlEngine &engine = *view.engine();
+    auto *service = session.publish<KBServiceManager>(engine, QStringLiteral("kb_service_manager"));
+    auto *remap = session.publish<KBRemapManager>(engine, QStringLiteral("kb_remap_manager"));
+    if (!service || !remap)
+        return false;
+    QQuickItem palette;
+    remap->setCharacterControlsParentItem(&palette);
+    remap->setKeyboardTopItem(2, nullptr);
+    remap->loadInfo(2);
+    if (awaitLine(reader, QStringLiteral("getMacroInfo"), 5000).at < 0) {
+        std::fprintf(stderr, "the remap page did not load\n");
+        return false;
+    }
+    remap->setCharactersPanelIndex(0);
+    QQuickItem *esc = keyCap(service, QStringLiteral("Esc"));
+    QObject *characters[2] = {nullptr, nullptr};
+    for (QQuickItem *control : remap->characterControls()) {
+        const QString keywords = control ? control->property("keywords").toString() : QString();
+        if (keywords == QLatin1String("F1"))
+            characters[0] = control;
+        else if (keywords == QLatin1String("Esc"))
+            characters[1] = control;
+    }
+    if (!esc || !characters[0] || !characters[1]) {
+        std::fprintf(stderr, "no Esc key or palette character\n");
+        return false;
+    }
+    QScopedPointer<QObject> clicker(makeCaller(engine, "kb_remap_manager.onCharacterControlClicked"));
+    if (!clicker)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        remap->setCurrentKeyItem(esc);
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(clicker.data(), "call",
+                                  Q_ARG(QVariant, QVariant::fromValue(characters[i % 2])));
+        const qint64 returned = nowNs();
+        const JournalLine line = reader.next(QStringLiteral("setKeyInfo"), 1000);
+        if (line.at < 0) {
+            std::fprintf(stderr, "palette write %d: no journal line\n", i);
+            return false;
+        }
+        figures.toJournal.push_back((line.at - start) / 1e6);
+        figures.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    remap->setCharacterControlsParentItem(nullptr);
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -565,9 +625,11 @@ int main(int argc, char *argv[])
     MouseFigures mouse;
     Figures keyboard;
     Figures brightness;
+    Figures paletteWrite;
     const bool ok = runMouse(reader, qMax(10, parser.value(calls).toInt()), mouse) &&
                     runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
-                    runLighting(reader, qMax(10, parser.value(travelCalls).toInt()), brightness);
+                    runLighting(reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
+                    runRemap(reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
     if (ok) {
         printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
         printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);
@@ -576,6 +638,7 @@ int main(int argc, char *argv[])
         // profile records all happen inside the call.
         printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard, true);
         printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness, true);
+        printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite, true);
     }
 
     VirtualDevices::flush();
