@@ -125,7 +125,7 @@ Item {
             return
         if (device_manager_HL.isForceUpgrade) {
             // The mouse's forced firmware update takes over; the device page is not entered.
-            if (ms_set_manager)
+            if (ms_set_manager && typeof ms_set_manager.getRemoteFWVersion === "function")
                 ms_set_manager.getRemoteFWVersion()
             return
         }

@@ -14,9 +14,14 @@ Item {
     // its modules show ModulePlaceholderPage. Module 22 has a second page for the performance test.
     readonly property var knownModules: [0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 50]
     readonly property var modulePages: ({
+        0: "qrc:/KeyBoard/KBLightingPage.qml",
+        2: "qrc:/KeyBoard/KBRemapPage.qml",
         5: "qrc:/KeyBoard/KBTravelDistancePage.qml",
         20: "qrc:/Mouse/MsDpiPage.qml",
+        21: "qrc:/Mouse/MsRemapPage.qml",
         22: "qrc:/Mouse/MsPerformancePage.qml",
+        23: "qrc:/Mouse/MsParameterPage.qml",
+        24: "qrc:/Mouse/MsSettingPage.qml",
         40: "qrc:/Headphones/HpAudioPage.qml",
         41: "qrc:/Headphones/HpSurroundPage.qml",
         42: "qrc:/Headphones/HpMicrophonePage.qml",

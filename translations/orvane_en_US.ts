@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>Not supported on this device</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -73,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>Add Custom Lighting Effect</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>Please enter the name</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>Up to 4 Chinese characters or 12 English letters/numbers</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -107,6 +145,13 @@
     <message>
         <source>Left</source>
         <translation>Left</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
     </message>
 </context>
 <context>
@@ -158,6 +203,25 @@
     <message>
         <source>Scan to log in and bind</source>
         <translation>Scan to log in and bind</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>Button debounce delay(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>Press debounce delay</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>Lift debounce delay</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>Low anti-shake delay may bring the risk of automatic triggering</translation>
     </message>
 </context>
 <context>
@@ -253,6 +317,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -261,6 +340,13 @@
     <message>
         <source>Paired</source>
         <translation>Paired</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</translation>
     </message>
 </context>
 <context>
@@ -447,6 +533,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>Select a colour on the left</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -567,10 +676,6 @@ perfect balance</translation>
 <context>
     <name>DeviceManager</name>
     <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>Lighting</source>
         <translation>Lighting</translation>
     </message>
@@ -645,6 +750,10 @@ perfect balance</translation>
     <message>
         <source>Cross-device</source>
         <translation>Cross-device</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -793,6 +902,40 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>Glass tracking technology</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</translation>
+    </message>
+</context>
+<context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>Light Direction</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>Up/Down</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>Left/Right</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -886,6 +1029,326 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>Key Lighting</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>Side Lights</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>Status Light</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reactive</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>Starlight</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>Blue Sky</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>Letter V</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>Racing</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>Failed to get dynamic lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>Failed to get static lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>Failed to get current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>Failed to get backlight switch</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>Failed to switch lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>Failed to update dynamic lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>Failed to set backlight switch</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>Failed to retrieve lighting for each key</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>Failed to update static lighting effect</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>Setting a blank name is not supported</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>Number of custom lighting effects reached the limit</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>Failed to add custom lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>Failed to delete custom lighting effect</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>Please select any key on the keyboard</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>Failed to set lighting for the selected keys</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>Failed to get dynamic side lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>Failed to get current side lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>Failed to get side light switch state</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>Failed to update side lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>Failed to get decorative lighting effects</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>Failed to get charging light effects</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>Failed to update charging light effect</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>Failed to update decorative lighting effect</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>Keyboard lighting</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>Status lighting</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>Select All Keys</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>Deselect All Keys</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>Light Brightness</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>Light Speed</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>The Fn key cannot be modified</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>The function keys in the factory configuration cannot be modified</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>Please disable the RS function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> key before remapping it.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>Please disable the SOCD function for the </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> key before remapping it.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>Please select any key on the keyboard, then choose the macro function you want to map</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>Failed to set key</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>No more than 4 keys can be set as Fn keys.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win Default</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac Default</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -967,6 +1430,33 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>function key</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>Key combination</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -987,12 +1477,75 @@ joy without worries</translation>
         <source>Original Key:</source>
         <translation>Original Key:</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI Cycle+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>Lighting Effects</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>Decorative light status</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>Charging status</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>Linear correction</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>Adjust the track deviation and eliminate offset jitter during linear mouse movement</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1885,308 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>Failed to get key information</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>Only the roller supports roller-related functions</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>The roller doesn&apos;t supports macro functions</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>The roller can&apos;t be set as DPI-related functions</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>The roller can&apos;t be set as Sniper button</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>The roller can&apos;t be set as Fire button</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>The roller doesn&apos;t supports DIY function</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>The roller doesn&apos;t supports Config cycle</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>The roller doesn&apos;t supports Dongle cycle</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>Please retain at least one key as the &quot;Mouse left&quot; function</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>The combination keys need to be set completely before they can take effect</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>Failed to set key</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>Cannot add more standard keyboard keys.</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>Cannot add more function keys.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>Roller forward</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>Roller back</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>Roller left</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>Roller right</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI cycle+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI cycle-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>Fire button</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>Sniper button</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>Macro switch</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>Profile cycle</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>Receiver cycle</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>Light effect switch</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>Volume+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>Volume-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>Browser back</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>Browser forward</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Lock computer</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Show desktop</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI Quick Access</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI assistant</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI Quick Access Window</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI assistant</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>Speech recognition</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI shortcut key</translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>Fail to set wireless sleep time</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>Failed to set low battery warning</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>Factory reset failed</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>Factory reset successful</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1525,6 +2380,17 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>Motion sync</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1536,6 +2402,17 @@ joy without worries</translation>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>Low Battery Warning</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>The mouse lighting effects will flash frequently to indicate a low battery</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1544,6 +2421,65 @@ joy without worries</translation>
     <message>
         <source>Station</source>
         <translation>Station</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>Failed to set Motion Sync</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>Failed to set Linear Correction</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>Failed to set Ripple Correction</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>Failed to set Glass Over</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>Failed to set Sensor Angle</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>Failed to set BtnPress Delay</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>Failed to set BtnLift Delay</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>Failed to set Wireless8KSwitch</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>Failed to set Silent Height</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>Failed to set wired rate of return</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>Failed to set wireless rate of return</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Failed to set Windows pointer speed</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>Failed to obtain parameter list information</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>Failed to get Return Rate</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2522,48 @@ joy without worries</translation>
     <message>
         <source>Enhanced RF switch</source>
         <translation>Enhanced RF switch</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>Wireless Sleep Time</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>The mouse will enter sleep mode if not used within the specified time</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>After turning off, the mouse will no longer automatically enter sleep mode</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2868,17 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA type 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2074,6 +3063,24 @@ protocol</translation>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>Full-bar RF signal with boosted power output</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>Ripple correction</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>Sensor angle</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +3626,36 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows pointer speed setting</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows roller speed setting</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>Scroll the entire line</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>Change by the set number of rows per scroll</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>Scroll full page</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>Scroll one entire page at a time</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>このデバイスでは使用できません</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -73,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>カスタムライティング効果を追加</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>漢字4文字または英数字12文字まで</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -107,6 +145,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
     </message>
 </context>
 <context>
@@ -158,6 +203,25 @@
     <message>
         <source>Scan to log in and bind</source>
         <translation>スキャンしてログイン・連携</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>ボタンのデバウンス遅延(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>押下デバウンス遅延</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>リリースデバウンス遅延</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>デバウンス遅延が低すぎると、誤って自動入力される恐れがあります</translation>
     </message>
 </context>
 <context>
@@ -253,6 +317,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -261,6 +340,13 @@
     <message>
         <source>Paired</source>
         <translation>ペアリング済み</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>上の仮想キーをクリックして右側の文字を選ぶか、右側の文字を上の仮想キーへドラッグすると、標準のキー割り当てができます</translation>
     </message>
 </context>
 <context>
@@ -447,6 +533,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>左側で色を選択してください</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -567,10 +676,6 @@ perfect balance</source>
 <context>
     <name>DeviceManager</name>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>Lighting</source>
         <translation>ライティング</translation>
     </message>
@@ -645,6 +750,10 @@ perfect balance</source>
     <message>
         <source>Cross-device</source>
         <translation>クロスデバイス</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -793,6 +902,40 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>ガラス面トラッキング</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3955センサー搭載マウスのガラス面での安定性を高めます
+ガラス以外の面ではオフにすることをお勧めします</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3950センサー搭載マウスのガラス面での安定性を高めます
+ガラス以外の面ではオフにすることをお勧めします</translation>
+    </message>
+</context>
+<context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>ライティング方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -886,6 +1029,326 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>キーライティング</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>サイドライト</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>ステータスライト</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>オーロラ</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>フロー</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>ネオン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>レイン</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>リアクティブ</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>波紋</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>スネーク</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>スペクトラム</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>スターライト</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>レインボー</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>ブルースカイ</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>レース</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>ダイナミックライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>スタティックライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>現在のライティング効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>バックライトのオン/オフを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>ライティング効果を切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>ダイナミックライティング効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>バックライトのオン/オフを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>各キーのライティングを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>スタティックライティング効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>空白の名前は設定できません</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>カスタムライティング効果の数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>カスタムライティング効果を追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>カスタムライティング効果を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>キーボード上のキーを選択してください</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>選択したキーのライティングを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>現在のサイドライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>サイドライトのオン/オフ状態を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>サイドライト効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>装飾ライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>充電ライト効果を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>充電ライト効果を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>装飾ライト効果を更新できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>キーボードライティング</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>ステータスライティング</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>選択を反転</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fnキーは変更できません</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出荷時設定の機能キーは変更できません</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> キーのRS機能を無効にしてください。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>再割り当ての前に、 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> キーのSOCD機能を無効にしてください。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>キーボードのキーを選択してから、割り当てるマクロ機能を選んでください</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>キーの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>キー情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fnキーに設定できるキーは4つまでです。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win デフォルト</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac デフォルト</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -967,6 +1430,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>機能キー</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大2キー）</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>右側のキーボードから任意の文字を組み合わせられます（最大3キー）</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -987,12 +1477,75 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>元のキー：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>ライティング効果</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>装飾ライト表示</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電ステータス表示</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直線補正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>マウスを直線的に動かしたときの軌跡のずれを補正し、ブレを抑えます</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1885,308 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>ボタン情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>ホイール関連の機能はホイールにのみ割り当てられます</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>ホイールにはマクロを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>ホイールにはDPI関連の機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>ホイールにはスナイパーボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>ホイールには連射ボタンを割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>ホイールにはDIY機能を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>ホイールにはプロファイル切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>ホイールにはレシーバー切替を割り当てられません</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>少なくとも1つのボタンを「左クリック」のままにしてください</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>組み合わせキーはすべて設定すると有効になります</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>ボタンの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>これ以上標準キーボードキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>これ以上ファンクションキーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPIサイクル-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>連射ボタン</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>スナイパーボタン</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>マクロ切替</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>レシーバー切替</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>ライティング切替</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>ブラウザーで戻る</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>ブラウザーで進む</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>PCをロック</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>ファイル名を指定して実行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AIクイックアクセス</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AIクイックアクセスウィンドウ</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AIアシスタント</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AIショートカットキー</translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>ワイヤレススリープ時間の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低バッテリー警告の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>工場出荷時設定へのリセットに失敗しました</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>工場出荷時設定にリセットしました</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1525,6 +2380,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>モーションシンク</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>マウスの移動軌跡をアルゴリズムで補正し、滑らかさとトラッキングの安定性を高めます</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1536,6 +2402,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低バッテリー警告</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>バッテリー残量が少なくなると、マウスのライトが頻繁に点滅してお知らせします</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1544,6 +2421,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>ステーション</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>モーションシンクの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直線補正の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>リップル補正の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>ガラス面モードの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>センサー角度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>押下デバウンス遅延の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>リリースデバウンス遅延の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>ワイヤレス8Kの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>リフトオフディスタンスの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有線ポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>ワイヤレスポーリングレートの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windowsのポインター速度の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>パラメーター情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>ポーリングレートの取得に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2522,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>RF強化スイッチ</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>カスタマイズした設定はすべて削除されます。工場出荷時設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>ワイヤレススリープ時間</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>指定した時間操作がないと、マウスはスリープモードに入ります</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>オフにすると、マウスは自動でスリープしなくなります</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>ウルトラパフォーマンスモードはフルスピードのスキャンで電力を多く消費します。バッテリーを節約するには、スタンバイ時間を15分以内にしてください。</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2868,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA方式 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>OTA 8000HZのポーリングレートを有効にすると、PCの構成やCPU使用率によってはマウスが正常に動作しない場合があります。慎重にご使用ください（この機能はワイヤレス4Kチップを8Kに高速化します）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2074,6 +3063,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>出力を高めて常にフルの電波強度</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>リップル補正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>高DPI時のマウスのブレを補正し、移動速度を滑らかにコントロールします</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>センサー角度</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +3626,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windowsのポインター速度設定</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windowsのホイール速度設定</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>行単位でスクロール</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>1回のスクロールで設定した行数だけ移動します</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>ページ単位でスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>1回のスクロールで1ページ移動します</translation>
     </message>
 </context>
 <context>

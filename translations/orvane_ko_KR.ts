@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>이 장치에서는 지원되지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -73,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>사용자 지정 조명 효과 추가</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>한자 4자 또는 영문/숫자 12자까지</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -107,6 +145,13 @@
     <message>
         <source>Left</source>
         <translation>왼쪽</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
     </message>
 </context>
 <context>
@@ -158,6 +203,25 @@
     <message>
         <source>Scan to log in and bind</source>
         <translation>스캔하여 로그인 및 연동</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>버튼 디바운스 지연(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>누름 디바운스 지연</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>뗌 디바운스 지연</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>디바운스 지연이 너무 낮으면 자동으로 입력될 위험이 있습니다</translation>
     </message>
 </context>
 <context>
@@ -253,6 +317,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -261,6 +340,13 @@
     <message>
         <source>Paired</source>
         <translation>페어링됨</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>위의 가상 키를 클릭한 후 오른쪽에서 문자를 선택하거나, 오른쪽의 문자를 위의 가상 키로 드래그하여 기본 키 매핑을 완료할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -447,6 +533,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>왼쪽에서 색상을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>레인보우</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -567,10 +676,6 @@ perfect balance</source>
 <context>
     <name>DeviceManager</name>
     <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
         <source>Lighting</source>
         <translation>조명</translation>
     </message>
@@ -645,6 +750,10 @@ perfect balance</source>
     <message>
         <source>Cross-device</source>
         <translation>크로스 디바이스</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -793,6 +902,40 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>유리 트래킹 기술</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3955 센서 마우스의 유리 표면 위 안정성을 높입니다
+유리가 아닌 표면에서는 끄는 것을 권장합니다</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>PAW3950 센서 마우스의 유리 표면 위 안정성을 높입니다
+유리가 아닌 표면에서는 끄는 것을 권장합니다</translation>
+    </message>
+</context>
+<context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>조명 방향</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>상하</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>좌우</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -886,6 +1029,326 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>키 조명</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>사이드 라이트</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>상태 표시등</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>오로라</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>흐름</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>네온</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>비</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>반응형</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>잔물결</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>스네이크</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>스펙트럼</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>별빛</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>레인보우</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>블루 스카이</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V자</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>레이싱</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>다이내믹 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>정적 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>백라이트 스위치 상태를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>조명 효과를 전환하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>다이내믹 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>백라이트 스위치를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>키별 조명을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>정적 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>빈 이름은 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>사용자 지정 조명 효과 수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>사용자 지정 조명 효과를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>사용자 지정 조명 효과를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>키보드에서 키를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>선택한 키의 조명을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>사이드 라이트 다이내믹 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>현재 사이드 라이트 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>사이드 라이트 스위치 상태를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>사이드 라이트 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>장식 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>충전 표시등 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>충전 표시등 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>장식 조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>상태 조명</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>모든 키 선택</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>키 선택 반전</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>속도</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>공장 설정의 기능 키는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 키의 RS 기능을 해제해 주세요.(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>다시 매핑하기 전에 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 키의 SOCD 기능을 해제해 주세요.(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>키보드에서 키를 선택한 후 매핑할 매크로 기능을 선택해 주세요</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>키 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>키 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>Fn 키로 설정할 수 있는 키는 최대 4개입니다.</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 기본</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 기본</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -967,6 +1430,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>기능 키</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 2개 키)</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 3개 키)</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -987,12 +1477,75 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>원래 키:</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>장식 조명 상태</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>충전 상태</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>직선 보정</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>마우스를 직선으로 움직일 때 궤적 편차를 보정하고 흔들림을 없앱니다</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1885,308 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>버튼 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>휠 관련 기능은 휠에만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>휠에는 매크로를 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>휠에는 DPI 관련 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>휠에는 스나이퍼 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>휠에는 연사 버튼을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>휠에는 DIY 기능을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>휠에는 프로필 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>휠에는 리시버 전환을 지정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>최소 하나의 버튼은 “마우스 왼쪽” 기능으로 유지해 주세요</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>조합 키를 모두 설정해야 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>버튼 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>더 이상 표준 키보드 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>더 이상 기능 키를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI 순환-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>연사 버튼</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>스나이퍼 버튼</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>매크로 전환</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>리시버 전환</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>조명 효과 전환</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시정지</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>볼륨+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>볼륨-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>브라우저 뒤로</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>브라우저 앞으로</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI 빠른 실행</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI 빠른 실행 창</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>음성 인식</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>조합</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI 단축키</translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>무선 절전 시간 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>배터리 부족 경고 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>공장 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>공장 초기화가 완료되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1525,6 +2380,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>모션 싱크</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>마우스 이동 궤적을 알고리즘으로 보정하여 부드러움과 트래킹 안정성을 높입니다</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1536,6 +2402,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>배터리 부족 경고</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>배터리가 부족하면 마우스 조명이 자주 깜박여 알려 줍니다</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1544,6 +2421,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>스테이션</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>모션 싱크 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>직선 보정 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>리플 보정 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>유리 모드 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>센서 각도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>누름 디바운스 지연 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>뗌 디바운스 지연 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>무선 8K 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>리프트 오프 거리 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>유선 폴링 레이트 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>무선 폴링 레이트 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows 포인터 속도 설정에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>매개변수 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>폴링 레이트를 가져오지 못했습니다</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2522,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>RF 강화 스위치</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화를 하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>무선 절전 시간</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>지정한 시간 동안 사용하지 않으면 마우스가 절전 모드로 전환됩니다</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>끄면 마우스가 더 이상 자동으로 절전 모드로 전환되지 않습니다</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>울트라 퍼포먼스 모드는 최고 속도 스캔으로 전력을 많이 사용합니다. 배터리를 아끼려면 대기 시간을 15분 이내로 설정하세요.</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2868,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA 방식 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>OTA 8000HZ 폴링 레이트를 켜면 컴퓨터 구성과 CPU 사용량에 따라 마우스가 비정상적으로 동작할 수 있습니다. 신중하게 사용하세요(이 기능은 기본 무선 4K 칩을 8K로 가속합니다)</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2074,6 +3063,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>출력을 높여 항상 최대 신호 세기</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>리플 보정</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>높은 DPI에서 마우스 흔들림을 보정하여 이동 속도를 부드럽게 제어합니다</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>센서 각도</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +3626,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows 포인터 속도 설정</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows 휠 속도 설정</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>줄 단위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>한 번 스크롤할 때 설정한 줄 수만큼 이동합니다</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>페이지 단위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>한 번에 한 페이지씩 스크롤합니다</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>此设备不支持</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -73,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>添加自定义灯效</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>请输入名称</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>最多4个汉字或12个英文字母/数字</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -107,6 +145,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
     </message>
 </context>
 <context>
@@ -158,6 +203,25 @@
     <message>
         <source>Scan to log in and bind</source>
         <translation>扫码登录并绑定</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>按键防抖延迟(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>按下防抖延迟</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>抬起防抖延迟</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>防抖延迟过低可能带来自动触发的风险</translation>
     </message>
 </context>
 <context>
@@ -253,6 +317,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -261,6 +340,13 @@
     <message>
         <source>Paired</source>
         <translation>已配对</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>点击上方虚拟按键后在右侧选择字符，或将右侧字符拖到上方虚拟按键上，即可完成标准按键映射</translation>
     </message>
 </context>
 <context>
@@ -447,6 +533,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>请从左侧选择颜色</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -567,10 +676,6 @@ perfect balance</source>
 <context>
     <name>DeviceManager</name>
     <message>
-        <source>Settings</source>
-        <translation>设置</translation>
-    </message>
-    <message>
         <source>Lighting</source>
         <translation>灯光</translation>
     </message>
@@ -645,6 +750,10 @@ perfect balance</source>
     <message>
         <source>Cross-device</source>
         <translation>跨设备</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -793,6 +902,40 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>玻璃追踪技术</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增强PAW3955传感器鼠标在玻璃表面上的稳定性
+建议在非玻璃表面上关闭</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增强PAW3950传感器鼠标在玻璃表面上的稳定性
+建议在非玻璃表面上关闭</translation>
+    </message>
+</context>
+<context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>灯光方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -886,6 +1029,326 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>轴下灯</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>侧灯</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>状态灯</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>极光</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流动</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>涟漪</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>贪吃蛇</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>星光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>蓝天</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>赛车</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>获取动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>获取静态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>获取当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>获取背光开关失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切换灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>更新动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>设置背光开关失败</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>获取单键灯光失败</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>更新静态灯效失败</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>不支持设置空白名称</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>自定义灯效数量已达上限</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>添加自定义灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>删除自定义灯效失败</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>请在键盘上选择按键</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>设置所选按键灯光失败</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>获取侧灯动态灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>获取当前侧灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>获取侧灯开关状态失败</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>更新侧灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>获取氛围灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>获取充电灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>更新充电灯灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>更新氛围灯灯效失败</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>键盘灯光</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>状态灯光</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全选按键</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反选按键</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>灯光亮度</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>灯光速度</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 键不可修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出厂配置中的功能键不可修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 键的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新映射前，请先关闭 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 键的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>请先在键盘上选择一个按键，再选择要映射的宏功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按键设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>右键单击取消选择</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 默认</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 默认</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -967,6 +1430,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>功能键</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>组合按键</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>可组合右侧键盘中的任意字符，最多2个按键</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>可组合右侧键盘中的任意字符，最多3个按键</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -987,12 +1477,75 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>原按键：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>灯效</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>氛围灯状态</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充电状态</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直线修正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>调整鼠标直线移动时的轨迹偏差，消除偏移抖动</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1885,308 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>获取按键信息失败</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>仅滚轮支持滚轮相关功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>滚轮不支持宏功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>滚轮不能设置为DPI相关功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>滚轮不能设置为狙击键</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>滚轮不能设置为火力键</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>滚轮不支持DIY功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>滚轮不支持配置循环</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>滚轮不支持接收器循环</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>请至少保留一个按键为“鼠标左键”功能</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>组合键需设置完整后才能生效</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按键设置失败</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>无法添加更多标准键盘按键。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>无法添加更多功能键。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI循环-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>火力键</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>宏切换</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>配置循环</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>接收器循环</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>灯效切换</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>浏览器后退</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>浏览器前进</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>锁定电脑</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI快捷访问</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI助手</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI快捷访问窗口</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI助手</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>无线休眠时间设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低电量提醒设置失败</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1525,6 +2380,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>运动同步</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>通过算法修正鼠标移动轨迹，提升顺滑度与追踪稳定性</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1536,6 +2402,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低电量提醒</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>电量不足时，鼠标灯效将频繁闪烁进行提醒</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1544,6 +2421,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>运动同步设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直线修正设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>波纹修正设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>玻璃模式设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>传感器角度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>按下防抖延迟设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>抬起防抖延迟设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>无线8K开关设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>静默高度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有线回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>无线回报率设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows指针速度设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>获取参数列表信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>获取回报率失败</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2522,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>射频增强开关</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有个性化设置将被删除，确定要恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>无线休眠时间</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>在指定时间内未使用，鼠标将进入休眠模式</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>关闭后，鼠标将不再自动进入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>极致性能模式以全速扫描，功耗较高。建议将待机时间设为15分钟以内以节省电量。</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +2867,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA型 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>开启OTA 8000HZ回报率后，可能因电脑配置与CPU占用导致鼠标工作异常，请谨慎使用（此功能将原生无线4K芯片提速至8K）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2073,6 +3062,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>满格射频信号，增强功率输出</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>波纹修正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>调整鼠标在高DPI下的抖动，平滑控制移动速度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>传感器角度</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +3625,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows指针速度设置</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows滚轮速度设置</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>一次滚动多行</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>每次滚动设定的行数</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>一次滚动一页</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>每次滚动一整页</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AIControlsGridView</name>
+    <message>
+        <source>Not supported on this device</source>
+        <translation>此裝置不支援</translation>
+    </message>
+</context>
+<context>
     <name>AboutTheDriverPage</name>
     <message>
         <source>Driver software update</source>
@@ -73,6 +80,37 @@
     </message>
 </context>
 <context>
+    <name>AddCustomLightModePopup</name>
+    <message>
+        <source>Add custom Lighting Effect</source>
+        <translation>新增自訂燈效</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
+        <translation>最多4個中文字或12個英文字母/數字</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -107,6 +145,13 @@
     <message>
         <source>Left</source>
         <translation>左</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
     </message>
 </context>
 <context>
@@ -158,6 +203,25 @@
     <message>
         <source>Scan to log in and bind</source>
         <translation>掃碼登入並綁定</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonsDebounceDelayPanel</name>
+    <message>
+        <source>Button debounce delay(ms)</source>
+        <translation>按鍵防抖延遲(ms)</translation>
+    </message>
+    <message>
+        <source>Press debounce delay</source>
+        <translation>按下防抖延遲</translation>
+    </message>
+    <message>
+        <source>Lift debounce delay</source>
+        <translation>抬起防抖延遲</translation>
+    </message>
+    <message>
+        <source>Low anti-shake delay may bring the risk of automatic triggering</source>
+        <translation>防抖延遲過低可能帶來自動觸發的風險</translation>
     </message>
 </context>
 <context>
@@ -253,6 +317,21 @@
     </message>
 </context>
 <context>
+    <name>CharactersPanel</name>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
+        <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+    </message>
+</context>
+<context>
     <name>ComBoxPairJx</name>
     <message>
         <source>Device ID</source>
@@ -261,6 +340,13 @@
     <message>
         <source>Paired</source>
         <translation>已配對</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>點擊上方虛擬按鍵後在右側選擇字元，或將右側字元拖曳到上方虛擬按鍵，即可完成標準按鍵對應</translation>
     </message>
 </context>
 <context>
@@ -447,6 +533,29 @@
     </message>
 </context>
 <context>
+    <name>CustomRGBPanel</name>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>Select Color from the Left</source>
+        <translation>請從左側選擇顏色</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -567,10 +676,6 @@ perfect balance</source>
 <context>
     <name>DeviceManager</name>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>Lighting</source>
         <translation>燈光</translation>
     </message>
@@ -645,6 +750,10 @@ perfect balance</source>
     <message>
         <source>Cross-device</source>
         <translation>跨裝置</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -793,6 +902,40 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>GlassTrackingTechnologyPanel</name>
+    <message>
+        <source>Glass tracking technology</source>
+        <translation>玻璃追蹤技術</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3955 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增強PAW3955感測器滑鼠在玻璃表面上的穩定性
+建議在非玻璃表面上關閉</translation>
+    </message>
+    <message>
+        <source>Enhance stability of mouse with PAW3950 sensor on glass surface
+It is recommended to disable it on non-glass surface</source>
+        <translation>增強PAW3950感測器滑鼠在玻璃表面上的穩定性
+建議在非玻璃表面上關閉</translation>
+    </message>
+</context>
+<context>
+    <name>GradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>燈光方向</translation>
+    </message>
+    <message>
+        <source>Up/Down</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>Left/Right</source>
+        <translation>左右</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -886,6 +1029,326 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KBLightingManager</name>
+    <message>
+        <source>UnderShaft</source>
+        <translation>軸下燈</translation>
+    </message>
+    <message>
+        <source>SideLights</source>
+        <translation>側燈</translation>
+    </message>
+    <message>
+        <source>RgbIndicator</source>
+        <translation>狀態燈</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>極光</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流動</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨滴</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>觸發</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>貪食蛇</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光譜</translation>
+    </message>
+    <message>
+        <source>Starlight</source>
+        <translation>星光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Rainbow</source>
+        <translation>彩虹</translation>
+    </message>
+    <message>
+        <source>BlueSky</source>
+        <translation>藍天</translation>
+    </message>
+    <message>
+        <source>LetterV</source>
+        <translation>V字</translation>
+    </message>
+    <message>
+        <source>MOBA</source>
+        <translation>MOBA</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>CAR</source>
+        <translation>賽車</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic lighting effects</source>
+        <translation>取得動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get static lighting effects</source>
+        <translation>取得靜態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>取得目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get backlight switch</source>
+        <translation>取得背光開關失敗</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切換燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update dynamic lighting effect</source>
+        <translation>更新動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set backlight switch</source>
+        <translation>設定背光開關失敗</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve lighting for each key</source>
+        <translation>取得單鍵燈光失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update static lighting effect</source>
+        <translation>更新靜態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Setting a blank name is not supported</source>
+        <translation>不支援設定空白名稱</translation>
+    </message>
+    <message>
+        <source>Number of custom lighting effects reached the limit</source>
+        <translation>自訂燈效數量已達上限</translation>
+    </message>
+    <message>
+        <source>Failed to add custom lighting effect</source>
+        <translation>新增自訂燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to delete custom lighting effect</source>
+        <translation>刪除自訂燈效失敗</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard</source>
+        <translation>請在鍵盤上選擇按鍵</translation>
+    </message>
+    <message>
+        <source>Failed to set lighting for the selected keys</source>
+        <translation>設定所選按鍵燈光失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get dynamic sidelighting effects</source>
+        <translation>取得側燈動態燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current Sidelighting effect</source>
+        <translation>取得目前側燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get SidelightSwitch state</source>
+        <translation>取得側燈開關狀態失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update Sidelighting effect</source>
+        <translation>更新側燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Atmospherelighting effects</source>
+        <translation>取得氛圍燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get chargelighting effects</source>
+        <translation>取得充電燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update charge lighting effect</source>
+        <translation>更新充電燈燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update atmosphere lighting effect</source>
+        <translation>更新氛圍燈燈效失敗</translation>
+    </message>
+</context>
+<context>
+    <name>KBLightingPage</name>
+    <message>
+        <source>Keyboard lighting</source>
+        <translation>鍵盤燈光</translation>
+    </message>
+    <message>
+        <source>Status lighting</source>
+        <translation>狀態燈光</translation>
+    </message>
+    <message>
+        <source>Select All Keys</source>
+        <translation>全選按鍵</translation>
+    </message>
+    <message>
+        <source>Deselect All Keys</source>
+        <translation>反選按鍵</translation>
+    </message>
+    <message>
+        <source>Light Brightness</source>
+        <translation>燈光亮度</translation>
+    </message>
+    <message>
+        <source>Light Speed</source>
+        <translation>燈光速度</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapManager</name>
+    <message>
+        <source>Common</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>RS</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>SOCD</source>
+        <translation>SOCD</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>The Fn key cannot be modified</source>
+        <translation>Fn 鍵無法修改</translation>
+    </message>
+    <message>
+        <source>The function keys in the factory configuration cannot be modified</source>
+        <translation>出廠設定中的功能鍵無法修改</translation>
+    </message>
+    <message>
+        <source>Please disable the RS function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(RS)</source>
+        <translation> 鍵的RS功能。(RS)</translation>
+    </message>
+    <message>
+        <source>Please disable the SOCD function for the </source>
+        <translation>重新對應前，請先關閉 </translation>
+    </message>
+    <message>
+        <source> key before remapping it.(SOCD)</source>
+        <translation> 鍵的SOCD功能。(SOCD)</translation>
+    </message>
+    <message>
+        <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
+        <translation>請先在鍵盤上選擇一個按鍵，再選擇要對應的巨集功能</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>No more than 4 keys can be set as Fn keys.</source>
+        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
+    </message>
+    <message>
+        <source>Right-click to deselect</source>
+        <translation>按右鍵取消選取</translation>
+    </message>
+</context>
+<context>
+    <name>KBRemapPage</name>
+    <message>
+        <source>Win Default</source>
+        <translation>Win 預設</translation>
+    </message>
+    <message>
+        <source>Win Fn</source>
+        <translation>Win Fn</translation>
+    </message>
+    <message>
+        <source>Mac Default</source>
+        <translation>Mac 預設</translation>
+    </message>
+    <message>
+        <source>Mac Fn</source>
+        <translation>Mac Fn</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
@@ -967,6 +1430,33 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>KeyCombinationPanel</name>
+    <message>
+        <source>function key</source>
+        <translation>功能鍵</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Key combination</source>
+        <translation>組合按鍵</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 2 keys</source>
+        <translation>可組合右側鍵盤中的任意字元，最多2個按鍵</translation>
+    </message>
+    <message>
+        <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
+        <translation>可組合右側鍵盤中的任意字元，最多3個按鍵</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -987,12 +1477,75 @@ joy without worries</source>
         <source>Original Key:</source>
         <translation>原按鍵：</translation>
     </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循環+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffChoices</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LiftOffDistancePanel</name>
+    <message>
+        <source>Lift-off distance(mm)</source>
+        <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightingEffectsPanel</name>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>燈效</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Decorative light status</source>
+        <translation>氛圍燈狀態</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電狀態</translation>
+    </message>
+</context>
+<context>
+    <name>LinearCorrectionPanel</name>
+    <message>
+        <source>Linear correction</source>
+        <translation>直線修正</translation>
+    </message>
+    <message>
+        <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
+        <translation>調整滑鼠直線移動時的軌跡偏差，消除偏移抖動</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1885,308 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MSRemapManager</name>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>Failed to get key information</source>
+        <translation>取得按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Only the roller supports roller-related functions</source>
+        <translation>僅滾輪支援滾輪相關功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports macro functions</source>
+        <translation>滾輪不支援巨集功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as DPI-related functions</source>
+        <translation>滾輪不能設定為DPI相關功能</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Sniper button</source>
+        <translation>滾輪不能設定為狙擊鍵</translation>
+    </message>
+    <message>
+        <source>The roller can&apos;t be set as Fire button</source>
+        <translation>滾輪不能設定為火力鍵</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports DIY function</source>
+        <translation>滾輪不支援DIY功能</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Config cycle</source>
+        <translation>滾輪不支援設定檔循環</translation>
+    </message>
+    <message>
+        <source>The roller doesn&apos;t supports Dongle cycle</source>
+        <translation>滾輪不支援接收器循環</translation>
+    </message>
+    <message>
+        <source>Please retain at least one key as the &quot;Mouse left&quot; function</source>
+        <translation>請至少保留一個按鍵為「滑鼠左鍵」功能</translation>
+    </message>
+    <message>
+        <source>The combination keys need to be set completely before they can take effect</source>
+        <translation>組合鍵需設定完整後才能生效</translation>
+    </message>
+    <message>
+        <source>Failed to set key</source>
+        <translation>按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Cannot add more standard keyboard keys.</source>
+        <translation>無法新增更多標準鍵盤按鍵。</translation>
+    </message>
+    <message>
+        <source>Cannot add more function keys.</source>
+        <translation>無法新增更多功能鍵。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左鍵</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右鍵</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中鍵</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Roller forward</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Roller back</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Roller left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Roller right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>DIY</source>
+        <translation>DIY</translation>
+    </message>
+    <message>
+        <source>DPI+</source>
+        <translation>DPI+</translation>
+    </message>
+    <message>
+        <source>DPI-</source>
+        <translation>DPI-</translation>
+    </message>
+    <message>
+        <source>DPI cycle+</source>
+        <translation>DPI循環+</translation>
+    </message>
+    <message>
+        <source>DPI cycle-</source>
+        <translation>DPI循環-</translation>
+    </message>
+    <message>
+        <source>Fire button</source>
+        <translation>火力鍵</translation>
+    </message>
+    <message>
+        <source>Sniper button</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <source>Macro switch</source>
+        <translation>巨集切換</translation>
+    </message>
+    <message>
+        <source>Profile cycle</source>
+        <translation>設定檔循環</translation>
+    </message>
+    <message>
+        <source>Receiver cycle</source>
+        <translation>接收器循環</translation>
+    </message>
+    <message>
+        <source>Light effect switch</source>
+        <translation>燈效切換</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Browser back</source>
+        <translation>瀏覽器上一頁</translation>
+    </message>
+    <message>
+        <source>Browser forward</source>
+        <translation>瀏覽器下一頁</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>AI Quick Access</source>
+        <translation>AI快速存取</translation>
+    </message>
+    <message>
+        <source>AI assistant</source>
+        <translation>AI助理</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>語音辨識</translation>
+    </message>
+    <message>
+        <source>AI Quick Access Window</source>
+        <translation>AI快速存取視窗</translation>
+    </message>
+    <message>
+        <source>Tolvo AI assistant</source>
+        <translation>Tolvo AI助理</translation>
+    </message>
+    <message>
+        <source>Speech recognition</source>
+        <translation>語音辨識</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基礎</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>擴充</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>AI shortcut key</source>
+        <translation>AI快速鍵</translation>
+    </message>
+</context>
+<context>
+    <name>MSSettingManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>無線休眠時間設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set low battery warning</source>
+        <translation>低電量提醒設定失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢復原廠設定失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢復原廠設定成功</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -1525,6 +2380,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MotionSyncPanel</name>
+    <message>
+        <source>Motion sync</source>
+        <translation>運動同步</translation>
+    </message>
+    <message>
+        <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
+        <translation>透過演算法修正滑鼠移動軌跡，提升順暢度與追蹤穩定性</translation>
+    </message>
+</context>
+<context>
     <name>MsDpiPage</name>
     <message>
         <source>Delete DPI Level</source>
@@ -1536,6 +2402,17 @@ joy without worries</source>
     </message>
 </context>
 <context>
+    <name>MsLowBatteryWarningPanel</name>
+    <message>
+        <source>Low Battery Warning</source>
+        <translation>低電量提醒</translation>
+    </message>
+    <message>
+        <source>The mouse lighting effects will flash frequently to indicate a low battery</source>
+        <translation>電量不足時，滑鼠燈效將頻繁閃爍進行提醒</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -1544,6 +2421,65 @@ joy without worries</source>
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+</context>
+<context>
+    <name>MsParameterManager</name>
+    <message>
+        <source>Failed to set Motion Sync</source>
+        <translation>運動同步設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Linear Correction</source>
+        <translation>直線修正設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Ripple Correction</source>
+        <translation>波紋修正設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Glass Over</source>
+        <translation>玻璃模式設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Sensor Angle</source>
+        <translation>感測器角度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnPress Delay</source>
+        <translation>按下防抖延遲設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set BtnLift Delay</source>
+        <translation>抬起防抖延遲設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Wireless8KSwitch</source>
+        <translation>無線8K開關設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Silent Height</source>
+        <translation>靜默高度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wired rate of return</source>
+        <translation>有線回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wireless rate of return</source>
+        <translation>無線回報率設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set Windows pointer speed</source>
+        <translation>Windows指標速度設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to obtain parameter list information</source>
+        <translation>取得參數列表資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Return Rate</source>
+        <translation>取得回報率失敗</translation>
     </message>
 </context>
 <context>
@@ -1586,6 +2522,48 @@ joy without worries</source>
     <message>
         <source>Enhanced RF switch</source>
         <translation>射頻增強開關</translation>
+    </message>
+</context>
+<context>
+    <name>MsSettingPage</name>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有個人化設定將被刪除，確定要恢復原廠設定嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MsWirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>無線休眠時間</translation>
+    </message>
+    <message>
+        <source>The mouse will enter sleep mode if not used within the specified time</source>
+        <translation>在指定時間內未使用，滑鼠將進入休眠模式</translation>
+    </message>
+    <message>
+        <source>After turning off, the mouse will no longer automatically enter sleep mode</source>
+        <translation>關閉後，滑鼠將不再自動進入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
+        <translation>極致效能模式以全速掃描，功耗較高。建議將待機時間設為15分鐘以內以節省電量。</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +2867,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PollingRatePanel_ZKOLD</name>
+    <message>
+        <source>OTA type 8000HZ</source>
+        <translation>OTA型 8000HZ</translation>
+    </message>
+    <message>
+        <source>Enabling OTA 8000HZ reporting rate may cause abnormal mouse operation due to computer configuration and CPU resource usage. Please use it with caution (this function speeds up the native wireless 4K chip to 8K)</source>
+        <translation>開啟OTA 8000HZ回報率後，可能因電腦配置與CPU佔用導致滑鼠運作異常，請謹慎使用（此功能將原生無線4K晶片提速至8K）</translation>
+    </message>
+</context>
+<context>
     <name>PresetColumn</name>
     <message>
         <source>Customize</source>
@@ -2073,6 +3062,24 @@ protocol</source>
     <message>
         <source>Full-bar RF signal with boosted power output</source>
         <translation>滿格射頻訊號，增強功率輸出</translation>
+    </message>
+</context>
+<context>
+    <name>RippleCorrectionPanel</name>
+    <message>
+        <source>Ripple correction</source>
+        <translation>波紋修正</translation>
+    </message>
+    <message>
+        <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
+        <translation>調整滑鼠在高DPI下的抖動，平滑控制移動速度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorAnglePanel</name>
+    <message>
+        <source>Sensor angle</source>
+        <translation>感測器角度</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +3625,36 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsPointerSpeedSettingPanel</name>
+    <message>
+        <source>Windows pointer speed setting</source>
+        <translation>Windows指標速度設定</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRollerSpeedSettingPanel</name>
+    <message>
+        <source>Windows roller speed setting</source>
+        <translation>Windows滾輪速度設定</translation>
+    </message>
+    <message>
+        <source>Scroll the entire line</source>
+        <translation>一次捲動多行</translation>
+    </message>
+    <message>
+        <source>Change by the set number of rows per scroll</source>
+        <translation>每次捲動設定的行數</translation>
+    </message>
+    <message>
+        <source>Scroll full page</source>
+        <translation>一次捲動一頁</translation>
+    </message>
+    <message>
+        <source>Scroll one entire page at a time</source>
+        <translation>每次捲動一整頁</translation>
     </message>
 </context>
 <context>

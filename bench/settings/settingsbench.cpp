@@ -1,15 +1,33 @@
-// Times settings calls the way a page makes them: a temporary home and the default scenario, the
-// mouse "JX230" opened with the managers of its session entry, and QML calling
-// ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ... Each call is timed from the QML call to the
-// arrival of its journal line, read from a pipe that ORVANE_DEVICE_JOURNAL names, on the bench's
-// own clock (the journal's "t" is whole milliseconds). The goal is a median under 2 ms.
+// Times settings calls the way a page makes them, on a temporary home and the default scenario,
+// each device opened with the managers of its session entry:
+// - the mouse "JX230": QML calls ms_dpi_manager.setCurrentDpiLevel(1), (2), (1), ..., then
+//   ms_parameter_manager.setMotionSync(1), (0), ..., then ms_remap_manager.onCharControlClicked with
+//   the "Fire button" and "Sniper button" palette controls in turn on the selected right button;
+// - the keyboard "Y45" on its travel page with W and A selected: QML calls
+//   kb_travelDistance_manager.setTriggerTravel(100), (105), ... (a value the keys already hold
+//   sends nothing, hence the alternation), then on its lighting page the brightness of "Breathing",
+//   set and saved: kb_lighting_manager.setBrightness(40), (41), ... with saveLightMode(), then on its
+//   remap page palette clicks F1, Esc, ... on the selected key Esc
+//   (kb_remap_manager.onCharacterControlClicked).
+// Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
+// ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds),
+// and to its return. The goal is a median under 2 ms: for the mouse to the journal line (the time
+// the level takes to reach the device); for the keyboard to the return, as the window waits for
+// the whole call: device write, key labels and two profile records.
 #include "config/configmanager.h"
+#include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
 #include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
+#include "keyboard/kblightingmanager.h"
+#include "keyboard/kbremapmanager.h"
+#include "keyboard/kbservicemanager.h"
+#include "keyboard/kbtraveldistancemanager.h"
+#include "keyboard/keyboardsession.h"
 #include "mouse/mousesession.h"
 #include "mouse/msdpimanager.h"
+#include "mouse/msremapmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
@@ -17,15 +35,18 @@
 #include "tasks/readdatahandler.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSemaphore>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWaitCondition>
@@ -35,6 +56,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -46,19 +70,35 @@ qint64 nowNs()
         .count();
 }
 
-// Reads the journal pipe line by line and stamps each "setCurDpiLevel" line as it arrives.
+// One journal line and when the bench read it (-1: none arrived in time).
+struct JournalLine {
+    qint64 at = -1;
+    QJsonObject line;
+};
+
+// Reads the journal pipe line by line and stamps each line as it arrives.
 class JournalReader : public QThread
 {
 public:
     explicit JournalReader(const QString &path) : m_path(path) {}
 
-    // The arrival time of the next line, or -1 after timeoutMs.
-    qint64 next(int timeoutMs)
+    // The next line whose "op" is op, dropping the lines before it; at is -1 after timeoutMs.
+    JournalLine next(const QString &op, int timeoutMs)
     {
-        if (!m_arrived.tryAcquire(1, timeoutMs))
-            return -1;
+        QElapsedTimer waited;
+        waited.start();
         QMutexLocker lock(&m_mutex);
-        return m_times.at(m_taken++);
+        while (true) {
+            while (m_lines.empty()) {
+                const qint64 left = timeoutMs - waited.elapsed();
+                if (left <= 0 || !m_arrived.wait(&m_mutex, static_cast<unsigned long>(left)))
+                    return {};
+            }
+            JournalLine line = m_lines.front();
+            m_lines.pop_front();
+            if (line.line.value(QStringLiteral("op")).toString() == op)
+                return line;
+        }
     }
 
 protected:
@@ -69,27 +109,38 @@ protected:
             return;
         // A read on the pipe blocks until the journal writes; an empty one is its end.
         while (true) {
-            const QByteArray line = pipe.readLine();
-            if (line.isEmpty())
+            const QByteArray text = pipe.readLine();
+            if (text.isEmpty())
                 break;
-            if (!line.contains("\"op\":\"setCurDpiLevel\""))
-                continue;
-            const qint64 at = nowNs();
-            {
-                QMutexLocker lock(&m_mutex);
-                m_times.push_back(at);
-            }
-            m_arrived.release();
+            JournalLine line;
+            line.at = nowNs();
+            line.line = QJsonDocument::fromJson(text).object();
+            QMutexLocker lock(&m_mutex);
+            m_lines.push_back(line);
+            m_arrived.wakeAll();
         }
     }
 
 private:
     QString m_path;
     QMutex m_mutex;
-    std::vector<qint64> m_times;
-    size_t m_taken = 0;
-    QSemaphore m_arrived;
+    QWaitCondition m_arrived;
+    std::deque<JournalLine> m_lines;
 };
+
+// Waits for a line the window's thread causes, keeping its events running meanwhile.
+JournalLine awaitLine(JournalReader &reader, const QString &op, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const JournalLine line = reader.next(op, 10);
+        if (line.at >= 0)
+            return line;
+    }
+    return {};
+}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -100,7 +151,27 @@ double percentile(std::vector<double> values, double p)
     return values.at(at);
 }
 
-QSharedPointer<BaseDevice> openMouse(const QString &name)
+struct Figures {
+    std::vector<double> toJournal;
+    std::vector<double> toReturn;
+};
+
+// goalOnReturn: the goal is on the call's own time; otherwise on the time to the journal line.
+void printFigures(const char *call, const Figures &figures, bool goalOnReturn)
+{
+    const double toJournal = percentile(figures.toJournal, 0.5);
+    const double toReturn = percentile(figures.toReturn, 0.5);
+    const double median = goalOnReturn ? toReturn : toJournal;
+    std::printf("%s from QML, %zu calls\n", call, figures.toJournal.size());
+    std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", toJournal,
+                percentile(figures.toJournal, 0.95));
+    std::printf("  call to return:      median %.3f ms, 95th percentile %.3f ms\n", toReturn,
+                percentile(figures.toReturn, 0.95));
+    std::printf("  goal: median %s under 2 ms: %s\n", goalOnReturn ? "call to return" : "to the journal line",
+                median < 2.0 ? "met" : "missed");
+}
+
+QSharedPointer<BaseDevice> openDevice(const QString &name)
 {
     for (const QVariant &v : QueryDevice(1).getDeviceList()) {
         const QVariantMap entry = v.toMap();
@@ -115,6 +186,396 @@ QSharedPointer<BaseDevice> openMouse(const QString &name)
     }
     return {};
 }
+
+// A device opened with the managers of its session entry and its profile "Default".
+class Session
+{
+public:
+    Session(int type, const QString &name, const QString &connectType, QQuickView *view)
+    {
+        m_device = openDevice(name);
+        if (!m_device)
+            return;
+        m_tasks.start();
+        m_tasks.setDevice(m_device.data());
+        PointerCenter::instance()->createConfigManager(type, name, 0, &m_tasks);
+        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+        SessionServices services;
+        services.view = view;
+        services.device = m_device.data();
+        services.prompt = &m_prompt;
+        services.tasks = &m_tasks;
+        services.deviceName = name;
+        services.connectType = connectType;
+        const SessionManagerTable::Factory factory = SessionManagerTable::find(type, name);
+        if (!factory)
+            return;
+        factory(services, m_managers);
+        m_pairings = m_managers.connectPairings();
+        m_open = true;
+    }
+
+    ~Session()
+    {
+        for (const QMetaObject::Connection &c : qAsConst(m_pairings))
+            QObject::disconnect(c);
+        for (const auto &published : m_managers.published())
+            delete published.second.data();
+        // The keyboard's key caps go as deferred deletes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_tasks.setDevice(nullptr);
+    }
+
+    bool isOpen() const { return m_open; }
+
+    template <typename Manager> Manager *publish(QQmlEngine &engine, const QString &name) const
+    {
+        Manager *found = nullptr;
+        for (const auto &published : m_managers.published()) {
+            engine.rootContext()->setContextProperty(published.first, published.second);
+            if (published.first == name)
+                found = qobject_cast<Manager *>(published.second);
+        }
+        return found;
+    }
+
+private:
+    QSharedPointer<BaseDevice> m_device;
+    ReadDataHandler m_tasks;
+    PromptManager m_prompt;
+    SessionManagerSet m_managers;
+    QList<QMetaObject::Connection> m_pairings;
+    bool m_open = false;
+};
+
+QObject *makeCaller(QQmlEngine &engine, const QByteArray &call)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\nQtObject { function call(value) { return " + call + "(value) } }",
+                      QUrl());
+    QObject *caller = component.create();
+    if (!caller)
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return caller;
+}
+
+struct MouseFigures {
+    Figures dpi;
+    Figures motionSync;
+    Figures assignment;
+};
+
+bool runMouse(JournalReader &reader, int count, MouseFigures &mouse)
+{
+    Session session(MsConfigManager::deviceType, QStringLiteral("JX230"), QStringLiteral("wireless"),
+                    nullptr);
+    if (!session.isOpen()) {
+        std::fprintf(stderr, "JX230 is not in the scenario\n");
+        return false;
+    }
+    QQmlEngine engine;
+    MSDpiManager *dpi = session.publish<MSDpiManager>(engine, QStringLiteral("ms_dpi_manager"));
+    if (!dpi)
+        return false;
+
+    // The page's load: limits, then the level list from the task engine.
+    dpi->loadInfo();
+    QElapsedTimer wait;
+    wait.start();
+    while (dpi->dpiModel()->rowCount() < 3 && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (dpi->dpiModel()->rowCount() < 3) {
+        std::fprintf(stderr, "the level list did not arrive\n");
+        return false;
+    }
+
+    QScopedPointer<QObject> page(makeCaller(engine, "ms_dpi_manager.setCurrentDpiLevel"));
+    if (!page)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QVariant result;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(page.data(), "call", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, 1 + i % 2));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(QStringLiteral("setCurDpiLevel"), 1000).at;
+        if (!result.toBool() || arrived < 0) {
+            std::fprintf(stderr, "setCurrentDpiLevel call %d: no answer\n", i);
+            return false;
+        }
+        mouse.dpi.toJournal.push_back((arrived - start) / 1e6);
+        mouse.dpi.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+
+    // Motion sync as the parameter page's toggle sends it.
+    QScopedPointer<QObject> toggle(makeCaller(engine, "ms_parameter_manager.setMotionSync"));
+    if (!toggle)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(toggle.data(), "call", Q_ARG(QVariant, (i + 1) % 2));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(QStringLiteral("setMotionSync"), 1000).at;
+        if (arrived < 0) {
+            std::fprintf(stderr, "setMotionSync call %d: no journal line\n", i);
+            return false;
+        }
+        mouse.motionSync.toJournal.push_back((arrived - start) / 1e6);
+        mouse.motionSync.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+
+    // A button assignment: the page's key items and two palette controls, the right button selected.
+    MSRemapManager *remap = session.publish<MSRemapManager>(engine, QStringLiteral("ms_remap_manager"));
+    if (!remap)
+        return false;
+    std::vector<std::unique_ptr<QQuickItem>> keyItems;
+    for (int row = 0; row < remap->keyModel()->rowCount(); ++row) {
+        keyItems.push_back(std::make_unique<QQuickItem>());
+        keyItems.back()->setProperty("m_index", row);
+        keyItems.back()->setProperty("state", QStringLiteral("default"));
+        keyItems.back()->setProperty("keyFuncName", QString());
+        remap->appendToItemList(keyItems.back().get());
+    }
+    QQuickItem fire;
+    QQuickItem sniper;
+    for (auto [control, code, alias] :
+         {std::make_tuple(&fire, 2, "Fire button"), std::make_tuple(&sniper, 1, "Sniper button")}) {
+        control->setProperty("code", code);
+        control->setProperty("type", 51);
+        control->setProperty("stype", 0);
+        control->setProperty("mCode", 0);
+        control->setProperty("alias", QString::fromLatin1(alias));
+        control->setProperty("img", QString());
+    }
+    remap->loadInfo();
+    wait.restart();
+    while (keyItems.at(1)->property("keyFuncName").toString().isEmpty() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    remap->setCurrentIndex(1);
+    QQmlComponent clicker(&engine);
+    clicker.setData("import QtQml 2.15\nQtObject { function click(control) { "
+                    "ms_remap_manager.onCharControlClicked(control) } }",
+                    QUrl());
+    QScopedPointer<QObject> palette(clicker.create());
+    if (!palette)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QObject *control = i % 2 ? &sniper : &fire;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(palette.data(), "click", Q_ARG(QVariant, QVariant::fromValue(control)));
+        const qint64 returned = nowNs();
+        const qint64 arrived = reader.next(QStringLiteral("setKeyInfo"), 1000).at;
+        if (arrived < 0) {
+            std::fprintf(stderr, "assignment %d: no journal line\n", i);
+            return false;
+        }
+        mouse.assignment.toJournal.push_back((arrived - start) / 1e6);
+        mouse.assignment.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    palette.reset();
+    keyItems.clear();
+    return true;
+}
+
+QQuickItem *keyCap(KBServiceManager *service, const QString &keywords)
+{
+    for (QQuickItem *item : service->keyItems()) {
+        if (item && item->property("keywords").toString() == keywords)
+            return item;
+    }
+    return nullptr;
+}
+
+// The write must reach the keyboard once, for both keys, from the window's thread.
+bool isTravelLine(const JournalLine &line, int value)
+{
+    const QJsonArray expectedArgs{QJsonObject{{"38", 44}, {"55", 64}}, value};
+    return line.at >= 0 && line.line.value("device").toString() == QLatin1String("kb1") &&
+           line.line.value("args").toArray() == expectedArgs && line.line.value("result").toBool() &&
+           line.line.value("thread").toString() == QLatin1String("gui");
+}
+
+bool runKeyboard(JournalReader &reader, int count, Figures &figures)
+{
+    QQuickView view;
+    view.setProperty("scale", 1.0);
+    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    if (!session.isOpen()) {
+        std::fprintf(stderr, "Y45 is not in the scenario\n");
+        return false;
+    }
+    QQmlEngine &engine = *view.engine();
+    auto *service = session.publish<KBServiceManager>(engine, QStringLiteral("kb_service_manager"));
+    auto *travel =
+        session.publish<KBTravelDistanceManager>(engine, QStringLiteral("kb_travelDistance_manager"));
+    if (!service || !travel)
+        return false;
+
+    // The travel page opens: per-key values, then demo mode once they have arrived.
+    QQuickItem page;
+    travel->setKeyboardTopItem(5, &page);
+    travel->loadInfo(5);
+    const JournalLine demo = awaitLine(reader, QStringLiteral("inDemoMode"), 5000);
+    if (demo.at < 0 || demo.line.value("device").toString() != QLatin1String("kb1")) {
+        std::fprintf(stderr, "the travel page did not open\n");
+        return false;
+    }
+    // The demo's depth reports would share the window's thread with the timed calls.
+    travel->exitCalibOrDemoMode(false, true);
+    if (awaitLine(reader, QStringLiteral("exitDemoMode"), 5000).at < 0) {
+        std::fprintf(stderr, "demo mode did not end\n");
+        return false;
+    }
+
+    // W and A, dragged over on the keyboard as the top pane reports it.
+    service->slotTopItemDown(true);
+    for (const QString &name : {QStringLiteral("W"), QStringLiteral("A")}) {
+        QQuickItem *key = keyCap(service, name);
+        if (!key) {
+            std::fprintf(stderr, "no %s key\n", qPrintable(name));
+            return false;
+        }
+        service->slotMouseXYChanged(int(key->x() + key->width() / 2), int(key->y() + key->height() / 2));
+    }
+    service->slotTopItemDown(false);
+
+    QScopedPointer<QObject> caller(makeCaller(engine, "kb_travelDistance_manager.setTriggerTravel"));
+    if (!caller)
+        return false;
+    const int warmUp = 10;
+    for (int i = 0; i < warmUp + count; ++i) {
+        const int value = i % 2 == 0 ? 100 : 105;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(caller.data(), "call", Q_ARG(QVariant, value));
+        const qint64 returned = nowNs();
+        const JournalLine line = reader.next(QStringLiteral("setTriggerTravel"), 1000);
+        if (!isTravelLine(line, value)) {
+            std::fprintf(stderr, "setTriggerTravel call %d: no answer or a wrong one: %s\n", i,
+                         QJsonDocument(line.line).toJson(QJsonDocument::Compact).constData());
+            return false;
+        }
+        if (i >= warmUp) {
+            figures.toJournal.push_back((line.at - start) / 1e6);
+            figures.toReturn.push_back((returned - start) / 1e6);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (reader.next(QStringLiteral("setTriggerTravel"), 200).at >= 0) {
+        std::fprintf(stderr, "setTriggerTravel was journaled more often than called\n");
+        return false;
+    }
+    return true;
+}
+// The lighting page's brightness slider on the dynamic effect "Breathing": the new level, then the save
+// that writes the effect to the keyboard and its profile record (and repaints the caps).
+bool runLighting(JournalReader &reader, int count, Figures &figures)
+{
+    QQuickView view;
+    view.setProperty("scale", 1.0);
+    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    if (!session.isOpen())
+        return false;
+    QQmlEngine &engine = *view.engine();
+    auto *lighting = session.publish<KBLightingManager>(engine, QStringLiteral("kb_lighting_manager"));
+    if (!lighting)
+        return false;
+    QQuickItem page;
+    lighting->setKeyboardTopItem(0, &page);
+    lighting->loadInfo(0);
+    if (awaitLine(reader, QStringLiteral("getBackLightSwitch"), 5000).at < 0) {
+        std::fprintf(stderr, "the lighting page did not load\n");
+        return false;
+    }
+    lighting->setCurrentLightMode(2);
+    // The choice itself writes once; its line is not a sample.
+    awaitLine(reader, QStringLiteral("setTrendLightModelInfo"), 1000);
+
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml 2.15\nQtObject { function call(value) { "
+        "kb_lighting_manager.setBrightness(value); return kb_lighting_manager.saveLightMode() } }",
+        QUrl());
+    QScopedPointer<QObject> slider(component.create());
+    if (!slider)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QVariant saved;
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(slider.data(), "call", Q_RETURN_ARG(QVariant, saved),
+                                  Q_ARG(QVariant, i % 2 == 0 ? 40 : 41));
+        const qint64 returned = nowNs();
+        const JournalLine line = reader.next(QStringLiteral("setTrendLightModelInfo"), 1000);
+        if (!saved.toBool() || line.at < 0) {
+            std::fprintf(stderr, "brightness write %d: no answer\n", i);
+            return false;
+        }
+        figures.toJournal.push_back((line.at - start) / 1e6);
+        figures.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+// The remap page's palette: a click on a character writes it to the selected key (Esc), records it
+// in the profile and redraws the cap; F1 and Esc alternate so every click writes.
+bool runRemap(JournalReader &reader, int count, Figures &figures)
+{
+    QQuickView view;
+    view.setProperty("scale", 1.0);
+    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    if (!session.isOpen())
+        return false;
+    QQmlEngine &engine = *view.engine();
+    auto *service = session.publish<KBServiceManager>(engine, QStringLiteral("kb_service_manager"));
+    auto *remap = session.publish<KBRemapManager>(engine, QStringLiteral("kb_remap_manager"));
+    if (!service || !remap)
+        return false;
+    QQuickItem palette;
+    remap->setCharacterControlsParentItem(&palette);
+    remap->setKeyboardTopItem(2, nullptr);
+    remap->loadInfo(2);
+    if (awaitLine(reader, QStringLiteral("getMacroInfo"), 5000).at < 0) {
+        std::fprintf(stderr, "the remap page did not load\n");
+        return false;
+    }
+    remap->setCharactersPanelIndex(0);
+    QQuickItem *esc = keyCap(service, QStringLiteral("Esc"));
+    QObject *characters[2] = {nullptr, nullptr};
+    for (QQuickItem *control : remap->characterControls()) {
+        const QString keywords = control ? control->property("keywords").toString() : QString();
+        if (keywords == QLatin1String("F1"))
+            characters[0] = control;
+        else if (keywords == QLatin1String("Esc"))
+            characters[1] = control;
+    }
+    if (!esc || !characters[0] || !characters[1]) {
+        std::fprintf(stderr, "no Esc key or palette character\n");
+        return false;
+    }
+    QScopedPointer<QObject> clicker(makeCaller(engine, "kb_remap_manager.onCharacterControlClicked"));
+    if (!clicker)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        remap->setCurrentKeyItem(esc);
+        const qint64 start = nowNs();
+        QMetaObject::invokeMethod(clicker.data(), "call",
+                                  Q_ARG(QVariant, QVariant::fromValue(characters[i % 2])));
+        const qint64 returned = nowNs();
+        const JournalLine line = reader.next(QStringLiteral("setKeyInfo"), 1000);
+        if (line.at < 0) {
+            std::fprintf(stderr, "palette write %d: no journal line\n", i);
+            return false;
+        }
+        figures.toJournal.push_back((line.at - start) / 1e6);
+        figures.toReturn.push_back((returned - start) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    remap->setCharacterControlsParentItem(nullptr);
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,6 +587,9 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
     qunsetenv("ORVANE_DEVICE_SCENARIO");
+    // The keyboard's caps are Qt Quick items, but nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString pipePath = home.path() + QStringLiteral("/journal.pipe");
     if (mkfifo(QFile::encodeName(pipePath).constData(), 0600) != 0) {
         std::fprintf(stderr, "cannot make the journal pipe\n");
@@ -135,112 +599,51 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Time from a QML settings call to the device."));
     parser.addHelpOption();
-    const QCommandLineOption calls(QStringLiteral("calls"), QStringLiteral("Calls timed."),
+    const QCommandLineOption calls(QStringLiteral("calls"), QStringLiteral("DPI level calls timed."),
                                    QStringLiteral("N"), QStringLiteral("400"));
+    const QCommandLineOption travelCalls(
+        QStringLiteral("travel-calls"), QStringLiteral("Trigger travel calls timed, after 10 warm-up calls."),
+        QStringLiteral("N"), QStringLiteral("200"));
     parser.addOption(calls);
+    parser.addOption(travelCalls);
     parser.process(app);
-    const int count = qMax(10, parser.value(calls).toInt());
 
     // The reader opens the pipe first; the library's journal opening it for writing meets it.
     JournalReader reader(pipePath);
     reader.start();
 
+    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+    registerKeyboardSession();
     MouseSession::registerManagers();
     VirtualDevices::presentDevices(); // starts the library on the built-in scenario
-    QSharedPointer<BaseDevice> device = openMouse(QStringLiteral("JX230"));
-    if (!device) {
-        std::fprintf(stderr, "JX230 is not in the scenario\n");
-        return 1;
+
+    MouseFigures mouse;
+    Figures keyboard;
+    Figures brightness;
+    Figures paletteWrite;
+    const bool ok = runMouse(reader, qMax(10, parser.value(calls).toInt()), mouse) &&
+                    runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
+                    runLighting(reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
+                    runRemap(reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
+    if (ok) {
+        printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
+        printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);
+        printFigures("button assignment, palette click (mouse JX230)", mouse.assignment, false);
+        // The travel write is synchronous on the window's thread: device write, key labels and two
+        // profile records all happen inside the call.
+        printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard, true);
+        printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness, true);
+        printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite, true);
     }
 
-    ReadDataHandler tasks;
-    tasks.start();
-    tasks.setDevice(device.data());
-    PointerCenter::instance()->createConfigManager(1, QStringLiteral("JX230"), 0, &tasks);
-    PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
-
-    PromptManager prompt;
-    SessionServices services;
-    services.device = device.data();
-    services.prompt = &prompt;
-    services.tasks = &tasks;
-    services.deviceName = QStringLiteral("JX230");
-    services.connectType = QStringLiteral("wireless");
-    SessionManagerSet managers;
-    SessionManagerTable::find(1, services.deviceName)(services, managers);
-    const QList<QMetaObject::Connection> pairings = managers.connectPairings();
-    MSDpiManager *dpi = nullptr;
-    QQmlEngine engine;
-    for (const auto &published : managers.published()) {
-        engine.rootContext()->setContextProperty(published.first, published.second);
-        if (published.first == QLatin1String("ms_dpi_manager"))
-            dpi = qobject_cast<MSDpiManager *>(published.second);
-    }
-    if (!dpi)
-        return 1;
-
-    // The page's load: limits, then the level list from the task engine.
-    dpi->loadInfo();
-    QElapsedTimer wait;
-    wait.start();
-    while (dpi->dpiModel()->rowCount() < 3 && wait.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (dpi->dpiModel()->rowCount() < 3) {
-        std::fprintf(stderr, "the level list did not arrive\n");
-        return 1;
-    }
-
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\nQtObject { function call(level) { return "
-                      "ms_dpi_manager.setCurrentDpiLevel(level) } }",
-                      QUrl());
-    QObject *page = component.create();
-    if (!page) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
-
-    std::vector<double> toJournal;
-    std::vector<double> toReturn;
-    for (int i = 0; i < count; ++i) {
-        QVariant result;
-        const qint64 start = nowNs();
-        QMetaObject::invokeMethod(page, "call", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, 1 + i % 2));
-        const qint64 returned = nowNs();
-        const qint64 arrived = reader.next(1000);
-        if (!result.toBool() || arrived < 0) {
-            std::fprintf(stderr, "call %d: no answer\n", i);
-            return 1;
-        }
-        toJournal.push_back((arrived - start) / 1e6);
-        toReturn.push_back((returned - start) / 1e6);
-        QCoreApplication::processEvents();
-    }
-
-    const double median = percentile(toJournal, 0.5);
-    std::printf("setCurrentDpiLevel from QML, %d calls\n", count);
-    std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", median,
-                percentile(toJournal, 0.95));
-    std::printf("  call to return:      median %.3f ms, 95th percentile %.3f ms\n", percentile(toReturn, 0.5),
-                percentile(toReturn, 0.95));
-    std::printf("  goal: median under 2 ms: %s\n", median < 2.0 ? "met" : "missed");
-
-    delete page;
-    for (const QMetaObject::Connection &c : pairings)
-        QObject::disconnect(c);
-    for (const auto &published : managers.published())
-        delete published.second.data();
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
-    tasks.setDevice(nullptr);
-    device.reset();
     VirtualDevices::flush();
     // The reader waits on the pipe until the process ends.
     reader.terminate();
     reader.wait(1000);
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -56,7 +56,7 @@ Button {
     readonly property var fonts: Qt.application.fontManager ? Qt.application.fontManager : null
     readonly property string keyFont: fonts ? fonts.barlowBoldItalic.name : ""
     readonly property bool remapEditing: remap !== null && remap.displayed === true
-    readonly property bool hovered2: key_mouse.containsMouse || popup_mouse.containsMouse
+    readonly property bool hovered2: key_mouse.containsMouse || popup_mouse.containsMouse || restore_mouse.containsMouse
 
     padding: 0
     hoverEnabled: true
@@ -247,7 +247,7 @@ Button {
         z: 10
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 44 * key.keyScale
+        height: (key.remap !== null ? 60 : 44) * key.keyScale
         width: Math.max(68 * key.keyScale, popup_label.implicitWidth > 48 * key.keyScale
                         ? popup_label.implicitWidth + 20 * key.keyScale : 0)
         radius: 4 * key.keyScale
@@ -257,18 +257,51 @@ Button {
                  && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
                  && key.rightBottomText !== "Fn"
                  && !(key.rightBottomText === "RT" && key.centerText === "RT")
-        Text {
-            id: popup_label
-            anchors.centerIn: parent
-            text: key.popupText()
-            font.pixelSize: 12 * key.keyScale
-            color: Theme.color4
-        }
+                 && (key.remap === null || key.remap.layerID === 0 || key.remap.layerID === 2
+                     || key.funcType !== 9 || (key.tglText !== "Fn" && key.centerText === "Fn"))
         MouseArea {
             id: popup_mouse
             anchors.fill: parent
             hoverEnabled: true
             enabled: hover_popup.visible
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 2 * key.keyScale
+            Text {
+                id: popup_label
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: key.tglUrl === ""
+                text: key.popupText()
+                font.pixelSize: 12 * key.keyScale
+                color: Theme.color4
+            }
+            // Writes the key back to its own function.
+            Rectangle {
+                objectName: "keyRestoreButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: key.remap !== null
+                width: restore_text.implicitWidth + 12 * key.keyScale
+                height: 20 * key.keyScale
+                radius: 4 * key.keyScale
+                color: restore_mouse.containsMouse ? Theme.themeOneColor : Theme.themeOneColor9
+                Text {
+                    id: restore_text
+                    anchors.centerIn: parent
+                    text: qsTr("Restore")
+                    font.pixelSize: 11 * key.keyScale
+                    color: Theme.color2
+                }
+                MouseArea {
+                    id: restore_mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        if (key.remap)
+                            key.remap.restoreKeyInfo()
+                    }
+                }
+            }
         }
     }
 

@@ -284,4 +284,22 @@ QtObject {
     property color rtPreset2: "#84EDCD"
     property color rtPreset3: "#97B9FF"
     property color travelGaugeTrack: "#3E4047"
+
+    // Lighting: the colour panel's presets and rainbow (the keyboard's own colours, the same in both
+    // themes) and the mask over the effects while the key lighting is off
+    property color lightPresetRed: "#FF0000"
+    property color lightPresetOrange: "#FF8A00"
+    property color lightPresetYellow: "#FFF500"
+    property color lightPresetGreen: "#00FF0A"
+    property color lightPresetCyan: "#00F0FF"
+    property color lightPresetSky: "#0094FF"
+    property color lightPresetBlue: "#000AFF"
+    property color lightPresetViolet: "#FA00FF"
+    property color rainbowRed: "#FF0000"
+    property color rainbowYellow: "#FFFF00"
+    property color rainbowGreen: "#00FF00"
+    property color rainbowCyan: "#00FFFF"
+    property color rainbowBlue: "#0000FF"
+    property color rainbowMagenta: "#FF00FF"
+    property color lightingOffMask: "#4D000000"
 }

@@ -34,6 +34,7 @@ void publishAbsentManagers(QQmlContext *context)
         "device_list_HL",      "configure_Manager",  "device_manager_HL",
         "pairmanager",         "kb_set_manager",     "ms_set_manager",
         "hp_settings_manager", "st_setting_manager", "kb_travelDistance_manager",
+        "kb_remap_manager",    "kb_macro_manager",   "ms_macro_manager",
     };
     for (const char *name : names) {
         const QString key = QString::fromLatin1(name);

@@ -55,7 +55,7 @@ DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataH
                              PromptManager *prompt, LanguageManager *language,
                              std::shared_ptr<PointerSettings> pointer, QObject *parent)
     : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
-      m_language(language)
+      m_language(language), m_pointer(pointer)
 {
     m_updateManager = new UpdateManager(this);
     m_overviewManager = new OverviewManager(view, std::move(pointer), this);
@@ -218,6 +218,7 @@ bool DeviceManager::createManagers(BaseDevice *device)
     services.deviceName = m_deviceName;
     services.connectType = m_connectType;
     services.session = this;
+    services.pointer = m_pointer;
 
     SessionManagerSet made;
     factory(services, made);

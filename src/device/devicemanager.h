@@ -127,6 +127,8 @@ public:
     bool isForceUpgrade() const { return m_isForceUpgrade; }
     void setIsForceUpgrade(bool force);
     bool isDeviceResponsive() const { return m_isDeviceResponsive; }
+    // The versions read by the last version check.
+    QVariantMap versionMap() const { return m_versionMap; }
     void setIsDeviceResponsive(bool responsive);
 
 public slots:
@@ -191,6 +193,7 @@ private:
     QPointer<ReadDataHandler> m_tasks;
     QPointer<PromptManager> m_prompt;
     QPointer<LanguageManager> m_language;
+    std::shared_ptr<PointerSettings> m_pointer;
     // The current device (the session's or the one the firmware check last read) and the
     // session's; held only while they exist.
     QPointer<BaseDevice> m_device;

@@ -8,12 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class BaseDevice;
 class DeviceHandler;
 class DeviceManager;
 class LanguageManager;
+class PointerSettings;
 class PromptManager;
 class QQuickView;
 class ReadDataHandler;
@@ -30,6 +32,8 @@ struct SessionServices {
     QString connectType;
     // The session itself: the parent of the headset managers and the sender of the scale relay.
     DeviceManager *session = nullptr;
+    // The system pointer values the mouse parameter page sets.
+    std::shared_ptr<PointerSettings> pointer;
 };
 
 // The managers one table entry made for a session, the names they are published under and the

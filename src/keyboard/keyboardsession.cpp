@@ -2,6 +2,8 @@
 
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
+#include "keyboard/kblightingmanager.h"
+#include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "tasks/readdatahandler.h"
@@ -25,6 +27,31 @@ void pairTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, 
     managers.pair(tasks, &T::emitSetGlobalRTConfigID, travel, &M::onSetGlobalRTConfigID);
     managers.pair(tasks, &T::emitSetGlobalRTConfigIDFailed, travel, &M::onSetGlobalRTConfigIDFailed);
 }
+
+void pairRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = KBRemapManager;
+    using T = ReadDataHandler;
+    managers.pair(remap, &M::emitGetKeyInfoList, tasks, &T::setReadKeyInfoList);
+    managers.pair(tasks, &T::emitKeyInfoListChanged, remap, &M::onKeyInfoList);
+    managers.pair(remap, &M::emitGetMacroInfoList, tasks, &T::setReadMacroInfoList);
+}
+
+void pairLightingManager(KBLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = KBLightingManager;
+    using T = ReadDataHandler;
+    managers.pair(lighting, &M::emitGetDynamicLightList, tasks, &T::setReadDynamicLightList);
+    managers.pair(lighting, &M::emitGetFixedLightList, tasks, &T::setReadFixedLightList);
+    managers.pair(lighting, &M::emitGetCurLightModel, tasks, &T::setReadCurLightModel);
+    managers.pair(lighting, &M::emitGetFixedCustomLightNum, tasks, &T::setReadFixedCustomLightNum);
+    managers.pair(lighting, &M::emitGetBacklightSwitch, tasks, &T::setReadBacklightSwitch);
+    managers.pair(tasks, &T::emitDynamicLightListChanged, lighting, &M::onDynamicLightList);
+    managers.pair(tasks, &T::emitFixedLightListChanged, lighting, &M::onFixedLightList);
+    managers.pair(tasks, &T::emitCurLightModelChanged, lighting, &M::onCurLightModel);
+    managers.pair(tasks, &T::emitFixedCustomLightNum, lighting, &M::onGetFixedCustomLightNum);
+    managers.pair(tasks, &T::emitGetBacklightSwitch, lighting, &M::onGetBacklightSwitch);
+}
 } // namespace
 
 void registerKeyboardSession()
@@ -36,6 +63,21 @@ void registerKeyboardSession()
         if (services.session)
             managers.pair(services.session, &DeviceManager::scaleFactorChanged, service,
                           &KBServiceManager::onScaleFactorChanged);
+
+        auto *lighting =
+            new KBLightingManager(service, services.device, services.prompt, services.deviceName);
+        managers.publish(QStringLiteral("kb_lighting_manager"), lighting);
+        if (services.tasks)
+            pairLightingManager(lighting, services.tasks, managers);
+
+        auto *remap = new KBRemapManager(services.view, service, services.device, services.prompt,
+                                         services.tasks, services.deviceName);
+        managers.publish(QStringLiteral("kb_remap_manager"), remap);
+        if (services.session)
+            managers.pair(services.session, &DeviceManager::scaleFactorChanged, remap,
+                          &KBRemapManager::onScaleFactorChanged);
+        if (services.tasks)
+            pairRemapManager(remap, services.tasks, managers);
 
         auto *travel = new KBTravelDistanceManager(service, services.device, services.prompt);
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);

@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the keyboard managers of a device session (device type 0): the on-screen keyboard
-// first, the travel manager last, each paired with the task engine. Called once from main().
+// first, then the remap manager, the travel manager last, each paired with the task engine. Called
+// once from main().
 void registerKeyboardSession();

@@ -1,9 +1,13 @@
 #include "mouse/mousesession.h"
 
+#include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "mouse/msdpimanager.h"
+#include "mouse/msparametermanager.h"
 #include "mouse/msperformancemanager.h"
+#include "mouse/msremapmanager.h"
 #include "mouse/msservicemanager.h"
+#include "mouse/mssettingmanager.h"
 #include "tasks/readdatahandler.h"
 
 namespace
@@ -22,6 +26,19 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     auto *performance = new MSPerformanceManager(s.device, s.prompt);
     m.publish(QStringLiteral("ms_performance_manager"), performance);
 
+    auto *remap = new MSRemapManager(s.view, s.device, s.prompt, s.tasks, s.deviceName);
+    m.publish(QStringLiteral("ms_remap_manager"), remap);
+
+    auto *parameter = new MsParameterManager(s.device, s.prompt, s.pointer);
+    m.publish(QStringLiteral("ms_parameter_manager"), parameter);
+
+    auto *settings = new MSSettingManager(s.view, s.handler, s.device, s.prompt, s.language);
+    m.publish(QStringLiteral("ms_set_manager"), settings);
+
+    // A forced update was found before the page existed: the page shows the versions already read.
+    if (s.session && s.session->isDeviceResponsive() && s.session->isForceUpgrade())
+        settings->onMsSetInfo(s.session->versionMap());
+
     if (!s.tasks)
         return;
     ReadDataHandler *tasks = s.tasks;
@@ -37,11 +54,27 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     m.pair(dpi, &MSDpiManager::sigGetDPIKeyInfoList, tasks, &ReadDataHandler::setReadDPIKeyInfoList);
     m.pair(tasks, &ReadDataHandler::emitDPIKeyInfoListChanged, dpi,
            &MSDpiManager::slot_DPIKeyInfoListChanged);
+    // TaskType 21: sleep time, low-battery warning and versions.
+    m.pair(settings, &MSSettingManager::emitGetMsSetInfoList, tasks, &ReadDataHandler::setReadMsSetInfoList);
+    m.pair(tasks, &ReadDataHandler::emitMsSetInfoListChanged, settings, &MSSettingManager::onMsSetInfo);
     // TaskType 22: the performance block.
     m.pair(performance, &MSPerformanceManager::emitGetMsPerformanceInfoList, tasks,
            &ReadDataHandler::setReadMsPerformance);
     m.pair(tasks, &ReadDataHandler::emitMsPerformanceChanged, performance,
            &MSPerformanceManager::onMsPerformanceInfo);
+    // TaskType 0: the buttons' assignments; TaskType 4: the macro list that names macro buttons.
+    m.pair(remap, &MSRemapManager::sig_getKeyInfoList, tasks, &ReadDataHandler::setReadKeyInfoList);
+    m.pair(remap, &MSRemapManager::sig_getMacroInfoList, tasks, &ReadDataHandler::setReadMacroInfoList);
+    m.pair(tasks, &ReadDataHandler::emitKeyInfoListChanged, remap, &MSRemapManager::slot_KeyInfoListChanged);
+    m.pair(tasks, &ReadDataHandler::emitMacroInfoListChanged, remap,
+           &MSRemapManager::slot_macroInfoListChanged);
+    if (s.session)
+        m.pair(s.session, &DeviceManager::scaleFactorChanged, remap, &MSRemapManager::onScaleFactorChanged);
+    // TaskType 23: the parameter block.
+    m.pair(parameter, &MsParameterManager::emitGetMsParameterInfoList, tasks,
+           &ReadDataHandler::setReadMsParameter);
+    m.pair(tasks, &ReadDataHandler::emitMsParameterChanged, parameter,
+           &MsParameterManager::onMsParameterInfo);
 }
 } // namespace
 

@@ -8,6 +8,8 @@
 #       A's command ends and exits with its status. Without --b, B stays idle. A's command finds B's
 #       namespace in LAN_NETNS_B and can run more commands there:
 #           nsenter --net="$LAN_NETNS_B" CMD
+#       --hostnames: A and B get UTS namespaces of their own named "pc-a" and "pc-b".
+#       --a-extra-if CIDR: A also holds a multicast link "extra0" with that address, leading nowhere.
 #   lan-netns.sh [--timeout SECONDS] --lo-only CMD
 #       One namespace with only lo, which carries a multicast route.
 #
@@ -52,6 +54,7 @@ wait_for_carrier() {
 stage_b() { # fifo-dir command
     local dir=$1 cmd=$2
     require_fresh_namespace
+    [ "$HOSTNAMES" != 1 ] || hostname pc-b
     echo up >"$dir/to-a"
     read -r _ <"$dir/to-b"
     ip link set lo up
@@ -70,8 +73,19 @@ stage_a() { # fifo-dir command-a command-b
     local dir=$1 cmd_a=$2 cmd_b=$3 bpid status
     require_fresh_namespace
     ip link set lo up
+    [ "$HOSTNAMES" != 1 ] || hostname pc-a
+    if [ -n "$A_EXTRA_IF" ]; then
+        # A veth pair whose other end stays in A: the dummy link type needs a module a user namespace
+        # cannot load.
+        ip link add extra0 type veth peer name extra1
+        ip addr add "$A_EXTRA_IF" dev extra0
+        ip link set extra1 up
+        ip link set extra0 multicast on up
+    fi
     mkfifo "$dir/to-a" "$dir/to-b"
-    unshare --net --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-b "$dir" "$cmd_b" &
+    local uts=()
+    [ "$HOSTNAMES" != 1 ] || uts=(--uts)
+    unshare --net "${uts[@]}" --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-b "$dir" "$cmd_b" &
     bpid=$!
     read -r _ <"$dir/to-a"
     ip link add lan0 address 02:00:00:00:00:01 type veth peer name lan1 address 02:00:00:00:00:02 netns "$bpid"
@@ -103,6 +117,7 @@ __stage-lo) shift; stage_lo "$@" ;;
 esac
 
 timeout=120
+export HOSTNAMES=0 A_EXTRA_IF=""
 cmd_a="" cmd_b="" cmd_lo="" have_a=0 have_lo=0
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -110,6 +125,8 @@ while [ $# -gt 0 ]; do
     --a) cmd_a=${2:?}; have_a=1; shift 2 ;;
     --b) cmd_b=${2:?}; shift 2 ;;
     --lo-only) cmd_lo=${2:?}; have_lo=1; shift 2 ;;
+    --hostnames) HOSTNAMES=1; shift ;;
+    --a-extra-if) A_EXTRA_IF=${2:?}; shift 2 ;;
     -h | --help) usage ;;
     *) echo "lan-netns: unknown argument: $1" >&2; usage ;;
     esac
@@ -126,6 +143,7 @@ unshare --net --map-root-user --pid --fork --mount-proc true 2>/dev/null ||
 dir=$(mktemp -d "${TMPDIR:-/tmp}/lan-netns.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 ns=(unshare --net --map-root-user --pid --fork --mount-proc --kill-child)
+[ "$HOSTNAMES" != 1 ] || ns+=(--uts)
 status=0
 if [ $have_lo -eq 1 ]; then
     timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-lo "$dir" "$cmd_lo" || status=$?

@@ -1,17 +1,24 @@
-# orvane_add_netns_test(<name> HOSTS a-b|lo-only SOURCES ... [LIBS ...] [TIMEOUT s])
+# orvane_add_netns_test(<name> HOSTS a-b|lo-only [HOSTNAMES] [A_EXTRA_IF cidr] SOURCES ... [LIBS ...] [TIMEOUT s])
 # A test that runs only inside the namespaces of tests/support/lan-netns.sh: with HOSTS a-b in host A
 # (host B reachable through LAN_NETNS_B), with HOSTS lo-only in a namespace holding only lo. It links
-# the presence peer helper (tests/support/lanpresencepeer.h).
+# the presence peer helper (tests/support/lanpresencepeer.h). HOSTNAMES names hosts A and B "pc-a" and "pc-b";
+# A_EXTRA_IF gives A one more link with that address.
 set(ORVANE_NETNS_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(orvane_add_netns_test name)
-  cmake_parse_arguments(ARG "" "HOSTS;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "HOSTNAMES" "HOSTS;TIMEOUT;A_EXTRA_IF" "SOURCES;LIBS" ${ARGN})
   if(ARG_HOSTS STREQUAL "lo-only")
     set(where --lo-only)
   elseif(ARG_HOSTS STREQUAL "a-b")
     set(where --a)
   else()
     message(FATAL_ERROR "orvane_add_netns_test(${name}): HOSTS must be a-b or lo-only")
+  endif()
+  if(ARG_HOSTNAMES)
+    list(PREPEND where --hostnames)
+  endif()
+  if(ARG_A_EXTRA_IF)
+    list(PREPEND where --a-extra-if ${ARG_A_EXTRA_IF})
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)

@@ -8,7 +8,8 @@
 int main(int argc, char *argv[])
 {
     // The clipboard command works on the desktop's clipboard; every other command needs no screen.
-    const bool needsGui = argc > 1 && qstrcmp(argv[1], "clipboard") == 0;
+    const bool needsGui =
+        argc > 1 && (qstrcmp(argv[1], "clipboard") == 0 || qstrcmp(argv[1], "session") == 0);
     std::unique_ptr<QCoreApplication> app(needsGui ? new QGuiApplication(argc, argv)
                                                    : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("orvane-lanprobe"));

@@ -11,7 +11,7 @@ public:
     virtual int pointerSpeed() = 0;
     // Lines per wheel notch; -1 scrolls one page per notch.
     virtual int wheelScrollLines() = 0;
-    // False when the value could not be stored.
+    // False when the value could not be stored or is out of its range (speed 1-20, lines -1-100).
     virtual bool setPointerSpeed(int speed) = 0;
     virtual bool setWheelScrollLines(int lines) = 0;
 };

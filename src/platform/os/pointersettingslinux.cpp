@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QStandardPaths>
 
 namespace
@@ -16,12 +17,26 @@ namespace
 constexpr int kDefaultPointerSpeed = 10;
 constexpr int kDefaultWheelScrollLines = 3;
 
+constexpr int kMinPointerSpeed = 1;
+constexpr int kMaxPointerSpeed = 20;
+constexpr int kMinWheelScrollLines = -1; // one page per notch
+constexpr int kMaxWheelScrollLines = 100;
+
+// A file that is not a JSON object is kept aside, so that the next write does not bury it, and
+// the defaults apply.
 QJsonObject readObject(const QString &file)
 {
     QByteArray data;
     if (!AtomicFile::read(file, &data))
         return {};
-    return QJsonDocument::fromJson(data).object();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error == QJsonParseError::NoError && document.isObject())
+        return document.object();
+    const QString aside = AtomicFile::setAside(file);
+    qCCritical(lcOs).noquote() << "PointerSettings: unreadable" << file << "- kept as" << aside
+                               << ", using the defaults";
+    return {};
 }
 } // namespace
 
@@ -48,11 +63,19 @@ int PointerSettingsLinux::wheelScrollLines()
 
 bool PointerSettingsLinux::setPointerSpeed(int speed)
 {
+    if (speed < kMinPointerSpeed || speed > kMaxPointerSpeed) {
+        qCInfo(lcOs) << "PointerSettings: pointer speed out of range:" << speed;
+        return false;
+    }
     return write("PointerSpeed", speed);
 }
 
 bool PointerSettingsLinux::setWheelScrollLines(int lines)
 {
+    if (lines < kMinWheelScrollLines || lines > kMaxWheelScrollLines) {
+        qCInfo(lcOs) << "PointerSettings: wheel lines out of range:" << lines;
+        return false;
+    }
     return write("WheelScrollLines", lines);
 }
 

@@ -372,6 +372,11 @@ QVariantMap BaseDevice::getDpiStep()
     return unsupportedReply();
 }
 
+QVariantMap BaseDevice::getKeyLimits()
+{
+    return unsupportedReply();
+}
+
 QVariantMap BaseDevice::getSensorModeNames(int)
 {
     return unsupportedReply();
@@ -485,6 +490,31 @@ bool BaseDevice::setAtmosphereLightModelInfo(const QVariantMap &)
 }
 
 bool BaseDevice::setSideLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setCustomLightModel(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteCustomLightModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setKeyLightColors(const QVariantMap &)
+{
+    return false;
+}
+
+QVariantMap BaseDevice::getKeyLightColors(int, const QVariantList &)
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::setSideLightSwitch(int)
 {
     return false;
 }
@@ -610,6 +640,26 @@ bool BaseDevice::setLowPowerSwitch(int)
 }
 
 bool BaseDevice::setKeyInfo(const QVariantMap &)
+{
+    return false;
+}
+
+QVariantMap BaseDevice::getSystemMode()
+{
+    return unsupportedReply();
+}
+
+bool BaseDevice::setProfileFunction()
+{
+    return false;
+}
+
+bool BaseDevice::setLowBatteryWarn(bool)
+{
+    return false;
+}
+
+bool BaseDevice::resetToFactory()
 {
     return false;
 }

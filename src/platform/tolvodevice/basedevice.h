@@ -110,6 +110,9 @@ public:
     // "MiddleValue", "ScaleValueList"[, "SecMinValue", "SecStepValue"]}}; getDpiStep over "ble".
     virtual QVariantMap getDpiRange();
     virtual QVariantMap getDpiStep();
+    // {"code", "DataMap": {"MaxCodeNum", "MaxModifyNum"}}: most ordinary and modifier keys in one
+    // key combination.
+    virtual QVariantMap getKeyLimits();
     // {"DataList": one sensor-mode label per mode id} for that report-rate index.
     virtual QVariantMap getSensorModeNames(int rate);
     // The battery-life text for these performance values; "" when the device cannot say.
@@ -180,6 +183,12 @@ public:
     virtual bool setChargeLightModelInfo(const QVariantMap &info);
     virtual bool setAtmosphereLightModelInfo(const QVariantMap &info);
     virtual bool setSideLightModelInfo(const QVariantMap &info);
+    // Keyboard lighting: custom effects and their per-key colours, the side light switch.
+    virtual bool setCustomLightModel(const QVariantMap &effect);
+    virtual bool deleteCustomLightModel(int id);
+    virtual bool setKeyLightColors(const QVariantMap &colors);
+    virtual QVariantMap getKeyLightColors(int id, const QVariantList &keys);
+    virtual bool setSideLightSwitch(int state);
     virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
     virtual bool setTriggerInfoList(const QVariantList &list);
     virtual bool setMacro(const QVariantMap &macro);
@@ -221,8 +230,16 @@ public:
     virtual bool setKeyScanRate(int rate);
     virtual bool setSendPackageType(int type);
     virtual bool setLowPowerSwitch(int state);
-    // One mouse button's assignment record.
+    // The DC-mode low-battery warning of the mouse.
+    virtual bool setLowBatteryWarn(bool on);
+    // Back to the settings the device left the factory with.
+    virtual bool resetToFactory();
+    // One key's assignment record, written to the record's "LayoutID" layer (mice: 0).
     virtual bool setKeyInfo(const QVariantMap &record);
+    // Keyboards: {"code", "DataMap": {"SystemMode": 0 Windows, 1 Mac, 2 both}}.
+    virtual QVariantMap getSystemMode();
+    // Whether the keys carrying a factory keyboard function may be reassigned.
+    virtual bool setProfileFunction();
 
     // Overview reads. Keyboards: {"DataMap": {"ConfigID"}} (mice {"ID"}) and {"State"}; mice: the
     // sensor mode's name (empty when none).

@@ -112,6 +112,9 @@ public:
     void startStream(const QString &id, const QString &name, int intervalMs,
                      std::function<std::optional<QVariantList>(int tick)> next);
     void stopStream(const QString &id, const QString &name);
+    // Sends a device signal to the device's open objects from the library's thread, without
+    // waiting. Defined in virtuallighting.cpp.
+    void postSignal(const QString &id, const QString &signal, const QVariantList &args);
 
     QVariant stateEntry(const QString &id, const QString &entry) const;
     bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);

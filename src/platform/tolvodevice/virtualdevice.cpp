@@ -213,16 +213,27 @@ QVariantMap replyById(const VirtualDeviceState &d, const char *entry, int id)
     return replyOf(d.state.value(entryName(entry)).toMap().value(QString::number(id)));
 }
 
-// Unassigned keys answer type 0 with no details, as a device does for its factory layout.
+bool isKeyboard(const VirtualDeviceState &d);
+
+// Unassigned keys answer their factory function: on a keyboard a plain key without a code, which
+// leaves the cap's own label; on a mouse type 0 with no details.
 QVariantMap keyListReply(const VirtualDeviceState &d, const char *entry, const QVariantList &keys, int layer)
 {
     const auto it = d.state.constFind(entryName(entry));
     if (it == d.state.constEnd())
         return BaseDevice::unsupportedReply();
     const QVariantMap assigned = it->toMap().value(QString::number(layer)).toMap();
+    const bool keyboard = isKeyboard(d);
+    const QVariantMap unassigned{
+        {QStringLiteral("KeyType"), keyboard ? 1 : 0},
+        {QStringLiteral("KeyInfo"), keyboard ? QVariantMap{{QStringLiteral("SKeyType"), 0},
+                                                           {QStringLiteral("KeyCodeList"), QVariantList()},
+                                                           {QStringLiteral("ModifyKeyList"), QVariantList()}}
+                                             : QVariantMap()}};
     QVariantList list;
     for (int i = 0; i < keys.size(); ++i) {
-        const QVariantMap key = assigned.value(keys.at(i).toString()).toMap();
+        const QString id = keys.at(i).toString();
+        const QVariantMap key = assigned.contains(id) ? assigned.value(id).toMap() : unassigned;
         list.append(
             QVariantMap{{QStringLiteral("ID"), i},
                         {QStringLiteral("KeyID"), keys.at(i).toInt()},
@@ -915,7 +926,10 @@ bool VirtualDevice::setKeyLayout(const QVariantMap &record)
 bool VirtualDevice::setKeyInfo(const QVariantMap &record)
 {
     return call(QStringLiteral("setKeyInfo"), {record}, BaseDevice::setKeyInfo(record),
-                [&record](VirtualDeviceState &d) { return writeKeyRecord(d, record, 0); });
+                [&record](VirtualDeviceState &d) {
+                    // A record without a layer is a mouse button's: layer 0.
+                    return writeKeyRecord(d, record, record.value(QStringLiteral("LayoutID"), 0).toInt());
+                });
 }
 
 bool VirtualDevice::setDPIListInfo(const QVariantMap &info)

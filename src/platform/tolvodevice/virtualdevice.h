@@ -71,6 +71,12 @@ public:
     bool startCalibrationSampling() override;
     bool saveCalibration(const QSet<int> &keys) override;
     int exitCalibration() override;
+    // Keyboard lighting (virtuallighting.cpp).
+    bool setCustomLightModel(const QVariantMap &effect) override;
+    bool deleteCustomLightModel(int id) override;
+    bool setKeyLightColors(const QVariantMap &colors) override;
+    QVariantMap getKeyLightColors(int id, const QVariantList &keys) override;
+    bool setSideLightSwitch(int state) override;
     bool setBtnPressDelay(int delay) override;
     bool setBtnLiftDelay(int delay) override;
     bool setGlassOver(int state) override;
@@ -88,6 +94,9 @@ public:
     bool setSendPackageType(int type) override;
     bool setLowPowerSwitch(int state) override;
     bool setKeyInfo(const QVariantMap &record) override;
+    // Key assignment of keyboards (virtualremap.cpp).
+    QVariantMap getSystemMode() override;
+    bool setProfileFunction() override;
 
     // Reads and commands of the task engine.
     QVariantMap getKeyInfoList(const QVariantList &keys, int layer) override;
@@ -164,8 +173,11 @@ public:
     // Mouse DPI limits, sensor-mode labels and the battery estimate (virtualmouse.cpp).
     QVariantMap getDpiRange() override;
     QVariantMap getDpiStep() override;
+    QVariantMap getKeyLimits() override;
     QVariantMap getSensorModeNames(int rate) override;
     QString estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate, int packetType) override;
+    bool setLowBatteryWarn(bool on) override;
+    bool resetToFactory() override;
 
     // Headset sound (virtualheadset.cpp).
     QVariantMap getVolumeInfo() override;

@@ -7,6 +7,9 @@
 //                           over Bluetooth ("DataMap")
 //   "SensorModeNames"       {"<report-rate index>": [one label per mode id]}
 //   "BatteryLife"           the battery-life text; without it the estimate below is computed
+//   "KeyLimits"             {"MaxCodeNum", "MaxModifyNum"} of a key combination ("DataMap")
+//   "LowBatteryWarn"        {"State": 0/1}, set by setLowBatteryWarn
+// resetToFactory puts the scenario's state back, which the state file then holds.
 
 QVariantMap VirtualDevice::getDpiRange()
 {
@@ -18,6 +21,12 @@ QVariantMap VirtualDevice::getDpiStep()
 {
     return call(QStringLiteral("getDpiStep"), {}, BaseDevice::getDpiStep(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DpiStep")); });
+}
+
+QVariantMap VirtualDevice::getKeyLimits()
+{
+    return call(QStringLiteral("getKeyLimits"), {}, BaseDevice::getKeyLimits(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("KeyLimits")); });
 }
 
 // A rate without labels answers an empty list: the device knows the rate but names no mode.
@@ -72,5 +81,24 @@ QString VirtualDevice::estimateBatteryLife(int rate, int mode, int rfStrength, i
                         return stated->toString();
                     return QStringLiteral("%1 hours")
                         .arg(estimatedHours(rate, mode, rfStrength, keyScanRate, packetType));
+                });
+}
+
+bool VirtualDevice::setLowBatteryWarn(bool on)
+{
+    return call(QStringLiteral("setLowBatteryWarn"), {on}, BaseDevice::setLowBatteryWarn(on),
+                [on](VirtualDeviceState &d) {
+                    d.merge(QStringLiteral("LowBatteryWarn"), {{QStringLiteral("State"), on ? 1 : 0}});
+                    return true;
+                });
+}
+
+bool VirtualDevice::resetToFactory()
+{
+    return call(QStringLiteral("resetToFactory"), {}, BaseDevice::resetToFactory(),
+                [](VirtualDeviceState &d) {
+                    d.state = d.definition.state;
+                    d.dirty = true;
+                    return true;
                 });
 }

@@ -510,28 +510,28 @@ void TestOverview::mouseRemapRows_data()
     auto key = [](int type, const QVariantMap &info) {
         return QVariantMap{{"KeyType", type}, {"KeyInfo", info}};
     };
-    QTest::newRow("macro") << key(8, {{"MacroID", 3}}) << QStringList{"Left click", "3(macro)", "remap", ""};
+    QTest::newRow("macro") << key(8, {{"MacroID", 3}}) << QStringList{"Left", "3(macro)", "remap", ""};
     QTest::newRow("left click") << key(4, {{"MouseKeyList", QVariantList{0xF0}}})
-                                << QStringList{"Left click", "Left click", "multimedia", "mouse_button_left"};
+                                << QStringList{"Left", "Left", "multimedia", "mouse_button_left"};
     QTest::newRow("empty mouse list") << key(4, {{"MouseKeyList", QVariantList{}}}) << QStringList();
     QTest::newRow("shortcut in the table")
         << key(15, {{"KeyCodeList", QVariantList{0x06}}, {"ModifyKeyList", QVariantList{0xE0}}})
-        << QStringList{"Left click", "Copy", "multimedia", "copy"};
+        << QStringList{"Left", "Copy", "multimedia", "copy"};
     QTest::newRow("shortcut joined") << key(15, {{"KeyCodeList", QVariantList{0x06}},
                                                  {"ModifyKeyList", QVariantList{0xE0, 0xE1}}})
-                                     << QStringList{"Left click", "Left Ctrl+Left Shift+C", "remap", ""};
+                                     << QStringList{"Left", "Left Ctrl+Left Shift+C", "remap", ""};
     QTest::newRow("plain key") << key(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList{0x06}}})
-                               << QStringList{"Left click", "C", "remap", ""};
+                               << QStringList{"Left", "C", "remap", ""};
     QTest::newRow("plain key with two codes")
         << key(1, {{"SKeyType", 0}, {"KeyCodeList", QVariantList{0x06, 0x04}}}) << QStringList();
     QTest::newRow("vertical roller") << key(6, {{"VerticalRoller", 1}})
-                                     << QStringList{"Left click", "Scroll up", "remap", ""};
+                                     << QStringList{"Left", "Roller forward", "remap", ""};
     QTest::newRow("multimedia key") << key(2, {{"KeyCode", 0xE2}})
-                                    << QStringList{"Left click", "Mute", "multimedia", "mute"};
+                                    << QStringList{"Left", "Mute", "multimedia", "mute"};
     QTest::newRow("next profile") << key(50, {{"KeyCode", 39}})
-                                  << QStringList{"Left click", "", "multimedia", "nextProfile"};
+                                  << QStringList{"Left", "", "multimedia", "nextProfile"};
     QTest::newRow("profile 2") << key(50, {{"KeyCode", 36}, {"Index", 1}})
-                               << QStringList{"Left click", "", "multimedia", "profile2"};
+                               << QStringList{"Left", "", "multimedia", "profile2"};
     QTest::newRow("profile index 4") << key(50, {{"KeyCode", 36}, {"Index", 4}}) << QStringList();
     QTest::newRow("unknown type") << key(77, {}) << QStringList();
 }
@@ -541,12 +541,13 @@ void TestOverview::mouseRemapRows()
     QFETCH(QVariantMap, assignment);
     QFETCH(QStringList, row);
 
-    // Button 0 of the profile layout is the left button; the other six stay unassigned (type 0, code 0).
+    // Button 0 of the profile layout is the left button; the other eight (the wheel's two among them)
+    // stay unassigned (type 0, code 0).
     QVERIFY(
         VirtualDevices::setState("ms", "KeyInfoList", QVariantMap{{"0", QVariantMap{{"0", assignment}}}}));
     overview()->setDevice(open("ms"));
     const Rows rows = rowsOf(overview()->remapModel());
-    QCOMPARE(rows.size(), row.isEmpty() ? 6 : 7);
+    QCOMPARE(rows.size(), row.isEmpty() ? 8 : 9);
     if (!row.isEmpty())
         QCOMPARE(rows.first(), row);
     QCOMPARE(rows.last().at(1), QString("Disable key"));
@@ -584,11 +585,11 @@ void TestOverview::keyboardRemapCountsAndSkipsFn()
 void TestOverview::replyLongerThanRequestStopsAtTheKeys()
 {
     QVariantList entries;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 11; ++i)
         entries.append(QVariantMap{{"ID", i}, {"KeyType", 8}, {"KeyInfo", QVariantMap{{"MacroID", i}}}});
     QVERIFY(VirtualDevices::setState("ms", "KeyInfoList", QVariantMap()));
     auto *device = open("ms");
-    // The JX230 profile has seven buttons; the device answers nine entries.
+    // The JX230 profile has nine buttons; the device answers eleven entries.
     QVariantMap scenario = readFile(m_scenario).toVariantMap();
     QVERIFY(device);
     const QVariantMap fault{{"code", 1}, {"DataList", entries}};
@@ -604,7 +605,7 @@ void TestOverview::replyLongerThanRequestStopsAtTheKeys()
     QVERIFY(writeScenario(file, QJsonObject::fromVariantMap(scenario)));
     QVERIFY(startVirtualDevices(file));
     overview()->setDevice(open("ms"));
-    QCOMPARE(overview()->remapModel()->rowCount(), 7);
+    QCOMPARE(overview()->remapModel()->rowCount(), 9);
 }
 
 void TestOverview::failedReadsEmitOncePerSection()

@@ -522,7 +522,7 @@ void TestResources::layoutSections_data()
 
     QTest::newRow("basic") << "basic" << 105 << 26.0 << 6.0;
     QTest::newRow("extended") << "extended" << 28 << 23.0 << 2.0;
-    QTest::newRow("mouseBasic") << "mouseBasic" << 18 << 30.0 << 2.0;
+    QTest::newRow("mouseBasic") << "mouseBasic" << 19 << 30.0 << 2.0;
     QTest::newRow("mouseMultimedia") << "mouseMultimedia" << 22 << 22.0 << 1.0;
     QTest::newRow("ai") << "ai" << 3 << 9.0 << 1.0;
 }

@@ -330,6 +330,17 @@ QVector<SetterCase> setterCases()
          },
          QVariantMap{{"MacroID", 2}},
          {{"getKeyInfoList", keyInfo(1)}}},
+        {"keyboard key on its record's layer",
+         "kb1",
+         [](B &d) {
+             return d.setKeyInfo({{"ID", 0},
+                                  {"LayoutID", 1},
+                                  {"KeyID", 5},
+                                  {"KeyType", 2},
+                                  {"KeyInfo", QVariantMap{{"KeyCode", 0xE2}}}});
+         },
+         QVariantMap{{"KeyCode", 0xE2}},
+         {{"getKeyInfoList", keyInfo(1)}}},
         {"button function",
          "ms1",
          [](B &d) {

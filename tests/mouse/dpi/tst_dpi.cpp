@@ -334,7 +334,7 @@ void TestMouseDpi::levelReply()
     // An ignored reply loads no buttons either; the others do, the failed one included.
     QCOMPARE(keyRequests.count(), ignored ? 0 : 1);
     if (!ignored)
-        QCOMPARE(keyRequests.at(0).at(0).toList(), (QVariantList{0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(keyRequests.at(0).at(0).toList(), (QVariantList{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     QVERIFY(setters().isEmpty());
     QCOMPARE(profileBytes(), stored);
 }
@@ -663,7 +663,7 @@ void TestMouseDpi::mouseSwitchesLevelAndButtonsShowFunctions()
         keys.append(key.layoutID);
     dpi->slot_DPIKeyInfoListChanged(m_device->getDPIKeyInfoList(keys, 0));
     const QVector<MouseKeyInfo> rows = dpi->keyModel()->list();
-    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows.size(), 9); // the wheel's two buttons last
     QCOMPARE(rows.at(5).type, 50);
     QCOMPARE(rows.at(5).name, QStringLiteral("DPI cycle+"));
     QCOMPARE(rows.at(5).remapName, QStringLiteral("DPI cycle+"));

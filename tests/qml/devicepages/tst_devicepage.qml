@@ -33,6 +33,27 @@ Item {
     QtObject {
         id: keyboardRemap
         property bool displayed: true
+        // What the keyboard's remap page reads of its manager.
+        property var submoduleNameList: []
+        property string moduleName: "Common"
+        property int layerID: 0
+        property int systemMode: 0
+        property string deviceName: ""
+        property string displayText: ""
+        property string displayImage: ""
+        property int x: 0
+        property int y: 0
+        property int x1: 0
+        property int y1: 0
+        property int x2: 0
+        property int y2: 0
+        property bool dragActive: false
+        property int charactersPanelIndex: -1
+        property int count: 0
+        function setKeyboardTopItem(index, item) {}
+        function loadInfo(index) {}
+        function setCharactersPanelIndex(index) {}
+        function setCharacterControlsParentItem(item) {}
     }
 
     Connections {

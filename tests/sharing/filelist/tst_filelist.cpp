@@ -15,10 +15,10 @@
 namespace
 {
 
-// Creates the files ("a/b.txt") and folders ("a/c/") of spec under root.
-void makeTree(const QString &root, const QStringList &spec)
+// Creates the listed files ("a/b.txt") and folders ("a/c/") under root.
+void makeTree(const QString &root, const QStringList &items)
 {
-    for (const QString &item : spec) {
+    for (const QString &item : items) {
         const QString path = root + QLatin1Char('/') + item;
         if (item.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir().mkpath(path));

@@ -148,10 +148,14 @@ void FileTransferTest::heldPushIsAbortedWhileMessagesFlow()
     for (int i = 0; i < 8; ++i) {
         reader_->writeLine(QStringLiteral("text held %1").arg(i));
     }
+    // Each text goes out on its own request, so they may land in any order; none may be missing.
+    QStringList expected, received;
     for (int i = 0; i < 8; ++i) {
-        QCOMPARE(owner_->waitForEvent("receivedText", 10000).value("text").toString(),
-                 QStringLiteral("held %1").arg(i));
+        expected << QStringLiteral("held %1").arg(i);
+        received << owner_->waitForEvent("receivedText", 10000).value("text").toString();
     }
+    received.sort();
+    QCOMPARE(received, expected);
 
     QTRY_VERIFY_WITH_TIMEOUT(countInLog(*reader_, &readerLog_, "transfer aborted, buffer full") == 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(countInLog(*owner_, &ownerLog_, "[Error] sendFileData fail"), 1, 15000);

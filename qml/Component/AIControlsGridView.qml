@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import "../Theme"
+import "../Controls"
+
+// The AI shortcut keys of the remap palette: the remap manager's charModel, one cell per key. A
+// cell behaves as a palette control: click to assign, hold to drag.
+GridView {
+    id: grid
+
+    readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+
+    clip: true
+    interactive: false
+    cellWidth: 127 * scaleFactor
+    cellHeight: 50 * scaleFactor
+    model: manager ? manager.charModel : null
+
+    delegate: Rectangle {
+        id: cell
+        objectName: "aiCell_" + index
+
+        property int code: model.code
+        property int type: model.type
+        property int stype: model.stype
+        property string alias: model.alias
+        property string img: ""
+        property bool dragged: false
+        property bool disabled: false
+
+        width: grid.cellWidth - 1 * scaleFactor
+        height: 42 * scaleFactor
+        radius: 8 * scaleFactor
+        color: area.containsMouse || dragged ? Theme.color6 : Theme.backgroundColor
+        opacity: disabled ? 0.4 : 1
+
+        Text {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, cell.width - 8 * scaleFactor)
+            elide: Text.ElideRight
+            text: qsTranslate("MSRemapManager", model.name)
+            color: Theme.color1
+            font.family: fontManager.item.oppoSansR.name
+            font.pixelSize: 13 * scaleFactor
+        }
+
+        CustomToolTip {
+            visible: cell.disabled && hover.containsMouse
+            text: qsTr("Not supported on this device")
+        }
+
+        MouseArea {
+            id: hover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            enabled: !cell.disabled
+            hoverEnabled: true
+            pressAndHoldInterval: 400
+            drag.target: grid.manager && grid.manager.dragActive ? grid.manager.draggedRect : null
+            onPressed: grid.manager.moveDraggedRect()
+            onPressAndHold: {
+                grid.manager.showDuplicateRect(cell)
+                grid.manager.dragDuplicateRect()
+                grid.manager.dragActive = true
+            }
+            onPositionChanged: {
+                if (grid.manager && grid.manager.dragActive)
+                    grid.manager.dragDuplicateRect()
+            }
+            onReleased: {
+                cell.dragged = false
+                if (!grid.manager || !grid.manager.dragActive)
+                    return
+                if (grid.manager.draggedRect)
+                    grid.manager.draggedRect.Drag.drop()
+                grid.manager.dragActive = false
+            }
+            onClicked: grid.manager.onCharControlClicked(cell)
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// One character of the remap palette. kb_remap_manager makes it, places it and gives it its
+// key-code entry; a click hands it back to the manager, which assigns it or takes it in hand.
+Button {
+    id: control
+    objectName: "kbCharControl"
+
+    property string name: ""
+    property string alias: ""
+    property string url: ""
+    property string tip: ""
+    property string style: "basic"
+    property bool selected: false
+    property bool dragged: false
+    state: "default"
+    states: [
+        State { name: "default" },
+        State { name: "DKS" },
+        State { name: "MT" },
+        State { name: "TGL" }
+    ]
+
+    signal m_clicked(var item)
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var fonts: Qt.application.fontManager ? Qt.application.fontManager : null
+    readonly property bool multimedia: style === "multimedia"
+    readonly property bool chinese: typeof lang_HL !== "undefined" && lang_HL && lang_HL.optLanguageName === "中文(简体)"
+    readonly property bool darkTheme: Theme.dark
+    readonly property int heldCount: remap ? remap.count : 0
+
+    visible: name !== "Fn" || state === "default"
+    padding: 0
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+
+    function plateColor() {
+        if (control.remap && control.remap.displayed && control.dragged)
+            return Theme.themeOneColor8
+        if (control.state === "DKS" && control.selected)
+            return Theme.themeOneColor
+        if (control.state === "DKS" && !control.selected && control.heldCount >= 4)
+            return Theme.color6
+        if (control.pressed)
+            return Theme.themeOneColor
+        if (control.hovered)
+            return Theme.themeOneColor8
+        return Theme.themeOneColor9
+    }
+
+    background: Rectangle {
+        anchors.fill: parent
+        anchors.margins: (control.multimedia ? 4 : 2) * control.ui
+        radius: 4 * control.ui
+        color: control.plateColor()
+    }
+
+    contentItem: Item {
+        Text {
+            anchors.fill: parent
+            anchors.margins: 3 * control.ui
+            visible: control.url === ""
+            text: control.name
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // Two-legend and long names shrink to fit the small plates.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6 * control.ui
+            lineHeight: 0.9
+            font.pixelSize: 11 * control.ui
+            font.family: control.fonts ? (control.multimedia && control.chinese ? control.fonts.oppoSansM.name
+                                                                              : control.fonts.barlowMedium.name) : ""
+            color: Theme.color2
+        }
+        Image {
+            anchors.centerIn: parent
+            visible: control.url !== ""
+            width: 24 * control.ui
+            height: 24 * control.ui
+            sourceSize: Qt.size(width, height)
+            source: control.url === "" ? "" : "qrc:/Image/Function/Remap/Characters/" + control.url
+                                              + (control.darkTheme ? "_dark.svg" : "_day.svg")
+        }
+    }
+
+    ToolTip {
+        visible: control.multimedia && control.hovered && control.tip !== ""
+        delay: 300
+        contentItem: Text {
+            text: control.tip
+            font.pixelSize: 14 * control.ui
+            font.bold: true
+            color: Theme.color2
+        }
+        background: Rectangle {
+            implicitHeight: 24 * control.ui
+            implicitWidth: control.tip.length > 0 ? 12 * control.ui : 0
+            radius: 4 * control.ui
+            color: Theme.color7
+            border.color: Theme.tipBorder
+        }
+    }
+
+    onClicked: control.m_clicked(control)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+        onPositionChanged: function(mouse) {
+            if (control.remap === null)
+                return
+            var global = control.mapToGlobal(mouse.x, mouse.y)
+            control.remap.x = global.x
+            control.remap.y = global.y
+        }
+    }
+}

@@ -1,0 +1,291 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+import "../Controls"
+import "Remap"
+
+// The remap module of a keyboard: the on-screen keyboard with its layer list, the sub-module tabs,
+// the panel of the current sub-module with the character palette, and the character in hand.
+Item {
+    id: page
+    objectName: "kbRemapPage"
+
+    property int pageIndex: -1
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
+    readonly property var session: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
+    readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
+    readonly property string moduleName: remap ? remap.moduleName : "Common"
+    readonly property int systemMode: remap ? remap.systemMode : 0
+    readonly property bool inHand: remap !== null && remap.displayed
+    // The sub-modules whose panel exists; the others come with their editors.
+    readonly property var builtModules: ["Common"]
+    readonly property real bottomHeight: 270 * ui
+    readonly property real tabHeight: 38 * ui
+
+    function loadInfo() {
+        if (!session || session.pageIndex !== pageIndex)
+            return
+        if (travel)
+            travel.exitCalibOrDemoMode()
+        if (!remap)
+            return
+        remap.setKeyboardTopItem(pageIndex, keyboard_item)
+        remap.loadInfo(pageIndex)
+        remap.setCharactersPanelIndex(0)
+    }
+
+    function rebuildTabs() {
+        tab_model.clear()
+        var names = remap ? remap.submoduleNameList : []
+        for (var i = 0; i < names.length; ++i) {
+            if (builtModules.indexOf(names[i]) >= 0)
+                tab_model.append({ "name": names[i] })
+        }
+    }
+
+    function layerEntries() {
+        var win = [{ "text": qsTr("Win Default"), "layer": 0 }, { "text": qsTr("Win Fn"), "layer": 1 }]
+        var mac = [{ "text": qsTr("Mac Default"), "layer": 2 }, { "text": qsTr("Mac Fn"), "layer": 3 }]
+        if (systemMode === 0)
+            return win
+        if (systemMode === 1)
+            return mac
+        return win.concat(mac)
+    }
+
+    function writePointer(item, mouse) {
+        if (!remap)
+            return
+        var global = item.mapToGlobal(mouse.x, mouse.y)
+        remap.x = global.x
+        remap.y = global.y
+    }
+
+    Component.onCompleted: {
+        rebuildTabs()
+        loadInfo()
+    }
+
+    Connections {
+        target: page.session
+        ignoreUnknownSignals: true
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    Connections {
+        target: page.remap
+        ignoreUnknownSignals: true
+        function onSubmoduleNameListChanged() { page.rebuildTabs() }
+    }
+
+    ListModel {
+        id: tab_model
+    }
+
+    Item {
+        id: keyboard_area
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: tab_bar.top
+
+        Item {
+            id: keyboard_item
+            objectName: "keyboardItem"
+            anchors.centerIn: parent
+            width: page.service ? page.service.width : 0
+            height: page.service ? page.service.height : 0
+        }
+    }
+
+    ListView {
+        id: layer_list
+        objectName: "layerList"
+        x: page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.deviceName === "T32") ? 176 : 27) * page.ui
+        y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
+        width: 160 * page.ui
+        height: contentHeight
+        interactive: false
+        spacing: 20 * page.ui
+        model: page.layerEntries()
+        delegate: Rectangle {
+            objectName: "layerButton_" + modelData.layer
+            readonly property bool checked: page.remap !== null && page.remap.layerID === modelData.layer
+            width: layer_text.implicitWidth + 16 * page.ui
+            height: 29 * page.ui
+            radius: height / 2
+            color: checked ? Theme.themeOneColor : Theme.transparent
+            border.width: 1 * page.ui
+            border.color: Theme.themeOneColor
+            Text {
+                id: layer_text
+                anchors.centerIn: parent
+                text: modelData.text
+                font.pixelSize: 13 * page.ui
+                color: parent.checked ? Theme.color7 : Theme.color2
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: {
+                    if (page.remap)
+                        page.remap.setLayerID(modelData.layer)
+                }
+                onPositionChanged: function(mouse) { page.writePointer(this, mouse) }
+            }
+        }
+    }
+
+    ListView {
+        id: tab_bar
+        objectName: "tabBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: bottom_row.top
+        anchors.bottomMargin: 30 * page.ui
+        width: Math.min(contentWidth, page.width)
+        height: page.tabHeight
+        orientation: ListView.Horizontal
+        interactive: false
+        spacing: 20 * page.ui
+        model: tab_model
+        delegate: Rectangle {
+            objectName: "tab_" + model.name
+            readonly property bool checked: page.moduleName === model.name
+            width: 110 * page.ui
+            height: page.tabHeight
+            radius: height / 2
+            color: checked ? Theme.themeOneColor : Theme.color7
+            Text {
+                anchors.centerIn: parent
+                text: qsTranslate("KBRemapManager", model.name)
+                font.pixelSize: 14 * page.ui
+                color: parent.checked ? Theme.color7 : Theme.color2
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (!page.remap)
+                        return
+                    page.remap.resetSubmodules()
+                    page.remap.setModuleName(model.name)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: bottom_row
+        objectName: "bottomRow"
+        anchors.left: parent.left
+        anchors.leftMargin: 24 * page.ui
+        anchors.bottom: parent.bottom
+        height: page.bottomHeight
+        spacing: 5 * page.ui
+
+        // One slot per sub-module; the editors add their panels here.
+        Item {
+            width: 333 * page.ui
+            height: parent.height
+            CommonSettingPanel {
+                anchors.fill: parent
+                visible: page.moduleName === "Common"
+            }
+        }
+
+        CharactersPanel {
+            width: 1051 * page.ui
+            height: parent.height
+            visible: ["Common", "DKS", "MT", "TGL", "Macro"].indexOf(page.moduleName) >= 0
+        }
+    }
+
+    // While a character is in hand, the pointer is followed over the whole page; clicks go through.
+    MouseArea {
+        objectName: "inHandArea"
+        anchors.fill: parent
+        z: 20
+        enabled: page.inHand
+        visible: enabled
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onPositionChanged: function(mouse) { page.writePointer(this, mouse) }
+    }
+
+    Rectangle {
+        id: held_character
+        objectName: "heldCharacter"
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x, page.remap.y) : Qt.point(0, 0)
+        z: 21
+        visible: page.inHand
+        x: local.x + 10 * page.ui
+        y: local.y - 46 * page.ui
+        width: 40 * page.ui
+        height: 40 * page.ui
+        radius: 4 * page.ui
+        rotation: -31
+        color: Theme.themeOneColor9
+        border.width: 1 * page.ui
+        border.color: Theme.themeOneColor
+        Text {
+            anchors.fill: parent
+            anchors.margins: 2 * page.ui
+            visible: page.remap !== null && page.remap.displayImage === ""
+            text: page.remap ? page.remap.displayText : ""
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12 * page.ui
+            font.bold: true
+            color: Theme.color2
+        }
+        Image {
+            anchors.centerIn: parent
+            visible: page.remap !== null && page.remap.displayImage !== ""
+            width: 24 * page.ui
+            height: 24 * page.ui
+            sourceSize: Qt.size(width, height)
+            source: page.remap && page.remap.displayImage !== ""
+                    ? "qrc:/Image/Function/Remap/Characters/" + page.remap.displayImage + "_day.svg" : ""
+        }
+    }
+
+    // A macro control being dragged: the drag source and its visible copy.
+    Item {
+        objectName: "macroDragSource"
+        x: (page.remap ? page.remap.x1 : 0) - 20 * page.ui
+        y: (page.remap ? page.remap.y1 : 0) - 125
+        width: 40 * page.ui
+        height: 40 * page.ui
+        Drag.active: page.remap !== null && page.remap.dragActive
+        Drag.supportedActions: Qt.CopyAction
+    }
+
+    Rectangle {
+        objectName: "macroDragCopy"
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x2, page.remap.y2) : Qt.point(0, 0)
+        z: 21
+        visible: page.remap !== null && page.remap.dragActive
+        x: local.x + 10 * page.ui
+        y: local.y - 46 * page.ui
+        width: 40 * page.ui
+        height: 40 * page.ui
+        radius: 4 * page.ui
+        rotation: -31
+        color: Theme.themeOneColor9
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Macro")
+            font.pixelSize: 12 * page.ui
+            font.bold: true
+            color: Theme.color2
+        }
+    }
+}

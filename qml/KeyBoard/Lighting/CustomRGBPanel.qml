@@ -1,0 +1,328 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Controls"
+
+// The colour panel: palette and hue bar, the three channels, the current colour (or the gradient's
+// two ends) and eight presets. Dragging only previews; letting go or a finished field applies.
+LightingPanel {
+    id: panel
+    objectName: "customRGBPanel"
+
+    property var lighting: null
+    property bool side_lights: false
+    property bool rgb_indicator: false
+    readonly property var presets: [Theme.lightPresetRed, Theme.lightPresetOrange, Theme.lightPresetYellow,
+                                    Theme.lightPresetGreen, Theme.lightPresetCyan, Theme.lightPresetSky,
+                                    Theme.lightPresetBlue, Theme.lightPresetViolet]
+    readonly property bool ready: lighting !== null
+    readonly property string latest: ready ? lighting.latestColor : ""
+    readonly property bool configRainbow: ready && lighting.configType === 3 && lighting.type === 2
+                                          && lighting.gradientType === 1 && lighting.lightModeName === "Rainbow"
+    readonly property bool gradient: ready && lighting.type === 2 && (lighting.gradientType === 2 || lighting.gradientType === 3)
+    readonly property bool fixedRow: ready && lighting.index < lighting.countOfNonDeletableElements
+    readonly property bool masked: ready && ((lighting.type === 1 && !lighting.hasChangeableColor)
+                                             || (lighting.type === 2 && lighting.gradientType === 1 && fixedRow && !configRainbow))
+
+    title: qsTr("RGB")
+
+    // Palette value (HSV) to the colour text the manager keeps (HSL on the way, as the palette draws).
+    function hsvToText(h, s, v) {
+        var l = (2 - s) * v / 2
+        var sl = 0
+        if (l > 0 && l < 1)
+            sl = l <= 0.5 ? s * v / (2 * l) : s * v / (2 - 2 * l)
+        return colorText(Qt.hsla(h >= 1 ? 0 : h, Math.min(1, sl), l, 1))
+    }
+
+    function colorText(c) {
+        function hex(x) {
+            var t = Math.round(x * 255).toString(16)
+            return t.length < 2 ? "0" + t : t
+        }
+        return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
+    }
+
+    // "#RRGGBB" into the three fields; anything else (such as "Rainbow") leaves them.
+    function fieldsFrom(text) {
+        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
+            return
+        red_field.text = parseInt(text.substr(1, 2), 16)
+        green_field.text = parseInt(text.substr(3, 2), 16)
+        blue_field.text = parseInt(text.substr(5, 2), 16)
+    }
+
+    function previewFromPalette() {
+        if (!ready)
+            return
+        var text = hsvToText(hue_slider.hue, palette.saturation, palette.brightness)
+        if (text !== latest.toUpperCase()) {
+            lighting.setLatestColor(text)
+            fieldsFrom(text)
+        }
+    }
+
+    function saveZone() {
+        return side_lights ? lighting.saveSideLightMode() : lighting.saveLightMode()
+    }
+
+    function applyColor() {
+        if (!ready)
+            return
+        if (rgb_indicator) {
+            lighting.setMonochromeColor(lighting.latestColor)
+            if (lighting.chargeLight)
+                lighting.saveChargeLightMode()
+            else if (lighting.atmosphereLight)
+                lighting.saveAtmosphereLightMode()
+        }
+        if (lighting.type === 3) {
+            lighting.setColorType(1)
+            lighting.setMonochromeColor(lighting.latestColor)
+            lighting.saveSideLightMode()
+        }
+        if (lighting.type === 1) {
+            lighting.setColorType(1)
+            lighting.setMonochromeColor(lighting.latestColor)
+            lighting.saveLightMode()
+        } else if (configRainbow) {
+            lighting.saveLightMode()
+        } else if (lighting.type === 2 && lighting.gradientType === 1) {
+            lighting.setLightingMatrix()
+        } else if (lighting.type === 2) {
+            if (lighting.endColorSet)
+                lighting.setEndColor(lighting.latestColor)
+            else
+                lighting.setStartColor(lighting.latestColor)
+            saveZone()
+        }
+    }
+
+    function released() {
+        if (!ready)
+            return
+        if (configRainbow) {
+            lighting.setColorType(1)
+            lighting.setMonochromeColor(lighting.latestColor)
+        }
+        applyColor()
+    }
+
+    function presetClicked(i) {
+        if (!ready)
+            return
+        var colour = colorText(presets[i])
+        if (lighting.type === 1 && i === 0) {
+            lighting.setColorType(0)
+            if (saveZone()) {
+                lighting.setLatestColor("Rainbow")
+                fields.enabled = false
+            }
+        } else if (configRainbow && i === 0) {
+            lighting.setColorType(0)
+            lighting.setLatestColor("Rainbow")
+            fields.enabled = false
+            applyColor()
+        } else if (configRainbow) {
+            lighting.setColorType(1)
+            lighting.setMonochromeColor(colour)
+            lighting.setLatestColor(colour)
+            fieldsFrom(colour)
+            fields.enabled = true
+            applyColor()
+        } else {
+            lighting.setLatestColor(colour)
+            applyColor()
+            fieldsFrom(colour)
+            fields.enabled = true
+        }
+    }
+
+    Component.onCompleted: previewFromPalette()
+
+    Row {
+        id: picker
+        spacing: 16 * panel.ui
+
+        ColorPalette {
+            id: palette
+            objectName: "colorPalette"
+            width: 200 * panel.ui
+            height: 150 * panel.ui
+            hueColor: hue_slider.hueColor
+            onSaturationChanged: panel.previewFromPalette()
+            onBrightnessChanged: panel.previewFromPalette()
+            onM_release: panel.released()
+        }
+
+        Column {
+            spacing: 10 * panel.ui
+
+            HueSlider {
+                id: hue_slider
+                objectName: "hueSlider"
+                width: 200 * panel.ui
+                height: 24 * panel.ui
+                onHueChanged: panel.previewFromPalette()
+                onM_release: panel.released()
+            }
+
+            Row {
+                id: fields
+                spacing: 6 * panel.ui
+                RGBTextField {
+                    id: red_field
+                    objectName: "redField"
+                    width: 58 * panel.ui
+                    onM_editingFinished: fields.finished()
+                }
+                RGBTextField {
+                    id: green_field
+                    objectName: "greenField"
+                    width: 58 * panel.ui
+                    onM_editingFinished: fields.finished()
+                }
+                RGBTextField {
+                    id: blue_field
+                    objectName: "blueField"
+                    width: 58 * panel.ui
+                    onM_editingFinished: fields.finished()
+                }
+
+                function finished() {
+                    if (!panel.ready)
+                        return
+                    function hex(t) {
+                        var v = Math.max(0, Math.min(255, parseInt(t === "" ? "0" : t, 10)))
+                        var s = v.toString(16)
+                        return s.length < 2 ? "0" + s : s
+                    }
+                    panel.lighting.setLatestColor("#" + hex(red_field.text) + hex(green_field.text) + hex(blue_field.text))
+                    panel.applyColor()
+                }
+            }
+
+            Row {
+                spacing: 8 * panel.ui
+                Text {
+                    text: qsTr("Current")
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    id: swatch
+                    objectName: "currentSwatch"
+                    visible: !panel.gradient
+                    width: 40 * panel.ui
+                    height: 20 * panel.ui
+                    radius: 4 * panel.ui
+                    color: panel.latest === "Rainbow" || panel.latest === "" ? Theme.transparent : panel.latest
+                    border.color: Theme.color6
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        visible: panel.latest === "Rainbow"
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: Theme.rainbowRed }
+                            GradientStop { position: 1 / 6; color: Theme.rainbowYellow }
+                            GradientStop { position: 2 / 6; color: Theme.rainbowGreen }
+                            GradientStop { position: 3 / 6; color: Theme.rainbowCyan }
+                            GradientStop { position: 4 / 6; color: Theme.rainbowBlue }
+                            GradientStop { position: 5 / 6; color: Theme.rainbowMagenta }
+                            GradientStop { position: 1; color: Theme.rainbowRed }
+                        }
+                    }
+                }
+                Row {
+                    objectName: "gradientEnds"
+                    visible: panel.gradient
+                    spacing: 6 * panel.ui
+                    Repeater {
+                        model: 2
+                        delegate: Rectangle {
+                            readonly property bool isEnd: index === 1
+                            objectName: isEnd ? "endColorButton" : "startColorButton"
+                            width: 20 * panel.ui
+                            height: width
+                            radius: width / 2
+                            color: panel.ready ? (isEnd ? (panel.lighting.endColorDefined ? panel.lighting.endColor : Theme.color6)
+                                                        : panel.lighting.startColor) : Theme.transparent
+                            border.width: (panel.ready && panel.lighting.endColorSet === isEnd ? 3 : 1) * panel.ui
+                            border.color: Theme.themeOneColor
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: {
+                                    panel.lighting.endColorSet = isEnd
+                                    panel.lighting.setLatestColor(isEnd ? panel.lighting.endColor : panel.lighting.startColor)
+                                    if (isEnd)
+                                        panel.lighting.endColorDefined = true
+                                }
+                                CustomToolTip {
+                                    visible: parent.containsMouse && isEnd && panel.ready && !panel.lighting.endColorDefined
+                                    text: qsTr("Select Color from the Left")
+                                }
+                            }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "currentColorText"
+                    text: panel.latest === "Rainbow" ? qsTr("Rainbow") : panel.latest.toUpperCase()
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color2
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+
+            Row {
+                spacing: 6 * panel.ui
+                Text {
+                    text: qsTr("Preset")
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Repeater {
+                    model: panel.presets
+                    delegate: Rectangle {
+                        readonly property bool rainbow: index === 0 && panel.ready
+                                                        && (panel.lighting.type === 1 || panel.configRainbow)
+                        objectName: "preset_" + index
+                        width: 18 * panel.ui
+                        height: width
+                        radius: width / 2
+                        color: modelData
+                        gradient: rainbow ? rainbow_gradient : null
+                        Gradient {
+                            id: rainbow_gradient
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: Theme.rainbowRed }
+                            GradientStop { position: 0.5; color: Theme.rainbowGreen }
+                            GradientStop { position: 1; color: Theme.rainbowBlue }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: panel.presetClicked(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Effects whose colour cannot change take no input here.
+    MouseArea {
+        objectName: "colorMask"
+        anchors.fill: picker
+        visible: panel.masked
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.color7
+            opacity: 0.6
+        }
+    }
+}

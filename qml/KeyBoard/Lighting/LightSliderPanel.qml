@@ -1,0 +1,66 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// One value of the effect on a slider; moved is sent once the user lets go on a new value.
+LightingPanel {
+    id: panel
+
+    property int value: 0
+    property int from: 0
+    property int to: 100
+    property string suffix: ""
+    property string leftIcon: ""
+    property string rightIcon: ""
+
+    signal moved(int value)
+
+    Row {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8 * panel.ui
+
+        Image {
+            visible: panel.leftIcon !== ""
+            source: panel.leftIcon
+            width: 20 * panel.ui
+            height: 20 * panel.ui
+            sourceSize: Qt.size(width, height)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Slider {
+            id: slider
+            objectName: "lightSlider"
+            width: parent.width - (panel.leftIcon !== "" ? 36 : 0) * panel.ui
+                   - (panel.rightIcon !== "" ? 36 : 0) * panel.ui - value_text.width - 8 * panel.ui
+            from: panel.from
+            to: panel.to
+            stepSize: 1
+            value: panel.value
+            onPressedChanged: {
+                if (!pressed && Math.round(value) !== panel.value)
+                    panel.moved(Math.round(value))
+            }
+        }
+
+        Image {
+            visible: panel.rightIcon !== ""
+            source: panel.rightIcon
+            width: 20 * panel.ui
+            height: 20 * panel.ui
+            sourceSize: Qt.size(width, height)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Text {
+            id: value_text
+            width: 44 * panel.ui
+            anchors.verticalCenter: parent.verticalCenter
+            text: Math.round(slider.value) + panel.suffix
+            font.pixelSize: 13 * panel.ui
+            color: Theme.color2
+        }
+    }
+}

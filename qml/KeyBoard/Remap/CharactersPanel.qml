@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The remap palette: a switch between the Basic and Extended characters above the area where
+// kb_remap_manager puts the character controls it makes.
+Rectangle {
+    id: panel
+    objectName: "charactersPanel"
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property string moduleName: remap ? remap.moduleName : "Common"
+    readonly property bool editorModule: ["DKS", "MT", "TGL"].indexOf(moduleName) >= 0
+    readonly property bool extendedOffered: moduleName === "Common" || moduleName === "Macro"
+    readonly property int currentIndex: remap ? remap.charactersPanelIndex : -1
+    readonly property var language: typeof lang_HL !== "undefined" ? lang_HL : null
+
+    radius: 30 * ui
+    color: Theme.color7
+
+    Row {
+        id: title_switch
+        objectName: "paletteTitles"
+        x: 20 * panel.ui
+        y: 20 * panel.ui
+        spacing: 0
+
+        Repeater {
+            model: [qsTr("Basic"), qsTr("Extended")]
+            delegate: Rectangle {
+                objectName: "paletteTitle_" + index
+                visible: index === 0 || panel.extendedOffered
+                width: 130 * panel.ui
+                height: 23 * panel.ui
+                radius: height / 2
+                color: panel.currentIndex === index ? Theme.themeOneColor : Theme.transparent
+                Text {
+                    anchors.centerIn: parent
+                    text: modelData
+                    font.pixelSize: 13 * panel.ui
+                    color: panel.currentIndex === index ? Theme.color7 : Theme.color2
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (panel.remap)
+                            panel.remap.setCharactersPanelIndex(index)
+                    }
+                }
+            }
+        }
+
+        Component.onCompleted: panel.handOverContent()
+    }
+
+    // The page may exist before the keyboard's manager does.
+    onRemapChanged: handOverContent()
+
+    function handOverContent() {
+        if (panel.remap)
+            panel.remap.setCharacterControlsParentItem(content)
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 24 * panel.ui
+        y: 22 * panel.ui
+        spacing: 6 * panel.ui
+        visible: panel.editorModule
+        Image {
+            width: 16 * panel.ui
+            height: 16 * panel.ui
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Performance/prompt.svg"
+        }
+        Text {
+            width: 425 * panel.ui
+            text: qsTr("You can drag key characters from the character arrangement panel and add them to the function panel on the left")
+            wrapMode: Text.Wrap
+            font.pixelSize: 12 * panel.ui
+            color: Theme.color2
+        }
+    }
+
+    Flickable {
+        id: palette_area
+        objectName: "paletteArea"
+        x: 20 * panel.ui
+        y: 60 * panel.ui
+        width: 1025 * panel.ui
+        height: 190 * panel.ui
+        interactive: false
+        clip: true
+        contentWidth: 1029 * panel.ui
+        contentHeight: (panel.currentIndex === 0 ? 256 : 168) * panel.ui
+
+        Item {
+            id: content
+            objectName: "paletteContent"
+            width: palette_area.contentWidth
+            height: palette_area.contentHeight
+        }
+    }
+
+    // Tooltips are built in the language shown: a new language rebuilds the Extended palette.
+    Connections {
+        target: panel.language
+        ignoreUnknownSignals: true
+        function onOptLanguageNameChanged() {
+            if (!panel.remap || panel.remap.charactersPanelIndex !== 1)
+                return
+            panel.remap.setCharactersPanelIndex(0)
+            panel.remap.setCharactersPanelIndex(1)
+        }
+    }
+}

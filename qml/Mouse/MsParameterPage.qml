@@ -1,0 +1,139 @@
+import QtQuick 2.15
+import "Parameter"
+import "Parameter/ParameterRules.js" as Rules
+
+// Module 23: the sensor and button parameters in the layout of the mouse's series, with the
+// system's pointer and wheel panels.
+Item {
+    id: page
+    objectName: "msParameterPage"
+
+    property int pageIndex: -1
+    readonly property bool hasManager: typeof ms_parameter_manager !== "undefined" && ms_parameter_manager !== null
+    readonly property int chipType: device_manager_HL.chipType
+    readonly property string deviceName: device_manager_HL.deviceName
+    readonly property string setName: typeof ms_set_manager !== "undefined" && ms_set_manager ? ms_set_manager.deviceName : ""
+    readonly property string deviceSeries: Rules.deviceSeries(chipType, hasManager ? ms_parameter_manager.productSeries : "",
+                                                              deviceName)
+    readonly property bool jx: deviceSeries === "JX"
+    readonly property bool zkNew: deviceSeries === "ZK_NEW"
+    readonly property bool netbar: deviceSeries === "NETBAR" || deviceSeries === "NETBAR_S"
+    readonly property bool zkOld: deviceSeries === "ZK_OLD"
+    readonly property bool telink: deviceSeries === "Telink83"
+    readonly property real cell: (flow.width - flow.spacing) / 2
+    property int prodColorType: window.getProdColorType(typeof ms_dpi_manager !== "undefined" && ms_dpi_manager ? ms_dpi_manager.deviceName : "")
+
+    function loadInfo() {
+        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+            return
+        ms_parameter_manager.loadInfo(pageIndex)
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
+        ignoreUnknownSignals: true
+        function onProdColorTypeChanged() { page.prodColorType = ms_set_manager.prodColorType }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 24 * scaleFactor
+        contentHeight: flow.height
+        clip: true
+        visible: page.hasManager && page.deviceSeries !== ""
+
+        Flow {
+            id: flow
+            width: parent.width
+            spacing: 16 * scaleFactor
+
+            Image {
+                objectName: "telinkPicture"
+                visible: page.telink
+                width: page.cell
+                height: 260 * scaleFactor
+                fillMode: Image.PreserveAspectFit
+                source: !page.telink ? "" : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(ms_dpi_manager.deviceName)
+                                            + "/background_" + page.prodColorType + ".png"
+            }
+            MotionSyncPanel {
+                width: page.cell
+                visible: page.zkNew || page.netbar || page.zkOld
+            }
+            LinearCorrectionPanel {
+                width: page.cell
+                visible: (page.jx && page.setName.indexOf("JX") < 0) || page.zkNew || page.netbar || page.zkOld
+            }
+            RippleCorrectionPanel {
+                width: page.netbar ? flow.width : page.cell
+                visible: (page.jx && page.setName.indexOf("JX") < 0) || page.zkNew || page.netbar || page.zkOld
+            }
+            SensorAnglePanel {
+                width: page.cell
+                visible: page.zkNew || page.zkOld
+            }
+            LiftOffDistancePanel {
+                width: page.cell
+                visible: page.zkNew || page.deviceSeries === "NETBAR_S"
+                         || (page.zkOld && Rules.threeChoiceLiftOff.indexOf(page.deviceName) < 0)
+            }
+            LiftOffDistancePanel_NETBAR {
+                width: page.cell
+                visible: page.deviceSeries === "NETBAR"
+            }
+            LiftOffDistancePanel_ZKOLD {
+                width: page.cell
+                visible: page.zkOld && Rules.threeChoiceLiftOff.indexOf(page.deviceName) >= 0
+            }
+            GlassTrackingTechnologyPanel {
+                width: page.cell
+                visible: page.zkNew || page.zkOld
+            }
+            ButtonsDebounceDelayPanel {
+                width: page.cell
+                visible: page.zkOld
+            }
+            ButtonsDebounceDelayPanel_Air {
+                width: page.cell
+                visible: page.zkNew
+            }
+            PollingRatePanel_JX {
+                width: flow.width
+                visible: page.jx || page.telink
+            }
+            PollingRatePanel_ZKOLD {
+                width: flow.width
+                visible: page.zkOld && page.chipType === 0
+            }
+            PollingRatePanel_ZKOLD_Nordic52 {
+                width: flow.width
+                visible: page.zkOld && page.chipType === 9
+            }
+            WindowsPointerSpeedSettingPanel {
+                width: page.cell
+                visible: page.jx || page.zkNew || page.netbar
+            }
+            WindowsPointerSpeedSettingPanel_ZKOLD {
+                width: page.cell
+                visible: page.zkOld
+            }
+            WindowsRollerSpeedSettingPanel {
+                width: page.cell
+                visible: !page.telink
+                netbarOrJX: page.jx || page.netbar
+                zkOld: page.zkOld
+            }
+        }
+    }
+}

@@ -1,0 +1,287 @@
+import QtQuick 2.15
+import "../Theme"
+import "../Controls"
+import "Remap"
+
+// Module 21: the mouse picture with the selected button, the buttons with their functions and
+// the tabs that assign new ones. Everything goes to ms_remap_manager; the page keeps no device
+// state.
+Item {
+    id: page
+    objectName: "msRemapPage"
+
+    property int pageIndex: -1
+    readonly property bool hasManager: typeof ms_remap_manager !== "undefined" && ms_remap_manager !== null
+    readonly property bool hasMacroManager: typeof ms_macro_manager !== "undefined" && ms_macro_manager !== null
+    readonly property string deviceName: hasManager ? ms_remap_manager.deviceName : ""
+    readonly property string pictureFolder: deviceName === "" || !device_list_HL ? ""
+                                            : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(deviceName)
+    readonly property string submoduleName: hasManager ? ms_remap_manager.submoduleName : ""
+    readonly property real pictureScale: 0.8
+    property int colorType: deviceName === "" ? 1 : window.getProdColorType(deviceName)
+    property alias draggedRect: dragSource
+    property alias keysPanel: keys
+
+    function loadInfo() {
+        if (hasManager && device_manager_HL.pageIndex === pageIndex)
+            ms_remap_manager.loadInfo()
+    }
+
+    function rebuildTabs() {
+        tabModel.clear()
+        var names = hasManager ? ms_remap_manager.submoduleNames : []
+        for (var i = 0; i < names.length; ++i)
+            tabModel.append({ name: names[i] })
+    }
+
+    function fromScreen(x, y) {
+        return dragLayer.mapFromGlobal(x, y)
+    }
+
+    Component.onCompleted: {
+        if (hasManager)
+            ms_remap_manager.draggedRect = dragSource
+        rebuildTabs()
+        loadInfo()
+    }
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    // The profile manager and the settings manager come with later families.
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
+        ignoreUnknownSignals: true
+        function onProdColorTypeChanged() { page.colorType = ms_set_manager.prodColorType }
+    }
+    Connections {
+        target: page.hasManager ? ms_remap_manager : null
+        function onSubmoduleNamesChanged() { page.rebuildTabs() }
+        function onXChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
+        function onYChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
+        // The drop areas follow the drag source; it sits under the cursor while the drag lasts.
+        function onX1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
+        function onY1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
+    }
+
+    function placeDragSource(x, y) {
+        var p = fromScreen(x, y)
+        dragSource.x = p.x
+        dragSource.y = p.y
+    }
+
+    ListModel { id: tabModel }
+
+    Item {
+        id: picture
+        objectName: "devicePicture"
+        x: 30 * scaleFactor
+        y: 10 * scaleFactor
+        width: 940 * page.pictureScale * scaleFactor
+        height: 456 * page.pictureScale * scaleFactor
+
+        Image {
+            objectName: "pictureBackground"
+            anchors.fill: parent
+            sourceSize: Qt.size(width, height)
+            source: page.pictureFolder === "" ? "" : page.pictureFolder + "/background_" + page.colorType + ".png"
+        }
+
+        Repeater {
+            model: page.hasManager ? ms_remap_manager.keyModel : null
+            delegate: Item {
+                anchors.fill: parent
+                visible: page.hasManager && index === ms_remap_manager.currentIndex
+                Image {
+                    objectName: "buttonOverlay"
+                    anchors.fill: parent
+                    sourceSize: Qt.size(width, height)
+                    source: parent.visible && page.pictureFolder !== "" && model.img !== ""
+                            ? page.pictureFolder + "/" + model.img + ".svg" : ""
+                }
+                Text {
+                    objectName: "buttonLabel"
+                    x: model.alignLeft ? model.x * page.pictureScale * scaleFactor
+                                       : model.x * page.pictureScale * scaleFactor - width
+                    y: model.y * page.pictureScale * scaleFactor
+                    width: 128 * scaleFactor
+                    horizontalAlignment: model.alignLeft ? Text.AlignLeft : Text.AlignRight
+                    text: qsTranslate("MSRemapManager", model.name)
+                    color: Theme.color5
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 15 * scaleFactor
+                }
+            }
+        }
+    }
+
+    KeysPanel {
+        id: keys
+        objectName: "keysPanel"
+        anchors.left: picture.right
+        anchors.leftMargin: 20 * scaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: 30 * scaleFactor
+        y: 30 * scaleFactor
+        height: picture.height - 20 * scaleFactor
+    }
+
+    Row {
+        id: tabBar
+        objectName: "subTabBar"
+        x: 30 * scaleFactor
+        anchors.top: picture.bottom
+        anchors.topMargin: 6 * scaleFactor
+        height: 36 * scaleFactor
+        spacing: 12 * scaleFactor
+        Repeater {
+            model: tabModel
+            delegate: Rectangle {
+                objectName: "subTab_" + model.name
+                readonly property bool checked: page.submoduleName === model.name
+                width: tabText.implicitWidth + 32 * scaleFactor
+                height: tabBar.height
+                radius: height / 2
+                color: checked ? Theme.color7 : Theme.transparent
+                border.width: checked ? 1 : 0
+                border.color: Theme.auxiliaryColor
+                Text {
+                    id: tabText
+                    anchors.centerIn: parent
+                    text: qsTranslate("MSRemapManager", model.name)
+                    color: parent.checked ? Theme.auxiliaryColor : Theme.color4
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 15 * scaleFactor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: ms_remap_manager.submoduleName = model.name
+                }
+            }
+        }
+    }
+
+    Item {
+        id: tabArea
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: tabBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 30 * scaleFactor
+        anchors.rightMargin: 30 * scaleFactor
+        anchors.topMargin: 8 * scaleFactor
+        anchors.bottomMargin: 16 * scaleFactor
+
+        KeyFunctionsPanel {
+            id: functions
+            objectName: "keyFunctionsPanel"
+            anchors.fill: parent
+            visible: page.submoduleName === "Common"
+        }
+
+        Item {
+            objectName: "combinationRow"
+            anchors.fill: parent
+            visible: page.submoduleName === "Combination"
+
+            KeyCombinationPanel {
+                id: combination
+                objectName: "keyCombinationPanel"
+                width: 380 * scaleFactor
+                height: parent.height
+                onApplyBtnClicked: ms_remap_manager.onApplyBtnClicked(keys.currentIndex)
+            }
+
+            BasicCharactersPanel {
+                objectName: "basicCharactersPanel"
+                anchors.left: combination.right
+                anchors.leftMargin: 12 * scaleFactor
+                anchors.right: parent.right
+                height: parent.height
+            }
+        }
+
+        // Macros come with their own manager.
+        Loader {
+            objectName: "macroPanels"
+            anchors.fill: parent
+            active: page.hasMacroManager && page.submoduleName === "Macro"
+        }
+    }
+
+    Item {
+        id: dragLayer
+        anchors.fill: parent
+        z: 10
+
+        Item {
+            id: dragSource
+            objectName: "dragSource"
+            width: 1
+            height: 1
+            Drag.active: page.hasManager && ms_remap_manager.dragActive
+            Drag.supportedActions: Qt.CopyAction
+            Drag.hotSpot.x: 0
+            Drag.hotSpot.y: 0
+        }
+
+        Rectangle {
+            id: dragCopy
+            objectName: "dragCopy"
+            readonly property bool upright: page.submoduleName === "Common" && functions.currentIndex === 0
+            readonly property bool tabSized: upright || (page.submoduleName === "Common" && functions.currentIndex === 3)
+            readonly property string heldText: page.hasManager ? ms_remap_manager.text : ""
+            readonly property bool disableKey: heldText === qsTranslate("MSRemapManager", "Disable key")
+            readonly property bool showsText: page.submoduleName === "Combination" || functions.currentIndex !== 1
+            readonly property point place: page.hasManager ? page.fromScreen(ms_remap_manager.x1, ms_remap_manager.y1)
+                                                           : Qt.point(0, 0)
+            visible: page.hasManager && ms_remap_manager.dragActive
+            x: place.x - width / 2
+            y: place.y - height / 2
+            width: (tabSized ? 126 : 48) * scaleFactor
+            height: (tabSized ? 42 : 48) * scaleFactor
+            rotation: upright ? 0 : -31
+            radius: 8 * scaleFactor
+            color: Theme.color7
+            border.width: 1
+            border.color: Theme.auxiliaryColor
+            opacity: 0.9
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 4 * scaleFactor
+                visible: dragCopy.disableKey || dragCopy.showsText
+                Image {
+                    visible: dragCopy.disableKey
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14 * scaleFactor
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
+                                    : "qrc:/Image/Function/Remap/disable_key_day.svg")
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dragCopy.heldText
+                    color: Theme.color1
+                    font.family: fontManager.item.oppoSansR.name
+                    font.pixelSize: 13 * scaleFactor
+                }
+            }
+            Image {
+                visible: !dragCopy.disableKey && !dragCopy.showsText && page.hasManager && ms_remap_manager.img !== ""
+                anchors.centerIn: parent
+                width: 26 * scaleFactor
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: visible ? "qrc:/Image/Function/Remap/Characters/" + ms_remap_manager.img + "_day.svg" : ""
+            }
+        }
+    }
+}

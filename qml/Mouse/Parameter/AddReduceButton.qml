@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// The wheel's line counter. Typed numbers out of 0-100 go as a pair (101 then 100, -1 then 0) so
+// that the field shows the clamped number again.
+Row {
+    id: counter
+    objectName: "wheelLineCounter"
+    property int value: 1
+    spacing: 6 * scaleFactor
+    opacity: enabled ? 1 : 0.4
+
+    function typed(text) {
+        if (text.length === 0 || text === "-") {
+            ms_parameter_manager.setWheelScrollLine(0)
+            return
+        }
+        var v = parseInt(text, 10)
+        if (isNaN(v))
+            return
+        if (v > 100) {
+            ms_parameter_manager.setWheelScrollLine(101)
+            ms_parameter_manager.setWheelScrollLine(100)
+        } else if (v < 0) {
+            ms_parameter_manager.setWheelScrollLine(-1)
+            ms_parameter_manager.setWheelScrollLine(0)
+        } else {
+            ms_parameter_manager.setWheelScrollLine(v)
+        }
+        field.text = Qt.binding(function() { return String(counter.value) })
+    }
+
+    StepButton {
+        objectName: "wheelLineMinus"
+        label: "-"
+        onClicked: if (counter.value >= 1 && counter.value <= 100) ms_parameter_manager.setWheelScrollLine(counter.value - 1)
+    }
+    TextField {
+        id: field
+        objectName: "wheelLineField"
+        width: 56 * scaleFactor
+        height: 28 * scaleFactor
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 13 * scaleFactor
+        maximumLength: 4
+        selectByMouse: true
+        validator: IntValidator { bottom: -9999; top: 9999 }
+        text: String(counter.value)
+        onEditingFinished: counter.typed(text)
+    }
+    StepButton {
+        objectName: "wheelLinePlus"
+        label: "+"
+        onClicked: if (counter.value >= -1 && counter.value <= 99) ms_parameter_manager.setWheelScrollLine(counter.value + 1)
+    }
+}

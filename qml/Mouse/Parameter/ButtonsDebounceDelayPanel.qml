@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+import "ParameterRules.js" as Rules
+
+// Press and lift debounce, one tab each. A device value the slider has no place for is not shown:
+// the slider stays where it was and nothing is written back.
+ParamCard {
+    id: panel
+    objectName: "debouncePanel"
+    title: qsTr("Button debounce delay(ms)")
+    height: 200 * scaleFactor
+
+    property bool air: false
+    property int tab: 0
+    readonly property var values: Rules.debounceValues(air)
+    readonly property int warnAt: air ? 0 : 1
+    readonly property int deviceValue: !ms_parameter_manager ? -1
+                                       : tab === 0 ? ms_parameter_manager.buttonPressDelay : ms_parameter_manager.btnLiftDelay
+    property int shown: values[0]
+
+    function take() {
+        if (values.indexOf(deviceValue) >= 0)
+            shown = deviceValue
+        else if (deviceValue >= 0)
+            console.info("Debounce delay outside the slider's values:", deviceValue)
+    }
+    function send(v) {
+        v = Rules.snapDebounce(v, air)
+        shown = v
+        if (tab === 0)
+            ms_parameter_manager.setBtnPressDelay(v)
+        else
+            ms_parameter_manager.setBtnLiftDelay(v)
+    }
+
+    onDeviceValueChanged: take()
+    onTabChanged: take()
+    Component.onCompleted: take()
+
+    Row {
+        x: 20 * scaleFactor
+        y: 46 * scaleFactor
+        spacing: 10 * scaleFactor
+        Repeater {
+            model: [qsTr("Press debounce delay"), qsTr("Lift debounce delay")]
+            Text {
+                objectName: "debounceTab" + index
+                text: modelData
+                color: panel.tab === index ? Theme.auxiliaryColor : Theme.universalBlack5
+                font.pixelSize: 13 * scaleFactor
+                font.underline: panel.tab === index
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.tab = index
+                }
+            }
+        }
+    }
+    Slider {
+        id: slider
+        objectName: "debounceSlider"
+        x: 20 * scaleFactor
+        y: 80 * scaleFactor
+        width: parent.width - 40 * scaleFactor
+        from: 0
+        to: panel.values.length - 1
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        value: Math.max(0, panel.values.indexOf(panel.shown))
+        onPressedChanged: if (!pressed) panel.send(panel.values[Math.round(value)])
+    }
+    Text {
+        objectName: "debounceValue"
+        anchors.right: parent.right
+        anchors.rightMargin: 20 * scaleFactor
+        y: 18 * scaleFactor
+        text: panel.shown + "ms"
+        color: Theme.universalBlack
+        font.pixelSize: 16 * scaleFactor
+    }
+    Row {
+        anchors.left: slider.left
+        anchors.top: slider.bottom
+        spacing: 20 * scaleFactor
+        Repeater {
+            model: [panel.values[0], panel.values[Math.floor(panel.values.length / 2)], panel.values[panel.values.length - 1]]
+            Text {
+                text: modelData
+                color: Theme.universalBlack5
+                font.pixelSize: 12 * scaleFactor
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.send(modelData)
+                }
+            }
+        }
+    }
+    Text {
+        objectName: "debounceWarning"
+        anchors.left: slider.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10 * scaleFactor
+        visible: panel.shown === panel.warnAt
+        text: qsTr("Low anti-shake delay may bring the risk of automatic triggering")
+        color: Theme.funcColor1
+        font.pixelSize: 12 * scaleFactor
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// Only mice that support glass mode take clicks here.
+ParamTogglePanel {
+    id: panel
+    objectName: "glassOverPanel"
+    readonly property string name: device_manager_HL.deviceName
+    readonly property bool sensor3955: name.indexOf("PRO V2") >= 0 || name.indexOf("MAX V2") >= 0
+                                       || name.indexOf("MAX MASTER V2") >= 0
+    title: qsTr("Glass tracking technology")
+    description: sensor3955
+                 ? qsTr("Enhance stability of mouse with PAW3955 sensor on glass surface\nIt is recommended to disable it on non-glass surface")
+                 : qsTr("Enhance stability of mouse with PAW3950 sensor on glass surface\nIt is recommended to disable it on non-glass surface")
+    value: ms_parameter_manager ? ms_parameter_manager.glassOver : 0
+    onToggled: ms_parameter_manager.setGlassOver(state)
+
+    Rectangle {
+        objectName: "glassOverCover"
+        anchors.fill: parent
+        radius: panel.radius
+        color: Theme.universalBlack
+        opacity: 0.6
+        visible: !ms_parameter_manager || !ms_parameter_manager.supGlassOver
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+        }
+    }
+}

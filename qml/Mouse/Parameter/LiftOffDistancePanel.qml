@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// Lift-off height over the device's list, highest on top.
+ParamCard {
+    id: panel
+    objectName: "liftOffSliderPanel"
+    title: qsTr("Lift-off distance(mm)")
+    height: 260 * scaleFactor
+
+    readonly property var heights: ms_parameter_manager ? ms_parameter_manager.silentHeightList : []
+    readonly property real minimum: heights.length ? Math.min.apply(Math, heights) : 0
+    readonly property real maximum: heights.length ? Math.max.apply(Math, heights) : 0
+    readonly property int index: ms_parameter_manager ? ms_parameter_manager.silentHeight : -1
+    readonly property real current: index >= 0 && index < heights.length ? heights[index] : minimum
+
+    function send(v) { ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10) }
+
+    Slider {
+        id: slider
+        objectName: "liftOffSlider"
+        orientation: Qt.Vertical
+        from: panel.minimum
+        to: panel.maximum
+        stepSize: 0.1
+        snapMode: Slider.SnapAlways
+        value: panel.current
+        x: 40 * scaleFactor
+        y: 50 * scaleFactor
+        height: 180 * scaleFactor
+        onPressedChanged: if (!pressed) panel.send(value)
+    }
+    Text {
+        anchors.left: slider.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.top: slider.top
+        text: panel.maximum.toFixed(1)
+        color: Theme.universalBlack5
+        font.pixelSize: 12 * scaleFactor
+    }
+    Text {
+        anchors.left: slider.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.bottom: slider.bottom
+        text: panel.minimum.toFixed(1)
+        color: Theme.universalBlack5
+        font.pixelSize: 12 * scaleFactor
+    }
+    Text {
+        objectName: "liftOffValue"
+        anchors.centerIn: parent
+        text: panel.current.toFixed(1)
+        color: Theme.universalBlack
+        font.pixelSize: 28 * scaleFactor
+    }
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 30 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12 * scaleFactor
+        StepButton {
+            objectName: "liftOffUp"
+            label: "+"
+            onClicked: panel.send(Math.min(panel.current + 0.1, panel.maximum))
+        }
+        StepButton {
+            objectName: "liftOffDown"
+            label: "-"
+            onClicked: panel.send(Math.max(panel.current - 0.1, panel.minimum))
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Controls"
+import "../../Theme"
+import "ParameterRules.js" as Rules
+
+// Wireless sleep time 2-120 minutes; 255 never sleeps. Only chips with the switch can choose
+// "never"; elsewhere the slider stays usable and shows 120 for 255 until it is moved.
+ParamCard {
+    id: panel
+    objectName: "sleepTimePanel"
+    title: qsTr("Wireless Sleep Time")
+    description: qsTr("The mouse will enter sleep mode if not used within the specified time")
+    height: 170 * scaleFactor
+
+    readonly property int sleepTime: ms_set_manager ? ms_set_manager.sleepTime : 10
+    readonly property bool switchShown: Rules.sleepSwitchShown(device_manager_HL.chipType)
+    readonly property bool never: sleepTime === 255
+
+    CustomToggleButton {
+        id: sleepSwitch
+        objectName: "sleepSwitch"
+        visible: panel.switchShown
+        anchors.right: parent.right
+        anchors.rightMargin: 20 * scaleFactor
+        y: 18 * scaleFactor
+        checked: !panel.never
+        onClicked: {
+            var on = panel.never
+            checked = Qt.binding(function() { return !panel.never })
+            ms_set_manager.writeSleepTime(on ? 10 : 255)
+        }
+        CustomToolTip {
+            visible: parent.hovered
+            text: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
+        }
+    }
+    Slider {
+        id: slider
+        objectName: "sleepSlider"
+        x: 20 * scaleFactor
+        y: 96 * scaleFactor
+        width: parent.width - 80 * scaleFactor
+        from: 2
+        to: 120
+        stepSize: 1
+        snapMode: Slider.SnapAlways
+        enabled: !panel.switchShown || !panel.never
+        value: Math.min(120, panel.sleepTime)
+        onPressedChanged: {
+            if (pressed)
+                return
+            var v = Math.round(value)
+            value = Qt.binding(function() { return Math.min(120, panel.sleepTime) })
+            ms_set_manager.writeSleepTime(v)
+        }
+        ToolTip {
+            parent: slider.handle
+            visible: slider.pressed
+            text: Math.round(slider.value) + qsTr("min")
+        }
+    }
+    Text {
+        anchors.left: slider.left
+        anchors.top: slider.bottom
+        text: "2" + qsTr("min")
+        color: Theme.universalBlack5
+        font.pixelSize: 11 * scaleFactor
+    }
+    Text {
+        anchors.right: slider.right
+        anchors.top: slider.bottom
+        text: "120" + qsTr("min")
+        color: Theme.universalBlack5
+        font.pixelSize: 11 * scaleFactor
+    }
+    Text {
+        objectName: "sleepValue"
+        anchors.left: slider.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.verticalCenter: slider.verticalCenter
+        text: Math.round(slider.value) + qsTr("min")
+        color: Theme.universalBlack
+        font.pixelSize: 13 * scaleFactor
+    }
+    Text {
+        id: hint
+        text: "ⓘ"
+        anchors.left: parent.left
+        anchors.leftMargin: 20 * scaleFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6 * scaleFactor
+        color: Theme.universalBlack5
+        font.pixelSize: 14 * scaleFactor
+        MouseArea {
+            id: hintArea
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+        CustomToolTip {
+            visible: hintArea.containsMouse
+            text: qsTr("Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.")
+        }
+    }
+}

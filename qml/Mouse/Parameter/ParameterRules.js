@@ -1,0 +1,84 @@
+.pragma library
+
+// Which layout the parameter page shows for a mouse, and the value rules of its controls.
+
+function deviceSeries(chip, series, deviceName) {
+    if (chip === 7 || chip === 10)
+        return "JX"
+    if ([3, 4, 6, 11, 17].indexOf(chip) >= 0 && series !== "Zizivivaz")
+        return "ZK_NEW"
+    if (series === "Zizivivaz")
+        return (deviceName.length > 0 && deviceName.charAt(deviceName.length - 1) === "S") || chip === 6 || chip === 11
+                ? "NETBAR_S" : "NETBAR"
+    if (chip === 0 || chip === 9)
+        return "ZK_OLD"
+    if (chip === 13)
+        return "Telink83"
+    return ""
+}
+
+var threeChoiceLiftOff = ["ZK6Air MAX ZQDW", "ZK6PRO MAX ZQDW", "ZK6PRO MAX ZQDW_B", "ZK6Air MAX ZQDW_B"]
+
+// Report-rate labels of the JX panel.
+function jxRates(chip) {
+    var rates = ["125HZ", "250HZ", "500HZ"]
+    if (chip !== 13)
+        rates.push("1000HZ")
+    if (chip === 10)
+        rates.push("2000HZ")
+    return rates
+}
+
+// Debounce values: the older sliders 1-15 then 16-30 by 2, the Air ones 0-16 then 18-32 by 2.
+function debounceValues(air) {
+    var values = []
+    var v
+    for (v = air ? 0 : 1; v <= (air ? 16 : 15); ++v)
+        values.push(v)
+    for (v = air ? 18 : 16; v <= (air ? 32 : 30); v += 2)
+        values.push(v)
+    return values
+}
+
+// An odd value above the step change: the older slider lowers it, the Air one rounds it half up.
+function snapDebounce(value, air) {
+    if (air)
+        return value > 16 && value % 2 !== 0 ? Math.min(32, Math.round(value / 2) * 2) : Math.min(32, value)
+    return value > 16 && value < 30 && value % 2 !== 0 ? value - 1 : value
+}
+
+// The dial angle of a pointer at (dx, dy) from the centre; NaN outside both arcs.
+function dialAngle(dx, dy) {
+    var a = Math.atan2(dy, dx)
+    if (a < 2.17)
+        a += 2 * Math.PI
+    var v
+    if (a >= 0.71 * Math.PI && a <= 1.4 * Math.PI)
+        v = -30 * (1.4 * Math.PI - a) / (1.4 * Math.PI - 0.71 * Math.PI)
+    else if (a >= 1.6 * Math.PI && a <= 2.23 * Math.PI)
+        v = 30 * (a - 1.6 * Math.PI) / (2.23 * Math.PI - 1.6 * Math.PI)
+    else
+        return NaN
+    return Math.round(Math.max(-30, Math.min(30, v)))
+}
+
+// The settings page's panels.
+function sleepPanelShown(noVisibleJX, chip) {
+    return noVisibleJX && chip !== 13
+}
+
+function sleepSwitchShown(chip) {
+    return chip === 3 || chip === 6 || chip === 11
+}
+
+function lowBatteryShown(chip, series) {
+    return [0, 7, 9, 10, 13].indexOf(chip) < 0 && series !== "Zizivivaz"
+}
+
+function resetShown(series, permission, deviceName, connectType, isWired, chip) {
+    if (deviceName === "JX230AI" && connectType === "wireless")
+        return true
+    if (series === "Zizivivaz" && !permission)
+        return deviceName.indexOf("XUW") < 0
+    return !(connectType === "ble" || (!isWired && (chip === 7 || chip === 9)))
+}

@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The keyboard palette of the "Combination" tab; its keys fill the combination's slots.
+Rectangle {
+    id: panel
+
+    readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+    property alias content: content
+
+    radius: 16 * scaleFactor
+    color: Theme.color7
+
+    function rebuild() {
+        if (manager && visible)
+            manager.instCharControls(2, content)
+    }
+
+    onVisibleChanged: rebuild()
+    Component.onCompleted: rebuild()
+
+    Text {
+        id: title
+        x: 24 * scaleFactor
+        y: 14 * scaleFactor
+        text: qsTr("Basic")
+        color: Theme.color1
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 16 * scaleFactor
+    }
+
+    Item {
+        id: content
+        objectName: "keyboardContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: title.bottom
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 24 * scaleFactor
+        anchors.topMargin: 12 * scaleFactor
+    }
+}

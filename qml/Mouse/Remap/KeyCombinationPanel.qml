@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Controls"
+
+// The slots of a key combination and its Apply button. Slots fill from the keyboard palette beside
+// it, by click (through the remap manager) or by drop.
+Rectangle {
+    id: panel
+
+    signal applyBtnClicked()
+
+    readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+    readonly property int chipType: device_manager_HL && device_manager_HL.chipType !== undefined
+                                    ? device_manager_HL.chipType : -1
+    readonly property bool twoSlots: (manager !== null && manager.deviceName.indexOf("JX") !== -1)
+                                     || chipType === 9 || chipType === 0
+    readonly property int slotCount: twoSlots ? 2 : 3
+
+    function slotLabel(index) {
+        if (twoSlots)
+            return index === 0 ? qsTr("function key") : qsTr("Key") + index
+        return qsTr("Key") + (index + 1)
+    }
+
+    radius: 16 * scaleFactor
+    color: Theme.color7
+
+    Connections {
+        target: panel.manager
+        ignoreUnknownSignals: true
+        function onCombCharAdded(text, sIndex) {
+            var slot = slots.itemAt(sIndex)
+            if (!slot)
+                return
+            slot.text = text
+            if (sIndex < panel.slotCount - 1)
+                panel.manager.combCurrentIndex = sIndex + 1
+        }
+    }
+
+    Text {
+        id: title
+        x: 24 * scaleFactor
+        y: 14 * scaleFactor
+        text: qsTr("Key combination")
+        color: Theme.color1
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 16 * scaleFactor
+    }
+
+    PillButton {
+        objectName: "applyButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 24 * scaleFactor
+        anchors.verticalCenter: title.verticalCenter
+        text: qsTr("Apply")
+        enabled: panel.manager !== null && panel.manager.applyBtnEnabled
+        opacity: enabled ? 1 : 0.4
+        onClicked: panel.applyBtnClicked()
+    }
+
+    Row {
+        id: slotRow
+        x: 24 * scaleFactor
+        anchors.top: title.bottom
+        anchors.topMargin: 24 * scaleFactor
+        spacing: 6 * scaleFactor
+
+        Repeater {
+            id: slots
+            model: panel.slotCount
+            delegate: Row {
+                spacing: 6 * scaleFactor
+                property alias text: slot.text
+                Image {
+                    visible: index > 0
+                    y: (slot.height - height) / 2
+                    width: 14 * scaleFactor
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: (Theme.dark ? "qrc:/Image/Function/Remap/comb_plus_dark.svg"
+                                    : "qrc:/Image/Function/Remap/comb_plus_day.svg")
+                }
+                Column {
+                    spacing: 6 * scaleFactor
+                    Rectangle {
+                        id: slot
+                        objectName: "combSlot_" + index
+                        property int m_index: index
+                        property string text: ""
+                        width: (panel.twoSlots ? 120 : 84) * scaleFactor
+                        height: 44 * scaleFactor
+                        radius: 10 * scaleFactor
+                        color: slotDrop.containsDrag ? Theme.color6 : Theme.backgroundColor
+                        border.width: panel.manager && panel.manager.combCurrentIndex === index ? 1 : 0
+                        border.color: Theme.auxiliaryColor
+                        Text {
+                            objectName: "slotText"
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width - 24 * scaleFactor)
+                            elide: Text.ElideRight
+                            text: slot.text
+                            color: Theme.color1
+                            font.family: fontManager.item.oppoSansM.name
+                            font.pixelSize: 13 * scaleFactor
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: panel.manager.combCurrentIndex = index
+                        }
+                        Text {
+                            objectName: "slotRemove"
+                            visible: slot.text !== ""
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 3 * scaleFactor
+                            text: "×"
+                            color: Theme.color5
+                            font.pixelSize: 13 * scaleFactor
+                            MouseArea {
+                                anchors.fill: parent
+                                anchors.margins: -4 * scaleFactor
+                                onClicked: panel.manager.onKeyCombiationControlRemove(slot)
+                            }
+                        }
+                        DropArea {
+                            id: slotDrop
+                            anchors.fill: parent
+                            onEntered: panel.manager.combCurrentIndex = index
+                            onDropped: {
+                                if (drop.supportedActions & Qt.CopyAction) {
+                                    drop.accept(Qt.CopyAction)
+                                    panel.manager.onKeyCombiationControlDropped(slot)
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "slotLabel_" + index
+                        anchors.horizontalCenter: slot.horizontalCenter
+                        text: panel.slotLabel(index)
+                        color: Theme.color5
+                        font.family: fontManager.item.oppoSansR.name
+                        font.pixelSize: 12 * scaleFactor
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "combHint"
+        x: 24 * scaleFactor
+        anchors.top: slotRow.bottom
+        anchors.topMargin: 16 * scaleFactor
+        width: parent.width - 48 * scaleFactor
+        wrapMode: Text.WordWrap
+        text: panel.twoSlots ? qsTr("You can combine any characters from the right-side keyboard, with a maximum of 2 keys")
+                             : qsTr("You can combine any characters from the right-side keyboard, with a maximum of 3 keys")
+        color: Theme.color5
+        font.family: fontManager.item.oppoSansR.name
+        font.pixelSize: 12 * scaleFactor
+    }
+}

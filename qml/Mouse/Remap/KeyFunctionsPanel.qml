@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Component"
+
+// The "Common" tab: palette tab titles over the palette the remap manager builds in content;
+// the AI tab shows its list model instead.
+Rectangle {
+    id: panel
+
+    readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+    property int currentIndex: 0
+    property alias content: content
+
+    function rebuild() {
+        if (manager && visible)
+            manager.instCharControls(currentIndex, content)
+    }
+
+    radius: 16 * scaleFactor
+    color: Theme.color7
+
+    onVisibleChanged: rebuild()
+    // A page made again over a manager already on "Common" shows its palette at once.
+    Component.onCompleted: rebuild()
+
+    Row {
+        id: titles
+        x: 24 * scaleFactor
+        y: 14 * scaleFactor
+        spacing: 28 * scaleFactor
+        Repeater {
+            model: panel.manager ? panel.manager.commonModuleNames : []
+            delegate: Text {
+                objectName: "paletteTitle_" + index
+                text: qsTranslate("MSRemapManager", modelData)
+                color: index === panel.currentIndex ? Theme.color1 : Theme.color5
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 16 * scaleFactor
+                Rectangle {
+                    visible: index === panel.currentIndex
+                    anchors.top: parent.bottom
+                    anchors.topMargin: 4 * scaleFactor
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 20 * scaleFactor
+                    height: 3 * scaleFactor
+                    radius: height / 2
+                    color: Theme.auxiliaryColor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        panel.currentIndex = index
+                        panel.manager.instCharControls(index, content)
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: content
+        objectName: "paletteContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titles.bottom
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 24 * scaleFactor
+        anchors.rightMargin: 24 * scaleFactor
+        anchors.topMargin: 16 * scaleFactor
+        anchors.bottomMargin: 12 * scaleFactor
+    }
+
+    AIControlsGridView {
+        objectName: "aiGrid"
+        anchors.fill: content
+        visible: panel.currentIndex === 3
+    }
+}

@@ -1,0 +1,1468 @@
+#include "keyboard/kbremapmanager.h"
+
+#include "config/configmanager.h"
+#include "core/deviceprofile.h"
+#include "core/promptmanager.h"
+#include "core/setifchanged.h"
+#include "device/interactivemanager.h"
+#include "device/pointercenter.h"
+#include "keyboard/kbservicemanager.h"
+#include "keyboard/keyboardlog.h"
+#include "platform/tolvodevice/basedevice.h"
+#include "tasks/readdatahandler.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+
+#include <cmath>
+
+namespace
+{
+const QString kCharControlUrl = QStringLiteral("qrc:/Controls/KbCharControl.qml");
+const QString kMacroManagerName = QStringLiteral("kb_macro_manager");
+const char *const kContext = "KBRemapManager";
+
+// Key types of the assignment record.
+enum KeyType {
+    Plain = 1,
+    Multimedia = 2,
+    System = 3,
+    MouseButton = 4,
+    Macro = 8,
+    Function = 9,
+    ModTap = 10,
+    Toggle = 11,
+    Dks = 12,
+    Rs = 13,
+    Socd = 14,
+};
+
+// Keyboard function codes with a picture of their own.
+constexpr int kProfileSwitch = 36;
+constexpr int kNextProfile = 39;
+constexpr int kPreviousProfile = 40;
+// Consumer codes drawn by name: they have no picture.
+constexpr int kShowDesktop = 0x29F;
+constexpr int kLaunchpad = 0x2A0;
+constexpr int kMaxFnKeys = 4;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+int intOf(const QVariantMap &map, const char *name)
+{
+    return map.value(key(name)).toInt();
+}
+
+QString textOf(const QObject *item, const char *name)
+{
+    return item->property(name).toString();
+}
+
+int intProperty(const QObject *item, const char *name)
+{
+    return item->property(name).toInt();
+}
+
+// A pending function (plain key, multimedia, system, mouse button, keyboard function) as its
+// KeyInfo of the device form.
+QVariantMap codeInfo(const QVariantMap &pending)
+{
+    const int code = intOf(pending, "code");
+    QVariantMap info{{key("KeyCode"), code}};
+    if (code == kProfileSwitch)
+        info.insert(key("Index"), intOf(pending, "profileIndex"));
+    return info;
+}
+
+QVariantMap singleKey(const QVariantMap &pending)
+{
+    return {{key("SKeyType"), 0},
+            {key("KeyCode"), intOf(pending, "code")},
+            {key("ModifyKeyList"), QVariantList()}};
+}
+
+const char *const kDksFlags[] = {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
+                                 "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
+                                 "PositionFourPress",  "PositionFourRelease"};
+
+QString lowerFirst(const char *name)
+{
+    QString text = key(name);
+    text[0] = text.at(0).toLower();
+    return text;
+}
+
+// The remap profile url of a profile index: "profile1" .. "profile4".
+QString profileUrl(int index)
+{
+    return QStringLiteral("profile%1").arg(index + 1);
+}
+
+struct ModuleName {
+    const char *name;
+    int id;
+};
+// The page shows these names as tab labels, translated in this class's context.
+const ModuleName kModules[] = {
+    {QT_TRANSLATE_NOOP("KBRemapManager", "Common"), 0}, {QT_TRANSLATE_NOOP("KBRemapManager", "Profile"), 7},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "DKS"), 1},    {QT_TRANSLATE_NOOP("KBRemapManager", "MT"), 2},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "TGL"), 3},    {QT_TRANSLATE_NOOP("KBRemapManager", "RS"), 4},
+    {QT_TRANSLATE_NOOP("KBRemapManager", "SOCD"), 5},   {QT_TRANSLATE_NOOP("KBRemapManager", "Macro"), 6}};
+} // namespace
+
+KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, BaseDevice *device,
+                               PromptManager *prompt, ReadDataHandler *tasks, const QString &deviceName,
+                               QObject *parent)
+    : QObject(parent), m_view(view), m_service(service), m_device(device), m_prompt(prompt), m_tasks(tasks)
+{
+    if (m_view) {
+        bool ok = false;
+        const float scale = m_view->property("scale").toFloat(&ok);
+        if (ok && scale > 0)
+            m_scaleFactor = scale;
+    }
+    m_keyCodeTable =
+        KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
+    // No macro manager exists for keyboards yet: QML sees none (published null by the app).
+    resetSocdEditor();
+    m_rsActuationHeight = 49;
+    m_rsLevel = heightToLevel(49);
+    readDeviceProfile(deviceName);
+    m_deviceName = deviceName;
+    if (m_device)
+        connect(m_device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
+}
+
+KBRemapManager::~KBRemapManager()
+{
+    // QML must not reach anything of this manager on its way out.
+    if (m_view && m_view->rootContext())
+        m_view->rootContext()->setContextProperty(kMacroManagerName, QVariant::fromValue<QObject *>(nullptr));
+    clearCharacterControls();
+    m_currentKeyItem.clear();
+    m_hoveredKeyItem.clear();
+}
+
+BaseDevice *KBRemapManager::device() const
+{
+    return m_device && !m_device->isReleased() ? m_device.data() : nullptr;
+}
+
+QList<QQuickItem *> KBRemapManager::liveKeyItems() const
+{
+    QList<QQuickItem *> items;
+    if (!m_service)
+        return items;
+    for (QQuickItem *item : m_service->keyItems()) {
+        if (item)
+            items.append(item);
+    }
+    return items;
+}
+
+void KBRemapManager::toast(const QString &state, const QString &text) const
+{
+    if (m_prompt)
+        m_prompt->showPrompt(state, text, 3000);
+}
+
+int KBRemapManager::heightToLevel(double height) const
+{
+    return int(std::lround(height / m_physicalTravel * 255));
+}
+
+QString KBRemapManager::levelText(int height) const
+{
+    return QStringLiteral("%1(≈%2mm)").arg(heightToLevel(height)).arg(height / 100.0, 0, 'f', 2);
+}
+
+QString KBRemapManager::translate(const QString &str) const
+{
+    return QCoreApplication::translate(kContext, str.toUtf8().constData());
+}
+
+void KBRemapManager::readDeviceProfile(const QString &deviceName)
+{
+    QJsonObject profile;
+    if (!DeviceProfile::readProfile(deviceName, &profile))
+        return;
+    const QJsonObject support = profile.value(QLatin1String("isSupport")).toObject();
+    const auto flag = [&support](const char *name) { return support.value(QLatin1String(name)).toBool(); };
+    m_isSupportLeftKnob = flag("isSupportLeftKnob");
+    m_isSupportRightKnob = flag("isSupportRightKnob");
+    m_isSupportForwordKnob = flag("isSupportForwordKnob");
+    m_isSupportBackKnob = flag("isSupportBackKnob");
+    setIsSupportClickKnob(flag("isSupportClickKnob"));
+    const auto corner = [&profile](const char *rect, const char *axis) {
+        return std::trunc(
+            profile.value(QLatin1String(rect)).toObject().value(QLatin1String(axis)).toDouble());
+    };
+    setLRx(corner("lrRotateRec", "x"));
+    setLRy(corner("lrRotateRec", "y"));
+    setFBx(corner("fbRotateRec", "x"));
+    setFBy(corner("fbRotateRec", "y"));
+}
+
+void KBRemapManager::resetSocdEditor()
+{
+    m_socdBtn1On = false;
+    m_socdBtn2On = false;
+    m_priorityTrigger1 = 0;
+    m_priorityTrigger2 = 0;
+    setSocdMode(1);
+    m_socdActuationHeight = 49;
+    m_socdLevel = heightToLevel(49);
+    m_socdQuickTriggerBtnOn = false;
+    m_simultaneousTriggerBtnOn = false;
+}
+
+// --- Loading, layers and sub-modules -------------------------------------------------------------
+
+QStringList KBRemapManager::tabsFor(int layerID) const
+{
+    return InteractiveManager::getRemapTabList(m_deviceType, m_deviceName, m_connectType, m_chipType,
+                                               layerID != 0);
+}
+
+void KBRemapManager::loadInfo(int, bool isCalledFromClass)
+{
+    BaseDevice *d = device();
+    if (!d || !m_service)
+        return;
+    resetSocdEditor();
+    setDisplayed(false);
+
+    const QVariantMap info = d->getDeviceInfo();
+    m_deviceType = intOf(info, "DeviceType");
+    m_deviceName = info.value(key("DeviceName")).toString();
+    m_connectType = info.value(key("ConnectType")).toString();
+    setChipType(intOf(info, "ChipType"));
+    setSubmoduleNameList(tabsFor(m_layerID));
+
+    if (!isCalledFromClass)
+        setSystemMode(d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
+    // The read at the end of the load covers the new layer: no read of its own.
+    if (m_systemMode == 0 || m_systemMode == 2)
+        changeLayer(0, false);
+    else if (m_systemMode == 1)
+        changeLayer(2, false);
+
+    connect(m_service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onClearSelectedKey,
+            Qt::UniqueConnection);
+    m_service->unselectAllKeys();
+    // This page takes the key clicks and hovers for itself.
+    disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
+    disconnect(m_service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
+    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
+    connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
+
+    m_rsBtn1On = m_rsBtn2On = m_socdBtn1On = m_socdBtn2On = false;
+    emit rsBtn1OnChanged();
+    emit rsBtn2OnChanged();
+    emit socdBtn1OnChanged();
+    emit socdBtn2OnChanged();
+
+    requestKeyInfoList();
+    setModuleName(QStringLiteral("Common"));
+}
+
+void KBRemapManager::onClearSelectedKey()
+{
+    m_currentKeyItem.clear();
+}
+
+void KBRemapManager::requestKeyInfoList()
+{
+    QVariantList keys;
+    for (QQuickItem *item : liveKeyItems())
+        keys.append(intProperty(item, "layoutKey"));
+    emit emitGetKeyInfoList(keys, m_layerID);
+}
+
+void KBRemapManager::setLayerID(int value)
+{
+    changeLayer(value, true);
+}
+
+void KBRemapManager::changeLayer(int layer, bool read)
+{
+    if (layer == m_layerID)
+        return;
+    if (tabsFor(m_layerID) != tabsFor(layer))
+        setModuleName(QStringLiteral("Common"));
+    m_layerID = layer;
+    emit layerIDChanged();
+    setSubmoduleNameList(tabsFor(layer));
+    if (read)
+        requestKeyInfoList();
+}
+
+void KBRemapManager::setModuleName(const QString &value)
+{
+    if (value == m_moduleName)
+        return;
+    m_moduleName = value;
+    for (const ModuleName &module : kModules) {
+        if (value == QLatin1String(module.name)) {
+            setModuleId(module.id);
+            break;
+        }
+    }
+    emit moduleNameChanged();
+}
+
+void KBRemapManager::setPaletteState(const QString &state)
+{
+    for (QQuickItem *control : qAsConst(m_characterControls)) {
+        if (control)
+            control->setProperty("state", state);
+    }
+}
+
+void KBRemapManager::setModuleId(int id)
+{
+    if (id == m_moduleId)
+        return;
+    switch (id) {
+    case 0:
+    case 6:
+        setPaletteState(QStringLiteral("default"));
+        break;
+    case 1: {
+        setCharactersPanelIndex(0);
+        setPaletteState(QStringLiteral("DKS"));
+        const QVariantMap dks = m_pendingKeyInfos.value(Dks);
+        m_pendingKeyInfos.insert(Dks, dks);
+        setEnabled(!dks.isEmpty());
+        break;
+    }
+    case 2: {
+        setCharactersPanelIndex(0);
+        setPaletteState(QStringLiteral("MT"));
+        const QVariantMap mt = m_pendingKeyInfos.value(ModTap);
+        m_pendingKeyInfos.insert(ModTap, mt);
+        setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
+        break;
+    }
+    case 3: {
+        setCharactersPanelIndex(0);
+        setPaletteState(QStringLiteral("TGL"));
+        const QVariantMap tgl = m_pendingKeyInfos.value(Toggle);
+        m_pendingKeyInfos.insert(Toggle, tgl);
+        setEnabled(!tgl.value(key("click")).isNull());
+        break;
+    }
+    default:
+        break;
+    }
+    m_moduleId = id;
+    emit moduleIDChanged();
+}
+
+void KBRemapManager::resetSubmodules()
+{
+    // The DKS, MT and TGL editors reset here; none of them keeps state yet.
+}
+
+void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
+{
+    if (!m_service)
+        return;
+    m_service->setDisplayMode(0);
+    if (QQuickItem *pane = m_service->topPane()) {
+        pane->setParentItem(parent);
+        pane->setProperty("pageIndex", pageIndex);
+    }
+    for (QQuickItem *item : liveKeyItems())
+        item->setProperty("state", QStringLiteral("default"));
+}
+
+void KBRemapManager::onEmitCustomChange(QVariantMap customData)
+{
+    // Only the shown remap page follows a system mode changed on the keyboard itself.
+    if (!m_view || m_view->property("moduleName").toString() != QLatin1String("Remap"))
+        return;
+    if (!customData.contains(key("SystemMode")))
+        return;
+    int mode = intOf(customData, "SystemMode");
+    if (mode < 0 || mode > 2)
+        mode = 0;
+    if (mode == m_systemMode)
+        return;
+    setSystemMode(mode);
+    loadInfo(0, true);
+}
+
+// --- Key clicks ----------------------------------------------------------------------------------
+
+bool KBRemapManager::refusesRemap(QQuickItem *item)
+{
+    if (textOf(item, "name") == QLatin1String("Fn")) {
+        toast(QStringLiteral("normal"), tr("The Fn key cannot be modified"));
+        return true;
+    }
+    if (intProperty(item, "funcType") == Function) {
+        BaseDevice *d = device();
+        const bool allowed = d && d->setProfileFunction();
+        if (!allowed && !textOf(item, "url").contains(QLatin1String("profile"))) {
+            toast(QStringLiteral("normal"),
+                  tr("The function keys in the factory configuration cannot be modified"));
+            return true;
+        }
+    }
+    const QString state = textOf(item, "state");
+    const QString alias = textOf(item, "alias");
+    if (state == QLatin1String("RS")) {
+        toast(QStringLiteral("normal"),
+              tr("Please disable the RS function for the ") + alias + tr(" key before remapping it.(RS)"));
+        return true;
+    }
+    if (state == QLatin1String("SOCD")) {
+        toast(QStringLiteral("normal"), tr("Please disable the SOCD function for the ") + alias +
+                                            tr(" key before remapping it.(SOCD)"));
+        return true;
+    }
+    return false;
+}
+
+void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
+{
+    if (!item || refusesRemap(item))
+        return;
+    if (!m_displayed && !m_dragActive) {
+        m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
+        if (m_service)
+            m_service->selectSingleKey(item);
+        return;
+    }
+    // The DKS, MT and TGL editors take characters on their own controls.
+    if (m_moduleId == 1 || m_moduleId == 2 || m_moduleId == 3)
+        return;
+    writeHeldCharacter(item);
+}
+
+void KBRemapManager::writeHeldCharacter(QQuickItem *item)
+{
+    m_currentKeyItem = item;
+    m_type = intOf(m_heldCharacter, "type");
+    m_pendingKeyInfos.insert(m_type, m_heldCharacter);
+    setKeyInfo();
+    m_currentKeyItem.clear();
+}
+
+void KBRemapManager::onDeviceKeyHovered(QQuickItem *item)
+{
+    m_hoveredKeyItem = item;
+}
+
+// --- The key write -------------------------------------------------------------------------------
+
+bool KBRemapManager::setKeyInfo()
+{
+    QQuickItem *item = m_currentKeyItem;
+    if (!item) {
+        toast(QStringLiteral("normal"),
+              tr("Please select any key on the keyboard, then choose the macro function you want to map"));
+        return false;
+    }
+    QVariantMap record{{key("ID"), intProperty(item, "ID")},
+                       {key("KeyID"), intProperty(item, "layoutKey")},
+                       {key("LayoutID"), m_layerID},
+                       {key("KeyType"), m_type}};
+    setDisplayed(false);
+    setDragActive(false);
+
+    const QVariantMap pending = m_pendingKeyInfos.value(m_type);
+    switch (m_type) {
+    case Plain:
+        record.insert(key("KeyInfo"), QVariantMap{{key("SKeyType"), 0},
+                                                  {key("KeyCodeList"), QVariantList{intOf(pending, "code")}},
+                                                  {key("ModifyKeyList"), QVariantList()}});
+        break;
+    case Multimedia:
+    case System:
+    case Function:
+        record.insert(key("KeyInfo"), codeInfo(pending));
+        break;
+    case MouseButton:
+        record.insert(key("KeyInfo"), QVariantMap{{key("MouseKeyList"), QVariantList{intOf(pending, "code")}},
+                                                  {key("X"), 0},
+                                                  {key("Y"), 0},
+                                                  {key("VerticalRoller"), 0},
+                                                  {key("HorizontalRoller"), 0}});
+        break;
+    case Macro:
+        // Macros on keys need the keyboard's macro manager, which does not exist yet.
+        qCWarning(lcKeyboard) << "KBRemapManager::setKeyInfo() no macro manager: macro write refused";
+        return false;
+    case ModTap:
+        record.insert(key("KeyInfo"),
+                      QVariantMap{{key("TimeInterval"), intOf(pending, "interval")},
+                                  {key("SingleClick"), singleKey(pending.value(key("click")).toMap())},
+                                  {key("LongPress"), singleKey(pending.value(key("longPress")).toMap())}});
+        break;
+    case Toggle: {
+        const QVariantMap click = singleKey(pending.value(key("click")).toMap());
+        record.insert(key("KeyInfo"), QVariantMap{{key("TimeInterval"), intOf(pending, "interval")},
+                                                  {key("SingleClick"), click},
+                                                  {key("LongPress"), click}});
+        break;
+    }
+    case Dks: {
+        QVariantList keySlots;
+        for (int n = 1; n <= 4; ++n) {
+            const QString name = QString::number(n);
+            if (!pending.contains(name))
+                continue;
+            const QVariantMap slot = pending.value(name).toMap();
+            QVariantMap entry{{key("KeyID"), n - 1}, {key("KeyCode"), intOf(slot, "code")}};
+            for (const char *flag : kDksFlags)
+                entry.insert(key(flag), slot.value(lowerFirst(flag)).toInt());
+            keySlots.append(entry);
+        }
+        record.insert(key("KeyInfo"), QVariantMap{{key("PressOne"), 20},
+                                                  {key("PressTwo"), 330},
+                                                  {key("ReleaseOne"), 330},
+                                                  {key("ReleaseTwo"), 20},
+                                                  {key("KeyList"), keySlots}});
+        break;
+    }
+    case Rs:
+        record.insert(key("KeyInfo"),
+                      QVariantMap{{key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
+                                  {key("KeyType"), intOf(pending, "keyType")},
+                                  {key("KeyCode"), intOf(pending, "keyCode")},
+                                  {key("RapidTrigger"), m_rsQuickTriggerBtnOn ? 1 : 0},
+                                  {key("TriggerValue"), m_rsActuationHeight}});
+        break;
+    case Socd:
+        record.insert(key("KeyInfo"),
+                      QVariantMap{{key("ModeType"), m_socdMode},
+                                  {key("RapidTrigger"), m_socdQuickTriggerBtnOn ? 1 : 0},
+                                  {key("BottomTogetherTrigger"), m_simultaneousTriggerBtnOn ? 1 : 0},
+                                  {key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
+                                  {key("KeyType"), intOf(pending, "keyType")},
+                                  {key("KeyCode"), intOf(pending, "keyCode")},
+                                  {key("PriorityTrigger"), intOf(pending, "priorityTrigger")},
+                                  {key("TriggerValue"), m_socdActuationHeight}});
+        break;
+    default:
+        break;
+    }
+
+    BaseDevice *d = device();
+    if (!d || !d->setKeyInfo(record)) {
+        qCInfo(lcKeyboard).noquote() << "KBRemapManager::setKeyInfo() refused:" << record;
+        toast(QStringLiteral("error"), tr("Failed to set key"));
+        return false;
+    }
+    if (ConfigManager *config = PointerCenter::instance()->configManager())
+        config->saveConfigValue(QStringLiteral("key"), record);
+    // The write may have run a nested event loop: the cap may be gone.
+    if (m_currentKeyItem)
+        redrawWrittenKey(m_currentKeyItem, record, pending);
+    return true;
+}
+
+void KBRemapManager::redrawWrittenKey(QQuickItem *item, const QVariantMap &record, const QVariantMap &pending)
+{
+    const int ownCode = intProperty(item, "keyCode");
+    const int ownType = intProperty(item, "type");
+    const QString alias = textOf(item, "alias");
+    item->setProperty("keyInfo", QVariantMap());
+    const auto showFunction = [&] {
+        item->setProperty("tglText", alias);
+        item->setProperty("url", pending.value(key("url")).toString());
+        item->setProperty("state", QStringLiteral("multimedia"));
+    };
+    switch (m_type) {
+    case Plain:
+        item->setProperty("tglText", alias);
+        if (ownCode == intOf(pending, "code") && ownType == Plain) {
+            item->setProperty("centerText", textOf(item, "name"));
+            item->setProperty("state", QStringLiteral("default"));
+        } else {
+            item->setProperty("centerText", pending.value(key("name")).toString());
+            item->setProperty("state", QStringLiteral("remap"));
+        }
+        break;
+    case Multimedia:
+    case System:
+    case MouseButton:
+        showFunction();
+        break;
+    case Function:
+        if (!pending.value(key("url")).toString().isEmpty()) {
+            showFunction();
+        } else {
+            item->setProperty("centerText", pending.value(key("name")).toString());
+            item->setProperty("tglText", alias);
+            item->setProperty("state", QStringLiteral("remap"));
+        }
+        break;
+    case ModTap: {
+        const QVariantMap click = pending.value(key("click")).toMap();
+        const QVariantMap longPress = pending.value(key("longPress")).toMap();
+        item->setProperty("clickText", click.value(key("name")).toString());
+        item->setProperty("clickUrl", click.value(key("url")).toString());
+        item->setProperty("longPressText", longPress.value(key("name")).toString());
+        item->setProperty("longPressUrl", longPress.value(key("url")).toString());
+        item->setProperty("centerText", alias);
+        item->setProperty("keyInfo", record.value(key("KeyInfo")));
+        item->setProperty("bottomText", QStringLiteral("MT"));
+        item->setProperty("state", QStringLiteral("MT"));
+        break;
+    }
+    case Toggle: {
+        const QVariantMap click = pending.value(key("click")).toMap();
+        item->setProperty("tglText", click.value(key("name")).toString());
+        item->setProperty("tglUrl", click.value(key("url")).toString());
+        item->setProperty("centerText", alias);
+        item->setProperty("keyInfo", record.value(key("KeyInfo")));
+        item->setProperty("bottomText", QStringLiteral("TGL"));
+        item->setProperty("state", QStringLiteral("TGL"));
+        break;
+    }
+    case Dks: {
+        QStringList names;
+        for (int n = 1; n <= 4; ++n) {
+            const QString slot = QString::number(n);
+            if (pending.contains(slot))
+                names.append(pending.value(slot).toMap().value(key("name")).toString());
+        }
+        item->setProperty("tglText", names.join(QLatin1Char('/')));
+        item->setProperty("centerText", alias);
+        item->setProperty("keyInfo", record.value(key("KeyInfo")));
+        item->setProperty("bottomText", QStringLiteral("DKS"));
+        item->setProperty("state", QStringLiteral("DKS"));
+        break;
+    }
+    case Rs:
+    case Socd: {
+        const QString kind = m_type == Rs ? QStringLiteral("RS") : QStringLiteral("SOCD");
+        item->setProperty("centerText", textOf(item, "name"));
+        item->setProperty("bottomText", kind);
+        item->setProperty("state", kind);
+        item->setProperty("tglTextRsocd",
+                          levelText(record.value(key("KeyInfo")).toMap().value(key("TriggerValue")).toInt()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- Reading the assignments back ----------------------------------------------------------------
+
+KeyCodeInfo KBRemapManager::keyCode(int code, int type) const
+{
+    return KeyBoardDataHandler::findKeyCodeInfo(m_keyCodeTable, code, type, 0);
+}
+
+KeyCodeInfo KBRemapManager::ownKeyCode(const QQuickItem *item) const
+{
+    return keyCode(intProperty(item, "keyCode"), intProperty(item, "type"));
+}
+
+void KBRemapManager::onKeyInfoList(QVariantMap retMap)
+{
+    if (intOf(retMap, "code") == 0) {
+        qCInfo(lcKeyboard) << "KBRemapManager::onKeyInfoList() read failed";
+        toast(QStringLiteral("error"), tr("Failed to get key information"));
+        return;
+    }
+    const QList<QPointer<QQuickItem>> items =
+        m_service ? m_service->keyItems() : QList<QPointer<QQuickItem>>();
+    for (const QVariant &value : retMap.value(key("DataList")).toList()) {
+        const QVariantMap entry = value.toMap();
+        const int id = entry.value(key("ID"), -1).toInt();
+        // The position comes from the device: one outside the caps, or a cap gone, is skipped.
+        QQuickItem *item = id >= 0 && id < items.size() ? items.at(id).data() : nullptr;
+        if (!item) {
+            qCWarning(lcKeyboard) << "KBRemapManager::onKeyInfoList() no key at" << entry.value(key("ID"));
+            continue;
+        }
+        const int type = intOf(entry, "KeyType");
+        item->setProperty("keyInfo", QVariantMap());
+        item->setProperty("funcType", type);
+        redrawReadKey(item, type, entry.value(key("KeyInfo")).toMap());
+    }
+    emit emitGetMacroInfoList();
+}
+
+void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap &info)
+{
+    const QString alias = textOf(item, "alias");
+    const auto set = [item](const char *name, const QVariant &value) { item->setProperty(name, value); };
+    const auto showPicture = [&](const QString &url) {
+        set("tglText", ownKeyCode(item).alias);
+        set("url", url);
+        set("state", QStringLiteral("multimedia"));
+    };
+    switch (type) {
+    case Plain: {
+        const QVariantList codes = info.value(key("KeyCodeList")).toList();
+        if (intOf(info, "SKeyType") != 0)
+            break;
+        if (codes.isEmpty()) {
+            // The key carries its factory function: a cap drawn for another layer shows its own
+            // label again.
+            if (textOf(item, "state") != QLatin1String("default")) {
+                set("centerText", textOf(item, "rightBottomText"));
+                set("state", QStringLiteral("default"));
+            }
+            break;
+        }
+        if (codes.size() != 1)
+            break;
+        const int code = codes.first().toInt();
+        if (code == intProperty(item, "keyCode")) {
+            set("centerText", textOf(item, "name"));
+            set("state", QStringLiteral("default"));
+        } else {
+            set("centerText", keyCode(code, Plain).alias);
+            set("tglText", ownKeyCode(item).alias);
+            set("state", QStringLiteral("remap"));
+        }
+        break;
+    }
+    case Multimedia: {
+        const int code = intOf(info, "KeyCode");
+        if (code == kShowDesktop || code == kLaunchpad) {
+            set("tglText", ownKeyCode(item).alias);
+            set("centerText", keyCode(code, Multimedia).name);
+            set("state", QStringLiteral("remap"));
+        } else {
+            showPicture(keyCode(code, Multimedia).image);
+        }
+        break;
+    }
+    case System:
+        showPicture(keyCode(intOf(info, "KeyCode"), System).image);
+        break;
+    case MouseButton:
+        showPicture(keyCode(info.value(key("MouseKeyList")).toList().value(0).toInt(), MouseButton).image);
+        break;
+    case Macro:
+        set("macroID", info.value(key("MacroID")));
+        set("centerText", QStringLiteral("Macro"));
+        set("state", QStringLiteral("macro"));
+        break;
+    case Function: {
+        const int code = intOf(info, "KeyCode");
+        if (code == kNextProfile || code == kPreviousProfile || code == kProfileSwitch) {
+            if (code == kNextProfile)
+                set("url", QStringLiteral("nextProfile"));
+            else if (code == kPreviousProfile)
+                set("url", QStringLiteral("previousProfile"));
+            else if (const int index = intOf(info, "Index"); index >= 0 && index <= 3)
+                set("url", profileUrl(index));
+            set("tglText", ownKeyCode(item).alias);
+            set("state", QStringLiteral("multimedia"));
+            break;
+        }
+        const KeyCodeInfo function = keyCode(code, Function);
+        if (function.image.isEmpty()) {
+            set("centerText", function.name);
+            set("state", QStringLiteral("remap"));
+        } else {
+            set("url", function.image);
+            set("state", QStringLiteral("multimedia"));
+        }
+        set("tglText", ownKeyCode(item).alias);
+        break;
+    }
+    case ModTap: {
+        const KeyCodeInfo click =
+            keyCode(info.value(key("SingleClick")).toMap().value(key("KeyCode")).toInt(), Plain);
+        const KeyCodeInfo press =
+            keyCode(info.value(key("LongPress")).toMap().value(key("KeyCode")).toInt(), Plain);
+        set("clickText", click.alias);
+        set("clickUrl", click.image);
+        set("longPressText", press.alias);
+        set("longPressUrl", press.image);
+        set("keyInfo", info);
+        set("centerText", alias);
+        set("bottomText", QStringLiteral("MT"));
+        set("state", QStringLiteral("MT"));
+        break;
+    }
+    case Toggle: {
+        const KeyCodeInfo click =
+            keyCode(info.value(key("SingleClick")).toMap().value(key("KeyCode")).toInt(), Plain);
+        set("tglText", click.alias);
+        set("tglUrl", click.image);
+        set("keyInfo", info);
+        set("centerText", alias);
+        set("bottomText", QStringLiteral("TGL"));
+        set("state", QStringLiteral("TGL"));
+        break;
+    }
+    case Dks: {
+        QStringList names;
+        for (const QVariant &slot : info.value(key("KeyList")).toList()) {
+            const int code = slot.toMap().value(key("KeyCode")).toInt();
+            if (code != 0)
+                names.append(keyCode(code, Plain).alias);
+        }
+        set("tglText", names.join(QLatin1Char('/')));
+        set("keyInfo", info);
+        set("centerText", alias);
+        set("bottomText", QStringLiteral("DKS"));
+        set("state", QStringLiteral("DKS"));
+        break;
+    }
+    case Rs: {
+        set("centerText", alias);
+        set("bottomText", QStringLiteral("RS"));
+        set("state", QStringLiteral("RS"));
+        const int height = intOf(info, "TriggerValue");
+        setRsQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
+        setRsActuationHeight(height);
+        setRsLevel(heightToLevel(height));
+        set("tglTextRsocd", levelText(height));
+        if (alias == QLatin1String("W")) {
+            m_rsBtn1On = true;
+            m_rsBtn2On = false;
+        } else if (alias == QLatin1String("A")) {
+            m_rsBtn2On = true;
+            m_rsBtn1On = false;
+        } else {
+            break;
+        }
+        emit rsBtn1OnChanged();
+        emit rsBtn2OnChanged();
+        break;
+    }
+    case Socd: {
+        set("centerText", alias);
+        set("bottomText", QStringLiteral("SOCD"));
+        set("state", QStringLiteral("SOCD"));
+        const int height = intOf(info, "TriggerValue");
+        setSocdMode(intOf(info, "ModeType"));
+        setSocdQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
+        setSimultaneousTriggerBtnOn(intOf(info, "BottomTogetherTrigger") != 0);
+        setSocdActuationHeight(height);
+        setSocdLevel(heightToLevel(height));
+        set("tglTextRsocd", levelText(height));
+        const int priority = intOf(info, "PriorityTrigger") != 0 ? 0 : 1;
+        if (alias == QLatin1String("W")) {
+            setPriorityTrigger1(priority);
+            m_socdBtn1On = true;
+            emit socdBtn1OnChanged();
+        } else if (alias == QLatin1String("A")) {
+            setPriorityTrigger2(priority);
+            m_socdBtn2On = true;
+            emit socdBtn2OnChanged();
+        }
+        break;
+    }
+    default:
+        set("centerText", QString());
+        set("state", QStringLiteral("default"));
+        break;
+    }
+}
+
+bool KBRemapManager::restoreKeyInfo()
+{
+    QQuickItem *hovered = m_hoveredKeyItem;
+    if (!hovered)
+        return false;
+    // Only a cap of this keyboard has a code of its own to go back to.
+    if (!liveKeyItems().contains(hovered)) {
+        qCWarning(lcKeyboard)
+            << "KBRemapManager::restoreKeyInfo() the hovered item is no key: nothing written";
+        return false;
+    }
+    const QPointer<QQuickItem> kept = m_currentKeyItem;
+    const int ownType = intProperty(hovered, "type");
+    hovered->setProperty("funcType", ownType);
+    m_currentKeyItem = hovered;
+    m_pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), intProperty(hovered, "keyCode")},
+                                                {key("type"), ownType},
+                                                {key("name"), textOf(hovered, "name")},
+                                                {key("url"), QString()}});
+    m_type = Plain;
+    const bool written = setKeyInfo();
+    m_currentKeyItem = kept;
+    return written;
+}
+
+// --- The character palette -----------------------------------------------------------------------
+
+void KBRemapManager::setCharacterControlsParentItem(QQuickItem *item)
+{
+    if (!item)
+        return;
+    m_characterPanelItem = item;
+    // Controls built before the panel existed go there now.
+    for (QQuickItem *control : qAsConst(m_characterControls)) {
+        if (control)
+            control->setParentItem(item);
+    }
+}
+
+KeyboardLayoutInfo KBRemapManager::paletteLayout() const
+{
+    const QString name = m_charactersPanelIndex == 0 || m_charactersPanelIndex == 1
+                             ? m_titles.at(m_charactersPanelIndex).toLower()
+                             : QString();
+    if (name.isEmpty())
+        return {};
+    return KeyBoardDataHandler::getKeyboardLayoutInfo(name, QStringLiteral("kb_common.json"));
+}
+
+void KBRemapManager::setCharactersPanelIndex(int value)
+{
+    if (value == m_charactersPanelIndex)
+        return;
+    m_charactersPanelIndex = value;
+    clearCharacterControls();
+    createCharacterControls(paletteLayout());
+    for (QQuickItem *control : qAsConst(m_characterControls)) {
+        if (control)
+            control->setParentItem(m_characterPanelItem);
+    }
+    emit charactersPanelIndexChanged();
+}
+
+QQuickItem *KBRemapManager::createQuickItem(const QString &url)
+{
+    QQmlEngine *engine = m_view ? m_view->engine() : nullptr;
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine, QUrl(url));
+    QObject *object = component.create(engine->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        qCWarning(lcKeyboard).noquote()
+            << "KBRemapManager::createQuickItem() no item from" << url << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+void KBRemapManager::placeCharacterControl(QQuickItem *control, const KeyItemInfo &character) const
+{
+    const bool basic = m_charactersPanelIndex == 0;
+    const double unit = (basic ? m_basicUnitSize : m_multimediaUnitSize) * double(m_scaleFactor);
+    control->setProperty("style", basic ? QStringLiteral("basic") : QStringLiteral("multimedia"));
+    control->setX(unit * character.x);
+    control->setY(unit * character.y);
+    control->setSize(QSizeF(unit * character.w, unit * character.h));
+}
+
+void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo &layout)
+{
+    const QHash<QString, KeyCodeInfo> codes =
+        m_service ? m_service->keyCodeMap() : QHash<QString, KeyCodeInfo>();
+    QList<QPointer<QQuickItem>> controls;
+    int index = 0;
+    for (const KeyItemInfo &character : layout.infoList) {
+        QQuickItem *control = createQuickItem(kCharControlUrl);
+        const int i = index++;
+        if (!control)
+            continue;
+        connect(control, SIGNAL(m_clicked(QVariant)), this, SLOT(onCharacterControlClicked(QVariant)));
+        const KeyCodeInfo code = codes.value(character.keywords);
+        control->setProperty("keywords", character.keywords);
+        control->setProperty("name", code.name);
+        control->setProperty("alias", code.alias);
+        control->setProperty("url", code.image);
+        control->setProperty("code", code.code);
+        control->setProperty("type", code.type);
+        control->setProperty("stype", code.stype);
+        control->setProperty("tip", translate(code.tip));
+        control->setProperty("index", i);
+        placeCharacterControl(control, character);
+        controls.append(control);
+    }
+    m_characterControls = controls;
+}
+
+void KBRemapManager::clearCharacterControls()
+{
+    for (const QPointer<QQuickItem> &control : qAsConst(m_characterControls)) {
+        if (!control)
+            continue;
+        control->setParentItem(nullptr);
+        QQmlEngine::setObjectOwnership(control, QQmlEngine::CppOwnership);
+        control->deleteLater();
+    }
+    m_characterControls.clear();
+}
+
+void KBRemapManager::onScaleFactorChanged(float scaleFactor)
+{
+    if (qFuzzyCompare(scaleFactor, m_scaleFactor) || scaleFactor <= 0)
+        return;
+    m_scaleFactor = scaleFactor;
+    const KeyboardLayoutInfo layout = paletteLayout();
+    if (layout.infoList.size() != m_characterControls.size())
+        return;
+    for (int i = 0; i < m_characterControls.size(); ++i) {
+        if (QQuickItem *control = m_characterControls.at(i))
+            placeCharacterControl(control, layout.infoList.at(i));
+    }
+}
+
+void KBRemapManager::onCharacterControlClicked(QVariant var)
+{
+    QQuickItem *control = qvariant_cast<QQuickItem *>(var);
+    if (!control)
+        return;
+    if (textOf(control, "name") == QLatin1String("Fn")) {
+        int fnKeys = 0;
+        for (QQuickItem *item : liveKeyItems()) {
+            if (textOf(item, "centerText") == QLatin1String("Fn"))
+                ++fnKeys;
+        }
+        if (fnKeys >= kMaxFnKeys) {
+            toast(QStringLiteral("normal"), tr("No more than 4 keys can be set as Fn keys."));
+            return;
+        }
+    }
+    if (textOf(control, "state") == QLatin1String("DKS") && !control->property("selected").toBool() &&
+        m_count >= 4)
+        return;
+    switch (m_moduleId) {
+    case 0:
+    case 6:
+        if (m_currentKeyItem)
+            assignCharacter(control);
+        else
+            pickUpCharacter(control);
+        break;
+    case 1:
+    case 2:
+    case 3:
+        pickUpCharacter(control);
+        break;
+    default:
+        break;
+    }
+}
+
+void KBRemapManager::setCursorPosition()
+{
+    const QPoint pos = QCursor::pos();
+    setX(pos.x());
+    setY(pos.y());
+}
+
+void KBRemapManager::pickUpCharacter(QQuickItem *control)
+{
+    m_heldCharacter = {{key("code"), intProperty(control, "code")},
+                       {key("type"), intProperty(control, "type")},
+                       {key("charControlIndex"), intProperty(control, "index")},
+                       {key("name"), textOf(control, "alias")},
+                       {key("url"), textOf(control, "url")}};
+    if (m_moduleId == 1) {
+        for (const char *flag : kDksFlags)
+            m_heldCharacter.insert(lowerFirst(flag), 0);
+    }
+    setDisplayed(true);
+    setDisplayText(textOf(control, "alias"));
+    setDisplayImage(textOf(control, "url"));
+    for (QQuickItem *other : qAsConst(m_characterControls)) {
+        if (other)
+            other->setProperty("dragged", false);
+    }
+    control->setProperty("dragged", true);
+    setCursorPosition();
+    toast(QStringLiteral("tip"), tr("Right-click to deselect"));
+}
+
+void KBRemapManager::assignCharacter(QQuickItem *control)
+{
+    m_heldCharacter = {{key("code"), intProperty(control, "code")},
+                       {key("type"), intProperty(control, "type")},
+                       {key("name"), textOf(control, "alias")},
+                       {key("url"), textOf(control, "url")}};
+    m_type = intProperty(control, "type");
+    m_pendingKeyInfos.insert(m_type, m_heldCharacter);
+    setKeyInfo();
+}
+
+void KBRemapManager::dragMacroControl(QQuickItem *item)
+{
+    if (!item)
+        return;
+    m_heldCharacter = {{key("type"), item->property("type")},
+                       {key("currentIndex"), item->property("macroIndex")}};
+    const QPoint pos = QCursor::pos();
+    setX1(pos.x());
+    setY1(pos.y());
+}
+
+void KBRemapManager::dragDuplicateRect()
+{
+    const QPoint pos = QCursor::pos();
+    setX2(pos.x());
+    setY2(pos.y());
+}
+
+void KBRemapManager::pickProfileControl(QObject *control)
+{
+    if (!control)
+        return;
+    const int code = control->property("code").toInt();
+    m_heldCharacter = {{key("code"), code},
+                       {key("type"), control->property("type").toInt()},
+                       {key("url"), control->property("url").toString()}};
+    if (code == kProfileSwitch)
+        m_heldCharacter.insert(key("profileIndex"), control->property("profileIndex").toInt());
+    setDisplayed(true);
+    setDisplayImage(control->property("url").toString());
+    setCursorPosition();
+    toast(QStringLiteral("tip"), tr("Right-click to deselect"));
+}
+
+// --- Properties ----------------------------------------------------------------------------------
+
+void KBRemapManager::setSubmoduleNameList(const QStringList &value)
+{
+    if (setIfChanged(m_submoduleNameList, value))
+        emit submoduleNameListChanged();
+}
+
+void KBRemapManager::setType(int value)
+{
+    if (setIfChanged(m_type, value))
+        emit typeChanged();
+}
+
+void KBRemapManager::setMtInterval(int value)
+{
+    if (setIfChanged(m_mtInterval, value))
+        emit mtIntervalChanged();
+}
+
+void KBRemapManager::setTglInterval(int value)
+{
+    if (setIfChanged(m_tglInterval, value))
+        emit tglIntervalChanged();
+}
+
+void KBRemapManager::setEnabled(bool value)
+{
+    if (setIfChanged(m_enabled, value))
+        emit enabledChanged();
+}
+
+void KBRemapManager::setDisplayed(bool value)
+{
+    if (setIfChanged(m_displayed, value))
+        emit displayedChanged();
+}
+
+void KBRemapManager::setDisplayText(const QString &value)
+{
+    if (setIfChanged(m_displayText, value))
+        emit displayTextChanged();
+}
+
+void KBRemapManager::setDisplayImage(const QString &value)
+{
+    if (setIfChanged(m_displayImage, value))
+        emit displayImageChanged();
+}
+
+void KBRemapManager::setX(int value)
+{
+    if (setIfChanged(m_x, value))
+        emit xChanged();
+}
+
+void KBRemapManager::setY(int value)
+{
+    if (setIfChanged(m_y, value))
+        emit yChanged();
+}
+
+void KBRemapManager::setClickBtnSelected(bool value)
+{
+    if (setIfChanged(m_clickBtnSelected, value))
+        emit clickBtnSelectedChanged();
+}
+
+void KBRemapManager::setLongPressBtnSelected(bool value)
+{
+    if (setIfChanged(m_longPressBtnSelected, value))
+        emit longPressBtnSelectedChanged();
+}
+
+void KBRemapManager::setRoundBtn1Activated(bool value)
+{
+    if (setIfChanged(m_roundBtn1Activated, value))
+        emit roundBtn1ActivatedChanged();
+}
+
+void KBRemapManager::setRoundBtn2Activated(bool value)
+{
+    if (setIfChanged(m_roundBtn2Activated, value))
+        emit roundBtn2ActivatedChanged();
+}
+
+void KBRemapManager::setRoundBtn3Activated(bool value)
+{
+    if (setIfChanged(m_roundBtn3Activated, value))
+        emit roundBtn3ActivatedChanged();
+}
+
+void KBRemapManager::setRoundBtn4Activated(bool value)
+{
+    if (setIfChanged(m_roundBtn4Activated, value))
+        emit roundBtn4ActivatedChanged();
+}
+
+void KBRemapManager::setCount(int value)
+{
+    if (setIfChanged(m_count, value))
+        emit countChanged();
+}
+
+void KBRemapManager::setCursorX(int value)
+{
+    if (setIfChanged(m_cursorX, value))
+        emit cursorXChanged();
+}
+
+void KBRemapManager::setCursorY(int value)
+{
+    if (setIfChanged(m_cursorY, value))
+        emit cursorYChanged();
+}
+
+void KBRemapManager::setCursorVisible(bool value)
+{
+    if (setIfChanged(m_cursorVisible, value))
+        emit cursorVisibleChanged();
+}
+
+void KBRemapManager::setReleasePosition1(int value)
+{
+    if (setIfChanged(m_releasePosition1, value))
+        emit releasePosition1Changed();
+}
+
+void KBRemapManager::setReleasePosition2(int value)
+{
+    if (setIfChanged(m_releasePosition2, value))
+        emit releasePosition2Changed();
+}
+
+void KBRemapManager::setReleasePosition3(int value)
+{
+    if (setIfChanged(m_releasePosition3, value))
+        emit releasePosition3Changed();
+}
+
+void KBRemapManager::setReleasePosition4(int value)
+{
+    if (setIfChanged(m_releasePosition4, value))
+        emit releasePosition4Changed();
+}
+
+void KBRemapManager::setRsBtn1On(bool value)
+{
+    if (setIfChanged(m_rsBtn1On, value))
+        emit rsBtn1OnChanged();
+}
+
+void KBRemapManager::setRsBtn2On(bool value)
+{
+    if (setIfChanged(m_rsBtn2On, value))
+        emit rsBtn2OnChanged();
+}
+
+void KBRemapManager::setSocdBtn1On(bool value)
+{
+    if (setIfChanged(m_socdBtn1On, value))
+        emit socdBtn1OnChanged();
+}
+
+void KBRemapManager::setSocdBtn2On(bool value)
+{
+    if (setIfChanged(m_socdBtn2On, value))
+        emit socdBtn2OnChanged();
+}
+
+void KBRemapManager::setRsQuickTriggerBtnOn(bool value)
+{
+    if (setIfChanged(m_rsQuickTriggerBtnOn, value))
+        emit rsQuickTriggerBtnOnChanged();
+}
+
+void KBRemapManager::setSocdQuickTriggerBtnOn(bool value)
+{
+    if (setIfChanged(m_socdQuickTriggerBtnOn, value))
+        emit socdQuickTriggerBtnOnChanged();
+}
+
+void KBRemapManager::setRsActuationHeight(int value)
+{
+    if (setIfChanged(m_rsActuationHeight, value))
+        emit rsActuationHeightChanged();
+}
+
+void KBRemapManager::setSocdActuationHeight(int value)
+{
+    if (setIfChanged(m_socdActuationHeight, value))
+        emit socdActuationHeightChanged();
+}
+
+void KBRemapManager::setSocdMode(int value)
+{
+    if (setIfChanged(m_socdMode, value))
+        emit socdModeChanged();
+}
+
+void KBRemapManager::setSimultaneousTriggerBtnOn(bool value)
+{
+    if (setIfChanged(m_simultaneousTriggerBtnOn, value))
+        emit simultaneousTriggerBtnOnChanged();
+}
+
+void KBRemapManager::setPriorityTrigger1(int value)
+{
+    if (setIfChanged(m_priorityTrigger1, value))
+        emit priorityTrigger1Changed();
+}
+
+void KBRemapManager::setPriorityTrigger2(int value)
+{
+    if (setIfChanged(m_priorityTrigger2, value))
+        emit priorityTrigger2Changed();
+}
+
+void KBRemapManager::setMinActuationHeight(int value)
+{
+    if (m_minActuationHeight == double(value))
+        return;
+    m_minActuationHeight = value;
+    emit minActuationHeightChanged();
+}
+
+void KBRemapManager::setMaxActuationHeight(int value)
+{
+    if (m_maxActuationHeight == double(value))
+        return;
+    m_maxActuationHeight = value;
+    emit maxActuationHeightChanged();
+}
+
+void KBRemapManager::setPhysicalTravel(int value)
+{
+    if (m_physicalTravel == double(value))
+        return;
+    m_physicalTravel = value;
+    emit physicalTravelChanged();
+}
+
+void KBRemapManager::setRsLevel(int value)
+{
+    if (setIfChanged(m_rsLevel, value))
+        emit rsLevelChanged();
+}
+
+void KBRemapManager::setSocdLevel(int value)
+{
+    if (setIfChanged(m_socdLevel, value))
+        emit socdLevelChanged();
+}
+
+void KBRemapManager::setProfileNameList(const QStringList &value)
+{
+    if (setIfChanged(m_profileNameList, value))
+        emit profileNameListChanged();
+}
+
+void KBRemapManager::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_deviceName, value))
+        emit deviceNameChanged();
+}
+
+void KBRemapManager::setDragActive(bool value)
+{
+    if (setIfChanged(m_dragActive, value))
+        emit dragActiveChanged();
+}
+
+void KBRemapManager::setX1(int value)
+{
+    if (setIfChanged(m_x1, value))
+        emit x1Changed();
+}
+
+void KBRemapManager::setY1(int value)
+{
+    if (setIfChanged(m_y1, value))
+        emit y1Changed();
+}
+
+void KBRemapManager::setX2(int value)
+{
+    if (setIfChanged(m_x2, value))
+        emit x2Changed();
+}
+
+void KBRemapManager::setY2(int value)
+{
+    if (setIfChanged(m_y2, value))
+        emit y2Changed();
+}
+
+void KBRemapManager::setLRx(double value)
+{
+    if (setIfChanged(m_lRx, value))
+        emit lRxChanged();
+}
+
+void KBRemapManager::setLRy(double value)
+{
+    if (setIfChanged(m_lRy, value))
+        emit lRyChanged();
+}
+
+void KBRemapManager::setFBx(double value)
+{
+    if (setIfChanged(m_fBx, value))
+        emit fBxChanged();
+}
+
+void KBRemapManager::setFBy(double value)
+{
+    if (setIfChanged(m_fBy, value))
+        emit fByChanged();
+}
+
+void KBRemapManager::setIsSupportClickKnob(bool value)
+{
+    if (setIfChanged(m_isSupportClickKnob, value))
+        emit isSupportClickKnobChanged();
+}
+
+void KBRemapManager::setChipType(int value)
+{
+    if (setIfChanged(m_chipType, value))
+        emit chipTypeChanged();
+}
+
+void KBRemapManager::setSystemMode(int value)
+{
+    if (setIfChanged(m_systemMode, value))
+        emit systemModeChanged();
+}

@@ -1,0 +1,215 @@
+// session: one computer's LAN clipboard session, started from a virtual mouse the way the mouse page
+// starts it, reporting every session signal as a JSON line.
+#include "probecommand.h"
+#include "probeutil.h"
+
+#include "lan/sharing/kcloudclipboard.h"
+#include "lan/sharing/kcloudclipboardmgr.h"
+#include "lan/sharing/kcloudclipboardrules.h"
+#include "platform/tolvodevice/virtualbackend.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int heartbeatMs = 20;
+
+QList<quint32> numbers(const QVariant &value)
+{
+    QList<quint32> list;
+    for (const QVariant &entry : value.toList()) {
+        list << entry.toUInt();
+    }
+    return list;
+}
+
+class SessionProbe
+{
+public:
+    SessionProbe(quint32 group, quint32 key, const QList<quint32> &rfList, const QVector<int> &order,
+                 int mode)
+        : group_(group), key_(key), rfList_(rfList), order_(order), mode_(mode),
+          stdin_(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        session_ = KCloudClipboard::instance();
+        facade_ = KCloudClipboardMgr::instance();
+        QObject::connect(session_, &KCloudClipboard::sigMsg, [](const QString &msg) {
+            QJsonObject e = probe::makeEvent("sigMsg");
+            e[QStringLiteral("msg")] = msg;
+            e[QStringLiteral("thread")] = probe::currentThreadId();
+            probe::printEvent(e);
+        });
+        QObject::connect(session_, &KCloudClipboard::sigConnectChanged,
+                         [](bool connected, const QString &ip) {
+                             QJsonObject e = probe::makeEvent("sigConnectChanged");
+                             e[QStringLiteral("connected")] = connected;
+                             e[QStringLiteral("ip")] = ip;
+                             probe::printEvent(e);
+                         });
+        QObject::connect(session_, &KCloudClipboard::sigUpdateDevice, [](const QMap<int, QStringList> &map) {
+            QJsonObject devices;
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                devices[QString::number(it.key())] = QJsonArray::fromStringList(it.value());
+            }
+            QJsonObject e = probe::makeEvent("sigUpdateDevice");
+            e[QStringLiteral("devices")] = devices;
+            probe::printEvent(e);
+        });
+        QObject::connect(session_, &KCloudClipboard::sigUpdateRFBuffer,
+                         [](const QStringList &buffer, const QByteArray &array) {
+                             QJsonObject e = probe::makeEvent("sigUpdateRFBuffer");
+                             e[QStringLiteral("buffer")] = QJsonArray::fromStringList(buffer);
+                             e[QStringLiteral("order")] = QString::fromLatin1(array.toHex());
+                             probe::printEvent(e);
+                         });
+        QObject::connect(session_, &KCloudClipboard::sigConnectIP, [](const QString &ip) {
+            QJsonObject e = probe::makeEvent("sigConnectIP");
+            e[QStringLiteral("ip")] = ip;
+            probe::printEvent(e);
+        });
+        QObject::connect(session_, &KCloudClipboard::sigUpdateArray, [](const QByteArray &array) {
+            QJsonObject e = probe::makeEvent("sigUpdateArray");
+            e[QStringLiteral("array")] = QString::fromLatin1(array.toHex());
+            probe::printEvent(e);
+        });
+        QObject::connect(&stdin_, &QSocketNotifier::activated, [this] { readInput(); });
+
+        // The heartbeat shows whether anything held the GUI thread up.
+        heartbeat_.setInterval(heartbeatMs);
+        QObject::connect(&heartbeat_, &QTimer::timeout, [this] {
+            const qint64 lag = sinceBeat_.restart() - heartbeatMs;
+            worstLagMs_ = qMax(worstLagMs_, lag);
+        });
+        sinceBeat_.start();
+        heartbeat_.start();
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { printLag(); });
+    }
+
+    bool start()
+    {
+        facade_->setCrossInfo(group_, key_, rfList_, order_);
+        if (mode_ == 0) {
+            KCloudClipboard::instance()->setUserInfo(
+                KCloudClipboardRules::nodeMark(group_, key_, KCloudClipboardMgr::localHostName()));
+            session_->begin(0);
+        }
+        const bool started = facade_->startClipboardSession();
+        QJsonObject e = probe::makeEvent("started");
+        e[QStringLiteral("result")] = started;
+        e[QStringLiteral("mark")] = session_->userInfo();
+        probe::printEvent(e);
+        return started;
+    }
+
+private:
+    void printLag()
+    {
+        QJsonObject e = probe::makeEvent("heartbeat");
+        e[QStringLiteral("worstLagMs")] = worstLagMs_;
+        probe::printEvent(e);
+    }
+
+    void readInput()
+    {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+        if (count <= 0) {
+            stdin_.setEnabled(false);
+            return; // keep running until terminated
+        }
+        pending_.append(buffer, int(count));
+        int newline;
+        while ((newline = pending_.indexOf('\n')) >= 0) {
+            const QString line =
+                QString::fromUtf8(pending_.left(newline)).remove(QLatin1Char('\r')).trimmed();
+            pending_.remove(0, newline + 1);
+            handle(line);
+        }
+    }
+
+    void handle(const QString &line)
+    {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString command = words.value(0);
+        if (command == QLatin1String("sendto")) {
+            QJsonObject e = probe::makeEvent("sendto");
+            e[QStringLiteral("ip")] = words.value(1);
+            e[QStringLiteral("result")] = facade_->sendClipboardTo(words.value(1));
+            probe::printEvent(e);
+        } else if (command == QLatin1String("stop")) {
+            facade_->stopClipboardSession();
+            probe::printEvent(probe::makeEvent("stopped"));
+        } else if (command == QLatin1String("start")) {
+            start();
+        } else if (command == QLatin1String("lag")) {
+            printLag();
+        } else if (!command.isEmpty()) {
+            QJsonObject e = probe::makeEvent("error");
+            e[QStringLiteral("message")] = QStringLiteral("unknown command");
+            probe::printEvent(e);
+        }
+    }
+
+    quint32 group_;
+    quint32 key_;
+    QList<quint32> rfList_;
+    QVector<int> order_;
+    int mode_;
+    KCloudClipboard *session_ = nullptr;
+    KCloudClipboardMgr *facade_ = nullptr;
+    QSocketNotifier stdin_;
+    QByteArray pending_;
+    QTimer heartbeat_;
+    QElapsedTimer sinceBeat_;
+    qint64 worstLagMs_ = 0;
+};
+
+int runSession(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("scenario"), QStringLiteral("virtual-device scenario"), QStringLiteral("file")},
+        {QStringLiteral("device"), QStringLiteral("the mouse's id in the scenario"), QStringLiteral("id")},
+        {QStringLiteral("mode"), QStringLiteral("0: send each change at once, 1: keep it"),
+         QStringLiteral("mode"), QStringLiteral("1")},
+    });
+    if (!probe::parseOptions(parser, QStringLiteral("session"), arguments)) {
+        return 2;
+    }
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        return probe::usageError(QStringLiteral("the session needs a display"));
+    }
+    const QString id = parser.value(QStringLiteral("device"));
+    VirtualBackend &backend = VirtualBackend::instance();
+    if (!backend.loadScenario(parser.value(QStringLiteral("scenario"))) || !backend.find(id)) {
+        return probe::usageError(QStringLiteral("no such scenario or device"));
+    }
+    QList<quint32> rfBuffer = numbers(backend.stateEntry(id, QStringLiteral("DeviceRFBuffer")));
+    QVector<int> order;
+    for (const quint32 entry : numbers(backend.stateEntry(id, QStringLiteral("DeviceArray")))) {
+        order << int(entry);
+    }
+    const quint32 group = KCloudClipboardRules::groupFromRfBuffer(rfBuffer);
+    const quint32 key = backend.stateEntry(id, QStringLiteral("DeviceRF")).toUInt();
+    // Unpaired slots at the end of the buffer are no computers.
+    while (!rfBuffer.isEmpty() && rfBuffer.constLast() == 0) {
+        rfBuffer.removeLast();
+    }
+    probe::quitOnTerminationSignals();
+    SessionProbe session(group, key, rfBuffer, order, parser.value(QStringLiteral("mode")).toInt());
+    session.start();
+    return QCoreApplication::exec();
+}
+
+const probe::ProbeCommandRegistrar
+    registrar("session", "one computer's LAN clipboard session from a virtual mouse", runSession);
+
+} // namespace

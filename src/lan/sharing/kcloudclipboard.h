@@ -1,0 +1,100 @@
+#pragma once
+
+#include "lan/sharing/kclipboardendpoints.h"
+#include "lan/sharing/kcloudclipboardrules.h"
+#include "lan/sharing/klannode.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class KLanNodeDll4Qt;
+class KOLEClipboardMgr;
+
+// The LAN clipboard session of this computer: announces its node mark and device array, picks one
+// peer among the computers that see the same mouse and runs a transfer manager towards it.
+class KCloudClipboard : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 msgPort = 33333;
+    static constexpr quint16 filePort = 34333;
+
+    static KCloudClipboard *instance();
+    explicit KCloudClipboard(QObject *parent = nullptr);
+    ~KCloudClipboard() override;
+
+    void setUserInfo(const QString &mark);
+    QString userInfo() const { return mUserInfo; }
+    void begin(int mode);
+    void stop();
+    bool isStarted() const { return mIsStarted; }
+    bool isConnected() const { return mIsConnected; }
+    QString peerIp() const { return mPeerIp; }
+    void setDeviceArray(const QString &text);
+    bool sendClipboard(const QString &ip);
+    bool sendClipboard();
+    bool sendDeviceArray(const QByteArray &array);
+    void connectPeer(const QString &ip);
+    void updateFileIP(const QString &ip);
+    QString localIp() const;
+    bool beginOleClipboard(const QString &localIp, const QString &peerIp);
+    void closeOleClipboard();
+    KOLEClipboardMgr *transferManager() const { return mMgr; }
+    QMap<int, QStringList> deviceMap() const { return mDeviceMap; }
+    QStringList rfList() const { return mRfList; }
+    QString deviceArray() const { return mDeviceArray; }
+    // The addresses the clipboard servers accept now; renewed at each node event.
+    QSet<QHostAddress> allowedPeers() const { return mAllowList->addresses(); }
+
+    // 0 not related, 1 the peer is listed in this computer's array, 2 this computer in the peer's.
+    int checkPeerAppData(const QString &text, const QString &key);
+
+signals:
+    void sigConnectChanged(bool isConnected, QString remoteIp);
+    void sigMsg(QString msg);
+    void sigUpdateArray(QByteArray array);
+    void sigUpdateDevice(QMap<int, QStringList> buffer);
+    void sigUpdateRFBuffer(QStringList buffer, QByteArray array);
+    void sigConnectIP(QString ip);
+
+public slots:
+    void onLanNodeOnline(const KLanNode &node);
+    void onLanNodeOffline(const KLanNode &node);
+    void onLanNodeListChanged();
+
+protected:
+    // The presence's node table; tests hand in their own.
+    virtual QList<KLanNode> lanNodes() const;
+    // Starts the LAN node; false leaves the session without one (tests).
+    virtual bool startLanNode();
+    // This computer's address on the subnet that holds peerIp; empty when none does.
+    virtual QString localAddressFor(const QString &peerIp) const;
+    virtual KOLEClipboardMgr *createManager(const KClipboardEndpoints &endpoints, int mode);
+
+private:
+    void stopLanNode();
+    void rebuildDeviceMap();
+    void renewAllowList();
+    void connectTo(const QString &ip);
+
+    KOLEClipboardMgr *mMgr = nullptr;
+    QPointer<KLanNodeDll4Qt> mLanNode;
+    int mMode = 1;
+    QString mPeerIp;
+    QString mConnectIp;
+    bool mIsConnected = false;
+    bool mIsStarted = false;
+    QString mUserInfo;
+    QString mRf;
+    QString mDeviceArray;
+    QString mPid;
+    QStringList mRfList;
+    QMap<int, QStringList> mDeviceMap;
+    QSharedPointer<KClipboardAllowList> mAllowList;
+};

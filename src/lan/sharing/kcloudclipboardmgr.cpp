@@ -1,0 +1,119 @@
+#include "lan/sharing/kcloudclipboardmgr.h"
+
+#include "lan/network/lanlog.h"
+#include "lan/sharing/kcloudclipboard.h"
+#include "lan/sharing/kcloudclipboardrules.h"
+
+#include <QCoreApplication>
+#include <QHostInfo>
+#include <QTimer>
+
+namespace
+{
+
+KCloudClipboardMgr *theFacade = nullptr;
+QString testHostName;
+bool useTestHostName = false;
+
+void deleteFacade()
+{
+    delete theFacade;
+    theFacade = nullptr;
+}
+
+} // namespace
+
+KCloudClipboardMgr *KCloudClipboardMgr::instance()
+{
+    if (!theFacade) {
+        theFacade = new KCloudClipboardMgr;
+        qAddPostRoutine(deleteFacade);
+    }
+    return theFacade;
+}
+
+KCloudClipboardMgr::KCloudClipboardMgr(QObject *parent, KCloudClipboard *session)
+    : QObject(parent), mSession(session ? session : KCloudClipboard::instance())
+{
+    connect(mSession, &KCloudClipboard::sigMsg, this,
+            [](const QString &msg) { qCDebug(lcLan).noquote() << "KCloudClipboard::sigMsg" << msg; });
+    connect(mSession, &KCloudClipboard::sigConnectChanged, this,
+            [] { qCDebug(lcLan).noquote() << QStringLiteral("连接变化"); });
+    connect(mSession, &KCloudClipboard::sigConnectIP, this,
+            [](const QString &ip) { qCDebug(lcLan).noquote() << "KCloudClipboard::connectIP" << ip; });
+}
+
+KCloudClipboardMgr::~KCloudClipboardMgr() = default;
+
+void KCloudClipboardMgr::setCrossInfo(quint32 rf, quint32 key, const QList<quint32> &rfList,
+                                      const QVector<int> &order)
+{
+    mRfAddress = rf;
+    mPidValue = key;
+    mRfAddressList = rfList;
+    mOrderList = order;
+}
+
+QString KCloudClipboardMgr::localHostName()
+{
+    return useTestHostName ? testHostName : QHostInfo::localHostName();
+}
+
+void KCloudClipboardMgr::setHostNameForTesting(const QString &name)
+{
+    testHostName = name;
+    useTestHostName = !name.isNull();
+}
+
+bool KCloudClipboardMgr::startClipboardSession()
+{
+    const QString deviceName = localHostName();
+    qCDebug(lcLan).noquote() << "rf pid deviceName" << mRfAddress << mPidValue << deviceName;
+    if (mRfAddress == 0 || mPidValue == 0 || deviceName.isEmpty()) {
+        qCInfo(lcLan).noquote() << "[KCloudClipboard] session not started: RF, key or host name missing";
+        return false;
+    }
+    mSession->setUserInfo(KCloudClipboardRules::nodeMark(mRfAddress, mPidValue, deviceName));
+    mSession->begin(1);
+    publishDeviceArray();
+    for (const int delay : {500, 1500, 3000}) {
+        QTimer::singleShot(delay, this, [this] {
+            if (mSession->isStarted()) {
+                publishDeviceArray();
+            }
+        });
+    }
+    return true;
+}
+
+bool KCloudClipboardMgr::stopClipboardSession()
+{
+    mSession->stop();
+    return true;
+}
+
+bool KCloudClipboardMgr::sendClipboardTo(const QString &address)
+{
+    if (!mSession->isStarted()) {
+        return false;
+    }
+    return mSession->sendClipboard(address);
+}
+
+void KCloudClipboardMgr::publishDeviceArray()
+{
+    if (mRfAddressList.isEmpty() || mOrderList.isEmpty()) {
+        return;
+    }
+    mSession->setDeviceArray(KCloudClipboardRules::deviceArrayText(mRfAddressList, mOrderList));
+}
+
+bool KCloudClipboardMgr::isClipboardSessionStarted() const
+{
+    return mSession->isStarted();
+}
+
+QString KCloudClipboardMgr::localIp() const
+{
+    return mSession->localIp();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "lan/sharing/kclipboardfiles.h"
+#include "lan/sharing/klannode.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QReadWriteLock>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The texts computers of one mouse announce to each other, and who counts as a peer.
+namespace KCloudClipboardRules
+{
+
+// "rf-key-host": the RF address as 8 lower-case hex digits, the key in lower-case hex, the host name.
+QString nodeMark(quint32 rf, quint32 key, const QString &hostName);
+
+// The RF list as 8 hex digits per address, "-", the order as 2 hex digits per entry (low 8 bits).
+QString deviceArrayText(const QList<quint32> &rfList, const QVector<int> &order);
+
+struct DeviceArray {
+    bool valid = false;
+    QStringList rfStrings;
+    QByteArray order;
+};
+DeviceArray readDeviceArray(const QString &text);
+
+// Keys and RF strings are compared as hex numbers, so "e6f7081" and "0e6f7081" match; a text that is
+// no hex number matches only itself.
+bool sameRf(const QString &a, const QString &b);
+int indexOfRf(const QStringList &rfList, const QString &key);
+
+// The group every computer reading the mouse agrees on: its first non-zero RF entry (0: none).
+quint32 groupFromRfBuffer(const QList<quint32> &rfBuffer);
+
+// Addresses of the nodes that may talk to this computer's clipboard servers: every non-self node whose
+// group part equals ours or whose key is in the RF list.
+QSet<QHostAddress> allowedPeers(const QList<KLanNode> &nodes, const QString &group,
+                                const QStringList &rfList);
+
+// Receipt costs disk: why a received file set is not fetched, or empty when it may be.
+constexpr qint64 maximumSetBytes = 4LL * 1024 * 1024 * 1024;
+constexpr int maximumSetEntries = 10000;
+constexpr qint64 keptFreeBytes = 1LL * 1024 * 1024 * 1024;
+QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes);
+
+} // namespace KCloudClipboardRules
+
+// Shared between the session (GUI thread) and the servers' accept filters (transport threads).
+class KClipboardAllowList
+{
+public:
+    void set(const QSet<QHostAddress> &addresses);
+    bool contains(const QHostAddress &address) const;
+    QSet<QHostAddress> addresses() const;
+
+private:
+    mutable QReadWriteLock lock_;
+    QSet<QHostAddress> addresses_;
+};

@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import "../../qml/support/fakes"
+
+// kb_service_manager: the picture's size and the bulk selections.
+Recorder {
+    property int width: 400
+    property int height: 150
+    property string productSeries: ""
+
+    function selectAllKeys() { record("selectAllKeys", arguments) }
+    function invertKeys() { record("invertKeys", arguments) }
+}

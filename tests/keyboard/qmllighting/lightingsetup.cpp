@@ -1,0 +1,50 @@
+#include "lightingsetup.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace
+{
+QObject *makeFake(QQmlEngine *engine, const char *file)
+{
+    QQmlComponent component(
+        engine,
+        QUrl::fromLocalFile(QDir(QStringLiteral(QUICK_TEST_SOURCE_DIR)).filePath(QString::fromLatin1(file))));
+    QObject *object = component.create(engine->rootContext());
+    if (!object)
+        qFatal("%s: %s", file, qPrintable(component.errorString()));
+    object->setParent(engine);
+    return object;
+}
+} // namespace
+
+void LightingSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    m_shell.qmlEngineAvailable(engine);
+    m_context = engine->rootContext();
+    m_lighting = makeFake(engine, "FakeLightingManager.qml");
+    m_service = makeFake(engine, "FakeServiceManager.qml");
+    m_travel = makeFake(engine, "FakeTravelManager.qml");
+    m_session = makeFake(engine, "FakeSession.qml");
+    // The colour controls read the window's scale and fonts as the main view publishes them.
+    m_context->setContextProperty(QStringLiteral("scaleFactor"), 1.0);
+    m_context->setContextProperty(QStringLiteral("fontManager"), makeFake(engine, "FakeFontManager.qml"));
+    m_context->setContextProperty(QStringLiteral("lightingSetup"), this);
+    m_context->setContextProperty(QStringLiteral("fakeLighting"), m_lighting.data());
+    m_context->setContextProperty(QStringLiteral("fakeTravel"), m_travel.data());
+    publish(true);
+}
+
+void LightingSetup::publish(bool present)
+{
+    if (!m_context)
+        return;
+    m_context->setContextProperty(QStringLiteral("kb_lighting_manager"),
+                                  present ? m_lighting.data() : nullptr);
+    m_context->setContextProperty(QStringLiteral("kb_service_manager"), present ? m_service.data() : nullptr);
+    m_context->setContextProperty(QStringLiteral("kb_travelDistance_manager"),
+                                  present ? m_travel.data() : nullptr);
+    m_context->setContextProperty(QStringLiteral("device_manager_HL"), present ? m_session.data() : nullptr);
+}

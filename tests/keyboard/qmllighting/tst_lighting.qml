@@ -1,0 +1,203 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/KeyBoard"
+import "qrc:/KeyBoard/Lighting"
+
+// The lighting module over recording fakes: what the colour panel, the add pop-up and the page
+// send, and the page without managers.
+Item {
+    id: scene
+    width: 1600
+    height: 900
+
+    Component {
+        id: rgbComponent
+        CustomRGBPanel {
+            width: 470
+            height: 300
+            lighting: fakeLighting
+        }
+    }
+
+    Component {
+        id: addComponent
+        AddCustomLightModePopup {
+            lighting: fakeLighting
+        }
+    }
+
+    Component {
+        id: pageComponent
+        KBLightingPage {
+            width: 1500
+            height: 850
+            pageIndex: 0
+        }
+    }
+
+    SignalSpy {
+        id: okSpy
+        signalName: "okBtnClicked"
+    }
+
+    function findChild(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            var found = findChild(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    TestCase {
+        name: "KeyboardLighting"
+        when: windowShown
+
+        function init() {
+            lightingSetup.publish(true)
+            fakeLighting.reset()
+            fakeTravel.calls = []
+        }
+
+        // Palette HSV through HSL to the colour text the manager keeps.
+        function test_hsvToText_data() {
+            return [
+                { tag: "red", h: 0, s: 1, v: 1, text: "#FF0000" },
+                { tag: "white", h: 0.5, s: 0, v: 1, text: "#FFFFFF" },
+                { tag: "black", h: 0.3, s: 1, v: 0, text: "#000000" },
+                { tag: "dark blue", h: 2 / 3, s: 1, v: 0.5, text: "#000080" },
+                { tag: "pale green", h: 1 / 3, s: 0.5, v: 1, text: "#7FFF7F" },
+                { tag: "hue one wraps to red", h: 1, s: 1, v: 1, text: "#FF0000" }
+            ]
+        }
+
+        function test_hsvToText(data) {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            compare(panel.hsvToText(data.h, data.s, data.v), data.text)
+        }
+
+        // Letting go applies the colour to what is shown, by the kind of effect.
+        function test_applyColor_data() {
+            return [
+                { tag: "dynamic", type: 1, gradient: 1, index: 1, calls: ["setColorType(1)", "setMonochromeColor(\"#00FF00\")", "saveLightMode()"] },
+                { tag: "custom per key", type: 2, gradient: 1, index: 3, calls: ["setLightingMatrix()"] },
+                { tag: "gradient start", type: 2, gradient: 3, index: 3, calls: ["setStartColor(\"#00FF00\")", "saveLightMode()"] },
+                { tag: "side with colour", type: 3, gradient: 1, index: 0, calls: ["setColorType(1)", "setMonochromeColor(\"#00FF00\")", "saveSideLightMode()"] }
+            ]
+        }
+
+        function test_applyColor(data) {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            fakeLighting.type = data.type
+            fakeLighting.gradientType = data.gradient
+            fakeLighting.index = data.index
+            fakeLighting.latestColor = "#00FF00"
+            fakeLighting.calls = []
+            panel.applyColor()
+            compare(fakeLighting.calls, data.calls)
+        }
+
+        // A click on a preset of a custom per-key effect colours the selected keys.
+        function test_presetClickOnCustomEffect() {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            fakeLighting.type = 2
+            fakeLighting.gradientType = 1
+            fakeLighting.index = 3
+            fakeLighting.calls = []
+            mouseClick(findChild(panel, "preset_6"))
+            compare(fakeLighting.latestColor, "#000AFF")
+            compare(fakeLighting.called("setLightingMatrix"), 1)
+        }
+
+        function test_maskOverFixedColour() {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            fakeLighting.type = 1
+            fakeLighting.hasChangeableColor = false
+            verify(findChild(panel, "colorMask").visible)
+            fakeLighting.hasChangeableColor = true
+            verify(!findChild(panel, "colorMask").visible)
+        }
+
+        function test_rgbFieldsFinish() {
+            var panel = createTemporaryObject(rgbComponent, scene)
+            fakeLighting.type = 2
+            fakeLighting.index = 3
+            fakeLighting.calls = []
+            findChild(panel, "redField").text = "255"
+            findChild(panel, "greenField").text = "16"
+            findChild(panel, "blueField").text = "0"
+            findChild(panel, "redField").m_editingFinished()
+            compare(fakeLighting.latestColor, "#ff1000")
+            compare(fakeLighting.called("setLightingMatrix"), 1)
+        }
+
+        function test_blankNameKeepsThePopup() {
+            var popup = createTemporaryObject(addComponent, scene)
+            okSpy.target = popup
+            okSpy.clear()
+            findChild(popup, "nameField").text = "   "
+            findChild(popup, "okButton").clicked()
+            compare(fakeLighting.called("addCustomLightMode"), 0)
+            compare(okSpy.count, 0)
+        }
+
+        function test_addSendsNameAndKind() {
+            var popup = createTemporaryObject(addComponent, scene)
+            okSpy.target = popup
+            okSpy.clear()
+            findChild(popup, "nameField").text = "Test"
+            findChild(popup, "kind_3").clicked()
+            findChild(popup, "okButton").clicked()
+            compare(fakeLighting.calls.filter(function (c) { return c.indexOf("addCustomLightMode") === 0 }),
+                    ["addCustomLightMode(\"Test\", 3)"])
+            compare(okSpy.count, 1)
+            compare(okSpy.signalArguments[0][0], true)
+            compare(findChild(popup, "nameField").text, "")
+        }
+
+        // Names are cut to 12 bytes, never inside a character.
+        function test_nameLimit_data() {
+            return [
+                { tag: "14 letters", text: "ABCDEFGHIJKLMN", kept: "ABCDEFGHIJKL" },
+                { tag: "five 3-byte characters", text: "灯光效果好", kept: "灯光效果" },
+                { tag: "surrogate pair at the edge", text: "ABCDEFGHIJK😀", kept: "ABCDEFGHIJK" }
+            ]
+        }
+
+        function test_nameLimit(data) {
+            var popup = createTemporaryObject(addComponent, scene)
+            var field = findChild(popup, "nameField")
+            field.text = data.text
+            compare(field.text, data.kept)
+        }
+
+        function test_pageLoadEndsDemoModeOnce() {
+            var page = createTemporaryObject(pageComponent, scene)
+            verify(page)
+            compare(fakeTravel.called("exitCalibOrDemoMode"), 1)
+            compare(fakeLighting.called("setKeyboardTopItem"), 1)
+            compare(fakeLighting.called("loadInfo"), 1)
+            compare(fakeLighting.moduleName, "UnderShaft")
+            verify(findChild(page, "lightingPanels").visible)
+            verify(!findChild(page, "zoneBar").visible)
+        }
+
+        function test_nullManagers() {
+            lightingSetup.publish(false)
+            qmlWarnings.take()
+            var page = createTemporaryObject(pageComponent, scene)
+            verify(page)
+            var panel = createTemporaryObject(rgbComponent, scene, { lighting: null })
+            panel.applyColor()
+            panel.presetClicked(1)
+            verify(!findChild(page, "lightingPanels").visible)
+            wait(50)
+            compare(qmlWarnings.take(), [])
+        }
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+
+// KBRemapPage over a recording remap manager: when it loads, what its layer list and tabs offer,
+// the character in hand, and a page without managers.
+Item {
+    id: scene
+    width: 1440
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject kb_remap_manager: null
+    property QtObject device_manager_HL: session
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    QtObject {
+        id: session
+        property int pageIndex: 0
+    }
+
+    Component {
+        id: remapComponent
+        QtObject {
+            property var calls: []
+            property var submoduleNameList: []
+            property string moduleName: "Common"
+            property int layerID: 0
+            property int systemMode: 0
+            property string deviceName: "Y45"
+            property bool displayed: false
+            property string displayText: ""
+            property string displayImage: ""
+            property int x: 0
+            property int y: 0
+            property int x1: 0
+            property int y1: 0
+            property int x2: 0
+            property int y2: 0
+            property bool dragActive: false
+            property int charactersPanelIndex: -1
+            property int count: 0
+            function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
+            function setKeyboardTopItem(index, item) { record("setKeyboardTopItem", [index, item !== null]) }
+            function loadInfo(index) { record("loadInfo", arguments) }
+            function setCharactersPanelIndex(index) { record("setCharactersPanelIndex", arguments) }
+            function setCharacterControlsParentItem(item) { record("setCharacterControlsParentItem", [item !== null]) }
+            function setLayerID(layer) { record("setLayerID", arguments) }
+            function resetSubmodules() { record("resetSubmodules", arguments) }
+            function setModuleName(name) { record("setModuleName", arguments) }
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Loader {
+            width: 1392
+            height: 716
+            source: "qrc:/KeyBoard/KBRemapPage.qml"
+            onLoaded: item.pageIndex = 2
+        }
+    }
+
+    TestCase {
+        name: "RemapPage"
+        when: windowShown
+
+        function init() {
+            qmlWarnings.take()
+            session.pageIndex = 0
+            scene.kb_remap_manager = null
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function makePage() {
+            var loader = createTemporaryObject(pageComponent, scene)
+            verify(loader.item)
+            return loader.item
+        }
+
+        function pageCalls(remap) {
+            return remap.calls.filter(function(call) { return call.indexOf("setCharacterControlsParentItem") !== 0 })
+        }
+
+        function test_loadsOnlyOnItsOwnModule() {
+            var remap = createTemporaryObject(remapComponent, scene)
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            compare(pageCalls(remap), [])
+            session.pageIndex = 5
+            compare(pageCalls(remap), [])
+            session.pageIndex = 2
+            compare(pageCalls(remap), ['setKeyboardTopItem[2,true]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
+            verify(remap.calls.indexOf("setCharacterControlsParentItem[true]") >= 0)
+        }
+
+        function test_withoutManagers() {
+            session.pageIndex = 2
+            var page = makePage()
+            verify(findChild(page, "layerList"))
+            verify(!findChild(page, "heldCharacter").visible)
+        }
+
+        function test_layers_data() {
+            return [
+                { tag: "Windows", mode: 0, layers: [0, 1] },
+                { tag: "Mac", mode: 1, layers: [2, 3] },
+                { tag: "both", mode: 2, layers: [0, 1, 2, 3] },
+            ]
+        }
+
+        function test_layers(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.systemMode = data.mode
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            var list = findChild(page, "layerList")
+            compare(list.count, data.layers.length)
+            for (var i = 0; i < data.layers.length; ++i) {
+                list.positionViewAtIndex(i, 0)
+                var button = findChild(list, "layerButton_" + data.layers[i])
+                verify(button, "layer " + data.layers[i])
+                mouseClick(button)
+            }
+            var clicks = remap.calls.filter(function(call) { return call.indexOf("setLayerID") === 0 })
+            compare(clicks, data.layers.map(function(layer) { return "setLayerID[" + layer + "]" }))
+        }
+
+        // A tab shows once its panel exists.
+        function test_tabs() {
+            var remap = createTemporaryObject(remapComponent, scene)
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
+            var bar = findChild(page, "tabBar")
+            compare(bar.count, 1)
+            bar.forceLayout()
+            var tab = findChild(bar, "tab_Common")
+            verify(tab)
+            mouseClick(tab)
+            var clicks = remap.calls.filter(function(call) { return call.indexOf("setModuleName") === 0
+                                                                   || call.indexOf("resetSubmodules") === 0 })
+            compare(clicks, ['resetSubmodules[]', 'setModuleName["Common"]'])
+            remap.submoduleNameList = []
+            compare(bar.count, 0)
+            verify(findChild(page, "commonSettingPanel").visible)
+        }
+
+        // Tooltips follow the language: only the Extended palette is built again.
+        function test_languageChange_data() {
+            return [
+                { tag: "Extended shown", index: 1, calls: ['setCharactersPanelIndex[0]', 'setCharactersPanelIndex[1]'] },
+                { tag: "Basic shown", index: 0, calls: [] },
+            ]
+        }
+
+        function test_languageChange(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.charactersPanelIndex = data.index
+            scene.kb_remap_manager = remap
+            makePage()
+            remap.calls = []
+            lang_HL.optLanguageName = "日本語"
+            lang_HL.reset()
+            compare(remap.calls.filter(function(call) { return call.indexOf("setCharactersPanelIndex") === 0 }),
+                    data.calls.concat(data.calls))
+        }
+
+        function test_characterInHand() {
+            var remap = createTemporaryObject(remapComponent, scene)
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            var held = findChild(page, "heldCharacter")
+            verify(!held.visible)
+            remap.displayText = "A"
+            remap.displayed = true
+            verify(held.visible)
+            compare(held.rotation, -31)
+            var area = findChild(page, "inHandArea")
+            verify(area.enabled)
+            remap.displayed = false
+            verify(!area.enabled)
+        }
+    }
+}

@@ -1,0 +1,200 @@
+#pragma once
+// A keyboard session as the device page opens it, for the remap tests: the registered keyboard
+// managers on a scenario device of the simulated library, paired with a running task engine.
+
+#include "config/configmanager.h"
+#include "config/kbprofile.h"
+#include "core/promptmanager.h"
+#include "device/pointercenter.h"
+#include "device/sessionmanagertable.h"
+#include "keyboard/kbremapmanager.h"
+#include "keyboard/kbservicemanager.h"
+#include "keyboard/keyboardsession.h"
+#include "tasks/readdatahandler.h"
+#include "virtualdevicetesting.h"
+
+#include <QJsonArray>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Keeps what a keyboard write records, through the keyboard profile's own conversions.
+class RecordingKeyboardConfig : public ConfigManager
+{
+public:
+    static QJsonObject &profile()
+    {
+        static QJsonObject stored;
+        return stored;
+    }
+    using ConfigManager::ConfigManager;
+    void saveConfigValue(const QString &key, const QVariantMap &value) override
+    {
+        kbprofile::recordSetting(profile(), key, value);
+    }
+    QVariantMap currentConfig(const QString &) override { return {}; }
+    QVariantMap loadConfig(const QString &) override { return {}; }
+};
+
+class RemapSession
+{
+public:
+    RemapSession()
+    {
+        view = std::make_unique<QQuickView>();
+        view->setProperty("scale", 1.0);
+        prompt = std::make_unique<PromptManager>();
+        toasts = std::make_unique<QSignalSpy>(prompt.get(), &PromptManager::displayPromptPopup);
+        tasks = std::make_unique<ReadDataHandler>();
+        tasks->start();
+        RecordingKeyboardConfig::profile() = QJsonObject();
+    }
+
+    ~RemapSession()
+    {
+        for (const QMetaObject::Connection &c : qAsConst(pairings))
+            QObject::disconnect(c);
+        for (const QPointer<QObject> &manager : qAsConst(managers))
+            delete manager.data();
+        tasks.reset();
+        device.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        toasts.reset();
+        prompt.reset();
+        view.reset();
+    }
+
+    static void registerOnce()
+    {
+        SessionManagerTable::clear();
+        registerKeyboardSession();
+        PointerCenter::instance()->registerConfigManager(
+            0, [](const QString &name, int chip, QObject *parent) {
+                return new RecordingKeyboardConfig(name, chip, parent);
+            });
+    }
+
+    // The built-in keyboard "kb1", as the sources hold it.
+    static QJsonObject builtInKeyboard()
+    {
+        QFile f(orvane::test::builtInScenarioPath());
+        f.open(QIODevice::ReadOnly);
+        for (const QJsonValue &d : QJsonDocument::fromJson(f.readAll()).object().value("devices").toArray()) {
+            if (d.toObject().value("id").toString() == "kb1")
+                return d.toObject();
+        }
+        return {};
+    }
+
+    // The built-in keyboard renamed, so that its profile and its remap tables are the other model's.
+    static QJsonObject renamed(QJsonObject kb, const QString &name)
+    {
+        QJsonObject list = kb.value("list").toObject();
+        list.insert("name", name);
+        kb.insert("list", list);
+        QJsonObject info = kb.value("info").toObject();
+        info.insert("DeviceName", name);
+        kb.insert("info", info);
+        return kb;
+    }
+
+    static QJsonObject withState(QJsonObject kb, const QString &entry, const QJsonValue &value)
+    {
+        QJsonObject state = kb.value("state").toObject();
+        state.insert(entry, value);
+        kb.insert("state", state);
+        return kb;
+    }
+
+    static QJsonObject failing(QJsonObject kb, const QString &op, const QJsonValue &how = false)
+    {
+        QJsonObject fail = kb.value("fail").toObject();
+        fail.insert(op, how);
+        kb.insert("fail", fail);
+        return kb;
+    }
+
+    bool open(const QJsonObject &kb)
+    {
+        const QString path = dir.filePath("scenario.json");
+        if (!orvane::test::writeScenario(path, QJsonObject{{"devices", QJsonArray{kb}}}) ||
+            !orvane::test::startVirtualDevices(path))
+            return false;
+        device = orvane::test::openScenarioDevice("kb1");
+        if (!device)
+            return false;
+        tasks->setDevice(device.data());
+        const QString name = kb.value("info").toObject().value("DeviceName").toString();
+        PointerCenter::instance()->createConfigManager(0, name, 0, tasks.get());
+        SessionServices services;
+        services.view = view.get();
+        services.device = device.data();
+        services.prompt = prompt.get();
+        services.tasks = tasks.get();
+        services.deviceName = name;
+        const SessionManagerTable::Factory factory = SessionManagerTable::find(0, name);
+        if (!factory)
+            return false;
+        SessionManagerSet made;
+        factory(services, made);
+        for (const auto &entry : made.published()) {
+            managers.append(entry.second);
+            if (entry.first == "kb_service_manager")
+                service = qobject_cast<KBServiceManager *>(entry.second);
+            else if (entry.first == "kb_remap_manager")
+                remap = qobject_cast<KBRemapManager *>(entry.second);
+        }
+        pairings = made.connectPairings();
+        return service && remap;
+    }
+
+    // Loads the page and waits for the read chain to reach the macro list.
+    bool load(bool calledFromClass = false)
+    {
+        const int before = orvane::test::journalCount("getMacroInfo");
+        remap->setKeyboardTopItem(2, nullptr);
+        remap->loadInfo(2, calledFromClass);
+        return QTest::qWaitFor([before] { return orvane::test::journalCount("getMacroInfo") > before; },
+                               5000);
+    }
+
+    QQuickItem *key(const QString &keywords) const
+    {
+        for (QQuickItem *item : service->keyItems()) {
+            if (item && item->property("keywords").toString() == keywords)
+                return item;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *character(const QString &keywords) const
+    {
+        for (QQuickItem *control : remap->characterControls()) {
+            if (control && control->property("keywords").toString() == keywords)
+                return control;
+        }
+        return nullptr;
+    }
+
+    QStringList toastTexts() const
+    {
+        QStringList out;
+        for (const QList<QVariant> &call : *toasts)
+            out << call.at(0).toString() + ": " + call.at(1).toString();
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QQuickView> view;
+    std::unique_ptr<PromptManager> prompt;
+    std::unique_ptr<QSignalSpy> toasts;
+    std::unique_ptr<ReadDataHandler> tasks;
+    QSharedPointer<BaseDevice> device;
+    QList<QMetaObject::Connection> pairings;
+    QList<QPointer<QObject>> managers;
+    QPointer<KBServiceManager> service;
+    QPointer<KBRemapManager> remap;
+};

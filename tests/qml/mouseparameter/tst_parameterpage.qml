@@ -1,0 +1,285 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/Mouse"
+import "qrc:/Mouse/Parameter/ParameterRules.js" as Rules
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 826
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager {
+        property string deviceName: "JX230"
+        property int chipType: 0
+    }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject ms_parameter_manager: null
+    property QtObject ms_set_manager: null
+    property QtObject ms_dpi_manager: QtObject { property string deviceName: "JX230" }
+    property QtObject configure_Manager: FakeConfigureManager {}
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+    Component {
+        id: parameterManager
+        FakeParameterManager {}
+    }
+    Component {
+        id: setManager
+        FakeSetManager {}
+    }
+    Component {
+        id: parameterPage
+        MsParameterPage { anchors.fill: parent; pageIndex: 23 }
+    }
+    Component {
+        id: settingPage
+        MsSettingPage { anchors.fill: parent; pageIndex: 24 }
+    }
+
+    TestCase {
+        name: "ParameterPage"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.pageIndex = 23
+            device_manager_HL.deviceName = "JX230"
+            device_manager_HL.chipType = 0
+            device_list_HL.productSeries = "Audio"
+            ms_parameter_manager = createTemporaryObject(parameterManager, host)
+            ms_set_manager = createTemporaryObject(setManager, host)
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open(component) {
+            var page = createTemporaryObject(component, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function shown(page, name) {
+            var item = findChild(page, name)
+            if (!item)
+                return false
+            for (var p = item; p && p !== page; p = p.parent) {
+                if (!p.visible)
+                    return false
+            }
+            return true
+        }
+
+        function test_layouts_data() {
+            return [
+                { tag: "chip 7 is JX whatever the series", chip: 7, series: "Zizivivaz", name: "JX230",
+                  series_: "JX", on: ["pollingRateJxPanel", "pointerSpeedPanel", "rollerSpeedPanel"],
+                  off: ["motionSyncPanel", "sensorAnglePanel", "debouncePanel"] },
+                { tag: "chip 6 Zizivivaz is NETBAR_S", chip: 6, series: "Zizivivaz", name: "ZK6",
+                  series_: "NETBAR_S", on: ["motionSyncPanel", "liftOffSliderPanel", "rippleCorrectionPanel"],
+                  off: ["liftOffNetbarPanel", "sensorAnglePanel"] },
+                { tag: "chip 4 Zizivivaz is NETBAR", chip: 4, series: "Zizivivaz", name: "ZK4",
+                  series_: "NETBAR", on: ["liftOffNetbarPanel"], off: ["liftOffSliderPanel"] },
+                { tag: "chip 0 ZK6PRO MAX ZQDW has three choices", chip: 0, series: "", name: "ZK6PRO MAX ZQDW",
+                  series_: "ZK_OLD", on: ["liftOffZkOldPanel", "pollingRateZkOldPanel", "debouncePanel",
+                                          "pointerSpeedZkOldPanel", "glassOverPanel"],
+                  off: ["liftOffSliderPanel", "pollingRateNordicPanel", "debounceAirPanel"] },
+                { tag: "chip 0 JX230 has the slider", chip: 0, series: "", name: "JX230",
+                  series_: "ZK_OLD", on: ["liftOffSliderPanel"], off: ["liftOffZkOldPanel"] },
+                { tag: "chip 9 Nordic rates", chip: 9, series: "", name: "ZK7PRO MINI",
+                  series_: "ZK_OLD", on: ["pollingRateNordicPanel"], off: ["pollingRateZkOldPanel"] },
+                { tag: "chip 6 is ZK_NEW", chip: 6, series: "", name: "ZK6PRO MAX ZQDW",
+                  series_: "ZK_NEW", on: ["debounceAirPanel", "sensorAnglePanel", "liftOffSliderPanel"],
+                  off: ["debouncePanel", "liftOffZkOldPanel"] },
+                { tag: "chip 13 Telink", chip: 13, series: "", name: "JX230",
+                  series_: "Telink83", on: ["pollingRateJxPanel", "telinkPicture"], off: ["rollerSpeedPanel"] },
+                { tag: "chip 5 shows nothing", chip: 5, series: "", name: "JX230",
+                  series_: "", on: [], off: ["rollerSpeedPanel", "pollingRateJxPanel", "motionSyncPanel"] }
+            ]
+        }
+
+        function test_layouts(data) {
+            device_manager_HL.chipType = data.chip
+            device_manager_HL.deviceName = data.name
+            ms_parameter_manager.productSeries = data.series
+            var page = open(parameterPage)
+            compare(page.deviceSeries, data.series_)
+            for (var i = 0; i < data.on.length; ++i)
+                verify(shown(page, data.on[i]), data.on[i])
+            for (var j = 0; j < data.off.length; ++j)
+                verify(!shown(page, data.off[j]), data.off[j])
+        }
+
+        function test_jxCorrectionsHideForJxNames() {
+            device_manager_HL.chipType = 7
+            ms_set_manager.deviceName = "JX230"
+            var page = open(parameterPage)
+            verify(!shown(page, "linearCorrectionPanel"))
+            ms_set_manager.deviceName = "ZK10"
+            verify(shown(page, "linearCorrectionPanel"))
+            compare(findChild(page, "pollingRateJxPanel").labels, ["125HZ", "250HZ", "500HZ", "1000HZ"])
+        }
+
+        function test_loadsOnlyAsTheCurrentPage() {
+            device_manager_HL.pageIndex = 20
+            var page = open(parameterPage)
+            configure_Manager.changeConfigureTip()
+            compare(ms_parameter_manager.called("loadInfo"), 0)
+            device_manager_HL.pageIndex = 23
+            compare(ms_parameter_manager.called("loadInfo"), 1)
+        }
+
+        function test_debounce_data() {
+            return [
+                { tag: "Air 17 ends at 18", air: true, sent: 17, value: 18 },
+                { tag: "older 17 ends at 16", air: false, sent: 17, value: 16 },
+                { tag: "older 29 ends at 28", air: false, sent: 29, value: 28 },
+                { tag: "Air 31 ends at 32", air: true, sent: 31, value: 32 },
+                { tag: "Air 16 stays", air: true, sent: 16, value: 16 },
+                { tag: "older 30 stays", air: false, sent: 30, value: 30 }
+            ]
+        }
+
+        function test_debounce(data) {
+            compare(Rules.snapDebounce(data.sent, data.air), data.value)
+            compare(Rules.debounceValues(data.air).length, data.air ? 25 : 23)
+            verify(Rules.debounceValues(data.air).indexOf(data.value) >= 0)
+        }
+
+        function test_debounceOutsideTheListLeavesTheSlider() {
+            device_manager_HL.chipType = 6
+            var page = open(parameterPage)
+            var panel = findChild(page, "debounceAirPanel")
+            compare(panel.shown, 2)
+            ms_parameter_manager.buttonPressDelay = 33
+            compare(panel.shown, 2)
+            compare(ms_parameter_manager.called("setBtnPressDelay"), 0)
+        }
+
+        function test_dialAngles_data() {
+            var pi = Math.PI
+            return [
+                { tag: "straight up is 0 on the positive arc", a: 1.6 * pi, value: 0 },
+                { tag: "end of the positive arc", a: 2.23 * pi, value: 30 },
+                { tag: "end of the negative arc", a: 0.71 * pi, value: -30 },
+                { tag: "just left of the top", a: 1.4 * pi, value: 0 },
+                { tag: "the gap at the top", a: 1.5 * pi, value: NaN },
+                { tag: "below the dial", a: 0.5 * pi, value: NaN }
+            ]
+        }
+
+        function test_dialAngles(data) {
+            var v = Rules.dialAngle(100 * Math.cos(data.a), 100 * Math.sin(data.a))
+            if (isNaN(data.value))
+                verify(isNaN(v))
+            else
+                compare(v, data.value)
+        }
+
+        function test_wheelCounter_data() {
+            return [
+                { tag: "minus at 0", lines: 0, button: "wheelLineMinus", calls: [] },
+                { tag: "plus at 100", lines: 100, button: "wheelLinePlus", calls: [] },
+                { tag: "minus at 5", lines: 5, button: "wheelLineMinus", calls: ["setWheelScrollLine(4)"] },
+                { tag: "plus at 99", lines: 99, button: "wheelLinePlus", calls: ["setWheelScrollLine(100)"] },
+                { tag: "typed 250", lines: 3, typed: "250", calls: ["setWheelScrollLine(101)", "setWheelScrollLine(100)"] },
+                { tag: "typed -5", lines: 3, typed: "-5", calls: ["setWheelScrollLine(-1)", "setWheelScrollLine(0)"] },
+                { tag: "emptied", lines: 3, typed: "", calls: ["setWheelScrollLine(0)"] },
+                { tag: "text", lines: 3, typed: "abc", calls: [] }
+            ]
+        }
+
+        function test_wheelCounter(data) {
+            device_manager_HL.chipType = 6
+            ms_parameter_manager.wheelScrollLine = data.lines
+            var page = open(parameterPage)
+            var counter = findChild(page, "wheelLineCounter")
+            if (data.button)
+                findChild(page, data.button).clicked()
+            else
+                counter.typed(data.typed)
+            var calls = ms_parameter_manager.calls.filter(function (c) { return c.indexOf("setWheelScrollLine") === 0 })
+            compare(calls, data.calls)
+            if (data.typed === "250")
+                compare(findChild(page, "wheelLineField").text, "100")
+        }
+
+        function test_settingsPanels_data() {
+            return [
+                { tag: "ZK6PRO chip 6", chip: 6, name: "ZK6PRO MAX ZQDW", conn: "wireless", wired: false, noJX: true,
+                  series: "Audio", permission: false, sleep: true, sw: true, battery: true, reset: true },
+                { tag: "ble", chip: 6, name: "ZK6PRO MAX ZQDW", conn: "ble", wired: true, noJX: true,
+                  series: "Audio", permission: false, sleep: true, sw: true, battery: true, reset: false },
+                { tag: "chip 7 wireless", chip: 7, name: "JX230 NL", conn: "wireless", wired: false, noJX: false,
+                  series: "Audio", permission: false, sleep: false, sw: false, battery: false, reset: false },
+                { tag: "chip 7 wired", chip: 7, name: "JX230", conn: "wired", wired: true, noJX: false,
+                  series: "Audio", permission: false, sleep: false, sw: false, battery: false, reset: true },
+                { tag: "chip 9 wireless", chip: 9, name: "ZK7PRO MINI", conn: "wireless", wired: false, noJX: false,
+                  series: "Audio", permission: false, sleep: false, sw: false, battery: false, reset: false },
+                { tag: "JX230AI wireless", chip: 7, name: "JX230AI", conn: "wireless", wired: false, noJX: false,
+                  series: "Audio", permission: false, sleep: false, sw: false, battery: false, reset: true },
+                { tag: "Zizivivaz without permission", chip: 6, name: "ZK6", conn: "ble", wired: true, noJX: true,
+                  series: "Zizivivaz", permission: false, sleep: true, sw: true, battery: false, reset: true },
+                { tag: "Zizivivaz XUW without permission", chip: 6, name: "XUW368", conn: "wired", wired: true,
+                  noJX: false, series: "Zizivivaz", permission: false, sleep: false, sw: false, battery: false, reset: false },
+                { tag: "Zizivivaz XUW with permission", chip: 6, name: "XUW368", conn: "wired", wired: true,
+                  noJX: false, series: "Zizivivaz", permission: true, sleep: false, sw: false, battery: false, reset: true },
+                { tag: "chip 0 ZK6Air at 255", chip: 0, name: "ZK6Air MAX ZQDW", conn: "wireless", wired: false,
+                  noJX: true, series: "Audio", permission: false, sleep: true, sw: false, battery: false, reset: true }
+            ]
+        }
+
+        function test_settingsPanels(data) {
+            device_manager_HL.pageIndex = 24
+            device_manager_HL.chipType = data.chip
+            device_manager_HL.deviceName = data.name
+            device_list_HL.productSeries = data.series
+            ms_set_manager.connectType = data.conn
+            ms_set_manager.isWired = data.wired
+            ms_set_manager.noVisibleJX = data.noJX
+            ms_set_manager.permission = data.permission
+            ms_set_manager.sleepTime = 255
+            var page = open(settingPage)
+            compare(shown(page, "sleepTimePanel"), data.sleep)
+            compare(shown(page, "sleepSwitch"), data.sw)
+            compare(shown(page, "lowBatteryPanel"), data.battery)
+            compare(shown(page, "factoryResetButton"), data.reset)
+            // At 255 only a switch that can turn it back on disables the slider.
+            if (data.sleep)
+                compare(findChild(page, "sleepSlider").enabled, !data.sw)
+        }
+
+        function test_sleepSwitchWrites() {
+            device_manager_HL.pageIndex = 24
+            device_manager_HL.chipType = 6
+            var page = open(settingPage)
+            var sw = findChild(page, "sleepSwitch")
+            mouseClick(sw)
+            compare(ms_set_manager.calls, ["loadInfo(24)", "writeSleepTime(255)"])
+            verify(!findChild(page, "sleepSlider").enabled)
+            mouseClick(sw)
+            compare(ms_set_manager.calls[2], "writeSleepTime(10)")
+            verify(findChild(page, "sleepSlider").enabled)
+        }
+
+        function test_resetAsksFirst() {
+            device_manager_HL.pageIndex = 24
+            device_manager_HL.chipType = 6
+            var page = open(settingPage)
+            mouseClick(findChild(page, "factoryResetButton"))
+            var popup = findChild(page, "factoryResetPopup")
+            verify(popup.visible)
+            compare(ms_set_manager.called("resetToDeviceDefaults"), 0)
+            popup.rightBtnClicked()
+            compare(ms_set_manager.called("resetToDeviceDefaults"), 1)
+            verify(!popup.visible)
+        }
+    }
+}

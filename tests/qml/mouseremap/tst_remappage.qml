@@ -1,0 +1,204 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Mouse"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 760
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager {
+        property int chipType: 0
+    }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject configure_Manager: FakeConfigureManager {}
+    property QtObject ms_remap_manager: null
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component {
+        id: pageComponent
+        MsRemapPage { anchors.fill: parent; pageIndex: 21 }
+    }
+
+    TestCase {
+        name: "RemapPage"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.pageIndex = 21
+            device_manager_HL.chipType = 0
+            ms_remap_manager = null
+        }
+
+        function cleanup() {
+            ms_remap_manager = null
+            remapFactory.close()
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open(scenario, id) {
+            if (id !== undefined) {
+                ms_remap_manager = remapFactory.open(scenario, id)
+                verify(ms_remap_manager)
+            }
+            var page = createTemporaryObject(pageComponent, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function keyItem(page, row) {
+            return findChild(findChild(page, "keysPanel"), "keyItem_" + row)
+        }
+
+        function charControls(parent) {
+            var out = []
+            for (var i = 0; i < parent.children.length; ++i)
+                if (parent.children[i].objectName === "charControl")
+                    out.push(parent.children[i])
+            return out
+        }
+
+        // Palette controls by the text they show.
+        function control(page, alias) {
+            var all = charControls(findChild(page, "paletteContent"))
+            for (var i = 0; i < all.length; ++i)
+                if (all[i].alias === alias)
+                    return all[i]
+            return null
+        }
+
+        function test_loadsWithNullManagers() {
+            var page = open()
+            verify(findChild(page, "keysPanel"))
+            verify(!findChild(page, "macroPanels").active)
+            compare(ms_macro_manager, null)
+        }
+
+        function test_tabsWithoutMacros() {
+            var page = open("", "ms1")
+            compare(ms_remap_manager.submoduleNames, ["Common", "Combination"])
+            compare(ms_macro_manager, null)
+            verify(findChild(page, "subTab_Common"))
+            verify(findChild(page, "subTab_Combination"))
+            verify(!findChild(page, "subTab_Macro"))
+            verify(!findChild(page, "macroPanels").active)
+        }
+
+        function test_reloadOnlyOnItsPage() {
+            device_manager_HL.pageIndex = 20
+            var page = open("", "ms1")
+            compare(remapFactory.journalCount("getKeyLimits"), 0)
+            configure_Manager.changeConfigureTip()
+            compare(remapFactory.journalCount("getKeyLimits"), 0)
+            device_manager_HL.pageIndex = 21
+            compare(remapFactory.journalCount("getKeyLimits"), 1)
+            configure_Manager.changeConfigureTip()
+            compare(remapFactory.journalCount("getKeyLimits"), 2)
+        }
+
+        function test_buttonsShowTheirFunctions() {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 0), "keyFuncName", "Left")
+            compare(keyItem(page, 0).state, "default")
+            compare(findChild(keyItem(page, 0), "keyLabel").text, "Left")
+            compare(findChild(keyItem(page, 7), "keyLabel").text, "Roller forward")
+            verify(control(page, "Fire button"))
+        }
+
+        function test_restoreButtonRules() {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            // Buttons doing their own job, and a JX DIY button on its default DPI cycle-, offer no restore.
+            verify(!findChild(keyItem(page, 1), "restoreButton").visible)
+            compare(keyItem(page, 6).state, "mouse")
+            compare(keyItem(page, 6).keyFuncName, "DPI cycle-")
+            verify(!findChild(keyItem(page, 6), "restoreButton").visible)
+            ms_remap_manager.currentIndex = 1
+            mouseClick(control(page, "Fire button"))
+            compare(keyItem(page, 1).state, "mouse")
+            compare(findChild(keyItem(page, 1), "keyLabel").text, "Right:")
+            compare(findChild(keyItem(page, 1), "keyFunction").text, "Fire button")
+            var restore = findChild(keyItem(page, 1), "restoreButton")
+            verify(restore.visible)
+            mouseClick(restore)
+            compare(keyItem(page, 1).state, "default")
+            verify(!restore.visible)
+        }
+
+        function test_dropAreasOnlyInCommon() {
+            var page = open("", "ms1")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            var drop = findChild(keyItem(page, 1), "keyDropArea")
+            verify(drop.enabled)
+            ms_remap_manager.submoduleName = "Combination"
+            verify(!drop.enabled)
+        }
+
+        function test_slotsByNameAndChip_data() {
+            return [
+                { tag: "JX", scenario: "", id: "ms1", chip: 2, labels: ["function key", "Key1"] },
+                { tag: "chip 0", scenario: "mice.json", id: "zk6", chip: 0, labels: ["function key", "Key1"] },
+                { tag: "chip 9", scenario: "mice.json", id: "zk6", chip: 9, labels: ["function key", "Key1"] },
+                { tag: "other", scenario: "mice.json", id: "zk6", chip: 6, labels: ["Key1", "Key2", "Key3"] },
+            ]
+        }
+
+        function test_slotsByNameAndChip(data) {
+            device_manager_HL.chipType = data.chip
+            var page = open(data.scenario, data.id)
+            var panel = findChild(page, "keyCombinationPanel")
+            var labels = []
+            for (var i = 0; i < 3; ++i) {
+                var label = findChild(panel, "slotLabel_" + i)
+                if (label)
+                    labels.push(label.text)
+            }
+            compare(labels, data.labels)
+            compare(findChild(panel, "combHint").text.indexOf(data.labels.length === 2 ? "2 keys" : "3 keys") > 0,
+                    true)
+        }
+
+        function test_combinationThenCommonRebuildsThePalette() {
+            var page = open("", "ms1")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            var first = charControls(findChild(page, "paletteContent"))
+            compare(first.length, 17)
+            ms_remap_manager.submoduleName = "Combination"
+            tryVerify(function () { return charControls(findChild(page, "keyboardContent")).length > 80 })
+            ms_remap_manager.submoduleName = "Common"
+            tryVerify(function () { return charControls(findChild(page, "keyboardContent")).length === 0 })
+            compare(charControls(findChild(page, "paletteContent")).length, 17)
+        }
+
+        function test_combinationApplies() {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            ms_remap_manager.submoduleName = "Combination"
+            var keyboard = findChild(page, "keyboardContent")
+            var keys = charControls(keyboard)
+            function key(alias) {
+                for (var i = 0; i < keys.length; ++i)
+                    if (keys[i].alias === alias)
+                        return keys[i]
+                return null
+            }
+            mouseClick(key("Left Ctrl"))
+            mouseClick(key("C"))
+            var panel = findChild(page, "keyCombinationPanel")
+            compare(findChild(findChild(panel, "combSlot_0"), "slotText").text, "Left Ctrl")
+            compare(findChild(findChild(panel, "combSlot_1"), "slotText").text, "C")
+            ms_remap_manager.currentIndex = 1
+            mouseClick(findChild(panel, "applyButton"))
+            compare(keyItem(page, 1).state, "multimedia")
+            compare(keyItem(page, 1).keyFuncName, "Ctrl+C")
+            compare(keyItem(page, 1).keyFuncIcon, "copy")
+        }
+    }
+}
