@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Please enter configuration name</source>
+        <translation>Please enter configuration name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
@@ -115,6 +130,28 @@
     <message>
         <source>Failed to open AI assistant</source>
         <translation>Failed to open the AI assistant</translation>
+    </message>
+</context>
+<context>
+    <name>AppBindingBar</name>
+    <message>
+        <source>Games and Apps</source>
+        <translation>Games and Apps</translation>
+    </message>
+    <message>
+        <source>Switching by application is not available in this session</source>
+        <translation>Switching by application is not available in this session</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
+</context>
+<context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <source>App details</source>
+        <translation>App details</translation>
     </message>
 </context>
 <context>
@@ -533,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation>Uploading the current configuration file of the current product</translation>
+    </message>
+    <message>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation>Downloading the current configuration file of the current product</translation>
+    </message>
+</context>
+<context>
     <name>CustomRGBPanel</name>
     <message>
         <source>RGB</source>
@@ -754,6 +802,25 @@ perfect balance</translation>
     <message>
         <source>Settings</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <source>Download selected profile</source>
+        <translation>Download selected profile</translation>
+    </message>
+    <message>
+        <source>No cloud profiles yet</source>
+        <translation>No cloud profiles yet</translation>
+    </message>
+    <message>
+        <source>Confirm download</source>
+        <translation>Confirm download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3442,6 +3509,29 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <source>Upload the current profile</source>
+        <translation>Upload the current profile</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Device model</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Profile name</translation>
+    </message>
+    <message>
+        <source>Confirm upload</source>
+        <translation>Confirm upload</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
@@ -3502,6 +3592,29 @@ protocol</translation>
     <message>
         <source>Use WeChat scan to log in and bind</source>
         <translation>Use WeChat scan to log in and bind</translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation>Bluetooth mode does not support this feature</translation>
+    </message>
+    <message>
+        <source>The device supports this feature in wired mode only</source>
+        <translation>The device supports this feature in wired mode only</translation>
+    </message>
+    <message>
+        <source>Log in to upload backups</source>
+        <translation>Log in to upload backups</translation>
+    </message>
+    <message>
+        <source>Log in to download backups</source>
+        <translation>Log in to download backups</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>

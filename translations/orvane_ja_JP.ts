@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please enter configuration name</source>
+        <translation>プロファイル名を入力してください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
@@ -115,6 +130,28 @@
     <message>
         <source>Failed to open AI assistant</source>
         <translation>AIアシスタントを開けませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>AppBindingBar</name>
+    <message>
+        <source>Games and Apps</source>
+        <translation>ゲームとアプリ</translation>
+    </message>
+    <message>
+        <source>Switching by application is not available in this session</source>
+        <translation>このセッションではアプリごとの切り替えを利用できません</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <source>App details</source>
+        <translation>アプリの詳細</translation>
     </message>
 </context>
 <context>
@@ -533,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation>現在の製品の設定ファイルをアップロードしています</translation>
+    </message>
+    <message>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation>現在の製品の設定ファイルをダウンロードしています</translation>
+    </message>
+</context>
+<context>
     <name>CustomRGBPanel</name>
     <message>
         <source>RGB</source>
@@ -754,6 +802,25 @@ perfect balance</source>
     <message>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <source>Download selected profile</source>
+        <translation>選択したプロファイルをダウンロード</translation>
+    </message>
+    <message>
+        <source>No cloud profiles yet</source>
+        <translation>クラウドプロファイルはまだありません</translation>
+    </message>
+    <message>
+        <source>Confirm download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3442,6 +3509,29 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <source>Upload the current profile</source>
+        <translation>現在のプロファイルをアップロード</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>デバイスモデル</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>プロファイル名</translation>
+    </message>
+    <message>
+        <source>Confirm upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
@@ -3502,6 +3592,29 @@ protocol</source>
     <message>
         <source>Use WeChat scan to log in and bind</source>
         <translation>WeChatでスキャンしてログイン・連携</translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation>Bluetoothモードではこの機能を使用できません</translation>
+    </message>
+    <message>
+        <source>The device supports this feature in wired mode only</source>
+        <translation>この機能は有線モードでのみ使用できます</translation>
+    </message>
+    <message>
+        <source>Log in to upload backups</source>
+        <translation>ログインするとバックアップをアップロードできます</translation>
+    </message>
+    <message>
+        <source>Log in to download backups</source>
+        <translation>ログインするとバックアップをダウンロードできます</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Please enter configuration name</source>
+        <translation>프로필 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
@@ -115,6 +130,28 @@
     <message>
         <source>Failed to open AI assistant</source>
         <translation>AI 어시스턴트를 열 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>AppBindingBar</name>
+    <message>
+        <source>Games and Apps</source>
+        <translation>게임 및 앱</translation>
+    </message>
+    <message>
+        <source>Switching by application is not available in this session</source>
+        <translation>이 세션에서는 앱별 전환을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <source>App details</source>
+        <translation>앱 세부 정보</translation>
     </message>
 </context>
 <context>
@@ -533,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation>현재 제품의 설정 파일을 업로드하는 중입니다</translation>
+    </message>
+    <message>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation>현재 제품의 설정 파일을 다운로드하는 중입니다</translation>
+    </message>
+</context>
+<context>
     <name>CustomRGBPanel</name>
     <message>
         <source>RGB</source>
@@ -754,6 +802,25 @@ perfect balance</source>
     <message>
         <source>Settings</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <source>Download selected profile</source>
+        <translation>선택한 프로필 다운로드</translation>
+    </message>
+    <message>
+        <source>No cloud profiles yet</source>
+        <translation>아직 클라우드 프로필이 없습니다</translation>
+    </message>
+    <message>
+        <source>Confirm download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -3442,6 +3509,29 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <source>Upload the current profile</source>
+        <translation>현재 프로필 업로드</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>장치 모델</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
+    <message>
+        <source>Confirm upload</source>
+        <translation>업로드</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
@@ -3502,6 +3592,29 @@ protocol</source>
     <message>
         <source>Use WeChat scan to log in and bind</source>
         <translation>WeChat으로 스캔하여 로그인 및 연동</translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation>블루투스 모드에서는 이 기능을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>The device supports this feature in wired mode only</source>
+        <translation>이 기능은 유선 모드에서만 지원됩니다</translation>
+    </message>
+    <message>
+        <source>Log in to upload backups</source>
+        <translation>로그인하면 백업을 업로드할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Log in to download backups</source>
+        <translation>로그인하면 백업을 다운로드할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please enter configuration name</source>
+        <translation>请输入配置名称</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
@@ -115,6 +130,28 @@
     <message>
         <source>Failed to open AI assistant</source>
         <translation>无法打开AI助手</translation>
+    </message>
+</context>
+<context>
+    <name>AppBindingBar</name>
+    <message>
+        <source>Games and Apps</source>
+        <translation>游戏和应用</translation>
+    </message>
+    <message>
+        <source>Switching by application is not available in this session</source>
+        <translation>当前会话不支持按应用切换</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <source>App details</source>
+        <translation>应用详情</translation>
     </message>
 </context>
 <context>
@@ -533,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation>正在上传当前产品的当前配置文件</translation>
+    </message>
+    <message>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation>正在下载当前产品的当前配置文件</translation>
+    </message>
+</context>
+<context>
     <name>CustomRGBPanel</name>
     <message>
         <source>RGB</source>
@@ -754,6 +802,25 @@ perfect balance</source>
     <message>
         <source>Settings</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <source>Download selected profile</source>
+        <translation>下载所选配置</translation>
+    </message>
+    <message>
+        <source>No cloud profiles yet</source>
+        <translation>暂无云端配置</translation>
+    </message>
+    <message>
+        <source>Confirm download</source>
+        <translation>确认下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3508,29 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <source>Upload the current profile</source>
+        <translation>上传当前配置</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>配置名称</translation>
+    </message>
+    <message>
+        <source>Confirm upload</source>
+        <translation>确认上传</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
@@ -3501,6 +3591,29 @@ protocol</source>
     <message>
         <source>Use WeChat scan to log in and bind</source>
         <translation>使用微信扫码登录并绑定</translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation>蓝牙模式不支持此功能</translation>
+    </message>
+    <message>
+        <source>The device supports this feature in wired mode only</source>
+        <translation>该设备仅在有线模式下支持此功能</translation>
+    </message>
+    <message>
+        <source>Log in to upload backups</source>
+        <translation>登录后可上传备份</translation>
+    </message>
+    <message>
+        <source>Log in to download backups</source>
+        <translation>登录后可下载备份</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>AddConfigure</name>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Please enter configuration name</source>
+        <translation>請輸入設定檔名稱</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
@@ -115,6 +130,28 @@
     <message>
         <source>Failed to open AI assistant</source>
         <translation>無法開啟AI助理</translation>
+    </message>
+</context>
+<context>
+    <name>AppBindingBar</name>
+    <message>
+        <source>Games and Apps</source>
+        <translation>遊戲和應用程式</translation>
+    </message>
+    <message>
+        <source>Switching by application is not available in this session</source>
+        <translation>目前工作階段不支援依應用程式切換</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>新增</translation>
+    </message>
+</context>
+<context>
+    <name>AppDetailsPopup</name>
+    <message>
+        <source>App details</source>
+        <translation>應用程式詳細資訊</translation>
     </message>
 </context>
 <context>
@@ -533,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>CustomProgressBarPopup</name>
+    <message>
+        <source>Uploading the current configuration file of the current product</source>
+        <translation>正在上傳目前產品的目前設定檔</translation>
+    </message>
+    <message>
+        <source>Downloading the current configuration file of the current product</source>
+        <translation>正在下載目前產品的目前設定檔</translation>
+    </message>
+</context>
+<context>
     <name>CustomRGBPanel</name>
     <message>
         <source>RGB</source>
@@ -754,6 +802,25 @@ perfect balance</source>
     <message>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadConfigPopup</name>
+    <message>
+        <source>Download selected profile</source>
+        <translation>下載所選設定檔</translation>
+    </message>
+    <message>
+        <source>No cloud profiles yet</source>
+        <translation>尚無雲端設定檔</translation>
+    </message>
+    <message>
+        <source>Confirm download</source>
+        <translation>確認下載</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3508,29 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UploadConfigPopup</name>
+    <message>
+        <source>Upload the current profile</source>
+        <translation>上傳目前設定檔</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>裝置型號</translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>設定檔名稱</translation>
+    </message>
+    <message>
+        <source>Confirm upload</source>
+        <translation>確認上傳</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
@@ -3501,6 +3591,29 @@ protocol</source>
     <message>
         <source>Use WeChat scan to log in and bind</source>
         <translation>使用微信掃碼登入並綁定</translation>
+    </message>
+</context>
+<context>
+    <name>UserConfigure</name>
+    <message>
+        <source>Bluetooth mode does not support this feature</source>
+        <translation>藍牙模式不支援此功能</translation>
+    </message>
+    <message>
+        <source>The device supports this feature in wired mode only</source>
+        <translation>此裝置僅在有線模式下支援此功能</translation>
+    </message>
+    <message>
+        <source>Log in to upload backups</source>
+        <translation>登入後即可上傳備份</translation>
+    </message>
+    <message>
+        <source>Log in to download backups</source>
+        <translation>登入後即可下載備份</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
     </message>
 </context>
 <context>

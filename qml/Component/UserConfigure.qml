@@ -1,8 +1,37 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Controls"
+import "../Theme"
+import "ProfileText.js" as ProfileText
 
-// Stands in for the UserConfigure panel until its own document arrives.
+// "My profile": device tabs, the chosen device's profile tiles with their upload and download to
+// the cloud, and the "Games and Apps" bar that binds a profile to a program when a tile is dragged
+// onto it. Every action goes to configure_Manager; the main window opens the pop-ups on the
+// signals below.
 Item {
-    id: panel
+    id: page
+
+    // Drag state shared by the profile tiles and the application tiles.
+    property bool isPressed: false
+    property bool dragging: false
+    // A drag was released: the next application tile the pointer enters takes the binding.
+    property bool inButton: false
+    property string configName: ""
+    property int configId: -1
+
+    // The tile under the press, until the press turns into a drag.
+    property string pressedName: ""
+    property int pressedId: -1
+
+    readonly property bool firstRowIsProfile: configure_Manager !== null && configure_Manager !== undefined
+        && (configure_Manager.maxConfigNum === 1 || configure_Manager.configType === 1
+            || configure_Manager.configType === 2
+            || (configure_Manager.configType === 3 && window.permission !== 3))
+    readonly property string connectType: configure_Manager ? configure_Manager.connectType : ""
+    // Why the cloud buttons refuse, or "" when they work.
+    readonly property string cloudRefusal: connectType === "ble" ? "ble"
+        : configure_Manager && configure_Manager.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
+        : !window.loginSuccess ? "login" : ""
 
     signal noDelelteId0
     signal deleteKeyboardConfirm(int index)
@@ -15,9 +44,340 @@ Item {
     signal uploadProfile
     signal downloadProfile
 
+    function cloudTip(upload) {
+        switch (cloudRefusal) {
+        case "ble":
+            return qsTr("Bluetooth mode does not support this feature")
+        case "wired":
+            return qsTr("The device supports this feature in wired mode only")
+        case "login":
+            return upload ? qsTr("Log in to upload backups") : qsTr("Log in to download backups")
+        }
+        return ""
+    }
+
+    // A released drag binds to the application tile under the pointer, if any; otherwise it
+    // stays armed for the next tile the pointer enters.
+    function dropAt(x, y) {
+        page.inButton = true
+        var row = appBar.tileAt(page.mapToItem(appBar, x, y))
+        if (row >= 0)
+            page.bindTo(row)
+    }
+
+    function bindTo(row) {
+        page.inButton = false
+        configure_Manager.updateGameAppConfigure(row, page.configId, page.configName)
+    }
+
     anchors.fill: parent
 
-    PendingCard {
-        name: "UserConfigure"
+    Timer {
+        id: dragTimer
+        objectName: "dragTimer"
+        interval: 200
+        onTriggered: {
+            if (!page.isPressed || page.dragging)
+                return
+            page.configName = page.pressedName
+            page.configId = page.pressedId
+            page.dragging = true
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "profileCard"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 100 * scaleFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12 * scaleFactor
+        width: Math.min(parent.width - 24 * scaleFactor, 1380 * scaleFactor)
+        radius: 20 * scaleFactor
+        color: Theme.color7
+
+        // Clicks on the card stay on it, so the mask under the page does not close it.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Row {
+            id: tabs
+            objectName: "deviceTabs"
+            x: 32 * scaleFactor
+            y: 20 * scaleFactor
+            height: 40 * scaleFactor
+            spacing: 28 * scaleFactor
+
+            Repeater {
+                model: device_list_HL ? device_list_HL.deviceModel : null
+
+                delegate: Item {
+                    readonly property bool shown: model._deviceType !== 99 && model._deviceType !== 3
+                    readonly property bool current: configure_Manager && index === configure_Manager.currentDeviceID
+
+                    objectName: "deviceTab" + index
+                    visible: shown
+                    width: shown ? tabText.implicitWidth : 0
+                    height: tabs.height
+
+                    Text {
+                        id: tabText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: window.getProductName(model._deviceName)
+                        font.family: fontManager.item.oppoSansB.name
+                        font.pixelSize: 16 * scaleFactor
+                        color: parent.current ? Theme.auxiliaryColor : tabArea.containsMouse ? Theme.color3 : Theme.color5
+                    }
+
+                    Rectangle {
+                        visible: parent.current
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        width: 20 * scaleFactor
+                        height: 3 * scaleFactor
+                        radius: height / 2
+                        color: Theme.auxiliaryColor
+                    }
+
+                    MouseArea {
+                        id: tabArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            configure_Manager.currentDeviceID = index
+                            configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
+                        }
+                    }
+                }
+            }
+        }
+
+        GridView {
+            id: tiles
+            objectName: "profileTiles"
+            x: 32 * scaleFactor
+            y: 76 * scaleFactor
+            width: 8 * cellWidth
+            height: 2 * cellHeight + 140 * scaleFactor
+            cellWidth: 168 * scaleFactor
+            cellHeight: 168 * scaleFactor
+            interactive: false
+            clip: true
+            model: typeof deviceConfigModel !== "undefined" ? deviceConfigModel : null
+
+            delegate: Item {
+                id: tile
+
+                readonly property bool addRow: index === 0 && !page.firstRowIsProfile
+                readonly property bool current: configure_Manager && index === configure_Manager.selectedIndex
+                readonly property bool selectable: model.configType === 0 || model.configType === 3
+
+                objectName: "profileTile" + index
+                width: 140 * scaleFactor
+                height: 140 * scaleFactor
+
+                Image {
+                    objectName: "addTile"
+                    visible: tile.addRow
+                    anchors.centerIn: parent
+                    width: 64 * scaleFactor
+                    height: 64 * scaleFactor
+                    sourceSize: Qt.size(width, height)
+                    source: addArea.pressed ? "qrc:/Image/Profile/add_pressed.svg"
+                          : addArea.containsMouse ? "qrc:/Image/Profile/add_hover.svg" : "qrc:/Image/Profile/add.svg"
+
+                    MouseArea {
+                        id: addArea
+                        anchors.fill: parent
+                        enabled: tile.addRow
+                        hoverEnabled: true
+                        onClicked: page.addKeyBoard()
+                    }
+                }
+
+                Rectangle {
+                    id: plate
+                    visible: !tile.addRow
+                    anchors.fill: parent
+                    radius: 14 * scaleFactor
+                    color: tileArea.containsMouse ? Theme.themeOneColor9 : Theme.backgroundColor
+                    border.width: tile.current ? 2 * scaleFactor : 0
+                    border.color: Theme.auxiliaryColor
+
+                    MouseArea {
+                        id: tileArea
+                        objectName: "tileArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        preventStealing: true
+
+                        function follow(mouse) {
+                            var at = mapToItem(page, mouse.x, mouse.y)
+                            dragImage.x = at.x - 75 * scaleFactor
+                            dragImage.y = at.y - 5 * scaleFactor
+                        }
+
+                        onPressed: {
+                            page.isPressed = true
+                            page.pressedName = model.name
+                            page.pressedId = model.id
+                            follow(mouse)
+                            dragTimer.restart()
+                        }
+                        onPositionChanged: {
+                            if (page.dragging)
+                                follow(mouse)
+                        }
+                        onReleased: {
+                            dragTimer.stop()
+                            var dragged = page.dragging
+                            page.isPressed = false
+                            page.dragging = false
+                            if (dragged) {
+                                var at = mapToItem(page, mouse.x, mouse.y)
+                                page.dropAt(at.x, at.y)
+                                return
+                            }
+                            page.inButton = false
+                            if (containsMouse && tile.selectable)
+                                configure_Manager.setDeviceDefaultConfig(index)
+                        }
+                        onCanceled: {
+                            dragTimer.stop()
+                            page.isPressed = false
+                            page.dragging = false
+                        }
+                    }
+
+                    Text {
+                        anchors.fill: parent
+                        anchors.margins: 12 * scaleFactor
+                        anchors.bottomMargin: 34 * scaleFactor
+                        text: qsTranslate("ConfigureManager", model.name)
+                        wrapMode: Text.WrapAnywhere
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 14 * scaleFactor
+                        color: tile.current ? Theme.auxiliaryColor : Theme.color2
+                    }
+
+                    Rectangle {
+                        objectName: "defaultMarker"
+                        visible: configure_Manager && index === configure_Manager.defaultIndex
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 10 * scaleFactor
+                        width: 10 * scaleFactor
+                        height: width
+                        radius: width / 2
+                        color: Theme.green
+
+                        MouseArea {
+                            id: defaultArea
+                            anchors.fill: parent
+                            anchors.margins: -4 * scaleFactor
+                            hoverEnabled: true
+                        }
+
+                        CustomToolTip {
+                            visible: defaultArea.containsMouse
+                            text: qsTr("Default")
+                        }
+                    }
+
+                    Row {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10 * scaleFactor
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8 * scaleFactor
+                        spacing: 6 * scaleFactor
+
+                        TileButton {
+                            objectName: "deleteButton"
+                            visible: index >= 2
+                            source: hovered ? "qrc:/Image/Profile/delete_hover.svg" : "qrc:/Image/Profile/delete.svg"
+                            onClicked: {
+                                if (tile.selectable)
+                                    page.deleteKeyboardConfirm(index)
+                            }
+                        }
+
+                        TileButton {
+                            objectName: "renameButton"
+                            visible: index >= 2
+                            source: "qrc:/Image/Profile/rename.svg"
+                            onClicked: {
+                                configure_Manager.setDeviceDefaultConfig(index)
+                                page.reName()
+                            }
+                        }
+
+                        TileButton {
+                            objectName: "uploadButton"
+                            visible: tile.current
+                            allowed: page.cloudRefusal === ""
+                            tip: page.cloudTip(true)
+                            source: "qrc:/Image/Profile/upload.svg"
+                            onClicked: page.uploadProfile()
+                        }
+
+                        TileButton {
+                            objectName: "downloadButton"
+                            visible: tile.current
+                            allowed: page.cloudRefusal === ""
+                            tip: page.cloudTip(false)
+                            source: "qrc:/Image/Profile/download.svg"
+                            onClicked: {
+                                configure_Manager.getCloudProfileList()
+                                page.downloadProfile()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AppBindingBar {
+            id: appBar
+            objectName: "appBar"
+            page: page
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 32 * scaleFactor
+            anchors.rightMargin: 32 * scaleFactor
+            anchors.top: tiles.bottom
+            anchors.topMargin: 20 * scaleFactor
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16 * scaleFactor
+        }
+    }
+
+    // The dragged profile, under the pointer.
+    Rectangle {
+        id: dragImage
+        objectName: "dragImage"
+        visible: page.dragging
+        width: 100 * scaleFactor
+        height: 100 * scaleFactor
+        radius: 14 * scaleFactor
+        rotation: -15
+        color: Theme.themeOneColor9
+        border.width: 2 * scaleFactor
+        border.color: Theme.auxiliaryColor
+        opacity: 0.9
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 12 * scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            text: ProfileText.shortened(qsTranslate("ConfigureManager", page.configName), 5, 5)
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 14 * scaleFactor
+            color: Theme.auxiliaryColor
+        }
     }
 }

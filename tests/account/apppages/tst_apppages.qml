@@ -1,0 +1,238 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Component"
+import "../../qml/support/fakes"
+
+// "Games and Apps" against a recording profile manager: how a program tile shows its name and
+// bindings, the "next" button's walk, the drag of a profile tile onto a program and the details
+// pop-up that closes with its last binding.
+Item {
+    id: host
+    width: 900
+    height: 906
+
+    property real scaleFactor: 1
+    property QtObject window: FakeWindow {
+        property bool loginSuccess: true
+        property int permission: 1
+    }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject configure_Manager: FakeConfigureManager {}
+    property ListModel deviceConfigModel: ListModel {}
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    UserConfigure {
+        id: page
+    }
+
+    AppDetailsPopup {
+        id: details
+        visible: false
+    }
+
+    SignalSpy {
+        id: detailsSpy
+        target: page
+        signalName: "detailsBtnClicked"
+    }
+
+    SignalSpy {
+        id: deleteSpy
+        target: page
+        signalName: "deleteGameAppConfirm"
+    }
+
+    SignalSpy {
+        id: hideSpy
+        target: details
+        signalName: "hide"
+    }
+
+    TestCase {
+        name: "AppPages"
+        when: windowShown
+
+        function appList() {
+            return findChild(page, "appList")
+        }
+
+        function appTile(row) {
+            appList().forceLayout()
+            var found = findChild(appList(), "appTile" + row)
+            verify(found, "appTile" + row)
+            return found
+        }
+
+        function profileTile(row) {
+            var view = findChild(page, "profileTiles")
+            view.forceLayout()
+            return findChild(view, "profileTile" + row)
+        }
+
+        function binding(type, config) {
+            return { deviceName: type === 0 ? "Y45" : "JX230", deviceType: type, configID: 10 + config,
+                     configName: "P" + config }
+        }
+
+        function addApp(name, bindings) {
+            configure_Manager.appModel.append({ appName: name, appIcon: "", appPath: "/usr/bin/" + name,
+                                                windowTitle: name, config: bindings })
+        }
+
+        function init() {
+            configure_Manager.calls = []
+            configure_Manager.maxConfigNum = 5
+            configure_Manager.selectedIndex = 1
+            configure_Manager.subConfigModel = null
+            configure_Manager.appModel.clear()
+            deviceConfigModel.clear()
+            for (var i = 0; i < 3; ++i)
+                deviceConfigModel.append({ name: i === 0 ? "" : "P" + i, id: 10 + i, configType: 0 })
+            page.inButton = false
+            page.configId = -1
+            detailsSpy.clear()
+            deleteSpy.clear()
+            hideSpy.clear()
+            waitForRendering(page)
+        }
+
+        function cleanup() {
+            details.visible = false
+            compare(qmlWarnings.take(), [])
+        }
+
+        function test_names_data() {
+            return [
+                { tag: "12 characters", name: "abcdefghijkl", shown: "abcdefghijkl" },
+                { tag: "13 characters", name: "abcdefghijklm", shown: "abcdefgh..." },
+                { tag: "short", name: "vim", shown: "vim" },
+            ]
+        }
+
+        function test_names(data) {
+            addApp(data.name, [])
+            compare(findChild(appTile(0), "appName").text, data.shown)
+        }
+
+        function test_bindingsShowStripPopupAndDetails() {
+            addApp("bare", [])
+            addApp("bound", [binding(0, 1), binding(1, 2)])
+            var bare = appTile(0)
+            var bound = appTile(1)
+            compare(findChild(bare, "bindingStrip").visible, false)
+            compare(findChild(bare, "detailsButton").visible, false)
+            compare(findChild(bare, "deleteButton").visible, true)
+            compare(findChild(bound, "bindingStrip").visible, true)
+            compare(bound.bindingCount, 2)
+            mouseMove(bare, 80, 80)
+            compare(findChild(bare, "bindingPopup").visible, false)
+            mouseMove(bound, 80, 80)
+            tryCompare(findChild(bound, "bindingPopup"), "visible", true)
+            mouseClick(findChild(bound, "detailsButton"))
+            compare(detailsSpy.count, 1)
+            compare(configure_Manager.appID, 1)
+            compare(configure_Manager.subConfigModel.count, 2)
+            mouseClick(findChild(bound, "deleteButton"))
+            compare(deleteSpy.count, 1)
+            compare(deleteSpy.signalArguments[0][0], 1)
+            mouseMove(page, 10, 10)
+            tryCompare(findChild(bound, "bindingPopup"), "visible", false)
+        }
+
+        function test_nextWalksAndWraps() {
+            for (var i = 0; i < 5; ++i)
+                addApp("app" + i, [])
+            var list = appList()
+            list.forceLayout()
+            verify(list.contentWidth > list.width, "the five tiles overflow the bar: " + list.contentWidth + " " + list.width)
+            var next = findChild(page, "nextButton")
+            var seen = []
+            var scrolled = []
+            for (var press = 0; press < 5; ++press) {
+                mouseClick(next)
+                seen.push(list.currentIndex)
+                scrolled.push(list.contentX > list.originX)
+            }
+            compare(seen, [0, 1, 2, 3, 0])
+            compare(scrolled, [false, true, true, true, false])
+        }
+
+        function test_shortPressSelectsAndArmsNothing() {
+            addApp("game", [])
+            var t = profileTile(2)
+            mousePress(t, 70, 40)
+            wait(80)
+            mouseRelease(t, 70, 40)
+            compare(page.dragging, false)
+            compare(page.inButton, false)
+            compare(configure_Manager.calls, ["setDeviceDefaultConfig(2)"])
+            mouseMove(appTile(0), 80, 80)
+            compare(configure_Manager.called("updateGameAppConfigure"), 0)
+        }
+
+        function test_dropOnTileBinds() {
+            addApp("game", [])
+            addApp("tool", [])
+            var t = profileTile(2)
+            mousePress(t, 70, 40)
+            tryCompare(page, "dragging", true)
+            compare(findChild(page, "dragImage").visible, true)
+            var target = appTile(1)
+            var at = target.mapToItem(t, 80, 80)
+            mouseMove(t, at.x, at.y, -1, Qt.LeftButton)
+            mouseRelease(t, at.x, at.y)
+            compare(findChild(page, "dragImage").visible, false)
+            compare(configure_Manager.calls, ["updateGameAppConfigure(1, 12, \"P2\")"])
+            compare(page.inButton, false)
+        }
+
+        function test_dropOutsideBindsOnNextTileEntered() {
+            addApp("game", [])
+            addApp("tool", [])
+            var t = profileTile(2)
+            mousePress(t, 70, 40)
+            tryCompare(page, "dragging", true)
+            mouseMove(page, 800, 60, -1, Qt.LeftButton)
+            mouseRelease(page, 800, 60)
+            compare(page.dragging, false)
+            compare(page.inButton, true)
+            compare(configure_Manager.called("updateGameAppConfigure"), 0)
+            mouseMove(appTile(1), 80, 80)
+            compare(configure_Manager.calls, ["updateGameAppConfigure(1, 12, \"P2\")"])
+            compare(page.inButton, false)
+            mouseMove(appTile(0), 80, 80)
+            compare(configure_Manager.called("updateGameAppConfigure"), 1)
+        }
+
+        function test_detailsHideWithTheLastBinding_data() {
+            return [
+                { tag: "one binding", rows: 1, hides: 1 },
+                { tag: "two bindings", rows: 2, hides: 0 },
+            ]
+        }
+
+        function test_detailsHideWithTheLastBinding(data) {
+            var rows = Qt.createQmlObject("import QtQuick 2.15; ListModel {}", host)
+            for (var i = 0; i < data.rows; ++i)
+                rows.append(binding(i, i + 1))
+            configure_Manager.subConfigModel = rows
+            details.visible = true
+            var list = findChild(details, "bindingList")
+            list.forceLayout()
+            compare(details.height, 58 + 20 + data.rows * 32 + (data.rows - 1) * 8)
+            mouseClick(findChild(findChild(list, "bindingRow0"), "deleteBinding"))
+            compare(configure_Manager.calls, ["deleteBindingConfig(0)"])
+            compare(hideSpy.count, data.hides)
+            rows.destroy()
+        }
+
+        function test_untrackedSessionSaysSo() {
+            compare(findChild(page, "sectionTitle").text, "Games and Apps")
+            compare(findChild(page, "sectionNote").text, "Switching by application is not available in this session")
+        }
+    }
+}

@@ -1,0 +1,318 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "../../qml/support/fakes"
+
+// "My profile" in the main scene against a recording profile manager: which buttons a tile
+// carries, when the cloud buttons refuse, the name rules of the add pop-up and the chain of the
+// upload, download and progress pop-ups with their mask.
+Item {
+    id: host
+    width: 1446
+    height: 906
+
+    property QtObject window: FakeWindow {
+        property bool loginSuccess: true
+        property int permission: 1
+    }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject configure_Manager: FakeConfigureManager {}
+    property ListModel deviceConfigModel: ListModel {}
+
+    MainView {
+        id: scene
+    }
+
+    TestCase {
+        name: "ProfilePages"
+        when: windowShown
+
+        function item(name) {
+            var found = findChild(scene, name)
+            verify(found, name)
+            return found
+        }
+
+        function tile(row) {
+            var view = findChild(item("rootConfigure"), "profileTiles")
+            view.forceLayout()
+            var found = findChild(view, "profileTile" + row)
+            verify(found, "profileTile" + row)
+            return found
+        }
+
+        function button(row, name) {
+            return findChild(tile(row), name)
+        }
+
+        // Rows: the add row (or a first profile), then profiles 1.. of ids 10, 11, ...
+        function fill(rows) {
+            deviceConfigModel.clear()
+            for (var i = 0; i < rows; ++i)
+                deviceConfigModel.append({ name: i === 0 ? "" : "P" + i, id: 10 + i, configType: 0 })
+        }
+
+        function openPage() {
+            item("hahah").visible = true
+            item("rootConfigure").visible = true
+            waitForRendering(scene)
+        }
+
+        function init() {
+            window.reset()
+            window.loginSuccess = true
+            window.permission = 1
+            configure_Manager.calls = []
+            configure_Manager.maxConfigNum = 5
+            configure_Manager.configType = 0
+            configure_Manager.deviceName = "JX230"
+            configure_Manager.connectType = "wired"
+            configure_Manager.selectedIndex = 2
+            configure_Manager.defaultIndex = 1
+            configure_Manager.curConfigName = "P2"
+            configure_Manager.error = ""
+            configure_Manager.cloudProfileModel.clear()
+            fill(4)
+            openPage()
+        }
+
+        function cleanup() {
+            configure_Manager.progressChanged(100)
+            for (var name of ["hahah", "hahah2", "secondaryMask", "rootConfigure", "uploadConfigPopup",
+                              "downloadConfigPopup", "addKeyBoard", "zeroInput"])
+                item(name).visible = false
+            compare(qmlWarnings.take(), [])
+        }
+
+        function test_tileButtons_data() {
+            return [
+                { tag: "add row", row: 0, plate: false, edit: false, cloud: false },
+                { tag: "first profile", row: 1, plate: true, edit: false, cloud: false },
+                { tag: "selected", row: 2, plate: true, edit: true, cloud: true },
+                { tag: "other", row: 3, plate: true, edit: true, cloud: false },
+            ]
+        }
+
+        function test_tileButtons(data) {
+            var t = tile(data.row)
+            compare(findChild(t, "addTile").visible, !data.plate)
+            if (!data.plate)
+                return
+            compare(button(data.row, "deleteButton").visible, data.edit)
+            compare(button(data.row, "renameButton").visible, data.edit)
+            compare(button(data.row, "uploadButton").visible, data.cloud)
+            compare(button(data.row, "downloadButton").visible, data.cloud)
+        }
+
+        function test_firstRowKind_data() {
+            return [
+                { tag: "several slots", max: 5, type: 0, permission: 1, add: true },
+                { tag: "one slot", max: 1, type: 0, permission: 1, add: false },
+                { tag: "type 1", max: 5, type: 1, permission: 1, add: false },
+                { tag: "type 2", max: 5, type: 2, permission: 1, add: false },
+                { tag: "type 3 logged in", max: 5, type: 3, permission: 1, add: false },
+                { tag: "type 3 nobody", max: 5, type: 3, permission: 3, add: true },
+            ]
+        }
+
+        function test_firstRowKind(data) {
+            configure_Manager.maxConfigNum = data.max
+            configure_Manager.configType = data.type
+            window.permission = data.permission
+            compare(findChild(tile(0), "addTile").visible, data.add)
+            if (data.add) {
+                addSpy.target = item("rootConfigure")
+                addSpy.clear()
+                mouseClick(findChild(tile(0), "addTile"))
+                compare(addSpy.count, 1)
+            }
+        }
+
+        function test_clickSelectsAndRenameMakesCurrent() {
+            mouseClick(tile(3), 70, 40)
+            compare(configure_Manager.calls, ["setDeviceDefaultConfig(3)"])
+            configure_Manager.calls = []
+            mouseClick(button(3, "renameButton"))
+            compare(configure_Manager.calls, ["setDeviceDefaultConfig(3)"])
+            tryCompare(item("reNameKeyBoard"), "visible", true)
+            item("reNameKeyBoard").visible = false
+        }
+
+        function test_cloudButtons_data() {
+            return [
+                { tag: "logged in", login: true, name: "JX230", connect: "wired", upTip: "", downTip: "" },
+                { tag: "logged out", login: false, name: "JX230", connect: "wired",
+                  upTip: "Log in to upload backups", downTip: "Log in to download backups" },
+                { tag: "ble", login: true, name: "JX230", connect: "ble",
+                  upTip: "Bluetooth mode does not support this feature",
+                  downTip: "Bluetooth mode does not support this feature" },
+                { tag: "ble logged out", login: false, name: "JX230", connect: "ble",
+                  upTip: "Bluetooth mode does not support this feature",
+                  downTip: "Bluetooth mode does not support this feature" },
+                { tag: "JX230AI wireless", login: true, name: "JX230AI", connect: "wireless",
+                  upTip: "The device supports this feature in wired mode only",
+                  downTip: "The device supports this feature in wired mode only" },
+                { tag: "JX230AI wired", login: true, name: "JX230AI", connect: "wired", upTip: "", downTip: "" },
+            ]
+        }
+
+        function test_cloudButtons(data) {
+            window.loginSuccess = data.login
+            configure_Manager.deviceName = data.name
+            configure_Manager.connectType = data.connect
+            var up = button(2, "uploadButton")
+            var down = button(2, "downloadButton")
+            for (var pair of [[up, data.upTip], [down, data.downTip]]) {
+                mouseMove(pair[0], 5, 5)
+                tryCompare(findChild(pair[0], "tip"), "visible", pair[1] !== "")
+                compare(findChild(pair[0], "tip").text, pair[1])
+                mouseMove(tile(3), 70, 40)
+            }
+            mouseClick(up)
+            compare(item("uploadConfigPopup").visible, data.upTip === "")
+            item("uploadConfigPopup").visible = false
+            item("hahah2").visible = false
+            mouseClick(down)
+            compare(item("downloadConfigPopup").visible, data.downTip === "")
+            compare(configure_Manager.called("getCloudProfileList"), data.downTip === "" ? 1 : 0)
+        }
+
+        function test_addPopupRules_data() {
+            return [
+                { tag: "leading space", typed: [" ", "a", " "], kept: "a " },
+                { tag: "17th character", typed: "abcdefghijklmnopq".split(""), kept: "abcdefghijklmnop" },
+                { tag: "17th byte", typed: "aaaaaaaaaaaaaaa".split("").concat(["é"]), kept: "aaaaaaaaaaaaaaa" },
+                { tag: "three-byte units", typed: ["中", "中", "中", "中", "中", "中"], kept: "中中中中中" },
+            ]
+        }
+
+        function test_addPopupRules(data) {
+            mouseClick(findChild(tile(0), "addTile"))
+            var popup = item("addKeyBoard")
+            tryCompare(popup, "visible", true)
+            var field = findChild(popup, "nameField")
+            for (var ch of data.typed)
+                field.insert(field.cursorPosition, ch)
+            compare(field.text, data.kept)
+            keyClick(Qt.Key_Return)
+            compare(configure_Manager.calls, ["addDeviceConfigInfo(" + JSON.stringify(data.kept) + ")"])
+            compare(popup.visible, false)
+            compare(field.text, "")
+        }
+
+        function test_addPopupEmptyNameWarns() {
+            mouseClick(findChild(tile(0), "addTile"))
+            var popup = item("addKeyBoard")
+            tryCompare(popup, "visible", true)
+            mouseClick(findChild(popup, "confirmButton"))
+            compare(popup.visible, false)
+            compare(item("zeroInput").visible, true)
+            compare(configure_Manager.called("addDeviceConfigInfo"), 0)
+        }
+
+        function test_uploadChain() {
+            mouseClick(button(2, "uploadButton"))
+            var popup = item("uploadConfigPopup")
+            var field = findChild(popup, "profileName")
+            compare(field.text, "P2")
+            tryCompare(field, "activeFocus", true)
+            compare(field.selectedText, "P2")
+            field.text = "x".repeat(99) + "中"
+            compare(field.text, "x".repeat(99))
+            field.text = "Work"
+            mouseClick(findChild(popup, "confirmButton"))
+            compare(popup.visible, false)
+            compare(item("customProgressBarPopup").visible, true)
+            compare(configure_Manager.calls, ["readDeviceProfile(\"Work\")"])
+        }
+
+        function test_emptyDownloadListOnlyCloses() {
+            mouseClick(button(2, "downloadButton"))
+            var popup = item("downloadConfigPopup")
+            compare(popup.visible, true)
+            mouseClick(findChild(popup, "confirmButton"))
+            compare(popup.visible, false)
+            compare(item("hahah2").visible, false)
+            compare(item("customProgressBarPopup").visible, false)
+            compare(configure_Manager.called("downloadConfig"), 0)
+        }
+
+        function test_downloadListSelectRenameDelete() {
+            configure_Manager.cloudProfileModel.append({ ID: 7, device: "JX230", profile: "P", date: "2025/1/1" })
+            configure_Manager.cloudProfileModel.append({ ID: 8, device: "JX230", profile: "Q", date: "2025/1/2" })
+            mouseClick(button(2, "downloadButton"))
+            var popup = item("downloadConfigPopup")
+            var list = findChild(popup, "cloudList")
+            list.forceLayout()
+            var second = findChild(list, "cloudRow1")
+            mouseClick(second, 60, 10)
+            compare(popup.selectedIndex, 1)
+            mouseDoubleClickSequence(findChild(list, "cloudRow0"), 60, 10)
+            compare(popup.selectedIndex, 0)
+            var editor = findChild(findChild(list, "cloudRow0"), "profileEditor")
+            tryCompare(editor, "activeFocus", true)
+            compare(editor.selectedText, "P")
+            keyClick(Qt.Key_R)
+            keyClick(Qt.Key_Return)
+            compare(editor.visible, false)
+            compare(configure_Manager.calls, ["getCloudProfileList()", "renameConfig(0, \"r\")"])
+            mouseClick(findChild(second, "deleteIcon"))
+            var confirm = item("deleteCloudProfilePopup")
+            compare(confirm.visible, true)
+            mouseClick(findChild(confirm, "rightButton"))
+            compare(configure_Manager.calls[2], "deleteConfig(1)")
+            mouseClick(findChild(popup, "confirmButton"))
+            compare(configure_Manager.calls[3], "downloadConfig(0)")
+            compare(item("customProgressBarPopup").visible, true)
+        }
+
+        function test_progressMaskAndError() {
+            var progress = item("customProgressBarPopup")
+            var mask = item("hahah2")
+            configure_Manager.isReadyToRead = true
+            configure_Manager.progressChanged(40)
+            compare(progress.visible, true)
+            compare(mask.visible, true)
+            fuzzyCompare(findChild(progress, "fill").width, findChild(progress, "track").width * 0.4, 0.01)
+            var status = findChild(progress, "statusText")
+            compare(status.visible, true)
+            compare(status.text, "Uploading the current configuration file of the current product")
+            mouseClick(mask, 5, 5)
+            compare(progress.visible, true)
+            compare(mask.visible, true)
+            compare(findChild(progress, "closeButton").visible, false)
+            configure_Manager.error = "Failed to upload the profile"
+            configure_Manager.errorOccur()
+            compare(status.text, "Failed to upload the profile")
+            var close = findChild(progress, "closeButton")
+            compare(close.visible, true)
+            mouseClick(close)
+            compare(progress.visible, false)
+            compare(mask.visible, false)
+            compare(close.visible, false)
+        }
+
+        function test_failureWhileHiddenIsNotShownLater() {
+            configure_Manager.errorOccur()
+            configure_Manager.progressChanged(0)
+            var progress = item("customProgressBarPopup")
+            compare(progress.visible, true)
+            compare(findChild(progress, "closeButton").visible, false)
+        }
+
+        function test_progressHundredHides() {
+            configure_Manager.isReadyToRead = false
+            configure_Manager.progressChanged(10)
+            var progress = item("customProgressBarPopup")
+            compare(findChild(progress, "statusText").text, "Downloading the current configuration file of the current product")
+            configure_Manager.progressChanged(100)
+            compare(progress.visible, false)
+            compare(item("hahah2").visible, false)
+        }
+    }
+
+    SignalSpy {
+        id: addSpy
+        signalName: "addKeyBoard"
+    }
+}
