@@ -10,6 +10,8 @@ ConfigItem {
 
     // The profile page, which holds the drag state.
     property Item page
+    // The application tile under the pointer, whose bindings the hover list shows.
+    property Item hoveredTile: null
 
     // The row of the application tile at a point of this bar, or -1.
     function tileAt(point) {
@@ -109,6 +111,12 @@ ConfigItem {
                     if (bar.page && bar.page.inButton)
                         bar.page.bindTo(index)
                 }
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        bar.hoveredTile = tile
+                    else if (bar.hoveredTile === tile)
+                        bar.hoveredTile = null
+                }
 
                 Rectangle {
                     anchors.fill: parent
@@ -205,59 +213,68 @@ ConfigItem {
                 }
             }
 
-            Popup {
-                objectName: "bindingPopup"
-                visible: hoverArea.containsMouse && tile.bindingCount > 0
-                closePolicy: Popup.NoAutoClose
-                x: (tile.width - width) / 2
-                y: -height - 8 * scaleFactor
-                width: 218 * scaleFactor
-                padding: 12 * scaleFactor
-                background: Rectangle {
-                    radius: 16 * scaleFactor
-                    color: Theme.color7
-                    border.width: 1
-                    border.color: Theme.tipBorder
-                }
+        }
+    }
 
-                contentItem: Column {
+    // The hovered program's bindings, above its tile. It lives here, not in the clipped list, and
+    // under the page's masks, not in the window's overlay.
+    Rectangle {
+        id: hoverList
+        objectName: "bindingPopup"
+
+        readonly property point tileAt: bar.hoveredTile ? bar.hoveredTile.mapToItem(hoverList.parent, 0, 0)
+                                                        : Qt.point(0, 0)
+
+        visible: bar.hoveredTile !== null && bar.hoveredTile.bindingCount > 0
+        z: 2
+        x: tileAt.x + (160 * scaleFactor - width) / 2
+        y: tileAt.y - height - 8 * scaleFactor
+        width: 218 * scaleFactor
+        height: rows.height + 24 * scaleFactor
+        radius: 16 * scaleFactor
+        color: Theme.color7
+        border.width: 1
+        border.color: Theme.tipBorder
+
+        Column {
+            id: rows
+            x: 12 * scaleFactor
+            y: 12 * scaleFactor
+            spacing: 8 * scaleFactor
+
+            Repeater {
+                model: bar.hoveredTile ? bar.hoveredTile.bindings : null
+
+                delegate: Row {
                     spacing: 8 * scaleFactor
 
-                    Repeater {
-                        model: tile.bindings
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: (model.deviceType === 0 ? 28 : 18) * scaleFactor
+                        height: (model.deviceType === 0 ? 20 : 24) * scaleFactor
+                        sourceSize: Qt.size(width, height)
+                        source: model.deviceType === 0 ? "qrc:/Image/TitleView/configure_keyboard_grey.svg"
+                                                       : "qrc:/Image/TitleView/configure_mouse_grey.svg"
+                    }
 
-                        delegate: Row {
-                            spacing: 8 * scaleFactor
+                    Text {
+                        width: 75 * scaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: window.getProductName(model.deviceName)
+                        elide: Text.ElideRight
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 12 * scaleFactor
+                        color: Theme.color2
+                    }
 
-                            Image {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: (model.deviceType === 0 ? 28 : 18) * scaleFactor
-                                height: (model.deviceType === 0 ? 20 : 24) * scaleFactor
-                                sourceSize: Qt.size(width, height)
-                                source: model.deviceType === 0 ? "qrc:/Image/TitleView/configure_keyboard_grey.svg"
-                                                               : "qrc:/Image/TitleView/configure_mouse_grey.svg"
-                            }
-
-                            Text {
-                                width: 75 * scaleFactor
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: window.getProductName(model.deviceName)
-                                elide: Text.ElideRight
-                                font.family: fontManager.item.oppoSansM.name
-                                font.pixelSize: 12 * scaleFactor
-                                color: Theme.color2
-                            }
-
-                            Text {
-                                width: 90 * scaleFactor
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTranslate("ConfigureManager", model.configName)
-                                elide: Text.ElideRight
-                                font.family: fontManager.item.oppoSansM.name
-                                font.pixelSize: 12 * scaleFactor
-                                color: Theme.color5
-                            }
-                        }
+                    Text {
+                        width: 90 * scaleFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTranslate("ConfigureManager", model.configName)
+                        elide: Text.ElideRight
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 12 * scaleFactor
+                        color: Theme.color5
                     }
                 }
             }

@@ -128,10 +128,13 @@ Item {
             compare(findChild(bare, "deleteButton").visible, true)
             compare(findChild(bound, "bindingStrip").visible, true)
             compare(bound.bindingCount, 2)
+            var hoverList = findChild(page, "bindingPopup")
             mouseMove(bare, 80, 80)
-            compare(findChild(bare, "bindingPopup").visible, false)
+            compare(hoverList.visible, false)
             mouseMove(bound, 80, 80)
-            tryCompare(findChild(bound, "bindingPopup"), "visible", true)
+            tryCompare(hoverList, "visible", true)
+            var top = hoverList.mapToItem(bound, 0, hoverList.height)
+            verify(top.y < 0, "the list stands above the tile")
             mouseClick(findChild(bound, "detailsButton"))
             compare(detailsSpy.count, 1)
             compare(configure_Manager.appID, 1)
@@ -140,7 +143,7 @@ Item {
             compare(deleteSpy.count, 1)
             compare(deleteSpy.signalArguments[0][0], 1)
             mouseMove(page, 10, 10)
-            tryCompare(findChild(bound, "bindingPopup"), "visible", false)
+            tryCompare(hoverList, "visible", false)
         }
 
         function test_nextWalksAndWraps() {
