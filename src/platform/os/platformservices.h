@@ -11,6 +11,7 @@ class AutoStart;
 class ForegroundWindowSource;
 class FullScreenProbe;
 class MulticastSocketOptions;
+class PointerMotionSource;
 class PointerSettings;
 class SystemPower;
 
@@ -27,6 +28,8 @@ struct PlatformServices {
     QSharedPointer<MulticastSocketOptions> multicastOptions;
     // Asked only by the foreground watcher's thread.
     std::shared_ptr<ForegroundWindowSource> foregroundWindow;
+    // Pointer moves and monitors for the cross-screen mouse's edge watcher.
+    std::shared_ptr<PointerMotionSource> pointerMotion;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);
