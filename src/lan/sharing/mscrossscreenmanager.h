@@ -1,5 +1,7 @@
 #pragma once
 
+// Complete, so that QML can read the model property.
+#include "lan/sharing/hlandevicemodel.h"
 #include "lan/sharing/mousemovewatcher.h"
 
 #include <QMap>
@@ -15,7 +17,6 @@
 class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
-class HLanDeviceModel;
 class KCloudClipboardMgr;
 class PointerMotionSource;
 class PromptManager;

@@ -198,6 +198,9 @@ private slots:
         QCOMPARE(storedValue("isCrossScreenEnabled").toString(), storedCrossScreen);
         QCOMPARE(manager->deviceArray(), order);
         QCOMPARE(manager->lanDeviceModel()->rowCount(), order.size());
+        // What QML reads.
+        QCOMPARE(qvariant_cast<QObject *>(manager->property("lanDeviceModel")), manager->lanDeviceModel());
+        QCOMPARE(manager->property("isCrossScreenEnabled").toBool(), crossScreen);
         // Reading never writes to the mouse.
         QCOMPARE(setterCalls("setDeviceArray").size() + setterCalls("setCurrentDeviceId").size(), 0);
     }
