@@ -155,6 +155,11 @@ int main(int argc, char *argv[])
                         {QStringLiteral("AppVersion"), QStringLiteral("1.0.0")}});
     config.setValue(QStringLiteral("isLanMode"), QStringLiteral("false"));
     auto source = std::make_shared<PointerMotionSourceX11>(display.toLocal8Bit());
+    // The server says its number once it listens; on a loaded machine give it a moment more.
+    if (!spinUntil([&] { return !source->monitors().isEmpty(); }, 5000)) {
+        std::fprintf(stderr, "crossscreenbench: the X server %s does not answer\n", qPrintable(display));
+        return 1;
+    }
     MsCrossScreenManager manager(nullptr, nullptr, mouse.data(), nullptr, &config, source);
 
     QVariantList rfBuffer;

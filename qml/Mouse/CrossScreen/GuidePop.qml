@@ -128,7 +128,7 @@ Popup {
                         font.pixelSize: 14 * scaleFactor
                     }
                     Repeater {
-                        model: [qsTr("Click ") + "<img src=\"qrc:/Image/Function/mouseCrossScreen/exchange_operationGuide.svg\" width=\"17\" height=\"17\">"
+                        model: [qsTr("Click ") + "<img src='qrc:/Image/Function/mouseCrossScreen/exchange_operationGuide.svg' width='17' height='17'>"
                                 + qsTr(" Adjust the order of icons on each computer"),
                                 qsTr("Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.")]
                         delegate: bullet
