@@ -22,6 +22,7 @@ Item {
         22: "qrc:/Mouse/MsPerformancePage.qml",
         23: "qrc:/Mouse/MsParameterPage.qml",
         24: "qrc:/Mouse/MsSettingPage.qml",
+        50: "qrc:/Mouse/MsCrossScreenPage.qml",
         40: "qrc:/Headphones/HpAudioPage.qml",
         41: "qrc:/Headphones/HpSurroundPage.qml",
         42: "qrc:/Headphones/HpMicrophonePage.qml",

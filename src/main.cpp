@@ -11,6 +11,7 @@
 #include "device/pointercenter.h"
 #include "headset/headsetsession.h"
 #include "keyboard/keyboardsession.h"
+#include "lan/sharing/crossscreensession.h"
 #include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
 
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
+    CrossScreenSession::registerManager(services.pointerMotion);
     auto view = std::make_unique<ViewHandler>(services);
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();

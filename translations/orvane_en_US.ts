@@ -1003,6 +1003,95 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>GuideFirstPop</name>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN mode</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in LAN mode</source>
+        <translation>The following conditions must be met to use it in LAN mode</translation>
+    </message>
+    <message>
+        <source>Each computer has the driver installed and is in LAN mode.</source>
+        <translation>Each computer has the driver installed and is in LAN mode.</translation>
+    </message>
+    <message>
+        <source>Simultaneously connected to the same local area network.</source>
+        <translation>Simultaneously connected to the same local area network.</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers.</source>
+        <translation>Insert multiple receivers into different computers.</translation>
+    </message>
+    <message>
+        <source>Help for use in LAN mode</source>
+        <translation>Help for use in LAN mode</translation>
+    </message>
+</context>
+<context>
+    <name>GuidePop</name>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>Operating Instructions</translation>
+    </message>
+    <message>
+        <source>Click </source>
+        <translation>Click </translation>
+    </message>
+    <message>
+        <source> Adjust the order of icons on each computer</source>
+        <translation> Adjust the order of icons on each computer</translation>
+    </message>
+    <message>
+        <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
+        <translation>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSecondPop</name>
+    <message>
+        <source>Offline mode</source>
+        <translation>Offline mode</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in offline mode</source>
+        <translation>The following conditions must be met to use it in offline mode</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers</source>
+        <translation>Insert multiple receivers into different computers</translation>
+    </message>
+    <message>
+        <source>Each computer needs to complete the process with</source>
+        <translation>Each computer needs to complete the process with</translation>
+    </message>
+    <message>
+        <source> corresponding</source>
+        <translation> corresponding</translation>
+    </message>
+    <message>
+        <source> receiver</source>
+        <translation> receiver</translation>
+    </message>
+    <message>
+        <source>&apos;s</source>
+        <translation>&apos;s</translation>
+    </message>
+    <message>
+        <source> pairing process</source>
+        <translation> pairing process</translation>
+    </message>
+    <message>
+        <source>Help for Offline Mode Usage</source>
+        <translation>Help for Offline Mode Usage</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -2455,6 +2544,57 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
         <translation>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</translation>
+    </message>
+</context>
+<context>
+    <name>MsCrossScreenPage</name>
+    <message>
+        <source>Cross-screen settings</source>
+        <translation>Cross-screen settings</translation>
+    </message>
+    <message>
+        <source>Enable cut feature</source>
+        <translation>Enable cut feature</translation>
+    </message>
+    <message>
+        <source>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</source>
+        <translation>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</translation>
+    </message>
+    <message>
+        <source>Enable cross-screen feature</source>
+        <translation>Enable cross-screen feature</translation>
+    </message>
+    <message>
+        <source>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</source>
+        <translation>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</translation>
+    </message>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>Operating Instructions</translation>
+    </message>
+    <message>
+        <source>The computer where the mouse is currently located</source>
+        <translation>The computer where the mouse is currently located</translation>
+    </message>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN mode</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>Offline mode</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>name:</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,95 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GuideFirstPop</name>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN モード</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in LAN mode</source>
+        <translation>LAN モードで使用するには、次の条件を満たす必要があります</translation>
+    </message>
+    <message>
+        <source>Each computer has the driver installed and is in LAN mode.</source>
+        <translation>各コンピューターにドライバーがインストールされ、LAN モードになっていること。</translation>
+    </message>
+    <message>
+        <source>Simultaneously connected to the same local area network.</source>
+        <translation>すべてのコンピューターが同じローカルネットワークに接続されていること。</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers.</source>
+        <translation>複数のレシーバーをそれぞれ別のコンピューターに挿入すること。</translation>
+    </message>
+    <message>
+        <source>Help for use in LAN mode</source>
+        <translation>LAN モードの使い方</translation>
+    </message>
+</context>
+<context>
+    <name>GuidePop</name>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作ガイド</translation>
+    </message>
+    <message>
+        <source>Click </source>
+        <translation>クリック </translation>
+    </message>
+    <message>
+        <source> Adjust the order of icons on each computer</source>
+        <translation> で各コンピューターのアイコンの順番を調整します</translation>
+    </message>
+    <message>
+        <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
+        <translation>画面間の操作：マウスを画面の端まで動かし、さらに押し出すと、ペアリング済みの別のコンピューターへ移動します。</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSecondPop</name>
+    <message>
+        <source>Offline mode</source>
+        <translation>オフラインモード</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in offline mode</source>
+        <translation>オフラインモードで使用するには、次の条件を満たす必要があります</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers</source>
+        <translation>複数のレシーバーをそれぞれ別のコンピューターに挿入する</translation>
+    </message>
+    <message>
+        <source>Each computer needs to complete the process with</source>
+        <translation>各コンピューターで</translation>
+    </message>
+    <message>
+        <source> corresponding</source>
+        <translation> 対応する</translation>
+    </message>
+    <message>
+        <source> receiver</source>
+        <translation> レシーバー</translation>
+    </message>
+    <message>
+        <source>&apos;s</source>
+        <translation>との</translation>
+    </message>
+    <message>
+        <source> pairing process</source>
+        <translation> ペアリングを完了する必要があります</translation>
+    </message>
+    <message>
+        <source>Help for Offline Mode Usage</source>
+        <translation>オフラインモードの使い方</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -2455,6 +2544,57 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
         <translation>マウスの移動軌跡をアルゴリズムで補正し、滑らかさとトラッキングの安定性を高めます</translation>
+    </message>
+</context>
+<context>
+    <name>MsCrossScreenPage</name>
+    <message>
+        <source>Cross-screen settings</source>
+        <translation>画面間移動の設定</translation>
+    </message>
+    <message>
+        <source>Enable cut feature</source>
+        <translation>クリップボード共有を有効にする</translation>
+    </message>
+    <message>
+        <source>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</source>
+        <translation>有効にすると、同じマウスのレシーバーとペアリングしたコンピューター間で、コピーや切り取りした内容を共有できます。</translation>
+    </message>
+    <message>
+        <source>Enable cross-screen feature</source>
+        <translation>画面間移動を有効にする</translation>
+    </message>
+    <message>
+        <source>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</source>
+        <translation>有効にすると、接続中のデバイスを選択でき、画面間の切り替えが完了した後、そのデバイスのクリップボードを共有できます。</translation>
+    </message>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作ガイド</translation>
+    </message>
+    <message>
+        <source>The computer where the mouse is currently located</source>
+        <translation>マウスが現在接続しているコンピューター</translation>
+    </message>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN モード</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>オフラインモード</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名前：</translation>
     </message>
 </context>
 <context>

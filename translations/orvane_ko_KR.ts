@@ -1003,6 +1003,95 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GuideFirstPop</name>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN 모드</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in LAN mode</source>
+        <translation>LAN 모드로 사용하려면 다음 조건을 충족해야 합니다</translation>
+    </message>
+    <message>
+        <source>Each computer has the driver installed and is in LAN mode.</source>
+        <translation>각 컴퓨터에 드라이버가 설치되어 있고 LAN 모드로 설정되어 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Simultaneously connected to the same local area network.</source>
+        <translation>모든 컴퓨터가 같은 로컬 네트워크에 연결되어 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers.</source>
+        <translation>여러 개의 수신기를 각각 다른 컴퓨터에 꽂아야 합니다.</translation>
+    </message>
+    <message>
+        <source>Help for use in LAN mode</source>
+        <translation>LAN 모드 사용 도움말</translation>
+    </message>
+</context>
+<context>
+    <name>GuidePop</name>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>사용 안내</translation>
+    </message>
+    <message>
+        <source>Click </source>
+        <translation>클릭 </translation>
+    </message>
+    <message>
+        <source> Adjust the order of icons on each computer</source>
+        <translation> 하여 각 컴퓨터 아이콘의 순서를 조정합니다</translation>
+    </message>
+    <message>
+        <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
+        <translation>화면 간 이동: 마우스를 화면 가장자리로 옮긴 뒤 계속 밀면 페어링된 다른 컴퓨터로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSecondPop</name>
+    <message>
+        <source>Offline mode</source>
+        <translation>오프라인 모드</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in offline mode</source>
+        <translation>오프라인 모드로 사용하려면 다음 조건을 충족해야 합니다</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers</source>
+        <translation>여러 개의 수신기를 각각 다른 컴퓨터에 꽂습니다</translation>
+    </message>
+    <message>
+        <source>Each computer needs to complete the process with</source>
+        <translation>각 컴퓨터에서</translation>
+    </message>
+    <message>
+        <source> corresponding</source>
+        <translation> 해당</translation>
+    </message>
+    <message>
+        <source> receiver</source>
+        <translation> 수신기</translation>
+    </message>
+    <message>
+        <source>&apos;s</source>
+        <translation>와의</translation>
+    </message>
+    <message>
+        <source> pairing process</source>
+        <translation> 페어링 과정을 완료해야 합니다</translation>
+    </message>
+    <message>
+        <source>Help for Offline Mode Usage</source>
+        <translation>오프라인 모드 사용 도움말</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -2455,6 +2544,57 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
         <translation>마우스 이동 궤적을 알고리즘으로 보정하여 부드러움과 트래킹 안정성을 높입니다</translation>
+    </message>
+</context>
+<context>
+    <name>MsCrossScreenPage</name>
+    <message>
+        <source>Cross-screen settings</source>
+        <translation>화면 간 이동 설정</translation>
+    </message>
+    <message>
+        <source>Enable cut feature</source>
+        <translation>클립보드 공유 사용</translation>
+    </message>
+    <message>
+        <source>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</source>
+        <translation>사용하면 같은 마우스 수신기와 페어링된 컴퓨터끼리 복사하거나 잘라낸 내용을 공유할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Enable cross-screen feature</source>
+        <translation>화면 간 이동 사용</translation>
+    </message>
+    <message>
+        <source>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</source>
+        <translation>사용하면 연결된 장치를 선택할 수 있으며, 화면 간 전환이 끝나면 해당 장치의 클립보드를 공유할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>사용 안내</translation>
+    </message>
+    <message>
+        <source>The computer where the mouse is currently located</source>
+        <translation>마우스가 현재 연결된 컴퓨터</translation>
+    </message>
+    <message>
+        <source>LAN mode</source>
+        <translation>LAN 모드</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>오프라인 모드</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>이름:</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,95 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GuideFirstPop</name>
+    <message>
+        <source>LAN mode</source>
+        <translation>局域网模式</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in LAN mode</source>
+        <translation>在局域网模式下使用需满足以下条件</translation>
+    </message>
+    <message>
+        <source>Each computer has the driver installed and is in LAN mode.</source>
+        <translation>每台电脑均已安装驱动并处于局域网模式。</translation>
+    </message>
+    <message>
+        <source>Simultaneously connected to the same local area network.</source>
+        <translation>同时连接在同一局域网内。</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers.</source>
+        <translation>将多个接收器分别插入不同的电脑。</translation>
+    </message>
+    <message>
+        <source>Help for use in LAN mode</source>
+        <translation>局域网模式使用帮助</translation>
+    </message>
+</context>
+<context>
+    <name>GuidePop</name>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作指引</translation>
+    </message>
+    <message>
+        <source>Click </source>
+        <translation>点击 </translation>
+    </message>
+    <message>
+        <source> Adjust the order of icons on each computer</source>
+        <translation> 调整各电脑图标的顺序</translation>
+    </message>
+    <message>
+        <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
+        <translation>跨屏操作：将鼠标移动到屏幕边缘，继续向外移动即可切换到另一台已配对的电脑。</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSecondPop</name>
+    <message>
+        <source>Offline mode</source>
+        <translation>离线模式</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in offline mode</source>
+        <translation>在离线模式下使用需满足以下条件</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers</source>
+        <translation>将多个接收器分别插入不同的电脑</translation>
+    </message>
+    <message>
+        <source>Each computer needs to complete the process with</source>
+        <translation>每台电脑都需要完成与</translation>
+    </message>
+    <message>
+        <source> corresponding</source>
+        <translation> 对应</translation>
+    </message>
+    <message>
+        <source> receiver</source>
+        <translation> 接收器</translation>
+    </message>
+    <message>
+        <source>&apos;s</source>
+        <translation>的</translation>
+    </message>
+    <message>
+        <source> pairing process</source>
+        <translation> 配对流程</translation>
+    </message>
+    <message>
+        <source>Help for Offline Mode Usage</source>
+        <translation>离线模式使用帮助</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -2455,6 +2544,57 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
         <translation>通过算法修正鼠标移动轨迹，提升顺滑度与追踪稳定性</translation>
+    </message>
+</context>
+<context>
+    <name>MsCrossScreenPage</name>
+    <message>
+        <source>Cross-screen settings</source>
+        <translation>跨屏设置</translation>
+    </message>
+    <message>
+        <source>Enable cut feature</source>
+        <translation>开启剪切板功能</translation>
+    </message>
+    <message>
+        <source>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</source>
+        <translation>开启后，与同一鼠标接收器配对的电脑之间可以共享剪切和粘贴的内容。</translation>
+    </message>
+    <message>
+        <source>Enable cross-screen feature</source>
+        <translation>开启跨屏功能</translation>
+    </message>
+    <message>
+        <source>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</source>
+        <translation>开启后可选择已连接的设备，完成跨屏切换后即可共享该设备的剪切板。</translation>
+    </message>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作指引</translation>
+    </message>
+    <message>
+        <source>The computer where the mouse is currently located</source>
+        <translation>鼠标当前所在的电脑</translation>
+    </message>
+    <message>
+        <source>LAN mode</source>
+        <translation>局域网模式</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>离线模式</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
     </message>
 </context>
 <context>

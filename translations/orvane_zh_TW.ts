@@ -1003,6 +1003,95 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>GuideFirstPop</name>
+    <message>
+        <source>LAN mode</source>
+        <translation>區域網路模式</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in LAN mode</source>
+        <translation>在區域網路模式下使用需滿足以下條件</translation>
+    </message>
+    <message>
+        <source>Each computer has the driver installed and is in LAN mode.</source>
+        <translation>每台電腦均已安裝驅動程式並處於區域網路模式。</translation>
+    </message>
+    <message>
+        <source>Simultaneously connected to the same local area network.</source>
+        <translation>同時連線至同一區域網路。</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers.</source>
+        <translation>將多個接收器分別插入不同的電腦。</translation>
+    </message>
+    <message>
+        <source>Help for use in LAN mode</source>
+        <translation>區域網路模式使用說明</translation>
+    </message>
+</context>
+<context>
+    <name>GuidePop</name>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作指引</translation>
+    </message>
+    <message>
+        <source>Click </source>
+        <translation>點擊 </translation>
+    </message>
+    <message>
+        <source> Adjust the order of icons on each computer</source>
+        <translation> 調整各電腦圖示的順序</translation>
+    </message>
+    <message>
+        <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
+        <translation>跨螢幕操作：將滑鼠移到螢幕邊緣，繼續向外移動即可切換到另一台已配對的電腦。</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSecondPop</name>
+    <message>
+        <source>Offline mode</source>
+        <translation>離線模式</translation>
+    </message>
+    <message>
+        <source>The following conditions must be met to use it in offline mode</source>
+        <translation>在離線模式下使用需滿足以下條件</translation>
+    </message>
+    <message>
+        <source>Insert multiple receivers into different computers</source>
+        <translation>將多個接收器分別插入不同的電腦</translation>
+    </message>
+    <message>
+        <source>Each computer needs to complete the process with</source>
+        <translation>每台電腦都需要完成與</translation>
+    </message>
+    <message>
+        <source> corresponding</source>
+        <translation> 對應</translation>
+    </message>
+    <message>
+        <source> receiver</source>
+        <translation> 接收器</translation>
+    </message>
+    <message>
+        <source>&apos;s</source>
+        <translation>的</translation>
+    </message>
+    <message>
+        <source> pairing process</source>
+        <translation> 配對流程</translation>
+    </message>
+    <message>
+        <source>Help for Offline Mode Usage</source>
+        <translation>離線模式使用說明</translation>
+    </message>
+</context>
+<context>
     <name>HpAudioManager</name>
     <message>
         <source>Rock sound</source>
@@ -2455,6 +2544,57 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The mouse movement trajectory undergoes algorithmic correction to enhance its smoothness and tracking stability</source>
         <translation>透過演算法修正滑鼠移動軌跡，提升順暢度與追蹤穩定性</translation>
+    </message>
+</context>
+<context>
+    <name>MsCrossScreenPage</name>
+    <message>
+        <source>Cross-screen settings</source>
+        <translation>跨螢幕設定</translation>
+    </message>
+    <message>
+        <source>Enable cut feature</source>
+        <translation>開啟剪貼簿功能</translation>
+    </message>
+    <message>
+        <source>Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.</source>
+        <translation>開啟後，與同一滑鼠接收器配對的電腦之間可以共享剪下和貼上的內容。</translation>
+    </message>
+    <message>
+        <source>Enable cross-screen feature</source>
+        <translation>開啟跨螢幕功能</translation>
+    </message>
+    <message>
+        <source>Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device&apos;s clipboard functionality.</source>
+        <translation>開啟後可選擇已連線的裝置，完成跨螢幕切換後即可共享該裝置的剪貼簿。</translation>
+    </message>
+    <message>
+        <source>Operating Instructions</source>
+        <translation>操作指引</translation>
+    </message>
+    <message>
+        <source>The computer where the mouse is currently located</source>
+        <translation>滑鼠目前所在的電腦</translation>
+    </message>
+    <message>
+        <source>LAN mode</source>
+        <translation>區域網路模式</translation>
+    </message>
+    <message>
+        <source>Offline mode</source>
+        <translation>離線模式</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名稱：</translation>
     </message>
 </context>
 <context>

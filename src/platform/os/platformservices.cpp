@@ -5,6 +5,7 @@
 #include "platform/os/foregroundwindowsourcex11.h"
 #include "platform/os/fullscreenprobex11.h"
 #include "platform/os/multicastsocketoptions.h"
+#include "platform/os/pointermotionsourcex11.h"
 #include "platform/os/pointersettingslinux.h"
 #include "platform/os/systempowerlinux.h"
 #include "platform/os/systemthemesourcelinux.h"
@@ -22,5 +23,6 @@ PlatformServices PlatformServices::system(const QString &autoStartName)
     services.multicastOptions = MulticastSocketOptions::system();
     services.foregroundWindow = std::make_shared<ForegroundWindowSourceX11>();
     services.urlSchemeHandlers = std::make_shared<UrlSchemeHandlersLinux>();
+    services.pointerMotion = std::make_shared<PointerMotionSourceX11>();
     return services;
 }

@@ -11,6 +11,7 @@ class AutoStart;
 class ForegroundWindowSource;
 class FullScreenProbe;
 class MulticastSocketOptions;
+class PointerMotionSource;
 class PointerSettings;
 class SystemPower;
 class UrlSchemeHandlers;
@@ -29,6 +30,8 @@ struct PlatformServices {
     // Asked only by the foreground watcher's thread.
     std::shared_ptr<ForegroundWindowSource> foregroundWindow;
     std::shared_ptr<UrlSchemeHandlers> urlSchemeHandlers;
+    // Pointer moves and monitors for the cross-screen mouse's edge watcher.
+    std::shared_ptr<PointerMotionSource> pointerMotion;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);

@@ -137,6 +137,9 @@ public:
     virtual QVector<qint32> getDeviceArray();
     virtual int getCurrentDeviceId();
     virtual quint32 getDeviceRF();
+    // The new left-to-right order, and the switch of the mouse to the receiver in that slot.
+    virtual bool setDeviceArray(const QVector<qint32> &order);
+    virtual bool setCurrentDeviceId(int id);
 
     // Versions: {"code", "DataMap": {"Version", "VersionSec", "ChipID"}} (the light controller's
     // with "Version" and "Pid").

@@ -146,6 +146,9 @@ public:
     QVector<qint32> getDeviceArray() override;
     int getCurrentDeviceId() override;
     quint32 getDeviceRF() override;
+    // Cross-screen writes (virtualcrossscreen.cpp).
+    bool setDeviceArray(const QVector<qint32> &order) override;
+    bool setCurrentDeviceId(int id) override;
     QVariantMap getFwVersion() override;
     QVariantMap getDgFWVersion() override;
     QVariantMap getStationVersion() override;

@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+import "../../Component"
+
+// The frame both pages of the cross-screen guide share: title, picture, text column, page dots and
+// the confirm button. A page fills in its picture, mode and texts.
+Popup {
+    id: pop
+
+    property int page: 0
+    property string picture: ""
+    property string modeIcon: ""
+    property string modeName: ""
+    property color modeColor: Theme.crossText
+    property string conditionsHeading: ""
+    property var conditions: []
+    property string helpHeading: ""
+    property bool arrowBeforePicture: false
+    property string arrowSource: ""
+
+    readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
+                                         ? fontManager.item.oppoSansM.name : ""
+    readonly property color bulletColor: Theme.crossGuideBullet
+
+    signal nextClicked
+    signal prevClicked
+    signal confirmClicked
+    signal arrowClicked
+
+    width: 697 * scaleFactor
+    height: 426 * scaleFactor
+    modal: true
+    focus: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        radius: 20 * scaleFactor
+        color: Theme.crossGuideBackground
+    }
+
+    contentItem: Item {
+        TitleSwitchView {
+            model: ListModel {
+                Component.onCompleted: append({ "name": qsTr("Operating Instructions") })
+            }
+            delegateWidth: 200
+        }
+
+        Row {
+            x: 20 * scaleFactor
+            y: 61 * scaleFactor
+            width: 657 * scaleFactor
+            height: 259 * scaleFactor
+            spacing: 26
+
+            Image {
+                objectName: "guideArrowBefore"
+                visible: pop.arrowBeforePicture
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * scaleFactor
+                height: 24 * scaleFactor
+                source: pop.arrowSource
+                sourceSize: Qt.size(width, height)
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: pop.arrowClicked()
+                }
+            }
+            Image {
+                width: 314
+                height: 259
+                source: pop.picture
+                fillMode: Image.Pad
+            }
+            ScrollView {
+                width: 277 * scaleFactor
+                height: 259 * scaleFactor
+                clip: true
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOff
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+                Column {
+                    width: 267 * scaleFactor
+                    spacing: 8 * scaleFactor
+
+                    Row {
+                        spacing: 8 * scaleFactor
+                        Image {
+                            width: 24
+                            height: 24
+                            source: pop.modeIcon
+                            sourceSize: Qt.size(24, 24)
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: pop.modeName
+                            color: pop.modeColor
+                            font.family: pop.mediumFont
+                            font.pixelSize: 16 * scaleFactor
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        text: pop.conditionsHeading
+                        wrapMode: Text.Wrap
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 20
+                        color: Theme.crossText
+                        font.family: pop.mediumFont
+                        font.pixelSize: 14 * scaleFactor
+                    }
+                    Repeater {
+                        model: pop.conditions
+                        delegate: bullet
+                    }
+                    Text {
+                        width: parent.width
+                        text: pop.helpHeading
+                        wrapMode: Text.Wrap
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 20
+                        color: Theme.crossText
+                        font.family: pop.mediumFont
+                        font.pixelSize: 14 * scaleFactor
+                    }
+                    Repeater {
+                        model: [qsTr("Click ") + "<img src='qrc:/Image/Function/mouseCrossScreen/exchange_operationGuide.svg' width='17' height='17'>"
+                                + qsTr(" Adjust the order of icons on each computer"),
+                                qsTr("Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.")]
+                        delegate: bullet
+                    }
+                }
+            }
+            Image {
+                objectName: "guideArrowAfter"
+                visible: !pop.arrowBeforePicture
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * scaleFactor
+                height: 24 * scaleFactor
+                source: pop.arrowSource
+                sourceSize: Qt.size(width, height)
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: pop.arrowClicked()
+                }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 84 * scaleFactor
+            spacing: 10 * scaleFactor
+            Repeater {
+                model: 2
+                Rectangle {
+                    width: 6 * scaleFactor
+                    height: 6 * scaleFactor
+                    radius: 3 * scaleFactor
+                    color: index === pop.page ? Theme.crossBlue : Theme.crossDotOff
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "guideConfirm"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20 * scaleFactor
+            width: 328 * scaleFactor
+            height: 48 * scaleFactor
+            radius: 61 * scaleFactor
+            color: confirmArea.pressed ? Theme.crossConfirmPressed : confirmArea.containsMouse ? Theme.crossConfirmHovered : Theme.crossConfirm
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("confirm")
+                color: Theme.crossOnBlue
+                font.family: pop.mediumFont
+                font.pixelSize: 14 * scaleFactor
+            }
+            MouseArea {
+                id: confirmArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onReleased: {
+                    if (containsMouse)
+                        pop.confirmClicked()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: bullet
+        Row {
+            width: 267 * scaleFactor
+            Text {
+                id: dot
+                text: " • "
+                color: pop.bulletColor
+                font.pixelSize: 14 * scaleFactor
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 22
+            }
+            Text {
+                width: parent.width - dot.width
+                text: modelData
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+                color: pop.bulletColor
+                font.family: pop.mediumFont
+                font.pixelSize: 14 * scaleFactor
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 22
+            }
+        }
+    }
+}

@@ -1,0 +1,502 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "../Controls"
+import "../Component"
+import "../Theme"
+import "CrossScreen"
+
+// Module 50: LAN or offline mode, the cross-screen and clipboard switches, the mouse's PCs left to
+// right with their exchange buttons, the two-page guide, and the strip shown at a screen edge.
+Item {
+    id: page
+    objectName: "msCrossScreenPage"
+
+    property int pageIndex: 0
+    // Null until a mouse session publishes it, and again once the session ends.
+    readonly property var manager: typeof ms_crossScreen_manager !== "undefined" ? ms_crossScreen_manager : null
+    readonly property bool hasManager: !!manager
+    readonly property bool lanMode: !!manager && manager.isLanMode
+    readonly property bool chinese: lang_HL.optLanguageName === "中文(简体)"
+    readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
+                                         ? fontManager.item.oppoSansM.name : ""
+    readonly property color textColor: Theme.crossText
+
+    anchors.fill: parent
+
+    function loadInfo() {
+        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+            return
+        manager.loadInfo()
+    }
+
+    // The toggles show what the manager holds, whatever the manager made of the user's click.
+    function rebind() {
+        clipboardToggle.checked = Qt.binding(function () { return !!page.manager && page.manager.isClipboardEnabled })
+        crossScreenToggle.checked = Qt.binding(function () { return !!page.manager && page.manager.isCrossScreenEnabled })
+    }
+
+    function clipboardToggled(on) {
+        if (hasManager) {
+            if (on) {
+                if (!manager.isCrossScreenEnabled)
+                    manager.setIsCrossScreenEnabled(true)
+                manager.setIsClipboardEnabled(true)
+            } else {
+                manager.setIsClipboardEnabled(false)
+            }
+        }
+        rebind()
+    }
+
+    function crossScreenToggled(on) {
+        if (hasManager) {
+            if (!on && manager.isClipboardEnabled)
+                manager.setIsClipboardEnabled(false)
+            manager.setIsCrossScreenEnabled(on)
+        }
+        rebind()
+    }
+
+    function swapAt(index) {
+        console.log("swap devices at index:", index)
+        if (hasManager)
+            manager.swapDevices(index, index + 1)
+    }
+
+    function chooseMode(lan) {
+        console.log(lan ? "切换到 局域网 模式" : "切换到 离线 模式")
+        if (hasManager)
+            manager.setIsLanMode(lan)
+    }
+
+    function showStrip(x, y, width, height) {
+        switchWindow.x = x
+        switchWindow.y = y
+        switchWindow.width = width
+        switchWindow.height = height
+        switchWindow.show()
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+    Connections {
+        target: page.manager
+        ignoreUnknownSignals: true
+        function onSig_showDialog(x, y, width, height) { page.showStrip(x, y, width, height) }
+        function onSig_hideDialog() { switchWindow.hide() }
+    }
+
+    Window {
+        id: switchWindow
+        objectName: "switchWindow"
+        transientParent: null
+        flags: Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint | Qt.ToolTip | Qt.Window
+        color: Theme.crossStrip
+        opacity: 0.5
+        visible: false
+    }
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.topMargin: 24
+        anchors.bottomMargin: 10
+        radius: 30
+        color: Theme.color7
+
+        TitleSwitchView {
+            id: title
+            width: 300 * scaleFactor
+            model: ListModel {
+                Component.onCompleted: append({ "name": qsTr("Cross-screen settings") })
+            }
+        }
+
+        Row {
+            id: header
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * scaleFactor
+            anchors.top: parent.top
+            anchors.topMargin: 20 * scaleFactor
+            height: 28 * scaleFactor
+            spacing: 12 * scaleFactor
+
+            SwitchItem {
+                id: clipboardItem
+                objectName: "clipboardItem"
+                visible: page.lanMode
+                label: qsTr("Enable cut feature")
+                tip: qsTr("Once enabled, computers paired with the same mouse receiver can share cut and paste content between the computers.")
+                tipWidth: (page.chinese ? 360 : 750) * scaleFactor
+                on: clipboardToggle.checked
+                toggle: CustomToggleButton {
+                    id: clipboardToggle
+                    objectName: "clipboardToggle"
+                    width: 40 * scaleFactor
+                    height: 20 * scaleFactor
+                    checked: !!page.manager && page.manager.isClipboardEnabled
+                    onToggled: page.clipboardToggled(checked)
+                }
+            }
+            SwitchItem {
+                id: crossScreenItem
+                objectName: "crossScreenItem"
+                label: qsTr("Enable cross-screen feature")
+                tip: qsTr("Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device's clipboard functionality.")
+                tipWidth: (page.chinese ? 372 : 872) * scaleFactor
+                on: crossScreenToggle.checked
+                toggle: CustomToggleButton {
+                    id: crossScreenToggle
+                    objectName: "crossScreenToggle"
+                    width: 40 * scaleFactor
+                    height: 20 * scaleFactor
+                    checked: !!page.manager && page.manager.isCrossScreenEnabled
+                    onToggled: page.crossScreenToggled(checked)
+                }
+            }
+            Rectangle {
+                id: instructions
+                objectName: "instructionsButton"
+                width: Math.max((page.chinese ? 80 : 185) * scaleFactor, instructionsText.implicitWidth + 24 * scaleFactor)
+                height: 28 * scaleFactor
+                radius: 61 * scaleFactor
+                color: instructionsArea.pressed ? Theme.crossPressed : instructionsArea.containsMouse ? Theme.crossHovered
+                                                 : Theme.crossPill
+                Behavior on color { ColorAnimation { duration: 120 } }
+                Text {
+                    id: instructionsText
+                    anchors.centerIn: parent
+                    text: qsTr("Operating Instructions")
+                    font.family: page.mediumFont
+                    font.pixelSize: 14 * scaleFactor
+                    color: !instructionsArea.pressed && !instructionsArea.containsMouse ? Theme.crossText : Theme.crossInk
+                    Behavior on color { ColorAnimation { duration: 120 } }
+                }
+                MouseArea {
+                    id: instructionsArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        console.log("操作指引")
+                        guideFirst.open()
+                    }
+                }
+            }
+        }
+
+        Text {
+            width: 756 * scaleFactor
+            height: 20 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 156 * scaleFactor
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("The computer where the mouse is currently located")
+            font.family: page.mediumFont
+            font.pixelSize: 14 * scaleFactor
+            color: page.textColor
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+
+        Item {
+            id: pcArea
+            width: parent.width
+            height: 179 * scaleFactor
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -25
+
+            Row {
+                id: lanRow
+                objectName: "lanRow"
+                anchors.centerIn: parent
+                spacing: 34 * scaleFactor
+                visible: page.lanMode
+                Repeater {
+                    id: lanRepeater
+                    objectName: "lanRepeater"
+                    model: page.manager ? page.manager.lanDeviceModel : null
+                    delegate: Row {
+                        spacing: 34 * scaleFactor
+                        PcEntry {
+                            lan: true
+                            selected: model.isSelect
+                            online: model.deviceStatus === 1
+                            number: model.deviceID + 1
+                            name: model.deviceName
+                            address: model.ipAddress
+                        }
+                        ExchangeButton {
+                            objectName: "lanExchange_" + index
+                            visible: index < lanRepeater.count - 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            onActivated: page.swapAt(index)
+                        }
+                    }
+                }
+            }
+            Row {
+                id: offlineRow
+                objectName: "offlineRow"
+                anchors.centerIn: parent
+                spacing: 34 * scaleFactor
+                visible: !page.lanMode
+                Repeater {
+                    id: offlineRepeater
+                    model: page.manager ? page.manager.lanDeviceModel : null
+                    delegate: Row {
+                        spacing: 34 * scaleFactor
+                        PcEntry {
+                            lan: false
+                            selected: model.isSelect
+                            online: model.deviceStatus === 1
+                            number: model.deviceID + 1
+                        }
+                        ExchangeButton {
+                            objectName: "offlineExchange_" + index
+                            visible: index < offlineRepeater.count - 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            onActivated: page.swapAt(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: modeSwitcher
+            width: 342 * scaleFactor
+            height: 54 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 60 * scaleFactor
+            radius: 60
+            color: Theme.crossSwitcher
+
+            Rectangle {
+                id: thumb
+                width: 164 * scaleFactor
+                height: 42 * scaleFactor
+                radius: 92 * scaleFactor
+                color: Theme.crossBlue
+                anchors.verticalCenter: parent.verticalCenter
+                x: page.lanMode ? (parent.width / 2 - width) / 2 : parent.width / 2 + (parent.width / 2 - width) / 2
+                Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
+            }
+            Repeater {
+                model: 2
+                Item {
+                    objectName: index === 0 ? "lanModeButton" : "offlineModeButton"
+                    readonly property bool current: (index === 0) === page.lanMode
+                    x: index * parent.width / 2
+                    width: parent.width / 2
+                    height: parent.height
+                    Text {
+                        anchors.centerIn: parent
+                        text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
+                        font.family: page.mediumFont
+                        font.pixelSize: 22 * scaleFactor
+                        color: parent.current ? Theme.crossOnBlue : Theme.crossGrey
+                        width: Math.min(implicitWidth, parent.width - 8 * scaleFactor)
+                        elide: Text.ElideRight
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.chooseMode(index === 0)
+                    }
+                }
+            }
+        }
+
+        GuideFirstPop {
+            id: guideFirst
+            x: (panel.width - width) / 2
+            y: (panel.height - height) / 2 - 5 * scaleFactor
+            onNextClicked: {
+                close()
+                guideSecond.open()
+            }
+            onConfirmClicked: {
+                close()
+                guideSecond.open()
+            }
+        }
+        GuideSecondPop {
+            id: guideSecond
+            x: (panel.width - width) / 2
+            y: (panel.height - height) / 2 - 5 * scaleFactor
+            onPrevClicked: {
+                close()
+                guideFirst.open()
+            }
+        }
+    }
+
+    // A switch with its label in a pill, and a tip below while hovered.
+    component SwitchItem: Rectangle {
+        id: item
+        property string label
+        property string tip
+        property real tipWidth
+        property bool on
+        property alias toggle: holder.data
+        width: switchRow.implicitWidth + 20 * scaleFactor
+        height: 28 * scaleFactor
+        radius: 47 * scaleFactor
+        color: Theme.crossPill
+        Row {
+            id: switchRow
+            anchors.centerIn: parent
+            spacing: 8 * scaleFactor
+            Item {
+                id: holder
+                width: 40 * scaleFactor
+                height: 20 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: item.label
+                font.family: page.mediumFont
+                font.pixelSize: 14 * scaleFactor
+                color: item.on ? Theme.crossSwitchLabelOn : Theme.crossMuted
+            }
+        }
+        HoverHandler {
+            id: hover
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.top: parent.bottom
+            anchors.topMargin: 6 * scaleFactor
+            width: Math.min(item.tipWidth, tipText.implicitWidth + 20 * scaleFactor)
+            height: 28 * scaleFactor
+            radius: 8 * scaleFactor
+            z: 10
+            color: Theme.crossTipBackground
+            opacity: hover.hovered ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            Text {
+                id: tipText
+                anchors.fill: parent
+                anchors.leftMargin: 10 * scaleFactor
+                anchors.rightMargin: 10 * scaleFactor
+                verticalAlignment: Text.AlignVCenter
+                text: item.tip
+                elide: Text.ElideRight
+                font.pixelSize: 12 * scaleFactor
+                color: Theme.crossText
+            }
+        }
+    }
+
+    // One PC: its picture, status dot and number, and in LAN mode its name and address.
+    component PcEntry: Column {
+        id: entry
+        property bool lan
+        property bool selected
+        property bool online
+        property int number
+        property string name
+        property string address
+        width: (lan ? 120 : 88) * scaleFactor
+        spacing: 4 * scaleFactor
+        Item {
+            width: parent.width
+            height: 113 * scaleFactor
+            Image {
+                anchors.centerIn: parent
+                width: 113 * scaleFactor
+                height: 113 * scaleFactor
+                sourceSize: Qt.size(width, height)
+                source: "qrc:Image/Function/mouseCrossScreen/" + (entry.lan ? "lan_" : "offline_")
+                        + (entry.selected ? "current" : entry.online ? "online" : "offline") + ".svg"
+            }
+            Text {
+                visible: entry.lan && !entry.selected && !entry.online
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -5 * scaleFactor
+                text: qsTr("Offline")
+                font.pixelSize: 12 * scaleFactor
+                color: Theme.crossMuted
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6 * scaleFactor
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 7 * scaleFactor
+                height: 7 * scaleFactor
+                radius: width / 2
+                color: entry.online ? Theme.crossOnline : Theme.crossGrey
+            }
+            Text {
+                objectName: "computerNumber"
+                text: qsTr("computer") + entry.number
+                font.family: page.mediumFont
+                font.pixelSize: 14 * scaleFactor
+                color: page.textColor
+            }
+        }
+        Text {
+            visible: entry.lan
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("name:") + entry.name
+            elide: Text.ElideRight
+            font.pixelSize: 12 * scaleFactor
+            color: Theme.crossGrey
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 20
+        }
+        Text {
+            visible: entry.lan
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "IP:" + entry.address
+            elide: Text.ElideRight
+            font.pixelSize: 12 * scaleFactor
+            color: Theme.crossGrey
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 20
+        }
+    }
+
+    component ExchangeButton: Rectangle {
+        id: button
+        signal activated
+        width: 24 * scaleFactor
+        height: 24 * scaleFactor
+        radius: 4 * scaleFactor
+        color: exchangeArea.pressed ? Qt.darker(Theme.crossExchange, 1.05) : Theme.crossExchange
+        opacity: exchangeArea.containsMouse ? 0.95 : 1
+        Image {
+            anchors.centerIn: parent
+            width: 24 * scaleFactor
+            height: 24 * scaleFactor
+            sourceSize: Qt.size(width, height)
+            source: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/exchange_arrows_dark.svg"
+                               : "qrc:Image/Function/mouseCrossScreen/exchange_arrows.svg"
+        }
+        MouseArea {
+            id: exchangeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.activated()
+        }
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class PointerMotionSource;
+
+// The cross-screen manager's place in a mouse session: made last for every opened mouse, published
+// as "ms_crossScreen_manager" and paired with the task engine's cross-info read.
+namespace CrossScreenSession
+{
+// Called once from main() after the mouse family registered its managers.
+void registerManager(std::shared_ptr<PointerMotionSource> pointerMotion);
+} // namespace CrossScreenSession

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import "../support/fakes"
+
+// ms_crossScreen_manager: records the calls; cross-screen stays off while refuseCrossScreen (fewer
+// than two PCs), as the real one does.
+Recorder {
+    property bool isLanMode: true
+    property bool isCrossScreenEnabled: false
+    property bool isClipboardEnabled: false
+    property bool refuseCrossScreen: false
+    property ListModel lanDeviceModel: ListModel {}
+
+    signal sig_showDialog(int x, int y, int width, int height)
+    signal sig_hideDialog
+
+    function addPc(id, select, online, name, ip) {
+        lanDeviceModel.append({ "deviceName": name || ("电脑" + (id + 1)), "deviceID": id,
+                                "ipAddress": ip || "", "rfAddress": "", "deviceStatus": online ? 1 : 0,
+                                "isSelect": select })
+    }
+    function loadInfo() { record("loadInfo", arguments) }
+    function setIsLanMode(on) { record("setIsLanMode", arguments); isLanMode = on }
+    function setIsCrossScreenEnabled(on) {
+        record("setIsCrossScreenEnabled", arguments)
+        if (!refuseCrossScreen)
+            isCrossScreenEnabled = on
+    }
+    function setIsClipboardEnabled(on) { record("setIsClipboardEnabled", arguments); isClipboardEnabled = on }
+    function swapDevices(i, j) {
+        record("swapDevices", arguments)
+        lanDeviceModel.move(i, j, 1)
+        return true
+    }
+}

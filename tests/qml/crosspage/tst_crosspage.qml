@@ -1,0 +1,209 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.2
+import "qrc:/Mouse"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 826
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager {}
+    property QtObject configure_Manager: FakeConfigureManager {}
+    property QtObject ms_crossScreen_manager: null
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+    Component {
+        id: managerComponent
+        FakeCrossScreenManager {}
+    }
+    Component {
+        id: pageComponent
+        MsCrossScreenPage { pageIndex: 50 }
+    }
+
+    TestCase {
+        name: "CrossScreenPage"
+        when: windowShown
+
+        function init() {
+            device_manager_HL.pageIndex = 50
+            ms_crossScreen_manager = createTemporaryObject(managerComponent, host)
+            ms_crossScreen_manager.addPc(0, true, false)
+            ms_crossScreen_manager.addPc(1, false, true, "pc-b", "198.18.0.2")
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open() {
+            var page = createTemporaryObject(pageComponent, host)
+            verify(page)
+            waitForRendering(page)
+            ms_crossScreen_manager.calls = []
+            return page
+        }
+
+        function child(page, name) {
+            var item = findChild(page, name)
+            verify(item, name)
+            return item
+        }
+
+        function shown(item) {
+            for (var p = item; p; p = p.parent) {
+                if (!p.visible)
+                    return false
+            }
+            return true
+        }
+
+        function exchangeButtons(page) {
+            var buttons = []
+            for (var i = 0; i < 4; ++i) {
+                var b = findChild(page, "lanExchange_" + i)
+                if (b && shown(b))
+                    buttons.push(i)
+            }
+            return buttons
+        }
+
+        // The "computer" labels of the LAN row, left to right as drawn.
+        function numbers(page) {
+            var row = child(page, "lanRow")
+            var found = []
+            var search = function (item) {
+                if (item.objectName === "computerNumber")
+                    found.push({ x: item.mapToItem(row, 0, 0).x, text: item.text })
+                for (var i = 0; i < item.children.length; ++i)
+                    search(item.children[i])
+            }
+            search(row)
+            found.sort(function (a, b) { return a.x - b.x })
+            return found.map(function (f) { return f.text })
+        }
+
+        function test_toggles_data() {
+            return [
+                { tag: "clipboard on while cross-screen off turns cross-screen on first", cross: false, clip: false,
+                  toggle: "clipboardToggle", calls: ["setIsCrossScreenEnabled(true)", "setIsClipboardEnabled(true)"],
+                  crossAfter: true, clipAfter: true },
+                { tag: "clipboard on while cross-screen on", cross: true, clip: false, toggle: "clipboardToggle",
+                  calls: ["setIsClipboardEnabled(true)"], crossAfter: true, clipAfter: true },
+                { tag: "clipboard off leaves cross-screen", cross: true, clip: true, toggle: "clipboardToggle",
+                  calls: ["setIsClipboardEnabled(false)"], crossAfter: true, clipAfter: false },
+                { tag: "cross-screen off turns the clipboard off first", cross: true, clip: true,
+                  toggle: "crossScreenToggle", calls: ["setIsClipboardEnabled(false)", "setIsCrossScreenEnabled(false)"],
+                  crossAfter: false, clipAfter: false },
+                { tag: "cross-screen on", cross: false, clip: false, toggle: "crossScreenToggle",
+                  calls: ["setIsCrossScreenEnabled(true)"], crossAfter: true, clipAfter: false },
+                { tag: "refused cross-screen shows off again", cross: false, clip: false, refuse: true,
+                  toggle: "crossScreenToggle", calls: ["setIsCrossScreenEnabled(true)"], crossAfter: false,
+                  clipAfter: false }
+            ]
+        }
+
+        function test_toggles(data) {
+            ms_crossScreen_manager.isCrossScreenEnabled = data.cross
+            ms_crossScreen_manager.isClipboardEnabled = data.clip
+            ms_crossScreen_manager.refuseCrossScreen = !!data.refuse
+            var page = open()
+            var toggle = child(page, data.toggle)
+            mouseClick(toggle)
+            compare(ms_crossScreen_manager.calls, data.calls)
+            compare(child(page, "crossScreenToggle").checked, data.crossAfter)
+            compare(child(page, "clipboardToggle").checked, data.clipAfter)
+            // The binding is back: the manager's later changes still show.
+            ms_crossScreen_manager.isCrossScreenEnabled = !data.crossAfter
+            compare(child(page, "crossScreenToggle").checked, !data.crossAfter)
+        }
+
+        function test_loadsOnlyAsTheCurrentTab() {
+            device_manager_HL.pageIndex = 20
+            var page = open()
+            device_manager_HL.pageIndex = 24
+            configure_Manager.changeConfigureTip()
+            compare(ms_crossScreen_manager.called("loadInfo"), 0)
+            device_manager_HL.pageIndex = 50
+            compare(ms_crossScreen_manager.called("loadInfo"), 1)
+            configure_Manager.changeConfigureTip()
+            compare(ms_crossScreen_manager.called("loadInfo"), 2)
+        }
+
+        function test_exchangeButtons_data() {
+            return [
+                { tag: "one PC", pcs: 1, buttons: [] },
+                { tag: "two PCs", pcs: 2, buttons: [0] },
+                { tag: "three PCs", pcs: 3, buttons: [0, 1] }
+            ]
+        }
+
+        function test_exchangeButtons(data) {
+            ms_crossScreen_manager.lanDeviceModel.clear()
+            for (var i = 0; i < data.pcs; ++i)
+                ms_crossScreen_manager.addPc(i, i === 0, false)
+            var page = open()
+            compare(exchangeButtons(page), data.buttons)
+        }
+
+        function test_swapMovesTheNumbers() {
+            ms_crossScreen_manager.addPc(2, false, false)
+            var page = open()
+            compare(numbers(page), ["computer1", "computer2", "computer3"])
+            mouseClick(child(page, "lanExchange_1"))
+            compare(ms_crossScreen_manager.calls, ["swapDevices(1, 2)"])
+            // The row lays its entries out again on the next polish.
+            tryVerify(function () { return numbers(page).join() === "computer1,computer3,computer2" }, 2000,
+                      numbers(page).join())
+        }
+
+        function test_modes() {
+            var page = open()
+            verify(shown(child(page, "clipboardItem")))
+            verify(shown(child(page, "lanRow")))
+            mouseClick(child(page, "offlineModeButton"))
+            compare(ms_crossScreen_manager.calls, ["setIsLanMode(false)"])
+            verify(!shown(child(page, "clipboardItem")))
+            verify(!shown(child(page, "lanRow")))
+            verify(shown(child(page, "offlineRow")))
+            mouseClick(child(page, "lanModeButton"))
+            compare(ms_crossScreen_manager.calls, ["setIsLanMode(false)", "setIsLanMode(true)"])
+        }
+
+        function test_edgeStrip() {
+            var page = open()
+            var strip = child(page, "switchWindow")
+            verify(!strip.visible)
+            ms_crossScreen_manager.sig_showDialog(2540, 0, 20, 1600)
+            verify(strip.visible)
+            compare([strip.x, strip.y, strip.width, strip.height], [2540, 0, 20, 1600])
+            ms_crossScreen_manager.sig_showDialog(0, 0, 20, 1080)
+            compare([strip.x, strip.y, strip.width, strip.height], [0, 0, 20, 1080])
+            ms_crossScreen_manager.sig_hideDialog()
+            verify(!strip.visible)
+        }
+
+        function test_guidePages() {
+            var page = open()
+            mouseClick(child(page, "instructionsButton"))
+            var first = child(page, "guideFirstPop")
+            var second = child(page, "guideSecondPop")
+            tryCompare(first, "opened", true)
+            first.nextClicked()
+            tryCompare(second, "opened", true)
+            compare(first.visible, false)
+            second.prevClicked()
+            tryCompare(first, "opened", true)
+            first.confirmClicked()
+            tryCompare(second, "opened", true)
+            second.confirmClicked()
+            tryCompare(second, "visible", false)
+        }
+    }
+}
