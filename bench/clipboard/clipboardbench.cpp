@@ -86,10 +86,9 @@ bool writeRandomFile(const QString &path, qint64 size, QFile *concat)
             return false;
         }
     }
-    file.close();
     // An old time, so that a copy that kept the transfer's own time shows.
-    return file.setFileTime(QDateTime::fromSecsSinceEpoch(1500000000 + (mixState & 0xffff)),
-                            QFileDevice::FileModificationTime);
+    return file.flush() && file.setFileTime(QDateTime::fromSecsSinceEpoch(1500000000 + (mixState & 0xffff)),
+                                            QFileDevice::FileModificationTime);
 }
 
 QStringList filesBelow(const QString &root)
@@ -119,8 +118,8 @@ std::unique_ptr<QProcess> startManager(const QString &listen, const QString &pee
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
     // Per-file log lines go to a file nobody has to read while the set moves.
-    process->setStandardErrorFile(home + "/stderr.log");
     QDir().mkpath(home);
+    process->setStandardErrorFile(home + "/stderr.log");
     process->start(probePath, {"transfer", "--listen", listen, "--peer", peer});
     return process;
 }
@@ -131,6 +130,7 @@ QString fetchOnce(QProcess &a, Events &eventsOfB, const QString &root, qint64 *m
     QElapsedTimer clock;
     clock.start();
     a.write(("files " + root + "\n").toUtf8());
+    a.waitForBytesWritten(10000);
     const QJsonObject done = eventsOfB.waitFor("log", 30 * 60 * 1000, [](const QJsonObject &e) {
         const QString msg = e.value("msg").toString();
         return msg.startsWith("[Fetch] offered") || msg.startsWith("[Fetch] nothing") ||
