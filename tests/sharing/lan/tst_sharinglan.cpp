@@ -335,6 +335,8 @@ private slots:
         QVERIFY(makeFile(source + QStringLiteral("/z.txt"), 1234, when.addSecs(9)));
         const QByteArray uris = QUrl::fromLocalFile(source + QStringLiteral("/A")).toEncoded() + "\n" +
                                 QUrl::fromLocalFile(source + QStringLiteral("/z.txt")).toEncoded() + "\n";
+        b.probe->writeLine(QStringLiteral("lag")); // from here on
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000).isEmpty());
         QVERIFY(xclipIn(a.x.display(), uris, QStringLiteral("text/uri-list")));
 
         const QString root = b.home.path() + QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/");
