@@ -361,8 +361,12 @@ private slots:
             QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
             QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
         }
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 (QStringList{"A", "z.txt"}));
+        const auto layout = [](const QString &path) {
+            return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QCOMPARE(layout(folder), (QStringList{"A", "z.txt"}));
+        QCOMPARE(layout(folder + QStringLiteral("/A")), (QStringList{"B", "y.txt"}));
+        QCOMPARE(layout(folder + QStringLiteral("/A/B")), QStringList{"x.txt"});
         // The fetch ran on a pair thread, and the window's loop stayed free meanwhile.
         QCOMPARE(b.messages()
                      .filter(QRegularExpression(
