@@ -7,9 +7,9 @@
 
 int main(int argc, char *argv[])
 {
-    // The clipboard command works on the desktop's clipboard; every other command needs no screen.
-    const bool needsGui =
-        argc > 1 && (qstrcmp(argv[1], "clipboard") == 0 || qstrcmp(argv[1], "session") == 0);
+    // The clipboard commands work on the desktop's clipboard; every other command needs no screen.
+    const bool needsGui = argc > 1 && (qstrcmp(argv[1], "clipboard") == 0 ||
+                                       qstrcmp(argv[1], "session") == 0 || qstrcmp(argv[1], "transfer") == 0);
     std::unique_ptr<QCoreApplication> app(needsGui ? new QGuiApplication(argc, argv)
                                                    : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("orvane-lanprobe"));

@@ -150,7 +150,9 @@ private:
         } else if (command == QLatin1String("start")) {
             start();
         } else if (command == QLatin1String("lag")) {
+            // The worst lag since the previous `lag`, so that a test can time one step.
             printLag();
+            worstLagMs_ = 0;
         } else if (!command.isEmpty()) {
             QJsonObject e = probe::makeEvent("error");
             e[QStringLiteral("message")] = QStringLiteral("unknown command");

@@ -3,6 +3,7 @@
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lanlog.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QThread>
@@ -96,6 +97,9 @@ bool KOLEClipboardFileServer::begin()
                 self->armedFlag_ != package->randomFlag()) {
                 return QString();
             }
+            if (!self->armedTarget_.isEmpty()) {
+                return self->armedTarget_;
+            }
         }
         if (!preparePrivateFolder(folder)) {
             return QString();
@@ -112,12 +116,15 @@ bool KOLEClipboardFileServer::begin()
     return true;
 }
 
-void KOLEClipboardFileServer::armForFile(const KFileInfo &entry)
+void KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QString &targetPath)
 {
     QPointer<JQNetworkConnect> previous;
     {
         QMutexLocker locker(&fileDataMutex);
         fileDataBuffer.clear();
+        armedTarget_ = targetPath;
+        armedDone_ = false;
+        armedProgress_ = 0;
         peakBytes_ = 0;
         previous = armedConnect_;
         armed_ = true;
@@ -130,6 +137,48 @@ void KOLEClipboardFileServer::armForFile(const KFileInfo &entry)
     }
     // The push of an earlier file would only fill the buffer with the wrong bytes.
     closeLater(previous);
+}
+
+void KOLEClipboardFileServer::disarm()
+{
+    QPointer<JQNetworkConnect> previous;
+    {
+        QMutexLocker locker(&fileDataMutex);
+        previous = armedDone_ ? nullptr : armedConnect_;
+        armed_ = false;
+        armedTarget_.clear();
+        armedConnect_ = nullptr;
+        armedFlag_ = 0;
+        heldConnect_ = nullptr;
+        ++holdGeneration_;
+    }
+    closeLater(previous);
+}
+
+KOLEClipboardFileServer::WaitResult KOLEClipboardFileServer::waitForArmedFile(int silentMs)
+{
+    QMutexLocker locker(&fileDataMutex);
+    quint64 seen = armedProgress_;
+    QDeadlineTimer deadline(silentMs);
+    while (!armedDone_ && !cancelled_) {
+        if (!armedChanged_.wait(&fileDataMutex, deadline)) {
+            if (armedProgress_ == seen) {
+                return WaitResult::Silent;
+            }
+        }
+        if (armedProgress_ != seen) {
+            seen = armedProgress_;
+            deadline.setRemainingTime(silentMs);
+        }
+    }
+    return armedDone_ ? WaitResult::Done : WaitResult::Cancelled;
+}
+
+void KOLEClipboardFileServer::cancelWaits()
+{
+    QMutexLocker locker(&fileDataMutex);
+    cancelled_ = true;
+    armedChanged_.wakeAll();
 }
 
 QByteArray KOLEClipboardFileServer::takeFileData(qint64 maximum)
@@ -191,6 +240,12 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         closeLater(connection);
         return;
     }
+    ++armedProgress_;
+    armedChanged_.wakeAll();
+    if (!armedTarget_.isEmpty()) {
+        // The transport writes the file; nobody reads the buffer.
+        return;
+    }
     fileDataBuffer.append(package->payloadData());
     peakBytes_ = qMax<qint64>(peakBytes_, fileDataBuffer.size());
     if (fileDataBuffer.size() <= highWaterBytes_ || heldConnect_) {
@@ -228,6 +283,13 @@ void KOLEClipboardFileServer::sendFile(const QFileInfo &received, QVariantMap &s
 {
     qCInfo(lcLan).noquote() << "[FileServer]"
                             << "fileTransfer received:" << lanlog::peerText(received.filePath());
+    {
+        QMutexLocker locker(&fileDataMutex);
+        if (armed_ && !armedTarget_.isEmpty() && received.filePath() == armedTarget_) {
+            armedDone_ = true;
+            armedChanged_.wakeAll();
+        }
+    }
     send[QStringLiteral("succeed")] = true;
     send[QStringLiteral("message")] = QString();
 }

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -43,8 +44,16 @@ public:
     // Makes the folder, each level private to us; false when a level is a link or not ours.
     static bool preparePrivateFolder(const QString &folder);
 
-    // Empties the buffer; from now on only a push of entry's name and size is taken.
-    void armForFile(const KFileInfo &entry);
+    // Empties the buffer; from now on only a push of entry's name and size is taken. With a target
+    // path the push is written there (and not buffered); without one its bytes go to the buffer.
+    void armForFile(const KFileInfo &entry, const QString &targetPath = QString());
+    // Takes no push any more; the push under way, if any, is closed.
+    void disarm();
+
+    enum class WaitResult { Done, Silent, Cancelled };
+    // Blocks until the armed file was written whole, no piece came for silentMs, or cancelWaits().
+    WaitResult waitForArmedFile(int silentMs);
+    void cancelWaits();
     // Moves up to maximum bytes from the front of the buffer out; lets a held push go on once the
     // buffer is below the mark again.
     QByteArray takeFileData(qint64 maximum);
@@ -83,4 +92,9 @@ private:
     qint32 heldFlag_ = 0;
     quint64 holdGeneration_ = 0;
     qint64 peakBytes_ = 0;
+    QString armedTarget_;
+    bool armedDone_ = false;
+    quint64 armedProgress_ = 0;
+    bool cancelled_ = false;
+    QWaitCondition armedChanged_;
 };

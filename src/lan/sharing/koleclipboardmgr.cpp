@@ -4,8 +4,12 @@
 #include "lan/sharing/kclipboarddll4qt.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 #include "lan/sharing/koleclipboardclient.h"
+#include "lan/sharing/koleclipboarddll4qt.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
@@ -16,6 +20,26 @@ namespace
 QImage comparable(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The copied items of a set: entries whose folder is not itself in the set.
+QStringList copiedItems(const KClipboardFiles &files)
+{
+    QSet<QString> folders;
+    for (const KFileInfo &entry : files.list) {
+        if (entry.isDir) {
+            folders.insert(entry.ownerPath());
+        }
+    }
+    QStringList items;
+    for (const KFileInfo &entry : files.list) {
+        const QString path = entry.ownerPath();
+        if (!folders.contains(QFileInfo(path).path())) {
+            items << QDir::cleanPath(path);
+        }
+    }
+    items.sort();
+    return items;
 }
 
 } // namespace
@@ -32,7 +56,18 @@ KOLEClipboardMgr::KOLEClipboardMgr(const KClipboardEndpoints &endpoints, int mod
     for (int i = 0; i < clientCount; ++i) {
         mClients.append(new KOLEClipboardClient(endpoints));
     }
-    mOleClipboard = clipboard ? clipboard : new KClipboardDll4Qt;
+    mOleClipboard = clipboard ? clipboard : new KOLEClipboardDll4Qt(endpoints, filter);
+    if (auto *ole = qobject_cast<KOLEClipboardDll4Qt *>(mOleClipboard)) {
+        connect(ole, &KOLEClipboardDll4Qt::sigLog, this, &KOLEClipboardMgr::sigLog);
+        connect(ole, &KOLEClipboardDll4Qt::sigOleFilesOffered, this, [this](const QStringList &paths) {
+            mAppliedKind = FilesKind;
+            mAppliedPaths = paths;
+            for (QString &path : mAppliedPaths) {
+                path = QDir::cleanPath(path);
+            }
+            mAppliedPaths.sort();
+        });
+    }
 
     mSendThread = new QThread;
     mSendThread->setObjectName(QStringLiteral("clipboard-send"));
@@ -115,12 +150,24 @@ void KOLEClipboardMgr::waitForSends()
         mSendContext, [] {}, Qt::BlockingQueuedConnection);
 }
 
-bool KOLEClipboardMgr::cameFromPeer(Kind kind, const QString &text, const QImage &image)
+bool KOLEClipboardMgr::cameFromPeer(Kind kind, const QString &text, const QImage &image,
+                                    const KClipboardFiles &files)
 {
     bool same = false;
     if (kind == mAppliedKind) {
-        same =
-            kind == TextKind ? text == mAppliedText : kind == ImageKind && comparable(image) == mAppliedImage;
+        switch (kind) {
+        case TextKind:
+            same = text == mAppliedText;
+            break;
+        case ImageKind:
+            same = comparable(image) == mAppliedImage;
+            break;
+        case FilesKind:
+            same = copiedItems(files) == mAppliedPaths;
+            break;
+        default:
+            break;
+        }
     }
     if (same) {
         emit sigLog(QStringLiteral("[Send] skipped, content came from the peer"));
@@ -130,6 +177,7 @@ bool KOLEClipboardMgr::cameFromPeer(Kind kind, const QString &text, const QImage
     mAppliedKind = NoKind;
     mAppliedText.clear();
     mAppliedImage = QImage();
+    mAppliedPaths.clear();
     return false;
 }
 
@@ -177,7 +225,9 @@ void KOLEClipboardMgr::onLocalImage(const QImage &image)
 
 void KOLEClipboardMgr::onLocalFiles(const KClipboardFiles &files)
 {
-    cameFromPeer(FilesKind, {}, {});
+    if (cameFromPeer(FilesKind, {}, {}, files)) {
+        return;
+    }
     emit sigLog(QStringLiteral("[Send] Files"));
     if (mMode != 0) {
         mPendingKind = FilesKind;
@@ -216,7 +266,7 @@ void KOLEClipboardMgr::onReceivedImage(const QImage &image)
     mOleClipboard->setImage(image);
 }
 
-void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QString &, int)
+void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QString &fromIp, int)
 {
     if (!mIsEnabled) {
         return;
@@ -230,9 +280,12 @@ void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QStri
         qCInfo(lcLan).noquote() << text;
         return;
     }
-    // Received file sets are not offered on this desktop yet; the local clipboard stays as it is.
-    if (!mOleClipboard->setFiles(files)) {
-        qCInfo(lcLan) << "[receive] files not offered:" << files.list.size() << "entries";
+    if (auto *ole = qobject_cast<KOLEClipboardDll4Qt *>(mOleClipboard)) {
+        if (!ole->setOleFiles(files, fromIp)) {
+            qCInfo(lcLan) << "[receive] files not fetched:" << files.list.size() << "entries";
+        }
+    } else {
+        mOleClipboard->setFiles(files);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -68,7 +69,7 @@ private:
     void runOnSendThread(std::function<void()> action);
     void sendPending(const QString &address, int port, bool setPeer);
     // True when the change is what this manager last wrote from the peer; such a change is not relayed.
-    bool cameFromPeer(Kind kind, const QString &text, const QImage &image);
+    bool cameFromPeer(Kind kind, const QString &text, const QImage &image, const KClipboardFiles &files = {});
 
     KOLEClipboardMsgServer *mMsgServer = nullptr;
     QList<KOLEClipboardClient *> mClients;
@@ -84,6 +85,7 @@ private:
     Kind mAppliedKind = NoKind;
     QString mAppliedText;
     QImage mAppliedImage;
+    QStringList mAppliedPaths;
 
     QThread *mSendThread = nullptr;
     QObject *mSendContext = nullptr;

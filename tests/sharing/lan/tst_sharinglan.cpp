@@ -6,13 +6,18 @@
 #include "privatexserver.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace
 {
@@ -91,6 +96,71 @@ bool xclipIn(const QString &display, const QByteArray &data,
     return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
 }
 
+QByteArray sha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// A file of size bytes that differ from block to block, last modified at `modified`.
+bool makeFile(const QString &path, qint64 size, const QDateTime &modified)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QByteArray block(1024 * 1024, '\0');
+    for (int i = 0; i < block.size(); ++i) {
+        block[i] = char((i * 131) >> 3);
+    }
+    for (qint64 done = 0; done < size; done += block.size()) {
+        block[0] = char(done >> 20);
+        if (file.write(block.constData(), qMin<qint64>(block.size(), size - done)) < 0) {
+            return false;
+        }
+    }
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// Runs lanpeer.py clip in B's namespace (or in A's without inB); the reply's payload, empty when the
+// connection was closed unanswered.
+QString clipFrom(bool inB, const QString &bind, const QString &to, const QString &action,
+                 const QStringList &payload)
+{
+    lantest::EventProcess peer;
+    const QStringList arguments = QStringList{QStringLiteral(ORVANE_LANPEER_PATH),
+                                              QStringLiteral("clip"),
+                                              action,
+                                              QStringLiteral("--connect"),
+                                              to,
+                                              QStringLiteral("--bind"),
+                                              bind,
+                                              QStringLiteral("--timeout"),
+                                              QStringLiteral("10")} +
+                                  payload;
+    if (inB) {
+        peer.start(QStringLiteral("nsenter"),
+                   QStringList{QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"),
+                               QStringLiteral("python3")} +
+                       arguments);
+    } else {
+        peer.start(QStringLiteral("python3"), arguments);
+    }
+    const QJsonObject reply = peer.waitForEvent(QStringLiteral("reply"), 20000);
+    peer.waitForFinished(10000);
+    return reply.value(QStringLiteral("payload")).toString();
+}
+
+bool runInB(const QStringList &command)
+{
+    QProcess process;
+    process.start(QStringLiteral("nsenter"),
+                  QStringList{QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B")} + command);
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
 QString listeners()
 {
     QProcess ss;
@@ -144,7 +214,9 @@ private slots:
             QStringLiteral("9abcdef0-9abcdef0-pc-a"));
 
         const QString listening = listeners();
-        QVERIFY2(listening.contains(hostA + QStringLiteral(":33333")), qPrintable(listening));
+        for (const char *port : {":33333", ":34333", ":34334", ":34335"}) {
+            QVERIFY2(listening.contains(hostA + QLatin1String(port)), qPrintable(listening));
+        }
         QVERIFY2(!listening.contains(QStringLiteral("*:33333")) &&
                      !listening.contains(QStringLiteral("0.0.0.0:33333")),
                  qPrintable(listening));
@@ -159,6 +231,10 @@ private slots:
                                     })
                      .isEmpty());
         QVERIFY(listeners().contains(hostA + QStringLiteral(":33333")));
+        // B is no peer any more: a client from its address is closed unanswered.
+        QCOMPARE(clipFrom(true, hostB, hostA + QStringLiteral(":33333"), QStringLiteral("SetClipboardToText"),
+                          {QStringLiteral("--text"), QStringLiteral("after")}),
+                 QString());
         QVERIFY(b.start("cross-b.json", 1, true));
         QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 10000, toB).isEmpty());
         QCOMPARE(a.messages().filter(QStringLiteral("[KCloudClipboard] beginOleClipboard")).size(), 1);
@@ -167,6 +243,9 @@ private slots:
         a.probe->writeLine(QStringLiteral("stop"));
         QVERIFY(!a.probe->waitForEvent(QStringLiteral("stopped"), 5000).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!listeners().contains(QStringLiteral(":33333")), 5000);
+        for (const char *port : {":34333", ":34334", ":34335"}) {
+            QVERIFY(!listeners().contains(hostA + QLatin1String(port)));
+        }
     }
 
     void textCrossesAtOnceWithoutEcho()
@@ -232,6 +311,150 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(b.messages().filter(QStringLiteral("[receive]")),
                  QStringList{"[KCloudClipboard] [Server][receive] last"});
+    }
+
+    void copiedFilesBecomeFilesOnThePeer()
+    {
+#ifdef SHARING_LAN_LISTEN_ONLY
+        QSKIP("covered by sharing.lan");
+#endif
+        Computer a;
+        Computer b;
+        QVERIFY(a.start("cross-a.json", 0, false));
+        QVERIFY(b.start("cross-b.json", 0, true));
+        const auto connected = [](const QJsonObject &e) {
+            return e.value(QStringLiteral("connected")).toBool();
+        };
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+
+        const QString source = a.home.path() + QStringLiteral("/copy");
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
+        QVERIFY(makeFile(source + QStringLiteral("/A/B/x.txt"), 100 * 1024 * 1024, when));
+        QVERIFY(makeFile(source + QStringLiteral("/A/y.txt"), 5, when.addSecs(7)));
+        QVERIFY(makeFile(source + QStringLiteral("/z.txt"), 1234, when.addSecs(9)));
+        const QByteArray uris = QUrl::fromLocalFile(source + QStringLiteral("/A")).toEncoded() + "\n" +
+                                QUrl::fromLocalFile(source + QStringLiteral("/z.txt")).toEncoded() + "\n";
+        b.probe->writeLine(QStringLiteral("lag")); // from here on
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000).isEmpty());
+        QVERIFY(xclipIn(a.x.display(), uris, QStringLiteral("text/uri-list")));
+
+        const QString root = b.home.path() + QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/");
+        QStringList offered;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (offered =
+                 QString::fromUtf8(sharingtest::xclipOut(b.x.display(), QStringLiteral("text/uri-list")))
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    .size() == 2,
+            60000);
+        for (QString &uri : offered) {
+            uri = QUrl(uri.trimmed()).toLocalFile();
+        }
+        const QString folder = QFileInfo(offered.value(0)).path();
+        QVERIFY2(folder.startsWith(root), qPrintable(folder));
+        QCOMPARE(offered, (QStringList{folder + QStringLiteral("/A"), folder + QStringLiteral("/z.txt")}));
+        QVERIFY(sharingtest::xclipOut(b.x.display(), QStringLiteral("x-special/gnome-copied-files"))
+                    .startsWith("copy\n"));
+        for (const char *name : {"/A/B/x.txt", "/A/y.txt", "/z.txt"}) {
+            const QFileInfo sent(source + QLatin1String(name));
+            const QFileInfo received(folder + QLatin1String(name));
+            QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
+            QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
+        }
+        const auto layout = [](const QString &path) {
+            return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QCOMPARE(layout(folder), (QStringList{"A", "z.txt"}));
+        QCOMPARE(layout(folder + QStringLiteral("/A")), (QStringList{"B", "y.txt"}));
+        QCOMPARE(layout(folder + QStringLiteral("/A/B")), QStringList{"x.txt"});
+        // The fetch ran on a pair thread, and the window's loop stayed free meanwhile.
+        QCOMPARE(b.messages()
+                     .filter(QRegularExpression(
+                         QStringLiteral("\\[Fetch\\] 5 entries into .* on clipboard-fetch-\\d")))
+                     .size(),
+                 1);
+        b.probe->writeLine(QStringLiteral("lag"));
+        const QJsonObject lag = b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000);
+        qInfo() << "B's worst heartbeat lag during the fetch, ms:"
+                << lag.value(QStringLiteral("worstLagMs")).toInt();
+        QVERIFY(lag.value(QStringLiteral("worstLagMs")).toInt() < 1000);
+    }
+
+    void hostileSetsAndStrangers()
+    {
+#ifdef SHARING_LAN_LISTEN_ONLY
+        QSKIP("covered by sharing.lan");
+#endif
+        Computer a;
+        Computer b;
+        QVERIFY(a.start("cross-a.json", 0, false));
+        QVERIFY(b.start("cross-b.json", 0, true));
+        const auto connected = [](const QJsonObject &e) {
+            return e.value(QStringLiteral("connected")).toBool();
+        };
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(xclipIn(b.x.display(), "untouched"));
+
+        const auto entry = [](const QString &name, const QString &relativePath, const QString &high,
+                              const QString &low) {
+            return QJsonObject{{"fileName", name},          {"relativePath", relativePath},
+                               {"nFileSizeHigh", high},     {"nFileSizeLow", low},
+                               {"dwFileAttributes", "128"}, {"basePath", "/home/peer"}};
+        };
+        const auto set = [](const QJsonArray &list) {
+            return QStringList{QStringLiteral("--json"),
+                               sharingtest::compact(QJsonObject{
+                                   {"ip", hostA},
+                                   {"port", 34333},
+                                   {"filePath", QJsonObject{{"basePath", "/home/peer"}, {"list", list}}}})};
+        };
+        const QString succeed = QStringLiteral("{\"message\":\"\",\"succeed\":true}");
+        // Climbing and absolute names are dropped on receipt; only the good file is asked for.
+        QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
+                          QStringLiteral("SetClipboardToFiles"),
+                          set({entry("../evil", "", "0", "3"), entry("/abs", "", "0", "3"),
+                               entry("x", "/../up", "0", "3"), entry("good.txt", "", "0", "3")})),
+                 succeed);
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += a.probe->standardError()).contains("[Info] fileInfo:"), 10000);
+        QTest::qWait(500);
+        const QString errorsOfA = QString::fromUtf8(errors + a.probe->standardError());
+        const QStringList asked =
+            errorsOfA.split(QLatin1Char('\n')).filter(QStringLiteral("[Info] fileInfo:"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.at(0).endsWith(QStringLiteral("\"/home/peer/good.txt\"")), qPrintable(asked.at(0)));
+        const QString root = b.home.path() + QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/");
+        QDirIterator it(b.home.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = QFileInfo(path).fileName();
+            const bool refused =
+                name == QLatin1String("evil") || name == QLatin1String("abs") || name == QLatin1String("up");
+            const bool fetched = name == QLatin1String("x") || name == QLatin1String("good.txt");
+            QVERIFY2(!refused && (!fetched || path.startsWith(root)), qPrintable(path));
+        }
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/abs")) && !QFileInfo::exists(QStringLiteral("/up")));
+
+        // A set larger than receipt allows is not fetched, and the clipboard keeps what it had.
+        QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
+                          QStringLiteral("SetClipboardToFiles"),
+                          set({entry("huge.bin", "", "1", "1073741824")})),
+                 succeed);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("[Fetch] set refused:")).isEmpty(),
+                                 5000);
+        QCOMPARE(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
+                 QByteArray("untouched"));
+
+        // An address of B's that no node announces gets no answer.
+        QVERIFY(runInB({"ip", "addr", "add", "198.18.0.9/24", "dev", "lan1"}));
+        QCOMPARE(clipFrom(true, QStringLiteral("198.18.0.9"), hostB + QStringLiteral(":33333"),
+                          QStringLiteral("SetClipboardToText"),
+                          {QStringLiteral("--text"), QStringLiteral("stranger")}),
+                 QString());
+        QTest::qWait(300);
+        QVERIFY(b.messages().filter(QStringLiteral("stranger")).isEmpty());
     }
 };
 

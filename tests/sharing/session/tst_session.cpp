@@ -1,8 +1,13 @@
 // The clipboard session and its facade on crafted node tables: node marks, device arrays, which
 // computer becomes the peer, the device map and who may reach the clipboard servers.
+#include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -495,6 +500,71 @@ private slots:
             set.list << file;
         }
         QCOMPARE(!fetchRefusal(set, freeBytes).isEmpty(), refused);
+    }
+
+    // Where a received entry lands below its set folder: every component a plain name.
+    void setFolderEntryPaths_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("expected"); // below the set folder; empty: refused
+        QTest::newRow("copied item") << QString() << "z.txt"
+                                     << "z.txt";
+        QTest::newRow("nested") << "/A/B"
+                                << "x.txt"
+                                << "A/B/x.txt";
+        QTest::newRow("runs of slashes") << "//A///B/"
+                                         << "x.txt"
+                                         << "A/B/x.txt";
+        QTest::newRow("parent in folder") << "/A/../.."
+                                          << "up" << QString();
+        QTest::newRow("parent as name") << "/A"
+                                        << ".." << QString();
+        QTest::newRow("name with slash") << QString() << "a/b" << QString();
+        QTest::newRow("empty name") << "/A" << QString() << QString();
+        QTest::newRow("backslash") << "/A\\.."
+                                   << "x" << QString();
+    }
+    void setFolderEntryPaths()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(QString, fileName);
+        QFETCH(QString, expected);
+        KFileInfo entry;
+        entry.relativePath = relativePath;
+        entry.fileName = fileName;
+        const QString folder = QStringLiteral("/tmp/set");
+        QCOMPARE(KClipboardSetFolder::entryPath(folder, entry),
+                 expected.isEmpty() ? QString() : folder + QLatin1Char('/') + expected);
+    }
+
+    void setFoldersArePrivateAndTheNewestThreeKept()
+    {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        QStringList made;
+        for (int i = 0; i < 5; ++i) {
+            const QString folder = KClipboardSetFolder::create();
+            QVERIFY(!folder.isEmpty());
+            QVERIFY(folder.startsWith(cache.path() + QStringLiteral("/Tolvo/Orvane/ClipboardFiles/")));
+            QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
+            QVERIFY(QFile(folder + QStringLiteral("/f")).open(QIODevice::WriteOnly));
+            made << folder;
+        }
+        KClipboardSetFolder::prune();
+        const QStringList left =
+            QDir(KClipboardSetFolder::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(left.size(), 3);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(QFileInfo::exists(made.at(i)), i >= 2);
+        }
+
+        // A root that is a link elsewhere is not used.
+        QVERIFY(QDir(KClipboardSetFolder::root()).removeRecursively());
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path(), KClipboardSetFolder::root()));
+        QVERIFY(KClipboardSetFolder::create().isEmpty());
+        qunsetenv("XDG_CACHE_HOME");
     }
 
     void sendToUnknownAddress()

@@ -1,14 +1,24 @@
 // The transfer manager between two addresses of a namespace's own loopback: what it relays to the
 // peer's message server, what it applies to the clipboard, and that a slow send leaves the GUI free.
 #include "lan/sharing/kclipboarddll4qt.h"
+#include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/koleclipboardclient.h"
+#include "lan/sharing/koleclipboarddll4qt.h"
 #include "lan/sharing/koleclipboardmgr.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
 
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -51,6 +61,40 @@ QStringList logs(const QSignalSpy &spy)
     return texts;
 }
 
+QByteArray sha256(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+bool writeFile(const QString &path, qint64 size, const QDateTime &modified)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QByteArray block(64 * 1024, '\0');
+    for (qint64 done = 0; done < size; done += block.size()) {
+        for (int i = 0; i < block.size(); i += 97) {
+            block[i] = char((done + i) / 97);
+        }
+        file.write(block.constData(), qMin<qint64>(block.size(), size - done));
+    }
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// A set of one file from an address where nobody serves it.
+KClipboardFiles unservedSet()
+{
+    KFileInfo entry;
+    entry.basePath = QStringLiteral("/nowhere");
+    entry.fileName = QStringLiteral("f.bin");
+    entry.findData.nFileSizeLow = 10;
+    return {QStringLiteral("/nowhere"), {entry}};
+}
+
 QImage pixels(QRgb colour)
 {
     QImage image(4, 3, QImage::Format_ARGB32);
@@ -78,7 +122,157 @@ class TransferTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir cache_;
+
 private slots:
+    void initTestCase()
+    {
+        // Received sets land under the cache folder: the test's own.
+        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+    }
+
+    // A copies a folder tree and a file; B fetches them into a set folder and offers the copied items
+    // as files, and does not send them back.
+    void receivedSetIsFetchedAndOffered()
+    {
+        QTemporaryDir source;
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(1500000000);
+        QVERIFY(writeFile(source.path() + QStringLiteral("/A/B/x.txt"), 3 * 1024 * 1024 + 5, old));
+        QVERIFY(writeFile(source.path() + QStringLiteral("/A/y.txt"), 1, old.addSecs(1)));
+        QVERIFY(writeFile(source.path() + QStringLiteral("/z.txt"), 0, old.addSecs(2)));
+        QVERIFY(
+            QFile::setPermissions(source.path() + QStringLiteral("/A/y.txt"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        auto *clipboardA = new FakeClipboard;
+        KOLEClipboardMgr a({peerIp, 33333, 34333, localIp, 33333, 34333}, 0, {}, clipboardA);
+        KOLEClipboardMgr b(endpoints(), 0);
+        QVERIFY(a.begin());
+        QVERIFY(b.begin());
+        QSignalSpy logA(&a, &KOLEClipboardMgr::sigLog);
+        QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
+
+        emit clipboardA->sigClipboardFilesChanged(buildClipboardFiles(
+            {source.path() + QStringLiteral("/A"), source.path() + QStringLiteral("/z.txt")}));
+        QTRY_VERIFY_WITH_TIMEOUT(logs(logB).filter(QStringLiteral("[Fetch] offered 2 items")).size() == 1,
+                                 20000);
+
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+        QVERIFY(mime);
+        QCOMPARE(mime->urls().size(), 2);
+        const QString folder = QFileInfo(mime->urls().at(0).toLocalFile()).path();
+        QVERIFY(folder.startsWith(KClipboardSetFolder::root() + QLatin1Char('/')));
+        QCOMPARE(mime->urls().at(0).toLocalFile(), folder + QStringLiteral("/A"));
+        QCOMPARE(mime->urls().at(1).toLocalFile(), folder + QStringLiteral("/z.txt"));
+        QVERIFY(mime->data(QStringLiteral("x-special/gnome-copied-files")).startsWith("copy\nfile://"));
+        for (const char *name : {"/A/B/x.txt", "/A/y.txt", "/z.txt"}) {
+            const QFileInfo sent(source.path() + QLatin1String(name));
+            const QFileInfo received(folder + QLatin1String(name));
+            QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
+            QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
+            QCOMPARE(received.permissions(), sent.permissions());
+        }
+        // The fetch ran on a pair thread; the offer came back as B's own change and was not relayed.
+        QCOMPARE(
+            logs(logB)
+                .filter(QStringLiteral("entries into ") + folder + QStringLiteral(" on clipboard-fetch-"))
+                .size(),
+            1);
+        QTRY_COMPARE(logs(logB).count(QStringLiteral("[Send] skipped, content came from the peer")), 1);
+        QVERIFY(logs(logB).filter(QStringLiteral("[Send] Files")).isEmpty());
+        QTest::qWait(300);
+        QVERIFY(logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
+    }
+
+    void setsBeyondTheFreePairsAreRefused()
+    {
+        auto ole = std::make_unique<KOLEClipboardDll4Qt>(endpoints(QStringLiteral("127.0.0.9")));
+        ole->ole()->setSilentMs(60000);
+        QCOMPARE(ole->ole()->pairs().size(), 3);
+        QSignalSpy log(ole.get(), &KOLEClipboardDll4Qt::sigLog);
+        KClipboardFiles set = unservedSet();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(ole->setOleFiles(set, QStringLiteral("127.0.0.9")));
+        }
+        QVERIFY(!ole->setOleFiles(set, QStringLiteral("127.0.0.9")));
+        // An empty address offers nothing, but the set is kept.
+        set.basePath = QStringLiteral("/other");
+        QVERIFY(!ole->setOleFiles(set, QString()));
+        QCOMPARE(ole->ole()->storedFiles().basePath, QStringLiteral("/other"));
+        QVERIFY(logs(log).contains(QStringLiteral("[Fetch] set refused: no free pair")));
+        // Going away ends the fetches' waits at once.
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        ole.reset();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Sets of one folder need no transfer: what decides the offer is what came while they were fetched.
+    void onlyTheNewestIsOffered_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("nothing") << QString() << QStringList{"first"};
+        QTest::newRow("a local copy") << "copy" << QStringList();
+        QTest::newRow("a newer set") << "set" << QStringList{"second"};
+    }
+    void onlyTheNewestIsOffered()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, offered);
+        const auto folderSet = [](const QString &name) {
+            KFileInfo entry;
+            entry.basePath = QStringLiteral("/peer");
+            entry.fileName = name;
+            entry.isDir = true;
+            return KClipboardFiles{QStringLiteral("/peer"), {entry}};
+        };
+        KOLEClipboardDll4Qt ole(endpoints(QStringLiteral("127.0.0.9")));
+        QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+        QSignalSpy shown(&ole, &KOLEClipboardDll4Qt::sigOleFilesOffered);
+        QVERIFY(ole.setOleFiles(folderSet(QStringLiteral("first")), QStringLiteral("127.0.0.9")));
+        if (meanwhile == QLatin1String("copy")) {
+            emit ole.sigClipboardTextChanged(QStringLiteral("typed"));
+        } else if (meanwhile == QLatin1String("set")) {
+            QVERIFY(ole.setOleFiles(folderSet(QStringLiteral("second")), QStringLiteral("127.0.0.9")));
+        }
+        QTRY_COMPARE(finished.size(), meanwhile == QLatin1String("set") ? 2 : 1);
+        QStringList names;
+        for (const QList<QVariant> &args : shown) {
+            for (const QString &path : args.at(0).toStringList()) {
+                names << QFileInfo(path).fileName();
+            }
+        }
+        QCOMPARE(names, offered);
+        if (!offered.isEmpty()) {
+            const QList<QUrl> urls = QGuiApplication::clipboard()->mimeData()->urls();
+            QCOMPARE(urls.size(), 1);
+            QCOMPARE(QFileInfo(urls.at(0).toLocalFile()).fileName(), offered.at(0));
+            QVERIFY(QFileInfo(urls.at(0).toLocalFile()).isDir());
+        }
+    }
+
+    void silentFileIsRemovedAndNothingOffered()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        KOLEClipboardDll4Qt ole(endpoints(QStringLiteral("127.0.0.9")));
+        ole.ole()->setSilentMs(300);
+        QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+        QSignalSpy log(&ole, &KOLEClipboardDll4Qt::sigLog);
+        QVERIFY(ole.setOleFiles(unservedSet(), QStringLiteral("127.0.0.9")));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        const QString folder = finished.at(0).at(0).toString();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(QDir(folder).isEmpty());
+        QVERIFY(finished.at(0).at(1).toStringList().isEmpty());
+        QCOMPARE(logs(log)
+                     .filter(QStringLiteral("[Fetch] file silent for 300 ms, removed: \"/nowhere/f.bin\""))
+                     .size(),
+                 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+
     void receivingOnlyWhileEnabled()
     {
         auto *clipboard = new FakeClipboard;

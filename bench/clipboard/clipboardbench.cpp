@@ -1,0 +1,286 @@
+// A file tree copied on one computer (a transfer manager on 127.0.0.3) and fetched by the other
+// (127.0.0.2) as a received clipboard set, against the same bytes sent once over a plain socket
+// (`serve --raw` / `send --raw`), alternating. Prints the median MB/s of each and their ratio, then,
+// untimed, checks every fetched file's SHA-256 and modification time; last, the files per second of a
+// set of many small files.
+#include "lan/probe/payloadcheck.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+QString probePath;
+const QString hostA = QStringLiteral("127.0.0.3");
+const QString hostB = QStringLiteral("127.0.0.2");
+
+// Reads one process's JSON lines.
+class Events
+{
+public:
+    explicit Events(QProcess &process) : process_(process) {}
+
+    QJsonObject waitFor(const QString &name, int timeoutMs,
+                        const std::function<bool(const QJsonObject &)> &accept = {})
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            int newline;
+            while ((newline = pending_.indexOf('\n')) >= 0) {
+                const QJsonObject event = QJsonDocument::fromJson(pending_.left(newline)).object();
+                pending_.remove(0, newline + 1);
+                if (event.value("event").toString() == name && (!accept || accept(event))) {
+                    return event;
+                }
+            }
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0 || (process_.bytesAvailable() == 0 && !process_.waitForReadyRead(int(left)))) {
+                return {};
+            }
+            pending_ += process_.readAllStandardOutput();
+        }
+    }
+
+private:
+    QProcess &process_;
+    QByteArray pending_;
+};
+
+quint64 mixState = 0x243F6A8885A308D3ULL;
+
+bool writeRandomFile(const QString &path, qint64 size, QFile *concat)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    QByteArray chunk(4 * 1024 * 1024, Qt::Uninitialized);
+    for (qint64 written = 0; written < size; written += chunk.size()) {
+        auto *words = reinterpret_cast<quint64 *>(chunk.data());
+        for (int i = 0; i < chunk.size() / 8; ++i) {
+            quint64 z = (mixState += 0x9E3779B97F4A7C15ULL);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            words[i] = z ^ (z >> 31);
+        }
+        const qint64 length = std::min<qint64>(chunk.size(), size - written);
+        if (file.write(chunk.constData(), length) != length ||
+            (concat && concat->write(chunk.constData(), length) != length)) {
+            return false;
+        }
+    }
+    // An old time, so that a copy that kept the transfer's own time shows.
+    return file.flush() && file.setFileTime(QDateTime::fromSecsSinceEpoch(1500000000 + (mixState & 0xffff)),
+                                            QFileDevice::FileModificationTime);
+}
+
+QStringList filesBelow(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << it.next().mid(root.size());
+    }
+    files.sort();
+    return files;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// One computer's transfer manager, its cache in home.
+std::unique_ptr<QProcess> startManager(const QString &listen, const QString &peer, const QString &home)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("XDG_CACHE_HOME", home + "/.cache");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(environment);
+    // Per-file log lines go to a file nobody has to read while the set moves.
+    QDir().mkpath(home);
+    process->setStandardErrorFile(home + "/stderr.log");
+    process->start(probePath, {"transfer", "--listen", listen, "--peer", peer});
+    return process;
+}
+
+// Sends root from A and waits for B's offer; the set folder B made, empty on failure. *ms gets the time.
+QString fetchOnce(QProcess &a, Events &eventsOfB, const QString &root, qint64 *ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    a.write(("files " + root + "\n").toUtf8());
+    a.waitForBytesWritten(10000);
+    const QJsonObject done = eventsOfB.waitFor("log", 30 * 60 * 1000, [](const QJsonObject &e) {
+        const QString msg = e.value("msg").toString();
+        return msg.startsWith("[Fetch] offered") || msg.startsWith("[Fetch] nothing") ||
+               msg.startsWith("[Fetch] set refused") || msg.startsWith("[Fetch] not offered");
+    });
+    *ms = clock.elapsed();
+    const QString msg = done.value("msg").toString();
+    const int from = msg.indexOf(" from ");
+    if (!msg.startsWith("[Fetch] offered") || from < 0) {
+        std::fprintf(stderr, "fetch failed: %s\n", qPrintable(msg.isEmpty() ? QString("no answer") : msg));
+        return {};
+    }
+    return msg.mid(from + 6);
+}
+
+// The same bytes in one stream over a plain socket; the sender's MB/s, negative on failure.
+double rawOnce(const QString &source, const QString &receiveDir)
+{
+    QDir(receiveDir).removeRecursively();
+    QDir().mkpath(receiveDir);
+    QProcess server;
+    server.start(probePath,
+                 {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--no-hash", "--raw"});
+    Events serverEvents(server);
+    const int port = serverEvents.waitFor("listening", 30000).value("port").toInt();
+    if (port == 0) {
+        return -1;
+    }
+    QProcess sender;
+    sender.start(probePath,
+                 {"send", "--file", source, "--raw", "--connect", QString("%1:%2").arg(hostB).arg(port)});
+    Events senderEvents(sender);
+    const QJsonObject reply = senderEvents.waitFor("reply", 30 * 60 * 1000);
+    sender.waitForFinished(30000);
+    server.kill();
+    server.waitForFinished(30000);
+    return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"rounds", "fetches of each kind", "n", "3"});
+    parser.addOption({"big-mib", "size of each of the 8 large files in MiB", "n", "96"});
+    parser.addOption({"small", "files of 4 KiB in the files/s set", "n", "1000"});
+    parser.addOption({"probe", "path of orvane-lanprobe", "path", ORVANE_LANPROBE_PATH});
+    parser.process(app);
+    probePath = parser.value("probe");
+    const int rounds = parser.value("rounds").toInt();
+    const qint64 bigBytes = parser.value("big-mib").toLongLong() * 1024 * 1024;
+    const int smallCount = parser.value("small").toInt();
+
+    QTemporaryDir dir;
+    const QString tree = dir.filePath("tree");
+    const QString concatPath = dir.filePath("concat.bin");
+    QFile concat(concatPath);
+    if (!concat.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    // 8 large and 256 files of 1 MiB spread over three folders.
+    qint64 total = 0;
+    bool made = true;
+    for (int i = 0; i < 8; ++i) {
+        made = made &&
+               writeRandomFile(QString("%1/f%2/big-%3.bin").arg(tree).arg(i % 3).arg(i), bigBytes, &concat);
+        total += bigBytes;
+    }
+    for (int i = 0; i < 256; ++i) {
+        made = made &&
+               writeRandomFile(QString("%1/f%2/small-%3.bin").arg(tree).arg(i % 3).arg(i), 1048576, &concat);
+        total += 1048576;
+    }
+    concat.close();
+    const QString many = dir.filePath("many");
+    for (int i = 0; i < smallCount; ++i) {
+        made = made && writeRandomFile(QString("%1/n%2.bin").arg(many).arg(i), 4096, nullptr);
+    }
+    if (!made) {
+        std::fprintf(stderr, "cannot make the trees in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    std::printf("tree of %lld MiB in %d files made in %s\n", total / 1048576, 264, qPrintable(dir.path()));
+    std::fflush(stdout);
+
+    auto b = startManager(hostB, hostA, dir.filePath("homeB"));
+    auto a = startManager(hostA, hostB, dir.filePath("homeA"));
+    Events eventsOfA(*a);
+    Events eventsOfB(*b);
+    if (eventsOfB.waitFor("begin", 30000).isEmpty() || eventsOfA.waitFor("begin", 30000).isEmpty()) {
+        std::fprintf(stderr, "the transfer managers did not begin\n");
+        return 1;
+    }
+
+    QList<double> fetch, raw;
+    QString lastFolder;
+    for (int round = 1; round <= rounds; ++round) {
+        qint64 ms = 0;
+        lastFolder = fetchOnce(*a, eventsOfB, tree, &ms);
+        fetch << (lastFolder.isEmpty() ? -1 : double(total) / 1e6 / (double(ms) / 1000.0));
+        raw << rawOnce(concatPath, dir.filePath("raw"));
+        std::printf("round %d: fetch %8.1f MB/s (%lld ms)   raw %8.1f MB/s   ratio %.2f\n", round,
+                    fetch.last(), static_cast<long long>(ms), raw.last(),
+                    raw.last() > 0 ? fetch.last() / raw.last() : 0.0);
+        std::fflush(stdout);
+        a->readAllStandardOutput();
+    }
+    std::printf("median:  fetch %8.1f MB/s   raw %8.1f MB/s   ratio %.2f\n", median(fetch), median(raw),
+                median(raw) > 0 ? median(fetch) / median(raw) : 0.0);
+
+    // Untimed: every fetched file as sent, contents and modification time.
+    bool match = !lastFolder.isEmpty();
+    const QString copy = lastFolder + "/tree";
+    const QStringList sent = filesBelow(tree);
+    if (match && filesBelow(copy) != sent) {
+        std::printf("the fetched tree lists other files\n");
+        match = false;
+    }
+    for (const QString &name : sent) {
+        if (!match) {
+            break;
+        }
+        const QFileInfo original(tree + name);
+        const QFileInfo fetched(copy + name);
+        if (probe::sha256OfFile(original.filePath()) != probe::sha256OfFile(fetched.filePath()) ||
+            original.lastModified().toSecsSinceEpoch() != fetched.lastModified().toSecsSinceEpoch()) {
+            std::printf("differs: %s\n", qPrintable(name));
+            match = false;
+        }
+    }
+    const bool rawMatch = probe::sha256OfFile(concatPath) == probe::sha256OfFile(dir.filePath("raw/raw-1"));
+    std::printf("%s; raw copy %s\n",
+                match ? "all fetched files match (SHA-256, modification time)" : "MISMATCH",
+                rawMatch ? "matches" : "MISMATCH");
+
+    qint64 manyMs = 0;
+    const QString manyFolder = fetchOnce(*a, eventsOfB, many, &manyMs);
+    const int manyFetched = manyFolder.isEmpty() ? 0 : filesBelow(manyFolder + "/many").size();
+    std::printf("small files: %d x 4 KiB in %lld ms, %.0f files/s%s\n", manyFetched,
+                static_cast<long long>(manyMs), manyMs > 0 ? manyFetched * 1000.0 / double(manyMs) : 0.0,
+                manyFetched == smallCount ? "" : "  INCOMPLETE");
+
+    a->kill();
+    b->kill();
+    a->waitForFinished(10000);
+    b->waitForFinished(10000);
+    const bool ok =
+        match && rawMatch && manyFetched == smallCount && !fetch.contains(-1) && !raw.contains(-1);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lan/sharing/kclipboardfiles.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where received file sets land: one private folder per set under ~/.cache/Tolvo/Orvane/ClipboardFiles,
+// the newest few kept.
+namespace KClipboardSetFolder
+{
+
+constexpr int keptSets = 3;
+
+QString root();
+// Makes a new, empty set folder (0700); empty when the root is not a private folder of ours.
+QString create();
+// Removes all set folders but the newest `keptSets`.
+void prune();
+// The entry's place below folder, each component checked; empty when a component is not a plain
+// name or the path would leave the folder.
+QString entryPath(const QString &folder, const KFileInfo &entry);
+// The copied items themselves (entries without a relative path), as their paths below folder.
+QStringList topLevelPaths(const QString &folder, const KClipboardFiles &files);
+
+} // namespace KClipboardSetFolder

@@ -1,0 +1,239 @@
+#include "lan/sharing/koleclipboarddll4qt.h"
+
+#include "lan/network/lanlog.h"
+#include "lan/sharing/kclipboardsetfolder.h"
+#include "lan/sharing/koleclipboardclient.h"
+#include "lan/sharing/koleclipboardfileserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QThread>
+#include <QUrl>
+
+namespace
+{
+
+QString threadName()
+{
+    const QString name = QThread::currentThread()->objectName();
+    return name.isEmpty() ? QStringLiteral("unnamed") : name;
+}
+
+QMimeData *filesMimeData(const QStringList &paths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    QByteArray gnome("copy");
+    for (const QString &path : paths) {
+        const QUrl url = QUrl::fromLocalFile(path);
+        urls << url;
+        gnome += '\n' + url.toEncoded();
+    }
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+    mime->setText(paths.join(QLatin1Char('\n')));
+    return mime;
+}
+
+} // namespace
+
+KOLEClipboardDll4QtPrivate::KOLEClipboardDll4QtPrivate(const KClipboardEndpoints &endpoints,
+                                                       const PeerFilter &filter)
+    : endpoints_(endpoints)
+{
+    for (int index = 0; index < pairCount; ++index) {
+        KClipboardEndpoints pairEndpoints = endpoints;
+        pairEndpoints.filePort = quint16(endpoints.filePort + index);
+        auto *server = new KOLEClipboardFileServer(pairEndpoints);
+        if (filter) {
+            server->setPeerFilter(filter);
+        }
+        if (!server->begin()) {
+            delete server;
+            continue;
+        }
+        KOLEClipboardPair pair;
+        pair.client = new KOLEClipboardClient(pairEndpoints);
+        pair.fileServer = server;
+        pair.index = index;
+        pair.endpoints = pairEndpoints;
+        // A fetch waits for the peer's pushes; it must not hold up the window.
+        pair.thread = new QThread;
+        pair.thread->setObjectName(QStringLiteral("clipboard-fetch-%1").arg(index));
+        pair.context = new QObject;
+        pair.context->moveToThread(pair.thread);
+        pair.thread->start();
+        pairs_.append(pair);
+    }
+}
+
+KOLEClipboardDll4QtPrivate::~KOLEClipboardDll4QtPrivate()
+{
+    stopping_ = true;
+    for (const KOLEClipboardPair &pair : qAsConst(pairs_)) {
+        pair.fileServer->cancelWaits();
+    }
+    for (const KOLEClipboardPair &pair : qAsConst(pairs_)) {
+        pair.thread->quit();
+        pair.thread->wait();
+        delete pair.context;
+        delete pair.thread;
+        delete pair.fileServer;
+        delete pair.client;
+    }
+    pairs_.clear();
+}
+
+bool KOLEClipboardDll4QtPrivate::onSetFiles(const KClipboardFiles &value)
+{
+    files = value;
+    return true;
+}
+
+void KOLEClipboardDll4QtPrivate::log(const QString &text)
+{
+    qCInfo(lcLan).noquote() << text;
+    emit sigLog(text);
+}
+
+bool KOLEClipboardDll4QtPrivate::setOleFiles(const KClipboardFiles &value, const QString &ip)
+{
+    files = value;
+    if (ip.isEmpty()) {
+        return false;
+    }
+    const auto free =
+        std::find_if(pairs_.begin(), pairs_.end(), [](const KOLEClipboardPair &pair) { return !pair.busy; });
+    if (free == pairs_.end()) {
+        log(QStringLiteral("[Fetch] set refused: no free pair"));
+        return false;
+    }
+    free->busy = true;
+    free->client->setPeer(ip, 33333);
+    const quint64 stamp = ++stamp_;
+    const int index = int(free - pairs_.begin());
+    KOLEClipboardFileServer *server = free->fileServer;
+    KOLEClipboardClient *client = free->client;
+    QMetaObject::invokeMethod(
+        free->context, [=] { fetch(index, server, client, value, stamp); }, Qt::QueuedConnection);
+    return true;
+}
+
+void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *server,
+                                       KOLEClipboardClient *client, const KClipboardFiles &set, quint64 stamp)
+{
+    const QString folder = KClipboardSetFolder::create();
+    if (folder.isEmpty()) {
+        log(QStringLiteral("[Fetch] no set folder under ") + KClipboardSetFolder::root());
+        QMetaObject::invokeMethod(
+            this, [this, pairIndex, stamp] { finishFetch(pairIndex, {}, {}, stamp); }, Qt::QueuedConnection);
+        return;
+    }
+    KClipboardSetFolder::prune();
+    log(QStringLiteral("[Fetch] %1 entries into %2 on %3").arg(set.list.size()).arg(folder, threadName()));
+    int fetched = 0;
+    for (const KFileInfo &entry : set.list) {
+        if (stopping_) {
+            break;
+        }
+        const QString target = KClipboardSetFolder::entryPath(folder, entry);
+        if (target.isEmpty()) {
+            log(QStringLiteral("[Fetch] entry skipped: ") + lanlog::peerText(entry.ownerPath()));
+            continue;
+        }
+        if (entry.isDir) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(target).path());
+        server->armForFile(entry, target);
+        client->requireFile(entry.ownerPath());
+        const auto result = server->waitForArmedFile(silentMs_);
+        server->disarm();
+        if (result == KOLEClipboardFileServer::WaitResult::Done) {
+            ++fetched;
+            continue;
+        }
+        QFile::remove(target);
+        if (result == KOLEClipboardFileServer::WaitResult::Cancelled) {
+            break;
+        }
+        log(QStringLiteral("[Fetch] file silent for %1 ms, removed: %2 on %3")
+                .arg(silentMs_)
+                .arg(lanlog::peerText(entry.ownerPath()), threadName()));
+    }
+    QStringList offered;
+    for (const QString &path : KClipboardSetFolder::topLevelPaths(folder, set)) {
+        if (QFileInfo::exists(path)) {
+            offered << path;
+        }
+    }
+    log(QStringLiteral("[Fetch] %1 files written, %2 items to offer on %3")
+            .arg(fetched)
+            .arg(offered.size())
+            .arg(threadName()));
+    QMetaObject::invokeMethod(
+        this, [this, pairIndex, folder, offered, stamp] { finishFetch(pairIndex, folder, offered, stamp); },
+        Qt::QueuedConnection);
+}
+
+void KOLEClipboardDll4QtPrivate::finishFetch(int pairIndex, const QString &folder, const QStringList &paths,
+                                             quint64 stamp)
+{
+    pairs_[pairIndex].busy = false;
+    if (paths.isEmpty()) {
+        log(QStringLiteral("[Fetch] nothing fetched, clipboard unchanged"));
+    } else if (stamp != stamp_) {
+        log(QStringLiteral("[Fetch] not offered, a newer set or local copy came: ") + folder);
+    } else {
+        emit sigOleFilesOffered(paths);
+        QGuiApplication::clipboard()->setMimeData(filesMimeData(paths), QClipboard::Clipboard);
+        log(QStringLiteral("[Fetch] offered %1 items from %2").arg(paths.size()).arg(folder));
+    }
+    emit sigFetchFinished(folder, paths);
+}
+
+void KOLEClipboardDll4QtPrivate::sendDeviceArray(const QByteArray &array)
+{
+    for (KOLEClipboardPair &pair : pairs_) {
+        if (!pair.busy) {
+            KOLEClipboardClient *client = pair.client;
+            QMetaObject::invokeMethod(
+                pair.context, [client, array] { client->SetDeviceArray(array); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+KOLEClipboardDll4Qt::KOLEClipboardDll4Qt(const KClipboardEndpoints &endpoints,
+                                         const KOLEClipboardDll4QtPrivate::PeerFilter &filter)
+    : oleD_(new KOLEClipboardDll4QtPrivate(endpoints, filter))
+{
+    connect(oleD_, &KOLEClipboardDll4QtPrivate::sigLog, this, &KOLEClipboardDll4Qt::sigLog);
+    connect(oleD_, &KOLEClipboardDll4QtPrivate::sigOleFilesOffered, this,
+            &KOLEClipboardDll4Qt::sigOleFilesOffered);
+    // Whatever the user copies meanwhile wins over a set still fetching.
+    connect(this, &KClipboardDll4Qt::sigClipboardTextChanged, oleD_, [this] { oleD_->noteLocalChange(); });
+    connect(this, &KClipboardDll4Qt::sigClipboardImageChanged, oleD_, [this] { oleD_->noteLocalChange(); });
+    connect(this, &KClipboardDll4Qt::sigClipboardFilesChanged, oleD_, [this] { oleD_->noteLocalChange(); });
+}
+
+KOLEClipboardDll4Qt::~KOLEClipboardDll4Qt()
+{
+    delete oleD_;
+}
+
+bool KOLEClipboardDll4Qt::setFiles(const KClipboardFiles &files)
+{
+    return oleD_->setFiles(files);
+}
+
+bool KOLEClipboardDll4Qt::setOleFiles(const KClipboardFiles &files, const QString &ip)
+{
+    return oleD_->setOleFiles(files, ip);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "lan/sharing/kclipboarddll4qt.h"
+#include "lan/sharing/kclipboardendpoints.h"
+#include "lan/sharing/kclipboardfiles.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class KOLEClipboardClient;
+class KOLEClipboardFileServer;
+class QThread;
+
+// One transfer pair: the client that asks the peer for files and the file server they are pushed to,
+// with a thread of its own for the fetch.
+struct KOLEClipboardPair {
+    KOLEClipboardClient *client = nullptr;
+    KOLEClipboardFileServer *fileServer = nullptr;
+    int index = 0;
+    bool busy = false;
+    KClipboardEndpoints endpoints;
+    QThread *thread = nullptr;
+    QObject *context = nullptr;
+};
+
+// Offers a peer's file set on this desktop. X11 has no files fetched on read, so the set is fetched
+// whole on receipt, through the first free pair, into a new set folder; then its copied items go on
+// the clipboard as ordinary files.
+class KOLEClipboardDll4QtPrivate : public KClipboardDll4QtPrivate
+{
+    Q_OBJECT
+
+public:
+    using PeerFilter = std::function<bool(const QHostAddress &)>;
+    static constexpr int pairCount = 3;
+    static constexpr int defaultSilentMs = 25100;
+
+    KOLEClipboardDll4QtPrivate(const KClipboardEndpoints &endpoints, const PeerFilter &filter);
+    ~KOLEClipboardDll4QtPrivate() override;
+
+    virtual bool setOleFiles(const KClipboardFiles &files, const QString &ip);
+    virtual void sendDeviceArray(const QByteArray &array);
+
+    // Something newer than any set still fetching is on the clipboard.
+    void noteLocalChange() { ++stamp_; }
+    void setSilentMs(int ms) { silentMs_ = ms; }
+    const QList<KOLEClipboardPair> &pairs() const { return pairs_; }
+    KClipboardFiles storedFiles() const { return files; }
+
+signals:
+    void sigLog(QString msg);
+    // The local paths about to be offered; the transfer manager keeps them from being sent back.
+    void sigOleFilesOffered(QStringList paths);
+    void sigFetchFinished(QString folder, QStringList offered);
+
+protected slots:
+    bool onSetFiles(const KClipboardFiles &files) override;
+
+private:
+    void fetch(int pairIndex, KOLEClipboardFileServer *server, KOLEClipboardClient *client,
+               const KClipboardFiles &files, quint64 stamp);
+    void finishFetch(int pairIndex, const QString &folder, const QStringList &paths, quint64 stamp);
+    void log(const QString &text);
+
+    KClipboardEndpoints endpoints_;
+    QList<KOLEClipboardPair> pairs_;
+    std::atomic<bool> stopping_{false};
+    quint64 stamp_ = 0;
+    int silentMs_ = defaultSilentMs;
+};
+
+// The local clipboard of the transfer manager, plus the offer of a peer's file sets.
+class KOLEClipboardDll4Qt : public KClipboardDll4Qt
+{
+    Q_OBJECT
+
+public:
+    explicit KOLEClipboardDll4Qt(const KClipboardEndpoints &endpoints,
+                                 const KOLEClipboardDll4QtPrivate::PeerFilter &filter = {});
+    ~KOLEClipboardDll4Qt() override;
+
+    bool setFiles(const KClipboardFiles &files) override;
+    // Fetches the set from ip through a free pair and offers it; false when no pair is free or ip is
+    // empty.
+    bool setOleFiles(const KClipboardFiles &files, const QString &ip);
+    KOLEClipboardDll4QtPrivate *ole() const { return oleD_; }
+
+signals:
+    void sigLog(QString msg);
+    void sigOleFilesOffered(QStringList paths);
+
+private:
+    KOLEClipboardDll4QtPrivate *oleD_ = nullptr;
+};
