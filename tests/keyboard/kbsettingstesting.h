@@ -7,6 +7,7 @@
 #include "core/configengine.h"
 #include "core/promptmanager.h"
 #include "core/viewstate.h"
+#include "device/devicehandler.h"
 #include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/keyboardsession.h"
@@ -117,20 +118,27 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    bool open(const QTemporaryDir &dir, const QJsonObject &keyboard)
+    // handler: the enumeration thread the update pauses, when the test watches it.
+    bool open(const QTemporaryDir &dir, const QJsonObject &keyboard, DeviceHandler *handler = nullptr)
     {
         const QString path = dir.filePath("keyboard.json");
         if (!writeScenario(path, QJsonObject{{"devices", QJsonArray{keyboard}}}) ||
             !startVirtualDevices(path))
             return false;
+        return openStarted(keyboard.value("info").toObject().value("DeviceName").toString(), handler);
+    }
+
+    // The keyboard "kb1" of the scenario the library runs now.
+    bool openStarted(const QString &name, DeviceHandler *handler = nullptr)
+    {
         device = openScenarioDevice("kb1");
         if (!device)
             return false;
         m_tasks.setDevice(device.data());
-        const QString name = keyboard.value("info").toObject().value("DeviceName").toString();
         PointerCenter::instance()->createConfigManager(0, name, 0, &m_tasks);
         SessionServices services;
         services.view = &view;
+        services.handler = handler;
         services.device = device.data();
         services.prompt = &prompt;
         services.tasks = &m_tasks;
