@@ -91,8 +91,8 @@ Rectangle {
                 width: 160 * scaleFactor
                 height: 40 * scaleFactor
                 text: qsTr("Update now")
-                plateColor: Theme.themeOneColor
-                hoverPlateColor: Theme.themeOneColor3
+                plateColor: Theme.auxiliaryColor
+                hoverPlateColor: Theme.themeOneColor
                 textColor: Theme.color7
                 onClicked: {
                     card.startUpGrade()

@@ -64,8 +64,8 @@ Rectangle {
             text: qsTr("Update")
             enabled: panel.updateEnabled
             opacity: enabled ? 1 : 0.5
-            plateColor: Theme.themeOneColor
-            hoverPlateColor: Theme.themeOneColor3
+            plateColor: Theme.auxiliaryColor
+            hoverPlateColor: Theme.themeOneColor
             textColor: Theme.color7
             onClicked: panel.updateClicked()
             Image {

@@ -81,6 +81,11 @@ KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice 
     connect(m_flow, &FirmwareUpdateFlow::updateError, this, &KBSetManager::updateError);
     connect(m_flow, &FirmwareUpdateFlow::versionFileFailed, this, &KBSetManager::noFwVersionTip);
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &KBSetManager::onLogFile);
+    // The page shows what the keyboard runs now.
+    connect(m_flow->transfers(), &FirmwareTransferRunner::finished, this, [this] {
+        if (m_device)
+            emit emitGetKBSetInfoList();
+    });
     readDeviceInfo();
     loadProductColorTypeConfig();
 }

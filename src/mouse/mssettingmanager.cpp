@@ -109,6 +109,9 @@ MSSettingManager::MSSettingManager(QQuickView *view, DeviceHandler *handler, Bas
     connect(m_flow, &FirmwareUpdateFlow::updateError, this, &MSSettingManager::updateError);
     connect(m_flow, &FirmwareUpdateFlow::versionFileFailed, this, &MSSettingManager::onVersionFileFailed);
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &MSSettingManager::onLogFile);
+    // The page shows what the mouse runs now.
+    connect(m_flow->transfers(), &FirmwareTransferRunner::finished, this,
+            &MSSettingManager::emitGetMsSetInfoList);
     readDeviceInfo();
     loadProductColorTypeConfig();
     if (!m_device)

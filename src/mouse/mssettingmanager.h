@@ -1,5 +1,6 @@
 #pragma once
 #include "device/firmwareflow.h"
+#include "device/productcolormodel.h"
 
 #include <QJsonArray>
 #include <QObject>
@@ -12,7 +13,6 @@
 class BaseDevice;
 class DeviceHandler;
 class LanguageManager;
-class ProductColorModel;
 class PromptManager;
 class QQuickView;
 

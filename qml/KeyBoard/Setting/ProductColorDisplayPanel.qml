@@ -8,6 +8,9 @@ SettingCard {
 
     property var manager: null
 
+    // A model sold in one housing colour has nothing to choose.
+    visible: colours.count > 0
+
     title: qsTr("Product color display")
     height: 130 * scaleFactor
 
@@ -16,6 +19,7 @@ SettingCard {
         y: 56 * scaleFactor
         spacing: 10 * scaleFactor
         Repeater {
+            id: colours
             model: panel.manager ? panel.manager.productColorModel : null
             delegate: Rectangle {
                 id: colourButton

@@ -9,6 +9,9 @@ ParamCard {
 
     property var manager: null
 
+    // A model sold in one housing colour has nothing to choose.
+    visible: colours.count > 0
+
     title: qsTr("Product color display")
     height: 150 * scaleFactor
 
@@ -26,6 +29,7 @@ ParamCard {
             width: parent.width
             spacing: 10 * scaleFactor
             Repeater {
+                id: colours
                 model: panel.manager ? panel.manager.productColorModel : null
                 delegate: Rectangle {
                     id: colourButton

@@ -391,7 +391,6 @@ void TestKeyboardFirmware::failures()
 
     KBSetManager *settings = open("wired", 8, fail, update);
     QVERIFY(settings);
-    settings->firmwareFlow()->updater()->setTransferTimeout(300);
     serve("Y45", "version.json", versionFile(kAllThree));
     for (const char *part : {"stack", "app", "transparent"})
         QVERIFY(writeZip(m_root.filePath(kFolder + "Y45/" + part + ".zip"), QString(part) + ".bin"));
@@ -409,6 +408,9 @@ void TestKeyboardFirmware::failures()
     QVERIFY(low.wait(5000));
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
+    // Short for the stalled download only: a loaded machine may pause a healthy one that long.
+    if (stall)
+        settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
     QVERIFY(errors.wait(10000));
     QTest::qWait(100);

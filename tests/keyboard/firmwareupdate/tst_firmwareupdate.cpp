@@ -187,6 +187,9 @@ void TestKeyboardFirmwareUpdate::updateRunsToTheEnd()
     QVERIFY(shown.contains(50));
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
     QCOMPARE(storedFirmware(), QString("V1.0.3"));
+    // The page reads the versions again and shows the new ones.
+    QTRY_COMPARE(settings->curFWVersion(), QString("V1.0.3"));
+    QCOMPARE(settings->curTransFWVersion(), QString("V2.0.1"));
 }
 
 void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas_data()
@@ -205,7 +208,6 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     KBSetManager *settings = start(errorAt);
     QVERIFY(settings);
     settings->firmwareFlow()->transfers()->setWait([](int) {});
-    settings->firmwareFlow()->updater()->setTransferTimeout(300);
     if (stall) {
         FakeRoute route;
         route.path = "/TolvoDriver/Firmware/Y45/app.zip";
@@ -217,6 +219,9 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     offer(settings);
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
+    // Short for the stalled download only: a loaded machine may pause a healthy one that long.
+    if (stall)
+        settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
     QVERIFY(errors.wait(15000));
     QTest::qWait(100);
