@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 
 // Module 3: no keyboard has a screen page of its own yet.
 Item {
@@ -15,6 +16,6 @@ Item {
         text: qsTr("ScreenSettings")
         font.pixelSize: 48 * scaleFactor
         font.bold: true
-        color: "#656565"
+        color: Theme.screenPageText
     }
 }

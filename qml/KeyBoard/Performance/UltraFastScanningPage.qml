@@ -16,11 +16,13 @@ Item {
 
     readonly property var cards: [
         { mode: 1, title: qsTr("Hyper Core"), about: qsTr("Ultra-high frequency power, extreme performance release"),
-          wasd: "S S S S", others: "S S S", hours: "350+h", color: "#FFFF0000", from: "#3A0A12", to: "#8C1C2C" },
+          wasd: "S S S S", others: "S S S", hours: "350+h", color: Theme.performanceHyperCore, from: Theme.performanceHyperCoreFrom,
+          to: Theme.performanceHyperCoreTo },
         { mode: 2, title: qsTr("Fire"), about: qsTr("High-frequency power, unleashing top-tier gaming performance"),
-          wasd: "S S S S", others: "S S", hours: "450+h", color: "#FF654CFF", from: "#160F3D", to: "#4B3BB8" },
+          wasd: "S S S S", others: "S S", hours: "450+h", color: Theme.performanceFire, from: Theme.performanceFireFrom, to: Theme.performanceFireTo },
         { mode: 3, title: qsTr("Standard"), about: qsTr("Balanced power, efficient performance"),
-          wasd: "S S S", others: "S S", hours: "550+h", color: "#205EFF", from: "#0B1A3D", to: "#2A5BD7" }
+          wasd: "S S S", others: "S S", hours: "550+h", color: Theme.performanceStandard, from: Theme.performanceStandardFrom,
+          to: Theme.performanceStandardTo }
     ]
     readonly property var shownCard: cards[Math.max(0, Math.min(2, shownMode - 1))]
 
@@ -44,7 +46,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WordWrap
         text: qsTr("*Performance mode adjusts the keyboard response speed, more 'S' means lower delay.")
-        color: "#D0D4DC"
+        color: Theme.performanceNote
         font.pixelSize: 13 * scaleFactor
     }
 
@@ -76,7 +78,7 @@ Item {
                 indicator: null
                 background: Rectangle {
                     radius: 14 * scaleFactor
-                    color: card.checked ? Theme.universalWhite : Qt.rgba(1, 1, 1, card.hovered ? 0.85 : 0.72)
+                    color: card.checked ? Theme.universalWhite : (card.hovered ? Theme.performanceCardHover : Theme.performanceCard)
                     border.width: card.checked ? 2 : 0
                     border.color: modelData.color
                 }
@@ -91,7 +93,8 @@ Item {
                             font.pixelSize: (scanning.chinese ? 24 : 16) * scaleFactor
                             font.bold: true
                             color: card.checked ? modelData.color
-                                                : (scanning.shownMode === 3 ? "#969AA3" : "#95989E")
+                                                : (scanning.shownMode === 3 ? Theme.performanceTitleOffStandard
+                                                                             : Theme.performanceTitleOff)
                         }
                         Text {
                             width: parent.width
@@ -131,7 +134,7 @@ Item {
                     anchors.bottomMargin: 6 * scaleFactor
                     height: 36 * scaleFactor
                     radius: 10 * scaleFactor
-                    color: Qt.rgba(1, 1, 1, 0.9)
+                    color: Theme.performanceStrip
                     Text {
                         id: autoText
                         x: 12 * scaleFactor
