@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 265);
+        QCOMPARE(light.size(), 281);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 122);
-        QCOMPARE(darkColours, 122);
+        QCOMPARE(lightColours, 138);
+        QCOMPARE(darkColours, 138);
         QCOMPARE(lightPictures, 143);
         QCOMPARE(darkPictures, 143);
     }

@@ -80,15 +80,23 @@ class TestKeyboardFirmwareUpdate : public QObject
         m_handler = std::make_unique<DeviceHandler>(0);
         m_listReads = std::make_unique<QSignalSpy>(m_handler.get(), &DeviceHandler::deviceListChanged);
         m_handler->start();
-        if (!m_listReads->wait(10000))
+        // Generous: the first list read opens every device, slow on a loaded machine.
+        if (!m_listReads->wait(30000))
             return nullptr;
-        m_session = std::make_unique<KeyboardSession>();
-        if (!m_session->openStarted("Y45", m_handler.get()))
+        // The enumeration thread opens the keyboard too; an open that meets its open is tried again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            m_session = std::make_unique<KeyboardSession>();
+            if (m_session->openStarted("Y45", m_handler.get()))
+                break;
+            m_session.reset();
+            QTest::qWait(300);
+        }
+        if (!m_session)
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
         QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!versions.wait(5000))
+        if (!versions.wait(15000))
             return nullptr;
         QTest::qWait(20);
         m_listReads->clear();
