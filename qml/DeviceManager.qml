@@ -15,7 +15,10 @@ Item {
     readonly property var knownModules: [0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 40, 41, 42, 43, 44, 50]
     readonly property var modulePages: ({
         0: "qrc:/KeyBoard/KBLightingPage.qml",
+        1: "qrc:/KeyBoard/KBPerformancePage.qml",
         2: "qrc:/KeyBoard/KBRemapPage.qml",
+        3: "qrc:/KeyBoard/KBScreenPage.qml",
+        4: "qrc:/KeyBoard/KBSettingPage.qml",
         5: "qrc:/KeyBoard/KBTravelDistancePage.qml",
         20: "qrc:/Mouse/MsDpiPage.qml",
         21: "qrc:/Mouse/MsRemapPage.qml",

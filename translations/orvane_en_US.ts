@@ -805,6 +805,40 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>Dongle update</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>Do not unplug the dongle or close the software during the update.</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>Last Version: </translation>
+    </message>
+</context>
+<context>
+    <name>DongleUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>Dongle update</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>Do not unplug the dongle or close the software during the update.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>Last Version: </translation>
+    </message>
+</context>
+<context>
     <name>DownloadConfigPopup</name>
     <message>
         <source>Download selected profile</source>
@@ -836,6 +870,32 @@ perfect balance</translation>
     <message>
         <source>Custom</source>
         <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareOfferCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareVersionPanel</name>
+    <message>
+        <source>Current Version: </source>
+        <translation>Current Version: </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Update log</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -886,6 +946,21 @@ perfect balance</translation>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>Upgrading, please wait. Progress: </translation>
+    </message>
+</context>
+<context>
+    <name>FwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>Last version: </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1478,25 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <source>Failed to get performance mode</source>
+        <translation>Failed to get performance mode</translation>
+    </message>
+    <message>
+        <source>Failed to set wired automatic entry into super core mode</source>
+        <translation>Failed to set wired automatic entry into super core mode</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation>Failed to set &apos;Auto-on for wired or charging&apos;</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation>Failed to set &apos;Connect the power cable to turn on&apos;</translation>
+    </message>
+</context>
+<context>
     <name>KBRemapManager</name>
     <message>
         <source>Common</source>
@@ -1505,10 +1599,119 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KBScreenPage</name>
+    <message>
+        <source>ScreenSettings</source>
+        <translation>ScreenSettings</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
+    </message>
+</context>
+<context>
+    <name>KBSetManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>Fail to set wireless sleep time</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>Factory reset failed</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>Factory reset successful</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>prompt</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>Dongle Firmware Update</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>Swap WASD</source>
+        <translation>Swap WASD</translation>
+    </message>
+    <message>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</translation>
+    </message>
+    <message>
+        <source>Win Key Lock</source>
+        <translation>Win Key Lock</translation>
+    </message>
+    <message>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</translation>
+    </message>
+    <message>
+        <source>Switch to 6-Key Rollover</source>
+        <translation>Switch to 6-Key Rollover</translation>
+    </message>
+    <message>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</translation>
+    </message>
+    <message>
+        <source>Travel measurement mode</source>
+        <translation>Travel measurement mode</translation>
+    </message>
+    <message>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filter</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>Firmware update log</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>Dongle update log</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2544,30 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Factory reset successful</source>
         <translation>Factory reset successful</translation>
     </message>
+    <message>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation>Important reminder: The receiver firmware needs to be upgraded first!</translation>
+    </message>
+    <message>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>prompt</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -2609,6 +2836,21 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>Last version: </translation>
+    </message>
+</context>
+<context>
     <name>MsLowBatteryWarningPanel</name>
     <message>
         <source>Low Battery Warning</source>
@@ -2721,6 +2963,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MsProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>Product color display</translation>
+    </message>
+</context>
+<context>
     <name>MsRfStrengthPanel</name>
     <message>
         <source>RF enhanced</source>
@@ -2748,6 +2997,22 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>Dongle Firmware Update</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>Firmware update log</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>Dongle update log</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3359,13 @@ protocol</translation>
     <message>
         <source>RT toggle key</source>
         <translation>RT toggle key</translation>
+    </message>
+</context>
+<context>
+    <name>ProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>Product color display</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3879,57 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <source>Hyper Core</source>
+        <translation>Hyper Core</translation>
+    </message>
+    <message>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation>Ultra-high frequency power, extreme performance release</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation>High-frequency power, unleashing top-tier gaming performance</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Balanced power, efficient performance</source>
+        <translation>Balanced power, efficient performance</translation>
+    </message>
+    <message>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</translation>
+    </message>
+    <message>
+        <source>WASD performance: </source>
+        <translation>WASD performance: </translation>
+    </message>
+    <message>
+        <source>Other keys&apos; performance: </source>
+        <translation>Other keys&apos; performance: </translation>
+    </message>
+    <message>
+        <source>Maximum battery life with light off: </source>
+        <translation>Maximum battery life with light off: </translation>
+    </message>
+    <message>
+        <source>Auto-on for wired or charging</source>
+        <translation>Auto-on for wired or charging</translation>
+    </message>
+    <message>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -3669,6 +3992,13 @@ protocol</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UsbReportPanel</name>
+    <message>
+        <source>USB report</source>
+        <translation>USB report</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +4239,21 @@ protocol</translation>
     <message>
         <source>Scroll one entire page at a time</source>
         <translation>Scroll one entire page at a time</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>Wireless Sleep Time</translation>
+    </message>
+    <message>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation>The keyboard will enter sleep mode if not used within the specified time</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,40 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>レシーバーのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>アップデート中はレシーバーを抜いたり、ソフトウェアを閉じたりしないでください。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>新しいファームウェアが見つかりました。アップデートすると新しいドライバーとより多くの機能が使えるようになります。詳しくはマウス設定の更新履歴をご覧ください。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>レシーバーのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>アップデート中はレシーバーを抜いたり、ソフトウェアを閉じたりしないでください。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
     <name>DownloadConfigPopup</name>
     <message>
         <source>Download selected profile</source>
@@ -836,6 +870,32 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>カスタム</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareOfferCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareVersionPanel</name>
+    <message>
+        <source>Current Version: </source>
+        <translation>現在のバージョン： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新履歴</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
     </message>
 </context>
 <context>
@@ -886,6 +946,21 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>アップデート中です。しばらくお待ちください。現在 </translation>
+    </message>
+</context>
+<context>
+    <name>FwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation>アップデート中はキーボードを取り外したり、ソフトウェアを閉じたりしないでください。完了後、キーボードを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1478,25 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <source>Failed to get performance mode</source>
+        <translation>パフォーマンスモードを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set wired automatic entry into super core mode</source>
+        <translation>有線時のハイパーコア自動切替を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation>「有線接続・充電時に自動オン」を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation>「電源ケーブル接続時にオン」を設定できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>KBRemapManager</name>
     <message>
         <source>Common</source>
@@ -1505,10 +1599,119 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBScreenPage</name>
+    <message>
+        <source>ScreenSettings</source>
+        <translation>画面設定</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
         <translation>右クリックで選択を解除</translation>
+    </message>
+</context>
+<context>
+    <name>KBSetManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>ワイヤレススリープ時間を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>工場出荷時の設定に戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>工場出荷時の設定に戻しました</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>レシーバーのファームウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>工場出荷時の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Swap WASD</source>
+        <translation>WASD 入れ替え</translation>
+    </message>
+    <message>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation>オンにすると、WASD キーと矢印キーが入れ替わります</translation>
+    </message>
+    <message>
+        <source>Win Key Lock</source>
+        <translation>Win キーロック</translation>
+    </message>
+    <message>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation>オンにすると Win キーがロックされ、ゲーム中の誤操作を防ぎます</translation>
+    </message>
+    <message>
+        <source>Switch to 6-Key Rollover</source>
+        <translation>6 キーロールオーバーに切り替え</translation>
+    </message>
+    <message>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation>オンにすると、特定の環境に合わせて N キーロールオーバーから 6 キーロールオーバーに切り替わります</translation>
+    </message>
+    <message>
+        <source>Travel measurement mode</source>
+        <translation>ストローク測定モード</translation>
+    </message>
+    <message>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation>一部の測定方法は動作が遅く、アルゴリズムに補正されて結果が不正確になることがあります。このモードはその問題を解消します。測定時のみオンにすることをおすすめします。</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>すべての個人設定が削除されます。工場出荷時の設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>ファームウェア更新履歴</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>レシーバー更新履歴</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2544,30 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>工場出荷時設定にリセットしました</translation>
     </message>
+    <message>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation>重要なお知らせ：先にレシーバーのファームウェアをアップデートしてください！</translation>
+    </message>
+    <message>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation>アップデート後もワイヤレス機能を正常に使えるよう、マウスのファームウェアをアップデートする前に、レシーバーのファームウェアを最新版にしてください。</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -2609,6 +2836,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>アップデート中はマウスを取り外したり、ソフトウェアを閉じたりしないでください。完了後、マウスを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
     <name>MsLowBatteryWarningPanel</name>
     <message>
         <source>Low Battery Warning</source>
@@ -2721,6 +2963,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>製品カラー</translation>
+    </message>
+</context>
+<context>
     <name>MsRfStrengthPanel</name>
     <message>
         <source>RF enhanced</source>
@@ -2748,6 +2997,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>レシーバーのファームウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>ファームウェア更新履歴</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>レシーバー更新履歴</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3359,13 @@ protocol</source>
     <message>
         <source>RT toggle key</source>
         <translation>RT切替</translation>
+    </message>
+</context>
+<context>
+    <name>ProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>製品カラー</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3879,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <source>Hyper Core</source>
+        <translation>ハイパーコア</translation>
+    </message>
+    <message>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation>超高周波パワーで性能を最大限に発揮</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>ファイア</translation>
+    </message>
+    <message>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation>高周波パワーでトップクラスのゲーム性能を発揮</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Balanced power, efficient performance</source>
+        <translation>バランスの取れた電力と効率的な性能</translation>
+    </message>
+    <message>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation>*パフォーマンスモードはキーボードの応答速度を調整します。「S」が多いほど遅延が少なくなります。</translation>
+    </message>
+    <message>
+        <source>WASD performance: </source>
+        <translation>WASD 性能： </translation>
+    </message>
+    <message>
+        <source>Other keys&apos; performance: </source>
+        <translation>その他のキーの性能： </translation>
+    </message>
+    <message>
+        <source>Maximum battery life with light off: </source>
+        <translation>ライトオフ時の最長バッテリー駆動： </translation>
+    </message>
+    <message>
+        <source>Auto-on for wired or charging</source>
+        <translation>有線接続・充電時に自動オン</translation>
+    </message>
+    <message>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation>ワイヤレスモードで電源ケーブルを接続すると、約 5 秒後にモードが自動で切り替わります。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -3669,6 +3992,13 @@ protocol</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>UsbReportPanel</name>
+    <message>
+        <source>USB report</source>
+        <translation>USB レポートレート</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +4239,21 @@ protocol</source>
     <message>
         <source>Scroll one entire page at a time</source>
         <translation>1回のスクロールで1ページ移動します</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>ワイヤレススリープ時間</translation>
+    </message>
+    <message>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation>設定した時間内に使用しないと、キーボードはスリープモードになります</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,40 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>리시버 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>업데이트 중에는 리시버를 분리하거나 소프트웨어를 종료하지 마세요.</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>새 펌웨어가 감지되었습니다. 업그레이드하면 새 드라이버와 더 많은 기능을 사용할 수 있습니다. 자세한 내용은 마우스 설정의 변경 기록을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>DongleUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>리시버 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>업데이트 중에는 리시버를 분리하거나 소프트웨어를 종료하지 마세요.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
     <name>DownloadConfigPopup</name>
     <message>
         <source>Download selected profile</source>
@@ -836,6 +870,32 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>사용자 지정</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareOfferCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareVersionPanel</name>
+    <message>
+        <source>Current Version: </source>
+        <translation>현재 버전: </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>업데이트 기록</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
@@ -886,6 +946,21 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
+    </message>
+</context>
+<context>
+    <name>FwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation>업그레이드 중에는 키보드 연결을 끊거나 소프트웨어를 종료하지 마세요. 업데이트가 완료되면 키보드를 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>최신 버전: </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1478,25 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <source>Failed to get performance mode</source>
+        <translation>성능 모드를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set wired automatic entry into super core mode</source>
+        <translation>유선 연결 시 하이퍼 코어 자동 전환을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation>&apos;유선 연결 또는 충전 시 자동 켜기&apos;를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation>&apos;전원 케이블 연결 시 켜기&apos;를 설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>KBRemapManager</name>
     <message>
         <source>Common</source>
@@ -1505,10 +1599,119 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBScreenPage</name>
+    <message>
+        <source>ScreenSettings</source>
+        <translation>화면 설정</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
         <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBSetManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>무선 절전 시간을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>공장 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>공장 초기화가 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>리시버 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>Swap WASD</source>
+        <translation>WASD 전환</translation>
+    </message>
+    <message>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation>켜면 WASD 키와 방향키가 서로 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Win Key Lock</source>
+        <translation>Win 키 잠금</translation>
+    </message>
+    <message>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation>켜면 Win 키가 잠겨 게임 중 실수로 누르는 것을 방지합니다</translation>
+    </message>
+    <message>
+        <source>Switch to 6-Key Rollover</source>
+        <translation>6키 롤오버로 전환</translation>
+    </message>
+    <message>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation>켜면 특정 환경에 맞추어 N키 롤오버에서 6키 롤오버로 전환됩니다</translation>
+    </message>
+    <message>
+        <source>Travel measurement mode</source>
+        <translation>키 이동 거리 측정 모드</translation>
+    </message>
+    <message>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation>일부 측정 방법은 단계가 느려 알고리즘에 의해 보정되기 쉬워 결과가 부정확해질 수 있습니다. 이 모드로 해당 문제를 해결할 수 있으며 테스트할 때만 켜는 것을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화를 진행할까요?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>펌웨어 업데이트 기록</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>리시버 업데이트 기록</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2544,30 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>공장 초기화가 완료되었습니다</translation>
     </message>
+    <message>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation>중요 안내: 리시버 펌웨어를 먼저 업그레이드해야 합니다!</translation>
+    </message>
+    <message>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation>업그레이드 후에도 무선 기능이 정상 작동하도록 마우스 펌웨어를 업그레이드하기 전에 리시버 펌웨어를 최신 버전으로 업그레이드하세요.</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -2609,6 +2836,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>업그레이드 중에는 마우스 연결을 끊거나 소프트웨어를 종료하지 마세요. 업데이트가 완료되면 마우스를 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
     <name>MsLowBatteryWarningPanel</name>
     <message>
         <source>Low Battery Warning</source>
@@ -2721,6 +2963,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>제품 색상</translation>
+    </message>
+</context>
+<context>
     <name>MsRfStrengthPanel</name>
     <message>
         <source>RF enhanced</source>
@@ -2748,6 +2997,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>리시버 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>펌웨어 업데이트 기록</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>리시버 업데이트 기록</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3359,13 @@ protocol</source>
     <message>
         <source>RT toggle key</source>
         <translation>RT 전환</translation>
+    </message>
+</context>
+<context>
+    <name>ProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>제품 색상</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3879,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <source>Hyper Core</source>
+        <translation>하이퍼 코어</translation>
+    </message>
+    <message>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation>초고주파 파워로 성능을 극한까지 발휘</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>파이어</translation>
+    </message>
+    <message>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation>고주파 파워로 최상급 게이밍 성능 발휘</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Balanced power, efficient performance</source>
+        <translation>균형 잡힌 전력, 효율적인 성능</translation>
+    </message>
+    <message>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation>*성능 모드는 키보드 응답 속도를 조절합니다. &apos;S&apos;가 많을수록 지연이 낮습니다.</translation>
+    </message>
+    <message>
+        <source>WASD performance: </source>
+        <translation>WASD 성능: </translation>
+    </message>
+    <message>
+        <source>Other keys&apos; performance: </source>
+        <translation>기타 키 성능: </translation>
+    </message>
+    <message>
+        <source>Maximum battery life with light off: </source>
+        <translation>조명 끔 최대 배터리 사용 시간: </translation>
+    </message>
+    <message>
+        <source>Auto-on for wired or charging</source>
+        <translation>유선 연결 또는 충전 시 자동 켜기</translation>
+    </message>
+    <message>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation>무선 모드에서 전원 케이블을 연결하면 약 5초 후 모드가 자동으로 전환됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -3669,6 +3992,13 @@ protocol</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>UsbReportPanel</name>
+    <message>
+        <source>USB report</source>
+        <translation>USB 폴링 레이트</translation>
     </message>
 </context>
 <context>
@@ -3909,6 +4239,21 @@ protocol</source>
     <message>
         <source>Scroll one entire page at a time</source>
         <translation>한 번에 한 페이지씩 스크롤합니다</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>무선 절전 시간</translation>
+    </message>
+    <message>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation>설정한 시간 동안 사용하지 않으면 키보드가 절전 모드로 전환됩니다</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
     </message>
 </context>
 <context>

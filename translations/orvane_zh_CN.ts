@@ -805,6 +805,40 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>检测到新固件，升级后可启用新的驱动和更多功能。详情请查看鼠标设置中的更新日志。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>DownloadConfigPopup</name>
     <message>
         <source>Download selected profile</source>
@@ -836,6 +870,32 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareOfferCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareVersionPanel</name>
+    <message>
+        <source>Current Version: </source>
+        <translation>当前版本： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新日志</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -886,6 +946,21 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在升级，请稍候，当前进度 </translation>
+    </message>
+</context>
+<context>
+    <name>FwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation>升级过程中请勿断开键盘或关闭软件。更新完成后，请重新连接键盘。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1478,25 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <source>Failed to get performance mode</source>
+        <translation>获取性能模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to set wired automatic entry into super core mode</source>
+        <translation>设置有线自动进入超核模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation>设置“有线或充电时自动开启”失败</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation>设置“接入电源线时开启”失败</translation>
+    </message>
+</context>
+<context>
     <name>KBRemapManager</name>
     <message>
         <source>Common</source>
@@ -1505,10 +1599,119 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBScreenPage</name>
+    <message>
+        <source>ScreenSettings</source>
+        <translation>屏幕设置</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
         <translation>右键单击取消选择</translation>
+    </message>
+</context>
+<context>
+    <name>KBSetManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>设置无线休眠时间失败</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器固件更新</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Swap WASD</source>
+        <translation>WASD 互换</translation>
+    </message>
+    <message>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation>开启后，WASD 键与方向键互换</translation>
+    </message>
+    <message>
+        <source>Win Key Lock</source>
+        <translation>锁定 Win 键</translation>
+    </message>
+    <message>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation>开启后，Win 键将被锁定禁用，防止游戏中误触</translation>
+    </message>
+    <message>
+        <source>Switch to 6-Key Rollover</source>
+        <translation>切换为 6 键无冲</translation>
+    </message>
+    <message>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation>开启后，将从全键无冲切换为 6 键无冲，以适配特定场景</translation>
+    </message>
+    <message>
+        <source>Travel measurement mode</source>
+        <translation>行程测试模式</translation>
+    </message>
+    <message>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation>部分测试方法步进较慢，容易被算法修正，导致测试结果不准确。此模式可解决此类问题，仅建议在测试时开启。</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有个性化设置将被清除，确定要恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>固件更新日志</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日志</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2544,30 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>恢复出厂设置成功</translation>
     </message>
+    <message>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation>重要提醒：需先升级接收器固件！</translation>
+    </message>
+    <message>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation>为确保升级后无线功能正常使用，请先将接收器固件升级到最新版本，再进行鼠标固件升级。</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -2609,6 +2836,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>升级过程中请勿断开鼠标或关闭软件。更新完成后，请重新连接鼠标。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>MsLowBatteryWarningPanel</name>
     <message>
         <source>Low Battery Warning</source>
@@ -2721,6 +2963,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>产品颜色</translation>
+    </message>
+</context>
+<context>
     <name>MsRfStrengthPanel</name>
     <message>
         <source>RF enhanced</source>
@@ -2748,6 +2997,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器固件更新</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>固件更新日志</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日志</translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3358,13 @@ protocol</source>
     <message>
         <source>RT toggle key</source>
         <translation>RT切换键</translation>
+    </message>
+</context>
+<context>
+    <name>ProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>产品颜色</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3878,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <source>Hyper Core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation>超高频动力，极致性能释放</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation>高频动力，释放顶级游戏性能</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Balanced power, efficient performance</source>
+        <translation>均衡功耗，高效性能</translation>
+    </message>
+    <message>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation>*性能模式用于调节键盘响应速度，“S”越多延迟越低。</translation>
+    </message>
+    <message>
+        <source>WASD performance: </source>
+        <translation>WASD 性能： </translation>
+    </message>
+    <message>
+        <source>Other keys&apos; performance: </source>
+        <translation>其他按键性能： </translation>
+    </message>
+    <message>
+        <source>Maximum battery life with light off: </source>
+        <translation>关灯最长续航： </translation>
+    </message>
+    <message>
+        <source>Auto-on for wired or charging</source>
+        <translation>有线或充电时自动开启</translation>
+    </message>
+    <message>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation>无线模式下接入电源线后，约 5 秒后自动切换模式。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -3668,6 +3991,13 @@ protocol</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UsbReportPanel</name>
+    <message>
+        <source>USB report</source>
+        <translation>USB 回报率</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +4238,21 @@ protocol</source>
     <message>
         <source>Scroll one entire page at a time</source>
         <translation>每次滚动一整页</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>无线休眠时间</translation>
+    </message>
+    <message>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation>键盘在设定时间内未使用将进入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,40 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>偵測到新韌體，升級後可啟用新的驅動程式與更多功能。詳情請查看滑鼠設定中的更新日誌。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>DownloadConfigPopup</name>
     <message>
         <source>Download selected profile</source>
@@ -836,6 +870,32 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareOfferCard</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareVersionPanel</name>
+    <message>
+        <source>Current Version: </source>
+        <translation>目前版本： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新日誌</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -886,6 +946,21 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在更新，請稍候，目前進度 </translation>
+    </message>
+</context>
+<context>
+    <name>FwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
+        <translation>升級過程中請勿中斷鍵盤連線或關閉軟體。更新完成後，請重新連接鍵盤。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1478,25 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBPerformanceManager</name>
+    <message>
+        <source>Failed to get performance mode</source>
+        <translation>取得效能模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set wired automatic entry into super core mode</source>
+        <translation>設定有線自動進入超核模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
+        <translation>設定「有線或充電時自動開啟」失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
+        <translation>設定「接上電源線時開啟」失敗</translation>
+    </message>
+</context>
+<context>
     <name>KBRemapManager</name>
     <message>
         <source>Common</source>
@@ -1505,10 +1599,119 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBScreenPage</name>
+    <message>
+        <source>ScreenSettings</source>
+        <translation>螢幕設定</translation>
+    </message>
+</context>
+<context>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
         <translation>按右鍵取消選取</translation>
+    </message>
+</context>
+<context>
+    <name>KBSetManager</name>
+    <message>
+        <source>Fail to set wireless sleep time</source>
+        <translation>設定無線休眠時間失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢復原廠設定失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢復原廠設定成功</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 和 Y32 目前不支援在 Mac 上更新韌體</translation>
+    </message>
+</context>
+<context>
+    <name>KBSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器韌體更新</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>Swap WASD</source>
+        <translation>WASD 互換</translation>
+    </message>
+    <message>
+        <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
+        <translation>開啟後，WASD 鍵與方向鍵互換</translation>
+    </message>
+    <message>
+        <source>Win Key Lock</source>
+        <translation>鎖定 Win 鍵</translation>
+    </message>
+    <message>
+        <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
+        <translation>開啟後，Win 鍵將被鎖定停用，防止遊戲中誤觸</translation>
+    </message>
+    <message>
+        <source>Switch to 6-Key Rollover</source>
+        <translation>切換為 6 鍵無衝突</translation>
+    </message>
+    <message>
+        <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
+        <translation>開啟後，將從全鍵無衝突切換為 6 鍵無衝突，以適應特定情境</translation>
+    </message>
+    <message>
+        <source>Travel measurement mode</source>
+        <translation>行程測試模式</translation>
+    </message>
+    <message>
+        <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
+        <translation>部分測試方法步進較慢，容易被演算法修正，導致測試結果不準確。此模式可解決此類問題，僅建議於測試時開啟。</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>濾波</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有個人化設定將被清除，確定要恢復原廠設定嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>韌體更新日誌</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日誌</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2544,30 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>恢復原廠設定成功</translation>
     </message>
+    <message>
+        <source>Important reminder: The receiver firmware needs to be upgraded first!</source>
+        <translation>重要提醒：需先升級接收器韌體！</translation>
+    </message>
+    <message>
+        <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
+        <translation>為確保升級後無線功能正常運作，請先將接收器韌體升級至最新版本，再進行滑鼠韌體升級。</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 和 Y32 目前不支援在 Mac 上更新韌體</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -2609,6 +2836,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>升級過程中請勿中斷滑鼠連線或關閉軟體。更新完成後，請重新連接滑鼠。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>MsLowBatteryWarningPanel</name>
     <message>
         <source>Low Battery Warning</source>
@@ -2721,6 +2963,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>產品顏色</translation>
+    </message>
+</context>
+<context>
     <name>MsRfStrengthPanel</name>
     <message>
         <source>RF enhanced</source>
@@ -2748,6 +2997,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器韌體更新</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>韌體更新日誌</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日誌</translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3358,13 @@ protocol</source>
     <message>
         <source>RT toggle key</source>
         <translation>RT切換鍵</translation>
+    </message>
+</context>
+<context>
+    <name>ProductColorDisplayPanel</name>
+    <message>
+        <source>Product color display</source>
+        <translation>產品顏色</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3878,57 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UltraFastScanningPage</name>
+    <message>
+        <source>Hyper Core</source>
+        <translation>超核</translation>
+    </message>
+    <message>
+        <source>Ultra-high frequency power, extreme performance release</source>
+        <translation>超高頻動力，極致效能釋放</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火力</translation>
+    </message>
+    <message>
+        <source>High-frequency power, unleashing top-tier gaming performance</source>
+        <translation>高頻動力，釋放頂級遊戲效能</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Balanced power, efficient performance</source>
+        <translation>均衡功耗，高效效能</translation>
+    </message>
+    <message>
+        <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
+        <translation>*效能模式用於調整鍵盤回應速度，「S」越多延遲越低。</translation>
+    </message>
+    <message>
+        <source>WASD performance: </source>
+        <translation>WASD 效能： </translation>
+    </message>
+    <message>
+        <source>Other keys&apos; performance: </source>
+        <translation>其他按鍵效能： </translation>
+    </message>
+    <message>
+        <source>Maximum battery life with light off: </source>
+        <translation>關燈最長續航： </translation>
+    </message>
+    <message>
+        <source>Auto-on for wired or charging</source>
+        <translation>有線或充電時自動開啟</translation>
+    </message>
+    <message>
+        <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
+        <translation>無線模式下接上電源線後，約 5 秒後自動切換模式。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -3668,6 +3991,13 @@ protocol</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UsbReportPanel</name>
+    <message>
+        <source>USB report</source>
+        <translation>USB 回報率</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +4238,21 @@ protocol</source>
     <message>
         <source>Scroll one entire page at a time</source>
         <translation>每次捲動一整頁</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSleepTimePanel</name>
+    <message>
+        <source>Wireless Sleep Time</source>
+        <translation>無線休眠時間</translation>
+    </message>
+    <message>
+        <source>The keyboard will enter sleep mode if not used within the specified time</source>
+        <translation>鍵盤在設定時間內未使用將進入休眠模式</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 import QtQuick 2.15
+import "../Component"
 import "../Controls"
 import "../Theme"
 import "Parameter"
+import "Setting"
 import "Parameter/ParameterRules.js" as Rules
 
-// Module 24: wireless sleep time, the low-battery warning and the factory reset.
+// Module 24: firmware and receiver versions with their updates, product colour, wireless sleep
+// time, the low-battery warning and the factory reset.
 Item {
     id: page
     objectName: "msSettingPage"
@@ -26,9 +29,13 @@ Item {
         ms_set_manager.loadInfo(pageIndex)
     }
 
+    readonly property bool firmwareButtons: chipType !== 13
+
     function closePopups() {
         mask.visible = false
         resetPopup.visible = false
+        firmwareLog.visible = false
+        dongleLog.visible = false
     }
 
     Component.onCompleted: loadInfo()
@@ -42,6 +49,22 @@ Item {
         ignoreUnknownSignals: true
         function onChangeConfigureTip() { page.loadInfo() }
     }
+    Connections {
+        target: page.hasManager ? ms_set_manager : null
+        ignoreUnknownSignals: true
+        function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
+        function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
+        function onFirmwareUpdateLogPopupOpened() {
+            mask.visible = true
+            firmwareLog.visible = true
+        }
+        function onDongleUpdateLogCleared() { dongleLog.m_content = "" }
+        function onDongleUpdateLogAppended(str) { dongleLog.m_content += str }
+        function onDongleUpdateLogPopupOpened() {
+            mask.visible = true
+            dongleLog.visible = true
+        }
+    }
 
     Column {
         anchors.fill: parent
@@ -49,6 +72,46 @@ Item {
         spacing: 16 * scaleFactor
         visible: page.hasManager
 
+        Row {
+            id: firmwareRow
+            width: parent.width
+            spacing: 8 * scaleFactor
+
+            FirmwareVersionPanel {
+                objectName: "msFirmwareUpdatePanel"
+                width: page.hasManager && ms_set_manager.isWired ? firmwareRow.width : 692 * scaleFactor
+                title: qsTr("Firmware Update")
+                version: {
+                    if (!page.hasManager)
+                        return ""
+                    if (ms_set_manager.curFWVersion === "")
+                        return ms_set_manager.curTransFWVersion
+                    return ms_set_manager.curFWVersion + (ms_set_manager.curTransFWVersion !== ""
+                                                          ? " - " + ms_set_manager.curTransFWVersion : "")
+                }
+                badge: device_manager_HL.firmwareUpdated === true
+                buttonsShown: page.firmwareButtons
+                onUpdateClicked: ms_set_manager.getRemoteFWVersion()
+                onLogClicked: ms_set_manager.openFirmwareUpdateLogPopup()
+            }
+            FirmwareVersionPanel {
+                objectName: "msDongleFirmwareUpdatePanel"
+                visible: page.hasManager && !ms_set_manager.isWired
+                width: 692 * scaleFactor
+                title: qsTr("Dongle Firmware Update")
+                version: !page.hasManager ? ""
+                         : ms_set_manager.curDongleVersion + (ms_set_manager.curDongleTransVersion !== ""
+                                                              ? " - " + ms_set_manager.curDongleTransVersion : "")
+                badge: device_manager_HL.dongleUpdated === true
+                buttonsShown: page.firmwareButtons
+                onUpdateClicked: ms_set_manager.getRemoteDongleVersion()
+                onLogClicked: ms_set_manager.openDongleUpdateLogPopup()
+            }
+        }
+        MsProductColorDisplayPanel {
+            width: Math.min(parent.width, 820 * scaleFactor)
+            manager: page.hasManager ? ms_set_manager : null
+        }
         MsWirelessSleepTimePanel {
             width: Math.min(parent.width, 820 * scaleFactor)
             visible: page.sleepShown
@@ -103,5 +166,21 @@ Item {
             ms_set_manager.resetToDeviceDefaults()
             page.closePopups()
         }
+    }
+    CustomUpdateLogPopup {
+        id: firmwareLog
+        objectName: "msFirmwareUpdateLogPopup"
+        visible: false
+        anchors.centerIn: parent
+        m_model: ListModel { ListElement { name: qsTr("Firmware update log") } }
+        onConfirmBtnClicked: page.closePopups()
+    }
+    CustomUpdateLogPopup {
+        id: dongleLog
+        objectName: "msDongleUpdateLogPopup"
+        visible: false
+        anchors.centerIn: parent
+        m_model: ListModel { ListElement { name: qsTr("Dongle update log") } }
+        onConfirmBtnClicked: page.closePopups()
     }
 }

@@ -10,6 +10,10 @@
 HttpServerHandler::HttpServerHandler(QObject *parent) : QObject(parent)
 {
     connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
+    bool ok = false;
+    const int timeout = qEnvironmentVariableIntValue("ORVANE_HTTP_TIMEOUT_MS", &ok);
+    if (ok && timeout >= 0)
+        m_transferTimeoutMs = timeout;
 }
 
 HttpServerHandler::~HttpServerHandler()
@@ -43,6 +47,8 @@ void HttpServerHandler::start(const QUrl &url)
     m_address = url.toString();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Without it a server that stops sending leaves the download, and whoever waits on it, stuck.
+    request.setTransferTimeout(m_transferTimeoutMs);
     request.setRawHeader("Accept", "application/zip, application/x-zip-compressed, application/x-zip");
     request.setRawHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
                                        "like Gecko) Chrome/58.0.3029.110 Safari/537.36");
@@ -98,8 +104,8 @@ void HttpServerHandler::onDownloadFinished()
 {
     if (!m_reply || m_reply->error() != QNetworkReply::NoError) {
         if (m_reply)
-            qCDebug(lcApp).noquote() << "HttpServerHandler::onDownloadFinished() error:"
-                                     << m_reply->errorString();
+            qCInfo(lcApp).noquote() << "HttpServerHandler::onDownloadFinished() error:"
+                                    << m_reply->errorString();
         fail();
         return;
     }

@@ -14,12 +14,17 @@ class HttpServerHandler : public QObject
     Q_OBJECT
 public:
     static constexpr int maxRedirects = 5;
+    // A download that receives nothing for this long fails. ORVANE_HTTP_TIMEOUT_MS overrides it.
+    static constexpr int defaultTransferTimeoutMs = 30000;
 
     explicit HttpServerHandler(QObject *parent = nullptr);
     ~HttpServerHandler() override;
 
     // A download that is still running is abandoned: its result is never reported.
     void download(const QString &address, const QString &filePath);
+    // For the next downloads; 0 waits forever.
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    int transferTimeout() const { return m_transferTimeoutMs; }
 
 signals:
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -43,4 +48,5 @@ private:
     QString m_address;
     QString m_filePath;
     int m_redirects = 0;
+    int m_transferTimeoutMs = defaultTransferTimeoutMs;
 };

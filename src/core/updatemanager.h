@@ -13,6 +13,8 @@ public:
 
     // A second call while a download runs abandons the first; only the second is reported.
     void downloadFile(const QString &address, const QString &filePath);
+    // A download that receives nothing for ms milliseconds fails (HttpServerHandler's default).
+    void setTransferTimeout(int ms) { m_handler.setTransferTimeout(ms); }
 
 signals:
     void downloadProgress(int percent);

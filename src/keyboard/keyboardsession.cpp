@@ -3,8 +3,10 @@
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kblightingmanager.h"
+#include "keyboard/kbperformancemanager.h"
 #include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
+#include "keyboard/kbsetmanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "tasks/readdatahandler.h"
 
@@ -52,6 +54,21 @@ void pairLightingManager(KBLightingManager *lighting, ReadDataHandler *tasks, Se
     managers.pair(tasks, &T::emitFixedCustomLightNum, lighting, &M::onGetFixedCustomLightNum);
     managers.pair(tasks, &T::emitGetBacklightSwitch, lighting, &M::onGetBacklightSwitch);
 }
+void pairPerformanceManager(KBPerformanceManager *performance, ReadDataHandler *tasks,
+                            SessionManagerSet &managers)
+{
+    managers.pair(performance, &KBPerformanceManager::emitGetPerformanceMode, tasks,
+                  &ReadDataHandler::setReadPerformanceMode);
+    managers.pair(tasks, &ReadDataHandler::emitPerformanceModeChanged, performance,
+                  &KBPerformanceManager::onGetPerformanceMode);
+}
+
+void pairSetManager(KBSetManager *settings, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    managers.pair(settings, &KBSetManager::emitGetKBSetInfoList, tasks,
+                  &ReadDataHandler::setReadKBSetInfoList);
+    managers.pair(tasks, &ReadDataHandler::emitKBSetInfoListChanged, settings, &KBSetManager::onKBSetInfo);
+}
 } // namespace
 
 void registerKeyboardSession()
@@ -70,6 +87,11 @@ void registerKeyboardSession()
         if (services.tasks)
             pairLightingManager(lighting, services.tasks, managers);
 
+        auto *performance = new KBPerformanceManager(service, services.device, services.prompt);
+        managers.publish(QStringLiteral("kb_performance_manager"), performance);
+        if (services.tasks)
+            pairPerformanceManager(performance, services.tasks, managers);
+
         auto *remap = new KBRemapManager(services.view, service, services.device, services.prompt,
                                          services.tasks, services.deviceName);
         managers.publish(QStringLiteral("kb_remap_manager"), remap);
@@ -78,6 +100,12 @@ void registerKeyboardSession()
                           &KBRemapManager::onScaleFactorChanged);
         if (services.tasks)
             pairRemapManager(remap, services.tasks, managers);
+
+        auto *settings = new KBSetManager(services.view, services.handler, services.device, services.prompt,
+                                          services.language);
+        managers.publish(QStringLiteral("kb_set_manager"), settings);
+        if (services.tasks)
+            pairSetManager(settings, services.tasks, managers);
 
         auto *travel = new KBTravelDistanceManager(service, services.device, services.prompt);
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);

@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 286);
+        QCOMPARE(light.size(), 302);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 143);
-        QCOMPARE(darkColours, 143);
+        QCOMPARE(lightColours, 159);
+        QCOMPARE(darkColours, 159);
         QCOMPARE(lightPictures, 143);
         QCOMPARE(darkPictures, 143);
     }

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "Performance"
+
+// Module 1: the keyboard's performance mode.
+Item {
+    id: page
+    objectName: "kbPerformancePage"
+
+    property int pageIndex: -1
+    readonly property var performance: typeof kb_performance_manager !== "undefined" ? kb_performance_manager : null
+
+    width: 1392 * scaleFactor
+    height: 716 * scaleFactor
+
+    function loadInfo() {
+        if (!performance || device_manager_HL.pageIndex !== pageIndex)
+            return
+        if (typeof kb_travelDistance_manager !== "undefined" && kb_travelDistance_manager)
+            kb_travelDistance_manager.exitCalibOrDemoMode()
+        performance.loadInfo(pageIndex)
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+
+    SwipeView {
+        anchors.fill: parent
+        interactive: false
+        clip: true
+        visible: page.performance !== null
+
+        UltraFastScanningPage {
+            manager: page.performance
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The housing colours of the model, one button each in a row; the choice picks the pictures.
+SettingCard {
+    id: panel
+    objectName: "productColorPanel"
+
+    property var manager: null
+
+    // A model sold in one housing colour has nothing to choose.
+    visible: colours.count > 0
+
+    title: qsTr("Product color display")
+    height: 130 * scaleFactor
+
+    Row {
+        x: 20 * scaleFactor
+        y: 56 * scaleFactor
+        spacing: 10 * scaleFactor
+        Repeater {
+            id: colours
+            model: panel.manager ? panel.manager.productColorModel : null
+            delegate: Rectangle {
+                id: colourButton
+                objectName: "productColor" + (index + 1)
+                readonly property bool checked: panel.manager !== null && panel.manager.prodColorType === index + 1
+                width: label.implicitWidth + 44 * scaleFactor
+                height: 40 * scaleFactor
+                radius: 8 * scaleFactor
+                color: checked || area.containsMouse ? model.rectColor : Theme.backgroundColor
+                border.width: 1
+                border.color: checked ? Theme.themeOneColor : Theme.neutral3
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: colourButton.checked ? -8 * scaleFactor : 0
+                    text: qsTr(model.colorName)
+                    color: colourButton.checked && !area.containsMouse ? model.textColor : Theme.universalBlack
+                    font.pixelSize: 13 * scaleFactor
+                }
+                Text {
+                    visible: colourButton.checked
+                    anchors.left: label.right
+                    anchors.leftMargin: 6 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "✓"
+                    color: label.color
+                    font.pixelSize: 13 * scaleFactor
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: panel.manager.writeProdColorType(index + 1)
+                }
+            }
+        }
+    }
+}

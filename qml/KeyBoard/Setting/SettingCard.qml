@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// A panel of the keyboard settings page: a title, an optional description and its controls.
+Rectangle {
+    id: card
+
+    property string title
+    property string description
+    default property alias content: body.data
+
+    height: 150 * scaleFactor
+    radius: 16 * scaleFactor
+    color: Theme.universalWhite1
+    clip: true
+
+    Text {
+        id: heading
+        x: 20 * scaleFactor
+        y: 16 * scaleFactor
+        width: parent.width - 40 * scaleFactor
+        text: card.title
+        color: Theme.universalBlack
+        font.pixelSize: 16 * scaleFactor
+        font.bold: true
+        elide: Text.ElideRight
+    }
+    Text {
+        anchors.left: heading.left
+        anchors.right: parent.right
+        anchors.rightMargin: 20 * scaleFactor
+        anchors.top: heading.bottom
+        anchors.topMargin: 6 * scaleFactor
+        text: card.description
+        visible: text.length > 0
+        color: Theme.universalBlack5
+        font.pixelSize: 12 * scaleFactor
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,249 @@
+#include "core/configengine.h"
+#include "device/devicehandler.h"
+#include "device/firmwareflow.h"
+#include "fakeservices.h"
+#include "kbsettingstesting.h"
+#include "keyboard/kbsetmanager.h"
+#include "testhome.h"
+
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+using namespace orvane::test;
+
+namespace
+{
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool writeZip(const QString &path, const QString &entry)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    QuaZipFile out(&zip);
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(entry)))
+        return false;
+    out.write("firmware");
+    out.close();
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+// The "Version" of the keyboard's "FwVersion" as its state file holds it.
+QString storedFirmware()
+{
+    VirtualDevices::flush();
+    QFile f(VirtualDevices::stateFolder() + "/kb1.json");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject state = root.contains("state") ? root.value("state").toObject() : root;
+    return state.value("FwVersion").toObject().value("Version").toString();
+}
+} // namespace
+
+// One keyboard update from the version check to the new version in the device's state file, with
+// the enumeration thread running, and the failures that must leave the keyboard as it was.
+class TestKeyboardFirmwareUpdate : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_root;
+    QString m_scenarioFile;
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<DeviceHandler> m_handler;
+    std::unique_ptr<QSignalSpy> m_listReads;
+    std::unique_ptr<KeyboardSession> m_session;
+
+    KBSetManager *start(int errorAt)
+    {
+        QJsonObject scenario = readScenario("keyboard-update.json");
+        QJsonArray devices = scenario.value("devices").toArray();
+        QJsonObject keyboard = devices.first().toObject();
+        QJsonObject update = keyboard.value("update").toObject();
+        update.insert("errorAt", errorAt);
+        keyboard.insert("update", update);
+        devices[0] = keyboard;
+        scenario.insert("devices", devices);
+        m_scenarioFile = m_dir.filePath("keyboard-update.json");
+        if (!writeScenario(m_scenarioFile, scenario) || !startVirtualDevices(m_scenarioFile))
+            return nullptr;
+        m_handler = std::make_unique<DeviceHandler>(0);
+        m_listReads = std::make_unique<QSignalSpy>(m_handler.get(), &DeviceHandler::deviceListChanged);
+        m_handler->start();
+        // Generous: the first list read opens every device, slow on a loaded machine.
+        if (!m_listReads->wait(30000))
+            return nullptr;
+        // The enumeration thread opens the keyboard too; an open that meets its open is tried again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            m_session = std::make_unique<KeyboardSession>();
+            if (m_session->openStarted("Y45", m_handler.get()))
+                break;
+            m_session.reset();
+            QTest::qWait(300);
+        }
+        if (!m_session)
+            return nullptr;
+        KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
+        QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
+        settings->loadInfo(4);
+        if (!versions.wait(15000))
+            return nullptr;
+        QTest::qWait(20);
+        m_listReads->clear();
+        return settings;
+    }
+
+    // A second keyboard plugged in by editing the watched scenario.
+    void editScenario()
+    {
+        QJsonObject scenario = readScenario("keyboard-update.json");
+        QJsonArray devices = scenario.value("devices").toArray();
+        devices.append(QJsonObject{
+            {"id", "kb2"},
+            {"list",
+             QJsonObject{{"path", "sim/kb2"}, {"name", "Y45 Air"}, {"connectType", "wired"}, {"type", 0}}}});
+        scenario.insert("devices", devices);
+        QSignalSpy applied(VirtualDevices::instance(), &VirtualDevices::scenarioApplied);
+        QVERIFY(writeScenario(m_scenarioFile, scenario));
+        QVERIFY(applied.wait(10000));
+    }
+
+    void offer(KBSetManager *settings)
+    {
+        QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
+        settings->getRemoteFWVersion();
+        QVERIFY(low.wait(5000));
+        QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList({"app", "stack", "transparent"}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid() && m_root.isValid());
+        m_services = std::make_unique<FakeServices>();
+        m_services->setRoot(m_root.path());
+        QVERIFY(m_services->listen());
+        qputenv("ORVANE_URL_FIRMWARE", m_services->baseUrl().toLatin1());
+        const QJsonObject entry{{"FirmwareVersion", "1.0.3"},    {"FirmwareURL", "app.zip"},
+                                {"StackVersion", "1.0.3"},       {"StackURL", "stack.zip"},
+                                {"TransparentVersion", "2.0.1"}, {"TransparentURL", "transparent.zip"}};
+        QVERIFY(writeFile(m_root.filePath("TolvoDriver/Firmware/Y45/version.json"),
+                          QJsonDocument(QJsonObject{{"Device", QJsonArray{entry}}}).toJson()));
+        for (const char *part : {"stack", "app", "transparent"})
+            QVERIFY(writeZip(m_root.filePath(QStringLiteral("TolvoDriver/Firmware/Y45/%1.zip").arg(part)),
+                             QStringLiteral("%1.bin").arg(part)));
+    }
+    void cleanup()
+    {
+        m_services->clearRoutes();
+        m_session.reset();
+        m_listReads.reset();
+        m_handler.reset();
+    }
+
+    void updateRunsToTheEnd();
+    void failureLeavesTheKeyboardAsItWas_data();
+    void failureLeavesTheKeyboardAsItWas();
+};
+
+void TestKeyboardFirmwareUpdate::updateRunsToTheEnd()
+{
+    KBSetManager *settings = start(-1);
+    QVERIFY(settings);
+    QCOMPARE(settings->curFWVersion(), QString("V1.0.2"));
+    QCOMPARE(settings->curTransFWVersion(), QString("V2.0.0"));
+    offer(settings);
+    QCOMPARE(settings->lastFWVersion(), QString("1.0.3-2.0.1"));
+
+    QSignalSpy progress(settings, &KBSetManager::progressNum);
+    QSignalSpy errors(settings, &KBSetManager::updateError);
+    settings->downloadFWUpgradeFile();
+    QTRY_VERIFY_WITH_TIMEOUT(journalCount("startFirmwareUpdate") == 1, 15000);
+    // While the keyboard takes its firmware the device list is not read, whatever happens to it.
+    editScenario();
+    QTest::qWait(500);
+    QCOMPARE(m_listReads->size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_listReads->size() > 0, 10000);
+    QVERIFY(errors.isEmpty());
+
+    const QString updateFolder = ConfigEngine::appDataPath() + "/fw/firmwareUpgrade";
+    QStringList calls;
+    for (const QJsonObject &line : journalLines("kb1", {"setUpdateMode", "startFirmwareUpdate"})) {
+        const QJsonArray args = line.value("args").toArray();
+        calls << line.value("op").toString() + " " + args.at(0).toVariant().toString() +
+                     (args.size() > 1 ? " " + QString::number(args.at(1).toInt()) : QString());
+        if (args.size() > 2)
+            QCOMPARE(args.at(2).toObject().value("DeviceName").toString(),
+                     args.at(1).toInt() == 11 ? QString("Y45") : QString());
+    }
+    QCOMPARE(calls, QStringList({"setUpdateMode 1", "startFirmwareUpdate " + updateFolder + "/transparent 11",
+                                 "startFirmwareUpdate " + updateFolder + " 8"}));
+    QList<int> shown;
+    for (const QList<QVariant> &args : progress)
+        shown << args.at(0).toInt();
+    QVERIFY(shown.contains(50));
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(storedFirmware(), QString("V1.0.3"));
+    // The page reads the versions again and shows the new ones.
+    QTRY_COMPARE(settings->curFWVersion(), QString("V1.0.3"));
+    QCOMPARE(settings->curTransFWVersion(), QString("V2.0.1"));
+}
+
+void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas_data()
+{
+    QTest::addColumn<int>("errorAt");
+    QTest::addColumn<bool>("stall");
+    QTest::newRow("device error at 40") << 40 << false;
+    QTest::newRow("stalled download") << -1 << true;
+}
+
+void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
+{
+    QFETCH(int, errorAt);
+    QFETCH(bool, stall);
+
+    KBSetManager *settings = start(errorAt);
+    QVERIFY(settings);
+    settings->firmwareFlow()->transfers()->setWait([](int) {});
+    if (stall) {
+        FakeRoute route;
+        route.path = "/TolvoDriver/Firmware/Y45/app.zip";
+        route.chunks = {"PK"};
+        route.contentLength = 4096;
+        route.stall = true;
+        m_services->addRoute(route);
+    }
+    offer(settings);
+
+    QSignalSpy errors(settings, &KBSetManager::updateError);
+    // Short for the stalled download only: a loaded machine may pause a healthy one that long.
+    if (stall)
+        settings->firmwareFlow()->updater()->setTransferTimeout(500);
+    settings->downloadFWUpgradeFile();
+    QVERIFY(errors.wait(15000));
+    QTest::qWait(100);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
+
+    // Scanning runs again: the next edit is read; the keyboard keeps its firmware and is offered it again.
+    editScenario();
+    QTRY_VERIFY_WITH_TIMEOUT(m_listReads->size() > 0, 10000);
+    QVERIFY(storedFirmware() != "V1.0.3");
+    QCOMPARE(m_session->device->getFwVersion().value("DataMap").toMap().value("Version").toString(),
+             QString("V1.0.2"));
+    offer(settings);
+}
+
+ORVANE_TEST_MAIN(TestKeyboardFirmwareUpdate)
+#include "tst_firmwareupdate.moc"

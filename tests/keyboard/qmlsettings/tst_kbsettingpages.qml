@@ -1,0 +1,133 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/KeyBoard"
+import "../../qml/support/fakes"
+
+Item {
+    id: host
+    width: 1446
+    height: 906
+
+    property real scaleFactor: 1
+    property QtObject kb_set_manager: FakeKeyboardSettings {}
+    property QtObject kb_performance_manager: FakePerformance {}
+    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 4 }
+    property QtObject configure_Manager: FakeConfigureManager {
+        function deleteGameConfigById(id) { record("deleteGameConfigById", arguments) }
+    }
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component {
+        id: settingsPage
+        KBSettingPage { pageIndex: 4 }
+    }
+    Component {
+        id: performancePage
+        KBPerformancePage { pageIndex: 1 }
+    }
+
+    TestCase {
+        name: "KeyboardSettingPages"
+        when: windowShown
+
+        function init() {
+            kb_set_manager.calls = []
+            kb_set_manager.resetAnswer = true
+            kb_set_manager.usbReport = -1
+            configure_Manager.calls = []
+            device_manager_HL.pageIndex = 4
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open(component) {
+            var page = createTemporaryObject(component, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function test_resetDropsBindingsOnlyAfterAReset_data() {
+            return [
+                { tag: "reset", answer: true, deleted: ["deleteGameConfigById(1)", "deleteGameConfigById(2)",
+                                                        "deleteGameConfigById(3)"] },
+                { tag: "refused", answer: false, deleted: [] },
+            ]
+        }
+
+        function test_resetDropsBindingsOnlyAfterAReset(data) {
+            var page = open(settingsPage)
+            compare(kb_set_manager.called("loadInfo"), 1)
+            kb_set_manager.resetAnswer = data.answer
+            mouseClick(findChild(page, "factoryResetButton"))
+            var popup = findChild(page, "kbFactoryResetPopup")
+            verify(popup.visible)
+            popup.rightBtnClicked()
+            compare(kb_set_manager.called("resetToDeviceDefaults"), 1)
+            compare(configure_Manager.calls.filter(function (c) { return c.indexOf("deleteGameConfigById") === 0 }),
+                    data.deleted)
+            verify(!popup.visible)
+        }
+
+        function test_cancelCallsNothing() {
+            var page = open(settingsPage)
+            mouseClick(findChild(page, "factoryResetButton"))
+            findChild(page, "kbFactoryResetPopup").leftBtnClicked()
+            compare(kb_set_manager.called("resetToDeviceDefaults"), 0)
+            compare(configure_Manager.calls, [])
+        }
+
+        function test_filterPosition_data() {
+            return [
+                { tag: "6", level: 6, position: -3 },
+                { tag: "3", level: 3, position: 0 },
+                { tag: "0", level: 0, position: 3 },
+                { tag: "9", level: 9, position: 0 },
+            ]
+        }
+
+        function test_filterPosition(data) {
+            var page = open(settingsPage)
+            compare(page.positionOf(data.level), data.position)
+        }
+
+        function test_reportPanel() {
+            kb_set_manager.deviceName = "N200diy-98"
+            var page = open(settingsPage)
+            var panel = findChild(page, "usbReportPanel")
+            verify(panel.visible)
+            for (var i = 0; i < 4; ++i)
+                verify(!findChild(panel, "rate" + i).lit, "nothing lit at -1")
+            kb_set_manager.usbReport = 2
+            verify(findChild(panel, "rate2").lit)
+            mouseClick(findChild(panel, "rate3"))
+            compare(kb_set_manager.calls.filter(function (c) { return c.indexOf("setUsbRp") === 0 }), ["setUsbRp(3)"])
+            kb_set_manager.deviceName = "Y45"
+            verify(!panel.visible)
+        }
+
+        function test_performanceCards_data() {
+            return [
+                { tag: "Standard", mode: 3, auto: false, charged: false, checked: 3 },
+                { tag: "forced by charging", mode: 3, auto: true, charged: true, checked: 1 },
+                { tag: "automatic but on battery", mode: 2, auto: true, charged: false, checked: 2 },
+            ]
+        }
+
+        function test_performanceCards(data) {
+            device_manager_HL.pageIndex = 1
+            kb_performance_manager.mode = data.mode
+            kb_performance_manager.autoSupernucleus = data.auto
+            kb_performance_manager.charged = data.charged
+            var page = open(performancePage)
+            for (var card = 1; card <= 3; ++card)
+                compare(findChild(page, "modeCard" + card).checked, card === data.checked, "card " + card)
+        }
+    }
+}
