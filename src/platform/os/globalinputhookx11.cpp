@@ -62,7 +62,10 @@ struct GlobalInputHookX11::Connection {
 
     ~Connection()
     {
-        delete notifier;
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater(); // its activation may still be on the stack
+        }
         if (control && context) {
             XRecordDisableContext(control, context);
             XRecordFreeContext(control, context);
@@ -116,13 +119,28 @@ bool GlobalInputHookX11::isAvailable(QString *reason) const
 
 bool GlobalInputHookX11::isInstalled() const
 {
-    return bool(m_connection);
+    return m_connection && !m_removeLater;
+}
+
+void GlobalInputHookX11::processReplies()
+{
+    if (!m_connection)
+        return;
+    m_inReplies = true;
+    XRecordProcessReplies(m_connection->data);
+    m_inReplies = false;
+    if (m_removeLater) {
+        m_removeLater = false;
+        m_connection.reset();
+    }
 }
 
 bool GlobalInputHookX11::install()
 {
-    if (m_connection)
+    if (m_connection) {
+        m_removeLater = false;
         return true;
+    }
     static bool waylandLogged = false;
     if (onWayland() && !waylandLogged) {
         waylandLogged = true;
@@ -160,21 +178,26 @@ bool GlobalInputHookX11::install()
         qCInfo(lcOs) << "GlobalInputHookX11::install() the RECORD context cannot be enabled";
         return false;
     }
-    Display *data = connection->data;
-    connection->notifier = new QSocketNotifier(ConnectionNumber(data), QSocketNotifier::Read);
-    connect(connection->notifier, &QSocketNotifier::activated, this, [data] { XRecordProcessReplies(data); });
+    connection->notifier = new QSocketNotifier(ConnectionNumber(connection->data), QSocketNotifier::Read);
+    connect(connection->notifier, &QSocketNotifier::activated, this, &GlobalInputHookX11::processReplies);
     m_connection = std::move(connection);
-    XRecordProcessReplies(data);
+    processReplies();
     return true;
 }
 
 void GlobalInputHookX11::remove()
 {
+    if (m_inReplies) {
+        m_removeLater = true;
+        return;
+    }
     m_connection.reset();
 }
 
 void GlobalInputHookX11::handleEvent(int type, int detail)
 {
+    if (m_removeLater)
+        return;
     if (type == kButtonPress || type == kButtonRelease) {
         const int code = buttonCode(detail);
         if (code)

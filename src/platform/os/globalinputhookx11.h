@@ -29,10 +29,15 @@ public:
 private:
     struct Connection;
     const char *displayName() const;
+    // Reads what the data connection holds; a remove() asked for meanwhile happens afterwards.
+    void processReplies();
 
     QByteArray m_displayName;
     std::unique_ptr<Connection> m_connection;
     // Keys held now: X repeats a held key as presses only, and those are not reported.
     QSet<int> m_pressed;
     bool m_altDown = false;
+    // A report may lead to remove() while Xlib still reads the connection it would close.
+    bool m_inReplies = false;
+    bool m_removeLater = false;
 };

@@ -410,7 +410,7 @@ void TestMouseRemap::tabsAndMacroRequest_data()
 
     const QStringList common{"Basic", "Extended", "Keyboard"};
     QTest::newRow("JX230") << ""
-                           << "ms1" << QStringList{"Common", "Combination"} << common << 1;
+                           << "ms1" << QStringList{"Common", "Combination", "Macro"} << common << 1;
     QTest::newRow("JX230AI") << "mice.json"
                              << "ai1" << QStringList{"Common", "Combination"}
                              << (common + QStringList{"AI shortcut key"}) << 1;
