@@ -1,0 +1,148 @@
+import QtQuick 2.15
+import "../Theme"
+import "../Controls"
+import "../KeyBoard/Remap/Macro"
+
+// The mouse's macro editor: ignore delays, playback mode and cycles, record, clear, undo and save in
+// one bar, the recorded events below. Recording is possible once a macro is loaded.
+Item {
+    id: bar
+    objectName: "msMacroSettingPanel"
+
+    property QtObject manager: typeof ms_macro_manager !== "undefined" ? ms_macro_manager : null
+    readonly property QtObject editor: manager ? manager.macroModel : null
+    readonly property bool recording: manager !== null && manager.isRecording
+
+    component IconButton: Image {
+        id: icon
+        property string tip: ""
+        signal clicked
+        width: 32 * scaleFactor
+        height: 32 * scaleFactor
+        sourceSize: Qt.size(width, height)
+        opacity: enabled ? (iconArea.containsMouse ? 0.7 : 1) : 0.3
+        MouseArea {
+            id: iconArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: icon.clicked()
+        }
+        CustomToolTip {
+            visible: icon.tip !== "" && iconArea.containsMouse
+            text: icon.tip
+        }
+    }
+
+    function stopRecording() {
+        content.stopRecording()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 30 * scaleFactor
+        color: Theme.color7
+    }
+
+    Row {
+        id: controls
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16 * scaleFactor
+        height: 36 * scaleFactor
+        spacing: 16 * scaleFactor
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8 * scaleFactor
+            CustomToggleButton {
+                objectName: "ignoreDelaySwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                checkable: false
+                checked: bar.editor !== null && bar.editor.ignored
+                onClicked: {
+                    bar.stopRecording()
+                    bar.editor.setIgnored(!bar.editor.ignored)
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Ignore delay between events")
+                font.family: fontManager.item.oppoSansR.name
+                font.pixelSize: 13 * scaleFactor
+                color: Theme.color2
+            }
+        }
+
+        PlaybackSettings {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 620 * scaleFactor
+            editor: bar.editor
+        }
+    }
+
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.top: controls.bottom
+        anchors.rightMargin: 16 * scaleFactor
+        anchors.topMargin: 8 * scaleFactor
+        spacing: 12 * scaleFactor
+
+        PillButton {
+            objectName: "msRecordButton"
+            text: bar.recording ? qsTr("Recording") : qsTr("Start recording")
+            enabled: bar.manager !== null && bar.manager.recordEnabled
+            opacity: enabled ? 1 : 0.5
+            plateColor: bar.recording ? Theme.funcColor1 : Theme.auxiliaryColor
+            textColor: Theme.universalWhite
+            Keys.onSpacePressed: function(event) { event.accepted = true }
+            onClicked: {
+                if (bar.recording)
+                    bar.stopRecording()
+                else
+                    bar.manager.keyListenner(true)
+            }
+        }
+
+        IconButton {
+            objectName: "msClearButton"
+            source: Theme.clear_macro_normal
+            tip: qsTr("Clear")
+            enabled: bar.editor !== null && bar.editor.count !== 0
+            onClicked: {
+                bar.stopRecording()
+                bar.editor.clearAll()
+            }
+        }
+        IconButton {
+            objectName: "msUndoButton"
+            source: Theme.undo_macro_normal
+            tip: qsTr("Undo")
+            enabled: bar.editor !== null && bar.editor.unsaved
+            onClicked: {
+                bar.stopRecording()
+                bar.editor.undo()
+            }
+        }
+        IconButton {
+            objectName: "msSaveButton"
+            source: Theme.save_macro_normal
+            tip: qsTr("Save")
+            enabled: bar.editor !== null && bar.editor.unsaved
+            onClicked: {
+                bar.stopRecording()
+                bar.manager.saveMacroAtIndex(bar.manager.currentIndex)
+            }
+        }
+    }
+
+    MsRecordedContentPanel {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: actions.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: 16 * scaleFactor
+    }
+}
