@@ -3236,6 +3236,14 @@ protocol</translation>
         <source>hour</source>
         <translation>hour</translation>
     </message>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>Press Start recording, then type keys, or click and turn the wheel over this area</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>Press Start Recording, then type keys or click over this area</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -3236,6 +3236,14 @@ protocol</source>
         <source>hour</source>
         <translation>時間</translation>
     </message>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>「記録開始」を押してから、キーを入力するか、この領域でクリックやホイール操作をしてください</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>「記録開始」を押してから、キーを入力するか、この領域でクリックしてください</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

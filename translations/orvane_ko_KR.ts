@@ -3236,6 +3236,14 @@ protocol</source>
         <source>hour</source>
         <translation>시간</translation>
     </message>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>&quot;녹화 시작&quot;을 누른 뒤 키를 입력하거나 이 영역에서 클릭하고 휠을 돌리세요</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>&quot;녹화 시작&quot;을 누른 뒤 키를 입력하거나 이 영역에서 클릭하세요</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -3235,6 +3235,14 @@ protocol</source>
         <source>hour</source>
         <translation>小时</translation>
     </message>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>点击“开始录制”后，输入按键，或在此区域点击鼠标、滚动滚轮</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>点击“开始录制”后，输入按键或在此区域点击鼠标</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -3235,6 +3235,14 @@ protocol</source>
         <source>hour</source>
         <translation>小時</translation>
     </message>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>按下「開始錄製」後，輸入按鍵，或在此區域點擊滑鼠、捲動滾輪</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>按下「開始錄製」後，輸入按鍵或在此區域點擊滑鼠</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

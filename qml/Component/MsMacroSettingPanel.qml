@@ -13,26 +13,6 @@ Item {
     readonly property QtObject editor: manager ? manager.macroModel : null
     readonly property bool recording: manager !== null && manager.isRecording
 
-    component IconButton: Image {
-        id: icon
-        property string tip: ""
-        signal clicked
-        width: 32 * scaleFactor
-        height: 32 * scaleFactor
-        sourceSize: Qt.size(width, height)
-        opacity: enabled ? (iconArea.containsMouse ? 0.7 : 1) : 0.3
-        MouseArea {
-            id: iconArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: icon.clicked()
-        }
-        CustomToolTip {
-            visible: icon.tip !== "" && iconArea.containsMouse
-            text: icon.tip
-        }
-    }
-
     function stopRecording() {
         content.stopRecording()
     }
@@ -49,12 +29,12 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 16 * scaleFactor
-        height: 36 * scaleFactor
         spacing: 16 * scaleFactor
 
         Row {
-            anchors.verticalCenter: parent.verticalCenter
+            id: ignoreRow
             spacing: 8 * scaleFactor
+            height: 28 * scaleFactor
             CustomToggleButton {
                 objectName: "ignoreDelaySwitch"
                 anchors.verticalCenter: parent.verticalCenter
@@ -75,8 +55,7 @@ Item {
         }
 
         PlaybackSettings {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 620 * scaleFactor
+            width: controls.width - ignoreRow.width - controls.spacing
             editor: bar.editor
         }
     }
@@ -105,31 +84,31 @@ Item {
             }
         }
 
-        IconButton {
+        PillButton {
             objectName: "msClearButton"
-            source: Theme.clear_macro_normal
-            tip: qsTr("Clear")
+            text: qsTr("Clear")
             enabled: bar.editor !== null && bar.editor.count !== 0
+            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.editor.clearAll()
             }
         }
-        IconButton {
+        PillButton {
             objectName: "msUndoButton"
-            source: Theme.undo_macro_normal
-            tip: qsTr("Undo")
+            text: qsTr("Undo")
             enabled: bar.editor !== null && bar.editor.unsaved
+            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.editor.undo()
             }
         }
-        IconButton {
+        PillButton {
             objectName: "msSaveButton"
-            source: Theme.save_macro_normal
-            tip: qsTr("Save")
+            text: qsTr("Save")
             enabled: bar.editor !== null && bar.editor.unsaved
+            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.manager.saveMacroAtIndex(bar.manager.currentIndex)

@@ -49,7 +49,7 @@ Item {
         if (index === 0)
             ms_macro_manager.resetRecordedContentPanel()
         else if (macroPanels.item)
-            macroPanels.item.list.scrollToIndex(macroPanels.item.list.rowCount - 1)
+            macroPanels.item.list.scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
     }
 
     function fromScreen(x, y) {
@@ -240,7 +240,7 @@ Item {
                     editorBar: macroEditor
                     onMacroAdded: {
                         if (ms_macro_manager.createMacro())
-                            scrollToIndex(rowCount - 1)
+                            scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
                     }
                     onMacroDeleted: function(index) { page.askToDelete(index) }
                 }

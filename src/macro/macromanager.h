@@ -1,5 +1,6 @@
 #pragma once
 #include "device/keyboarddatahandler.h"
+#include "macro/macroinfomodel.h"
 #include "macro/macromodel.h"
 
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 
 class BaseDevice;
 class GlobalInputHook;
-class MacroInfoModel;
 class PromptManager;
 
 // The macros of the open keyboard or mouse: the list stored on the device, the editor of one macro,

@@ -167,7 +167,7 @@ Rectangle {
                 onClicked: {
                     popup.stopRecording()
                     if (popup.manager.createMacro())
-                        popup.scrollToIndex(macroList.count - 1)
+                        popup.scrollToIndex(popup.infoModel.rowCount() - 1)
                 }
             }
         }

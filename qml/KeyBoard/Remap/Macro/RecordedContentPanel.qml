@@ -91,17 +91,32 @@ Item {
         color: Theme.backgroundColor
     }
 
-    Image {
+    Column {
         objectName: "recordGuide"
         anchors.centerIn: parent
+        width: parent.width - 40 * scaleFactor
+        spacing: 8 * scaleFactor
         visible: panel.editor !== null && panel.editor.count === 0
-        width: Math.min(parent.width - 40 * scaleFactor, 420 * scaleFactor)
-        height: Math.min(parent.height - 40 * scaleFactor, 140 * scaleFactor)
-        fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(width, height)
-        source: "qrc:/Image/Function/Remap/recorded_content_panel_"
-                + (lang_HL.optLanguageName === "中文(简体)" ? "ch" : "en")
-                + (Theme.dark ? "_dark.svg" : "_day.svg")
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48 * scaleFactor
+            height: 48 * scaleFactor
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Remap/recorded_content_panel_"
+                    + (lang_HL.optLanguageName === "中文(简体)" ? "ch" : "en")
+                    + (Theme.dark ? "_dark.svg" : "_day.svg")
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: panel.mouseDevice ? qsTr("Press Start recording, then type keys, or click and turn the wheel over this area")
+                                    : qsTr("Press Start Recording, then type keys or click over this area")
+            font.family: fontManager.item.oppoSansR.name
+            font.pixelSize: 13 * scaleFactor
+            color: Theme.color5
+        }
     }
 
     GridView {
