@@ -103,9 +103,11 @@ Item {
             height: 48 * scaleFactor
             fillMode: Image.PreserveAspectFit
             sourceSize: Qt.size(width, height)
-            source: "qrc:/Image/Function/Remap/recorded_content_panel_"
-                    + (lang_HL.optLanguageName === "中文(简体)" ? "ch" : "en")
-                    + (Theme.dark ? "_dark.svg" : "_day.svg")
+            source: lang_HL.optLanguageName === "中文(简体)"
+                    ? (Theme.dark ? "qrc:/Image/Function/Remap/recorded_content_panel_ch_dark.svg"
+                                  : "qrc:/Image/Function/Remap/recorded_content_panel_ch_day.svg")
+                    : (Theme.dark ? "qrc:/Image/Function/Remap/recorded_content_panel_en_dark.svg"
+                                  : "qrc:/Image/Function/Remap/recorded_content_panel_en_day.svg")
         }
         Text {
             width: parent.width
