@@ -1597,6 +1597,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Macro</source>
         <translation>Macro</translation>
     </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>Delete macro file</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -2570,6 +2578,178 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MacroDefinitionPanel</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>Selected macro will be overwritten after import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>Bind</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>Number of macros reached the limit</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>Failed to add macro</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>Failed to modify macro name</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>Failed to delete selected macro</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>Remapping a blank macro is not supported</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>Keyboard keys cannot be recorded in this desktop session</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>Select export path</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>Succeed to export macros</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>Failed to export macro &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>Invalid JSON format and cannot be parsed</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>This JSON file is not exported from Orvane</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; key is not included</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;ID&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Name&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>Select import JSON file</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON file (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>Failed to read selected JSON file</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>Failed to import macro</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>Succeed to import macro</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>Recording reaches the maximum length, please delete elements</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>Recording reaches the maximum length</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Recorded Content</source>
+        <translation>Recorded Content</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2752,6 +2932,33 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MenuPopup</name>
+    <message>
+        <source>modify</source>
+        <translation>modify</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>coordinate</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneAttribute</name>
     <message>
         <source>Microphone input</source>
@@ -2862,6 +3069,33 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MsMacroSettingPanel</name>
+    <message>
+        <source>Ignore delay between events</source>
+        <translation>Ignore delay between events</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -2967,6 +3201,17 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Product color display</source>
         <translation>Product color display</translation>
+    </message>
+</context>
+<context>
+    <name>MsRemapPage</name>
+    <message>
+        <source>Delete macro file</source>
+        <translation>Delete macro file</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +3585,21 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>PlaybackSettings</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>Use the assigned key to switch playback on / off</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>Play when pressed</translation>
+    </message>
+</context>
+<context>
     <name>PollingRatePanel_ZKOLD</name>
     <message>
         <source>OTA type 8000HZ</source>
@@ -3478,6 +3738,33 @@ protocol</translation>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
         <translation>Turn off the power switch, then switch it back to 2.4G while holding the left, middle and right buttons</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedContentPanel</name>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>Press Start recording, then type keys, or click and turn the wheel over this area</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>Press Start Recording, then type keys or click over this area</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hour</translation>
     </message>
 </context>
 <context>

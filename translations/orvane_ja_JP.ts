@@ -1597,6 +1597,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Macro</source>
         <translation>マクロ</translation>
     </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>マクロファイルを削除</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -2570,6 +2578,178 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MacroDefinitionPanel</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>インポートすると選択中のマクロが上書きされます</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>選択解除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>マクロの数が上限に達しました</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>マクロを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>マクロ名は空にできません（スペース、改行などの空白文字のみの名前も含みます）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>マクロ名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>選択したマクロを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>空のマクロは割り当てできません</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>このデスクトップセッションではキーボードのキーを記録できません</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>エクスポート先を選択</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>マクロをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>マクロ「</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>」をエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON の形式が正しくないため解析できません</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>この JSON ファイルは Orvane からエクスポートされたものではありません</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;ID&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;Name&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;PlayType&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;CycleNumber&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;IgnoreDelay&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; オブジェクトに &quot;InfoList&quot; キーが含まれていません</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>インポートする JSON ファイルを選択</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>選択した JSON ファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>マクロをインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>マクロをインポートしました</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>記録が最大長に達しました。要素を削除してください</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>記録が最大長に達しました</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Recorded Content</source>
+        <translation>記録内容</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>記録開始</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2752,6 +2932,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MenuPopup</name>
+    <message>
+        <source>modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>座標</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneAttribute</name>
     <message>
         <source>Microphone input</source>
@@ -2862,6 +3069,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsMacroSettingPanel</name>
+    <message>
+        <source>Ignore delay between events</source>
+        <translation>イベント間の遅延を無視</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録開始</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -2967,6 +3201,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>製品カラー</translation>
+    </message>
+</context>
+<context>
+    <name>MsRemapPage</name>
+    <message>
+        <source>Delete macro file</source>
+        <translation>マクロファイルを削除</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +3585,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PlaybackSettings</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>割り当てたキーで再生のオン/オフを切り替え</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>押している間再生</translation>
+    </message>
+</context>
+<context>
     <name>PollingRatePanel_ZKOLD</name>
     <message>
         <source>OTA type 8000HZ</source>
@@ -3478,6 +3738,33 @@ protocol</source>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
         <translation>電源スイッチをオフにし、左・中央・右ボタンを押したまま2.4Gに切り替えてください</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedContentPanel</name>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>「記録開始」を押してから、キーを入力するか、この領域でクリックやホイール操作をしてください</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>「記録開始」を押してから、キーを入力するか、この領域でクリックしてください</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
     </message>
 </context>
 <context>

@@ -1597,6 +1597,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Macro</source>
         <translation>매크로</translation>
     </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>매크로 파일 삭제</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>이 매크로 파일을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -2570,6 +2578,178 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MacroDefinitionPanel</name>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>가져오면 선택한 매크로를 덮어씁니다</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>할당</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>매크로 개수가 한도에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>매크로를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>매크로 이름은 비워 둘 수 없습니다(공백, 줄 바꿈 등 공백 문자만으로 된 이름 포함)</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>매크로 이름을 변경하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>선택한 매크로를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>빈 매크로는 할당할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>이 데스크톱 세션에서는 키보드 키를 녹화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>내보낼 경로 선택</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>매크로를 내보냈습니다</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>매크로 &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;을(를) 내보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 형식이 올바르지 않아 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>이 JSON 파일은 Orvane에서 내보낸 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>&quot;Macro&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;ID&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;Name&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;PlayType&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;CycleNumber&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;IgnoreDelay&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 객체에 &quot;InfoList&quot; 키가 없습니다</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>가져올 JSON 파일 선택</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>선택한 JSON 파일을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>매크로를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>매크로를 가져왔습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>녹화가 최대 길이에 도달했습니다. 항목을 삭제하세요</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>녹화가 최대 길이에 도달했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Recorded Content</source>
+        <translation>녹화 내용</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹화 중</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2752,6 +2932,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MenuPopup</name>
+    <message>
+        <source>modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>좌표</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneAttribute</name>
     <message>
         <source>Microphone input</source>
@@ -2862,6 +3069,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsMacroSettingPanel</name>
+    <message>
+        <source>Ignore delay between events</source>
+        <translation>이벤트 간 지연 무시</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹화 중</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>녹화 시작</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -2967,6 +3201,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>제품 색상</translation>
+    </message>
+</context>
+<context>
+    <name>MsRemapPage</name>
+    <message>
+        <source>Delete macro file</source>
+        <translation>매크로 파일 삭제</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>이 매크로 파일을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +3585,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PlaybackSettings</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>반복 횟수</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>할당된 키로 재생 켜기/끄기 전환</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>누르고 있는 동안 재생</translation>
+    </message>
+</context>
+<context>
     <name>PollingRatePanel_ZKOLD</name>
     <message>
         <source>OTA type 8000HZ</source>
@@ -3478,6 +3738,33 @@ protocol</source>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
         <translation>전원 스위치를 끈 다음, 왼쪽·가운데·오른쪽 버튼을 누른 상태로 다시 2.4G로 전환해 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedContentPanel</name>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>&quot;녹화 시작&quot;을 누른 뒤 키를 입력하거나 이 영역에서 클릭하고 휠을 돌리세요</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>&quot;녹화 시작&quot;을 누른 뒤 키를 입력하거나 이 영역에서 클릭하세요</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>시간</translation>
     </message>
 </context>
 <context>

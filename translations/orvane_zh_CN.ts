@@ -1597,6 +1597,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Macro</source>
         <translation>宏</translation>
     </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>删除宏文件</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -2570,6 +2578,178 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MacroDefinitionPanel</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>导入后将覆盖所选的宏</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>绑定</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>宏数量已达上限</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>添加宏失败</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>宏名称不能为空（包括空格、回车、换行或其他空白字符）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>修改宏名称失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>删除所选宏失败</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支持映射空白宏</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>当前桌面会话无法录制键盘按键</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>选择导出路径</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>宏导出成功</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>导出宏“</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>”失败</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式无效，无法解析</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>该 JSON 文件不是从 Orvane 导出的</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>未包含 &quot;Macro&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;ID&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;Name&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;PlayType&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;CycleNumber&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;IgnoreDelay&quot; 键</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 对象中未包含 &quot;InfoList&quot; 键</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>选择要导入的 JSON 文件</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>读取所选 JSON 文件失败</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>导入宏失败</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>宏导入成功</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>录制已达最大长度，请删除部分元素</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>录制已达最大长度</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Recorded Content</source>
+        <translation>录制内容</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2752,6 +2932,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MenuPopup</name>
+    <message>
+        <source>modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>坐标</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneAttribute</name>
     <message>
         <source>Microphone input</source>
@@ -2862,6 +3069,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsMacroSettingPanel</name>
+    <message>
+        <source>Ignore delay between events</source>
+        <translation>忽略事件间延时</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -2967,6 +3201,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>产品颜色</translation>
+    </message>
+</context>
+<context>
+    <name>MsRemapPage</name>
+    <message>
+        <source>Delete macro file</source>
+        <translation>删除宏文件</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3584,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PlaybackSettings</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>使用指定按键开启/关闭播放</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>按住时播放</translation>
+    </message>
+</context>
+<context>
     <name>PollingRatePanel_ZKOLD</name>
     <message>
         <source>OTA type 8000HZ</source>
@@ -3477,6 +3737,33 @@ protocol</source>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
         <translation>关闭电源开关，然后在按住左键、中键、右键的同时切换回 2.4G 模式</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedContentPanel</name>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>点击“开始录制”后，输入按键，或在此区域点击鼠标、滚动滚轮</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>点击“开始录制”后，输入按键或在此区域点击鼠标</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
     </message>
 </context>
 <context>

@@ -1597,6 +1597,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Macro</source>
         <translation>巨集</translation>
     </message>
+    <message>
+        <source>Delete macro file</source>
+        <translation>刪除巨集檔案</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -2570,6 +2578,178 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MacroDefinitionPanel</name>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Selected macro will be overwritten after import</source>
+        <translation>匯入後將覆寫所選的巨集</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>取消選取</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Bind</source>
+        <translation>綁定</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>巨集數量已達上限</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>新增巨集失敗</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>巨集名稱不能為空（包括空格、歸位、換行或其他空白字元）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>修改巨集名稱失敗</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>刪除所選巨集失敗</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支援對應空白巨集</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>目前桌面工作階段無法錄製鍵盤按鍵</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>選擇匯出路徑</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>巨集匯出成功</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>匯出巨集「</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>」失敗</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式無效，無法解析</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>此 JSON 檔案不是從 Orvane 匯出的</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>未包含 &quot;Macro&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;ID&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;Name&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;PlayType&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;CycleNumber&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;IgnoreDelay&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;InfoList&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>選擇要匯入的 JSON 檔案</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>讀取所選 JSON 檔案失敗</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>匯入巨集失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>巨集匯入成功</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>錄製已達最大長度，請刪除部分元素</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>錄製已達最大長度</translation>
+    </message>
+</context>
+<context>
+    <name>MacroSettingPopup</name>
+    <message>
+        <source>Recorded Content</source>
+        <translation>錄製內容</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>錄製中</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2752,6 +2932,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MenuPopup</name>
+    <message>
+        <source>modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <source>coordinate</source>
+        <translation>座標</translation>
+    </message>
+</context>
+<context>
     <name>MicrophoneAttribute</name>
     <message>
         <source>Microphone input</source>
@@ -2862,6 +3069,33 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsMacroSettingPanel</name>
+    <message>
+        <source>Ignore delay between events</source>
+        <translation>忽略事件間延遲</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>錄製中</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
     <name>MsOverviewPanel</name>
     <message>
         <source>Mouse</source>
@@ -2967,6 +3201,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>產品顏色</translation>
+    </message>
+</context>
+<context>
+    <name>MsRemapPage</name>
+    <message>
+        <source>Delete macro file</source>
+        <translation>刪除巨集檔案</translation>
+    </message>
+    <message>
+        <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
+        <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
     </message>
 </context>
 <context>
@@ -3339,6 +3584,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PlaybackSettings</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>Use the assigned key to switch playback on / off</source>
+        <translation>使用指定按鍵開啟/關閉播放</translation>
+    </message>
+    <message>
+        <source>Play when pressed</source>
+        <translation>按住時播放</translation>
+    </message>
+</context>
+<context>
     <name>PollingRatePanel_ZKOLD</name>
     <message>
         <source>OTA type 8000HZ</source>
@@ -3477,6 +3737,33 @@ protocol</source>
     <message>
         <source>Turn off the power switch and then switch it back to 2.4G while pressing the left, middle, and right buttons</source>
         <translation>關閉電源開關，然後在按住左鍵、中鍵、右鍵的同時切換回 2.4G 模式</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedContentPanel</name>
+    <message>
+        <source>Press Start recording, then type keys, or click and turn the wheel over this area</source>
+        <translation>按下「開始錄製」後，輸入按鍵，或在此區域點擊滑鼠、捲動滾輪</translation>
+    </message>
+    <message>
+        <source>Press Start Recording, then type keys or click over this area</source>
+        <translation>按下「開始錄製」後，輸入按鍵或在此區域點擊滑鼠</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小時</translation>
     </message>
 </context>
 <context>

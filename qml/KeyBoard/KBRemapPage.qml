@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../Theme"
 import "../Controls"
 import "Remap"
+import "Remap/Macro"
 
 // The remap module of a keyboard: the on-screen keyboard with its layer list, the sub-module tabs,
 // the panel of the current sub-module with the character palette, and the character in hand.
@@ -20,9 +21,46 @@ Item {
     readonly property int systemMode: remap ? remap.systemMode : 0
     readonly property bool inHand: remap !== null && remap.displayed
     // The sub-modules whose panel exists; the others come with their editors.
-    readonly property var builtModules: ["Common"]
+    readonly property var builtModules: ["Common", "Macro"]
     readonly property real bottomHeight: 270 * ui
     readonly property real tabHeight: 38 * ui
+
+    readonly property var macros: typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null
+    property int pendingMacroDelete: -1
+
+    function openMacroEditor() {
+        macro_layer.visible = true
+    }
+
+    function addMacro() {
+        if (macros.createMacro())
+            macro_popup.scrollToIndex(macros.macroInfoModel.rowCount() - 1)
+        openMacroEditor()
+    }
+
+    function editMacro(index) {
+        macro_popup.scrollToIndex(index)
+        macros.getMacroAtIndex(index)
+        openMacroEditor()
+    }
+
+    function askToDeleteMacro(index) {
+        pendingMacroDelete = index
+        macro_delete_layer.visible = true
+    }
+
+    function deleteMacro() {
+        macro_delete_layer.visible = false
+        var index = pendingMacroDelete
+        macros.deleteMacroInfoAtIndex(index)
+        if (index === 0) {
+            macros.resetRecordedContentPanel()
+        } else {
+            var last = macros.macroInfoModel.rowCount() - 1
+            macro_popup.scrollToIndex(last)
+            macros.getMacroAtIndex(last)
+        }
+    }
 
     function loadInfo() {
         if (!session || session.pageIndex !== pageIndex)
@@ -198,6 +236,15 @@ Item {
                 anchors.fill: parent
                 visible: page.moduleName === "Common"
             }
+            MacroDefinitionPanel {
+                id: macro_panel
+                anchors.fill: parent
+                visible: page.moduleName === "Macro" && page.macros !== null
+                manager: page.macros
+                onMacroAdded: page.addMacro()
+                onMacroEdited: function(index) { page.editMacro(index) }
+                onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
+            }
         }
 
         CharactersPanel {
@@ -286,6 +333,41 @@ Item {
             font.pixelSize: 12 * page.ui
             font.bold: true
             color: Theme.color2
+        }
+    }
+
+    // The macro editor over the page: a click on the mask stops a recording and closes it.
+    DismissMask {
+        id: macro_layer
+        objectName: "macroEditorLayer"
+        anchors.fill: parent
+        z: 30
+        onDismissed: {
+            macro_popup.stopRecording()
+            visible = false
+        }
+
+        MacroSettingPopup {
+            id: macro_popup
+            anchors.centerIn: parent
+            manager: page.macros
+            onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
+        }
+    }
+
+    DismissMask {
+        id: macro_delete_layer
+        objectName: "macroDeleteLayer"
+        anchors.fill: parent
+        z: 31
+        onDismissed: visible = false
+
+        CustomPopup {
+            objectName: "macroDeletePopup"
+            m_title: qsTr("Delete macro file")
+            m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+            onLeftBtnClicked: macro_delete_layer.visible = false
+            onRightBtnClicked: page.deleteMacro()
         }
     }
 }

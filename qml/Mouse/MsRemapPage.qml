@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../Theme"
 import "../Controls"
 import "Remap"
+import "../Component"
 
 // Module 21: the mouse picture with the selected button, the buttons with their functions and
 // the tabs that assign new ones. Everything goes to ms_remap_manager; the page keeps no device
@@ -32,6 +33,23 @@ Item {
         var names = hasManager ? ms_remap_manager.submoduleNames : []
         for (var i = 0; i < names.length; ++i)
             tabModel.append({ name: names[i] })
+    }
+
+    property int pendingMacroDelete: -1
+
+    function askToDelete(index) {
+        pendingMacroDelete = index
+        macroDeleteLayer.visible = true
+    }
+
+    function deleteMacro() {
+        macroDeleteLayer.visible = false
+        var index = pendingMacroDelete
+        ms_macro_manager.deleteMacroInfoAtIndex(index)
+        if (index === 0)
+            ms_macro_manager.resetRecordedContentPanel()
+        else if (macroPanels.item)
+            macroPanels.item.list.scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
     }
 
     function fromScreen(x, y) {
@@ -209,9 +227,31 @@ Item {
 
         // Macros come with their own manager.
         Loader {
+            id: macroPanels
             objectName: "macroPanels"
             anchors.fill: parent
             active: page.hasMacroManager && page.submoduleName === "Macro"
+            sourceComponent: Item {
+                property alias list: macroList
+                MsMacroDefinitionPanel {
+                    id: macroList
+                    width: 380 * scaleFactor
+                    height: parent.height
+                    editorBar: macroEditor
+                    onMacroAdded: {
+                        if (ms_macro_manager.createMacro())
+                            scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
+                    }
+                    onMacroDeleted: function(index) { page.askToDelete(index) }
+                }
+                MsMacroSettingPanel {
+                    id: macroEditor
+                    anchors.left: macroList.right
+                    anchors.leftMargin: 12 * scaleFactor
+                    anchors.right: parent.right
+                    height: parent.height
+                }
+            }
         }
     }
 
@@ -282,6 +322,22 @@ Item {
                 sourceSize: Qt.size(width, height)
                 source: visible ? "qrc:/Image/Function/Remap/Characters/" + ms_remap_manager.img + "_day.svg" : ""
             }
+        }
+    }
+
+    DismissMask {
+        id: macroDeleteLayer
+        objectName: "macroDeleteLayer"
+        anchors.fill: parent
+        z: 30
+        onDismissed: visible = false
+
+        CustomPopup {
+            objectName: "macroDeletePopup"
+            m_title: qsTr("Delete macro file")
+            m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+            onLeftBtnClicked: macroDeleteLayer.visible = false
+            onRightBtnClicked: page.deleteMacro()
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/os/autostartxdg.h"
 #include "platform/os/foregroundwindowsourcex11.h"
 #include "platform/os/fullscreenprobex11.h"
+#include "platform/os/globalinputhookx11.h"
 #include "platform/os/multicastsocketoptions.h"
 #include "platform/os/pointermotionsourcex11.h"
 #include "platform/os/pointersettingslinux.h"
@@ -24,5 +25,6 @@ PlatformServices PlatformServices::system(const QString &autoStartName)
     services.foregroundWindow = std::make_shared<ForegroundWindowSourceX11>();
     services.urlSchemeHandlers = std::make_shared<UrlSchemeHandlersLinux>();
     services.pointerMotion = std::make_shared<PointerMotionSourceX11>();
+    services.globalInputHook = std::make_shared<GlobalInputHookX11>();
     return services;
 }

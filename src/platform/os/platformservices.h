@@ -10,6 +10,7 @@ class AudioDriverPlatform;
 class AutoStart;
 class ForegroundWindowSource;
 class FullScreenProbe;
+class GlobalInputHook;
 class MulticastSocketOptions;
 class PointerMotionSource;
 class PointerSettings;
@@ -32,6 +33,8 @@ struct PlatformServices {
     std::shared_ptr<UrlSchemeHandlers> urlSchemeHandlers;
     // Pointer moves and monitors for the cross-screen mouse's edge watcher.
     std::shared_ptr<PointerMotionSource> pointerMotion;
+    // Desktop keys for macro recording; installed only while a recording runs.
+    std::shared_ptr<GlobalInputHook> globalInputHook;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);

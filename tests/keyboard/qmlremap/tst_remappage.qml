@@ -140,7 +140,7 @@ Item {
             var page = makePage()
             remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, "tabBar")
-            compare(bar.count, 1)
+            compare(bar.count, 2)
             bar.forceLayout()
             var tab = findChild(bar, "tab_Common")
             verify(tab)

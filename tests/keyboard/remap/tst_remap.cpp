@@ -419,13 +419,13 @@ private slots:
         QCOMPARE(remap->currentKeyItem(), esc);
     }
 
+    // A macro row the macro list does not hold gives no key info: nothing is written.
     void macroWriteRefused()
     {
         openPage(smallKeyboard());
         m_s->remap->setPendingKeyInfo(8, {{"currentIndex", 0}});
         m_s->remap->setType(8);
         m_s->remap->setCurrentKeyItem(m_s->key("Esc"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no macro manager"));
         QCOMPARE(m_s->remap->setKeyInfo(), false);
         QVERIFY(writtenRecords().isEmpty());
         QVERIFY(RecordingKeyboardConfig::profile().value("key").toArray().isEmpty());

@@ -3,6 +3,7 @@
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
 #include "device/pointercenter.h"
+#include "macro/macromanager.h"
 #include "messagelog.h"
 #include "mouse/msremapmanager.h"
 #include "testhome.h"
@@ -236,6 +237,8 @@ private slots:
     void sideBarFile_data();
     void sideBarFile();
     void aiSideBarEntryIsWritten();
+    void macroBinding_data();
+    void macroBinding();
 };
 
 void TestMouseRemap::layoutRows_data()
@@ -410,7 +413,7 @@ void TestMouseRemap::tabsAndMacroRequest_data()
 
     const QStringList common{"Basic", "Extended", "Keyboard"};
     QTest::newRow("JX230") << ""
-                           << "ms1" << QStringList{"Common", "Combination"} << common << 1;
+                           << "ms1" << QStringList{"Common", "Combination", "Macro"} << common << 1;
     QTest::newRow("JX230AI") << "mice.json"
                              << "ai1" << QStringList{"Common", "Combination"}
                              << (common + QStringList{"AI shortcut key"}) << 1;
@@ -727,6 +730,54 @@ void TestMouseRemap::aiSideBarEntryIsWritten()
     // Read back, the button names the side-bar entry.
     remap->loadInfo();
     QCOMPARE(shown(6).mid(0, 2), (QStringList{"mouse", "N"}));
+}
+
+void TestMouseRemap::macroBinding_data()
+{
+    QTest::addColumn<QVariantList>("events");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("macro with events")
+        << QVariantList{QVariantMap{{"Type", 1}, {"KeyCode", 240}, {"Action", 1}},
+                        QVariantMap{{"Type", 1}, {"KeyCode", 240}, {"Action", 0}}}
+        << true;
+    QTest::newRow("blank macro") << QVariantList() << false;
+}
+
+// "Bind" on a macro row writes the macro's key info to the selected button, which then shows the
+// macro's name and follows a rename.
+void TestMouseRemap::macroBinding()
+{
+    QFETCH(QVariantList, events);
+    QFETCH(bool, written);
+    open("", "ms1");
+    QVERIFY(m_device->setMacro({{"ID", 5},
+                                {"Name", "Burst"},
+                                {"PlayType", 3},
+                                {"CycleNumber", 2},
+                                {"IgnoreDelay", false},
+                                {"InfoList", events}}));
+    MSRemapManager *remap = loaded();
+    remap->slot_macroInfoListChanged(m_device->getMacroInfo());
+    QQuickItem row;
+    row.setProperty("type", 8);
+    row.setProperty("macroIndex", 1); // ids 1 and 5, in id order
+    remap->setCurrentIndex(MiddleButton);
+    QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
+    remap->onMacroControlClicked(&row);
+    if (!written) {
+        QVERIFY(keyWrites().isEmpty());
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0).at(1).toString(), QStringLiteral("Remapping a blank macro is not supported"));
+        QCOMPARE(shown(MiddleButton).at(0), QStringLiteral("default"));
+        return;
+    }
+    QCOMPARE(keyWrites().size(), 1);
+    QCOMPARE(keyWrites().at(0).value("KeyType").toInt(), 8);
+    QCOMPARE(keyWrites().at(0).value("KeyInfo").toMap(),
+             (QVariantMap{{"SKeyType", 3}, {"MacroID", 5}, {"CycleNumber", 2}}));
+    QCOMPARE(shown(MiddleButton).mid(0, 2), (QStringList{"macro", "Burst"}));
+    remap->macroManager()->setMacroName(1, QStringLiteral("Renamed"));
+    QCOMPARE(shown(MiddleButton).at(1), QStringLiteral("Renamed"));
 }
 
 ORVANE_TEST_MAIN(TestMouseRemap)

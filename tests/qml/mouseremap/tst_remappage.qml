@@ -81,13 +81,14 @@ Item {
             compare(ms_macro_manager, null)
         }
 
-        function test_tabsWithoutMacros() {
+        // The JX230 offers macros; without a published macro manager the panels stay away.
+        function test_tabsWithMacros() {
             var page = open("", "ms1")
-            compare(ms_remap_manager.submoduleNames, ["Common", "Combination"])
+            compare(ms_remap_manager.submoduleNames, ["Common", "Combination", "Macro"])
             compare(ms_macro_manager, null)
             verify(findChild(page, "subTab_Common"))
             verify(findChild(page, "subTab_Combination"))
-            verify(!findChild(page, "subTab_Macro"))
+            verify(findChild(page, "subTab_Macro"))
             verify(!findChild(page, "macroPanels").active)
         }
 

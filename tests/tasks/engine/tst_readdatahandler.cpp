@@ -575,9 +575,9 @@ private slots:
                                     << QVariantList{0, 33, 66, 100, 100}
                                     << QStringList{"getMacro[1]", "getMacro[2]", "getMacro[3]"}
                                     << parse(R"({"code": 1, "DataList": [
-                    {"code": 1, "ID": 1, "Name": "M1", "PlayType": 1, "CycleNUmber": 1, "IgnoreDelay": false, "InfoList": []},
-                    {"code": 1, "ID": 2, "Name": "M2", "PlayType": 2, "CycleNUmber": 1, "IgnoreDelay": true, "InfoList": []},
-                    {"code": 1, "ID": 3, "Name": "M3", "PlayType": 3, "CycleNUmber": 4, "IgnoreDelay": false, "InfoList": []}]})")
+                    {"code": 1, "ID": 1, "Name": "M1", "PlayType": 1, "CycleNUmber": 1, "CycleNumber": 1, "IgnoreDelay": false, "InfoList": []},
+                    {"code": 1, "ID": 2, "Name": "M2", "PlayType": 2, "CycleNUmber": 1, "CycleNumber": 1, "IgnoreDelay": true, "InfoList": []},
+                    {"code": 1, "ID": 3, "Name": "M3", "PlayType": 3, "CycleNUmber": 4, "CycleNumber": 4, "IgnoreDelay": false, "InfoList": []}]})")
                                     << QStringList{};
         QTest::newRow("second missing: stops with an error")
             << "kb2" << QVariantList{1, 2, 3} << false << QVariantList{0, 33}

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(macros.size(), 2);
         QCOMPARE(jsonOf(macros.value(1)),
                  QJsonValue(parse(R"({"code": 1, "ID": 2, "Name": "Hold", "PlayType": 2,
-            "CycleNUmber": 1, "IgnoreDelay": true, "InfoList": [{"Type": 2, "Action": 1, "KeyCode": 1, "Delay": 10}]})")));
+            "CycleNUmber": 1, "CycleNumber": 1, "IgnoreDelay": true, "InfoList": [{"Type": 2, "Action": 1, "KeyCode": 1, "Delay": 10}]})")));
         // Asked for directly, the export runs on the asking thread.
         for (const QJsonObject &line : orvane::test::journalLines("kbA"))
             if (line.value("op").toString().startsWith("get"))

@@ -1,0 +1,93 @@
+import QtQuick 2.15
+import "../Theme"
+
+// A whole number from `from` to `to` with minus and plus buttons and a field of at most five digits.
+// Text that is no number (an emptied field) falls back to the last number that was valid.
+Item {
+    id: box
+
+    property int from: 1
+    property int to: 65533
+    property int value: 1
+    property string m_text: String(value)
+    property string lastValidText: String(value)
+
+    implicitWidth: 112 * scaleFactor
+    implicitHeight: 28 * scaleFactor
+
+    onValueChanged: {
+        if (!field.activeFocus || field.text !== String(value))
+            field.text = String(value)
+        m_text = String(value)
+        lastValidText = m_text
+    }
+
+    // The rule of typing and of finishing an edit alike.
+    function take(text) {
+        if (/^[1-9][0-9]{0,4}$/.test(text)) {
+            var number = Math.min(parseInt(text, 10), box.to)
+            box.lastValidText = String(number)
+            box.value = number
+            if (field.text !== String(number))
+                field.text = String(number)
+        } else {
+            var restored = box.lastValidText !== "" ? box.lastValidText : "1"
+            box.value = parseInt(restored, 10)
+            field.text = restored
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.backgroundColor
+    }
+
+    Text {
+        id: minus
+        objectName: "spinMinus"
+        anchors.left: parent.left
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2212"
+        font.pixelSize: 16 * scaleFactor
+        color: box.enabled && box.value > box.from ? Theme.color2 : Theme.color5
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6 * scaleFactor
+            onClicked: if (box.value > box.from) box.value = box.value - 1
+        }
+    }
+
+    TextInput {
+        id: field
+        objectName: "spinField"
+        anchors.centerIn: parent
+        width: parent.width - 56 * scaleFactor
+        horizontalAlignment: TextInput.AlignHCenter
+        maximumLength: 5
+        selectByMouse: true
+        text: String(box.value)
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: Theme.color2
+        inputMethodHints: Qt.ImhDigitsOnly
+        onTextEdited: box.take(text)
+        onEditingFinished: box.take(text)
+    }
+
+    Text {
+        objectName: "spinPlus"
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        text: "+"
+        font.pixelSize: 16 * scaleFactor
+        color: box.enabled && box.value < box.to ? Theme.color2 : Theme.color5
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6 * scaleFactor
+            onClicked: if (box.value < box.to) box.value = box.value + 1
+        }
+    }
+}

@@ -1,0 +1,252 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+import "qrc:/Controls"
+import "qrc:/KeyBoard/Remap"
+import "qrc:/KeyBoard/Remap/Macro"
+
+// The macro panels over a recording macro manager: the cycle field, names cut to 16 bytes, delays
+// edited in place, when Import may be used, the grid while recording, and what the keyboard page
+// does after a deletion.
+Item {
+    id: scene
+    width: 1440
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject kb_macro_manager: fakeManager
+    property QtObject kb_remap_manager: null
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    ListModel {
+        id: infoModel
+        function setItemSelected(row, selected) { setProperty(row, "selected", selected) }
+        function deselect() { for (var i = 0; i < count; ++i) setProperty(i, "selected", false) }
+        function rowCount() { return count }
+    }
+
+    ListModel {
+        id: editor
+        property int maxDelay: 30000
+        property bool unsaved: false
+        property bool ignored: false
+        property int timesOfCycle: 1
+        property int macroPlaybackMode: 1
+        property var calls: []
+        function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
+        function setTimesOfCycle(value) { record("setTimesOfCycle", arguments); timesOfCycle = value }
+        function setMacroPlaybackMode(mode) { macroPlaybackMode = mode }
+        function setIgnored(on) { ignored = on }
+        function filterThenUpdateView() { record("filterThenUpdateView", arguments) }
+        function pressedAtIndex(row) { return get(row).keyPressed }
+        function append(type, name, code, pressed, delay, x, y) { record("append", arguments); return true }
+        function insertAtIndex() { record("insertAtIndex", arguments); return true }
+        function deleteAtIndex() { record("deleteAtIndex", arguments) }
+        function clearAll() {}
+        function undo() {}
+        function modifyAtIndex(type, name, code, pressed, delay, x, y, row) {
+            record("modifyAtIndex", arguments)
+            setProperty(row, "delay", delay)
+        }
+    }
+
+    QtObject {
+        id: fakeManager
+        property QtObject macroModel: editor
+        property QtObject macroInfoModel: infoModel
+        property bool isRecording: false
+        property bool recordEnabled: true
+        property int currentIndex: 0
+        property var calls: []
+        function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
+        function keyListenner(on) { record("keyListenner", arguments); isRecording = on }
+        function appendDelay() { record("appendDelay", arguments) }
+        function recordSingelKeyEvent() { record("recordSingelKeyEvent", arguments) }
+        function getMacroAtIndex() { record("getMacroAtIndex", arguments) }
+        function createMacro() { record("createMacro", arguments); return true }
+        function resetRecordedContentPanel() { record("resetRecordedContentPanel", arguments) }
+        function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); return true }
+        function setMacroName() { record("setMacroName", arguments) }
+        function deleteMacroInfoAtIndex(row) { record("deleteMacroInfoAtIndex", arguments); infoModel.remove(row) }
+        function exportMacro() { record("exportMacro", arguments) }
+        function importMacro() { record("importMacro", arguments) }
+    }
+
+    Component {
+        id: spinComponent
+        CustomSpinBox { width: 112; height: 28 }
+    }
+    Component {
+        id: listComponent
+        MacroDefinitionPanel { width: 333; height: 270; manager: fakeManager; mouseDevice: true }
+    }
+    Component {
+        id: contentComponent
+        RecordedContentPanel { width: 600; height: 300; manager: fakeManager }
+    }
+    Component {
+        id: pageComponent
+        Loader {
+            width: 1392
+            height: 716
+            source: "qrc:/KeyBoard/KBRemapPage.qml"
+        }
+    }
+
+    TestCase {
+        name: "MacroPanels"
+        when: windowShown
+
+        function init() {
+            qmlWarnings.take()
+            fakeManager.calls = []
+            fakeManager.isRecording = false
+            editor.calls = []
+            editor.clear()
+            infoModel.clear()
+            for (var i = 0; i < 3; ++i)
+                infoModel.append({ "name": "Macro" + (i + 1), "selected": false })
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function test_spinBox() {
+            var spin = createTemporaryObject(spinComponent, scene)
+            var field = findChild(spin, "spinField")
+            field.forceActiveFocus()
+            field.selectAll()
+            typeText("70000")
+            compare(spin.value, 65533)
+            compare(field.text, "65533")
+            typeText("9")
+            compare(field.text, "65533")
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            compare(field.text, "65533")
+            compare(spin.value, 65533)
+            mouseClick(findChild(spin, "spinPlus"))
+            compare(spin.value, 65533)
+            mouseClick(findChild(spin, "spinMinus"))
+            compare(spin.value, 65532)
+        }
+
+        function test_nameLength_data() {
+            return [
+                { tag: "17 ASCII characters keep 16", typed: "abcdefghijklmnopq", kept: "abcdefghijklmnop" },
+                { tag: "6 CJK characters keep 5", typed: "宏宏宏宏宏宏", kept: "宏宏宏宏宏" },
+                { tag: "mixed stops before the unit that passes", typed: "abcdefghijklmno宏", kept: "abcdefghijklmno" },
+            ]
+        }
+        function test_nameLength(data) {
+            var list = createTemporaryObject(listComponent, scene)
+            waitForRendering(list)
+            var row = findChild(list, "macroRow_1")
+            var input = findChild(row, "macroNameInput")
+            mouseDoubleClickSequence(row)
+            verify(input.visible)
+            input.text = data.typed
+            input.textEdited()
+            compare(input.text, data.kept)
+            input.editingFinished()
+            compare(fakeManager.calls[fakeManager.calls.length - 1], 'setMacroName[1,' + JSON.stringify(data.kept) + ']')
+        }
+
+        function test_delayEdit() {
+            editor.insert(editor.count, { "type": 2, "name": "", "keyCode": -1, "keyPressed": false, "delay": 1500,
+                            "coordinateX": -1, "coordinateY": -1, "changed": false })
+            var panel = createTemporaryObject(contentComponent, scene)
+            waitForRendering(panel)
+            var cell = findChild(panel, "eventCell_0")
+            compare(findChild(cell, "delayValue").text, "1.5")
+            compare(findChild(cell, "delayUnit").text, "sec")
+            mouseDoubleClick(cell)
+            var input = findChild(cell, "delayInput")
+            verify(input.activeFocus)
+            input.selectAll()
+            typeText("2")
+            keyClick(Qt.Key_Return)
+            compare(editor.calls, ['modifyAtIndex[2,"",0,false,2,0,0,0]'])
+            compare(findChild(cell, "delayUnit").text, "ms")
+            mouseDoubleClick(cell)
+            input.selectAll()
+            typeText("40000")
+            keyClick(Qt.Key_Return)
+            compare(editor.calls[1], 'modifyAtIndex[2,"",0,false,30000,0,0,0]')
+            compare(findChild(cell, "delayValue").text, "30")
+            compare(findChild(cell, "delayUnit").text, "sec")
+        }
+
+        function test_importNeedsARowOutsideExport() {
+            var list = createTemporaryObject(listComponent, scene)
+            waitForRendering(list)
+            var importButton = findChild(list, "macroImport")
+            verify(!importButton.enabled)
+            mouseClick(findChild(list, "macroRow_2"))
+            verify(importButton.enabled)
+            compare(fakeManager.currentIndex, 2)
+            verify(fakeManager.calls.indexOf("getMacroAtIndex[2]") >= 0)
+            mouseClick(findChild(list, "macroExport"))
+            verify(list.exportMode)
+            verify(!importButton.enabled)
+            // Nothing checked: a second click exports nothing.
+            mouseClick(findChild(list, "macroExport"))
+            verify(fakeManager.calls.indexOf("exportMacro[]") < 0)
+            mouseClick(findChild(list, "macroDeselect"))
+            verify(importButton.enabled)
+            mouseClick(importButton)
+            compare(fakeManager.calls[fakeManager.calls.length - 1], "importMacro[2]")
+        }
+
+        function test_rightClickWhileRecording() {
+            editor.insert(editor.count, { "type": 0, "name": "A", "keyCode": 4, "keyPressed": true, "delay": -1,
+                            "coordinateX": -1, "coordinateY": -1, "changed": false })
+            var panel = createTemporaryObject(contentComponent, scene)
+            waitForRendering(panel)
+            fakeManager.isRecording = true
+            var cell = findChild(panel, "eventCell_0")
+            mouseClick(cell, 10, 10, Qt.RightButton)
+            verify(!findChild(panel, "eventMenu").opened)
+            compare(panel.currentCell, -1)
+            // The button itself is recorded, with the delay before it.
+            compare(fakeManager.calls, ["appendDelay[]", "appendDelay[]"])
+            compare(editor.calls, ['append[1,"Right",241,true,0,0,0]', 'append[1,"Right",241,false,0,0,0]'])
+            mouseDoubleClick(cell)
+            compare(panel.currentCell, -1)
+            fakeManager.isRecording = false
+            mouseClick(cell, 10, 10, Qt.RightButton)
+            verify(findChild(panel, "eventMenu").opened)
+            compare(panel.currentCell, 0)
+            findChild(panel, "eventMenu").close()
+        }
+
+        function test_keyboardPageDeletion_data() {
+            return [
+                { tag: "first macro", row: 0, call: "resetRecordedContentPanel[]" },
+                { tag: "third macro", row: 2, call: "getMacroAtIndex[1]" },
+            ]
+        }
+        function test_keyboardPageDeletion(data) {
+            var loader = createTemporaryObject(pageComponent, scene)
+            tryVerify(function() { return loader.status === Loader.Ready })
+            var page = loader.item
+            page.askToDeleteMacro(data.row)
+            var layer = findChild(page, "macroDeleteLayer")
+            verify(layer.visible)
+            mouseClick(findChild(findChild(layer, "macroDeletePopup"), "rightButton"))
+            verify(!layer.visible)
+            compare(fakeManager.calls[0], "deleteMacroInfoAtIndex[" + data.row + "]")
+            compare(fakeManager.calls[1], data.call)
+        }
+    }
+}
