@@ -183,6 +183,16 @@ void recordRapidTriggerSet(QJsonObject &profile, const QVariantMap &value)
 void recordMacro(QJsonObject &profile, const QVariantMap &value)
 {
     const int id = value.value(key("ID")).toInt();
+    if (value.value(key("delete")).toBool()) {
+        // Deleted on the device: a profile write must not bring it back.
+        QJsonArray list = profilejson::array(profile.value(key("macro")));
+        for (int i = list.size() - 1; i >= 0; --i) {
+            if (profilejson::number(profilejson::object(list.at(i)).value(key("ID"))) == id)
+                list.removeAt(i);
+        }
+        profile.insert(key("macro"), list);
+        return;
+    }
     updateList(profile, key("macro"), memberIs("ID", id), [&value, id](QJsonObject &entry) {
         entry.insert(key("IgnoreDelay"), value.value(key("IgnoreDelay")).toBool());
         entry.insert(key("PlayType"), value.value(key("PlayType")).toInt());

@@ -172,6 +172,18 @@ void mergeById(QJsonObject &profile, const QString &listKey, const QString &idKe
     profile.insert(listKey, list);
 }
 
+// A macro deleted on the device leaves the profile too, so that writing the profile back does not
+// restore it.
+void dropById(QJsonObject &profile, const QString &listKey, const QString &idKey, int id)
+{
+    QJsonArray list = profile.value(listKey).toArray();
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.at(i).toObject().value(idKey).toInt() == id)
+            list.removeAt(i);
+    }
+    profile.insert(listKey, list);
+}
+
 // --- DPI levels ------------------------------------------------------------------------------------
 
 QJsonObject dpiRecord(const QVariantMap &levels)
@@ -349,7 +361,10 @@ void recordValue(QJsonObject &p, const QString &settingKey, const QVariantMap &v
     } else if (settingKey == QLatin1String("sensorMode")) {
         recordSensorMode(p, value);
     } else if (settingKey == QLatin1String("macro")) {
-        mergeById(p, settingKey, QStringLiteral("ID"), macroRecord(value));
+        if (value.value(QStringLiteral("delete")).toBool())
+            dropById(p, settingKey, QStringLiteral("ID"), value.value(QStringLiteral("ID")).toInt());
+        else
+            mergeById(p, settingKey, QStringLiteral("ID"), macroRecord(value));
     } else if (settingKey == QLatin1String("key")) {
         // One record per button, whatever layer the assignment names.
         mergeById(p, settingKey, QStringLiteral("KeyID"), keyRecord(value));

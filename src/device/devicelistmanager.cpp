@@ -125,6 +125,7 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
 
     m_deviceManager = new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager,
                                         languageManager, services.pointerSettings);
+    m_deviceManager->setInputHook(services.globalInputHook);
     if (m_profilePanel) {
         connect(m_deviceManager, &DeviceManager::logStateChanged, m_profilePanel,
                 &ProfilePanel::onLogStateChanged);

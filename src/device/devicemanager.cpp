@@ -219,6 +219,7 @@ bool DeviceManager::createManagers(BaseDevice *device)
     services.connectType = m_connectType;
     services.session = this;
     services.pointer = m_pointer;
+    services.inputHook = m_inputHook;
 
     SessionManagerSet made;
     factory(services, made);

@@ -17,6 +17,7 @@ class StationOverviewManager;
 class UpdateManager;
 class LanguageManager;
 class MQmlListModel;
+class GlobalInputHook;
 class PointerSettings;
 class PromptManager;
 class QQuickView;
@@ -52,6 +53,9 @@ public:
                   LanguageManager *language, std::shared_ptr<PointerSettings> pointer,
                   QObject *parent = nullptr);
     ~DeviceManager() override;
+
+    // The desktop-key hook the macro managers of later sessions record from.
+    void setInputHook(std::shared_ptr<GlobalInputHook> hook) { m_inputHook = std::move(hook); }
 
     // The context-property names of the per-type managers, in the order they are released.
     static const QStringList &contextNames();
@@ -194,6 +198,7 @@ private:
     QPointer<PromptManager> m_prompt;
     QPointer<LanguageManager> m_language;
     std::shared_ptr<PointerSettings> m_pointer;
+    std::shared_ptr<GlobalInputHook> m_inputHook;
     // The current device (the session's or the one the firmware check last read) and the
     // session's; held only while they exist.
     QPointer<BaseDevice> m_device;

@@ -15,6 +15,7 @@ class BaseDevice;
 class DeviceHandler;
 class DeviceManager;
 class LanguageManager;
+class GlobalInputHook;
 class PointerSettings;
 class PromptManager;
 class QQuickView;
@@ -34,6 +35,8 @@ struct SessionServices {
     DeviceManager *session = nullptr;
     // The system pointer values the mouse parameter page sets.
     std::shared_ptr<PointerSettings> pointer;
+    // Where the macro managers record desktop keys from; may be null.
+    std::shared_ptr<GlobalInputHook> inputHook;
 };
 
 // The managers one table entry made for a session, the names they are published under and the

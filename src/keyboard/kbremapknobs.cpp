@@ -8,6 +8,7 @@
 
 namespace
 {
+constexpr int kMacro = 8;
 constexpr int kFunction = 9;
 
 QString field(const char *name)
@@ -193,4 +194,38 @@ void KBRemapManager::onProfileControlClicked(QQuickItem *item)
                                {field("url"), item->property("url").toString()}});
     m_type = kFunction;
     setKeyInfo();
+}
+
+// --- Macros on keys --------------------------------------------------------------------------------
+
+void KBRemapManager::onMacroNameChanged(int id, QString name)
+{
+    for (QQuickItem *item : liveKeyItems()) {
+        if (item->property("state").toString() == QLatin1String("macro") &&
+            item->property("macroID").toInt() == id)
+            item->setProperty("tglText", name);
+    }
+}
+
+void KBRemapManager::onMacroChanged(int index, int id)
+{
+    // The writes may run nested event loops: the selected key may go meanwhile.
+    const QPointer<QQuickItem> remembered = m_currentKeyItem;
+    QList<QPointer<QQuickItem>> carriers;
+    for (QQuickItem *item : liveKeyItems()) {
+        if (item->property("state").toString() == QLatin1String("macro") &&
+            item->property("macroID").toInt() == id)
+            carriers.append(item);
+    }
+    for (const QPointer<QQuickItem> &item : qAsConst(carriers)) {
+        if (!item)
+            continue;
+        m_currentKeyItem = item.data();
+        m_pendingKeyInfos.insert(kMacro,
+                                 QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
+        m_type = kMacro;
+        m_useEditedMacro = true;
+        setKeyInfo();
+    }
+    m_currentKeyItem = remembered.data();
 }

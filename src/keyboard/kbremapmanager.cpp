@@ -8,6 +8,8 @@
 #include "device/pointercenter.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
+#include "macro/macroinfomodel.h"
+#include "macro/macromanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
@@ -131,7 +133,10 @@ KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, Base
     }
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
-    // No macro manager exists for keyboards yet: QML sees none (published null by the app).
+    m_macroManager = new MacroManager(device, prompt);
+    if (m_view && m_view->rootContext())
+        m_view->rootContext()->setContextProperty(kMacroManagerName,
+                                                  QVariant::fromValue<QObject *>(m_macroManager.data()));
     resetSocdEditor();
     // Both editors start with the default long-press time pending.
     m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
@@ -140,6 +145,14 @@ KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, Base
     m_rsLevel = heightToLevel(49);
     readDeviceProfile(deviceName);
     m_deviceName = deviceName;
+    connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
+    connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
+    if (m_tasks) {
+        connect(m_tasks, &ReadDataHandler::emitMacroChanged, m_macroManager, &MacroManager::onMacroAtIndex);
+        connect(m_macroManager, &MacroManager::emitGetMacroAtIndex, m_tasks, &ReadDataHandler::setReadMacro);
+        connect(m_tasks, &ReadDataHandler::emitGetMacros, m_macroManager, &MacroManager::onGetMacros);
+        connect(m_macroManager, &MacroManager::emitGetMacros, m_tasks, &ReadDataHandler::setReadMacros);
+    }
     if (m_device)
         connect(m_device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
 }
@@ -149,9 +162,15 @@ KBRemapManager::~KBRemapManager()
     // QML must not reach anything of this manager on its way out.
     if (m_view && m_view->rootContext())
         m_view->rootContext()->setContextProperty(kMacroManagerName, QVariant::fromValue<QObject *>(nullptr));
+    delete m_macroManager.data();
     clearCharacterControls();
     m_currentKeyItem.clear();
     m_hoveredKeyItem.clear();
+}
+
+MacroManager *KBRemapManager::macroManager() const
+{
+    return m_macroManager.data();
 }
 
 BaseDevice *KBRemapManager::device() const
@@ -512,10 +531,23 @@ bool KBRemapManager::setKeyInfo()
                                                   {key("VerticalRoller"), 0},
                                                   {key("HorizontalRoller"), 0}});
         break;
-    case Macro:
-        // Macros on keys need the keyboard's macro manager, which does not exist yet.
-        qCWarning(lcKeyboard) << "KBRemapManager::setKeyInfo() no macro manager: macro write refused";
-        return false;
+    case Macro: {
+        if (!m_macroManager)
+            return false;
+        const int row = intOf(pending, "currentIndex");
+        QVariantMap info;
+        if (m_useEditedMacro) {
+            info = m_macroManager->getEditedMacroRemapInfo(row);
+            m_useEditedMacro = false;
+        } else {
+            info = m_macroManager->getMacroRemapInfo(row);
+        }
+        // An empty answer: no such macro, or one without events (the macro manager said so).
+        if (info.isEmpty())
+            return false;
+        record.insert(key("KeyInfo"), info);
+        break;
+    }
     case ModTap:
         record.insert(key("KeyInfo"),
                       QVariantMap{{key("TimeInterval"), intOf(pending, "interval")},
@@ -658,6 +690,17 @@ void KBRemapManager::redrawWrittenKey(QQuickItem *item, const QVariantMap &recor
         item->setProperty("state", QStringLiteral("DKS"));
         break;
     }
+    case Macro: {
+        const MacroInfo macro =
+            m_macroManager && m_macroManager->macroInfoModel()
+                ? m_macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"))
+                : MacroInfo();
+        item->setProperty("macroID", QString::number(macro.id));
+        item->setProperty("tglText", macro.name);
+        item->setProperty("centerText", QStringLiteral("Macro"));
+        item->setProperty("state", QStringLiteral("macro"));
+        break;
+    }
     case Rs:
     case Socd: {
         const QString kind = m_type == Rs ? QStringLiteral("RS") : QStringLiteral("SOCD");
@@ -709,6 +752,23 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
         redrawReadKey(item, type, entry.value(key("KeyInfo")).toMap());
     }
     emit emitGetMacroInfoList();
+}
+
+void KBRemapManager::onMacroInfoList(QVariantMap retMap)
+{
+    const QVariantList list = retMap.value(key("DataList")).toList();
+    QHash<int, QString> names;
+    for (const QVariant &element : list) {
+        const QVariantMap entry = element.toMap();
+        names.insert(intOf(entry, "ID"), entry.value(key("Name")).toString());
+    }
+    for (QQuickItem *item : liveKeyItems()) {
+        if (item->property("state").toString() == QLatin1String("macro"))
+            item->setProperty("tglText", names.value(item->property("macroID").toInt()));
+    }
+    if (m_macroManager)
+        m_macroManager->setMacroInfoList(list);
+    emit emitGetConfigInfoList();
 }
 
 void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap &info)

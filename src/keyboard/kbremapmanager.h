@@ -16,6 +16,7 @@
 
 class BaseDevice;
 class KBServiceManager;
+class MacroManager;
 class PromptManager;
 class QQuickView;
 class ReadDataHandler;
@@ -260,6 +261,8 @@ public:
     QVariantMap heldCharacter() const { return m_heldCharacter; }
     QList<QPointer<QQuickItem>> characterControls() const { return m_characterControls; }
     int moduleId() const { return m_moduleId; }
+    // The keyboard's macros (kb_macro_manager); null once gone.
+    MacroManager *macroManager() const;
 
     Q_INVOKABLE void loadInfo(int pageIndex, bool isCalledFromClass = false);
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
@@ -306,11 +309,14 @@ public slots:
     void onCharacterControlClicked(QVariant var);
     void onScaleFactorChanged(float scaleFactor);
     void onKeyInfoList(QVariantMap retMap);
+    void onMacroInfoList(QVariantMap retMap);
     void onRoundBtnClicked(QQuickItem *item);
     void onMtControlClicked();
     void onTglControlClicked();
     void onKeyRollerInfoList(QVariantMap retMap);
     void onConfigInfoList(QVariantMap retMap);
+    void onMacroNameChanged(int id, QString name);
+    void onMacroChanged(int index, int id);
 
 signals:
     void submoduleNameListChanged();
@@ -436,6 +442,7 @@ private:
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     QPointer<ReadDataHandler> m_tasks;
+    QPointer<MacroManager> m_macroManager;
     QVector<KeyCodeInfo> m_keyCodeTable;
     QPointer<QQuickItem> m_characterPanelItem;
     QList<QPointer<QQuickItem>> m_characterControls;

@@ -6,6 +6,7 @@
 #include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
+#include "macro/macromanager.h"
 #include "tasks/readdatahandler.h"
 
 namespace
@@ -35,6 +36,7 @@ void pairRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionMana
     managers.pair(remap, &M::emitGetKeyInfoList, tasks, &T::setReadKeyInfoList);
     managers.pair(tasks, &T::emitKeyInfoListChanged, remap, &M::onKeyInfoList);
     managers.pair(remap, &M::emitGetMacroInfoList, tasks, &T::setReadMacroInfoList);
+    managers.pair(tasks, &T::emitMacroInfoListChanged, remap, &M::onMacroInfoList);
     managers.pair(remap, &M::emitGetConfigInfoList, tasks, &T::setReadRemapConfig);
     managers.pair(tasks, &T::emitRemapConfigChanged, remap, &M::onConfigInfoList);
     managers.pair(remap, &M::emitGetKeyRollerInfoList, tasks, &T::setReadRollerKeyInfoList);
@@ -77,6 +79,8 @@ void registerKeyboardSession()
         auto *remap = new KBRemapManager(services.view, service, services.device, services.prompt,
                                          services.tasks, services.deviceName);
         managers.publish(QStringLiteral("kb_remap_manager"), remap);
+        if (remap->macroManager())
+            remap->macroManager()->setInputHook(services.inputHook);
         if (services.session)
             managers.pair(services.session, &DeviceManager::scaleFactorChanged, remap,
                           &KBRemapManager::onScaleFactorChanged);

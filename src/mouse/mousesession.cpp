@@ -2,6 +2,7 @@
 
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
+#include "macro/macromanager.h"
 #include "mouse/msdpimanager.h"
 #include "mouse/msparametermanager.h"
 #include "mouse/msperformancemanager.h"
@@ -28,6 +29,8 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
 
     auto *remap = new MSRemapManager(s.view, s.device, s.prompt, s.tasks, s.deviceName);
     m.publish(QStringLiteral("ms_remap_manager"), remap);
+    if (remap->macroManager())
+        remap->macroManager()->setInputHook(s.inputHook);
 
     auto *parameter = new MsParameterManager(s.device, s.prompt, s.pointer);
     m.publish(QStringLiteral("ms_parameter_manager"), parameter);

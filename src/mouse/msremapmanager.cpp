@@ -7,6 +7,8 @@
 #include "core/setifchanged.h"
 #include "device/interactivemanager.h"
 #include "device/pointercenter.h"
+#include "macro/macroinfomodel.h"
+#include "macro/macromanager.h"
 #include "mouse/mouselog.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
@@ -150,27 +152,45 @@ MSRemapManager::MSRemapManager(QQuickView *view, BaseDevice *device, PromptManag
         if (scale.isValid() && scale.toFloat() > 0)
             m_scale = scale.toFloat();
     }
-    // No macro manager yet: pages read a null one.
-    publishMacroManager();
+    m_macroManager = new MacroManager(device, promptManager);
+    publishMacroManager(m_macroManager);
     m_keyModel = new KeyModel();
     m_charModel = new CharModel(this);
     m_keyCodeTable = KeyBoardDataHandler::getKeyCodeMap(standardTable());
     m_keyCodeList = KeyBoardDataHandler::getKeyCodeList(standardTable());
     loadKeyLayout();
+    if (m_readDataHandler) {
+        connect(m_readDataHandler, &ReadDataHandler::emitMacroChanged, m_macroManager,
+                &MacroManager::onMacroAtIndex);
+        connect(m_macroManager, &MacroManager::emitGetMacroAtIndex, m_readDataHandler,
+                &ReadDataHandler::setReadMacro);
+        connect(m_readDataHandler, &ReadDataHandler::emitGetMacros, m_macroManager,
+                &MacroManager::onGetMacros);
+        connect(m_macroManager, &MacroManager::emitGetMacros, m_readDataHandler,
+                &ReadDataHandler::setReadMacros);
+    }
+    connect(m_macroManager, &MacroManager::macroNameChanged, this, &MSRemapManager::onMacroNameChanged);
 }
 
 MSRemapManager::~MSRemapManager()
 {
-    publishMacroManager();
+    // QML must see no macro manager before it goes.
+    publishMacroManager(nullptr);
     clearCharControls();
+    delete m_macroManager.data();
     delete m_keyModel.data();
 }
 
-void MSRemapManager::publishMacroManager()
+MacroManager *MSRemapManager::macroManager() const
+{
+    return m_macroManager.data();
+}
+
+void MSRemapManager::publishMacroManager(QObject *manager)
 {
     if (m_view && m_view->rootContext())
         m_view->rootContext()->setContextProperty(QStringLiteral("ms_macro_manager"),
-                                                  QVariant::fromValue<QObject *>(nullptr));
+                                                  QVariant::fromValue<QObject *>(manager));
 }
 
 // --- Properties ---------------------------------------------------------------------------------
@@ -343,11 +363,8 @@ void MSRemapManager::loadInfo()
     m_connectType = textOf(info, "ConnectType");
     m_chipType = number(info, "ChipType");
 
-    // Macros come with their own manager; until then the page offers no Macro tab.
-    QStringList tabs =
-        InteractiveManager::getRemapTabList(deviceType, m_deviceName, m_connectType, m_chipType, false);
-    tabs.removeAll(QStringLiteral("Macro"));
-    setSubmoduleNames(tabs);
+    setSubmoduleNames(
+        InteractiveManager::getRemapTabList(deviceType, m_deviceName, m_connectType, m_chipType, false));
     setCommonModuleNames(InteractiveManager::getMouseKeyCategoryList(m_deviceName));
     setSubmoduleName(QStringLiteral("Common"));
 
@@ -578,11 +595,14 @@ void MSRemapManager::showKeyInfo(QQuickItem *item, int row, int keyType, const Q
 
 void MSRemapManager::slot_macroInfoListChanged(QVariantMap map)
 {
+    const QVariantList list = map.value(QStringLiteral("DataList")).toList();
     QHash<int, QString> names;
-    for (const QVariant &element : map.value(QStringLiteral("DataList")).toList()) {
+    for (const QVariant &element : list) {
         const QVariantMap macro = element.toMap();
         names.insert(number(macro, "ID"), textOf(macro, "Name"));
     }
+    if (m_macroManager)
+        m_macroManager->setMacroInfoList(list);
     pruneKeyItems();
     for (const QPointer<QQuickItem> &item : qAsConst(m_keyItems)) {
         if (item->property("state").toString() == QLatin1String("macro"))
@@ -933,10 +953,15 @@ bool MSRemapManager::setKeyFunction(QQuickItem *target, int keyType)
                         {QStringLiteral("VerticalRoller"), keyType == 6 ? code : 0},
                         {QStringLiteral("HorizontalRoller"), keyType == 7 ? code : 0}});
         break;
-    case 8:
-        // Macros come with their own manager; until then none can be bound.
-        qCWarning(lcMouse) << "MSRemapManager::setKeyFunction no macro manager for a macro assignment";
-        return false;
+    case 8: {
+        // An empty answer: no such macro, or one without events (the macro manager said so).
+        const QVariantMap info =
+            m_macroManager ? m_macroManager->getMacroRemapInfo(number(picked, "index")) : QVariantMap();
+        if (info.isEmpty())
+            return false;
+        record.insert(QStringLiteral("KeyInfo"), info);
+        break;
+    }
     case 15: {
         const QVariantList codes = intList(picked.value(QStringLiteral("codeList")));
         const QVariantList modifiers = intList(picked.value(QStringLiteral("mCodeList")));
@@ -1002,6 +1027,15 @@ void MSRemapManager::showAssignment(QQuickItem *target, int row, int keyType, co
         target->setProperty("keyFuncName", textOf(picked, "alias"));
         target->setProperty("state", QStringLiteral("mouse"));
         break;
+    case 8: {
+        const MacroInfo macro = m_macroManager && m_macroManager->macroInfoModel()
+                                    ? m_macroManager->macroInfoModel()->macroInfoAt(number(picked, "index"))
+                                    : MacroInfo();
+        target->setProperty("state", QStringLiteral("macro"));
+        target->setProperty("keyFuncName", macro.name);
+        target->setProperty("macroID", QString::number(macro.id));
+        break;
+    }
     case 15: {
         const QVariantList codes = picked.value(QStringLiteral("codeList")).toList();
         const QVariantList modifiers = picked.value(QStringLiteral("mCodeList")).toList();

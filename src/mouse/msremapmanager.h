@@ -14,6 +14,7 @@
 #include <QVector>
 
 class BaseDevice;
+class MacroManager;
 class PromptManager;
 class QQmlContext;
 class QQmlEngine;
@@ -56,6 +57,9 @@ public:
     MSRemapManager(QQuickView *view, BaseDevice *device, PromptManager *promptManager,
                    ReadDataHandler *readDataHandler, QString deviceName, QObject *parent = nullptr);
     ~MSRemapManager() override;
+
+    // The mouse's macros (ms_macro_manager); null once gone.
+    MacroManager *macroManager() const;
 
     bool dragActive() const { return m_dragActive; }
     void setDragActive(bool active);
@@ -166,13 +170,14 @@ private:
     bool combinationFits(const QVariantMap &picked);
     QString combinationText() const;
     KeyCodeInfo lookup(int code, int type, int mCode = 0) const;
-    void publishMacroManager();
+    void publishMacroManager(QObject *manager);
     void prompt(const QString &state, const QString &text) const;
 
     QPointer<QQuickView> m_view;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_promptManager;
     QPointer<ReadDataHandler> m_readDataHandler;
+    QPointer<MacroManager> m_macroManager;
     QHash<QString, KeyCodeInfo> m_keyCodeTable;
     QVector<KeyCodeInfo> m_keyCodeList;
     QStringList m_paletteSections;

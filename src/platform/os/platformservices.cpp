@@ -4,6 +4,7 @@
 #include "platform/os/autostartxdg.h"
 #include "platform/os/foregroundwindowsourcex11.h"
 #include "platform/os/fullscreenprobex11.h"
+#include "platform/os/globalinputhookx11.h"
 #include "platform/os/multicastsocketoptions.h"
 #include "platform/os/pointersettingslinux.h"
 #include "platform/os/systempowerlinux.h"
@@ -20,5 +21,6 @@ PlatformServices PlatformServices::system(const QString &autoStartName)
     services.audioDriver = std::make_shared<AudioDriverPlatformNull>();
     services.multicastOptions = MulticastSocketOptions::system();
     services.foregroundWindow = std::make_shared<ForegroundWindowSourceX11>();
+    services.globalInputHook = std::make_shared<GlobalInputHookX11>();
     return services;
 }

@@ -10,6 +10,7 @@ class AudioDriverPlatform;
 class AutoStart;
 class ForegroundWindowSource;
 class FullScreenProbe;
+class GlobalInputHook;
 class MulticastSocketOptions;
 class PointerSettings;
 class SystemPower;
@@ -27,6 +28,8 @@ struct PlatformServices {
     QSharedPointer<MulticastSocketOptions> multicastOptions;
     // Asked only by the foreground watcher's thread.
     std::shared_ptr<ForegroundWindowSource> foregroundWindow;
+    // Desktop keys for macro recording; installed only while a recording runs.
+    std::shared_ptr<GlobalInputHook> globalInputHook;
 
     // This system's own services; the autostart entry is named autoStartName.
     static PlatformServices system(const QString &autoStartName);

@@ -539,6 +539,16 @@ bool BaseDevice::setMacro(const QVariantMap &)
     return false;
 }
 
+bool BaseDevice::setMacroName(int, const QString &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteMacro(int)
+{
+    return false;
+}
+
 bool BaseDevice::setKeyLayout(const QVariantMap &)
 {
     return false;

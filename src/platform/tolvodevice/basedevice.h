@@ -194,6 +194,9 @@ public:
     virtual bool setGlobalRTConfigInfo(const QVariantMap &config);
     virtual bool setTriggerInfoList(const QVariantList &list);
     virtual bool setMacro(const QVariantMap &macro);
+    // Macro slots by id: the name the macro list shows, and freeing the slot.
+    virtual bool setMacroName(int id, const QString &name);
+    virtual bool deleteMacro(int id);
     // One key-assignment record, written to the layer its "LayoutID" names.
     virtual bool setKeyLayout(const QVariantMap &record);
     virtual bool setTriggerTravelList(const QVariantList &list);

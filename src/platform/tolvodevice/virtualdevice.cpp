@@ -388,9 +388,9 @@ QVariantMap VirtualDevice::getMacro(int id)
         if (macro.userType() != QMetaType::QVariantMap)
             return BaseDevice::unsupportedReply();
         QVariantMap reply = macro.toMap();
-        // Keyboards spell the repeat count their own way.
+        // Keyboards spell the repeat count their own way, and the usual way beside it.
         if (isKeyboard(d) && reply.contains(QStringLiteral("CycleNumber")))
-            reply.insert(QStringLiteral("CycleNUmber"), reply.take(QStringLiteral("CycleNumber")));
+            reply.insert(QStringLiteral("CycleNUmber"), reply.value(QStringLiteral("CycleNumber")));
         reply.insert(QStringLiteral("ID"), id);
         reply.insert(QStringLiteral("code"), 1);
         return reply;
@@ -893,6 +893,8 @@ VIRTUAL_TRIGGER_LIST(setDeadZoneList)
 
 #undef VIRTUAL_TRIGGER_LIST
 
+bool macroSlotExists(const VirtualDeviceState &d, int id);
+
 bool VirtualDevice::setMacro(const QVariantMap &macro)
 {
     return call(
@@ -902,6 +904,8 @@ bool VirtualDevice::setMacro(const QVariantMap &macro)
             int id = 1;
             if (record.contains(kId)) {
                 id = record.take(kId).toInt();
+                if (!macroSlotExists(d, id))
+                    return false;
             } else {
                 for (auto it = macros.cbegin(); it != macros.cend(); ++it)
                     id = qMax(id, it.key().toInt() + 1);

@@ -57,6 +57,9 @@ public:
     bool setGlobalRTConfigInfo(const QVariantMap &config) override;
     bool setTriggerInfoList(const QVariantList &list) override;
     bool setMacro(const QVariantMap &macro) override;
+    // Macro slots (virtualmacro.cpp).
+    bool setMacroName(int id, const QString &name) override;
+    bool deleteMacro(int id) override;
     bool setKeyLayout(const QVariantMap &record) override;
     bool setTriggerTravelList(const QVariantList &list) override;
     bool setContRapidTriggerList(const QVariantList &list) override;

@@ -1,5 +1,6 @@
 #include "advancedkeys.h"
 #include "keyboard/keypairs.h"
+#include "macro/macromanager.h"
 #include "testhome.h"
 
 #include <QElapsedTimer>
@@ -127,6 +128,54 @@ private slots:
         QCOMPARE(esc->property("url").toString(), url);
         QCOMPARE(esc->property("state").toString(), QStringLiteral("multimedia"));
         QCOMPARE(remap->currentKeyItem(), esc);
+    }
+
+    // Keys carrying a macro follow it: a save writes each of them again, a rename relabels them.
+    void macroOnKeys()
+    {
+        KBRemapManager *remap = m_s->remap;
+        MacroManager *macros = remap->macroManager();
+        QVERIFY(macros);
+        QQuickItem *tab = m_s->key("Tab");
+        QQuickItem *caps = m_s->key("CapsLock");
+        QQuickItem *other = m_s->key("Q");
+        for (QQuickItem *key : {tab, caps, other}) {
+            key->setProperty("state", "macro");
+            key->setProperty("macroID", key == other ? 7 : 1);
+        }
+        QQuickItem *esc = m_s->key("Esc");
+        remap->onDeviceKeyClicked(esc);
+        VirtualDevices::clearJournal();
+
+        emit macros->macroNameChanged(1, "Renamed");
+        QCOMPARE(tab->property("tglText").toString(), QStringLiteral("Renamed"));
+        QCOMPARE(caps->property("tglText").toString(), QStringLiteral("Renamed"));
+        QVERIFY(other->property("tglText").toString() != QStringLiteral("Renamed"));
+        QCOMPARE(journalCount("setKeyInfo"), 0);
+
+        emit macros->macroChanged(0, 1);
+        const QJsonArray records = writtenRecords();
+        QCOMPARE(records.size(), 2);
+        QSet<int> keys;
+        for (const QJsonValue &record : records) {
+            QCOMPARE(record.toObject().value("KeyType").toInt(), 8);
+            QCOMPARE(record.toObject().value("KeyInfo").toObject().value("MacroID").toInt(), 1);
+            keys << record.toObject().value("KeyID").toInt();
+        }
+        QCOMPARE(keys, (QSet<int>{tab->property("layoutKey").toInt(), caps->property("layoutKey").toInt()}));
+        QCOMPARE(remap->currentKeyItem(), esc);
+    }
+
+    // The selected key may go while the macro is written again: nothing is left pointing at it.
+    void macroSavedAfterTheSelectionWent()
+    {
+        KBRemapManager *remap = m_s->remap;
+        auto *gone = new QQuickItem;
+        gone->setProperty("state", "default");
+        remap->setCurrentKeyItem(gone);
+        delete gone;
+        emit remap->macroManager()->macroChanged(0, 1);
+        QCOMPARE(remap->currentKeyItem(), nullptr);
     }
 };
 

@@ -173,13 +173,14 @@ public:
         return service && remap;
     }
 
-    // Loads the page and waits for the read chain to reach the macro list.
+    // Loads the page and waits for the read chain to reach its profile list, after the macro list:
+    // a read asked for before that would be dropped by the chain's later requests.
     bool load(bool calledFromClass = false)
     {
-        const int before = orvane::test::journalCount("getMacroInfo");
+        const int before = orvane::test::journalCount("getConfigInfo");
         remap->setKeyboardTopItem(2, nullptr);
         remap->loadInfo(2, calledFromClass);
-        return QTest::qWaitFor([before] { return orvane::test::journalCount("getMacroInfo") > before; },
+        return QTest::qWaitFor([before] { return orvane::test::journalCount("getConfigInfo") > before; },
                                5000);
     }
 

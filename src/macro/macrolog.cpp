@@ -1,0 +1,3 @@
+#include "macro/macrolog.h"
+
+Q_LOGGING_CATEGORY(lcMacro, "orvane.macro")

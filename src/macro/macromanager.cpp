@@ -1,0 +1,691 @@
+#include "macro/macromanager.h"
+
+#include "config/configmanager.h"
+#include "core/promptmanager.h"
+#include "core/setifchanged.h"
+#include "device/pointercenter.h"
+#include "macro/macroinfomodel.h"
+#include "macro/macrokeys.h"
+#include "macro/macrolog.h"
+#include "platform/os/atomicfile.h"
+#include "platform/os/globalinputhook.h"
+#include "platform/os/safepath.h"
+#include "platform/tolvodevice/basedevice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+const QString kPlatformName = QStringLiteral("Orvane");
+constexpr int kMaxFileNumber = 10000;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+int intOf(const QVariantMap &map, const char *name)
+{
+    return map.value(key(name)).toInt();
+}
+
+// Keyboards answer the repeat count as "CycleNUmber"; newer ones give "CycleNumber" as well.
+int cycleNumberOf(const QVariantMap &macro)
+{
+    if (macro.contains(key("CycleNumber")))
+        return intOf(macro, "CycleNumber");
+    return intOf(macro, "CycleNUmber");
+}
+
+int jsonInt(const QJsonObject &object, const char *name)
+{
+    const QJsonValue value = object.value(key(name));
+    return value.isDouble() ? value.toInt() : 0;
+}
+} // namespace
+
+MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(promptManager)
+{
+    m_macroInfoModel = new MacroInfoModel();
+    m_macroModel = new MacroModel(device, promptManager);
+    m_keyCodeTable =
+        KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
+    m_clock.start();
+}
+
+MacroManager::~MacroManager()
+{
+    stopListening();
+    setHookEnabled(false);
+    delete m_macroInfoModel.data();
+    delete m_macroModel.data();
+}
+
+void MacroManager::setInputHook(std::shared_ptr<GlobalInputHook> hook)
+{
+    const bool on = m_hooksOn;
+    setHookEnabled(false);
+    m_hook = std::move(hook);
+    setHookEnabled(on);
+}
+
+MacroInfoModel *MacroManager::macroInfoModel() const
+{
+    return m_macroInfoModel.data();
+}
+
+void MacroManager::setCurrentIndex(int index)
+{
+    if (setIfChanged(m_currentIndex, index))
+        emit currentIndexChanged();
+}
+
+void MacroManager::setRecordEnabled(bool enabled)
+{
+    if (setIfChanged(m_recordEnabled, enabled))
+        emit recordEnabledChanged();
+}
+
+void MacroManager::setReadyToExport(bool ready)
+{
+    if (setIfChanged(m_readyToExport, ready))
+        emit readyToExportChanged();
+}
+
+void MacroManager::toast(const QString &state, const QString &text) const
+{
+    if (m_prompt)
+        m_prompt->showPrompt(state, text, 3000);
+}
+
+BaseDevice *MacroManager::device() const
+{
+    return m_device && !m_device->isReleased() ? m_device.data() : nullptr;
+}
+
+KeyCodeInfo MacroManager::findKeyCodeInfo(int code, int type, int mCode) const
+{
+    return KeyBoardDataHandler::findKeyCodeInfo(m_keyCodeTable, code, type, mCode);
+}
+
+void MacroManager::storeMacro(const QVariantMap &record) const
+{
+    if (ConfigManager *config = PointerCenter::instance()->configManager())
+        config->saveConfigValue(QStringLiteral("macro"), record);
+}
+
+// --- The macro list -----------------------------------------------------------------------------
+
+void MacroManager::setMacroInfoList(const QVariantList &list)
+{
+    QVector<MacroInfo> rows;
+    for (const QVariant &element : list) {
+        const QVariantMap entry = element.toMap();
+        rows.append({intOf(entry, "ID"), entry.value(key("Name")).toString(), false});
+    }
+    if (m_macroInfoModel)
+        m_macroInfoModel->resetMacroInfos(rows);
+    setRecordEnabled(!rows.isEmpty());
+}
+
+void MacroManager::getMacroAtIndex(int index)
+{
+    if (!m_macroInfoModel || !m_macroInfoModel->isValidRow(index))
+        return;
+    // Recording waits until the macro has arrived.
+    setRecordEnabled(false);
+    emit emitGetMacroAtIndex(m_macroInfoModel->macroInfoAt(index).id);
+}
+
+void MacroManager::onMacroAtIndex(QVariantMap retMap)
+{
+    setRecordEnabled(true);
+    if (!m_macroModel)
+        return;
+    int cycles = cycleNumberOf(retMap);
+    if (cycles == 0)
+        cycles = 1;
+    m_macroModel->setMacroPlaybackMode(intOf(retMap, "PlayType"));
+    m_macroModel->commitPlaybackMode();
+    m_macroModel->setIgnored(retMap.value(key("IgnoreDelay")).toBool());
+    m_macroModel->commitIgnored();
+    m_macroModel->setTimesOfCycle(cycles);
+    m_macroModel->commitTimesOfCycle();
+    m_macroModel->resetMacroList(decodeMacroList(retMap.value(key("InfoList")).toList()));
+    m_macroModel->commitMacroList();
+}
+
+QVector<MacroEvent> MacroManager::decodeMacroList(const QVariantList &infoList) const
+{
+    QVector<MacroEvent> rows;
+    for (const QVariant &element : infoList) {
+        const QVariantMap m = element.toMap();
+        MacroEvent e;
+        e.type = intOf(m, "Type");
+        switch (e.type) {
+        case MacroEvent::Key:
+            e.keyCode = intOf(m, "KeyCode");
+            e.name = MacroKeys::keyName(e.keyCode, findKeyCodeInfo(e.keyCode, 1, 0).alias);
+            e.keyPressed = intOf(m, "Action") == 1;
+            break;
+        case MacroEvent::Button:
+            e.keyCode = intOf(m, "KeyCode");
+            e.name = findKeyCodeInfo(e.keyCode, 4, 0).alias;
+            e.keyPressed = intOf(m, "Action") == 1;
+            break;
+        case MacroEvent::Delay:
+            e.delay = intOf(m, "Delay");
+            break;
+        case MacroEvent::Move:
+            e.coordinateX = intOf(m, "X");
+            e.coordinateY = intOf(m, "Y");
+            break;
+        case MacroEvent::VerticalWheel:
+            e.keyCode = intOf(m, "KeyCode");
+            e.name = e.keyCode < 0   ? QStringLiteral("backwheel")
+                     : e.keyCode > 0 ? QStringLiteral("forwardwheel")
+                                     : QString();
+            break;
+        case MacroEvent::HorizontalWheel:
+            e.keyCode = intOf(m, "KeyCode");
+            e.name = e.keyCode < 0   ? QStringLiteral("leftwheel")
+                     : e.keyCode > 0 ? QStringLiteral("rightwheel")
+                                     : QString();
+            break;
+        default:
+            break;
+        }
+        rows.append(e);
+    }
+    return rows;
+}
+
+bool MacroManager::createMacro()
+{
+    BaseDevice *d = device();
+    if (!d || !m_macroInfoModel)
+        return false;
+    const QVariantMap parameters = d->getDeviceParameter();
+    if (intOf(parameters, "code") == 0) {
+        qCInfo(lcMacro) << "MacroManager::createMacro() device parameters not read:"
+                        << parameters.value(key("msg")).toString();
+        return false;
+    }
+    const int maxCount = parameters.value(key("DataMap")).toMap().value(key("MaxMacroNum")).toInt();
+    const int id = m_macroInfoModel->firstFreeId(maxCount);
+    if (id < 0) {
+        toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
+        return false;
+    }
+    const QString name = m_macroInfoModel->nextDefaultName();
+    const QVariantMap record{{key("ID"), id},         {key("PlayType"), 1},
+                             {key("CycleNumber"), 1}, {key("IgnoreDelay"), false},
+                             {key("Name"), name},     {key("InfoList"), QVariantList()}};
+    if (!d->setMacro(record)) {
+        qCInfo(lcMacro) << "MacroManager::createMacro() the device refused macro" << id;
+        toast(QStringLiteral("normal"), tr("Failed to add macro"));
+        return false;
+    }
+    m_macroInfoModel->appendMacroInfo(id, name);
+    resetRecordedContentPanel();
+    storeMacro(record);
+    return true;
+}
+
+void MacroManager::resetRecordedContentPanel()
+{
+    if (m_macroModel) {
+        m_macroModel->setMacroPlaybackMode(1);
+        m_macroModel->setTimesOfCycle(1);
+        m_macroModel->setIgnored(false);
+        m_macroModel->resetMacroList({});
+    }
+    setRecordEnabled(m_macroInfoModel && m_macroInfoModel->rowCount() > 0);
+}
+
+bool MacroManager::saveMacroAtIndex(int index)
+{
+    BaseDevice *d = device();
+    if (!d || !m_macroModel || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index))
+        return false;
+    const MacroInfo row = m_macroInfoModel->macroInfoAt(index);
+    QVariantMap record{{key("ID"), row.id},
+                       {key("PlayType"), m_macroModel->macroPlaybackMode()},
+                       {key("CycleNumber"), m_macroModel->timesOfCycle()},
+                       {key("IgnoreDelay"), m_macroModel->ignored()},
+                       {key("Name"), row.name}};
+    if (!m_macroModel->saveMacroList())
+        return false;
+    record.insert(key("InfoList"), m_macroModel->getMacroList());
+    if (!d->setMacro(record)) {
+        qCInfo(lcMacro) << "MacroManager::saveMacroAtIndex() the device refused macro" << row.id;
+        return false;
+    }
+    // Keys bound to the macro carry its playback settings: they are written again.
+    if (m_macroModel->macroPlaybackMode() != m_macroModel->savedPlaybackMode() ||
+        m_macroModel->timesOfCycle() != m_macroModel->savedTimesOfCycle())
+        emit macroChanged(index, row.id);
+    m_macroModel->commitPlaybackMode();
+    m_macroModel->commitTimesOfCycle();
+    m_macroModel->commitIgnored();
+    m_macroModel->commitMacroList();
+    storeMacro(record);
+    return true;
+}
+
+void MacroManager::setMacroName(int index, const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        toast(QStringLiteral("error"), tr("Macro name cannot be empty (including spaces, carriage returns, "
+                                          "line breaks, or other whitespace characters)"));
+        return;
+    }
+    BaseDevice *d = device();
+    // The device renames a slot: it takes the macro's id, not the row the list shows it in.
+    const bool valid = m_macroInfoModel && m_macroInfoModel->isValidRow(index);
+    if (!d || !valid || !d->setMacroName(m_macroInfoModel->macroInfoAt(index).id, name)) {
+        qCInfo(lcMacro) << "MacroManager::setMacroName() rename refused for row" << index;
+        toast(QStringLiteral("error"), tr("Failed to modify macro name"));
+        return;
+    }
+    m_macroInfoModel->setMacroName(index, name);
+    emit macroNameChanged(m_macroInfoModel->macroInfoAt(index).id, name);
+}
+
+void MacroManager::deleteMacroInfoAtIndex(int index)
+{
+    BaseDevice *d = device();
+    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index)) {
+        toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+        return;
+    }
+    const int id = m_macroInfoModel->macroInfoAt(index).id;
+    if (!d->deleteMacro(id)) {
+        qCInfo(lcMacro) << "MacroManager::deleteMacroInfoAtIndex() the device kept macro" << id;
+        toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+        return;
+    }
+    m_macroInfoModel->removeMacroInfoAt(index);
+    setRecordEnabled(m_macroInfoModel->rowCount() > 0);
+    // Dropped from the stored profile too, or the next write of the profile would bring it back.
+    storeMacro({{key("ID"), id}, {key("delete"), true}});
+}
+
+QVariantMap MacroManager::getMacroRemapInfo(int index)
+{
+    BaseDevice *d = device();
+    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index))
+        return {};
+    const int id = m_macroInfoModel->macroInfoAt(index).id;
+    const QVariantMap macro = d->getMacro(id);
+    if (macro.value(key("InfoList")).toList().isEmpty()) {
+        toast(QStringLiteral("error"), tr("Remapping a blank macro is not supported"));
+        return {};
+    }
+    return {{key("SKeyType"), macro.value(key("PlayType")).toInt()},
+            {key("MacroID"), id},
+            {key("CycleNumber"), cycleNumberOf(macro)}};
+}
+
+QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
+{
+    const int id = m_macroInfoModel && m_macroInfoModel->isValidRow(index)
+                       ? m_macroInfoModel->macroInfoAt(index).id
+                       : -1;
+    return {{key("SKeyType"), m_macroModel ? m_macroModel->macroPlaybackMode() : 1},
+            {key("MacroID"), id},
+            {key("CycleNumber"), m_macroModel ? m_macroModel->timesOfCycle() : 1}};
+}
+
+// --- Recording ----------------------------------------------------------------------------------
+
+void MacroManager::setRecording(bool recording)
+{
+    m_isRecording = recording;
+    emit isRecordingChanged();
+}
+
+void MacroManager::setHookEnabled(bool on)
+{
+    if (on == m_hooksOn)
+        return;
+    m_hooksOn = on;
+    if (!on) {
+        for (const QMetaObject::Connection &c : qAsConst(m_hookConnections))
+            disconnect(c);
+        m_hookConnections.clear();
+        if (m_hook)
+            m_hook->remove();
+        return;
+    }
+    QString reason = QStringLiteral("no input hook in this build");
+    if (m_hook && m_hook->isAvailable(&reason)) {
+        GlobalInputHook *hook = m_hook.get();
+        m_hookConnections.append(
+            connect(hook, &GlobalInputHook::key, this, [this](int vk, int scan, bool down, int flags) {
+                emit keyToggleEvent(1, vk, scan, down ? 1 : 0, flags);
+            }));
+        m_hookConnections.append(connect(hook, &GlobalInputHook::button, this, [this](int code, bool down) {
+            emit keyToggleEvent(2, code, 0, down ? 1 : 0, 0);
+        }));
+        if (hook->install())
+            return;
+        reason = QStringLiteral("the input hook could not be installed");
+    }
+    qCInfo(lcMacro).noquote() << "MacroManager: keyboard keys are not recorded:" << reason;
+    toast(QStringLiteral("warn"), tr("Keyboard keys cannot be recorded in this desktop session"));
+}
+
+void MacroManager::listenTo(void (MacroManager::*handler)(int, int, int, int, int))
+{
+    stopListening();
+    m_listener = connect(this, &MacroManager::keyToggleEvent, this, handler);
+}
+
+void MacroManager::stopListening()
+{
+    if (m_listener)
+        disconnect(m_listener);
+    m_listener = {};
+}
+
+void MacroManager::keyListenner(bool isStart)
+{
+    m_firstEvent = isStart;
+    if (isStart)
+        listenTo(&MacroManager::onRecordedKeyEvent);
+    else
+        stopListening();
+    setRecording(isStart);
+    setHookEnabled(isStart);
+}
+
+void MacroManager::appendDelay()
+{
+    const qint64 now = m_clock.elapsed();
+    if (m_firstEvent) {
+        m_firstEvent = false;
+    } else if (m_macroModel) {
+        m_macroModel->append(MacroEvent::Delay, QString(), -1, false, int(now - m_lastEventTime), -1, -1);
+    }
+    m_lastEventTime = now;
+}
+
+void MacroManager::recordSingelKeyEvent(int insertionIndex, bool isAdded)
+{
+    m_captureAdded = isAdded;
+    if (insertionIndex == -1) {
+        stopKeyCapture();
+        return;
+    }
+    m_captureRow = insertionIndex;
+    listenTo(&MacroManager::onCapturedKeyEvent);
+    setHookEnabled(true);
+    setRecording(true);
+}
+
+void MacroManager::stopKeyCapture()
+{
+    stopListening();
+    setHookEnabled(false);
+    setRecording(false);
+}
+
+int MacroManager::lookUpKey(int type, int code, int scanCode, int state, int flags, QString *name) const
+{
+    if (type != 1)
+        return -1;
+    const int row = MacroKeys::findBySysCode(m_keyCodeTable, code, scanCode, state == 1, flags);
+    if (row < 0)
+        return -1;
+    const KeyCodeInfo &entry = m_keyCodeTable.at(row);
+    *name = MacroKeys::keyName(entry.code, entry.alias);
+    return entry.code;
+}
+
+void MacroManager::onRecordedKeyEvent(int type, int code, int scanCode, int state, int flags)
+{
+    QString name;
+    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
+    if (keyCode < 0 || !m_macroModel)
+        return;
+    appendDelay();
+    if (state != 0 && state != 1)
+        return;
+    if (!m_macroModel->append(MacroEvent::Key, name, keyCode, state == 1, 0, 0, 0))
+        keyListenner(false);
+}
+
+void MacroManager::onCapturedKeyEvent(int type, int code, int scanCode, int state, int flags)
+{
+    qCDebug(lcMacro) << "type:" << type << "code:" << code << "scanCode:" << scanCode << "state:" << state
+                     << "flags:" << flags;
+    QString name;
+    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
+    if (keyCode < 0 || !m_macroModel)
+        return;
+    if (m_captureAdded) {
+        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, true, 0, 0, 0, m_captureRow);
+        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, false, 0, 0, 0, m_captureRow + 1);
+    } else {
+        const bool pressed = m_macroModel->getMacroListElement(m_captureRow).keyPressed;
+        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, pressed, 0, 0, 0, m_captureRow);
+    }
+    stopKeyCapture();
+}
+
+// --- Export and import --------------------------------------------------------------------------
+
+QString MacroManager::askDirectory(const QString &title) const
+{
+    if (m_platform.existingDirectory)
+        return m_platform.existingDirectory(title, QDir::homePath());
+    return QFileDialog::getExistingDirectory(nullptr, title, QDir::homePath(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString MacroManager::askOpenFile(const QString &title, const QString &filter) const
+{
+    if (m_platform.openFileName)
+        return m_platform.openFileName(title, QDir::homePath(), filter);
+    return QFileDialog::getOpenFileName(nullptr, title, QDir::homePath(), filter);
+}
+
+void MacroManager::exportMacro()
+{
+    if (!m_macroInfoModel)
+        return;
+    const QString folder = askDirectory(tr("Select export path"));
+    if (folder.isEmpty()) {
+        m_macroInfoModel->deselect();
+        return;
+    }
+    m_exportDir = folder;
+    m_exportNames.clear();
+    QVariantList ids;
+    for (const MacroInfo &row : m_macroInfoModel->macroInfos()) {
+        if (!row.selected)
+            continue;
+        ids.append(row.id);
+        m_exportNames.append(row.name);
+    }
+    setReadyToExport(true);
+    emit emitGetMacros(ids);
+}
+
+void MacroManager::onGetMacros(QVariantMap retMap)
+{
+    if (intOf(retMap, "code") == 0) {
+        setReadyToExport(false);
+        return;
+    }
+    const QVariantList macros = retMap.value(key("DataList")).toList();
+    for (int k = 0; k < macros.size(); ++k)
+        writeExportFile(macros.at(k).toMap(), m_exportNames.value(k));
+    if (m_macroInfoModel)
+        m_macroInfoModel->deselect();
+    setReadyToExport(false);
+    toast(QStringLiteral("normal"), tr("Succeed to export macros"));
+}
+
+QByteArray MacroManager::macroFileText(const QVariantMap &deviceMacro, const QString &name)
+{
+    QJsonArray events;
+    for (const QVariant &element : deviceMacro.value(key("InfoList")).toList()) {
+        const QVariantMap e = element.toMap();
+        events.append(QJsonObject{{key("Type"), intOf(e, "Type")},
+                                  {key("Action"), intOf(e, "Action")},
+                                  {key("KeyCode"), intOf(e, "KeyCode")},
+                                  {key("Delay"), intOf(e, "Delay")},
+                                  {key("X"), intOf(e, "X")},
+                                  {key("Y"), intOf(e, "Y")}});
+    }
+    const QJsonObject macro{{key("ID"), intOf(deviceMacro, "ID")},
+                            {key("PlayType"), intOf(deviceMacro, "PlayType")},
+                            {key("CycleNumber"), cycleNumberOf(deviceMacro)},
+                            {key("IgnoreDelay"), deviceMacro.value(key("IgnoreDelay")).toBool()},
+                            {key("Name"), name},
+                            {key("InfoList"), events}};
+    return QJsonDocument(QJsonObject{{key("Macro"), macro}, {key("Platform"), kPlatformName}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QString MacroManager::exportFilePath(const QString &folder, const QString &name)
+{
+    // The name comes from the device: it must not lead out of the chosen folder.
+    const QString base = SafePath::toPlainComponent(name, SafePath::Form::Replaced);
+    for (int n = 0; n < kMaxFileNumber; ++n) {
+        const QString fileName =
+            n == 0 ? base + QStringLiteral(".json")
+                   : QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(QStringLiteral(".json"));
+        const QString path = SafePath::childPath(folder, fileName);
+        if (path.isEmpty())
+            return {};
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return path;
+    }
+    return {};
+}
+
+void MacroManager::writeExportFile(const QVariantMap &deviceMacro, const QString &name)
+{
+    const QString path = exportFilePath(m_exportDir, name);
+    AtomicFile::Error error;
+    // A name taken since the path was chosen is left alone.
+    const bool written = !path.isEmpty() && !QFileInfo::exists(path) &&
+                         AtomicFile::write(path, macroFileText(deviceMacro, name), &error);
+    if (written)
+        return;
+    qCInfo(lcMacro).noquote() << "MacroManager: macro" << name << "not exported to" << m_exportDir
+                              << error.text;
+    toast(QStringLiteral("error"), tr("Failed to export macro \"") + name + tr("\""));
+}
+
+QVariantMap MacroManager::readMacroFile(const QByteArray &data, QString *errorText)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        *errorText = tr("Invalid JSON format and cannot be parsed");
+        return {};
+    }
+    const QJsonObject file = doc.object();
+    if (file.value(key("Platform")).toString() != kPlatformName) {
+        *errorText = tr("This JSON file is not exported from Orvane");
+        return {};
+    }
+    if (!file.contains(key("Macro"))) {
+        *errorText = tr("\"Macro\" key is not included");
+        return {};
+    }
+    const QJsonObject macro = file.value(key("Macro")).toObject();
+    const std::pair<const char *, const char *> required[] = {
+        {"ID", QT_TR_NOOP("\"ID\" key is not included in \"Macro\" object")},
+        {"Name", QT_TR_NOOP("\"Name\" key is not included in \"Macro\" object")},
+        {"PlayType", QT_TR_NOOP("\"PlayType\" key is not included in \"Macro\" object")},
+        {"CycleNumber", QT_TR_NOOP("\"CycleNumber\" key is not included in \"Macro\" object")},
+        {"IgnoreDelay", QT_TR_NOOP("\"IgnoreDelay\" key is not included in \"Macro\" object")},
+        {"InfoList", QT_TR_NOOP("\"InfoList\" key is not included in \"Macro\" object")}};
+    for (const auto &field : required) {
+        if (!macro.contains(key(field.first))) {
+            *errorText = tr(field.second);
+            return {};
+        }
+    }
+    QVariantList events;
+    for (const QJsonValue &element : macro.value(key("InfoList")).toArray()) {
+        const QJsonObject e = element.toObject();
+        events.append(QVariantMap{{key("Type"), jsonInt(e, "Type")},
+                                  {key("KeyCode"), jsonInt(e, "KeyCode")},
+                                  {key("Action"), jsonInt(e, "Action")},
+                                  {key("Delay"), jsonInt(e, "Delay")},
+                                  {key("X"), jsonInt(e, "X")},
+                                  {key("Y"), jsonInt(e, "Y")}});
+    }
+    return {{key("Name"), macro.value(key("Name")).toString()},
+            {key("PlayType"), macro.value(key("PlayType")).toInt()},
+            {key("CycleNumber"), macro.value(key("CycleNumber")).toInt()},
+            {key("IgnoreDelay"), macro.value(key("IgnoreDelay")).toBool()},
+            {key("InfoList"), events}};
+}
+
+void MacroManager::importMacro(int index)
+{
+    const QString path = askOpenFile(tr("Select import JSON file"), tr("JSON file (*.json)"));
+    if (path.isEmpty())
+        return;
+    QByteArray data;
+    AtomicFile::Error readError;
+    if (!AtomicFile::read(path, &data, &readError)) {
+        qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path << readError.text;
+        toast(QStringLiteral("error"), tr("Failed to read selected JSON file"));
+        return;
+    }
+    QString errorText;
+    QVariantMap record = readMacroFile(data, &errorText);
+    if (record.isEmpty()) {
+        qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path << "refused:" << errorText;
+        toast(QStringLiteral("error"), errorText);
+        return;
+    }
+    // A macro the device's buffer cannot hold is refused here, as the editor would refuse it.
+    QVector<MacroEvent> events;
+    for (const QVariant &e : record.value(key("InfoList")).toList()) {
+        MacroEvent event;
+        event.type = intOf(e.toMap(), "Type");
+        events.append(event);
+    }
+    const int limit = m_macroModel ? m_macroModel->bufferLimit() : 0;
+    if (MacroModel::lengthOf(events) > limit) {
+        qCInfo(lcMacro) << "MacroManager::importMacro() macro too long:" << MacroModel::lengthOf(events)
+                        << ">" << limit;
+        toast(QStringLiteral("error"),
+              QCoreApplication::translate("MacroModel",
+                                          "Recording reaches the maximum length, please delete elements"));
+        return;
+    }
+    const bool valid = m_macroInfoModel && m_macroInfoModel->isValidRow(index);
+    const int id = valid ? m_macroInfoModel->macroInfoAt(index).id : -1;
+    record.insert(key("ID"), id);
+    BaseDevice *d = device();
+    if (!d || !d->setMacro(record)) {
+        qCInfo(lcMacro) << "MacroManager::importMacro() the device refused macro" << id;
+        toast(QStringLiteral("error"), tr("Failed to import macro"));
+        return;
+    }
+    storeMacro(record);
+    toast(QStringLiteral("normal"), tr("Succeed to import macro"));
+    const QString name = record.value(key("Name")).toString();
+    if (valid)
+        m_macroInfoModel->setData(m_macroInfoModel->index(index, 0), name, MacroInfoModel::NameRole);
+    // The editor shows what was imported, whichever page asked for it.
+    getMacroAtIndex(index);
+    emit macroNameChanged(id, name);
+}

@@ -1,0 +1,143 @@
+#pragma once
+#include "device/keyboarddatahandler.h"
+#include "macro/macromodel.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class BaseDevice;
+class GlobalInputHook;
+class MacroInfoModel;
+class PromptManager;
+
+// The macros of the open keyboard or mouse: the list stored on the device, the editor of one macro,
+// recording from the desktop's keyboard, binding to keys, and one JSON file per macro out and in.
+// The keyboard and mouse remap managers each own one. GUI thread only.
+class MacroManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(MacroModel *macroModel READ macroModel NOTIFY macroModelChanged)
+    Q_PROPERTY(MacroInfoModel *macroInfoModel READ macroInfoModel NOTIFY macroInfoModelChanged)
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(bool recordEnabled READ recordEnabled WRITE setRecordEnabled NOTIFY recordEnabledChanged)
+    Q_PROPERTY(bool readyToExport READ readyToExport WRITE setReadyToExport NOTIFY readyToExportChanged)
+
+public:
+    // The file dialogs; a null member asks QFileDialog.
+    struct Platform {
+        std::function<QString(const QString &title, const QString &startDir)> existingDirectory;
+        std::function<QString(const QString &title, const QString &startDir, const QString &filter)>
+            openFileName;
+    };
+
+    MacroManager(BaseDevice *device, PromptManager *promptManager, QObject *parent = nullptr);
+    ~MacroManager() override;
+
+    void setPlatform(const Platform &platform) { m_platform = platform; }
+    // Where keyboard keys are recorded from; none (the default) records mouse rows only.
+    void setInputHook(std::shared_ptr<GlobalInputHook> hook);
+
+    MacroModel *macroModel() const { return m_macroModel; }
+    MacroInfoModel *macroInfoModel() const;
+    bool isRecording() const { return m_isRecording; }
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+    bool recordEnabled() const { return m_recordEnabled; }
+    void setRecordEnabled(bool enabled);
+    bool readyToExport() const { return m_readyToExport; }
+    void setReadyToExport(bool ready);
+
+    Q_INVOKABLE void keyListenner(bool isStart);
+    Q_INVOKABLE void appendDelay();
+    Q_INVOKABLE void recordSingelKeyEvent(int insertionIndex, bool isAdded);
+    Q_INVOKABLE void getMacroAtIndex(int index);
+    Q_INVOKABLE bool createMacro();
+    Q_INVOKABLE void resetRecordedContentPanel();
+    Q_INVOKABLE bool saveMacroAtIndex(int index);
+    Q_INVOKABLE void setMacroName(int index, const QString &name);
+    Q_INVOKABLE void deleteMacroInfoAtIndex(int index);
+    Q_INVOKABLE void exportMacro();
+    Q_INVOKABLE void importMacro(int index);
+
+    void setMacroInfoList(const QVariantList &list);
+    QVariantMap getMacroRemapInfo(int index);
+    QVariantMap getEditedMacroRemapInfo(int index) const;
+    KeyCodeInfo findKeyCodeInfo(int code, int type, int mCode) const;
+
+    // The events of a device macro ("InfoList") as editor rows, keys named from the table.
+    QVector<MacroEvent> decodeMacroList(const QVariantList &infoList) const;
+    // The export file of one macro read back by the device as getMacro answers it.
+    static QByteArray macroFileText(const QVariantMap &deviceMacro, const QString &name);
+    // A free "<name>.json", "<name>(1).json" ... in folder; empty when the name cannot make one there.
+    static QString exportFilePath(const QString &folder, const QString &name);
+    // An import file as the macro record to write (without "ID"); errorText says why not.
+    static QVariantMap readMacroFile(const QByteArray &data, QString *errorText);
+
+public slots:
+    void onMacroAtIndex(QVariantMap retMap);
+    void onGetMacros(QVariantMap retMap);
+
+signals:
+    void macroModelChanged();
+    void macroInfoModelChanged();
+    void isRecordingChanged();
+    void currentIndexChanged();
+    void recordEnabledChanged();
+    void readyToExportChanged();
+    void emitGetMacroAtIndex(int id);
+    void emitGetMacros(QVariantList ids);
+    void macroNameChanged(int id, QString name);
+    void macroChanged(int index, int id);
+    void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
+
+private:
+    void toast(const QString &state, const QString &text) const;
+    BaseDevice *device() const;
+    void setRecording(bool recording);
+    void setHookEnabled(bool on);
+    void listenTo(void (MacroManager::*handler)(int, int, int, int, int));
+    void stopListening();
+    void stopKeyCapture();
+    int lookUpKey(int type, int code, int scanCode, int state, int flags, QString *name) const;
+    void onRecordedKeyEvent(int type, int code, int scanCode, int state, int flags);
+    void onCapturedKeyEvent(int type, int code, int scanCode, int state, int flags);
+    void storeMacro(const QVariantMap &record) const;
+    void writeExportFile(const QVariantMap &deviceMacro, const QString &name);
+    QString askDirectory(const QString &title) const;
+    QString askOpenFile(const QString &title, const QString &filter) const;
+
+    QPointer<BaseDevice> m_device;
+    QPointer<PromptManager> m_prompt;
+    QPointer<MacroInfoModel> m_macroInfoModel;
+    QPointer<MacroModel> m_macroModel;
+    QVector<KeyCodeInfo> m_keyCodeTable;
+    Platform m_platform;
+
+    std::shared_ptr<GlobalInputHook> m_hook;
+    QVector<QMetaObject::Connection> m_hookConnections;
+    QMetaObject::Connection m_listener;
+    bool m_hooksOn = false;
+    bool m_isRecording = false;
+    bool m_firstEvent = false;
+    qint64 m_lastEventTime = 0;
+    QElapsedTimer m_clock;
+    int m_captureRow = 0;
+    bool m_captureAdded = false;
+
+    int m_currentIndex = 0;
+    bool m_recordEnabled = false;
+    QString m_exportDir;
+    QStringList m_exportNames;
+    bool m_readyToExport = false;
+};
