@@ -524,6 +524,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>一個按鍵可依按下與放開的行程實現最多 4 種功能</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1281,6 +1292,142 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>按右鍵取消選取</translation>
     </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>旋鈕按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>取得旋鈕按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>取得裝置參數失敗</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>向左滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>向右滾動</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>螢幕亮度 +</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>螢幕亮度 -</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>燈光亮度 +</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>燈光亮度 -</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左鍵單擊</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右鍵單擊</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中鍵單擊</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>前進鍵</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>後退鍵</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>雙擊</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>媒體播放器</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>我的最愛</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1303,6 +1450,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Macro</source>
         <translation>巨集</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>左旋/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>右旋/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>按下/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>向前滾動/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>向後滾動/</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2311,143 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>單擊觸發一個按鍵功能，長按觸發另一個按鍵功能</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>單擊</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>長按</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長按時長</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManager</name>
+    <message>
+        <source>Number of macros reached the limit</source>
+        <translation>巨集數量已達上限</translation>
+    </message>
+    <message>
+        <source>Failed to add macro</source>
+        <translation>新增巨集失敗</translation>
+    </message>
+    <message>
+        <source>Macro name cannot be empty (including spaces, carriage returns, line breaks, or other whitespace characters)</source>
+        <translation>巨集名稱不可為空（包括空格、歸位、換行等空白字元）</translation>
+    </message>
+    <message>
+        <source>Failed to modify macro name</source>
+        <translation>修改巨集名稱失敗</translation>
+    </message>
+    <message>
+        <source>Failed to delete selected macro</source>
+        <translation>刪除所選巨集失敗</translation>
+    </message>
+    <message>
+        <source>Remapping a blank macro is not supported</source>
+        <translation>不支援映射空白巨集</translation>
+    </message>
+    <message>
+        <source>Keyboard keys cannot be recorded in this desktop session</source>
+        <translation>目前桌面工作階段無法錄製鍵盤按鍵</translation>
+    </message>
+    <message>
+        <source>Select export path</source>
+        <translation>選擇匯出路徑</translation>
+    </message>
+    <message>
+        <source>Succeed to export macros</source>
+        <translation>巨集匯出成功</translation>
+    </message>
+    <message>
+        <source>Failed to export macro &quot;</source>
+        <translation>匯出巨集失敗「</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>」</translation>
+    </message>
+    <message>
+        <source>Invalid JSON format and cannot be parsed</source>
+        <translation>JSON 格式無效，無法解析</translation>
+    </message>
+    <message>
+        <source>This JSON file is not exported from Orvane</source>
+        <translation>此 JSON 檔案不是從 Orvane 匯出的</translation>
+    </message>
+    <message>
+        <source>&quot;Macro&quot; key is not included</source>
+        <translation>未包含 &quot;Macro&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;ID&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;ID&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;Name&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;Name&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;PlayType&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;PlayType&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;CycleNumber&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;CycleNumber&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;IgnoreDelay&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;IgnoreDelay&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>&quot;InfoList&quot; key is not included in &quot;Macro&quot; object</source>
+        <translation>&quot;Macro&quot; 物件中未包含 &quot;InfoList&quot; 鍵</translation>
+    </message>
+    <message>
+        <source>Select import JSON file</source>
+        <translation>選擇要匯入的 JSON 檔案</translation>
+    </message>
+    <message>
+        <source>JSON file (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>Failed to read selected JSON file</source>
+        <translation>讀取所選 JSON 檔案失敗</translation>
+    </message>
+    <message>
+        <source>Failed to import macro</source>
+        <translation>匯入巨集失敗</translation>
+    </message>
+    <message>
+        <source>Succeed to import macro</source>
+        <translation>巨集匯入成功</translation>
+    </message>
+</context>
+<context>
+    <name>MacroModel</name>
+    <message>
+        <source>Recording reaches the maximum length, please delete elements</source>
+        <translation>錄製已達最大長度，請刪除部分內容</translation>
+    </message>
+    <message>
+        <source>Recording reaches the maximum length</source>
+        <translation>錄製已達最大長度</translation>
+    </message>
+</context>
+<context>
     <name>MagicalSoundEffects</name>
     <message>
         <source>Magical sound effects</source>
@@ -2846,10 +3150,56 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>您可以先點擊上方的虛擬按鍵再從右側選擇設定檔，或將右側的字元拖曳到上方的虛擬按鍵，完成按鍵映射</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>上一個設定檔</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>下一個設定檔</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>建議在多個設定檔中同時設定功能相同的快速鍵，以免用快速鍵從設定檔 A 切換到設定檔 B 後，無法再用快速鍵切換回來。</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS 按鍵綁定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速觸發</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>觸發點設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，RS 功能生效：更接近觸底的按鍵優先觸發，另一個按鍵放開；完全觸底時兩個按鍵同時觸發。</translation>
     </message>
 </context>
 <context>
@@ -3030,6 +3380,61 @@ protocol</source>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>調整滑鼠在高DPI下的抖動，平滑控制移動速度</translation>
+    </message>
+</context>
+<context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD 按鍵綁定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>後按覆蓋</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>後按下的按鍵優先觸發，先按下的按鍵被放開。先按下的按鍵需完全放開後重新按下才能再次觸發。</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>絕對優先觸發</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>可選擇其中一個按鍵絕對優先觸發。無論另一個按鍵處於何種狀態，按下所選按鍵時總是優先觸發</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>衝突</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>兩個按鍵同時按下時皆不觸發，其中一個按鍵完全放開後，另一個按鍵才會觸發。</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速觸發</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>觸發點設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，SOCD 功能生效</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>完全觸底時兩個按鍵同時觸發</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +3633,25 @@ protocol</source>
     <message>
         <source>Switching return rate successfully</source>
         <translation>回報率切換成功</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>單擊按鍵可開啟/關閉連續觸發，長按則持續觸發直到放開按鍵</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>切換/連續觸發</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長按時長</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,39 @@ QString field(const char *name)
     return QString::fromLatin1(name);
 }
 
+// The option texts of kb_common.json, which the knob panels show translated in this context.
+[[maybe_unused]] const char *const kOptionTexts[] = {QT_TRANSLATE_NOOP("KBRemapManager", "Zoom In"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Zoom out"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Up"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Down"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Left"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Right"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Bright +"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Bright -"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "LED+"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "LED-"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Volume+"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Volume-"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Previous track"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Next track"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Left Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Right Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Middle Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Forward Button"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Back Button"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Double Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Mute"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Play/Pause"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Media player"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Mail"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Home page"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Calculator"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Search"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Refresh"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Favorites"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Power"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Sleep")};
+
 int hexCode(QString text)
 {
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
