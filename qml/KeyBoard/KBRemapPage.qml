@@ -375,8 +375,9 @@ Item {
         x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
         y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
         buttonItems: page.remap ? page.remap.rollerList : []
-        selectedText: page.remap ? [page.remap.leftRollerText, page.remap.rightRollerText, page.remap.forwordRollerText,
-                                    page.remap.backRollerText][Math.max(0, action - 1)] : ""
+        selectedText: page.remap && action >= 1 && action <= 4
+                      ? [page.remap.leftRollerText, page.remap.rightRollerText, page.remap.forwordRollerText,
+                         page.remap.backRollerText][action - 1] : ""
         onButtonClicked: function(text, index) {
             page.remap.setRollerKeyInfo(index, action)
             page.checkedKnob = 0

@@ -44,7 +44,8 @@ Rectangle {
             if (!active[s])
                 continue
             setEnd(s, Track.clampTo(s, Track.trackAt(x / ui, y / ui), active[2], active[3]))
-            [snap1, snap2, snap3][s - 1].restart()
+            var timer = [snap1, snap2, snap3][s - 1]
+            timer.restart()
         }
     }
 
