@@ -96,9 +96,13 @@ Item {
                         button.remap.cursorVisible = true
                     }
                     onEntered: follow({ "x": mouseX, "y": mouseY })
-                    onPositionChanged: function(mouse) { follow(mouse) }
-                    onExited: {
-                        if (button.remap)
+                    // Only while over the name: a press dragged away keeps sending moves.
+                    onPositionChanged: function(mouse) {
+                        if (containsMouse)
+                            follow(mouse)
+                    }
+                    onContainsMouseChanged: {
+                        if (!containsMouse && button.remap)
                             button.remap.cursorVisible = false
                     }
                     onClicked: {

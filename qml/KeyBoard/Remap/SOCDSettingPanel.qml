@@ -87,7 +87,7 @@ Rectangle {
                     objectName: "socdMode_" + modelData.mode
                     readonly property bool checked: panel.mode === modelData.mode
                     width: modes.width
-                    height: 52 * panel.ui
+                    height: 56 * panel.ui
                     radius: 12 * panel.ui
                     color: checked ? Theme.themeOneColor9 : Theme.backgroundColor
                     border.width: (checked ? 1 : 0) * panel.ui
@@ -134,7 +134,7 @@ Rectangle {
             anchors.left: modes.right
             anchors.leftMargin: 10 * panel.ui
             width: parent.width - modes.width - 10 * panel.ui
-            height: 80 * panel.ui
+            height: 72 * panel.ui
             icon: "qrc:/Image/Function/Remap/quickTrigger_icon.png"
             title: qsTr("Quick trigger")
             explanation: qsTr("Once enabled, it will take effect along with the RT function; you can go to \"Travel\" page to adjust the sensitivity of the RT function")
@@ -164,7 +164,7 @@ Rectangle {
             textWidth: width - 70 * panel.ui
             Row {
                 x: 54 * panel.ui
-                y: parent.height - 28 * panel.ui
+                y: parent.height - 26 * panel.ui
                 spacing: 10 * panel.ui
                 CustomToggleButton {
                     objectName: "simultaneousTrigger"
