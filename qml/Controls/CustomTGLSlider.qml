@@ -32,8 +32,8 @@ Slider {
             radius: parent.radius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#97B9FF" }
-                GradientStop { position: 1; color: "#E1FF01" }
+                GradientStop { position: 0; color: Theme.themeOneColor }
+                GradientStop { position: 1; color: Theme.themeTwoColor }
             }
         }
     }

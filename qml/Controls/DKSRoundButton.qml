@@ -76,7 +76,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 12 * button.ui
                 font.bold: true
-                color: nameArea.containsMouse && removable ? "#ED2020" : Theme.color2
+                color: nameArea.containsMouse && removable ? Theme.funcColor1 : Theme.color2
                 onRemovableChanged: {
                     if (!removable && nameArea.containsMouse && button.remap)
                         button.remap.cursorVisible = false

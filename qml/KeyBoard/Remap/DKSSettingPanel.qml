@@ -142,9 +142,9 @@ Rectangle {
                 ctx.scale(panel.ui, panel.ui)
                 ctx.lineCap = "round"
                 ctx.lineWidth = 54
-                ctx.strokeStyle = Qt.rgba(0.92, 0.95, 1, 0.6)
+                ctx.strokeStyle = "" + Theme.themeOneColor9
                 drawSpan(ctx, 0, Track.trackLength)
-                var colours = ["", "#97B9FF", "#7793CF", "#B468FF"]
+                var colours = ["", "" + Theme.themeOneColor, "" + Theme.themeOneColor2, "" + Theme.funcColor17]
                 ctx.lineWidth = 12
                 for (var k = 1; k <= 3; ++k) {
                     if (!panel.active[k])
