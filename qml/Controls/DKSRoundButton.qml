@@ -12,7 +12,9 @@ Item {
 
     property int position: 1
     property bool activated: false
-    property string activatedSource: "qrc:/Image/Function/Remap/circle_" + position + "_activated.svg"
+    property string activatedSource: ["", "qrc:/Image/Function/Remap/circle_1_activated.svg",
+        "qrc:/Image/Function/Remap/circle_2_activated.svg", "qrc:/Image/Function/Remap/circle_3_activated.svg",
+        "qrc:/Image/Function/Remap/circle_4_activated.svg"][Math.max(0, Math.min(4, position))]
     property string text1: ""
     property string text2: ""
     property string text3: ""
