@@ -615,6 +615,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>A key can achieve up to 4 functions based on press and release levels</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1574,6 +1585,142 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scroll Up</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scroll Down</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>Bright +</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>Bright -</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>LED+</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>LED-</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>Volume+</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>Volume-</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Left Click</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Right Click</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>Middle Click</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>Forward Button</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>Back Button</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Double Click</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Media player</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>Failed to set Roller key</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>Failed to get Rollerkey information</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>Failed to get device parameters</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1604,6 +1751,26 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>Rotate Left/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>Rotate Right/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>Click/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>Scroll Forward/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>Scroll Backward/</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2742,29 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
         <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>Single-click for one key function, long press for another key function</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Long press</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>Long press duration</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -3629,10 +3819,56 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>Previous profile</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>Next profile</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS key binding</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>Add two keys to bind from the preview above</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Quick trigger</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>Actuation point settings</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +4079,61 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD key binding</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>Add two keys to bind from the preview above</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>Subsequently overwrite</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>Absolute priority trigger</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>Quick trigger</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>Actuation point settings</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>Both keys trigger simultaneously when fully bottomed out</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4038,6 +4329,25 @@ protocol</translation>
     <message>
         <source>Switching return rate successfully</source>
         <translation>Polling rate switched</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>Toggle switch/Continuous trigger</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>Long press duration</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>

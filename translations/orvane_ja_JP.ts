@@ -615,6 +615,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>1つのキーで、押下とリリースの深さに応じて最大4つの機能を実行できます</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1574,6 +1585,142 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右クリックで選択を解除</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>左スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>右スクロール</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>画面を明るく</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>画面を暗く</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>LED 明るく</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>LED 暗く</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中クリック</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>進むボタン</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>戻るボタン</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>メディアプレーヤー</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>ノブの割り当てに失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>ノブの割り当て情報の取得に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>デバイスパラメータの取得に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1604,6 +1751,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>左回転/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>右回転/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>押下/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>前方スクロール/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>後方スクロール/</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2742,29 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
         <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>シングルクリックで1つ目の機能、長押しで別の機能を実行します</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長押し時間</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
     </message>
 </context>
 <context>
@@ -3629,10 +3819,56 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>上の仮想キーをクリックしてから右側のプロファイルを選ぶか、右側の項目を上の仮想キーへドラッグすると、キーの割り当てを変更できます</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>前のプロファイル</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>次のプロファイル</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>複数のプロファイルに同じ機能のショートカットキーを設定しておくことをおすすめします。プロファイル A から B にショートカットキーで切り替えた後、ショートカットキーで戻れなくなるのを防げます。</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS キーのバインド</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>上のプレビューでバインドする2つのキーを追加します</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>クイックトリガー</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>作動ポイントの設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>バインドした2つのキーの作動ポイントを設定します。両方のキーが作動の深さに達すると RS が働き、底に近いキーが先に入力され、もう一方は解除されます。両方を底まで押し込むと同時に入力されます。</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +4079,61 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD キーのバインド</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>上のプレビューでバインドする2つのキーを追加します</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>後入力優先</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>後から押したキーが優先して入力され、先に押したキーは解除されます。先に押したキーを再び入力するには、完全に離してから押し直す必要があります。</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>絶対優先</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>どちらかのキーを絶対優先に設定できます。もう一方のキーの状態にかかわらず、選んだキーは押すと常に優先して入力されます</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>相殺</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>両方のキーを同時に押すと、どちらも入力されません。一方を完全に離すと、もう一方が入力されます。</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>クイックトリガー</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>作動ポイントの設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>バインドした2つのキーの作動ポイントを設定します。両方のキーが作動の深さに達すると SOCD が働きます</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>底まで押し込むと両方のキーを同時に入力</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4038,6 +4329,25 @@ protocol</source>
     <message>
         <source>Switching return rate successfully</source>
         <translation>ポーリングレートを切り替えました</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>キーをシングルクリックすると連続入力のオン/オフを切り替え、長押しすると離すまで連続入力します</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>切り替え/連続入力</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長押し時間</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>하나의 키로 누름과 뗌 깊이에 따라 최대 4가지 기능을 실행할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1574,6 +1585,142 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>왼쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>오른쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>화면 밝게</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>화면 어둡게</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>LED 밝게</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>LED 어둡게</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>앞으로 버튼</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>뒤로 버튼</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>더블 클릭</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>미디어 플레이어</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>메일</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>홈페이지</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>전원</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>절전</translation>
+    </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>노브 할당에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>노브 할당 정보를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>장치 매개변수를 가져오지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1604,6 +1751,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>이 매크로 파일을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>왼쪽 회전/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>오른쪽 회전/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>누르기/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>앞으로 스크롤/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>뒤로 스크롤/</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2742,29 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
         <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>한 번 클릭하면 하나의 기능, 길게 누르면 다른 기능을 실행합니다</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>클릭</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>길게 누르기</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>길게 누르기 시간</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
     </message>
 </context>
 <context>
@@ -3629,10 +3819,56 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>위의 가상 키를 클릭한 후 오른쪽에서 프로필을 선택하거나, 오른쪽 항목을 위의 가상 키로 드래그하여 키 매핑을 완료할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>이전 프로필</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>다음 프로필</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>여러 프로필에 같은 기능의 단축키를 함께 설정하는 것을 권장합니다. 단축키로 프로필 A에서 B로 전환한 뒤 단축키로 다시 돌아올 수 없는 상황을 막을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS 키 바인딩</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>위의 미리 보기에서 바인딩할 두 키를 추가하세요</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>퀵 트리거</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>작동 지점 설정</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>바인딩한 두 키의 작동 지점을 설정합니다. 두 키가 모두 작동 높이에 도달하면 RS 기능이 작동하며, 바닥에 더 가까운 키가 먼저 입력되고 다른 키는 해제됩니다. 끝까지 누르면 두 키가 동시에 입력됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +4079,61 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD 키 바인딩</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>위의 미리 보기에서 바인딩할 두 키를 추가하세요</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>나중 입력 우선</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>나중에 누른 키가 먼저 입력되고 먼저 누른 키는 해제됩니다. 먼저 누른 키를 다시 입력하려면 완전히 뗀 후 다시 눌러야 합니다.</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>절대 우선</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>두 키 중 하나를 절대 우선으로 선택할 수 있습니다. 선택하지 않은 키의 상태와 관계없이 선택한 키를 누르면 항상 먼저 입력됩니다</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>상쇄</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>두 키를 동시에 누르면 어느 쪽도 입력되지 않습니다. 한 키를 완전히 떼면 다른 키가 입력됩니다.</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>퀵 트리거</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>작동 지점 설정</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>바인딩한 두 키의 작동 지점을 설정합니다. 두 키가 모두 작동 높이에 도달하면 SOCD 기능이 작동합니다</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>끝까지 누르면 두 키 동시 입력</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4038,6 +4329,25 @@ protocol</source>
     <message>
         <source>Switching return rate successfully</source>
         <translation>폴링 레이트 전환 완료</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>키를 한 번 클릭하면 연속 입력을 켜고 끄며, 길게 누르면 키를 뗄 때까지 연속 입력합니다</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>토글/연속 입력</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>길게 누르기 시간</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>一个按键可根据按下和抬起的行程实现最多 4 种功能</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1574,6 +1585,142 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右键单击取消选择</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>屏幕亮度 +</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>屏幕亮度 -</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>灯光亮度 +</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>灯光亮度 -</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左键单击</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右键单击</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中键单击</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>前进键</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>后退键</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>双击</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>旋钮按键设置失败</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>获取旋钮按键信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>获取设备参数失败</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1604,6 +1751,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>左旋/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>右旋/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>按下/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>向前滚动/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>向后滚动/</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2742,29 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
         <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>单击触发一个按键功能，长按触发另一个按键功能</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>长按</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>长按时长</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -3628,10 +3818,56 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>您可以先点击上方的虚拟按键再从右侧选择配置，或将右侧的字符拖到上方的虚拟按键，完成按键映射</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>上一个配置</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>下一个配置</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>建议在多个配置中同时设置功能相同的快捷键，以免用快捷键从配置 A 切换到配置 B 后，无法再用快捷键切换回来。</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS 按键绑定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>从上方预览中添加两个要绑定的按键</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速触发</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>开启后将与 RT 功能同时生效，可前往“Travel”页面调整 RT 灵敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>触发点设置</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>设置两个绑定按键的触发点。两个按键都到达触发高度时，RS 功能生效：更接近触底的按键优先触发，另一个按键释放；完全触底时两个按键同时触发。</translation>
     </message>
 </context>
 <context>
@@ -3842,6 +4078,61 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD 按键绑定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>从上方预览中添加两个要绑定的按键</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>后按覆盖</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>后按下的按键优先触发，先按下的按键被释放。先按下的按键需完全松开后重新按下才能再次触发。</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>绝对优先触发</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>可选择其中一个按键绝对优先触发。无论另一个按键处于何种状态，按下所选按键时总是优先触发</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>冲突</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>两个按键同时按下时均不触发，其中一个按键完全松开后，另一个按键才会触发。</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速触发</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>开启后将与 RT 功能同时生效，可前往“Travel”页面调整 RT 灵敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>触发点设置</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>设置两个绑定按键的触发点。两个按键都到达触发高度时，SOCD 功能生效</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>完全触底时两个按键同时触发</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4037,6 +4328,25 @@ protocol</source>
     <message>
         <source>Switching return rate successfully</source>
         <translation>回报率切换成功</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>单击按键可开启/关闭连续触发，长按则持续触发直到松开按键</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>切换/连续触发</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>长按时长</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>

@@ -615,6 +615,17 @@
     </message>
 </context>
 <context>
+    <name>DKSSettingPanel</name>
+    <message>
+        <source>A key can achieve up to 4 functions based on press and release levels</source>
+        <translation>一個按鍵可依按下與放開的行程實現最多 4 種功能</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+</context>
+<context>
     <name>DPILevelsPanel</name>
     <message>
         <source>DPI Levels</source>
@@ -1574,6 +1585,142 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>按右鍵取消選取</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>向左滾動</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>向右滾動</translation>
+    </message>
+    <message>
+        <source>Bright +</source>
+        <translation>螢幕亮度 +</translation>
+    </message>
+    <message>
+        <source>Bright -</source>
+        <translation>螢幕亮度 -</translation>
+    </message>
+    <message>
+        <source>LED+</source>
+        <translation>燈光亮度 +</translation>
+    </message>
+    <message>
+        <source>LED-</source>
+        <translation>燈光亮度 -</translation>
+    </message>
+    <message>
+        <source>Volume+</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume-</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>左鍵單擊</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右鍵單擊</translation>
+    </message>
+    <message>
+        <source>Middle Click</source>
+        <translation>中鍵單擊</translation>
+    </message>
+    <message>
+        <source>Forward Button</source>
+        <translation>前進鍵</translation>
+    </message>
+    <message>
+        <source>Back Button</source>
+        <translation>後退鍵</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>雙擊</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>媒體播放器</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>我的最愛</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Failed to set Roller key</source>
+        <translation>旋鈕按鍵設定失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get Rollerkey information</source>
+        <translation>取得旋鈕按鍵資訊失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get device parameters</source>
+        <translation>取得裝置參數失敗</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -1604,6 +1751,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
+    </message>
+    <message>
+        <source>Rotate Left/</source>
+        <translation>左旋/</translation>
+    </message>
+    <message>
+        <source>Rotate Right/</source>
+        <translation>右旋/</translation>
+    </message>
+    <message>
+        <source>Click/</source>
+        <translation>按下/</translation>
+    </message>
+    <message>
+        <source>Scroll Forward/</source>
+        <translation>向前滾動/</translation>
+    </message>
+    <message>
+        <source>Scroll Backward/</source>
+        <translation>向後滾動/</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2742,29 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
         <translation>Y45 和 Y32 目前不支援在 Mac 上更新韌體</translation>
+    </message>
+</context>
+<context>
+    <name>MTSettingPanel</name>
+    <message>
+        <source>Single-click for one key function, long press for another key function</source>
+        <translation>單擊觸發一個按鍵功能，長按觸發另一個按鍵功能</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>單擊</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>長按</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長按時長</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
     </message>
 </context>
 <context>
@@ -3628,10 +3818,56 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProfileSettingPanel</name>
+    <message>
+        <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
+        <translation>您可以先點擊上方的虛擬按鍵再從右側選擇設定檔，或將右側的字元拖曳到上方的虛擬按鍵，完成按鍵映射</translation>
+    </message>
+    <message>
+        <source>Previous profile</source>
+        <translation>上一個設定檔</translation>
+    </message>
+    <message>
+        <source>Next profile</source>
+        <translation>下一個設定檔</translation>
+    </message>
+    <message>
+        <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
+        <translation>建議在多個設定檔中同時設定功能相同的快速鍵，以免用快速鍵從設定檔 A 切換到設定檔 B 後，無法再用快速鍵切換回來。</translation>
+    </message>
+</context>
+<context>
     <name>QrCodeWeixin</name>
     <message>
         <source>knew</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>RSSettingPanel</name>
+    <message>
+        <source>RS key binding</source>
+        <translation>RS 按鍵綁定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速觸發</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>觸發點設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
+        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，RS 功能生效：更接近觸底的按鍵優先觸發，另一個按鍵放開；完全觸底時兩個按鍵同時觸發。</translation>
     </message>
 </context>
 <context>
@@ -3842,6 +4078,61 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SOCDSettingPanel</name>
+    <message>
+        <source>SOCD key binding</source>
+        <translation>SOCD 按鍵綁定</translation>
+    </message>
+    <message>
+        <source>Add two keys to bind from the preview above</source>
+        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+    </message>
+    <message>
+        <source>Subsequently overwrite</source>
+        <translation>後按覆蓋</translation>
+    </message>
+    <message>
+        <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
+        <translation>後按下的按鍵優先觸發，先按下的按鍵被放開。先按下的按鍵需完全放開後重新按下才能再次觸發。</translation>
+    </message>
+    <message>
+        <source>Absolute priority trigger</source>
+        <translation>絕對優先觸發</translation>
+    </message>
+    <message>
+        <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
+        <translation>可選擇其中一個按鍵絕對優先觸發。無論另一個按鍵處於何種狀態，按下所選按鍵時總是優先觸發</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>衝突</translation>
+    </message>
+    <message>
+        <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
+        <translation>兩個按鍵同時按下時皆不觸發，其中一個按鍵完全放開後，另一個按鍵才會觸發。</translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation>快速觸發</translation>
+    </message>
+    <message>
+        <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
+        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+    </message>
+    <message>
+        <source>Actuation point settings</source>
+        <translation>觸發點設定</translation>
+    </message>
+    <message>
+        <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
+        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，SOCD 功能生效</translation>
+    </message>
+    <message>
+        <source>Both keys trigger simultaneously when fully bottomed out</source>
+        <translation>完全觸底時兩個按鍵同時觸發</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4037,6 +4328,25 @@ protocol</source>
     <message>
         <source>Switching return rate successfully</source>
         <translation>回報率切換成功</translation>
+    </message>
+</context>
+<context>
+    <name>TGLSettingPanel</name>
+    <message>
+        <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
+        <translation>單擊按鍵可開啟/關閉連續觸發，長按則持續觸發直到放開按鍵</translation>
+    </message>
+    <message>
+        <source>Toggle switch/Continuous trigger</source>
+        <translation>切換/連續觸發</translation>
+    </message>
+    <message>
+        <source>Long press duration</source>
+        <translation>長按時長</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
     </message>
 </context>
 <context>

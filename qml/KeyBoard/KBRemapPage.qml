@@ -21,7 +21,7 @@ Item {
     readonly property int systemMode: remap ? remap.systemMode : 0
     readonly property bool inHand: remap !== null && remap.displayed
     // The sub-modules whose panel exists; the others come with their editors.
-    readonly property var builtModules: ["Common", "Macro"]
+    readonly property var builtModules: ["Common", "Macro", "Profile", "DKS", "MT", "TGL", "RS", "SOCD"]
     readonly property real bottomHeight: 270 * ui
     readonly property real tabHeight: 38 * ui
 
@@ -245,12 +245,189 @@ Item {
                 onMacroEdited: function(index) { page.editMacro(index) }
                 onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
             }
+            DKSSettingPanel {
+                anchors.fill: parent
+                visible: page.moduleName === "DKS"
+            }
+            MTSettingPanel {
+                anchors.fill: parent
+                visible: page.moduleName === "MT"
+            }
+            TGLSettingPanel {
+                anchors.fill: parent
+                visible: page.moduleName === "TGL"
+            }
         }
 
         CharactersPanel {
             width: 1051 * page.ui
             height: parent.height
             visible: ["Common", "DKS", "MT", "TGL", "Macro"].indexOf(page.moduleName) >= 0
+        }
+    }
+
+    // The sub-modules that take the whole bottom row.
+    Item {
+        id: wide_row
+        anchors.fill: bottom_row
+        ProfileSettingPanel {
+            anchors.fill: parent
+            visible: page.moduleName === "Profile"
+        }
+        RSSettingPanel {
+            width: 1389 * page.ui
+            height: parent.height
+            visible: page.moduleName === "RS"
+        }
+        SOCDSettingPanel {
+            width: 1389 * page.ui
+            height: parent.height
+            visible: page.moduleName === "SOCD"
+        }
+    }
+
+    // --- Knobs: "Z40" has the rotate and the scroll panel, "T32" the scroll panel. ----------------
+    readonly property string knobModel: remap ? remap.deviceName : ""
+    readonly property bool rotatePanelShown: knobModel === "Z40"
+    readonly property bool scrollPanelShown: knobModel === "Z40" || knobModel === "T32"
+    // The checked knob button: 1 rotate left, 2 rotate right, 3 scroll forward, 4 scroll backward,
+    // 5 press; 0 none.
+    property int checkedKnob: 0
+
+    function knobText(text) {
+        return remap ? remap.translate(text) : text
+    }
+
+    function toggleKnob(action) {
+        checkedKnob = checkedKnob === action ? 0 : action
+    }
+
+    // A left click on the page background closes the knob lists.
+    MouseArea {
+        objectName: "pageBackground"
+        anchors.fill: parent
+        z: -1
+        enabled: page.checkedKnob !== 0
+        onClicked: page.checkedKnob = 0
+    }
+
+    component KnobButton: Rectangle {
+        id: knob_button
+        property int action: 1
+        property string icon: ""
+        property string label: ""
+        readonly property bool checked: page.checkedKnob === action
+        width: knob_row.implicitWidth + 16 * page.ui
+        height: 36 * page.ui
+        radius: 8 * page.ui
+        color: checked ? Theme.themeOneColor9 : Theme.color7
+        border.width: 1 * page.ui
+        border.color: checked ? Theme.themeOneColor : Theme.themeOneColor8
+        Row {
+            id: knob_row
+            anchors.centerIn: parent
+            spacing: 4 * page.ui
+            Image {
+                width: 24 * page.ui
+                height: 24 * page.ui
+                sourceSize: Qt.size(width, height)
+                source: "qrc:/Image/Function/Remap/" + knob_button.icon + (knob_button.checked ? "_clicked.svg" : "_normal.svg")
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 12 * page.ui
+                color: Theme.color2
+                text: knob_button.label
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: page.toggleKnob(knob_button.action)
+        }
+    }
+
+    Row {
+        id: rotate_panel
+        objectName: "rotatePanel"
+        z: 5
+        visible: page.rotatePanelShown
+        x: (page.remap ? page.remap.lRx : 0) * page.ui
+        y: (page.remap ? page.remap.lRy : 0) * page.ui
+        spacing: 0
+        KnobButton {
+            id: rotate_left
+            objectName: "knobButton1"
+            action: 1
+            icon: "leftRoller"
+            label: qsTr("Rotate Left/") + page.knobText(page.remap ? page.remap.leftRollerText : "")
+        }
+        KnobButton {
+            id: rotate_right
+            objectName: "knobButton2"
+            action: 2
+            icon: "rightRoller"
+            label: qsTr("Rotate Right/") + page.knobText(page.remap ? page.remap.rightRollerText : "")
+        }
+        KnobButton {
+            objectName: "knobButton5"
+            action: 5
+            icon: "clicked"
+            label: qsTr("Click/") + page.knobText(page.remap ? page.remap.clickRollerText : "")
+        }
+    }
+
+    Column {
+        id: scroll_panel
+        objectName: "scrollPanel"
+        z: 5
+        visible: page.scrollPanelShown
+        x: (page.remap ? page.remap.fBx : 0) * page.ui
+        y: (page.remap ? page.remap.fBy : 0) * page.ui
+        spacing: 4 * page.ui
+        KnobButton {
+            objectName: "knobButton3"
+            action: 3
+            icon: "forwordRoller"
+            label: qsTr("Scroll Forward/") + page.knobText(page.remap ? page.remap.forwordRollerText : "")
+        }
+        KnobButton {
+            objectName: "knobButton4"
+            action: 4
+            icon: "backRoller"
+            label: qsTr("Scroll Backward/") + page.knobText(page.remap ? page.remap.backRollerText : "")
+        }
+    }
+
+    CustomRotationDropBox {
+        objectName: "pressList"
+        z: 6
+        matrixWidth: 140
+        visible: page.rotatePanelShown && page.checkedKnob === 5
+        x: rotate_panel.x + rotate_left.width + rotate_right.width
+        y: rotate_panel.y + 50 * page.ui
+        buttonItems: page.remap ? page.remap.clickedList : []
+        selectedText: page.remap ? page.remap.clickRollerText : ""
+        onButtonClicked: function(text, index) {
+            page.remap.setRollerKeyInfo(index, 5)
+            page.checkedKnob = 0
+        }
+    }
+
+    CustomRotationDropBox {
+        objectName: "rotationList"
+        readonly property int action: page.checkedKnob
+        z: 6
+        matrixWidth: 140
+        visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
+        x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
+        y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
+        buttonItems: page.remap ? page.remap.rollerList : []
+        selectedText: page.remap && action >= 1 && action <= 4
+                      ? [page.remap.leftRollerText, page.remap.rightRollerText, page.remap.forwordRollerText,
+                         page.remap.backRollerText][action - 1] : ""
+        onButtonClicked: function(text, index) {
+            page.remap.setRollerKeyInfo(index, action)
+            page.checkedKnob = 0
         }
     }
 

@@ -138,10 +138,15 @@ KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, Base
         m_view->rootContext()->setContextProperty(kMacroManagerName,
                                                   QVariant::fromValue<QObject *>(m_macroManager.data()));
     resetSocdEditor();
+    // Both editors start with the default long-press time pending.
+    m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
+    m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tglInterval}});
     m_rsActuationHeight = 49;
     m_rsLevel = heightToLevel(49);
     readDeviceProfile(deviceName);
     m_deviceName = deviceName;
+    connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
+    connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
     if (m_tasks) {
         connect(m_tasks, &ReadDataHandler::emitMacroChanged, m_macroManager, &MacroManager::onMacroAtIndex);
         connect(m_macroManager, &MacroManager::emitGetMacroAtIndex, m_tasks, &ReadDataHandler::setReadMacro);
@@ -189,11 +194,6 @@ void KBRemapManager::toast(const QString &state, const QString &text) const
 {
     if (m_prompt)
         m_prompt->showPrompt(state, text, 3000);
-}
-
-int KBRemapManager::heightToLevel(double height) const
-{
-    return int(std::lround(height / m_physicalTravel * 255));
 }
 
 QString KBRemapManager::levelText(int height) const
@@ -281,6 +281,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
     connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
 
+    readTravelLimits();
     m_rsBtn1On = m_rsBtn2On = m_socdBtn1On = m_socdBtn2On = false;
     emit rsBtn1OnChanged();
     emit rsBtn2OnChanged();
@@ -384,11 +385,6 @@ void KBRemapManager::setModuleId(int id)
     emit moduleIDChanged();
 }
 
-void KBRemapManager::resetSubmodules()
-{
-    // The DKS, MT and TGL editors reset here; none of them keeps state yet.
-}
-
 void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
 {
     if (!m_service)
@@ -455,6 +451,25 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
     if (!item || refusesRemap(item))
         return;
     if (!m_displayed && !m_dragActive) {
+        // A key carrying an advanced assignment opens it in its editor.
+        const QString state = textOf(item, "state");
+        const QVariantMap info = item->property("keyInfo").toMap();
+        if (state == QLatin1String("DKS")) {
+            resetMtEditor();
+            resetTglEditor();
+            loadDksEditor(info);
+            setEnabled(true);
+        } else if (state == QLatin1String("MT")) {
+            clearDksEditor();
+            resetTglEditor();
+            loadMtEditor(info);
+            setEnabled(true);
+        } else if (state == QLatin1String("TGL")) {
+            clearDksEditor();
+            resetMtEditor();
+            loadTglEditor(info);
+            setEnabled(true);
+        }
         m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
         if (m_service)
             m_service->selectSingleKey(item);
@@ -753,6 +768,7 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
     }
     if (m_macroManager)
         m_macroManager->setMacroInfoList(list);
+    emit emitGetConfigInfoList();
 }
 
 void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap &info)
@@ -1200,18 +1216,6 @@ void KBRemapManager::setType(int value)
         emit typeChanged();
 }
 
-void KBRemapManager::setMtInterval(int value)
-{
-    if (setIfChanged(m_mtInterval, value))
-        emit mtIntervalChanged();
-}
-
-void KBRemapManager::setTglInterval(int value)
-{
-    if (setIfChanged(m_tglInterval, value))
-        emit tglIntervalChanged();
-}
-
 void KBRemapManager::setEnabled(bool value)
 {
     if (setIfChanged(m_enabled, value))
@@ -1330,78 +1334,6 @@ void KBRemapManager::setReleasePosition4(int value)
 {
     if (setIfChanged(m_releasePosition4, value))
         emit releasePosition4Changed();
-}
-
-void KBRemapManager::setRsBtn1On(bool value)
-{
-    if (setIfChanged(m_rsBtn1On, value))
-        emit rsBtn1OnChanged();
-}
-
-void KBRemapManager::setRsBtn2On(bool value)
-{
-    if (setIfChanged(m_rsBtn2On, value))
-        emit rsBtn2OnChanged();
-}
-
-void KBRemapManager::setSocdBtn1On(bool value)
-{
-    if (setIfChanged(m_socdBtn1On, value))
-        emit socdBtn1OnChanged();
-}
-
-void KBRemapManager::setSocdBtn2On(bool value)
-{
-    if (setIfChanged(m_socdBtn2On, value))
-        emit socdBtn2OnChanged();
-}
-
-void KBRemapManager::setRsQuickTriggerBtnOn(bool value)
-{
-    if (setIfChanged(m_rsQuickTriggerBtnOn, value))
-        emit rsQuickTriggerBtnOnChanged();
-}
-
-void KBRemapManager::setSocdQuickTriggerBtnOn(bool value)
-{
-    if (setIfChanged(m_socdQuickTriggerBtnOn, value))
-        emit socdQuickTriggerBtnOnChanged();
-}
-
-void KBRemapManager::setRsActuationHeight(int value)
-{
-    if (setIfChanged(m_rsActuationHeight, value))
-        emit rsActuationHeightChanged();
-}
-
-void KBRemapManager::setSocdActuationHeight(int value)
-{
-    if (setIfChanged(m_socdActuationHeight, value))
-        emit socdActuationHeightChanged();
-}
-
-void KBRemapManager::setSocdMode(int value)
-{
-    if (setIfChanged(m_socdMode, value))
-        emit socdModeChanged();
-}
-
-void KBRemapManager::setSimultaneousTriggerBtnOn(bool value)
-{
-    if (setIfChanged(m_simultaneousTriggerBtnOn, value))
-        emit simultaneousTriggerBtnOnChanged();
-}
-
-void KBRemapManager::setPriorityTrigger1(int value)
-{
-    if (setIfChanged(m_priorityTrigger1, value))
-        emit priorityTrigger1Changed();
-}
-
-void KBRemapManager::setPriorityTrigger2(int value)
-{
-    if (setIfChanged(m_priorityTrigger2, value))
-        emit priorityTrigger2Changed();
 }
 
 void KBRemapManager::setMinActuationHeight(int value)

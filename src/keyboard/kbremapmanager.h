@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -274,6 +275,34 @@ public:
     Q_INVOKABLE bool restoreKeyInfo();
     void pickProfileControl(QObject *control);
 
+    // DKS editor (kbremapeditors.cpp).
+    Q_INVOKABLE void removeCharacter(QQuickItem *item, int index);
+    Q_INVOKABLE void dragSlider(QQuickItem *item, int releasePosition);
+    bool placeDksCharacter(QQuickItem *roundButton);
+    void clearDksEditor();
+    void loadDksEditor(const QVariantMap &keyInfo);
+    // MT and TGL editors.
+    void resetMtEditor();
+    void resetTglEditor();
+    void loadMtEditor(const QVariantMap &keyInfo);
+    void loadTglEditor(const QVariantMap &keyInfo);
+
+    // RS and SOCD pairs (kbremappairs.cpp).
+    Q_INVOKABLE bool setRS(bool ifSetWOrSKey);
+    Q_INVOKABLE bool setSOCD(bool ifSetWOrSKey);
+    // The slider's height for a level of the current physical travel.
+    Q_INVOKABLE int levelToHeight(int level) const;
+    void readTravelLimits();
+    bool restoreKeyByName(const QString &name);
+
+    // Knobs and on-device profiles (kbremapknobs.cpp).
+    QVariantList loadRollerKeys(const QString &which);
+    QVariantList rollerKeyAt(int index, int rollerType) const;
+    Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
+    Q_INVOKABLE void retranslateProfileNames();
+    Q_INVOKABLE void onProfileControlClicked(QQuickItem *item);
+    Q_INVOKABLE void onMacroControlClicked(QQuickItem *item);
+
 public slots:
     void onDeviceKeyClicked(QQuickItem *item);
     void onDeviceKeyHovered(QQuickItem *item);
@@ -282,6 +311,13 @@ public slots:
     void onScaleFactorChanged(float scaleFactor);
     void onKeyInfoList(QVariantMap retMap);
     void onMacroInfoList(QVariantMap retMap);
+    void onRoundBtnClicked(QQuickItem *item);
+    void onMtControlClicked();
+    void onTglControlClicked();
+    void onKeyRollerInfoList(QVariantMap retMap);
+    void onConfigInfoList(QVariantMap retMap);
+    void onMacroNameChanged(int id, QString name);
+    void onMacroChanged(int index, int id);
 
 signals:
     void submoduleNameListChanged();
@@ -390,6 +426,17 @@ private:
     void pickUpCharacter(QQuickItem *control);
     void assignCharacter(QQuickItem *control);
     void setCursorPosition();
+    bool anyKnob() const;
+    QString codeName(int code, int type) const;
+    void setRollerText(int rollerType, const QString &text);
+    QQuickItem *keyByAlias(const QString &alias) const;
+    bool writePair(int type, bool firstPair);
+    bool switchPair(bool on, bool rs, bool firstPair);
+    void rewriteSocdPairs();
+    void setRoundButtonActivated(int position, bool on);
+    int releasePositionOf(int position) const;
+    void setReleasePositionOf(int position, int value, bool notify);
+    QQuickItem *paletteControl(int index) const;
 
     QPointer<QQuickView> m_view;
     QPointer<KBServiceManager> m_service;
@@ -408,6 +455,10 @@ private:
     int m_deviceType = 0;
     QString m_connectType;
     QVariantMap m_remapConfigReply;
+    QVariantList m_rollerEntries;
+    QVariantList m_clickedEntries;
+    QList<QPair<QString, QString>> m_rollerCodes;
+    QList<QPair<QString, QString>> m_clickedCodes;
     bool m_useEditedMacro = false;
     float m_scaleFactor = 1.0f;
     int m_basicUnitSize = 32;

@@ -39,6 +39,10 @@ void pairRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionMana
     managers.pair(tasks, &T::emitKeyInfoListChanged, remap, &M::onKeyInfoList);
     managers.pair(remap, &M::emitGetMacroInfoList, tasks, &T::setReadMacroInfoList);
     managers.pair(tasks, &T::emitMacroInfoListChanged, remap, &M::onMacroInfoList);
+    managers.pair(remap, &M::emitGetConfigInfoList, tasks, &T::setReadRemapConfig);
+    managers.pair(tasks, &T::emitRemapConfigChanged, remap, &M::onConfigInfoList);
+    managers.pair(remap, &M::emitGetKeyRollerInfoList, tasks, &T::setReadRollerKeyInfoList);
+    managers.pair(tasks, &T::emitRollerKeyInfoListChanged, remap, &M::onKeyRollerInfoList);
 }
 
 void pairLightingManager(KBLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)

@@ -112,6 +112,11 @@ QVariantMap BaseDevice::getRollerKeyInfoList()
     return unsupportedReply();
 }
 
+bool BaseDevice::setRollerKeyInfo(const QVariantMap &)
+{
+    return false;
+}
+
 QVariantMap BaseDevice::getMacroInfo()
 {
     return unsupportedReply();

@@ -70,6 +70,8 @@ public:
     virtual int getFixedCustomLightNum();
     virtual QVariantMap getBackLightSwitch();
     virtual QVariantMap getRollerKeyInfoList();
+    // One knob action's assignment {"KeyType", "KeyCode", "RollerType" 1..5, "KeyInfo"}.
+    virtual bool setRollerKeyInfo(const QVariantMap &record);
     // {"code", "DataList": [{"ID", "Name"}]}, one entry per stored macro.
     virtual QVariantMap getMacroInfo();
     // The macro's fields at the top level beside "code", not under "DataMap".

@@ -111,6 +111,7 @@ public:
     int getFixedCustomLightNum() override;
     QVariantMap getBackLightSwitch() override;
     QVariantMap getRollerKeyInfoList() override;
+    bool setRollerKeyInfo(const QVariantMap &record) override;
     QVariantMap getMacroInfo() override;
     QVariantMap getMacro(int id) override;
     QVariantMap getPerformanceMode() override;

@@ -44,6 +44,49 @@ Item {
             property bool dragActive: false
             property int charactersPanelIndex: -1
             property int count: 0
+            // What the sub-module panels and the knob panels read.
+            property bool enabled: false
+            property bool roundBtn1Activated: false
+            property bool roundBtn2Activated: false
+            property bool roundBtn3Activated: false
+            property bool roundBtn4Activated: false
+            property int releasePosition1: 1
+            property int releasePosition2: 2
+            property int releasePosition3: 3
+            property int cursorX: 0
+            property int cursorY: 0
+            property bool cursorVisible: false
+            property bool clickBtnSelected: false
+            property bool longPressBtnSelected: false
+            property int mtInterval: 1000
+            property int tglInterval: 1000
+            property bool rsBtn1On: false
+            property bool rsBtn2On: false
+            property bool socdBtn1On: false
+            property bool socdBtn2On: false
+            property bool rsQuickTriggerBtnOn: false
+            property bool socdQuickTriggerBtnOn: false
+            property bool simultaneousTriggerBtnOn: false
+            property int socdMode: 1
+            property int priorityTrigger1: 0
+            property int priorityTrigger2: 0
+            property int physicalTravel: 350
+            property int rsLevel: 36
+            property int socdLevel: 36
+            property var profileNameList: []
+            property real lRx: 0
+            property real lRy: 0
+            property real fBx: 0
+            property real fBy: 0
+            property string leftRollerText: ""
+            property string rightRollerText: ""
+            property string forwordRollerText: ""
+            property string backRollerText: ""
+            property string clickRollerText: ""
+            property var rollerList: []
+            property var clickedList: []
+            function translate(text) { return text }
+            function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
             function setKeyboardTopItem(index, item) { record("setKeyboardTopItem", [index, item !== null]) }
             function loadInfo(index) { record("loadInfo", arguments) }
@@ -140,8 +183,10 @@ Item {
             var page = makePage()
             remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, "tabBar")
-            compare(bar.count, 2)
+            compare(bar.count, 4)
             bar.forceLayout()
+            verify(findChild(bar, "tab_DKS"))
+            verify(findChild(bar, "tab_Macro"))
             var tab = findChild(bar, "tab_Common")
             verify(tab)
             mouseClick(tab)

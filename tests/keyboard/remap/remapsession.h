@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Keeps what a keyboard write records, through the keyboard profile's own conversions.
@@ -30,10 +31,18 @@ public:
         static QJsonObject stored;
         return stored;
     }
+    // Called after each record is kept, for tests that act between two writes.
+    static std::function<void(const QVariantMap &)> &afterSave()
+    {
+        static std::function<void(const QVariantMap &)> hook;
+        return hook;
+    }
     using ConfigManager::ConfigManager;
     void saveConfigValue(const QString &key, const QVariantMap &value) override
     {
         kbprofile::recordSetting(profile(), key, value);
+        if (afterSave())
+            afterSave()(value);
     }
     QVariantMap currentConfig(const QString &) override { return {}; }
     QVariantMap loadConfig(const QString &) override { return {}; }
@@ -51,6 +60,7 @@ public:
         tasks = std::make_unique<ReadDataHandler>();
         tasks->start();
         RecordingKeyboardConfig::profile() = QJsonObject();
+        RecordingKeyboardConfig::afterSave() = nullptr;
     }
 
     ~RemapSession()
@@ -123,11 +133,23 @@ public:
         if (!orvane::test::writeScenario(path, QJsonObject{{"devices", QJsonArray{kb}}}) ||
             !orvane::test::startVirtualDevices(path))
             return false;
-        device = orvane::test::openScenarioDevice("kb1");
+        return openDevice("kb1", kb.value("info").toObject().value("DeviceName").toString());
+    }
+
+    // A keyboard of a scenario file; fresh false keeps what the devices saved before.
+    bool openScenario(const QString &path, const QString &id, const QString &name, bool fresh = true)
+    {
+        if (fresh ? !orvane::test::startVirtualDevices(path) : !VirtualDevices::loadScenario(path))
+            return false;
+        return openDevice(id, name);
+    }
+
+    bool openDevice(const QString &id, const QString &name)
+    {
+        device = orvane::test::openScenarioDevice(id);
         if (!device)
             return false;
         tasks->setDevice(device.data());
-        const QString name = kb.value("info").toObject().value("DeviceName").toString();
         PointerCenter::instance()->createConfigManager(0, name, 0, tasks.get());
         SessionServices services;
         services.view = view.get();
@@ -151,13 +173,14 @@ public:
         return service && remap;
     }
 
-    // Loads the page and waits for the read chain to reach the macro list.
+    // Loads the page and waits for the read chain to reach its profile list, after the macro list:
+    // a read asked for before that would be dropped by the chain's later requests.
     bool load(bool calledFromClass = false)
     {
-        const int before = orvane::test::journalCount("getMacroInfo");
+        const int before = orvane::test::journalCount("getConfigInfo");
         remap->setKeyboardTopItem(2, nullptr);
         remap->loadInfo(2, calledFromClass);
-        return QTest::qWaitFor([before] { return orvane::test::journalCount("getMacroInfo") > before; },
+        return QTest::qWaitFor([before] { return orvane::test::journalCount("getConfigInfo") > before; },
                                5000);
     }
 

@@ -123,7 +123,7 @@ private slots:
         if (startLayer != 0) {
             // The layer's own read ends with the macro list; only the load's reads count.
             m_s->remap->setLayerID(startLayer);
-            QVERIFY(QTest::qWaitFor([] { return journalCount("getMacroInfo") > 0; }, 5000));
+            QVERIFY(QTest::qWaitFor([] { return journalCount("getConfigInfo") > 0; }, 5000));
         }
         VirtualDevices::clearJournal();
 
@@ -423,7 +423,8 @@ private slots:
     void macroWriteRefused()
     {
         openPage(smallKeyboard());
-        m_s->remap->setPendingKeyInfo(8, {{"currentIndex", 0}});
+        // No macro at that row of the list: nothing to write.
+        m_s->remap->setPendingKeyInfo(8, {{"currentIndex", 5}});
         m_s->remap->setType(8);
         m_s->remap->setCurrentKeyItem(m_s->key("Esc"));
         QCOMPARE(m_s->remap->setKeyInfo(), false);
@@ -547,7 +548,7 @@ private slots:
         QCOMPARE(m_s->key("Tab")->property("centerText").toString(), QStringLiteral("F1"));
         VirtualDevices::clearJournal();
         m_s->remap->setLayerID(1);
-        QVERIFY(QTest::qWaitFor([] { return journalCount("getMacroInfo") > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return journalCount("getConfigInfo") > 0; }, 5000));
         QCOMPARE(m_s->key("Tab")->property("centerText").toString(), QStringLiteral("Tab"));
         QCOMPARE(m_s->key("Tab")->property("state").toString(), QStringLiteral("default"));
     }

@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import "../Theme"
+
+// The option list of a knob action: one 25-high row per text, the chosen one highlighted.
+Rectangle {
+    id: box
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    property var buttonItems: []
+    property real matrixWidth: 110
+    property string selectedText: ""
+
+    signal buttonClicked(string text, int index)
+
+    width: matrixWidth * ui
+    height: column.height + 16 * ui
+    radius: 8 * ui
+    color: Theme.color7
+    border.width: 1 * ui
+    border.color: Theme.themeOneColor8
+
+    Column {
+        id: column
+        x: 8 * box.ui
+        y: 8 * box.ui
+        width: parent.width - 16 * box.ui
+        Repeater {
+            model: box.buttonItems
+            delegate: Rectangle {
+                objectName: "option_" + index
+                width: column.width
+                height: 25 * box.ui
+                radius: 4 * box.ui
+                color: area.containsMouse || modelData === box.selectedText ? Theme.themeOneColor9 : Theme.transparent
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 6 * box.ui
+                    width: parent.width - 12 * box.ui
+                    elide: Text.ElideRight
+                    font.pixelSize: 12 * box.ui
+                    color: Theme.color2
+                    text: box.remap ? box.remap.translate(modelData) : modelData
+                }
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        box.selectedText = modelData
+                        box.buttonClicked(modelData, index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// The long-press time of the MT and TGL editors, 10 to 2000 ms.
+Slider {
+    id: control
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+
+    signal m_moved()
+
+    width: 253 * ui
+    height: 16 * ui
+    from: 10
+    to: 2000
+    stepSize: 1
+    value: 1000
+    padding: 0
+    onMoved: m_moved()
+
+    background: Rectangle {
+        x: control.leftPadding
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: control.availableWidth
+        height: 8 * control.ui
+        radius: height / 2
+        color: Theme.themeOneColor9
+        Rectangle {
+            width: control.visualPosition * parent.width
+            height: parent.height
+            radius: parent.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.themeOneColor }
+                GradientStop { position: 1; color: Theme.themeTwoColor }
+            }
+        }
+    }
+
+    handle: Rectangle {
+        x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: 12 * control.ui
+        height: 12 * control.ui
+        radius: width / 2
+        color: Theme.color7
+        border.width: 2 * control.ui
+        border.color: Theme.themeOneColor
+    }
+}

@@ -1,0 +1,291 @@
+import QtQuick 2.15
+import QtQml 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+import "../../Controls"
+import "dkspanel.js" as Track
+
+// The DKS sub-module: four travel points on a U-shaped track. A held character is dropped on a
+// point, each point's slider is dragged along the track to where its characters are released and
+// snaps to a point once the pointer rests, names are removed with the delete cursor, and Apply
+// writes the key.
+Rectangle {
+    id: panel
+    objectName: "dksSettingPanel"
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property bool holding: remap !== null && remap.displayed
+    readonly property var active: [false,
+        remap !== null && remap.roundBtn1Activated, remap !== null && remap.roundBtn2Activated,
+        remap !== null && remap.roundBtn3Activated, remap !== null && remap.roundBtn4Activated]
+    // Where each slider ends, as a place on the track (index 1..3).
+    property var ends: [0, Track.pointPlace(1), Track.pointPlace(2), Track.pointPlace(3)]
+
+    radius: 30 * ui
+    color: Theme.color7
+
+    function button(k) {
+        return [null, button1, button2, button3, button4][k]
+    }
+
+    function setEnd(k, place) {
+        var copy = ends.slice()
+        copy[k] = place
+        ends = copy
+        track.requestPaint()
+    }
+
+    // A pointer at (x, y) of the track canvas moves slider k, or every active one for 0.
+    function moveSliders(k, x, y) {
+        var sliders = k > 0 ? [k] : [1, 2, 3].filter(function(s) { return active[s] })
+        for (var i = 0; i < sliders.length; ++i) {
+            var s = sliders[i]
+            if (!active[s])
+                continue
+            setEnd(s, Track.clampTo(s, Track.trackAt(x / ui, y / ui), active[2], active[3]))
+            var timer = [snap1, snap2, snap3][s - 1]
+            timer.restart()
+        }
+    }
+
+    function snap(k) {
+        var end = Track.pointAt(ends[k])
+        var point = Track.snapPoint(k, end.angle, end.y, active[2], active[3])
+        setEnd(k, Track.pointPlace(point))
+        if (remap)
+            remap.dragSlider(button(k), point)
+    }
+
+    function pressOnTrack(x, y) {
+        if (holding)
+            return
+        moveSliders(Track.sliderFor(Track.pointerAngle(x / ui, y / ui), active[1], active[2], active[3]), x, y)
+    }
+
+    // Each slider snaps to a point once the pointer has rested on it for half a second.
+    Timer {
+        id: snap1
+        interval: 500
+        onTriggered: panel.snap(1)
+    }
+    Timer {
+        id: snap2
+        interval: 500
+        onTriggered: panel.snap(2)
+    }
+    Timer {
+        id: snap3
+        interval: 500
+        onTriggered: panel.snap(3)
+    }
+
+    Connections {
+        target: panel.remap
+        ignoreUnknownSignals: true
+        function onResetSlider(position, releasePosition, text1, text2, text3, text4) {
+            var b = panel.button(position)
+            b.text1 = text1
+            b.text2 = text2
+            b.text3 = text3
+            b.text4 = text4
+            panel.remap["roundBtn" + position + "Activated"] = true
+            if (position <= 3) {
+                panel.setEnd(position, Track.pointPlace(releasePosition))
+                panel.remap["releasePosition" + position] = releasePosition
+            }
+        }
+        function onReleasePosition1Changed() { panel.setEnd(1, Track.pointPlace(panel.remap.releasePosition1)) }
+        function onReleasePosition2Changed() { panel.setEnd(2, Track.pointPlace(panel.remap.releasePosition2)) }
+        function onReleasePosition3Changed() { panel.setEnd(3, Track.pointPlace(panel.remap.releasePosition3)) }
+    }
+
+    Row {
+        x: 20 * panel.ui
+        y: 16 * panel.ui
+        spacing: 6 * panel.ui
+        Image {
+            width: 16 * panel.ui
+            height: 16 * panel.ui
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Performance/prompt.svg"
+        }
+        Text {
+            width: 270 * panel.ui
+            wrapMode: Text.Wrap
+            font.pixelSize: 11 * panel.ui
+            color: Theme.color2
+            text: qsTr("A key can achieve up to 4 functions based on press and release levels")
+        }
+    }
+
+    Item {
+        id: trackArea
+        objectName: "dksTrack"
+        x: 70 * panel.ui
+        y: 52 * panel.ui
+        width: Track.width * panel.ui
+        height: 205 * panel.ui
+
+        Image {
+            anchors.fill: parent
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Remap/u_shaped_arraw.svg"
+        }
+
+        Canvas {
+            id: track
+            anchors.fill: parent
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                ctx.scale(panel.ui, panel.ui)
+                ctx.lineCap = "round"
+                ctx.lineWidth = 54
+                ctx.strokeStyle = "" + Theme.themeOneColor9
+                drawSpan(ctx, 0, Track.trackLength)
+                var colours = ["", "" + Theme.themeOneColor, "" + Theme.themeOneColor2, "" + Theme.funcColor17]
+                ctx.lineWidth = 12
+                for (var k = 1; k <= 3; ++k) {
+                    if (!panel.active[k])
+                        continue
+                    ctx.strokeStyle = colours[k]
+                    drawSpan(ctx, Track.pointPlace(k), Math.max(Track.pointPlace(k), panel.ends[k]))
+                }
+            }
+            function drawSpan(ctx, from, to) {
+                ctx.beginPath()
+                var start = Track.pointAt(from)
+                ctx.moveTo(start.x, start.y)
+                for (var s = from; s < to; s += 2) {
+                    var p = Track.pointAt(s)
+                    ctx.lineTo(p.x, p.y)
+                }
+                var end = Track.pointAt(to)
+                ctx.lineTo(end.x, end.y)
+                ctx.stroke()
+            }
+        }
+
+        MouseArea {
+            objectName: "dksTrackArea"
+            anchors.fill: parent
+            enabled: !panel.holding
+            onPressed: function(mouse) { panel.pressOnTrack(mouse.x, mouse.y) }
+            onPositionChanged: function(mouse) { panel.pressOnTrack(mouse.x, mouse.y) }
+        }
+
+        DKSRoundButton {
+            id: button1
+            objectName: "roundButton1"
+            position: 1
+        }
+        DKSRoundButton {
+            id: button2
+            objectName: "roundButton2"
+            position: 2
+        }
+        DKSRoundButton {
+            id: button3
+            objectName: "roundButton3"
+            position: 3
+        }
+        DKSRoundButton {
+            id: button4
+            objectName: "roundButton4"
+            position: 4
+        }
+    }
+
+    // Each button sits on its point, draws its activation from the manager and, when that ends,
+    // loses its names and its slider.
+    Instantiator {
+        model: 4
+        delegate: QtObject {
+            readonly property int k: index + 1
+            readonly property var target: panel.button(k)
+            readonly property bool on: panel.active[k]
+            onOnChanged: {
+                if (on)
+                    return
+                target.text1 = ""
+                target.text2 = ""
+                target.text3 = ""
+                target.text4 = ""
+                if (k <= 3)
+                    panel.setEnd(k, Track.pointPlace(k))
+            }
+            Component.onCompleted: {
+                var p = Track.pointAt(Track.pointPlace(k))
+                target.x = Qt.binding(function() { return (p.x - 27) * panel.ui })
+                target.y = Qt.binding(function() { return (p.y - 27) * panel.ui })
+                target.activated = Qt.binding(function() { return panel.active[k] })
+                target.m_clicked.connect(function() {
+                    if (panel.remap)
+                        panel.remap.onRoundBtnClicked(target)
+                })
+                target.dragged.connect(function(item, x, y) {
+                    if (k > 3 || panel.holding)
+                        return
+                    var local = item.mapToItem(trackArea, x, y)
+                    panel.moveSliders(k, local.x, local.y)
+                })
+            }
+        }
+    }
+
+    Text {
+        x: 16 * panel.ui
+        y: 66 * panel.ui
+        text: "0.2mm"
+        font.pixelSize: 11 * panel.ui
+        color: Theme.color10
+    }
+    Text {
+        x: 16 * panel.ui
+        y: 206 * panel.ui
+        text: "3.3mm"
+        font.pixelSize: 11 * panel.ui
+        color: Theme.color10
+    }
+    Text {
+        x: 270 * panel.ui
+        y: 66 * panel.ui
+        text: "0.2mm"
+        font.pixelSize: 11 * panel.ui
+        color: Theme.color10
+    }
+    Text {
+        x: 270 * panel.ui
+        y: 206 * panel.ui
+        text: "3.3mm"
+        font.pixelSize: 11 * panel.ui
+        color: Theme.color10
+    }
+
+    PillButton {
+        objectName: "dksApply"
+        x: parent.width - width - 20 * panel.ui
+        y: parent.height - height - 16 * panel.ui
+        text: qsTr("Apply")
+        enabled: panel.remap !== null && panel.remap.enabled
+        onClicked: {
+            panel.remap.type = 12
+            panel.remap.setKeyInfo()
+        }
+    }
+
+    Image {
+        objectName: "deleteCursor"
+        readonly property point local: panel.remap ? panel.mapFromGlobal(panel.remap.cursorX, panel.remap.cursorY)
+                                                   : Qt.point(0, 0)
+        z: 10
+        visible: panel.remap !== null && panel.remap.cursorVisible && panel.visible
+        x: local.x - width / 2
+        y: local.y - height / 2
+        width: 28 * panel.ui
+        height: 40 * panel.ui
+        sourceSize: Qt.size(width, height)
+        source: "qrc:/Image/Function/Remap/delete_cursor.svg"
+    }
+}

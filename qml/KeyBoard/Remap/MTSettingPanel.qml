@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Controls"
+
+// The MT sub-module: one character on a tap, another on a long press, and the long-press time.
+Rectangle {
+    id: panel
+    objectName: "mtSettingPanel"
+
+    readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+
+    radius: 30 * ui
+    color: Theme.color7
+
+    Row {
+        x: 20 * panel.ui
+        y: 16 * panel.ui
+        spacing: 6 * panel.ui
+        Image {
+            width: 16 * panel.ui
+            height: 16 * panel.ui
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Performance/prompt.svg"
+        }
+        Text {
+            width: 270 * panel.ui
+            wrapMode: Text.Wrap
+            font.pixelSize: 11 * panel.ui
+            color: Theme.color2
+            text: qsTr("Single-click for one key function, long press for another key function")
+        }
+    }
+
+    Row {
+        x: 60 * panel.ui
+        y: 60 * panel.ui
+        spacing: 96 * panel.ui
+        EditorDropButton {
+            objectName: "mtClickButton"
+            title: qsTr("Click")
+            checked: panel.remap !== null && panel.remap.clickBtnSelected
+            onClicked: {
+                panel.remap.clickBtnSelected = true
+                panel.remap.longPressBtnSelected = false
+                panel.remap.onMtControlClicked()
+            }
+        }
+        EditorDropButton {
+            objectName: "mtLongPressButton"
+            title: qsTr("Long press")
+            checked: panel.remap !== null && panel.remap.longPressBtnSelected
+            onClicked: {
+                panel.remap.longPressBtnSelected = true
+                panel.remap.clickBtnSelected = false
+                panel.remap.onMtControlClicked()
+            }
+        }
+    }
+
+    Text {
+        x: 20 * panel.ui
+        y: 170 * panel.ui
+        font.pixelSize: 12 * panel.ui
+        color: Theme.color2
+        text: qsTr("Long press duration")
+    }
+
+    Row {
+        x: 20 * panel.ui
+        y: 194 * panel.ui
+        spacing: 10 * panel.ui
+        CustomTGLSlider {
+            objectName: "mtSlider"
+            value: panel.remap ? panel.remap.mtInterval : 1000
+            onM_moved: panel.remap.mtInterval = Math.round(value)
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 12 * panel.ui
+            color: Theme.color2
+            text: (panel.remap ? panel.remap.mtInterval : 1000) + "ms"
+        }
+    }
+
+    PillButton {
+        objectName: "mtApply"
+        x: parent.width - width - 20 * panel.ui
+        y: parent.height - height - 16 * panel.ui
+        text: qsTr("Apply")
+        enabled: panel.remap !== null && panel.remap.enabled
+        onClicked: {
+            panel.remap.type = 10
+            panel.remap.setKeyInfo()
+        }
+    }
+}

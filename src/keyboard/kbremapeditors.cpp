@@ -1,0 +1,468 @@
+// The DKS, MT and TGL editors of the remap page: what the user composes before Apply writes it.
+#include "keyboard/dksrules.h"
+#include "keyboard/kbremapmanager.h"
+#include "keyboard/keyboardlog.h"
+
+namespace
+{
+constexpr int kModTap = 10;
+constexpr int kToggle = 11;
+constexpr int kDks = 12;
+constexpr int kDefaultInterval = 1000;
+
+QString field(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString slotName(int n)
+{
+    return QString::number(n);
+}
+
+QString buttonText(const QQuickItem *button, int i)
+{
+    return button->property(QStringLiteral("text%1").arg(i).toLatin1().constData()).toString();
+}
+
+void setButtonText(QQuickItem *button, int i, const QString &text)
+{
+    button->setProperty(QStringLiteral("text%1").arg(i).toLatin1().constData(), text);
+}
+
+int positionOf(const QQuickItem *button)
+{
+    return button->property("position").toInt();
+}
+
+bool hasSlots(const QVariantMap &dks)
+{
+    for (int n = 1; n <= 4; ++n) {
+        if (dks.contains(slotName(n)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// --- DKS -------------------------------------------------------------------------------------------
+
+void KBRemapManager::setRoundButtonActivated(int position, bool on)
+{
+    switch (position) {
+    case 1:
+        setRoundBtn1Activated(on);
+        break;
+    case 2:
+        setRoundBtn2Activated(on);
+        break;
+    case 3:
+        setRoundBtn3Activated(on);
+        break;
+    case 4:
+        setRoundBtn4Activated(on);
+        break;
+    default:
+        break;
+    }
+}
+
+int KBRemapManager::releasePositionOf(int position) const
+{
+    switch (position) {
+    case 1:
+        return m_releasePosition1;
+    case 2:
+        return m_releasePosition2;
+    case 3:
+        return m_releasePosition3;
+    case 4:
+        return m_releasePosition4;
+    default:
+        return position;
+    }
+}
+
+void KBRemapManager::setReleasePositionOf(int position, int value, bool notify)
+{
+    int *stored = position == 1   ? &m_releasePosition1
+                  : position == 2 ? &m_releasePosition2
+                  : position == 3 ? &m_releasePosition3
+                  : position == 4 ? &m_releasePosition4
+                                  : nullptr;
+    if (!stored || *stored == value)
+        return;
+    *stored = value;
+    if (!notify)
+        return;
+    switch (position) {
+    case 1:
+        emit releasePosition1Changed();
+        break;
+    case 2:
+        emit releasePosition2Changed();
+        break;
+    case 3:
+        emit releasePosition3Changed();
+        break;
+    default:
+        emit releasePosition4Changed();
+        break;
+    }
+}
+
+QQuickItem *KBRemapManager::paletteControl(int index) const
+{
+    return index >= 0 && index < m_characterControls.size() ? m_characterControls.at(index).data() : nullptr;
+}
+
+void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
+{
+    if (!item || !m_displayed)
+        return;
+    setDisplayed(false);
+    if (placeDksCharacter(item))
+        setRoundButtonActivated(positionOf(item), true);
+    const QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    m_pendingKeyInfos.insert(kDks, dks);
+    setEnabled(hasSlots(dks));
+}
+
+bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
+{
+    const QString name = m_heldCharacter.value(field("name")).toString();
+    for (int i = 1; i <= 4; ++i) {
+        if (buttonText(roundButton, i) == name)
+            return false;
+    }
+    const int p = positionOf(roundButton);
+    const int s = releasePositionOf(p);
+    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+
+    QString target;
+    int freeSlot = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const QString key = slotName(n);
+        if (!dks.contains(key)) {
+            if (freeSlot == 0)
+                freeSlot = n;
+        } else if (dks.value(key).toMap().value(field("name")).toString() == name) {
+            target = key;
+            break;
+        }
+    }
+    QVariantMap slot;
+    if (target.isEmpty()) {
+        if (freeSlot == 0)
+            return false; // four characters already
+        target = slotName(freeSlot);
+        slot = m_heldCharacter;
+        if (QQuickItem *control =
+                paletteControl(m_heldCharacter.value(field("charControlIndex"), -1).toInt()))
+            control->setProperty("selected", true);
+        setCount(m_count + 1);
+    } else {
+        slot = dks.value(target).toMap();
+    }
+
+    dks::Flags flags = dks::flagsOf(slot);
+    flags.press[p] = 1;
+    flags.release[p] = 0;
+    dks::applyRelease(flags, p, s);
+    dks::writeFlags(slot, flags);
+    dks.insert(target, slot);
+    m_pendingKeyInfos.insert(kDks, dks);
+
+    for (int i = 1; i <= 4; ++i) {
+        if (buttonText(roundButton, i).isEmpty()) {
+            setButtonText(roundButton, i, name);
+            break;
+        }
+    }
+    return true;
+}
+
+void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
+{
+    if (!item)
+        return;
+    const int p = positionOf(item);
+    if (p < 1 || p > 4 || releasePosition < p || releasePosition > 4) {
+        qCDebug(lcKeyboard) << "KBRemapManager::dragSlider() no such end" << p << releasePosition;
+        return;
+    }
+    const int old = releasePositionOf(p);
+    QStringList names;
+    for (int i = 1; i <= 4; ++i) {
+        const QString text = buttonText(item, i);
+        if (!text.isEmpty())
+            names << text;
+    }
+    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    for (int n = 1; n <= 4; ++n) {
+        const QString key = slotName(n);
+        if (!dks.contains(key))
+            continue;
+        QVariantMap slot = dks.value(key).toMap();
+        if (!names.contains(slot.value(field("name")).toString()))
+            continue;
+        dks::Flags flags = dks::flagsOf(slot);
+        dks::undoRelease(flags, p, old);
+        dks::applyRelease(flags, p, releasePosition);
+        dks::writeFlags(slot, flags);
+        dks.insert(key, slot);
+    }
+    m_pendingKeyInfos.insert(kDks, dks);
+    // The panel has drawn the slider there already.
+    setReleasePositionOf(p, releasePosition, false);
+}
+
+void KBRemapManager::removeCharacter(QQuickItem *item, int index)
+{
+    if (!item || index < 0 || index > 3)
+        return;
+    const QString name = buttonText(item, index + 1);
+    const int p = positionOf(item);
+    if (name.isEmpty())
+        return;
+    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    for (int n = 1; n <= 4; ++n) {
+        const QString key = slotName(n);
+        QVariantMap slot = dks.value(key).toMap();
+        if (!dks.contains(key) || slot.value(field("name")).toString() != name)
+            continue;
+        dks::Flags flags = dks::flagsOf(slot);
+        if (dks::removePress(flags, p)) {
+            dks::writeFlags(slot, flags);
+            dks.insert(key, slot);
+        } else {
+            if (QQuickItem *control = paletteControl(slot.value(field("charControlIndex"), -1).toInt()))
+                control->setProperty("selected", false);
+            setCount(m_count - 1);
+            dks.remove(key);
+        }
+        break;
+    }
+    m_pendingKeyInfos.insert(kDks, dks);
+    setEnabled(hasSlots(dks));
+
+    for (int i = index + 1; i < 4; ++i)
+        setButtonText(item, i, buttonText(item, i + 1));
+    setButtonText(item, 4, QString());
+    bool empty = true;
+    for (int i = 1; i <= 4; ++i)
+        empty = empty && buttonText(item, i).isEmpty();
+    if (empty) {
+        setRoundButtonActivated(p, false);
+        setReleasePositionOf(p, p, true);
+    }
+}
+
+void KBRemapManager::clearDksEditor()
+{
+    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    for (int n = 1; n <= 4; ++n) {
+        const QString key = slotName(n);
+        if (!dks.contains(key))
+            continue;
+        if (QQuickItem *control =
+                paletteControl(dks.value(key).toMap().value(field("charControlIndex"), -1).toInt()))
+            control->setProperty("selected", false);
+        setCount(m_count - 1);
+        dks.remove(key);
+    }
+    m_pendingKeyInfos.insert(kDks, dks);
+    for (int k = 1; k <= 4; ++k) {
+        setReleasePositionOf(k, k, true);
+        setRoundButtonActivated(k, false);
+    }
+}
+
+void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
+{
+    setModuleName(QStringLiteral("DKS"));
+    clearDksEditor();
+    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QStringList names[5];
+    bool placed[5] = {false, false, false, false, false};
+    int n = 0;
+    for (const QVariant &value : keyInfo.value(field("KeyList")).toList()) {
+        ++n;
+        const QVariantMap entry = value.toMap();
+        const int code = entry.value(field("KeyCode")).toInt();
+        if (code == 0 || n > 4)
+            continue;
+        const KeyCodeInfo info = keyCode(code, 1);
+        QVariantMap slot{{field("code"), code},
+                         {field("type"), 1},
+                         {field("name"), info.alias},
+                         {field("url"), QString()}};
+        dks::Flags flags;
+        for (int k = 1; k <= 4; ++k) {
+            QString press = dks::pressKey(k);
+            QString release = dks::releaseKey(k);
+            press[0] = press.at(0).toUpper();
+            release[0] = release.at(0).toUpper();
+            flags.press[k] = entry.value(press).toInt() != 0 ? 1 : 0;
+            flags.release[k] = entry.value(release).toInt() != 0 ? 1 : 0;
+        }
+        dks::writeFlags(slot, flags);
+        int controlIndex = -1;
+        for (const QPointer<QQuickItem> &control : qAsConst(m_characterControls)) {
+            if (control && control->property("keywords").toString() == info.keywords) {
+                controlIndex = control->property("index").toInt();
+                control->setProperty("selected", true);
+                break;
+            }
+        }
+        slot.insert(field("charControlIndex"), controlIndex);
+        setCount(m_count + 1);
+        dks.insert(slotName(n), slot);
+
+        for (int k = 1; k <= 4; ++k) {
+            if (flags.press[k] != 1)
+                continue;
+            setRoundButtonActivated(k, true);
+            if (names[k].size() < 4 && !names[k].contains(info.alias))
+                names[k] << info.alias;
+            setReleasePositionOf(k, dks::loadedReleasePosition(flags, k, releasePositionOf(k)), true);
+            placed[k] = true;
+        }
+    }
+    for (int k = 1; k <= 4; ++k) {
+        if (!placed[k])
+            continue;
+        const QStringList &t = names[k];
+        emit resetSlider(k, releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
+    }
+    m_pendingKeyInfos.insert(kDks, dks);
+    setEnabled(hasSlots(dks));
+}
+
+// --- MT and TGL ------------------------------------------------------------------------------------
+
+void KBRemapManager::setMtInterval(int value)
+{
+    if (value == m_mtInterval)
+        return;
+    m_mtInterval = value;
+    emit mtIntervalChanged();
+    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
+    mt.insert(field("interval"), value);
+    m_pendingKeyInfos.insert(kModTap, mt);
+}
+
+void KBRemapManager::setTglInterval(int value)
+{
+    if (value == m_tglInterval)
+        return;
+    m_tglInterval = value;
+    emit tglIntervalChanged();
+    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
+    tgl.insert(field("interval"), value);
+    m_pendingKeyInfos.insert(kToggle, tgl);
+}
+
+void KBRemapManager::onMtControlClicked()
+{
+    if (!m_displayed)
+        return;
+    const QString url = m_heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
+    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
+    if (m_clickBtnSelected) {
+        mt.insert(field("click"), m_heldCharacter);
+        setDisplayed(false);
+    } else if (m_longPressBtnSelected) {
+        mt.insert(field("longPress"), m_heldCharacter);
+        setDisplayed(false);
+    }
+    m_pendingKeyInfos.insert(kModTap, mt);
+    if (mt.contains(field("click")) && mt.contains(field("longPress")))
+        setEnabled(true);
+}
+
+void KBRemapManager::onTglControlClicked()
+{
+    if (!m_displayed)
+        return;
+    const QString url = m_heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
+    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
+    tgl.insert(field("click"), m_heldCharacter);
+    m_pendingKeyInfos.insert(kToggle, tgl);
+    setDisplayed(false);
+    setEnabled(true);
+}
+
+void KBRemapManager::resetMtEditor()
+{
+    setModuleName(QStringLiteral("MT"));
+    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
+    // Each button clears its display while it is the drop target.
+    setClickBtnSelected(false);
+    setLongPressBtnSelected(true);
+    emit characterControlClicked(QString());
+    setLongPressBtnSelected(false);
+    setClickBtnSelected(true);
+    emit characterControlClicked(QString());
+    setMtInterval(kDefaultInterval);
+}
+
+void KBRemapManager::resetTglEditor()
+{
+    setModuleName(QStringLiteral("TGL"));
+    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
+    emit characterControlClicked(QString());
+    setTglInterval(kDefaultInterval);
+}
+
+void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
+{
+    setModuleName(QStringLiteral("MT"));
+    const int tapCode = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
+    const int holdCode = keyInfo.value(field("LongPress")).toMap().value(field("KeyCode")).toInt();
+    const KeyCodeInfo tap = keyCode(tapCode, 1);
+    const KeyCodeInfo hold = keyCode(holdCode, 1);
+    setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
+    const auto character = [](int code, const KeyCodeInfo &info) {
+        return QVariantMap{{field("code"), code},
+                           {field("type"), info.type},
+                           {field("name"), info.alias},
+                           {field("url"), QString()}};
+    };
+    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
+                                                  {field("longPress"), character(holdCode, hold)},
+                                                  {field("interval"), m_mtInterval}});
+    setLongPressBtnSelected(false);
+    setClickBtnSelected(true);
+    emit characterControlClicked(tap.alias);
+    setClickBtnSelected(false);
+    setLongPressBtnSelected(true);
+    emit characterControlClicked(hold.alias);
+}
+
+void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
+{
+    setModuleName(QStringLiteral("TGL"));
+    const int code = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
+    const KeyCodeInfo info = keyCode(code, 1);
+    setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
+    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("click"), QVariantMap{{field("code"), code},
+                                                                               {field("type"), info.type},
+                                                                               {field("name"), info.alias},
+                                                                               {field("url"), QString()}}},
+                                                  {field("interval"), m_tglInterval}});
+    emit characterControlClicked(info.alias);
+}
+
+void KBRemapManager::resetSubmodules()
+{
+    const QString state = m_currentKeyItem ? m_currentKeyItem->property("state").toString() : QString();
+    if (state != QLatin1String("MT"))
+        resetMtEditor();
+    if (state != QLatin1String("TGL"))
+        resetTglEditor();
+    if (state != QLatin1String("DKS"))
+        clearDksEditor();
+}

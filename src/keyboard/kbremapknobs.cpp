@@ -1,0 +1,276 @@
+// The knob actions and the on-device profiles of the remap page.
+#include "device/keyboarddatahandler.h"
+#include "keyboard/kbremapmanager.h"
+#include "keyboard/keyboardlog.h"
+#include "keyboard/keypairs.h"
+#include "keyboard/knobrecords.h"
+#include "platform/tolvodevice/basedevice.h"
+
+namespace
+{
+constexpr int kMacro = 8;
+constexpr int kFunction = 9;
+
+QString field(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// The option texts of kb_common.json, which the knob panels show translated in this context.
+[[maybe_unused]] const char *const kOptionTexts[] = {QT_TRANSLATE_NOOP("KBRemapManager", "Zoom In"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Zoom out"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Up"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Down"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Left"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Scroll Right"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Bright +"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Bright -"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "LED+"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "LED-"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Volume+"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Volume-"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Previous track"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Next track"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Left Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Right Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Middle Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Forward Button"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Back Button"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Double Click"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Mute"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Play/Pause"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Media player"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Mail"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Home page"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Calculator"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Search"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Refresh"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Favorites"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Power"),
+                                                     QT_TRANSLATE_NOOP("KBRemapManager", "Sleep")};
+
+int hexCode(QString text)
+{
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        text = text.mid(2);
+    return text.toInt(nullptr, 16);
+}
+} // namespace
+
+bool KBRemapManager::anyKnob() const
+{
+    return m_isSupportLeftKnob || m_isSupportRightKnob || m_isSupportForwordKnob || m_isSupportBackKnob ||
+           m_isSupportClickKnob;
+}
+
+QString KBRemapManager::codeName(int code, int type) const
+{
+    return keyCode(code, type).name;
+}
+
+QVariantList KBRemapManager::loadRollerKeys(const QString &which)
+{
+    const bool roller = which == QLatin1String("roller");
+    if (!roller && which != QLatin1String("clicked"))
+        return {};
+    KeyBoardDataHandler reader;
+    const QVariantList entries = reader.getKeyList(which, QStringLiteral("kb_common.json"));
+    QList<QPair<QString, QString>> codes;
+    QVariantList texts;
+    for (const QVariant &value : entries) {
+        const QVariantMap entry = value.toMap();
+        codes.append({entry.value(field("type")).toString(), entry.value(field("code")).toString()});
+        texts.append(entry.value(field("text")));
+    }
+    if (roller) {
+        m_rollerEntries = entries;
+        m_rollerCodes = codes;
+        if (m_rollerList != texts) {
+            m_rollerList = texts;
+            emit rollerListChanged();
+        }
+    } else {
+        m_clickedEntries = entries;
+        m_clickedCodes = codes;
+        if (m_clickedList != texts) {
+            m_clickedList = texts;
+            emit clickedListChanged();
+        }
+    }
+    return texts;
+}
+
+QVariantList KBRemapManager::rollerKeyAt(int index, int rollerType) const
+{
+    const QList<QPair<QString, QString>> &codes = rollerType == knob::kPress ? m_clickedCodes : m_rollerCodes;
+    if (index < 0 || index >= codes.size()) {
+        qCDebug(lcKeyboard) << "Index out of range:" << index;
+        return {};
+    }
+    return {codes.at(index).first, codes.at(index).second};
+}
+
+void KBRemapManager::setRollerText(int rollerType, const QString &text)
+{
+    QString *stored = nullptr;
+    void (KBRemapManager::*changed)() = nullptr;
+    switch (rollerType) {
+    case 1:
+        stored = &m_leftRollerText;
+        changed = &KBRemapManager::leftRollerTextChanged;
+        break;
+    case 2:
+        stored = &m_rightRollerText;
+        changed = &KBRemapManager::rightRollerTextChanged;
+        break;
+    case 3:
+        stored = &m_forwordRollerText;
+        changed = &KBRemapManager::forwordRollerTextChanged;
+        break;
+    case 4:
+        stored = &m_backRollerText;
+        changed = &KBRemapManager::backRollerTextChanged;
+        break;
+    case 5:
+        stored = &m_clickRollerText;
+        changed = &KBRemapManager::clickRollerTextChanged;
+        break;
+    default:
+        return;
+    }
+    if (*stored == text)
+        return;
+    *stored = text;
+    emit(this->*changed)();
+}
+
+bool KBRemapManager::setRollerKeyInfo(int index, int rollerType)
+{
+    const QVariantList row = rollerKeyAt(index, rollerType);
+    // Only the rows of the option lists can be written.
+    if (row.size() != 2)
+        return false;
+    const int type = row.at(0).toString().toInt();
+    const int code = hexCode(row.at(1).toString());
+    qCDebug(lcKeyboard) << "keycode" << code << "funcType" << type << "rollerType" << rollerType;
+    const QVariantMap record = knob::record(index, rollerType, type, code);
+    BaseDevice *d = device();
+    if (!d || !d->setRollerKeyInfo(record)) {
+        qCInfo(lcKeyboard).noquote() << "KBRemapManager::setRollerKeyInfo() refused:" << record;
+        toast(QStringLiteral("error"), tr("Failed to set Roller key"));
+        return false;
+    }
+    const auto name = [this](int c, int t) { return codeName(c, t); };
+    const knob::Text text = knob::writtenText(index, rollerType, type, code, name);
+    if (text.rollerType != 0)
+        setRollerText(text.rollerType, text.text);
+    return true;
+}
+
+void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
+{
+    if (retMap.value(field("code")).toInt() == 0) {
+        qCInfo(lcKeyboard) << "KBRemapManager::onKeyRollerInfoList() read failed";
+        toast(QStringLiteral("error"), tr("Failed to get Rollerkey information"));
+        return;
+    }
+    const auto name = [this](int c, int t) { return codeName(c, t); };
+    for (const QVariant &value : retMap.value(field("DataList")).toList()) {
+        const QVariantMap entry = value.toMap();
+        if (entry.value(field("KeyType")).toInt() == 5) {
+            const QVariantMap info = entry.value(field("KeyInfo")).toMap();
+            qCDebug(lcKeyboard) << "skeyType" << info.value(field("SKeyType")) << "ClickCount"
+                                << info.value(field("ClickCount"));
+        }
+        const knob::Text text = knob::readText(entry, name);
+        if (text.rollerType != 0)
+            setRollerText(text.rollerType, text.text);
+    }
+}
+
+// --- On-device profiles ----------------------------------------------------------------------------
+
+void KBRemapManager::onConfigInfoList(QVariantMap retMap)
+{
+    if (retMap != m_remapConfigReply)
+        m_remapConfigReply = retMap;
+    const QStringList names = profilenames::fromConfigList(
+        retMap.value(field("DataList")).toList(), [this](const QString &name) { return translate(name); });
+    setProfileNameList(names);
+    if (anyKnob()) {
+        emit emitGetKeyRollerInfoList();
+        loadRollerKeys(QStringLiteral("roller"));
+        loadRollerKeys(QStringLiteral("clicked"));
+    }
+}
+
+void KBRemapManager::retranslateProfileNames()
+{
+    if (m_remapConfigReply.isEmpty())
+        return;
+    onConfigInfoList(QVariantMap(m_remapConfigReply));
+}
+
+void KBRemapManager::onProfileControlClicked(QQuickItem *item)
+{
+    if (!item)
+        return;
+    if (!m_currentKeyItem) {
+        pickProfileControl(item);
+        return;
+    }
+    const QVariant profileIndex = item->property("profileIndex");
+    m_pendingKeyInfos.insert(
+        kFunction, QVariantMap{{field("type"), item->property("type").toInt()},
+                               {field("code"), item->property("code").toInt()},
+                               {field("profileIndex"), profileIndex.isValid() ? profileIndex.toInt() : 0},
+                               {field("url"), item->property("url").toString()}});
+    m_type = kFunction;
+    setKeyInfo();
+}
+
+// --- Macros on keys --------------------------------------------------------------------------------
+
+// A macro row binds to the selected key only; without one, setKeyInfo refuses with its prompt.
+void KBRemapManager::onMacroControlClicked(QQuickItem *item)
+{
+    if (!item)
+        return;
+    m_pendingKeyInfos.insert(kMacro,
+                             QVariantMap{{field("type"), item->property("type").toInt()},
+                                         {field("currentIndex"), item->property("macroIndex").toInt()}});
+    m_type = kMacro;
+    setKeyInfo();
+}
+
+void KBRemapManager::onMacroNameChanged(int id, QString name)
+{
+    for (QQuickItem *item : liveKeyItems()) {
+        if (item->property("state").toString() == QLatin1String("macro") &&
+            item->property("macroID").toInt() == id)
+            item->setProperty("tglText", name);
+    }
+}
+
+void KBRemapManager::onMacroChanged(int index, int id)
+{
+    // The writes may run nested event loops: the selected key may go meanwhile.
+    const QPointer<QQuickItem> remembered = m_currentKeyItem;
+    QList<QPointer<QQuickItem>> carriers;
+    for (QQuickItem *item : liveKeyItems()) {
+        if (item->property("state").toString() == QLatin1String("macro") &&
+            item->property("macroID").toInt() == id)
+            carriers.append(item);
+    }
+    for (const QPointer<QQuickItem> &item : qAsConst(carriers)) {
+        if (!item)
+            continue;
+        m_currentKeyItem = item.data();
+        m_pendingKeyInfos.insert(kMacro,
+                                 QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
+        m_type = kMacro;
+        m_useEditedMacro = true;
+        setKeyInfo();
+    }
+    m_currentKeyItem = remembered.data();
+}

@@ -1,0 +1,168 @@
+#include "advancedkeys.h"
+#include "testhome.h"
+
+#include <QtTest>
+
+using namespace orvane::test;
+using namespace advancedkeys;
+
+// The MT and TGL editors as their panels drive them: characters dropped on the tap, long-press
+// and toggle buttons, the long-press slider, Apply, and loading a key that carries one.
+class TestMtTgl : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RemapSession> m_s;
+
+    // "tap A", "long B", "tgl C": a palette character dropped on that button.
+    void drop(const QString &step)
+    {
+        KBRemapManager *remap = m_s->remap;
+        const QString target = step.section(' ', 0, 0);
+        QVERIFY(pick(*m_s, step.section(' ', 1)));
+        if (target == "tgl") {
+            remap->onTglControlClicked();
+            return;
+        }
+        remap->setClickBtnSelected(target == "tap");
+        remap->setLongPressBtnSelected(target == "long");
+        remap->onMtControlClicked();
+    }
+
+private slots:
+    void initTestCase() { RemapSession::registerOnce(); }
+    void init()
+    {
+        m_s = std::make_unique<RemapSession>();
+        QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
+    }
+    void cleanup() { m_s.reset(); }
+
+    void apply_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("interval"); // the slider's value; 0 leaves it alone
+        QTest::addColumn<QStringList>("drops");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QJsonObject>("keyInfo"); // empty: Apply stays disabled, nothing written
+
+        QTest::newRow("MT slider at 10")
+            << "MT" << 10 << QStringList{"tap A", "long B"} << true << parseObject(R"({"TimeInterval": 10,
+                               "SingleClick": {"SKeyType": 0, "KeyCode": 4, "ModifyKeyList": []},
+                               "LongPress": {"SKeyType": 0, "KeyCode": 5, "ModifyKeyList": []}})");
+        QTest::newRow("MT tap alone") << "MT" << 0 << QStringList{"tap A"} << false << QJsonObject();
+        QTest::newRow("MT long press replaced") << "MT" << 0 << QStringList{"long B", "tap A", "long C"}
+                                                << true << parseObject(R"({"TimeInterval": 1000,
+                               "SingleClick": {"SKeyType": 0, "KeyCode": 4, "ModifyKeyList": []},
+                               "LongPress": {"SKeyType": 0, "KeyCode": 6, "ModifyKeyList": []}})");
+        QTest::newRow("TGL one map twice")
+            << "TGL" << 300 << QStringList{"tgl C"} << true << parseObject(R"({"TimeInterval": 300,
+                               "SingleClick": {"SKeyType": 0, "KeyCode": 6, "ModifyKeyList": []},
+                               "LongPress": {"SKeyType": 0, "KeyCode": 6, "ModifyKeyList": []}})");
+    }
+
+    void apply()
+    {
+        QFETCH(QString, module);
+        QFETCH(int, interval);
+        QFETCH(QStringList, drops);
+        QFETCH(bool, enabled);
+        QFETCH(QJsonObject, keyInfo);
+        KBRemapManager *remap = m_s->remap;
+        remap->resetSubmodules();
+        remap->setModuleName(module);
+        QCOMPARE(remap->enabled(), false);
+        const int type = module == "MT" ? 10 : 11;
+        if (interval != 0) {
+            if (type == 10)
+                remap->setMtInterval(interval);
+            else
+                remap->setTglInterval(interval);
+            QCOMPARE(remap->pendingKeyInfos().value(type).value("interval").toInt(), interval);
+        }
+        for (const QString &step : drops) {
+            drop(step);
+            QVERIFY(!remap->displayed());
+        }
+        QCOMPARE(remap->enabled(), enabled);
+        if (!enabled)
+            return;
+
+        QQuickItem *tab = m_s->key("Tab");
+        remap->onDeviceKeyClicked(tab);
+        remap->setType(type);
+        QVERIFY(remap->setKeyInfo());
+        const QJsonArray records = writtenRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.at(0).toObject().value("KeyType").toInt(), type);
+        QCOMPARE(records.at(0).toObject().value("KeyInfo").toObject(), keyInfo);
+        QCOMPARE(tab->property("state").toString(), module);
+        QCOMPARE(tab->property("bottomText").toString(), module);
+    }
+
+    // The intervals feed the pending entries only when they change.
+    void unchangedIntervalLeavesThePendingEntry()
+    {
+        KBRemapManager *remap = m_s->remap;
+        remap->setPendingKeyInfo(11, {{"click", QVariantMap{{"code", 6}}}});
+        QSignalSpy changed(remap, &KBRemapManager::tglIntervalChanged);
+        remap->setTglInterval(remap->tglInterval());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(remap->pendingKeyInfos().value(11), (QVariantMap{{"click", QVariantMap{{"code", 6}}}}));
+        remap->setTglInterval(20);
+        QCOMPARE(remap->pendingKeyInfos().value(11).value("interval").toInt(), 20);
+    }
+
+    // A key that carries MT or TGL opens in its editor; the buttons show the characters by name.
+    void loadingAKey_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QJsonObject>("keyInfo");
+        QTest::addColumn<QStringList>("shown"); // characterControlClicked, in order
+        QTest::addColumn<int>("interval");
+
+        QTest::newRow("MT") << "MT" << parseObject(R"({"TimeInterval": 250, "SingleClick": {"KeyCode": 4},
+                                               "LongPress": {"KeyCode": 5}})")
+                            << QStringList{"A", "B"} << 250;
+        QTest::newRow("TGL") << "TGL" << parseObject(R"({"TimeInterval": 40, "SingleClick": {"KeyCode": 6}})")
+                             << QStringList{"C"} << 40;
+    }
+
+    void loadingAKey()
+    {
+        QFETCH(QString, state);
+        QFETCH(QJsonObject, keyInfo);
+        QFETCH(QStringList, shown);
+        QFETCH(int, interval);
+        KBRemapManager *remap = m_s->remap;
+        QQuickItem *tab = m_s->key("Tab");
+        tab->setProperty("state", state);
+        tab->setProperty("keyInfo", keyInfo.toVariantMap());
+        QSignalSpy placed(remap, &KBRemapManager::characterControlClicked);
+        remap->onDeviceKeyClicked(tab);
+
+        QStringList texts;
+        for (const QList<QVariant> &call : placed)
+            texts << call.at(0).toString();
+        texts.removeAll(QString()); // the other editors' resets
+        QCOMPARE(texts, shown);
+        QCOMPARE(remap->moduleName(), state);
+        QCOMPARE(remap->enabled(), true);
+        QCOMPARE(state == "MT" ? remap->mtInterval() : remap->tglInterval(), interval);
+        if (state == "MT") {
+            // A further drop replaces the long-press character.
+            QCOMPARE(remap->longPressBtnSelected(), true);
+            QVERIFY(pick(*m_s, "D"));
+            remap->onMtControlClicked();
+            QCOMPARE(remap->pendingKeyInfos().value(10).value("longPress").toMap().value("code").toInt(), 7);
+        }
+        remap->setType(state == "MT" ? 10 : 11);
+        QVERIFY(remap->setKeyInfo());
+        QCOMPARE(writtenRecords().at(0).toObject().value("KeyInfo").toObject().value("TimeInterval").toInt(),
+                 interval);
+    }
+};
+
+ORVANE_TEST_MAIN(TestMtTgl)
+#include "tst_mttgl.moc"

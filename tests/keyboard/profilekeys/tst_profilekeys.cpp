@@ -1,0 +1,183 @@
+#include "advancedkeys.h"
+#include "keyboard/keypairs.h"
+#include "macro/macromanager.h"
+#include "testhome.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace orvane::test;
+using namespace advancedkeys;
+
+// The on-device profile names the Profile panel shows (hostile lists too), the profile-switch
+// controls on keys, and the keys that carry a macro.
+class TestProfileKeys : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RemapSession> m_s;
+
+private slots:
+    void initTestCase() { RemapSession::registerOnce(); }
+    void init()
+    {
+        m_s = std::make_unique<RemapSession>();
+        QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
+    }
+    void cleanup() { m_s.reset(); }
+
+    void names_data()
+    {
+        QTest::addColumn<QJsonArray>("ids"); // each entry {"ID": id, "Name": "P<id>"}
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("IDs 0 and 2") << QJsonArray{0, 2} << QStringList{"P0", "", "P2", ""};
+        QTest::newRow("more than four kept")
+            << QJsonArray{0, 1, 2, 3, 4} << QStringList{"P0", "P1", "P2", "P3", "P4"};
+        QTest::newRow("nothing") << QJsonArray() << QStringList{"", "", "", ""};
+        QTest::newRow("a repeated ID") << QJsonArray{0, 0} << QStringList{"P0", "", "", ""};
+        QTest::newRow("a descending ID") << QJsonArray{2, 1} << QStringList{"", "", "P2", ""};
+        QTest::newRow("a huge ID") << QJsonArray{100000} << QStringList{"", "", "", ""};
+        QTest::newRow("the largest ID") << QJsonArray{255} << [] {
+            QStringList names;
+            for (int i = 0; i < 255; ++i)
+                names << QString();
+            return names << "P255";
+        }();
+        QTest::newRow("a negative ID") << QJsonArray{-1, 1} << QStringList{"", "P1", "", ""};
+    }
+
+    void names()
+    {
+        QFETCH(QJsonArray, ids);
+        QFETCH(QStringList, names);
+        QVariantList list;
+        for (const QJsonValue &id : ids)
+            list << QVariantMap{{"ID", id.toInt()}, {"Name", "P" + QString::number(id.toInt())}};
+        QElapsedTimer clock;
+        clock.start();
+        m_s->remap->onConfigInfoList({{"code", 1}, {"DataList", list}});
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(m_s->remap->profileNameList(), names);
+    }
+
+    // A language change names the profiles again from the reply kept, with no device read.
+    void retranslateWithoutARead()
+    {
+        KBRemapManager *remap = m_s->remap;
+        remap->retranslateProfileNames(); // no reply yet: nothing
+        QCOMPARE(remap->profileNameList(), QStringList());
+        remap->onConfigInfoList(m_s->device->getConfigInfo());
+        VirtualDevices::clearJournal();
+        QSignalSpy changed(remap, &KBRemapManager::profileNameListChanged);
+        remap->setProfileNameList({});
+        remap->retranslateProfileNames();
+        QCOMPARE(remap->profileNameList(), (QStringList{"Default", "Profile 2", "Profile 3", ""}));
+        QCOMPARE(journalCount("getConfigInfo"), 0);
+        // The built-in keyboard has no knob: nothing else is asked either.
+        QCOMPARE(journalCount("getRollerKeyInfoList"), 0);
+    }
+
+    void profileControls_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QVariant>("profileIndex"); // invalid: the control has none
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QJsonObject>("keyInfo");
+
+        QTest::newRow("Profile 3") << 0x24 << QVariant(2) << "profile3"
+                                   << parseObject(R"({"KeyCode": 36, "Index": 2})");
+        QTest::newRow("next profile")
+            << 0x27 << QVariant() << "nextProfile" << parseObject(R"({"KeyCode": 39})");
+        QTest::newRow("previous profile")
+            << 0x28 << QVariant() << "previousProfile" << parseObject(R"({"KeyCode": 40})");
+    }
+
+    // With a key selected a profile control is written at once; without, it goes in hand.
+    void profileControls()
+    {
+        QFETCH(int, code);
+        QFETCH(QVariant, profileIndex);
+        QFETCH(QString, url);
+        QFETCH(QJsonObject, keyInfo);
+        KBRemapManager *remap = m_s->remap;
+        QQuickItem control;
+        control.setProperty("type", 9);
+        control.setProperty("code", code);
+        control.setProperty("url", url);
+        if (profileIndex.isValid())
+            control.setProperty("profileIndex", profileIndex);
+
+        remap->onProfileControlClicked(&control);
+        QVERIFY(remap->displayed());
+        QCOMPARE(remap->displayImage(), url);
+        QVERIFY(writtenRecords().isEmpty());
+        QQuickItem *tab = m_s->key("Tab");
+        remap->onDeviceKeyClicked(tab); // the drop
+
+        QQuickItem *esc = m_s->key("Esc");
+        remap->onDeviceKeyClicked(esc);
+        remap->onProfileControlClicked(&control);
+        const QJsonArray records = writtenRecords();
+        QCOMPARE(records.size(), 2);
+        for (const QJsonValue &record : records) {
+            QCOMPARE(record.toObject().value("KeyType").toInt(), 9);
+            QCOMPARE(record.toObject().value("KeyInfo").toObject(), keyInfo);
+        }
+        QCOMPARE(esc->property("url").toString(), url);
+        QCOMPARE(esc->property("state").toString(), QStringLiteral("multimedia"));
+        QCOMPARE(remap->currentKeyItem(), esc);
+    }
+
+    // Keys carrying a macro follow it: a save writes each of them again, a rename relabels them.
+    void macroOnKeys()
+    {
+        KBRemapManager *remap = m_s->remap;
+        MacroManager *macros = remap->macroManager();
+        QVERIFY(macros);
+        QQuickItem *tab = m_s->key("Tab");
+        QQuickItem *caps = m_s->key("CapsLock");
+        QQuickItem *other = m_s->key("Q");
+        for (QQuickItem *key : {tab, caps, other}) {
+            key->setProperty("state", "macro");
+            key->setProperty("macroID", key == other ? 7 : 1);
+        }
+        QQuickItem *esc = m_s->key("Esc");
+        remap->onDeviceKeyClicked(esc);
+        VirtualDevices::clearJournal();
+
+        emit macros->macroNameChanged(1, "Renamed");
+        QCOMPARE(tab->property("tglText").toString(), QStringLiteral("Renamed"));
+        QCOMPARE(caps->property("tglText").toString(), QStringLiteral("Renamed"));
+        QVERIFY(other->property("tglText").toString() != QStringLiteral("Renamed"));
+        QCOMPARE(journalCount("setKeyInfo"), 0);
+
+        emit macros->macroChanged(0, 1);
+        const QJsonArray records = writtenRecords();
+        QCOMPARE(records.size(), 2);
+        QSet<int> keys;
+        for (const QJsonValue &record : records) {
+            QCOMPARE(record.toObject().value("KeyType").toInt(), 8);
+            QCOMPARE(record.toObject().value("KeyInfo").toObject().value("MacroID").toInt(), 1);
+            keys << record.toObject().value("KeyID").toInt();
+        }
+        QCOMPARE(keys, (QSet<int>{tab->property("layoutKey").toInt(), caps->property("layoutKey").toInt()}));
+        QCOMPARE(remap->currentKeyItem(), esc);
+    }
+
+    // The selected key may go while the macro is written again: nothing is left pointing at it.
+    void macroSavedAfterTheSelectionWent()
+    {
+        KBRemapManager *remap = m_s->remap;
+        auto *gone = new QQuickItem;
+        gone->setProperty("state", "default");
+        remap->setCurrentKeyItem(gone);
+        delete gone;
+        emit remap->macroManager()->macroChanged(0, 1);
+        QCOMPARE(remap->currentKeyItem(), nullptr);
+    }
+};
+
+ORVANE_TEST_MAIN(TestProfileKeys)
+#include "tst_profilekeys.moc"

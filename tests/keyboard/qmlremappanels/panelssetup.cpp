@@ -1,0 +1,57 @@
+#include "panelssetup.h"
+
+#include "remapsession.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+RemapPanelsSetup::RemapPanelsSetup() = default;
+
+RemapPanelsSetup::~RemapPanelsSetup()
+{
+    close();
+}
+
+void RemapPanelsSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    m_shell.qmlEngineAvailable(engine);
+    m_engine = engine;
+    RemapSession::registerOnce();
+    engine->rootContext()->setContextProperty(QStringLiteral("remapSetup"), this);
+    close();
+}
+
+void RemapPanelsSetup::close()
+{
+    if (m_engine) {
+        QQmlContext *context = m_engine->rootContext();
+        for (const char *name : {"kb_remap_manager", "kb_service_manager", "kb_travelDistance_manager"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
+    }
+    m_session.reset();
+}
+
+bool RemapPanelsSetup::open(const QString &scenario, const QString &id, const QString &name)
+{
+    close();
+    if (!m_engine)
+        return false;
+    m_session = std::make_unique<RemapSession>();
+    // The managers build their items on the engine the page lives in.
+    m_session->view.reset(new QQuickView(m_engine.data(), nullptr));
+    m_session->view->setProperty("scale", 1.0);
+    const bool opened = scenario.isEmpty()
+                            ? m_session->open(RemapSession::builtInKeyboard())
+                            : m_session->openScenario(orvane::test::scenarioPath(scenario), id, name);
+    if (!opened)
+        return false;
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());
+    context->setContextProperty(QStringLiteral("kb_service_manager"), m_session->service.data());
+    return true;
+}
+
+int RemapPanelsSetup::journalCount(const QString &op) const
+{
+    return orvane::test::journalCount(op);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "qmltestsetup.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQmlEngine;
+class RemapSession;
+
+// The shell's fakes plus a real keyboard session whose managers the page sees:
+// remapSetup.open(scenario, id, name) opens a keyboard of a scenario ("" the built-in one) and
+// publishes kb_remap_manager and kb_service_manager on the test's own engine.
+class RemapPanelsSetup : public QObject
+{
+    Q_OBJECT
+public:
+    RemapPanelsSetup();
+    ~RemapPanelsSetup() override;
+    Q_INVOKABLE bool open(const QString &scenario, const QString &id, const QString &name);
+    Q_INVOKABLE void close();
+    // How many calls of op the simulated library saw.
+    Q_INVOKABLE int journalCount(const QString &op) const;
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine);
+
+private:
+    QmlTestSetup m_shell;
+    QPointer<QQmlEngine> m_engine;
+    std::unique_ptr<RemapSession> m_session;
+};

@@ -1,0 +1,223 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
+
+// KBRemapPage over the real managers: each tab shows its own panel, the DKS track snaps its
+// sliders, and the knob panels of "Z40" and "T32" with their option lists.
+Item {
+    id: scene
+    width: 1440
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: session
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    QtObject {
+        id: session
+        property int pageIndex: 2
+    }
+
+    Component {
+        id: pageComponent
+        Loader {
+            width: 1392
+            height: 716
+            source: "qrc:/KeyBoard/KBRemapPage.qml"
+            onLoaded: item.pageIndex = 2
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "RemapPanels"
+        when: windowShown
+
+        readonly property var panels: ({
+            "Common": "commonSettingPanel", "Profile": "profileSettingPanel", "DKS": "dksSettingPanel",
+            "MT": "mtSettingPanel", "TGL": "tglSettingPanel", "RS": "rsSettingPanel", "SOCD": "socdSettingPanel"
+        })
+
+        function init() {
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            remapSetup.close()
+            compare(qmlWarnings.take(), [])
+        }
+
+        // Opens a keyboard, shows its page and waits for the page's read chain to end.
+        function openPage(scenario, id, name, lastRead) {
+            verify(remapSetup.open(scenario, id, name))
+            var before = remapSetup.journalCount(lastRead)
+            session.pageIndex = 0
+            var loader = createTemporaryObject(pageComponent, scene)
+            verify(loader.item)
+            session.pageIndex = 2
+            tryVerify(function() { return remapSetup.journalCount(lastRead) > before }, 5000)
+            wait(50)
+            return loader.item
+        }
+
+        function test_eachTabShowsItsPanel() {
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            compare(kb_remap_manager.submoduleNameList.length, 8)
+            var bar = findChild(page, "tabBar")
+            bar.forceLayout()
+            var names = Object.keys(panels)
+            for (var i = 0; i < names.length; ++i) {
+                var tab = findChild(bar, "tab_" + names[i])
+                verify(tab, names[i])
+                mouseClick(tab)
+                compare(kb_remap_manager.moduleName, names[i])
+                for (var j = 0; j < names.length; ++j) {
+                    var panel = findChild(page, panels[names[j]])
+                    verify(panel, panels[names[j]])
+                    compare(panel.visible, i === j, names[i] + " shows " + names[j])
+                }
+                compare(findChild(page, "charactersPanel").visible, ["Common", "DKS", "MT", "TGL"].indexOf(names[i]) >= 0)
+            }
+            // "Win Fn" has no DKS tab.
+            kb_remap_manager.setLayerID(1)
+            tryVerify(function() { return !findChild(bar, "tab_DKS") })
+        }
+
+        function test_snapping_data() {
+            function arc(angle) {
+                var r = angle * Math.PI / 180
+                return { x: Track.centre.x + Track.radius * Math.cos(r), y: Track.centre.y + Track.radius * Math.sin(r) }
+            }
+            return [
+                { tag: "slider 1 on the upper left leg", k: 1, at: { x: 27, y: 50 }, a2: false, a3: false, point: 1 },
+                { tag: "slider 1 on the arc at 120", k: 1, at: arc(120), a2: false, a3: false, point: 2 },
+                { tag: "slider 1 at 60, 2 and 3 inactive", k: 1, at: arc(60), a2: false, a3: false, point: 3 },
+                { tag: "slider 1 on the upper right leg", k: 1, at: { x: 166, y: 40 }, a2: false, a3: false, point: 4 },
+                { tag: "slider 1 held to the left leg by button 2", k: 1, at: arc(60), a2: true, a3: false, point: 2 },
+                { tag: "slider 1 stopped before button 3", k: 1, at: { x: 166, y: 40 }, a2: false, a3: true, point: 3 },
+                { tag: "slider 2 at 100 with button 3", k: 2, at: arc(100), a2: true, a3: true, point: 3 },
+                { tag: "slider 2 at 130", k: 2, at: arc(130), a2: true, a3: false, point: 2 },
+                { tag: "slider 2 on the right leg", k: 2, at: { x: 166, y: 60 }, a2: true, a3: false, point: 4 },
+                { tag: "slider 3 at 20", k: 3, at: arc(20), a2: false, a3: true, point: 3 },
+                { tag: "slider 3 on the right leg", k: 3, at: { x: 166, y: 30 }, a2: false, a3: true, point: 4 },
+            ]
+        }
+
+        function test_snapping(data) {
+            var s = Track.clampTo(data.k, Track.trackAt(data.at.x, data.at.y), data.a2, data.a3)
+            var end = Track.pointAt(s)
+            compare(Track.snapPoint(data.k, end.angle, end.y, data.a2, data.a3), data.point)
+        }
+
+        // A character on button 1, its slider dragged along the arc: it snaps and the manager hears.
+        function test_dragAndSnap() {
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            mouseClick(findChild(findChild(page, "tabBar"), "tab_DKS"))
+            var control = null
+            var palette = findChild(page, "charactersPanel")
+            tryVerify(function() {
+                control = findControl(palette, "A")
+                return control !== null
+            })
+            mouseClick(control)
+            verify(kb_remap_manager.displayed)
+            var panel = findChild(page, "dksSettingPanel")
+            var button1 = findChild(panel, "roundButton1")
+            mouseClick(button1)
+            verify(kb_remap_manager.roundBtn1Activated)
+            verify(!kb_remap_manager.displayed)
+            compare(button1.text1, "A")
+
+            // The pointer moves over the track with button 1's slider: down the left leg, then onto
+            // the arc at 60 degrees, where it rests and snaps.
+            var r = 60 * Math.PI / 180
+            panel.pressOnTrack(27, 90)
+            panel.pressOnTrack(Track.centre.x + Track.radius * Math.cos(r), Track.centre.y + Track.radius * Math.sin(r))
+            compare(kb_remap_manager.releasePosition1, 1)
+            tryCompare(kb_remap_manager, "releasePosition1", 3, 2000)
+            compare(panel.ends[1], Track.pointPlace(3))
+            verify(kb_remap_manager.enabled)
+        }
+
+        function findControl(item, name) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.style === "basic" && child.name === name)
+                    return child
+                var found = findControl(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_knobsOfZ40() {
+            var page = openPage("keyboard-knobs.json", "kbz", "Z40", "getRollerKeyInfoList")
+            tryCompare(kb_remap_manager, "leftRollerText", "Vol-")
+            var rotate = findChild(page, "rotatePanel")
+            var scroll = findChild(page, "scrollPanel")
+            var rotationList = findChild(page, "rotationList")
+            var pressList = findChild(page, "pressList")
+            verify(rotate.visible)
+            verify(scroll.visible)
+            verify(!rotationList.visible)
+            compare(rotationList.buttonItems.length, 14)
+
+            var left = findChild(page, "knobButton1")
+            mouseClick(left)
+            verify(rotationList.visible)
+            compare(rotationList.x, rotate.x)
+            compare(rotationList.y, rotate.y + 50)
+            mouseClick(left)
+            verify(!rotationList.visible)
+
+            mouseClick(findChild(page, "knobButton2"))
+            compare(rotationList.x, rotate.x + left.width)
+            mouseClick(findChild(page, "knobButton3"))
+            verify(!findChild(page, "knobButton2").checked)
+            compare(rotationList.x, scroll.x)
+            compare(rotationList.y, scroll.y + 40)
+            // The open list lies over the button below it: closed first.
+            mouseClick(findChild(page, "knobButton3"))
+            verify(!rotationList.visible)
+            mouseClick(findChild(page, "knobButton4"))
+            compare(rotationList.y, scroll.y + 80)
+
+            mouseClick(findChild(page, "knobButton5"))
+            verify(pressList.visible)
+            verify(!rotationList.visible)
+            compare(pressList.buttonItems.length, 17)
+
+            // A choice writes the action and closes its list.
+            mouseClick(findChild(page, "knobButton2"))
+            var option = findChild(rotationList, "option_3")
+            mouseClick(option)
+            compare(kb_remap_manager.rightRollerText, "Scroll Down")
+            verify(!rotationList.visible)
+
+            // A click on the page's background closes any list.
+            mouseClick(left)
+            verify(rotationList.visible)
+            mouseClick(page, 5, 5)
+            verify(!rotationList.visible)
+        }
+
+        function test_knobsOfT32() {
+            var page = openPage("keyboard-knobs.json", "kbt", "T32", "getRollerKeyInfoList")
+            tryCompare(kb_remap_manager, "forwordRollerText", "Vol+")
+            verify(!findChild(page, "rotatePanel").visible)
+            verify(findChild(page, "scrollPanel").visible)
+            mouseClick(findChild(page, "knobButton3"))
+            verify(findChild(page, "rotationList").visible)
+            verify(!findChild(page, "pressList").visible)
+            var layers = findChild(page, "layerList")
+            var keyboard = findChild(page, "keyboardItem")
+            compare(layers.x, page.width / 2 + keyboard.width / 2 + 176)
+        }
+    }
+}
