@@ -166,6 +166,29 @@ private slots:
         QCOMPARE(remap->currentKeyItem(), esc);
     }
 
+    // A macro row binds to the selected key; with none selected nothing is written or held.
+    void macroRowBindsTheSelectedKey()
+    {
+        KBRemapManager *remap = m_s->remap;
+        QQuickItem row;
+        row.setProperty("type", 8);
+        row.setProperty("macroIndex", 0);
+        VirtualDevices::clearJournal();
+        remap->onMacroControlClicked(&row);
+        QCOMPARE(journalCount("setKeyInfo"), 0);
+        QVERIFY(!remap->displayed());
+
+        QQuickItem *esc = m_s->key("Esc");
+        remap->onDeviceKeyClicked(esc);
+        remap->onMacroControlClicked(&row);
+        const QJsonArray records = writtenRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().toObject().value("KeyType").toInt(), 8);
+        QCOMPARE(records.first().toObject().value("KeyID").toInt(), esc->property("layoutKey").toInt());
+        QCOMPARE(records.first().toObject().value("KeyInfo").toObject().value("MacroID").toInt(), 1);
+        QCOMPARE(esc->property("state").toString(), QStringLiteral("macro"));
+    }
+
     // The selected key may go while the macro is written again: nothing is left pointing at it.
     void macroSavedAfterTheSelectionWent()
     {
