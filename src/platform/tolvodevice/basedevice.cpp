@@ -362,6 +362,26 @@ int BaseDevice::getScreenLight()
     return -1;
 }
 
+bool BaseDevice::setScreenLight(int)
+{
+    return false;
+}
+
+bool BaseDevice::setFrequencyBand(int)
+{
+    return false;
+}
+
+int BaseDevice::getFrequencyBand()
+{
+    return 255;
+}
+
+bool BaseDevice::resetStation()
+{
+    return false;
+}
+
 QVariantMap BaseDevice::getDpiRange()
 {
     return unsupportedReply();

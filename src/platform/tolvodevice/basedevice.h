@@ -154,6 +154,12 @@ public:
     virtual QVariantMap getRestoreState();
     virtual bool hasScreen();
     virtual int getScreenLight();
+    // Station settings: screen brightness 0-100, the radio band (0-7; 255 when the station does
+    // not know it) and the factory reset.
+    virtual bool setScreenLight(int value);
+    virtual bool setFrequencyBand(int band);
+    virtual int getFrequencyBand();
+    virtual bool resetStation();
     // -1 when the device has no such value.
     virtual int getKeyScanRate();
     virtual int getSendPackageType();

@@ -158,6 +158,11 @@ public:
     QVariantMap getRestoreState() override;
     bool hasScreen() override;
     int getScreenLight() override;
+    // Station settings (virtualstationsettings.cpp).
+    bool setScreenLight(int value) override;
+    bool setFrequencyBand(int band) override;
+    int getFrequencyBand() override;
+    bool resetStation() override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
     QVariantList getPairInfo() override;
