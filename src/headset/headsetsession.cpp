@@ -4,8 +4,10 @@
 #include "device/sessionmanagertable.h"
 #include "headset/hpaudiomanager.h"
 #include "headset/hpmicrophonemanager.h"
+#include "headset/hpsettingsmanager.h"
 #include "headset/hpsoundeffectsmanager.h"
 #include "headset/hpsurroundmanager.h"
+#include "tasks/readdatahandler.h"
 
 namespace
 {
@@ -23,6 +25,13 @@ void registerHeadsetSessions()
             m.publish(QStringLiteral("hp_surround_manager"),
                       new HpSurroundManager(s.view, s.device, s.deviceName, s.session));
             m.publish(QStringLiteral("hp_microphone_manager"), new HpMicrophoneManager(s.device, s.session));
+            auto *settings =
+                new HpSettingsManager(s.view, s.handler, s.device, s.language, s.prompt, s.session);
+            m.publish(QStringLiteral("hp_settings_manager"), settings);
+            m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
+                   &ReadDataHandler::setReadHpSetInfoList);
+            m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings,
+                   &HpSettingsManager::onHpSetInfo);
         });
     SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
         m.publish(QStringLiteral("sound_effects_manager"),
