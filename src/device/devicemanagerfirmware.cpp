@@ -7,11 +7,11 @@
 #include "core/updatemanager.h"
 #include "device/devicelog.h"
 #include "device/devicemanager.h"
+#include "device/firmwareupdate.h"
 #include "device/overviewmanager.h"
 #include "device/stationoverviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QThread>
-#include <QUrl>
 
 namespace
 {
@@ -71,14 +70,6 @@ bool onlyZeros(const QString &version)
 {
     static const QRegularExpression zeros(QStringLiteral("^[0.V]+$"));
     return zeros.match(version).hasMatch();
-}
-
-// The address of a version file: a folder name from the device or a rule, as one path segment.
-QString versionFileAddress(const QString &base, const QString &folder)
-{
-    return base + QString::fromLatin1(QUrl::toPercentEncoding(folder)) +
-           QStringLiteral("/version.json?key=") +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
 } // namespace
@@ -246,7 +237,7 @@ void DeviceManager::fetchRemoteFwVersion()
         onDownloadRemoteFwVersionFinished(false);
         return;
     }
-    m_updateManager->downloadFile(versionFileAddress(base, m_realName), path);
+    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_realName), path);
 }
 
 void DeviceManager::fetchRemoteDongleVersion()
@@ -268,7 +259,7 @@ void DeviceManager::fetchRemoteDongleVersion()
         onDownloadRemoteDongleVersionFinished(false);
         return;
     }
-    m_updateManager->downloadFile(versionFileAddress(base, m_receiverKind), path);
+    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_receiverKind), path);
 }
 
 void DeviceManager::onDownloadRemoteFwVersionFinished(bool state)

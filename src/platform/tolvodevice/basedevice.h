@@ -324,6 +324,30 @@ public:
     virtual int getGfsControl();
     virtual bool setGfsControl(bool on);
 
+    // --- Keyboard settings (basedevicefirmware.cpp) ------------------------------------------------
+    virtual bool setAutoSupernucleus(int value);
+    virtual bool setAutoTopSpeed(int value);
+    // {"code", "DataMap": {"State"}} (the filter level: {"Value"}).
+    virtual QVariantMap getWasdSwap();
+    virtual bool setWasdSwap(int value);
+    virtual bool setWinLock(int value);
+    virtual QVariantMap getFullKeyLock();
+    virtual bool setFullKeyLock(int value);
+    virtual QVariantMap getFilterLevel();
+    virtual bool setFilterLevel(int value);
+    virtual QVariantMap getEvaluationMode();
+    virtual bool setEvaluationMode(int value);
+    // The factory reset of keyboards whose profile has configuration type 3.
+    virtual bool restoreFactoryConfig();
+
+    // --- Firmware transfers (basedevicefirmware.cpp) -----------------------------------------------
+    // A start answers {"code": 1} when the transfer runs; it then reports emitSendUpdateProgress,
+    // and emitUpdateDfuFinished or updateError, from the library's thread.
+    virtual bool setUpdateMode(int mode);
+    virtual bool enterUpdateMode();
+    virtual QVariantMap startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options);
+    virtual QVariantMap startDongleUpdate(const QString &path, const QVariantMap &options);
+
 signals:
     void emitOpenDeviceSucceed();
     void emitCustomChange(QVariantMap map);

@@ -116,6 +116,10 @@ public:
     // waiting. Defined in virtuallighting.cpp.
     void postSignal(const QString &id, const QString &signal, const QVariantList &args);
 
+    // Library thread: a firmware transfer's progress 0, 10 ... 100 every stepMs, then
+    // emitUpdateDfuFinished with afterUpdate merged into the state; updateError instead once the
+    // progress reaches errorAt (-1: never). Defined in virtualfirmware.cpp.
+    void startTransfer(const QString &id, int stepMs, int errorAt, const QVariantMap &afterUpdate);
     QVariant stateEntry(const QString &id, const QString &entry) const;
     bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);
     void scheduleSave(const VirtualDeviceStatePtr &device);

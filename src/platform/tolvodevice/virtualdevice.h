@@ -239,6 +239,24 @@ public:
     int getGfsControl() override;
     bool setGfsControl(bool on) override;
 
+    // Keyboard settings and firmware transfers (virtualfirmware.cpp).
+    bool setAutoSupernucleus(int value) override;
+    bool setAutoTopSpeed(int value) override;
+    QVariantMap getWasdSwap() override;
+    bool setWasdSwap(int value) override;
+    bool setWinLock(int value) override;
+    QVariantMap getFullKeyLock() override;
+    bool setFullKeyLock(int value) override;
+    QVariantMap getFilterLevel() override;
+    bool setFilterLevel(int value) override;
+    QVariantMap getEvaluationMode() override;
+    bool setEvaluationMode(int value) override;
+    bool restoreFactoryConfig() override;
+    bool setUpdateMode(int mode) override;
+    bool enterUpdateMode() override;
+    QVariantMap startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options) override;
+    QVariantMap startDongleUpdate(const QString &path, const QVariantMap &options) override;
+
 private:
     VirtualDeviceStatePtr boundState() const;
     void unbind();

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Unpacking of archives that come from a server. Entry names are untrusted: the whole archive is
+// refused when one entry could land outside the target folder or the archive is too large, and
+// nothing of it stays on disk then.
+namespace Archive
+{
+
+struct Limits {
+    int maxEntries = 1024;
+    qint64 maxBytes = qint64(64) * 1024 * 1024; // written bytes, counted while writing
+};
+
+// Unpacks the zip file into folder (created when missing) and returns the files written, like
+// JlCompress::extractDir; empty means failure. Refused: an absolute name, a drive prefix, a ".."
+// component ("\" counts as "/"), a symbolic link, more entries or more bytes than the limits.
+QStringList extractDir(const QString &zipFile, const QString &folder, const Limits &limits = Limits());
+
+} // namespace Archive
