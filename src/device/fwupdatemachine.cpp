@@ -8,17 +8,16 @@
 #include "core/version.h"
 #include "device/devicehandler.h"
 #include "device/devicelog.h"
+#include "device/firmwaretransfer.h"
+#include "device/firmwareupdate.h"
 #include "platform/tolvodevice/basedevice.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QThread>
-#include <QUrl>
 
 namespace
 {
@@ -72,30 +71,26 @@ QString withoutV(QString &stored)
 FwUpdateMachine::FwUpdateMachine(FwUpdateHost *host, BaseDevice *device, DeviceHandler *handler,
                                  LanguageManager *language, QObject *parent)
     : QObject(parent), m_host(host), m_device(device), m_handler(handler), m_language(language),
-      m_downloader(new UpdateManager(this))
+      m_downloader(new UpdateManager(this)), m_runner(new FirmwareTransferRunner(handler, this))
 {
     qRegisterMetaType<FwUpdateMachine::Tip>();
     qRegisterMetaType<FwUpdateMachine::Log>();
-    m_wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     connect(m_downloader, &UpdateManager::downloadFinished, this, &FwUpdateMachine::onDownloadFinished);
+    connect(m_runner, &FirmwareTransferRunner::progressNum, this, &FwUpdateMachine::progressNum);
+    connect(m_runner, &FirmwareTransferRunner::updateError, this, &FwUpdateMachine::updateError);
+    connect(m_runner, &FirmwareTransferRunner::nextTransferDue, this, &FwUpdateMachine::sendNextPart);
 }
 
-FwUpdateMachine::~FwUpdateMachine()
-{
-    // A run cut short by a device switch must not leave the scan paused.
-    if (!m_deviceConnections.isEmpty())
-        releaseDevice();
-}
+FwUpdateMachine::~FwUpdateMachine() = default;
 
 void FwUpdateMachine::setWait(std::function<void(int)> wait)
 {
-    m_wait = std::move(wait);
+    m_runner->setWait(std::move(wait));
 }
 
-void FwUpdateMachine::wait(int ms)
+QMap<QString, QString> FwUpdateMachine::partList() const
 {
-    if (m_wait)
-        m_wait(ms);
+    return m_runner->pending();
 }
 
 QString FwUpdateMachine::dataPath(const QString &tail) const
@@ -103,17 +98,9 @@ QString FwUpdateMachine::dataPath(const QString &tail) const
     return ConfigEngine::appDataPath() + tail;
 }
 
-// The folder name is one path segment whatever the device reports.
-QString FwUpdateMachine::address(const QString &name, const QString &path, bool withKey) const
+QString FwUpdateMachine::firmwareBase()
 {
-    const QString base = ServiceUrls::base(ServiceUrls::Service::Firmware);
-    if (base.isEmpty())
-        return {};
-    QString url = base + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QLatin1Char('/') + path;
-    if (withKey)
-        url +=
-            QStringLiteral("?key=") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    return url;
+    return ServiceUrls::base(ServiceUrls::Service::Firmware);
 }
 
 // --- Version file -------------------------------------------------------------------------------
@@ -131,15 +118,7 @@ void FwUpdateMachine::getRemoteDongleVersion()
 // Removes an older copy of target and makes its folder; false when the copy stays.
 static bool prepareTarget(const QString &target)
 {
-    QFile file(target);
-    if (file.exists()) {
-        if (!file.remove()) {
-            qCInfo(lcDevice).noquote() << "FwUpdateMachine: cannot remove" << target << file.errorString();
-            return false;
-        }
-        return true;
-    }
-    return QDir().mkpath(QFileInfo(target).absolutePath());
+    return !Firmware::prepareLocalFile(target).isEmpty();
 }
 
 bool FwUpdateMachine::fetchVersionFile(bool receiver)
@@ -152,8 +131,8 @@ bool FwUpdateMachine::fetchVersionFile(bool receiver)
     m_stage = kStageVersionFile;
     m_logKind = -1;
     m_downloadPath = target;
-    const QString url = address(receiver ? m_host->receiverName() : m_host->updateDeviceName(),
-                                QStringLiteral("version.json"), true);
+    const QString url = Firmware::versionFileAddress(firmwareBase(), receiver ? m_host->receiverName()
+                                                                              : m_host->updateDeviceName());
     if (url.isEmpty()) {
         qCInfo(lcDevice) << "FwUpdateMachine: firmware service unavailable (no"
                          << ServiceUrls::variableName(ServiceUrls::Service::Firmware) << "set)";
@@ -209,13 +188,14 @@ void FwUpdateMachine::evaluateVersionFile()
 
     // A run starts from what this check offers; a part left by a failed run is not resent.
     m_downloadList.clear();
-    m_partList.clear();
+    m_runner->clear();
 
     const QJsonArray entries =
         Engine::readJson(m_downloadPath).object().value(QLatin1String("Device")).toArray();
     const QString name = receiver ? m_host->receiverName() : m_host->updateDeviceName();
+    // Built when its entry is read, each with its own cache breaker; a path leaving the folder is none.
     auto archive = [&](const QJsonObject &entry, const char *urlKey) {
-        return address(name, entryText(entry, urlKey), true);
+        return Firmware::archiveAddress(firmwareBase(), name, entryText(entry, urlKey));
     };
 
     bool first = true;
@@ -268,18 +248,17 @@ void FwUpdateMachine::evaluateVersionFile()
         if (m_downloadList.contains(QStringLiteral("app")) ||
             m_downloadList.contains(QStringLiteral("stack"))) {
             resetStaging();
-            m_partList.insert(QStringLiteral("mastercontrol"), m_stagingFolder);
+            m_runner->addPending(QStringLiteral("mastercontrol"), m_stagingFolder);
         }
         if (m_downloadList.contains(QStringLiteral("transparent"))) {
             resetStaging();
-            m_partList.insert(QStringLiteral("transparentcontrol"), m_stagingFolder);
+            m_runner->addPending(QStringLiteral("transparentcontrol"), m_stagingFolder);
         }
         if (!headset && m_downloadList.contains(QStringLiteral("screen"))) {
             resetStaging();
-            m_partList.insert(QStringLiteral("screencontrol"), m_stagingFolder);
+            m_runner->addPending(QStringLiteral("screencontrol"), m_stagingFolder);
         }
-        m_partCount = m_partList.size();
-        m_partIndex = 0;
+        m_runner->startCounting();
         if (!isFirst)
             continue;
 
@@ -346,23 +325,16 @@ void FwUpdateMachine::fetchNextArchive(bool receiverPaths)
 // Empties the staging folder of the run; only the two firmware folders below the data folder qualify.
 bool FwUpdateMachine::resetStaging()
 {
-    const QString data = ConfigEngine::appDataPath();
-    const QString fw = dataPath(QStringLiteral("/fw/firmwareUpgrade"));
-    const QString dongle = dataPath(QStringLiteral("/Dongle/firmwareUpgrade"));
-    if (data.isEmpty() || (m_stagingFolder != fw && m_stagingFolder != dongle)) {
-        qCInfo(lcDevice).noquote() << "FwUpdateMachine: staging folder refused:" << m_stagingFolder;
-        return false;
-    }
-    QDir dir(m_stagingFolder);
-    if (dir.exists() && !dir.removeRecursively())
-        qCInfo(lcDevice).noquote() << "Error deleting directory:" << m_stagingFolder;
-    return QDir().mkpath(m_stagingFolder);
+    return Firmware::resetStagingFolder(ConfigEngine::appDataPath(),
+                                        m_receiverFlow ? QStringLiteral("/Dongle/firmwareUpgrade")
+                                                       : QStringLiteral("/fw/firmwareUpgrade"));
 }
 
+// A run that cannot go on: the scan runs again, nothing of it stays pending, the pop-up learns it.
 void FwUpdateMachine::failRun()
 {
-    releaseDevice();
-    emit updateError();
+    m_downloadList.clear();
+    m_runner->fail();
 }
 
 // --- Logs ---------------------------------------------------------------------------------------
@@ -379,10 +351,11 @@ void FwUpdateMachine::openLog(Log log)
     if (prepareTarget(target)) {
         m_downloadPath = target;
         m_logKind = static_cast<int>(log);
-        const QString url = address(device ? m_host->updateDeviceName() : m_host->receiverName(),
-                                    device ? QStringLiteral("firmware_update_log.json")
-                                           : QStringLiteral("dongle_update_log.json"),
-                                    headset);
+        // The station's logs go without the cache breaker.
+        const QString url = Firmware::address(
+            firmwareBase(), device ? m_host->updateDeviceName() : m_host->receiverName(),
+            device ? QStringLiteral("firmware_update_log.json") : QStringLiteral("dongle_update_log.json"),
+            headset);
         if (url.isEmpty())
             qCInfo(lcDevice) << "FwUpdateMachine: firmware service unavailable; no update log";
         else
@@ -396,29 +369,9 @@ void FwUpdateMachine::onLogDownload(Log log, bool success)
 {
     if (!success)
         return;
-    const QJsonArray entries =
-        Engine::readJson(m_downloadPath).object().value(QLatin1String("Package")).toArray();
     const QString language = m_language ? m_language->optLanguageName() : QString();
-    for (const QJsonValue &entry : entries)
-        emit logAppended(log, logEntry(entry.toObject().toVariantMap(), language, m_host->openBracket(),
-                                       m_host->closeBracket()));
-}
-
-QString FwUpdateMachine::logEntry(const QVariantMap &entry, const QString &language, const QString &open,
-                                  const QString &close)
-{
-    QString description = entry.value(QStringLiteral("DescriptionEn")).toString();
-    if (language == QStringLiteral("中文(简体)"))
-        description = entry.value(QStringLiteral("DescriptionZh")).toString();
-    else if (language == QStringLiteral("日本語") && entry.contains(QStringLiteral("DescriptionJa")))
-        description = entry.value(QStringLiteral("DescriptionJa")).toString();
-    const QString body = QStringLiteral("<span style='color: #9A9EA6 ;'>• ") +
-                         description.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("\n• ")) +
-                         QStringLiteral("\n\n </span>");
-    const QString heading = QStringLiteral("<span style=\"font-size: 14px;\">") +
-                            entry.value(QStringLiteral("Version")).toString().toHtmlEscaped() + open +
-                            entry.value(QStringLiteral("Date")).toString().toHtmlEscaped() + close +
-                            QStringLiteral("\n\n</span>");
-    QString piece = heading + body;
-    return piece.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QStringList pieces = Firmware::logPieces(m_downloadPath, language, Firmware::logHeadingStart(1.0),
+                                                   m_host->openBracket(), m_host->closeBracket());
+    for (const QString &piece : pieces)
+        emit logAppended(log, piece);
 }

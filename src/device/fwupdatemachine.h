@@ -10,6 +10,7 @@
 
 class BaseDevice;
 class DeviceHandler;
+class FirmwareTransferRunner;
 class LanguageManager;
 class UpdateManager;
 
@@ -61,16 +62,12 @@ public:
     // The page (re)loaded: finished downloads are version files or archives again.
     void resetLogKind() { m_logKind = -1; }
 
-    // The rich text of one published release in the user's language.
-    static QString logEntry(const QVariantMap &entry, const QString &language, const QString &open,
-                            const QString &close);
-
-    // Test seam: the GUI-thread waits between steps (real sleeps by default).
+    // The pauses between steps; tests put a recorder in place (null: the real pauses).
     void setWait(std::function<void(int ms)> wait);
 
     // Inspection for tests.
     QMap<QString, QString> downloadList() const { return m_downloadList; }
-    QMap<QString, QString> partList() const { return m_partList; }
+    QMap<QString, QString> partList() const;
 
 signals:
     void tip(FwUpdateMachine::Tip tip);
@@ -92,36 +89,27 @@ private:
     void sendHeadsetPart(const QString &part);
     void sendStationPart(const QString &part);
     bool stationNewOrder() const;
-    void connectDevice();
-    void releaseDevice();
     void failRun();
-    void onPartFinished();
-    void onPartError();
-    void onProgress(int percent);
     bool resetStaging();
-    QString address(const QString &name, const QString &path, bool withKey) const;
+    static QString firmwareBase();
     QString dataPath(const QString &tail) const;
-    void wait(int ms);
 
     FwUpdateHost *m_host;
     QPointer<BaseDevice> m_device;
     QPointer<DeviceHandler> m_handler;
     QPointer<LanguageManager> m_language;
     UpdateManager *m_downloader;
-    std::function<void(int)> m_wait;
+    // The parts still to send ("mastercontrol", "transparentcontrol", "screencontrol"), the count,
+    // the scan pause and the device's three update signals.
+    FirmwareTransferRunner *m_runner;
 
     QString m_downloadPath;
     QString m_stagingFolder;
     QMap<QString, QString> m_downloadList;
-    QMap<QString, QString> m_partList;
     int m_logKind = -1;
     int m_stage = 0;
     bool m_receiverFlow = false;
-    int m_partCount = 1;
-    int m_partIndex = 0;
-    int m_lastProgress = 0;
     bool m_masterUpdateFlag = false;
-    QList<QMetaObject::Connection> m_deviceConnections;
 };
 
 Q_DECLARE_METATYPE(FwUpdateMachine::Tip)

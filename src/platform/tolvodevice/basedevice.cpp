@@ -382,6 +382,21 @@ bool BaseDevice::resetStation()
     return false;
 }
 
+bool BaseDevice::prepareMasterUpdate(int)
+{
+    return false;
+}
+
+QVariantMap BaseDevice::startScreenUpdate(const QString &, const QVariantMap &)
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::startMasterUpdate(const QString &, const QVariantMap &)
+{
+    return unsupportedReply();
+}
+
 QVariantMap BaseDevice::getDpiRange()
 {
     return unsupportedReply();

@@ -160,6 +160,11 @@ public:
     virtual bool setFrequencyBand(int band);
     virtual int getFrequencyBand();
     virtual bool resetStation();
+    // Transfers of a station's screen and of a master controller, answered and reported like
+    // startFirmwareUpdate; prepareMasterUpdate readies the controller for its part.
+    virtual bool prepareMasterUpdate(int flag);
+    virtual QVariantMap startScreenUpdate(const QString &path, const QVariantMap &options);
+    virtual QVariantMap startMasterUpdate(const QString &path, const QVariantMap &options);
     // -1 when the device has no such value.
     virtual int getKeyScanRate();
     virtual int getSendPackageType();

@@ -163,6 +163,10 @@ public:
     bool setFrequencyBand(int band) override;
     int getFrequencyBand() override;
     bool resetStation() override;
+    // Screen and master-controller transfers (virtualstationfirmware.cpp).
+    bool prepareMasterUpdate(int flag) override;
+    QVariantMap startScreenUpdate(const QString &path, const QVariantMap &options) override;
+    QVariantMap startMasterUpdate(const QString &path, const QVariantMap &options) override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
     QVariantList getPairInfo() override;
