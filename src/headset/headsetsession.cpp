@@ -6,6 +6,7 @@
 #include "headset/hpmicrophonemanager.h"
 #include "headset/hpsoundeffectsmanager.h"
 #include "headset/hpsurroundmanager.h"
+#include "station/stationsession.h"
 
 namespace
 {
@@ -23,9 +24,13 @@ void registerHeadsetSessions()
             m.publish(QStringLiteral("hp_surround_manager"),
                       new HpSurroundManager(s.view, s.device, s.deviceName, s.session));
             m.publish(QStringLiteral("hp_microphone_manager"), new HpMicrophoneManager(s.device, s.session));
+            // "ZW1" carries a headset light; "ZW5" has none.
+            if (s.deviceName.contains(QLatin1String("ZW1")))
+                addStationLighting(s, m);
         });
     SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
         m.publish(QStringLiteral("sound_effects_manager"),
                   new HpSoundEffectsManager(s.device, s.deviceName, s.session));
+        addStationLighting(s, m);
     });
 }

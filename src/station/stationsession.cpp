@@ -1,0 +1,41 @@
+#include "station/stationsession.h"
+
+#include "device/sessionmanagertable.h"
+#include "station/stlightingmanager.h"
+#include "tasks/readdatahandler.h"
+
+namespace
+{
+constexpr int kHubType = 4;
+constexpr int kStationTypes[] = {5, 6};
+
+void pairLightingManager(STLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = STLightingManager;
+    using T = ReadDataHandler;
+    managers.pair(lighting, &M::emitGetDgCurLightModel, tasks, &T::setReadDgCurLightModel);
+    managers.pair(lighting, &M::emitGetDgLightModelInfo, tasks, &T::setReadDgLightModelInfo);
+    // Only a gradient effect asks, and only the two hubs have one.
+    managers.pair(lighting, &M::emitGetSingleDgLightModelInfo, tasks, &T::setReadSingleDgLightModelInfo);
+    managers.pair(tasks, &T::emitGetDgCurLightModel, lighting, &M::onGetDgCurLightModel);
+    managers.pair(tasks, &T::emitGetDgLightModelInfo, lighting, &M::onGetDgLightModelInfo);
+    managers.pair(tasks, &T::emitGetSingleDgLightModelInfo, lighting, &M::onGetDgSingleLightModelInfo);
+}
+} // namespace
+
+void addStationLighting(const SessionServices &services, SessionManagerSet &managers)
+{
+    // No parent: the session deletes its managers when another device is chosen.
+    auto *lighting =
+        new STLightingManager(services.view, services.device, services.prompt, services.deviceName);
+    managers.publish(QStringLiteral("st_lighting_manager"), lighting);
+    if (services.tasks)
+        pairLightingManager(lighting, services.tasks, managers);
+}
+
+void registerStationSessions()
+{
+    for (const int type : kStationTypes)
+        SessionManagerTable::registerEntry(type, &addStationLighting);
+    SessionManagerTable::registerEntry(kHubType, &addStationLighting);
+}
