@@ -13,6 +13,7 @@
 #include "keyboard/keyboardsession.h"
 #include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
+#include "station/stationsession.h"
 
 #include <QIcon>
 
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     registerKeyboardSession();
     MouseSession::registerManagers();
     registerHeadsetSessions();
+    registerStationSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

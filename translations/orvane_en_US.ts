@@ -1555,6 +1555,20 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>Light Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>Light Speed</translation>
+    </message>
+</context>
+<context>
     <name>LightingEffectsPanel</name>
     <message>
         <source>Lighting Effects</source>
@@ -3141,6 +3155,53 @@ protocol</translation>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>Failed to get current lighting effect Model</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>Failed to get current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>Failed to get current Singlelighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>Failed to switch lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>Failed to update current Singlelighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>Failed to update current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>Failed to synchronized lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>Failed to set newLightMode</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>Failed to set newLightSwitch</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>Light strip turned on successfully</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>Light strip turned off successfully</translation>
     </message>
 </context>
 <context>

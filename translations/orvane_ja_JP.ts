@@ -1555,6 +1555,20 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>ライト輝度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>ライト速度</translation>
+    </message>
+</context>
+<context>
     <name>LightingEffectsPanel</name>
     <message>
         <source>Lighting Effects</source>
@@ -3141,6 +3155,53 @@ protocol</source>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>高DPI時のマウスのブレを補正し、移動速度を滑らかにコントロールします</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>現在のライティングエフェクトを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>現在のライティングエフェクトのパラメーターを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>現在のグラデーションカラーを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>ライティングエフェクトを切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>グラデーションカラーを更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>ライティングエフェクトを更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>ライティングエフェクトを同期できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>充電ステータスモードを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>ライトのオン/オフを切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>ライトストリップをオンにしました</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>ライトストリップをオフにしました</translation>
     </message>
 </context>
 <context>

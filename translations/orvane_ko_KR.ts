@@ -1555,6 +1555,20 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>조명 밝기</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>조명 속도</translation>
+    </message>
+</context>
+<context>
     <name>LightingEffectsPanel</name>
     <message>
         <source>Lighting Effects</source>
@@ -3141,6 +3155,53 @@ protocol</source>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>높은 DPI에서 마우스 흔들림을 보정하여 이동 속도를 부드럽게 제어합니다</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>현재 조명 효과의 설정값을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>현재 그라데이션 색상을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>조명 효과를 전환하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>그라데이션 색상을 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>조명 효과를 동기화하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>충전 상태 모드를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>조명 켜기/끄기를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>라이트 스트립을 켰습니다</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>라이트 스트립을 껐습니다</translation>
     </message>
 </context>
 <context>

@@ -1555,6 +1555,20 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>灯光亮度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>灯光速度</translation>
+    </message>
+</context>
+<context>
     <name>LightingEffectsPanel</name>
     <message>
         <source>Lighting Effects</source>
@@ -3140,6 +3154,53 @@ protocol</source>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>调整鼠标在高DPI下的抖动，平滑控制移动速度</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>获取当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>获取当前灯效参数失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>获取当前渐变颜色失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切换灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>更新渐变颜色失败</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>更新当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>同步灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>设置充电状态模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>设置灯光开关失败</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>灯带已开启</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>灯带已关闭</translation>
     </message>
 </context>
 <context>

@@ -1555,6 +1555,20 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>燈光亮度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>燈光速度</translation>
+    </message>
+</context>
+<context>
     <name>LightingEffectsPanel</name>
     <message>
         <source>Lighting Effects</source>
@@ -3140,6 +3154,53 @@ protocol</source>
     <message>
         <source>Adjust the jitter of the mouse under high DPI to smoothly control the movement speed</source>
         <translation>調整滑鼠在高DPI下的抖動，平滑控制移動速度</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>取得目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>取得目前燈效參數失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>取得目前漸層顏色失敗</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切換燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>更新漸層顏色失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>更新目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>同步燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>設定充電狀態模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>設定燈光開關失敗</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>燈條已開啟</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>燈條已關閉</translation>
     </message>
 </context>
 <context>

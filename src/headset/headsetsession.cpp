@@ -7,6 +7,7 @@
 #include "headset/hpsettingsmanager.h"
 #include "headset/hpsoundeffectsmanager.h"
 #include "headset/hpsurroundmanager.h"
+#include "station/stationsession.h"
 #include "tasks/readdatahandler.h"
 
 namespace
@@ -28,13 +29,20 @@ void registerHeadsetSessions()
             auto *settings =
                 new HpSettingsManager(s.view, s.handler, s.device, s.language, s.prompt, s.session);
             m.publish(QStringLiteral("hp_settings_manager"), settings);
-            m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
-                   &ReadDataHandler::setReadHpSetInfoList);
-            m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings,
-                   &HpSettingsManager::onHpSetInfo);
+            if (s.tasks) {
+                m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
+                       &ReadDataHandler::setReadHpSetInfoList);
+                m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings,
+                       &HpSettingsManager::onHpSetInfo);
+            }
+            // "ZW1" carries a headset light; "ZW5" has none.
+            if (s.deviceName.contains(QLatin1String("ZW1")))
+                addStationLighting(s, m);
         });
     SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
         m.publish(QStringLiteral("sound_effects_manager"),
                   new HpSoundEffectsManager(s.device, s.deviceName, s.session));
+        addStationLighting(s, m);
+        addStationSettings(s, m, s.session);
     });
 }

@@ -282,6 +282,81 @@ QVariantMap BaseDevice::getScreenBackGround()
     return unsupportedReply();
 }
 
+bool BaseDevice::setDgStripModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDgNameplateModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDgStripModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgNameplateModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgSingleLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgCurLightModel(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgLightMode(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgLightSwitch(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setPlayOrderList(const QVariantList &, int)
+{
+    return false;
+}
+
+bool BaseDevice::setScreenTime(int, int)
+{
+    return false;
+}
+
+bool BaseDevice::setScreenDeviceParam(int)
+{
+    return false;
+}
+
+bool BaseDevice::setImageName(int, const QString &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteImage(int)
+{
+    return false;
+}
+
+bool BaseDevice::preparePicture()
+{
+    return false;
+}
+
+bool BaseDevice::sendPicture(const QString &, int)
+{
+    return false;
+}
+
 QVector<quint32> BaseDevice::getDeviceRFBuffer(int)
 {
     return {};

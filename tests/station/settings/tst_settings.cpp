@@ -1,8 +1,12 @@
 #include "core/promptmanager.h"
 #include "device/productcolormodel.h"
+#include "device/sessionmanagertable.h"
+#include "headset/headsetsession.h"
 #include "messagelog.h"
 #include "settingsdevicetesting.h"
+#include "station/stationsession.h"
 #include "station/stsettingmanager.h"
+#include "tasks/readdatahandler.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -82,6 +86,9 @@ private slots:
     void bandPanelNeedsEditionAndLogin();
     void colourChoiceIsStored();
     void withoutADeviceNothingReachesIt();
+    void sessionsPublishInOrder_data();
+    void sessionsPublishInOrder();
+    void sessionReadsThroughTheTaskEngine();
 };
 
 void TestStationSettings::deviceInformation_data()
@@ -339,6 +346,82 @@ void TestStationSettings::withoutADeviceNothingReachesIt()
     manager.loadInfo(28);
     QCOMPARE(reads.count(), 1);
     QCOMPARE(MessageLog::count("STSettingManager::loadProductColorTypeConfig(): Failed."), 1);
+}
+
+void TestStationSettings::sessionsPublishInOrder_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("published");
+    QTest::newRow("station") << 5 << "NQF4 PLUS" << QStringList{"st_lighting_manager", "st_setting_manager"};
+    QTest::newRow("station, type 6") << 6 << "NQF3"
+                                     << QStringList{"st_lighting_manager", "st_setting_manager"};
+    QTest::newRow("hub") << 4 << "XUTL5" << QStringList{"st_lighting_manager", "st_setting_manager"};
+    QTest::newRow("other headset") << 3 << "HS20"
+                                   << QStringList{"sound_effects_manager", "st_lighting_manager",
+                                                  "st_setting_manager"};
+    QTest::newRow("ZW5: the headset's own settings")
+        << 3 << "ZW5"
+        << QStringList{"hp_audio_manager", "hp_surround_manager", "hp_microphone_manager",
+                       "hp_settings_manager"};
+}
+
+void TestStationSettings::sessionsPublishInOrder()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    SessionManagerTable::clear();
+    registerHeadsetSessions();
+    registerStationSessions();
+    SessionServices services;
+    services.view = m_view.get();
+    services.deviceName = name;
+    SessionManagerSet made;
+    SessionManagerTable::find(type, name)(services, made);
+    QStringList names;
+    for (const auto &published : made.published())
+        names.append(published.first);
+    QTEST(names, "published");
+    for (const auto &published : made.published())
+        delete published.second.data();
+    SessionManagerTable::clear();
+}
+
+void TestStationSettings::sessionReadsThroughTheTaskEngine()
+{
+    m_device = openSettingsDevice(
+        m_dir, station({{"DgFWVersion", QVariantMap{{"Version", "0.13"}, {"VersionSec", "1.0"}}},
+                        {"ScreenInfo", QVariantMap{{"isScreen", true}}},
+                        {"ScreenState", QVariantMap{{"Version", "3.0"}}},
+                        {"ScreenLight", 70}}));
+    QVERIFY(m_device);
+    SessionManagerTable::clear();
+    registerStationSessions();
+    ReadDataHandler tasks;
+    tasks.start();
+    tasks.setDevice(m_device.data());
+    SessionServices services;
+    services.view = m_view.get();
+    services.device = m_device.data();
+    services.tasks = &tasks;
+    services.deviceName = "NQF4 PLUS";
+    SessionManagerSet made;
+    SessionManagerTable::find(5, "NQF4 PLUS")(services, made);
+    const QList<QMetaObject::Connection> pairings = made.connectPairings();
+    auto *settings = qobject_cast<STSettingManager *>(made.published().last().second.data());
+    QVERIFY(settings);
+    settings->loadInfo(28);
+    QTRY_COMPARE(settings->curFWVersion(), QString("0.13"));
+    QCOMPARE(settings->curTransFWVersion(), QString("1.0"));
+    QCOMPARE(settings->curScreenVersion(), QString("3.0"));
+    QVERIFY(settings->isHaveScreen());
+    QCOMPARE(settings->screenLight(), 70);
+    for (const QMetaObject::Connection &c : pairings)
+        QObject::disconnect(c);
+    for (const auto &published : made.published())
+        delete published.second.data();
+    tasks.setDevice(nullptr);
+    SessionManagerTable::clear();
 }
 
 ORVANE_TEST_MAIN(TestStationSettings)
