@@ -1,5 +1,7 @@
 #pragma once
 #include "device/fwupdatemachine.h"
+// Complete, so that QML sees the colour model as a model.
+#include "device/productcolormodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +12,6 @@ class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
 class LanguageManager;
-class ProductColorModel;
 class PromptManager;
 class QQuickView;
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../../Controls"
 import "../../Theme"
 
 // "Frequency band": eight bands; the station's current one is lit.
@@ -32,36 +33,41 @@ Rectangle {
         font.pixelSize: 12 * scaleFactor
     }
 
-    Row {
-        id: bar
+    Rectangle {
+        id: track
         x: 20 * scaleFactor
+        anchors.bottom: labels.top
+        anchors.bottomMargin: 8 * scaleFactor
+        width: parent.width - 40 * scaleFactor
+        height: 10 * scaleFactor
+        radius: height / 2
+        color: Theme.backgroundColor
+
+        CustomButtonGroup {
+            id: bands
+            objectName: "bandGroup"
+            anchors.fill: parent
+            currentIndex_: st_setting_manager ? st_setting_manager.channel : 0
+            onClicked_: st_setting_manager.writeChannel(index)
+        }
+    }
+
+    Row {
+        id: labels
+        x: track.x
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * scaleFactor
-        width: parent.width - 40 * scaleFactor
-        spacing: 6 * scaleFactor
+        width: track.width
 
         Repeater {
             model: 8
-            delegate: Rectangle {
-                objectName: "band" + index
-                readonly property bool current: st_setting_manager && st_setting_manager.channel === index
-                width: (bar.width - 7 * bar.spacing) / 8
-                height: 32 * scaleFactor
-                radius: 8 * scaleFactor
-                color: current ? Theme.auxiliaryColor : area.containsMouse ? Theme.themeOneColor3 : Theme.backgroundColor
-                Text {
-                    anchors.centerIn: parent
-                    text: index + 1
-                    color: parent.current ? Theme.universalWhite : Theme.color1
-                    font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: 14 * scaleFactor
-                }
-                MouseArea {
-                    id: area
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: st_setting_manager.writeChannel(index)
-                }
+            delegate: Text {
+                width: labels.width / 8
+                horizontalAlignment: Text.AlignHCenter
+                text: index + 1
+                color: index === bands.currentIndex_ ? Theme.auxiliaryColor : Theme.color4
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 14 * scaleFactor
             }
         }
     }
