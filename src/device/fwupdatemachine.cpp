@@ -79,6 +79,7 @@ FwUpdateMachine::FwUpdateMachine(FwUpdateHost *host, BaseDevice *device, DeviceH
     connect(m_runner, &FirmwareTransferRunner::progressNum, this, &FwUpdateMachine::progressNum);
     connect(m_runner, &FirmwareTransferRunner::updateError, this, &FwUpdateMachine::updateError);
     connect(m_runner, &FirmwareTransferRunner::nextTransferDue, this, &FwUpdateMachine::sendNextPart);
+    connect(m_runner, &FirmwareTransferRunner::finished, this, &FwUpdateMachine::updateFinished);
 }
 
 FwUpdateMachine::~FwUpdateMachine() = default;

@@ -73,6 +73,8 @@ signals:
     void tip(FwUpdateMachine::Tip tip);
     void progressNum(int num);
     void updateError();
+    // The last part is installed: the device reports its new versions now.
+    void updateFinished();
     void logCleared(FwUpdateMachine::Log log);
     void logPopupOpened(FwUpdateMachine::Log log);
     void logAppended(FwUpdateMachine::Log log, const QString &text);

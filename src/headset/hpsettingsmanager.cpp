@@ -34,6 +34,11 @@ void HpSettingsManager::connectMachine()
     using M = FwUpdateMachine;
     connect(m_machine, &M::progressNum, this, &HpSettingsManager::progressNum);
     connect(m_machine, &M::updateError, this, &HpSettingsManager::updateError);
+    // The page shows the installed versions without being opened again.
+    connect(m_machine, &M::updateFinished, this, [this] {
+        if (m_device)
+            emit emitGetHpSetInfoList();
+    });
     connect(m_machine, &M::tip, this, [this](M::Tip tip) {
         switch (tip) {
         case M::Tip::Last:

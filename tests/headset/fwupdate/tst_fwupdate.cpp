@@ -452,8 +452,11 @@ void TestHeadsetFwUpdate::partOrders()
     VirtualDevices::clearJournal();
     QSignalSpy progress(m, &HpSettingsManager::progressNum);
     QSignalSpy errors(m, &HpSettingsManager::updateError);
+    QSignalSpy reads(m, &HpSettingsManager::emitGetHpSetInfoList);
     QVERIFY(runUpdate(m, c.receiver, &progress, &errors));
     QCOMPARE(errors.count(), 0);
+    // Once the last part is in, the page reads the new versions.
+    QTRY_COMPARE(reads.count(), 1);
     QCOMPARE(json(transferCalls()), json(c.calls(info)));
     QCOMPARE(m_waits, c.waits);
 
