@@ -725,7 +725,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Last Version: </source>
-        <translation>最新バージョン：</translation>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Last Version: </source>
-        <translation>最新バージョン：</translation>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Last version: </source>
-        <translation>最新バージョン：</translation>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -3327,7 +3327,7 @@ protocol</source>
     </message>
     <message>
         <source>Last version: </source>
-        <translation>最新バージョン：</translation>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -3789,7 +3789,7 @@ protocol</source>
     </message>
     <message>
         <source>Current Version: </source>
-        <translation>現在のバージョン：</translation>
+        <translation>現在のバージョン： </translation>
     </message>
     <message>
         <source>Update log</source>

@@ -1023,7 +1023,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>HpSettingsManager</name>
     <message>
         <source>（</source>
-        <translation> (</translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>）</source>
@@ -3228,7 +3228,7 @@ protocol</source>
     </message>
     <message>
         <source>（</source>
-        <translation> (</translation>
+        <translation>(</translation>
     </message>
     <message>
         <source>）</source>

@@ -725,7 +725,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Last Version: </source>
-        <translation>最新版本：</translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Last Version: </source>
-        <translation>最新版本：</translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Last version: </source>
-        <translation>最新版本：</translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -3326,7 +3326,7 @@ protocol</source>
     </message>
     <message>
         <source>Last version: </source>
-        <translation>最新版本：</translation>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -3788,7 +3788,7 @@ protocol</source>
     </message>
     <message>
         <source>Current Version: </source>
-        <translation>当前版本：</translation>
+        <translation>当前版本： </translation>
     </message>
     <message>
         <source>Update log</source>

@@ -302,6 +302,4 @@ QtObject {
     property color rainbowBlue: "#0000FF"
     property color rainbowMagenta: "#FF00FF"
     property color lightingOffMask: "#4D000000"
-    // A product colour chip that is neither chosen nor hovered.
-    property color colorChipPlate: "#FFF8FAFF"
 }

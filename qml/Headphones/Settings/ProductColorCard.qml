@@ -58,7 +58,7 @@ Rectangle {
                     width: label.implicitWidth + (selected ? 56 : 40) * scaleFactor
                     height: 36 * scaleFactor
                     radius: height / 2
-                    color: lit ? rectColor : Theme.colorChipPlate
+                    color: lit ? rectColor : Theme.backgroundColor
                     border.width: 1
                     border.color: Theme.neutral5
 
