@@ -25,11 +25,13 @@ Item {
         22: "qrc:/Mouse/MsPerformancePage.qml",
         23: "qrc:/Mouse/MsParameterPage.qml",
         24: "qrc:/Mouse/MsSettingPage.qml",
-        50: "qrc:/Mouse/MsCrossScreenPage.qml",
+        28: "qrc:/Station/STSettingPage.qml",
         40: "qrc:/Headphones/HpAudioPage.qml",
         41: "qrc:/Headphones/HpSurroundPage.qml",
         42: "qrc:/Headphones/HpMicrophonePage.qml",
-        44: "qrc:/Headphones/HpSoundEffectsPage.qml"
+        43: "qrc:/Headphones/HpSettingsPage.qml",
+        44: "qrc:/Headphones/HpSoundEffectsPage.qml",
+        50: "qrc:/Mouse/MsCrossScreenPage.qml"
     })
     readonly property var moduleTestPages: ({
         22: "qrc:/Mouse/MsPerformanceTestPage.qml"

@@ -5,6 +5,8 @@ import QtGraphicalEffects 1.15
 import "Controls"
 import "Component"
 import "Theme"
+import "Headphones" as Headphones
+import "Station" as Station
 
 // The main scene: the shadowed plate, the page switcher with the title bar, and every overlay
 // of the application with the masks that carry them. Sizes are design pixels of the 1440 x 900
@@ -50,6 +52,10 @@ Item {
 
     // The firmware stand-in named objectName.
     function firmwarePopup(objectName) {
+        var offers = { hsFwUpGrade: hsFwUpGrade, dongleHsUpGrade: dongleHsUpGrade,
+                       stUpGrade: stUpGrade, dongleStUpGrade: dongleStUpGrade }
+        if (offers[objectName])
+            return offers[objectName]
         for (var i = 0; i < firmwarePopups.count; ++i) {
             var popup = firmwarePopups.objectAt(i)
             if (popup.objectName === objectName)
@@ -679,11 +685,7 @@ Item {
                 { objectName: "fwUpGrade", name: "FwUpGrade" },
                 { objectName: "dongleUpGrade", name: "DongleUpGrade" },
                 { objectName: "msFwUpGrade", name: "MsFwUpGrade" },
-                { objectName: "dongleMsUpGrade", name: "DongleMsUpGrade" },
-                { objectName: "hsFwUpGrade", name: "HsFwUpGrade" },
-                { objectName: "dongleHsUpGrade", name: "DongleHsUpGrade" },
-                { objectName: "stUpGrade", name: "StFwUpGrade" },
-                { objectName: "dongleStUpGrade", name: "DongleStUpGrade" }
+                { objectName: "dongleMsUpGrade", name: "DongleMsUpGrade" }
             ]
             delegate: FirmwarePlaceholderPopup {
                 id: placeholder
@@ -695,6 +697,40 @@ Item {
                 onClose: root.hideNotice(placeholder, hahah3)
                 onStartUpGrade: root.openFirmwareStart()
             }
+        }
+
+        // The headset's and the station's update offers.
+        Headphones.HsFwUpGrade {
+            id: hsFwUpGrade
+            parent: root_item
+            visible: false
+            onCancelAction: visible = false
+            onClose: root.hideNotice(hsFwUpGrade, hahah3)
+            onStartUpGrade: root.openFirmwareStart()
+        }
+        Headphones.DongleHsUpGrade {
+            id: dongleHsUpGrade
+            parent: root_item
+            visible: false
+            onCancelAction: visible = false
+            onClose: root.hideNotice(dongleHsUpGrade, hahah3)
+            onStartUpGrade: root.openFirmwareStart()
+        }
+        Station.StFwUpGrade {
+            id: stUpGrade
+            parent: root_item
+            visible: false
+            onCancelAction: visible = false
+            onClose: root.hideNotice(stUpGrade, hahah3)
+            onStartUpGrade: root.openFirmwareStart()
+        }
+        Station.DongleStUpGrade {
+            id: dongleStUpGrade
+            parent: root_item
+            visible: false
+            onCancelAction: visible = false
+            onClose: root.hideNotice(dongleStUpGrade, hahah3)
+            onStartUpGrade: root.openFirmwareStart()
         }
 
         FwStartUp {

@@ -14,6 +14,7 @@
 #include "lan/sharing/crossscreensession.h"
 #include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
+#include "station/stationsession.h"
 
 #include <QIcon>
 
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     registerKeyboardSession();
     MouseSession::registerManagers();
     registerHeadsetSessions();
+    registerStationSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {

@@ -816,7 +816,41 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>DongleHsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>Dongle update</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>Do not unplug the dongle or close the software during the update.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>Last Version: </translation>
+    </message>
+</context>
+<context>
     <name>DongleMsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>Dongle update</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>Do not unplug the dongle or close the software during the update.</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>Last Version: </translation>
+    </message>
+</context>
+<context>
+    <name>DongleStUpGrade</name>
     <message>
         <source>Dongle update</source>
         <translation>Dongle update</translation>
@@ -1268,6 +1302,51 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsManager</name>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>Dongle Firmware Update</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>Firmware update log</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>Dongle update log</translation>
+    </message>
+</context>
+<context>
+    <name>HsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</source>
+        <translation>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>Last version: </translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2129,20 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>Lift-off distance(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>Light Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>Light Speed</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3905,37 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>ProductColorCard</name>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Product color display</source>
+        <translation>Product color display</translation>
+    </message>
+</context>
+<context>
     <name>ProductColorDisplayPanel</name>
     <message>
         <source>Product color display</source>
@@ -4134,6 +4258,123 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>Failed to get current lighting effect Model</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>Failed to get current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>Failed to get current Singlelighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>Failed to switch lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>Failed to update current Singlelighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>Failed to update current lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>Failed to synchronized lighting effect</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>Failed to set newLightMode</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>Failed to set newLightSwitch</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>Light strip turned on successfully</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>Light strip turned off successfully</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingManager</name>
+    <message>
+        <source>Failed to read frequency band</source>
+        <translation>Failed to read frequency band</translation>
+    </message>
+    <message>
+        <source>Failed to write frequency band</source>
+        <translation>Failed to write frequency band</translation>
+    </message>
+    <message>
+        <source>Fail to set screen light</source>
+        <translation>Fail to set screen light</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>Factory reset successful</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>Factory reset failed</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>All personalized settings will be deleted. Are you sure you want to factory reset?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>Firmware update log</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>Dongle update log</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4161,6 +4402,39 @@ protocol</translation>
     <message>
         <source>Latest version: </source>
         <translation>Latest version: </translation>
+    </message>
+</context>
+<context>
+    <name>StFrequencyBandPanel</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>Frequency band</translation>
+    </message>
+    <message>
+        <source>After adjusting the frequency band, place the mouse on the base to re-pair</source>
+        <translation>After adjusting the frequency band, place the mouse on the base to re-pair</translation>
+    </message>
+</context>
+<context>
+    <name>StFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>Last version: </translation>
+    </message>
+</context>
+<context>
+    <name>StScreenLightSliderPanel</name>
+    <message>
+        <source>Screen Light</source>
+        <translation>Screen Light</translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4816,17 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>UpdateOfferPopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePassword</name>
     <message>
         <source>update password</source>
@@ -4717,6 +5002,21 @@ protocol</translation>
     <message>
         <source>Log Out</source>
         <translation>Log Out</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCard</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Current Version: </source>
+        <translation>Current Version: </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Update log</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleHsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>レシーバーのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>アップデート中はレシーバーを抜いたり、ソフトウェアを終了したりしないでください。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
     <name>DongleMsUpGrade</name>
     <message>
         <source>Dongle update</source>
@@ -828,6 +843,25 @@ perfect balance</source>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
         <translation>新しいファームウェアが見つかりました。アップデートすると新しいドライバーとより多くの機能が使えるようになります。詳しくはマウス設定の更新履歴をご覧ください。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleStUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>レシーバーのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>アップデート中はレシーバーを抜いたり、ソフトウェアを終了したりしないでください。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>新しいファームウェアが見つかりました。アップデートすると新しいドライバーや追加機能が使えるようになります。詳しくはマウス設定の更新履歴をご覧ください。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1268,6 +1302,51 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsManager</name>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>レシーバーのファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>ファームウェアの更新履歴</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>レシーバーの更新履歴</translation>
+    </message>
+</context>
+<context>
+    <name>HsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</source>
+        <translation>アップデート中はヘッドセットを取り外したり、ソフトウェアを終了したりしないでください。アップデートが完了したら、ヘッドセットを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新バージョン： </translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2129,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>リフトオフディスタンス(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>ライト輝度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>ライト速度</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3905,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProductColorCard</name>
+    <message>
+        <source>Black</source>
+        <translation>ブラック</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Product color display</source>
+        <translation>製品カラーの表示</translation>
+    </message>
+</context>
+<context>
     <name>ProductColorDisplayPanel</name>
     <message>
         <source>Product color display</source>
@@ -4134,6 +4258,123 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>現在のライティングエフェクトを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>現在のライティングエフェクトのパラメーターを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>現在のグラデーションカラーを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>ライティングエフェクトを切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>グラデーションカラーを更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>ライティングエフェクトを更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>ライティングエフェクトを同期できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>充電ステータスモードを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>ライトのオン/オフを切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>ライトストリップをオンにしました</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>ライトストリップをオフにしました</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingManager</name>
+    <message>
+        <source>Failed to read frequency band</source>
+        <translation>周波数帯の読み取りに失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to write frequency band</source>
+        <translation>周波数帯の設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Fail to set screen light</source>
+        <translation>画面の明るさの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>工場出荷時設定にリセットしました</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>工場出荷時設定へのリセットに失敗しました</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>工場出荷時設定に戻す</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>カスタマイズした設定はすべて削除されます。工場出荷時設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>ファームウェアの更新履歴</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>レシーバーの更新履歴</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4161,6 +4402,39 @@ protocol</source>
     <message>
         <source>Latest version: </source>
         <translation>最新バージョン: </translation>
+    </message>
+</context>
+<context>
+    <name>StFrequencyBandPanel</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>周波数帯</translation>
+    </message>
+    <message>
+        <source>After adjusting the frequency band, place the mouse on the base to re-pair</source>
+        <translation>周波数帯を変更したら、マウスをベースに置いてペアリングし直してください</translation>
+    </message>
+</context>
+<context>
+    <name>StFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>アップデート中はマウスを取り外したり、ソフトウェアを終了したりしないでください。アップデートが完了したら、マウスを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>StScreenLightSliderPanel</name>
+    <message>
+        <source>Screen Light</source>
+        <translation>画面の明るさ</translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4816,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UpdateOfferPopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePassword</name>
     <message>
         <source>update password</source>
@@ -4717,6 +5002,21 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>ログアウト</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCard</name>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Current Version: </source>
+        <translation>現在のバージョン： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新履歴</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleHsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>리시버 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>업데이트 중에는 리시버를 분리하거나 소프트웨어를 종료하지 마세요.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
     <name>DongleMsUpGrade</name>
     <message>
         <source>Dongle update</source>
@@ -828,6 +843,25 @@ perfect balance</source>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
         <translation>새 펌웨어가 감지되었습니다. 업그레이드하면 새 드라이버와 더 많은 기능을 사용할 수 있습니다. 자세한 내용은 마우스 설정의 변경 기록을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>DongleStUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>리시버 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>업데이트 중에는 리시버를 분리하거나 소프트웨어를 종료하지 마세요.</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>새 펌웨어가 감지되었습니다. 업데이트하면 새 드라이버와 더 많은 기능을 사용할 수 있습니다. 자세한 내용은 마우스 설정의 업데이트 내역을 확인하세요.</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1268,6 +1302,51 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>강</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsManager</name>
+    <message>
+        <source>（</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>리시버 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>펌웨어 업데이트 내역</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>리시버 업데이트 내역</translation>
+    </message>
+</context>
+<context>
+    <name>HsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</source>
+        <translation>업그레이드 중에는 헤드셋 연결을 해제하거나 소프트웨어를 종료하지 마세요. 업데이트가 완료되면 헤드셋을 다시 연결해 주세요.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>최신 버전: </translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2129,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>리프트 오프 거리(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>조명 밝기</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>조명 속도</translation>
     </message>
 </context>
 <context>
@@ -3812,6 +3905,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProductColorCard</name>
+    <message>
+        <source>Black</source>
+        <translation>블랙</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>화이트</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>그린</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>그레이</translation>
+    </message>
+    <message>
+        <source>Product color display</source>
+        <translation>제품 색상 표시</translation>
+    </message>
+</context>
+<context>
     <name>ProductColorDisplayPanel</name>
     <message>
         <source>Product color display</source>
@@ -4134,6 +4258,123 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>현재 조명 효과를 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>현재 조명 효과의 설정값을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>현재 그라데이션 색상을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>조명 효과를 전환하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>그라데이션 색상을 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>조명 효과를 업데이트하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>조명 효과를 동기화하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>충전 상태 모드를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>조명 켜기/끄기를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>라이트 스트립을 켰습니다</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>라이트 스트립을 껐습니다</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingManager</name>
+    <message>
+        <source>Failed to read frequency band</source>
+        <translation>주파수 대역을 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to write frequency band</source>
+        <translation>주파수 대역을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Fail to set screen light</source>
+        <translation>화면 밝기를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>공장 초기화가 완료되었습니다</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>공장 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>모든 개인 설정이 삭제됩니다. 공장 초기화를 진행하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>펌웨어 업데이트 내역</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>리시버 업데이트 내역</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4161,6 +4402,39 @@ protocol</source>
     <message>
         <source>Latest version: </source>
         <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>StFrequencyBandPanel</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>주파수 대역</translation>
+    </message>
+    <message>
+        <source>After adjusting the frequency band, place the mouse on the base to re-pair</source>
+        <translation>주파수 대역을 변경한 후 마우스를 베이스에 올려 다시 페어링하세요</translation>
+    </message>
+</context>
+<context>
+    <name>StFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>업그레이드 중에는 마우스 연결을 해제하거나 소프트웨어를 종료하지 마세요. 업데이트가 완료되면 마우스를 다시 연결해 주세요.</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>StScreenLightSliderPanel</name>
+    <message>
+        <source>Screen Light</source>
+        <translation>화면 밝기</translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4816,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UpdateOfferPopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePassword</name>
     <message>
         <source>update password</source>
@@ -4717,6 +5002,21 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>로그아웃</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCard</name>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Current Version: </source>
+        <translation>현재 버전: </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>업데이트 내역</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleHsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>DongleMsUpGrade</name>
     <message>
         <source>Dongle update</source>
@@ -828,6 +843,25 @@ perfect balance</source>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
         <translation>检测到新固件，升级后可启用新的驱动和更多功能。详情请查看鼠标设置中的更新日志。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleStUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>检测到新固件。升级后可使用新版驱动及更多功能，详情请查看鼠标设置中的更新日志。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1268,6 +1302,51 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsManager</name>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器固件更新</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>固件更新日志</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日志</translation>
+    </message>
+</context>
+<context>
+    <name>HsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</source>
+        <translation>升级过程中请勿断开耳机或关闭软件。更新完成后，请重新连接耳机。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2129,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>静默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>灯光亮度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>灯光速度</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3904,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProductColorCard</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Product color display</source>
+        <translation>产品颜色显示</translation>
+    </message>
+</context>
+<context>
     <name>ProductColorDisplayPanel</name>
     <message>
         <source>Product color display</source>
@@ -4133,6 +4257,123 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>获取当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>获取当前灯效参数失败</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>获取当前渐变颜色失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切换灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>更新渐变颜色失败</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>更新当前灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>同步灯效失败</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>设置充电状态模式失败</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>设置灯光开关失败</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>灯带已开启</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>灯带已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingManager</name>
+    <message>
+        <source>Failed to read frequency band</source>
+        <translation>读取频段失败</translation>
+    </message>
+    <message>
+        <source>Failed to write frequency band</source>
+        <translation>设置频段失败</translation>
+    </message>
+    <message>
+        <source>Fail to set screen light</source>
+        <translation>设置屏幕亮度失败</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢复出厂设置成功</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢复出厂设置失败</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有个性化设置都将被删除。确定要恢复出厂设置吗？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>固件更新日志</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新日志</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4160,6 +4401,39 @@ protocol</source>
     <message>
         <source>Latest version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StFrequencyBandPanel</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>After adjusting the frequency band, place the mouse on the base to re-pair</source>
+        <translation>调整频段后，请将鼠标放回底座重新配对</translation>
+    </message>
+</context>
+<context>
+    <name>StFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>升级过程中请勿断开鼠标或关闭软件。更新完成后，请重新连接鼠标。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StScreenLightSliderPanel</name>
+    <message>
+        <source>Screen Light</source>
+        <translation>屏幕亮度</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4815,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UpdateOfferPopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePassword</name>
     <message>
         <source>update password</source>
@@ -4716,6 +5001,21 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCard</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Current Version: </source>
+        <translation>当前版本： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新日志</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,21 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>DongleHsUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
     <name>DongleMsUpGrade</name>
     <message>
         <source>Dongle update</source>
@@ -828,6 +843,25 @@ perfect balance</source>
     <message>
         <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
         <translation>偵測到新韌體，升級後可啟用新的驅動程式與更多功能。詳情請查看滑鼠設定中的更新日誌。</translation>
+    </message>
+    <message>
+        <source>Last Version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>DongleStUpGrade</name>
+    <message>
+        <source>Dongle update</source>
+        <translation>接收器更新</translation>
+    </message>
+    <message>
+        <source>Do not unplug the dongle or close the software during the update.</source>
+        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
+    </message>
+    <message>
+        <source>New firmware has been detected. Upgrading can enable new drivers and more features. For details, see the Mouse Settings Changelog.</source>
+        <translation>偵測到新韌體。更新後可使用新版驅動程式及更多功能，詳情請參閱滑鼠設定中的更新紀錄。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1268,6 +1302,51 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsManager</name>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>HpSettingsPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Dongle Firmware Update</source>
+        <translation>接收器韌體更新</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>韌體更新紀錄</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新紀錄</translation>
+    </message>
+</context>
+<context>
+    <name>HsFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the headset or close the software during the upgrade. Once the update is complete, please reconnect the headset.</source>
+        <translation>更新過程中請勿中斷耳機連線或關閉軟體。更新完成後，請重新連接耳機。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2129,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Lift-off distance(mm)</source>
         <translation>靜默高度(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>LightBrightnessSlider</name>
+    <message>
+        <source>Light Brightness</source>
+        <translation>燈光亮度</translation>
+    </message>
+</context>
+<context>
+    <name>LightSpeedSlider</name>
+    <message>
+        <source>Light Speed</source>
+        <translation>燈光速度</translation>
     </message>
 </context>
 <context>
@@ -3811,6 +3904,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ProductColorCard</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Product color display</source>
+        <translation>產品顏色顯示</translation>
+    </message>
+</context>
+<context>
     <name>ProductColorDisplayPanel</name>
     <message>
         <source>Product color display</source>
@@ -4133,6 +4257,123 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>STLightingManager</name>
+    <message>
+        <source>Failed to get current lighting effect Model</source>
+        <translation>取得目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current lighting effect</source>
+        <translation>取得目前燈效參數失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get current Singlelighting effect</source>
+        <translation>取得目前漸層顏色失敗</translation>
+    </message>
+    <message>
+        <source>Failed to switch lighting effect</source>
+        <translation>切換燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update current Singlelighting effect</source>
+        <translation>更新漸層顏色失敗</translation>
+    </message>
+    <message>
+        <source>Failed to update current lighting effect</source>
+        <translation>更新目前燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to synchronized lighting effect</source>
+        <translation>同步燈效失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightMode</source>
+        <translation>設定充電狀態模式失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set newLightSwitch</source>
+        <translation>設定燈光開關失敗</translation>
+    </message>
+    <message>
+        <source>Light strip turned on successfully</source>
+        <translation>燈條已開啟</translation>
+    </message>
+    <message>
+        <source>Light strip turned off successfully</source>
+        <translation>燈條已關閉</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingManager</name>
+    <message>
+        <source>Failed to read frequency band</source>
+        <translation>讀取頻段失敗</translation>
+    </message>
+    <message>
+        <source>Failed to write frequency band</source>
+        <translation>設定頻段失敗</translation>
+    </message>
+    <message>
+        <source>Fail to set screen light</source>
+        <translation>設定螢幕亮度失敗</translation>
+    </message>
+    <message>
+        <source>Factory reset successful</source>
+        <translation>恢復原廠設定成功</translation>
+    </message>
+    <message>
+        <source>Factory reset failed</source>
+        <translation>恢復原廠設定失敗</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
+    <name>STSettingPage</name>
+    <message>
+        <source>Firmware Update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Factory reset</source>
+        <translation>恢復原廠設定</translation>
+    </message>
+    <message>
+        <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
+        <translation>所有個人化設定都將被刪除。確定要恢復原廠設定嗎？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Firmware update log</source>
+        <translation>韌體更新紀錄</translation>
+    </message>
+    <message>
+        <source>Dongle update log</source>
+        <translation>接收器更新紀錄</translation>
+    </message>
+</context>
+<context>
     <name>SensorAnglePanel</name>
     <message>
         <source>Sensor angle</source>
@@ -4160,6 +4401,39 @@ protocol</source>
     <message>
         <source>Latest version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StFrequencyBandPanel</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>頻段</translation>
+    </message>
+    <message>
+        <source>After adjusting the frequency band, place the mouse on the base to re-pair</source>
+        <translation>調整頻段後，請將滑鼠放回底座重新配對</translation>
+    </message>
+</context>
+<context>
+    <name>StFwUpGrade</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Do not disconnect the mouse or close the software during the upgrade. Once the update is complete, please reconnect the mouse.</source>
+        <translation>更新過程中請勿中斷滑鼠連線或關閉軟體。更新完成後，請重新連接滑鼠。</translation>
+    </message>
+    <message>
+        <source>Last version: </source>
+        <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StScreenLightSliderPanel</name>
+    <message>
+        <source>Screen Light</source>
+        <translation>螢幕亮度</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4815,17 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>UpdateOfferPopup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePassword</name>
     <message>
         <source>update password</source>
@@ -4716,6 +5001,21 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>登出</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCard</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Current Version: </source>
+        <translation>目前版本： </translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新紀錄</translation>
     </message>
 </context>
 <context>

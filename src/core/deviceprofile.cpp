@@ -85,4 +85,24 @@ QVector<ProductColorInfo> productColorList(const QJsonObject &profile)
     return colors;
 }
 
+QVector<LightModeEntry> lightModeList(const QJsonObject &profile, const QString &arrayName)
+{
+    QVector<LightModeEntry> list;
+    for (const QJsonValue &value : profile.value(arrayName).toArray()) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject o = value.toObject();
+        LightModeEntry entry;
+        entry.index = o.value(QLatin1String("index")).toInt();
+        entry.text = o.value(QLatin1String("text")).toString();
+        entry.hasSpeed = o.value(QLatin1String("hasSpeed")).toBool();
+        entry.hasBrightness = o.value(QLatin1String("hasBrightness")).toBool();
+        entry.hasChangeableColor = o.value(QLatin1String("hasChangeableColor")).toBool();
+        entry.type = o.value(QLatin1String("type")).toInt();
+        entry.gradientType = o.value(QLatin1String("gradientType")).toInt();
+        list.append(entry);
+    }
+    return list;
+}
+
 } // namespace DeviceProfile

@@ -18,6 +18,10 @@ struct LightModeEntry {
     bool hasSpeed = false;
     bool hasBrightness = false;
     bool hasChangeableColor = false;
+    // 1 a dynamic effect, else static.
+    int type = 0;
+    // 0 none, 2 a vertical and 3 a horizontal two-colour gradient.
+    int gradientType = 0;
 };
 
 // The device profiles compiled into the resources: one JSON object per model, found by the name the
@@ -42,5 +46,9 @@ bool readProfile(const QString &deviceName, QJsonObject *profile);
 
 // The "ProductColorType" entries in order; a missing "key" reads 0 and a missing text reads empty.
 QVector<ProductColorInfo> productColorList(const QJsonObject &profile);
+
+// The objects of the profile array arrayName as light-mode entries, in order; other elements are
+// skipped and a missing key reads 0, false or empty.
+QVector<LightModeEntry> lightModeList(const QJsonObject &profile, const QString &arrayName);
 
 } // namespace DeviceProfile

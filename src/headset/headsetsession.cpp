@@ -4,8 +4,11 @@
 #include "device/sessionmanagertable.h"
 #include "headset/hpaudiomanager.h"
 #include "headset/hpmicrophonemanager.h"
+#include "headset/hpsettingsmanager.h"
 #include "headset/hpsoundeffectsmanager.h"
 #include "headset/hpsurroundmanager.h"
+#include "station/stationsession.h"
+#include "tasks/readdatahandler.h"
 
 namespace
 {
@@ -23,9 +26,23 @@ void registerHeadsetSessions()
             m.publish(QStringLiteral("hp_surround_manager"),
                       new HpSurroundManager(s.view, s.device, s.deviceName, s.session));
             m.publish(QStringLiteral("hp_microphone_manager"), new HpMicrophoneManager(s.device, s.session));
+            auto *settings =
+                new HpSettingsManager(s.view, s.handler, s.device, s.language, s.prompt, s.session);
+            m.publish(QStringLiteral("hp_settings_manager"), settings);
+            if (s.tasks) {
+                m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
+                       &ReadDataHandler::setReadHpSetInfoList);
+                m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings,
+                       &HpSettingsManager::onHpSetInfo);
+            }
+            // "ZW1" carries a headset light; "ZW5" has none.
+            if (s.deviceName.contains(QLatin1String("ZW1")))
+                addStationLighting(s, m);
         });
     SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
         m.publish(QStringLiteral("sound_effects_manager"),
                   new HpSoundEffectsManager(s.device, s.deviceName, s.session));
+        addStationLighting(s, m);
+        addStationSettings(s, m, s.session);
     });
 }

@@ -287,6 +287,81 @@ QVariantMap BaseDevice::getScreenBackGround()
     return unsupportedReply();
 }
 
+bool BaseDevice::setDgStripModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDgNameplateModel(int)
+{
+    return false;
+}
+
+bool BaseDevice::setDgStripModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgNameplateModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgSingleLightModelInfo(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgCurLightModel(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgLightMode(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setDgLightSwitch(const QVariantMap &)
+{
+    return false;
+}
+
+bool BaseDevice::setPlayOrderList(const QVariantList &, int)
+{
+    return false;
+}
+
+bool BaseDevice::setScreenTime(int, int)
+{
+    return false;
+}
+
+bool BaseDevice::setScreenDeviceParam(int)
+{
+    return false;
+}
+
+bool BaseDevice::setImageName(int, const QString &)
+{
+    return false;
+}
+
+bool BaseDevice::deleteImage(int)
+{
+    return false;
+}
+
+bool BaseDevice::preparePicture()
+{
+    return false;
+}
+
+bool BaseDevice::sendPicture(const QString &, int)
+{
+    return false;
+}
+
 QVector<quint32> BaseDevice::getDeviceRFBuffer(int)
 {
     return {};
@@ -365,6 +440,41 @@ bool BaseDevice::hasScreen()
 int BaseDevice::getScreenLight()
 {
     return -1;
+}
+
+bool BaseDevice::setScreenLight(int)
+{
+    return false;
+}
+
+bool BaseDevice::setFrequencyBand(int)
+{
+    return false;
+}
+
+int BaseDevice::getFrequencyBand()
+{
+    return 255;
+}
+
+bool BaseDevice::resetStation()
+{
+    return false;
+}
+
+bool BaseDevice::prepareMasterUpdate(int)
+{
+    return false;
+}
+
+QVariantMap BaseDevice::startScreenUpdate(const QString &, const QVariantMap &)
+{
+    return unsupportedReply();
+}
+
+QVariantMap BaseDevice::startMasterUpdate(const QString &, const QVariantMap &)
+{
+    return unsupportedReply();
 }
 
 QVariantMap BaseDevice::getDpiRange()

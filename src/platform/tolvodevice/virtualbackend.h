@@ -120,6 +120,11 @@ public:
     // emitUpdateDfuFinished with afterUpdate merged into the state; updateError instead once the
     // progress reaches errorAt (-1: never). Defined in virtualfirmware.cpp.
     void startTransfer(const QString &id, int stepMs, int errorAt, const QVariantMap &afterUpdate);
+    // Station screens: the folder holding a device's stored pictures, one file per slot, and the
+    // end of a picture transfer after afterMs: the slot joins "ImageName", then
+    // updatePictureCompleted. Defined in virtualstation.cpp.
+    QString screenFolder(const QString &id) const;
+    void finishPictureAfter(const QString &id, int slot, const QString &name, int afterMs);
     QVariant stateEntry(const QString &id, const QString &entry) const;
     bool setStateEntry(const QString &id, const QString &entry, const QVariant &value);
     void scheduleSave(const VirtualDeviceStatePtr &device);

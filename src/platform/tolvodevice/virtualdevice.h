@@ -165,6 +165,15 @@ public:
     QVariantMap getRestoreState() override;
     bool hasScreen() override;
     int getScreenLight() override;
+    // Station settings (virtualstationsettings.cpp).
+    bool setScreenLight(int value) override;
+    bool setFrequencyBand(int band) override;
+    int getFrequencyBand() override;
+    bool resetStation() override;
+    // Screen and master-controller transfers (virtualstationfirmware.cpp).
+    bool prepareMasterUpdate(int flag) override;
+    QVariantMap startScreenUpdate(const QString &path, const QVariantMap &options) override;
+    QVariantMap startMasterUpdate(const QString &path, const QVariantMap &options) override;
     int getKeyScanRate() override;
     int getSendPackageType() override;
     QVariantList getPairInfo() override;
@@ -258,6 +267,22 @@ public:
     bool enterUpdateMode() override;
     QVariantMap startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options) override;
     QVariantMap startDongleUpdate(const QString &path, const QVariantMap &options) override;
+    // Station lighting and screen writes (virtualstation.cpp).
+    bool setDgStripModel(int modelId) override;
+    bool setDgNameplateModel(int modelId) override;
+    bool setDgStripModelInfo(const QVariantMap &info) override;
+    bool setDgNameplateModelInfo(const QVariantMap &info) override;
+    bool setDgSingleLightModelInfo(const QVariantMap &info) override;
+    bool setDgCurLightModel(const QVariantMap &info) override;
+    bool setDgLightMode(const QVariantMap &mode) override;
+    bool setDgLightSwitch(const QVariantMap &state) override;
+    bool setPlayOrderList(const QVariantList &order, int shownCount) override;
+    bool setScreenTime(int id, int seconds) override;
+    bool setScreenDeviceParam(int wallpaper) override;
+    bool setImageName(int id, const QString &name) override;
+    bool deleteImage(int id) override;
+    bool preparePicture() override;
+    bool sendPicture(const QString &filePath, int id) override;
 
 private:
     VirtualDeviceStatePtr boundState() const;

@@ -471,6 +471,17 @@ QVector<SetterCase> setterCases()
          },
          "JX230 Pro",
          {{"getDeviceInfo", [](B &d) { return d.getDeviceInfo().value("DeviceName"); }}}},
+        {"screen light",
+         "st1",
+         [](B &d) { return d.setScreenLight(40); },
+         40,
+         {{"getScreenLight", [](B &d) { return QVariant(d.getScreenLight()); }}}},
+        // The radio takes one byte.
+        {"frequency band",
+         "st1",
+         [](B &d) { return d.setFrequencyBand(258); },
+         2,
+         {{"getFrequencyBand", [](B &d) { return QVariant(d.getFrequencyBand()); }}}},
     };
 }
 

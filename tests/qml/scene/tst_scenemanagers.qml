@@ -15,8 +15,8 @@ Item {
     property QtObject pairmanager: FakePairManager {}
     property QtObject kb_set_manager: FakeSettingsManager {}
     property QtObject ms_set_manager: FakeSettingsManager {}
-    property QtObject hp_settings_manager: FakeSettingsManager {}
-    property QtObject st_setting_manager: FakeSettingsManager {}
+    property QtObject hp_settings_manager: FakeSettingsManager { deviceName: "ZW5" }
+    property QtObject st_setting_manager: FakeSettingsManager { deviceName: "NQF4 PLUS" }
     property QtObject kb_travelDistance_manager: QtObject {
         signal noDeviceKeyClicked
     }

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// The brightness of a light as a panel that is itself the slider: the part left of the value is lit.
+Slider {
+    id: slider
+
+    property real scaleFactor: window.scale
+    property alias sliderValue: slider.value
+    readonly property bool fromOne: typeof st_lighting_manager !== "undefined" && st_lighting_manager !== null
+                                    && (st_lighting_manager.deviceName === "H1 PLUS"
+                                        || st_lighting_manager.deviceName === "H3 PLUS")
+
+    signal m_move
+
+    width: 376 * scaleFactor
+    height: 131 * scaleFactor
+    from: fromOne ? 1 : 0
+    to: 100
+    stepSize: 1
+    padding: 0
+    onMoved: m_move()
+
+    background: Rectangle {
+        radius: 8 * slider.scaleFactor
+        color: Theme.color9
+        clip: true
+
+        Rectangle {
+            width: slider.visualPosition * parent.width
+            height: parent.height
+            radius: parent.radius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.universalWhite }
+                GradientStop { position: 1; color: Theme.accent2 }
+            }
+        }
+
+        Image {
+            id: icon
+            x: 20 * slider.scaleFactor
+            y: 20 * slider.scaleFactor
+            width: 24 * slider.scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Lighting/light_brightness.svg"
+        }
+
+        Text {
+            anchors.left: icon.right
+            anchors.leftMargin: 8 * slider.scaleFactor
+            anchors.verticalCenter: icon.verticalCenter
+            text: qsTr("Light Brightness")
+            font.pixelSize: 14 * slider.scaleFactor
+            color: Theme.color2
+        }
+
+        Text {
+            objectName: "brightnessValue"
+            x: 20 * slider.scaleFactor
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16 * slider.scaleFactor
+            text: Math.round(slider.value) + "%"
+            font.bold: true
+            font.pixelSize: 28 * slider.scaleFactor
+            color: Theme.color2
+        }
+    }
+
+    handle: Item {}
+}

@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// The speed of a light effect. "ZW1" counts the other way: 20 at the slow end, 1 at the fast end.
+Rectangle {
+    id: panel
+
+    property real scaleFactor: window.scale
+    property alias sliderValue: slider.value
+    readonly property string name: typeof st_lighting_manager !== "undefined" && st_lighting_manager !== null
+                                    ? st_lighting_manager.deviceName : ""
+    readonly property bool reversed: name === "ZW1"
+
+    signal m_move
+
+    width: 376 * scaleFactor
+    height: 131 * scaleFactor
+    radius: 8 * scaleFactor
+    color: Theme.color9
+
+    Image {
+        id: icon
+        x: 20 * panel.scaleFactor
+        y: 20 * panel.scaleFactor
+        width: 24 * panel.scaleFactor
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: Theme.light_speed
+    }
+
+    Text {
+        anchors.left: icon.right
+        anchors.leftMargin: 8 * panel.scaleFactor
+        anchors.verticalCenter: icon.verticalCenter
+        text: qsTr("Light Speed")
+        font.pixelSize: 14 * panel.scaleFactor
+        color: Theme.color2
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28 * panel.scaleFactor
+        spacing: 8 * panel.scaleFactor
+
+        Image {
+            width: 16 * panel.scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            anchors.verticalCenter: parent.verticalCenter
+            source: Theme.slow
+        }
+
+        Slider {
+            id: slider
+            objectName: "speedSlider"
+            width: 296 * panel.scaleFactor
+            height: 16 * panel.scaleFactor
+            padding: 0
+            from: panel.reversed ? 20 : (panel.name === "H1 PLUS" || panel.name === "H3 PLUS" ? 1 : 0)
+            to: panel.reversed ? 1 : 100
+            stepSize: 1
+            onMoved: panel.m_move()
+
+            background: Rectangle {
+                y: (slider.height - height) / 2
+                width: slider.width
+                height: 10 * panel.scaleFactor
+                radius: height / 2
+                color: Theme.color8
+
+                Rectangle {
+                    width: slider.visualPosition * parent.width
+                    height: parent.height
+                    radius: parent.radius
+                    color: Theme.auxiliaryColor
+                }
+            }
+
+            handle: Rectangle {
+                x: slider.visualPosition * (slider.width - width)
+                y: (slider.height - height) / 2
+                width: 16 * panel.scaleFactor
+                height: width
+                radius: width / 2
+                color: Theme.universalWhite
+                border.color: Theme.auxiliaryColor
+                border.width: 2
+            }
+        }
+
+        Image {
+            width: 16 * panel.scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            anchors.verticalCenter: parent.verticalCenter
+            source: Theme.fast
+        }
+    }
+}

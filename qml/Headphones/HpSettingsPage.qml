@@ -1,0 +1,137 @@
+import QtQuick 2.15
+import "Settings"
+import "../Controls"
+import "../Theme"
+
+// Module 43 of the ZW5 and ZW1 headsets: the headset's and its receiver's firmware, the update
+// logs and the product colour.
+Item {
+    id: page
+    objectName: "hpSettingsPage"
+
+    property int pageIndex: -1
+
+    function loadInfo() {
+        if (device_manager_HL && hp_settings_manager && device_manager_HL.pageIndex === pageIndex)
+            hp_settings_manager.loadInfo(pageIndex)
+    }
+
+    function closePopups() {
+        mask.visible = false
+        firmwareLog.visible = false
+        dongleLog.visible = false
+    }
+
+    Component.onCompleted: loadInfo()
+
+    Connections {
+        target: device_manager_HL
+        function onPageIndexChanged() { page.loadInfo() }
+    }
+    Connections {
+        target: typeof configure_Manager !== "undefined" ? configure_Manager : null
+        ignoreUnknownSignals: true
+        function onChangeConfigureTip() { page.loadInfo() }
+    }
+    Connections {
+        target: hp_settings_manager
+        ignoreUnknownSignals: true
+        function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
+        function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
+        function onFirmwareUpdateLogPopupOpened() {
+            mask.visible = true
+            firmwareLog.visible = true
+        }
+        function onDongleUpdateLogCleared() { dongleLog.m_content = "" }
+        function onDongleUpdateLogAppended(str) { dongleLog.m_content += str }
+        function onDongleUpdateLogPopupOpened() {
+            mask.visible = true
+            dongleLog.visible = true
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: hp_settings_manager !== null
+        sourceComponent: content
+    }
+
+    Component {
+        id: content
+        Item {
+            readonly property real margin: 30 * scaleFactor
+            readonly property bool wired: hp_settings_manager.isWired
+
+            VersionCard {
+                id: devicePanel
+                objectName: "hpVersionDisplayPanel"
+                x: parent.margin
+                y: 20 * scaleFactor
+                width: parent.wired ? parent.width - 2 * parent.margin
+                                    : (parent.width - 2 * parent.margin - 20 * scaleFactor) / 2
+                title: qsTr("Firmware Update")
+                iconSource: Theme.device_firmware_update
+                badge: device_manager_HL && device_manager_HL.firmwareUpdated
+                versionText: {
+                    var fw = hp_settings_manager.curFWVersion
+                    var trans = hp_settings_manager.curTransFWVersion
+                    if (fw === "")
+                        return trans
+                    if (trans === "")
+                        return fw
+                    return fw + " - " + trans
+                }
+                onUpdateClicked: hp_settings_manager.getRemoteFWVersion()
+                onLogClicked: hp_settings_manager.openFirmwareUpdateLogPopup()
+            }
+
+            VersionCard {
+                objectName: "hpWirelessVersionPanel"
+                visible: !parent.wired
+                anchors.left: devicePanel.right
+                anchors.leftMargin: 20 * scaleFactor
+                y: devicePanel.y
+                width: devicePanel.width
+                title: qsTr("Dongle Firmware Update")
+                iconSource: Theme.dongle_firmware_update
+                updateEnabled: !hp_settings_manager.isWired
+                badge: device_manager_HL && device_manager_HL.dongleUpdated
+                versionText: hp_settings_manager.curDongleTransVersion === ""
+                             ? hp_settings_manager.curDongleVersion
+                             : hp_settings_manager.curDongleVersion + " - " + hp_settings_manager.curDongleTransVersion
+                onUpdateClicked: hp_settings_manager.getRemoteDongleVersion()
+                onLogClicked: hp_settings_manager.openDongleUpdateLogPopup()
+            }
+
+            ProductColorCard {
+                objectName: "hpProductColorDisplayPanel"
+                x: parent.margin
+                anchors.top: devicePanel.bottom
+                anchors.topMargin: 20 * scaleFactor
+                width: parent.width - 2 * parent.margin
+                manager: hp_settings_manager
+            }
+        }
+    }
+
+    DismissMask {
+        id: mask
+        onDismissed: page.closePopups()
+    }
+    CustomUpdateLogPopup {
+        id: firmwareLog
+        objectName: "firmwareUpdateLog"
+        anchors.centerIn: parent
+        visible: false
+        m_model: ListModel { ListElement { name: qsTr("Firmware update log") } }
+        onConfirmBtnClicked: page.closePopups()
+    }
+    CustomUpdateLogPopup {
+        id: dongleLog
+        objectName: "dongleUpdateLog"
+        anchors.centerIn: parent
+        visible: false
+        m_model: ListModel { ListElement { name: qsTr("Dongle update log") } }
+        onConfirmBtnClicked: page.closePopups()
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// "Screen Light": the brightness of the station's screen, written when the handle is let go.
+Rectangle {
+    id: panel
+
+    property alias slider: slider
+
+    // The page writes the value; dragging alone writes nothing.
+    signal released(int value)
+
+    height: 150 * scaleFactor
+    radius: 12 * scaleFactor
+    color: Theme.neutral10
+
+    Text {
+        x: 20 * scaleFactor
+        y: 20 * scaleFactor
+        text: qsTr("Screen Light")
+        color: Theme.color1
+        font.family: fontManager.item.oppoSansB.name
+        font.pixelSize: 16 * scaleFactor
+    }
+
+    Slider {
+        id: slider
+        objectName: "screenLightSlider"
+        x: 50 * scaleFactor
+        y: 80 * scaleFactor
+        width: parent.width - 100 * scaleFactor
+        height: 24 * scaleFactor
+        from: 0
+        to: 100
+        stepSize: 1
+        value: st_setting_manager ? st_setting_manager.screenLight : 0
+        onPressedChanged: {
+            if (!pressed)
+                panel.released(Math.round(value))
+        }
+
+        background: Rectangle {
+            x: slider.leftPadding
+            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+            width: slider.availableWidth
+            height: 6 * scaleFactor
+            radius: height / 2
+            color: Theme.backgroundColor
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                radius: height / 2
+                color: Theme.auxiliaryColor
+            }
+        }
+        handle: Rectangle {
+            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+            y: slider.topPadding + slider.availableHeight / 2 - height / 2
+            width: 18 * scaleFactor
+            height: 18 * scaleFactor
+            radius: width / 2
+            color: Theme.universalWhite
+            border.color: Theme.auxiliaryColor
+            border.width: 2
+            Text {
+                objectName: "screenLightValue"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 6 * scaleFactor
+                text: Math.round(slider.value) + "%"
+                color: Theme.color1
+                font.family: fontManager.item.oppoSansM.name
+                font.pixelSize: 12 * scaleFactor
+            }
+        }
+    }
+
+    Text {
+        anchors.right: slider.left
+        anchors.rightMargin: 8 * scaleFactor
+        anchors.verticalCenter: slider.verticalCenter
+        text: "0%"
+        color: Theme.color4
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 12 * scaleFactor
+    }
+    Text {
+        anchors.left: slider.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.verticalCenter: slider.verticalCenter
+        text: "100%"
+        color: Theme.color4
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 12 * scaleFactor
+    }
+}

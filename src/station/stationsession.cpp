@@ -1,0 +1,60 @@
+#include "station/stationsession.h"
+
+#include "device/sessionmanagertable.h"
+#include "station/stlightingmanager.h"
+#include "station/stsettingmanager.h"
+#include "tasks/readdatahandler.h"
+
+namespace
+{
+constexpr int kHubType = 4;
+constexpr int kStationTypes[] = {5, 6};
+
+void pairLightingManager(STLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = STLightingManager;
+    using T = ReadDataHandler;
+    managers.pair(lighting, &M::emitGetDgCurLightModel, tasks, &T::setReadDgCurLightModel);
+    managers.pair(lighting, &M::emitGetDgLightModelInfo, tasks, &T::setReadDgLightModelInfo);
+    // Only a gradient effect asks, and only the two hubs have one.
+    managers.pair(lighting, &M::emitGetSingleDgLightModelInfo, tasks, &T::setReadSingleDgLightModelInfo);
+    managers.pair(tasks, &T::emitGetDgCurLightModel, lighting, &M::onGetDgCurLightModel);
+    managers.pair(tasks, &T::emitGetDgLightModelInfo, lighting, &M::onGetDgLightModelInfo);
+    managers.pair(tasks, &T::emitGetSingleDgLightModelInfo, lighting, &M::onGetDgSingleLightModelInfo);
+}
+} // namespace
+
+void addStationLighting(const SessionServices &services, SessionManagerSet &managers)
+{
+    // No parent: the session deletes its managers when another device is chosen.
+    auto *lighting =
+        new STLightingManager(services.view, services.device, services.prompt, services.deviceName);
+    managers.publish(QStringLiteral("st_lighting_manager"), lighting);
+    if (services.tasks)
+        pairLightingManager(lighting, services.tasks, managers);
+}
+
+void addStationSettings(const SessionServices &services, SessionManagerSet &managers, QObject *parent)
+{
+    auto *settings = new STSettingManager(services.view, services.handler, services.device, services.prompt,
+                                          services.language, parent);
+    managers.publish(QStringLiteral("st_setting_manager"), settings);
+    if (!services.tasks)
+        return;
+    managers.pair(settings, &STSettingManager::emitGetStSetInfoList, services.tasks,
+                  &ReadDataHandler::setReadStSetInfoList);
+    managers.pair(services.tasks, &ReadDataHandler::emitStSetInfoListChanged, settings,
+                  &STSettingManager::onStSetInfo);
+}
+
+void registerStationSessions()
+{
+    for (const int type : kStationTypes)
+        SessionManagerTable::registerEntry(type, &addStationLighting);
+    SessionManagerTable::registerEntry(kHubType, &addStationLighting);
+    // After the lighting, in the order the session publishes them.
+    const auto settings = [](const SessionServices &s, SessionManagerSet &m) { addStationSettings(s, m); };
+    for (const int type : kStationTypes)
+        SessionManagerTable::registerEntry(type, QStringLiteral("st_setting_manager"), {}, settings);
+    SessionManagerTable::registerEntry(kHubType, QStringLiteral("st_setting_manager"), {}, settings);
+}

@@ -1,0 +1,434 @@
+#include "station/stlightingmanager.h"
+
+#include "core/promptmanager.h"
+#include "core/setifchanged.h"
+#include "keyboard/lightmodemodel.h"
+#include "platform/tolvodevice/basedevice.h"
+#include "station/stationlog.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace
+{
+constexpr int kPromptMs = 3000;
+constexpr int kLoadDelayMs = 100;
+constexpr int kGradientEndLed = 15;
+constexpr int kDefaultImgWidth = 652;
+constexpr int kDefaultImgHeight = 350;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+QVariantMap dataMap(const QVariantMap &map)
+{
+    return map.value(key("DataMap")).toMap();
+}
+
+bool succeeded(const QVariantMap &map)
+{
+    return map.value(key("code")).toInt() == 1;
+}
+} // namespace
+
+#define ST_PLAIN_SETTER(Type, setter, member, signal)                                                        \
+    void STLightingManager::setter(Type value)                                                               \
+    {                                                                                                        \
+        if (setIfChanged(member, value))                                                                     \
+            emit signal();                                                                                   \
+    }
+
+ST_PLAIN_SETTER(const QString &, setDeviceName, m_deviceName, deviceNameChanged)
+ST_PLAIN_SETTER(int, setCurrentIndex, m_currentIndex, currentIndexChanged)
+ST_PLAIN_SETTER(const QString &, setLightStripLatestColor, m_lightStripLatestColor,
+                lightStripLatestColorChanged)
+ST_PLAIN_SETTER(bool, setHasSpeed, m_hasSpeed, hasSpeedChanged)
+ST_PLAIN_SETTER(bool, setHasBrightness, m_hasBrightness, hasBrightnessChanged)
+ST_PLAIN_SETTER(bool, setLightStripHasChangeableColor, m_lightStripHasChangeableColor,
+                lightStripHasChangeableColorChanged)
+ST_PLAIN_SETTER(int, setSpeed, m_speed, speedChanged)
+ST_PLAIN_SETTER(int, setBrightness, m_brightness, brightnessChanged)
+ST_PLAIN_SETTER(int, setLightStripGradientType, m_lightStripGradientType, lightStripGradientTypeChanged)
+ST_PLAIN_SETTER(int, setLightOff, m_lightOff, lightOffChanged)
+ST_PLAIN_SETTER(bool, setEndColorSet, m_endColorSet, endColorSetChanged)
+ST_PLAIN_SETTER(const QString &, setStartColor, m_startColor, startColorChanged)
+ST_PLAIN_SETTER(const QString &, setEndColor, m_endColor, endColorChanged)
+ST_PLAIN_SETTER(int, setImgWidth, m_imgWidth, imgWidthChanged)
+ST_PLAIN_SETTER(int, setImgHeight, m_imgHeight, imgHeightChanged)
+ST_PLAIN_SETTER(bool, setBacklightSync, m_backlightSync, backlightSyncChanged)
+ST_PLAIN_SETTER(bool, setHasNameplate, m_hasNameplate, hasNameplateChanged)
+ST_PLAIN_SETTER(int, setLightType, m_lightType, lightTypeChanged)
+
+#undef ST_PLAIN_SETTER
+
+STLightingManager::STLightingManager(QQuickView *, BaseDevice *device, PromptManager *prompt,
+                                     const QString &deviceName, QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(prompt), m_lightModeModel(new LightModeModel(this)),
+      m_deviceName(deviceName)
+{
+    if (device)
+        connect(device, &BaseDevice::emitLightChange, this, [this](int n) { switchLightMode(n - 1); });
+    QTimer::singleShot(kLoadDelayMs, this, [this] {
+        loadLightModeConfig();
+        updateLightModeModel();
+    });
+}
+
+// The page paints the light strip from its copies while another light is edited.
+void STLightingManager::setLatestColor(const QString &value)
+{
+    if (setIfChanged(m_latestColor, value))
+        emit latestColorChanged();
+    if (m_lightType == 0)
+        setLightStripLatestColor(value);
+}
+
+void STLightingManager::setHasChangeableColor(bool value)
+{
+    if (setIfChanged(m_hasChangeableColor, value))
+        emit hasChangeableColorChanged();
+    if (m_lightType == 0)
+        setLightStripHasChangeableColor(value);
+}
+
+void STLightingManager::setGradientType(int value)
+{
+    if (setIfChanged(m_gradientType, value))
+        emit gradientTypeChanged();
+    if (m_lightType == 0)
+        setLightStripGradientType(value);
+}
+
+QString STLightingManager::colourText(int r, int g, int b)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(r, 2, 16, QLatin1Char('0'))
+        .arg(g, 2, 16, QLatin1Char('0'))
+        .arg(b, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+void STLightingManager::showError(const QString &text)
+{
+    qCInfo(lcStation).noquote() << "STLightingManager:" << text;
+    if (m_prompt)
+        m_prompt->showPrompt(QStringLiteral("error"), text, kPromptMs);
+}
+
+void STLightingManager::loadLightModeConfig()
+{
+    m_stripModes.clear();
+    QJsonObject profile;
+    if (!DeviceProfile::readProfile(m_deviceName, &profile)) {
+        qCDebug(lcStation) << "STLightingManager::loadLightModeConfig(): Failed.";
+        return;
+    }
+    setLightType(profile.contains(key("defaultLightType")) ? profile.value(key("defaultLightType")).toInt()
+                                                           : 0);
+    if (profile.contains(key("image"))) {
+        const QJsonObject image = profile.value(key("image")).toObject();
+        setImgHeight(image.value(key("height")).toInt());
+        setImgWidth(image.value(key("width")).toInt());
+    } else {
+        setImgWidth(kDefaultImgWidth);
+        setImgHeight(kDefaultImgHeight);
+    }
+    if (profile.contains(key("NameplateLightMode"))) {
+        bool nameplate = false;
+        if (m_device) {
+            const QVariantMap screen = m_device->getScreenInfo();
+            nameplate =
+                screen.value(key("code")).toInt() != 0 && !dataMap(screen).value(key("isScreen")).toBool();
+        }
+        setHasNameplate(nameplate);
+        m_nameplateModes = DeviceProfile::lightModeList(profile, key("NameplateLightMode"));
+    }
+    m_stripModes = DeviceProfile::lightModeList(profile, key("lightMode"));
+}
+
+const QVector<LightModeEntry> &STLightingManager::currentList() const
+{
+    return m_lightType == 1 ? m_nameplateModes : m_stripModes;
+}
+
+void STLightingManager::updateLightModeModel()
+{
+    m_lightModeModel->clear();
+    // Silently: the page keeps showing the old row until the next reply names the current one.
+    m_currentIndex = -1;
+    if (m_lightType < 0 || m_lightType > 2)
+        return;
+    for (const LightModeEntry &entry : currentList())
+        m_lightModeModel->append(entry.index, entry.text, entry.type);
+}
+
+bool STLightingManager::entryAt(int row, LightModeEntry *entry, const char *caller) const
+{
+    const QVector<LightModeEntry> &list = currentList();
+    if (row < 0 || row >= list.size()) {
+        qCDebug(lcStation).noquote() << QStringLiteral("STLightingManager::%1 no effect at row %2")
+                                            .arg(QLatin1String(caller))
+                                            .arg(row);
+        return false;
+    }
+    *entry = list.at(row);
+    return true;
+}
+
+bool STLightingManager::isGradient(const LightModeEntry &entry) const
+{
+    return (m_deviceName == QLatin1String("H1 PLUS") || m_deviceName == QLatin1String("H3 PLUS")) &&
+           entry.gradientType == 3;
+}
+
+void STLightingManager::loadInfo()
+{
+    emit emitGetDgCurLightModel(m_lightType);
+}
+
+void STLightingManager::switchLightType(int lightType)
+{
+    setLightType(lightType);
+    updateLightModeModel();
+    emit emitGetDgCurLightModel(m_lightType);
+}
+
+void STLightingManager::followEffect(const LightModeEntry &entry, int modelId)
+{
+    if (isGradient(entry)) {
+        setLightOff(0);
+        emit emitGetSingleDgLightModelInfo(modelId);
+    } else if (modelId != 0) {
+        setLightOff(0);
+        emit emitGetDgLightModelInfo(modelId, m_lightType);
+    } else {
+        setLightOff(1);
+        setBrightness(0);
+        setSpeed(0);
+        setLatestColor(QStringLiteral("#000000"));
+    }
+}
+
+void STLightingManager::onGetDgCurLightModel(const QVariantMap &map)
+{
+    if (!succeeded(map)) {
+        showError(tr("Failed to get current lighting effect Model"));
+        return;
+    }
+    if (m_lightType < 0 || m_lightType > 2)
+        return;
+    const QVariantMap data = dataMap(map);
+    const int modelId = data.value(key("ModelID")).toInt();
+    int row = 0;
+    for (int i = 0; i < m_lightModeModel->rowCount(); ++i) {
+        if (m_lightModeModel->getItem(i).id == modelId)
+            row = i;
+    }
+    if (m_lightType == 2) {
+        setCurrentIndex(row);
+        setLightOff(modelId == 0 || modelId == 1 || modelId == 4 ? 1 : 0);
+        setHasSpeed(true);
+        setHasChangeableColor(true);
+        setHasBrightness(false);
+        setGradientType(0);
+        setBrightness(0);
+        setSpeed(data.value(key("Speed")).toInt());
+        setLatestColor(colourText(data.value(key("R")).toInt(), data.value(key("G")).toInt(),
+                                  data.value(key("B")).toInt()));
+        return;
+    }
+    setLightMode(data.value(key("Mode")).toInt(), false);
+    setLightSwitch(data.value(key("ONOFF")).toInt() != 0, false);
+    setCurrentIndex(row);
+    LightModeEntry entry;
+    if (!entryAt(row, &entry, "onGetDgCurLightModel"))
+        return;
+    setHasSpeed(entry.hasSpeed);
+    setHasBrightness(entry.hasBrightness);
+    setHasChangeableColor(entry.hasChangeableColor);
+    setGradientType(entry.gradientType);
+    followEffect(entry, modelId);
+}
+
+void STLightingManager::onGetDgLightModelInfo(const QVariantMap &map)
+{
+    if (!succeeded(map)) {
+        showError(tr("Failed to get current lighting effect"));
+        return;
+    }
+    const QVariantMap data = dataMap(map);
+    setBrightness(data.value(key("Brightness")).toInt());
+    setSpeed(data.value(key("Speed")).toInt());
+    setLatestColor(m_hasChangeableColor
+                       ? colourText(data.value(key("R")).toInt(), data.value(key("G")).toInt(),
+                                    data.value(key("B")).toInt())
+                       : QStringLiteral("#000000"));
+}
+
+void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap &map)
+{
+    if (!succeeded(map)) {
+        showError(tr("Failed to get current Singlelighting effect"));
+        return;
+    }
+    const QVariantMap data = dataMap(map);
+    setBrightness(data.value(key("Brightness")).toInt());
+    if (m_hasChangeableColor) {
+        setStartColor(colourText(data.value(key("R1")).toInt(), data.value(key("G1")).toInt(),
+                                 data.value(key("B1")).toInt()));
+        setEndColor(colourText(data.value(key("R2")).toInt(), data.value(key("G2")).toInt(),
+                               data.value(key("B2")).toInt()));
+    } else {
+        setLatestColor(QStringLiteral("#000000"));
+    }
+}
+
+QVariantMap STLightingManager::effectParameters(int id) const
+{
+    const QColor colour(m_latestColor);
+    return {{key("ID"), id},          {key("Brightness"), m_brightness}, {key("Speed"), m_speed},
+            {key("R"), colour.red()}, {key("G"), colour.green()},        {key("B"), colour.blue()}};
+}
+
+void STLightingManager::switchLightMode(int index)
+{
+    if (!m_device || m_lightType < 0 || m_lightType > 2)
+        return;
+    LightModeEntry entry;
+    if (!entryAt(index, &entry, "switchLightMode"))
+        return;
+    const int id = entry.index;
+    if (m_lightType == 2) {
+        const QColor colour(m_latestColor);
+        if (!m_device->setDgCurLightModel({{key("ModelID"), id},
+                                           {key("Speed"), m_speed},
+                                           {key("R"), colour.red()},
+                                           {key("G"), colour.green()},
+                                           {key("B"), colour.blue()}})) {
+            showError(tr("Failed to switch lighting effect"));
+            return;
+        }
+        setLightOff(entry.text == QLatin1String("Off") ? 1 : 0);
+        setHasSpeed(entry.hasSpeed);
+        setHasBrightness(entry.hasBrightness);
+        setHasChangeableColor(entry.hasChangeableColor);
+        setCurrentIndex(index);
+        return;
+    }
+    // Both lights are always asked, so a synchronised pair never stays half switched.
+    bool ok;
+    if (m_lightType == 0) {
+        ok = m_device->setDgStripModel(id);
+        if (m_backlightSync)
+            ok = m_device->setDgNameplateModel(id) && ok;
+    } else {
+        ok = m_device->setDgNameplateModel(id);
+        if (m_backlightSync)
+            ok = m_device->setDgStripModel(id) && ok;
+    }
+    if (!ok) {
+        showError(tr("Failed to switch lighting effect"));
+        return;
+    }
+    setCurrentIndex(index);
+    setHasSpeed(entry.hasSpeed);
+    setHasBrightness(entry.hasBrightness);
+    setHasChangeableColor(entry.hasChangeableColor);
+    setGradientType(entry.gradientType);
+    followEffect(entry, id);
+}
+
+void STLightingManager::updateCurrentLightMode()
+{
+    if (!m_device)
+        return;
+    LightModeEntry entry;
+    if (!entryAt(m_currentIndex, &entry, "updateCurrentLightMode"))
+        return;
+    const int id = entry.index;
+    const QColor colour(m_latestColor);
+    if (isGradient(entry)) {
+        if (!m_device->setDgSingleLightModelInfo({{key("ID"), id},
+                                                  {key("LED_NUM"), m_endColorSet ? kGradientEndLed : 0},
+                                                  {key("R"), colour.red()},
+                                                  {key("G"), colour.green()},
+                                                  {key("B"), colour.blue()},
+                                                  {key("Brightness"), m_brightness}}))
+            showError(tr("Failed to update current Singlelighting effect"));
+        return;
+    }
+    bool ok = true;
+    const QVariantMap info = effectParameters(id);
+    if (m_lightType == 0) {
+        ok = m_device->setDgStripModelInfo(info);
+        if (m_backlightSync)
+            ok = m_device->setDgNameplateModelInfo(info) && ok;
+    } else if (m_lightType == 1) {
+        ok = m_device->setDgNameplateModelInfo(info);
+        if (m_backlightSync)
+            ok = m_device->setDgStripModelInfo(info) && ok;
+    } else if (m_lightType == 2) {
+        ok = m_device->setDgCurLightModel({{key("ModelID"), id},
+                                           {key("Speed"), m_speed},
+                                           {key("R"), colour.red()},
+                                           {key("G"), colour.green()},
+                                           {key("B"), colour.blue()}});
+    }
+    if (!ok)
+        showError(tr("Failed to update current lighting effect"));
+}
+
+void STLightingManager::writeBacklightSync()
+{
+    setBacklightSync(!m_backlightSync);
+    if (!m_backlightSync || !m_device)
+        return;
+    static const QStringList copying{QStringLiteral("XUTL2PRO"), QStringLiteral("XUTL4PRO"),
+                                     QStringLiteral("XUTL2"), QStringLiteral("XUTL4")};
+    if (!copying.contains(m_deviceName) || (m_lightType != 0 && m_lightType != 1))
+        return;
+    LightModeEntry entry;
+    if (!entryAt(m_currentIndex, &entry, "writeBacklightSync"))
+        return;
+    const QVariantMap info = effectParameters(entry.index);
+    bool ok;
+    if (m_lightType == 1) {
+        ok = m_device->setDgStripModel(entry.index);
+        ok = m_device->setDgStripModelInfo(info) && ok;
+    } else {
+        ok = m_device->setDgNameplateModel(entry.index);
+        ok = m_device->setDgNameplateModelInfo(info) && ok;
+    }
+    if (!ok)
+        showError(tr("Failed to synchronized lighting effect"));
+}
+
+void STLightingManager::setLightMode(int value, bool flag)
+{
+    if (flag && (!m_device || !m_device->setDgLightMode({{key("Mode"), value}}))) {
+        showError(tr("Failed to set newLightMode"));
+        return;
+    }
+    if (setIfChanged(m_lightMode, value))
+        emit lightModeChanged();
+}
+
+void STLightingManager::setLightSwitch(bool value, bool flag)
+{
+    if (flag) {
+        if (!m_device || !m_device->setDgLightSwitch({{key("ONOFF"), value ? 1 : 0}})) {
+            showError(tr("Failed to set newLightSwitch"));
+            return;
+        }
+        if (m_prompt)
+            m_prompt->showPrompt(QStringLiteral("normal"),
+                                 value ? tr("Light strip turned on successfully")
+                                       : tr("Light strip turned off successfully"),
+                                 kPromptMs);
+    }
+    if (setIfChanged(m_lightSwitch, value))
+        emit lightSwitchChanged();
+}

@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Headphones"
+import "../support/fakes"
+
+Item {
+    id: host
+    width: 1200
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 43 }
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject hp_settings_manager: manager
+
+    Recorder {
+        id: manager
+        property string deviceName: "ZW5"
+        property bool isWired: true
+        property string curFWVersion: ""
+        property string curTransFWVersion: ""
+        property string curDongleVersion: ""
+        property string curDongleTransVersion: ""
+        property string lastFWVersion: "1.0.3"
+        property string lastDongleVersion: ""
+        property int prodColorType: 2
+        property ListModel productColorModel: ListModel {
+            ListElement { colorName: "Black"; rectColor: "#1A1A1A"; textColor: "#FFFFFF" }
+            ListElement { colorName: "White"; rectColor: "#F2F2F2"; textColor: "#000000" }
+        }
+
+        signal firmwareUpdateLogCleared
+        signal firmwareUpdateLogPopupOpened
+        signal firmwareUpdateLogAppended(string str)
+        signal dongleUpdateLogCleared
+        signal dongleUpdateLogPopupOpened
+        signal dongleUpdateLogAppended(string str)
+
+        function loadInfo(index) { record("loadInfo", arguments) }
+        function writeProdColorType(type) { record("writeProdColorType", arguments) }
+        function getRemoteFWVersion() { record("getRemoteFWVersion", arguments) }
+        function getRemoteDongleVersion() { record("getRemoteDongleVersion", arguments) }
+        function openFirmwareUpdateLogPopup() { record("openFirmwareUpdateLogPopup", arguments) }
+        function openDongleUpdateLogPopup() { record("openDongleUpdateLogPopup", arguments) }
+        function downloadFWUpgradeFile() { record("downloadFWUpgradeFile", arguments) }
+    }
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component {
+        id: pageComponent
+        HpSettingsPage { anchors.fill: parent; pageIndex: 43 }
+    }
+    Component {
+        id: offerComponent
+        HsFwUpGrade {}
+    }
+
+    TestCase {
+        name: "HeadsetSettingsPage"
+        when: windowShown
+
+        function init() {
+            manager.calls = []
+            manager.isWired = true
+            manager.curFWVersion = ""
+            manager.curTransFWVersion = ""
+            manager.curDongleVersion = ""
+            manager.curDongleTransVersion = ""
+        }
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function open() {
+            var page = createTemporaryObject(pageComponent, host)
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function test_loadsWhenShown() {
+            open()
+            compare(manager.calls, ["loadInfo(43)"])
+        }
+
+        function test_panels_data() {
+            return [
+                { tag: "wired or Bluetooth: one panel across", wired: true, receiver: false },
+                { tag: "over a receiver: two halves", wired: false, receiver: true },
+            ]
+        }
+
+        function test_panels(data) {
+            manager.isWired = data.wired
+            var page = open()
+            var device = findChild(page, "hpVersionDisplayPanel")
+            var dongle = findChild(page, "hpWirelessVersionPanel")
+            compare(dongle.visible, data.receiver)
+            if (data.receiver)
+                verify(Math.abs(device.width - dongle.width) < 1 && device.width < page.width / 2)
+            else
+                verify(device.width > page.width * 0.9)
+        }
+
+        function test_versionLine_data() {
+            return [
+                { tag: "firmware only", fw: "1.0.1", trans: "", text: "Current Version: 1.0.1" },
+                { tag: "transparent only", fw: "", trans: "2.0", text: "Current Version: 2.0" },
+                { tag: "both", fw: "1.0.1", trans: "2.0", text: "Current Version: 1.0.1 - 2.0" },
+            ]
+        }
+
+        function test_versionLine(data) {
+            manager.curFWVersion = data.fw
+            manager.curTransFWVersion = data.trans
+            var page = open()
+            compare(findChild(findChild(page, "hpVersionDisplayPanel"), "versionText").text, data.text)
+        }
+
+        function test_buttonsCallTheManager() {
+            manager.isWired = false
+            var page = open()
+            manager.calls = []
+            mouseClick(findChild(findChild(page, "hpVersionDisplayPanel"), "updateButton"))
+            mouseClick(findChild(findChild(page, "hpWirelessVersionPanel"), "updateButton"))
+            mouseClick(findChild(findChild(page, "hpWirelessVersionPanel"), "updateLogButton"))
+            mouseClick(findChild(page, "colorChip0"))
+            compare(manager.calls, ["getRemoteFWVersion()", "getRemoteDongleVersion()",
+                                    "openDongleUpdateLogPopup()", "writeProdColorType(1)"])
+        }
+
+        function test_logPopupShowsTheReleases() {
+            var page = open()
+            var log = findChild(page, "firmwareUpdateLog")
+            manager.firmwareUpdateLogCleared()
+            manager.firmwareUpdateLogPopupOpened()
+            manager.firmwareUpdateLogAppended("<b>1.0.3</b>")
+            verify(log.visible)
+            compare(log.m_content, "<b>1.0.3</b>")
+            manager.firmwareUpdateLogCleared()
+            compare(log.m_content, "")
+            page.closePopups()
+            verify(!log.visible)
+        }
+
+        function test_offerStartsTheDownload() {
+            var offer = createTemporaryObject(offerComponent, host)
+            var started = signalSpy.createObject(host, { target: offer, signalName: "startUpGrade" })
+            offer.open()
+            tryVerify(function () { return offer.opened })
+            compare(findChild(offer, "versionLine").text, "Last version: 1.0.3")
+            mouseClick(findChild(offer, "updateNowButton"))
+            compare(started.count, 1)
+            compare(manager.calls, ["downloadFWUpgradeFile()"])
+        }
+
+        property Component signalSpy: SignalSpy {}
+    }
+}
