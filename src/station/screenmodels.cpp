@@ -245,9 +245,9 @@ QHash<int, QByteArray> ScreenPictureModel::roleNames() const
             {IsShowRole, "isShow"}};
 }
 
-int ScreenPictureModel::rowCount(const QModelIndex &) const
+int ScreenPictureModel::rowCount(const QModelIndex &parent) const
 {
-    return m_rows.size();
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 QVariant ScreenPictureModel::data(const QModelIndex &index, int role) const
