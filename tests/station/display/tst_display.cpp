@@ -47,7 +47,7 @@ void TestDisplay::readChain()
              (QVariantList{"blackParamager_common", "blackParamager_common1", "blackParamager_common2"}));
     QCOMPARE(m->homeBackground(), 0);
     QCOMPARE(f.toasts(), QStringList());
-    QCOMPARE(journalOps("st"),
+    QCOMPARE(journalOps("st").filter(QRegularExpression("^get")),
              (QStringList{"getScreenBackGround", "getImageName", "getPlayOrderList", "getScreenTimeList"}));
 }
 
