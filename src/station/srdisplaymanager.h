@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QMap>
 #include <QObject>
-#include <QQuickView>
 #include <QPointer>
+#include <QQuickView>
 #include <QString>
 #include <QVariantList>
 
