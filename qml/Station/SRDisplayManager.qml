@@ -55,7 +55,8 @@ Item {
         id: carousel
         anchors.left: parent.left
         anchors.right: parent.right
-        y: 16 * page.ui
+        // Below the strip where toasts show.
+        y: 44 * page.ui
         manager: page.manager
         tabIndex: page.currentTab
         selectedPictureId: page.selectedPictureId

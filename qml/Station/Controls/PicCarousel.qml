@@ -24,8 +24,19 @@ Item {
     function rowAt(offset) {
         return count > 0 ? (current + offset + count) % count : -1
     }
+    // Bumped whenever a row changes: get() itself notifies nothing.
+    property int revision: 0
     function entry(row) {
-        return picModel && row >= 0 && row < count ? picModel.get(row) : ({})
+        return revision >= 0 && picModel && row >= 0 && row < count ? picModel.get(row) : ({})
+    }
+
+    Connections {
+        target: carousel.picModel
+        function onDataChanged() { ++carousel.revision }
+        function onCurrentIndexChanged() { ++carousel.revision }
+        function onModelReset() { ++carousel.revision }
+        function onRowsInserted() { ++carousel.revision }
+        function onRowsRemoved() { ++carousel.revision }
     }
     function show(row) {
         if (picModel && row >= 0)
@@ -34,7 +45,7 @@ Item {
 
     readonly property bool uploadEnabled: m_addMode || (current !== 0 && (tabIndex === 2 || (tabIndex === 1 && selectedPictureId !== 0)))
 
-    height: 380 * ui
+    height: 360 * ui
 
     component Frame: Rectangle {
         property var item: ({})
