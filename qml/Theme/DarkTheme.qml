@@ -295,7 +295,6 @@ QtObject {
     property color lightPresetSky: "#0094FF"
     property color lightPresetBlue: "#000AFF"
     property color lightPresetViolet: "#FA00FF"
-    property color screenBackground: "#0A0A0A"
     property color rainbowRed: "#FF0000"
     property color rainbowYellow: "#FFFF00"
     property color rainbowGreen: "#00FF00"

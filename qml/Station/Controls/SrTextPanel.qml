@@ -13,7 +13,7 @@ Item {
     property bool isTextColorSelected: true
     property bool isBackgroundColorSelected: false
     property color textColor: Theme.neutral10
-    property color backgroundColor: Theme.screenBackground
+    property color backgroundColor: Theme.universalBlack
     readonly property bool hasText: edit.text !== ""
     readonly property alias bigPreview: big_preview
 
