@@ -3868,6 +3868,37 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>PicCarousel</name>
+    <message>
+        <source>Please select the image to display in the action bar below</source>
+        <translation>Please select the image to display in the action bar below</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Upload screen display</source>
+        <translation>Upload screen display</translation>
+    </message>
+    <message>
+        <source>Confirm Replace</source>
+        <translation>Confirm Replace</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSettings</name>
     <message>
         <source>Times of cycle</source>
@@ -4258,6 +4289,160 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>SRDisplayManager</name>
+    <message>
+        <source>HomePage</source>
+        <translation>HomePage</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Failed to add</source>
+        <translation>Failed to add</translation>
+    </message>
+    <message>
+        <source>Picture list acquisition exception, unable to add. Please re-enter the driver.</source>
+        <translation>Picture list acquisition exception, unable to add. Please re-enter the driver.</translation>
+    </message>
+    <message>
+        <source>Image upload failed</source>
+        <translation>Image upload failed</translation>
+    </message>
+    <message>
+        <source>Image uploads have reached their maximum</source>
+        <translation>Image uploads have reached their maximum</translation>
+    </message>
+    <message>
+        <source>Delete Material</source>
+        <translation>Delete Material</translation>
+    </message>
+    <message>
+        <source>Re-upload required after deletion, Confirm to delete this material</source>
+        <translation>Re-upload required after deletion, Confirm to delete this material</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>Confirm Delete</translation>
+    </message>
+    <message>
+        <source>Image naming</source>
+        <translation>Image naming</translation>
+    </message>
+    <message>
+        <source>Upload and save</source>
+        <translation>Upload and save</translation>
+    </message>
+    <message>
+        <source>Unsaved Content Warning</source>
+        <translation>Unsaved Content Warning</translation>
+    </message>
+    <message>
+        <source>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</source>
+        <translation>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Upload Display</source>
+        <translation>Upload Display</translation>
+    </message>
+    <message>
+        <source>Upload Screen Display</source>
+        <translation>Upload Screen Display</translation>
+    </message>
+    <message>
+        <source>Name cannot be the same as the home page name.</source>
+        <translation>Name cannot be the same as the home page name.</translation>
+    </message>
+    <message>
+        <source>Invalid picture name</source>
+        <translation>Invalid picture name</translation>
+    </message>
+    <message>
+        <source>Failed to get HomeBackground</source>
+        <translation>Failed to get HomeBackground</translation>
+    </message>
+    <message>
+        <source>Failed to get picture list</source>
+        <translation>Failed to get picture list</translation>
+    </message>
+    <message>
+        <source>Failed to get ScreenTime</source>
+        <translation>Failed to get ScreenTime</translation>
+    </message>
+    <message>
+        <source>Failed to set HomeBackground</source>
+        <translation>Failed to set HomeBackground</translation>
+    </message>
+    <message>
+        <source>Failed to set setScreenTime</source>
+        <translation>Failed to set setScreenTime</translation>
+    </message>
+    <message>
+        <source>The home page cannot be deleted.</source>
+        <translation>The home page cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Failed to delete this picture</source>
+        <translation>Failed to delete this picture</translation>
+    </message>
+    <message>
+        <source>Failed to set the name.</source>
+        <translation>Failed to set the name.</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>The image path is empty.</source>
+        <translation>The image path is empty.</translation>
+    </message>
+    <message>
+        <source>Image deleted successfully</source>
+        <translation>Image deleted successfully</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Failed to rename this picture</source>
+        <translation>Failed to rename this picture</translation>
+    </message>
+    <message>
+        <source>Failed to analyze this picture</source>
+        <translation>Failed to analyze this picture</translation>
+    </message>
+    <message>
+        <source>Image uploaded successfully. </source>
+        <translation>Image uploaded successfully. </translation>
+    </message>
+</context>
+<context>
+    <name>SRPlayShowManager</name>
+    <message>
+        <source>Custom Display</source>
+        <translation>Custom Display</translation>
+    </message>
+    <message>
+        <source>Playback Order</source>
+        <translation>Playback Order</translation>
+    </message>
+</context>
+<context>
     <name>STLightingManager</name>
     <message>
         <source>Failed to get current lighting effect Model</source>
@@ -4302,6 +4487,49 @@ protocol</translation>
     <message>
         <source>Light strip turned off successfully</source>
         <translation>Light strip turned off successfully</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingPage</name>
+    <message>
+        <source>Light strip</source>
+        <translation>Light strip</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>Nameplate light</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4633,100 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>SrCustomDisplayPanel</name>
+    <message>
+        <source>*Check to display</source>
+        <translation>*Check to display</translation>
+    </message>
+    <message>
+        <source>Set Display Duration</source>
+        <translation>Set Display Duration</translation>
+    </message>
+</context>
+<context>
+    <name>SrPicturePanel</name>
+    <message>
+        <source>Custom Materials</source>
+        <translation>Custom Materials</translation>
+    </message>
+    <message>
+        <source>Upload formats only support JPG, PNG, GIF</source>
+        <translation>Upload formats only support JPG, PNG, GIF</translation>
+    </message>
+</context>
+<context>
+    <name>SrPlayOrderPanel</name>
+    <message>
+        <source>*Drag to sort</source>
+        <translation>*Drag to sort</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>HomePage</translation>
+    </message>
+</context>
+<context>
+    <name>SrRGBPanel</name>
+    <message>
+        <source>latest</source>
+        <translation>latest</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+</context>
+<context>
+    <name>SrTextPanel</name>
+    <message>
+        <source>Please enter text</source>
+        <translation>Please enter text</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation>big</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>Reduce</translation>
+    </message>
+</context>
+<context>
+    <name>StCustomRGBPanel</name>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+</context>
+<context>
     <name>StFrequencyBandPanel</name>
     <message>
         <source>Frequency band</source>
@@ -4428,6 +4750,60 @@ protocol</translation>
     <message>
         <source>Last version: </source>
         <translation>Last version: </translation>
+    </message>
+</context>
+<context>
+    <name>StGradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>Light Direction</translation>
+    </message>
+</context>
+<context>
+    <name>StLightEffectsPanel</name>
+    <message>
+        <source>Synchronized headphones</source>
+        <translation>Synchronized headphones</translation>
+    </message>
+    <message>
+        <source>Synchronized station</source>
+        <translation>Synchronized station</translation>
+    </message>
+    <message>
+        <source>Synchronized nameplate light</source>
+        <translation>Synchronized nameplate light</translation>
+    </message>
+    <message>
+        <source>Synchronized light strip</source>
+        <translation>Synchronized light strip</translation>
+    </message>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>Lighting Effects</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>Charging status</translation>
+    </message>
+    <message>
+        <source>Display mouse battery priority when checked</source>
+        <translation>Display mouse battery priority when checked</translation>
+    </message>
+    <message>
+        <source>Ambient Lighting</source>
+        <translation>Ambient Lighting</translation>
+    </message>
+    <message>
+        <source>Custom priority, no charge lights</source>
+        <translation>Custom priority, no charge lights</translation>
+    </message>
+    <message>
+        <source>Charging Indicator</source>
+        <translation>Charging Indicator</translation>
+    </message>
+    <message>
+        <source>Ambient light shows charging status</source>
+        <translation>Ambient light shows charging status</translation>
     </message>
 </context>
 <context>

@@ -3868,6 +3868,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PicCarousel</name>
+    <message>
+        <source>Please select the image to display in the action bar below</source>
+        <translation>下の操作バーで表示する画像を選択してください</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Upload screen display</source>
+        <translation>画面表示をアップロード</translation>
+    </message>
+    <message>
+        <source>Confirm Replace</source>
+        <translation>置き換えを確定</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSettings</name>
     <message>
         <source>Times of cycle</source>
@@ -4258,6 +4289,160 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SRDisplayManager</name>
+    <message>
+        <source>HomePage</source>
+        <translation>ホーム画面</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Failed to add</source>
+        <translation>追加できませんでした</translation>
+    </message>
+    <message>
+        <source>Picture list acquisition exception, unable to add. Please re-enter the driver.</source>
+        <translation>画像リストを取得できないため追加できません。ドライバーを開き直してください。</translation>
+    </message>
+    <message>
+        <source>Image upload failed</source>
+        <translation>画像のアップロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Image uploads have reached their maximum</source>
+        <translation>アップロードできる画像の上限に達しました</translation>
+    </message>
+    <message>
+        <source>Delete Material</source>
+        <translation>素材を削除</translation>
+    </message>
+    <message>
+        <source>Re-upload required after deletion, Confirm to delete this material</source>
+        <translation>削除後は再アップロードが必要です。この素材を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>削除する</translation>
+    </message>
+    <message>
+        <source>Image naming</source>
+        <translation>画像の名前</translation>
+    </message>
+    <message>
+        <source>Upload and save</source>
+        <translation>アップロードして保存</translation>
+    </message>
+    <message>
+        <source>Unsaved Content Warning</source>
+        <translation>未保存の内容があります</translation>
+    </message>
+    <message>
+        <source>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</source>
+        <translation>ページを切り替えると未保存の内容は消去されます。先に画面表示をアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離れる</translation>
+    </message>
+    <message>
+        <source>Upload Display</source>
+        <translation>表示をアップロード</translation>
+    </message>
+    <message>
+        <source>Upload Screen Display</source>
+        <translation>画面表示をアップロード</translation>
+    </message>
+    <message>
+        <source>Name cannot be the same as the home page name.</source>
+        <translation>ホーム画面と同じ名前は使用できません。</translation>
+    </message>
+    <message>
+        <source>Invalid picture name</source>
+        <translation>画像名が無効です</translation>
+    </message>
+    <message>
+        <source>Failed to get HomeBackground</source>
+        <translation>ホーム画面の壁紙を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get picture list</source>
+        <translation>画像リストを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to get ScreenTime</source>
+        <translation>表示時間を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set HomeBackground</source>
+        <translation>ホーム画面の壁紙を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set setScreenTime</source>
+        <translation>表示時間を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>The home page cannot be deleted.</source>
+        <translation>ホーム画面は削除できません。</translation>
+    </message>
+    <message>
+        <source>Failed to delete this picture</source>
+        <translation>この画像を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set the name.</source>
+        <translation>名前を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>The image path is empty.</source>
+        <translation>画像のパスが空です。</translation>
+    </message>
+    <message>
+        <source>Image deleted successfully</source>
+        <translation>画像を削除しました</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>Failed to rename this picture</source>
+        <translation>この画像の名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to analyze this picture</source>
+        <translation>この画像を解析できませんでした</translation>
+    </message>
+    <message>
+        <source>Image uploaded successfully. </source>
+        <translation>画像をアップロードしました。 </translation>
+    </message>
+</context>
+<context>
+    <name>SRPlayShowManager</name>
+    <message>
+        <source>Custom Display</source>
+        <translation>表示設定</translation>
+    </message>
+    <message>
+        <source>Playback Order</source>
+        <translation>再生順</translation>
+    </message>
+</context>
+<context>
     <name>STLightingManager</name>
     <message>
         <source>Failed to get current lighting effect Model</source>
@@ -4302,6 +4487,49 @@ protocol</source>
     <message>
         <source>Light strip turned off successfully</source>
         <translation>ライトストリップをオフにしました</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>スタティック</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>ブリージング</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>スペクトラム</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>フロー</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingPage</name>
+    <message>
+        <source>Light strip</source>
+        <translation>ライトストリップ</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>ネームプレートライト</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4633,100 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SrCustomDisplayPanel</name>
+    <message>
+        <source>*Check to display</source>
+        <translation>*チェックすると表示されます</translation>
+    </message>
+    <message>
+        <source>Set Display Duration</source>
+        <translation>表示時間を設定</translation>
+    </message>
+</context>
+<context>
+    <name>SrPicturePanel</name>
+    <message>
+        <source>Custom Materials</source>
+        <translation>カスタム素材</translation>
+    </message>
+    <message>
+        <source>Upload formats only support JPG, PNG, GIF</source>
+        <translation>アップロードできる形式は JPG、PNG、GIF のみです</translation>
+    </message>
+</context>
+<context>
+    <name>SrPlayOrderPanel</name>
+    <message>
+        <source>*Drag to sort</source>
+        <translation>*ドラッグして並べ替え</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>ホーム画面</translation>
+    </message>
+</context>
+<context>
+    <name>SrRGBPanel</name>
+    <message>
+        <source>latest</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+</context>
+<context>
+    <name>SrTextPanel</name>
+    <message>
+        <source>Please enter text</source>
+        <translation>テキストを入力してください</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>文字サイズ</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
+    <name>StCustomRGBPanel</name>
+    <message>
+        <source>Current</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+</context>
+<context>
     <name>StFrequencyBandPanel</name>
     <message>
         <source>Frequency band</source>
@@ -4428,6 +4750,60 @@ protocol</source>
     <message>
         <source>Last version: </source>
         <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>StGradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>ライトの方向</translation>
+    </message>
+</context>
+<context>
+    <name>StLightEffectsPanel</name>
+    <message>
+        <source>Synchronized headphones</source>
+        <translation>ヘッドホンと同期</translation>
+    </message>
+    <message>
+        <source>Synchronized station</source>
+        <translation>ステーションと同期</translation>
+    </message>
+    <message>
+        <source>Synchronized nameplate light</source>
+        <translation>ネームプレートライトと同期</translation>
+    </message>
+    <message>
+        <source>Synchronized light strip</source>
+        <translation>ライトストリップと同期</translation>
+    </message>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>ライティングエフェクト</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電ステータス</translation>
+    </message>
+    <message>
+        <source>Display mouse battery priority when checked</source>
+        <translation>チェックするとマウスのバッテリー残量を優先して表示します</translation>
+    </message>
+    <message>
+        <source>Ambient Lighting</source>
+        <translation>アンビエントライト</translation>
+    </message>
+    <message>
+        <source>Custom priority, no charge lights</source>
+        <translation>カスタム効果を優先し、充電ライトは表示しません</translation>
+    </message>
+    <message>
+        <source>Charging Indicator</source>
+        <translation>充電インジケーター</translation>
+    </message>
+    <message>
+        <source>Ambient light shows charging status</source>
+        <translation>アンビエントライトで充電状態を表示します</translation>
     </message>
 </context>
 <context>

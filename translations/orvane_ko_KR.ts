@@ -3868,6 +3868,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PicCarousel</name>
+    <message>
+        <source>Please select the image to display in the action bar below</source>
+        <translation>아래 작업 표시줄에서 표시할 이미지를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>돌아가기</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Upload screen display</source>
+        <translation>화면 표시 업로드</translation>
+    </message>
+    <message>
+        <source>Confirm Replace</source>
+        <translation>교체 확인</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSettings</name>
     <message>
         <source>Times of cycle</source>
@@ -4258,6 +4289,160 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SRDisplayManager</name>
+    <message>
+        <source>HomePage</source>
+        <translation>홈 화면</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Failed to add</source>
+        <translation>추가 실패</translation>
+    </message>
+    <message>
+        <source>Picture list acquisition exception, unable to add. Please re-enter the driver.</source>
+        <translation>이미지 목록을 가져오지 못해 추가할 수 없습니다. 드라이버를 다시 실행해 주세요.</translation>
+    </message>
+    <message>
+        <source>Image upload failed</source>
+        <translation>이미지 업로드 실패</translation>
+    </message>
+    <message>
+        <source>Image uploads have reached their maximum</source>
+        <translation>업로드할 수 있는 이미지 수가 최대에 도달했습니다</translation>
+    </message>
+    <message>
+        <source>Delete Material</source>
+        <translation>소재 삭제</translation>
+    </message>
+    <message>
+        <source>Re-upload required after deletion, Confirm to delete this material</source>
+        <translation>삭제 후에는 다시 업로드해야 합니다. 이 소재를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Image naming</source>
+        <translation>이미지 이름 지정</translation>
+    </message>
+    <message>
+        <source>Upload and save</source>
+        <translation>업로드 후 저장</translation>
+    </message>
+    <message>
+        <source>Unsaved Content Warning</source>
+        <translation>저장되지 않은 내용 경고</translation>
+    </message>
+    <message>
+        <source>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</source>
+        <translation>페이지를 전환하면 저장되지 않은 내용이 지워집니다. 먼저 화면 표시를 업로드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Upload Display</source>
+        <translation>표시 업로드</translation>
+    </message>
+    <message>
+        <source>Upload Screen Display</source>
+        <translation>화면 표시 업로드</translation>
+    </message>
+    <message>
+        <source>Name cannot be the same as the home page name.</source>
+        <translation>홈 화면과 같은 이름은 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid picture name</source>
+        <translation>유효하지 않은 이미지 이름입니다</translation>
+    </message>
+    <message>
+        <source>Failed to get HomeBackground</source>
+        <translation>홈 화면 배경을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get picture list</source>
+        <translation>이미지 목록을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to get ScreenTime</source>
+        <translation>표시 시간을 가져오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set HomeBackground</source>
+        <translation>홈 화면 배경을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set setScreenTime</source>
+        <translation>표시 시간을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The home page cannot be deleted.</source>
+        <translation>홈 화면은 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to delete this picture</source>
+        <translation>이 이미지를 삭제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to set the name.</source>
+        <translation>이름을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>The image path is empty.</source>
+        <translation>이미지 경로가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Image deleted successfully</source>
+        <translation>이미지를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Failed to rename this picture</source>
+        <translation>이 이미지의 이름을 변경하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to analyze this picture</source>
+        <translation>이 이미지를 분석하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Image uploaded successfully. </source>
+        <translation>이미지를 업로드했습니다. </translation>
+    </message>
+</context>
+<context>
+    <name>SRPlayShowManager</name>
+    <message>
+        <source>Custom Display</source>
+        <translation>사용자 지정 표시</translation>
+    </message>
+    <message>
+        <source>Playback Order</source>
+        <translation>재생 순서</translation>
+    </message>
+</context>
+<context>
     <name>STLightingManager</name>
     <message>
         <source>Failed to get current lighting effect Model</source>
@@ -4302,6 +4487,49 @@ protocol</source>
     <message>
         <source>Light strip turned off successfully</source>
         <translation>라이트 스트립을 껐습니다</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>브리딩</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>스펙트럼</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>웨이브</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>플로우</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>플래시</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>그라데이션</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingPage</name>
+    <message>
+        <source>Light strip</source>
+        <translation>라이트 스트립</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>네임플레이트 조명</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4633,100 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SrCustomDisplayPanel</name>
+    <message>
+        <source>*Check to display</source>
+        <translation>*체크하면 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Set Display Duration</source>
+        <translation>표시 시간 설정</translation>
+    </message>
+</context>
+<context>
+    <name>SrPicturePanel</name>
+    <message>
+        <source>Custom Materials</source>
+        <translation>사용자 지정 소재</translation>
+    </message>
+    <message>
+        <source>Upload formats only support JPG, PNG, GIF</source>
+        <translation>JPG, PNG, GIF 형식만 업로드할 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SrPlayOrderPanel</name>
+    <message>
+        <source>*Drag to sort</source>
+        <translation>*드래그하여 정렬</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>홈 화면</translation>
+    </message>
+</context>
+<context>
+    <name>SrRGBPanel</name>
+    <message>
+        <source>latest</source>
+        <translation>최근</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+</context>
+<context>
+    <name>SrTextPanel</name>
+    <message>
+        <source>Please enter text</source>
+        <translation>텍스트를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>글꼴 크기</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>글자 색상</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>배경 색상</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>축소</translation>
+    </message>
+</context>
+<context>
+    <name>StCustomRGBPanel</name>
+    <message>
+        <source>Current</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+</context>
+<context>
     <name>StFrequencyBandPanel</name>
     <message>
         <source>Frequency band</source>
@@ -4428,6 +4750,60 @@ protocol</source>
     <message>
         <source>Last version: </source>
         <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>StGradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>조명 방향</translation>
+    </message>
+</context>
+<context>
+    <name>StLightEffectsPanel</name>
+    <message>
+        <source>Synchronized headphones</source>
+        <translation>헤드폰과 동기화</translation>
+    </message>
+    <message>
+        <source>Synchronized station</source>
+        <translation>스테이션과 동기화</translation>
+    </message>
+    <message>
+        <source>Synchronized nameplate light</source>
+        <translation>네임플레이트 조명과 동기화</translation>
+    </message>
+    <message>
+        <source>Synchronized light strip</source>
+        <translation>라이트 스트립과 동기화</translation>
+    </message>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>충전 상태</translation>
+    </message>
+    <message>
+        <source>Display mouse battery priority when checked</source>
+        <translation>체크하면 마우스 배터리 잔량을 우선 표시합니다</translation>
+    </message>
+    <message>
+        <source>Ambient Lighting</source>
+        <translation>앰비언트 조명</translation>
+    </message>
+    <message>
+        <source>Custom priority, no charge lights</source>
+        <translation>사용자 지정 우선, 충전 표시등 없음</translation>
+    </message>
+    <message>
+        <source>Charging Indicator</source>
+        <translation>충전 표시등</translation>
+    </message>
+    <message>
+        <source>Ambient light shows charging status</source>
+        <translation>앰비언트 조명으로 충전 상태를 표시합니다</translation>
     </message>
 </context>
 <context>

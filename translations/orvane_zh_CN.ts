@@ -3867,6 +3867,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PicCarousel</name>
+    <message>
+        <source>Please select the image to display in the action bar below</source>
+        <translation>请在下方操作栏中选择要显示的图片</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Upload screen display</source>
+        <translation>上传屏幕显示</translation>
+    </message>
+    <message>
+        <source>Confirm Replace</source>
+        <translation>确认替换</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSettings</name>
     <message>
         <source>Times of cycle</source>
@@ -4257,6 +4288,160 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SRDisplayManager</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Failed to add</source>
+        <translation>添加失败</translation>
+    </message>
+    <message>
+        <source>Picture list acquisition exception, unable to add. Please re-enter the driver.</source>
+        <translation>图片列表获取异常，无法添加，请重新进入驱动。</translation>
+    </message>
+    <message>
+        <source>Image upload failed</source>
+        <translation>图片上传失败</translation>
+    </message>
+    <message>
+        <source>Image uploads have reached their maximum</source>
+        <translation>图片上传数量已达上限</translation>
+    </message>
+    <message>
+        <source>Delete Material</source>
+        <translation>删除素材</translation>
+    </message>
+    <message>
+        <source>Re-upload required after deletion, Confirm to delete this material</source>
+        <translation>删除后需重新上传，确认删除该素材？</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Image naming</source>
+        <translation>图片命名</translation>
+    </message>
+    <message>
+        <source>Upload and save</source>
+        <translation>上传并保存</translation>
+    </message>
+    <message>
+        <source>Unsaved Content Warning</source>
+        <translation>未保存内容提示</translation>
+    </message>
+    <message>
+        <source>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</source>
+        <translation>切换页面将清除未保存的内容，是否先上传屏幕显示？</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Upload Display</source>
+        <translation>上传显示</translation>
+    </message>
+    <message>
+        <source>Upload Screen Display</source>
+        <translation>上传屏幕显示</translation>
+    </message>
+    <message>
+        <source>Name cannot be the same as the home page name.</source>
+        <translation>名称不能与主页名称相同。</translation>
+    </message>
+    <message>
+        <source>Invalid picture name</source>
+        <translation>图片名称无效</translation>
+    </message>
+    <message>
+        <source>Failed to get HomeBackground</source>
+        <translation>获取主页背景失败</translation>
+    </message>
+    <message>
+        <source>Failed to get picture list</source>
+        <translation>获取图片列表失败</translation>
+    </message>
+    <message>
+        <source>Failed to get ScreenTime</source>
+        <translation>获取显示时长失败</translation>
+    </message>
+    <message>
+        <source>Failed to set HomeBackground</source>
+        <translation>设置主页背景失败</translation>
+    </message>
+    <message>
+        <source>Failed to set setScreenTime</source>
+        <translation>设置显示时长失败</translation>
+    </message>
+    <message>
+        <source>The home page cannot be deleted.</source>
+        <translation>主页无法删除。</translation>
+    </message>
+    <message>
+        <source>Failed to delete this picture</source>
+        <translation>删除该图片失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the name.</source>
+        <translation>设置名称失败。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>The image path is empty.</source>
+        <translation>图片路径为空。</translation>
+    </message>
+    <message>
+        <source>Image deleted successfully</source>
+        <translation>图片删除成功</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Failed to rename this picture</source>
+        <translation>图片重命名失败</translation>
+    </message>
+    <message>
+        <source>Failed to analyze this picture</source>
+        <translation>图片解析失败</translation>
+    </message>
+    <message>
+        <source>Image uploaded successfully. </source>
+        <translation>图片上传成功。 </translation>
+    </message>
+</context>
+<context>
+    <name>SRPlayShowManager</name>
+    <message>
+        <source>Custom Display</source>
+        <translation>自定义显示</translation>
+    </message>
+    <message>
+        <source>Playback Order</source>
+        <translation>播放顺序</translation>
+    </message>
+</context>
+<context>
     <name>STLightingManager</name>
     <message>
         <source>Failed to get current lighting effect Model</source>
@@ -4301,6 +4486,49 @@ protocol</source>
     <message>
         <source>Light strip turned off successfully</source>
         <translation>灯带已关闭</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流光</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>渐变</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingPage</name>
+    <message>
+        <source>Light strip</source>
+        <translation>灯带</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>铭牌灯</translation>
     </message>
 </context>
 <context>
@@ -4404,6 +4632,100 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SrCustomDisplayPanel</name>
+    <message>
+        <source>*Check to display</source>
+        <translation>*勾选后显示</translation>
+    </message>
+    <message>
+        <source>Set Display Duration</source>
+        <translation>设置显示时长</translation>
+    </message>
+</context>
+<context>
+    <name>SrPicturePanel</name>
+    <message>
+        <source>Custom Materials</source>
+        <translation>自定义素材</translation>
+    </message>
+    <message>
+        <source>Upload formats only support JPG, PNG, GIF</source>
+        <translation>仅支持上传 JPG、PNG、GIF 格式</translation>
+    </message>
+</context>
+<context>
+    <name>SrPlayOrderPanel</name>
+    <message>
+        <source>*Drag to sort</source>
+        <translation>*拖动排序</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+</context>
+<context>
+    <name>SrRGBPanel</name>
+    <message>
+        <source>latest</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+</context>
+<context>
+    <name>SrTextPanel</name>
+    <message>
+        <source>Please enter text</source>
+        <translation>请输入文字</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>缩小</translation>
+    </message>
+</context>
+<context>
+    <name>StCustomRGBPanel</name>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+</context>
+<context>
     <name>StFrequencyBandPanel</name>
     <message>
         <source>Frequency band</source>
@@ -4427,6 +4749,60 @@ protocol</source>
     <message>
         <source>Last version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StGradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>灯光方向</translation>
+    </message>
+</context>
+<context>
+    <name>StLightEffectsPanel</name>
+    <message>
+        <source>Synchronized headphones</source>
+        <translation>同步耳机</translation>
+    </message>
+    <message>
+        <source>Synchronized station</source>
+        <translation>同步底座</translation>
+    </message>
+    <message>
+        <source>Synchronized nameplate light</source>
+        <translation>同步铭牌灯</translation>
+    </message>
+    <message>
+        <source>Synchronized light strip</source>
+        <translation>同步灯带</translation>
+    </message>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>灯效</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充电状态</translation>
+    </message>
+    <message>
+        <source>Display mouse battery priority when checked</source>
+        <translation>勾选后优先显示鼠标电量</translation>
+    </message>
+    <message>
+        <source>Ambient Lighting</source>
+        <translation>氛围灯</translation>
+    </message>
+    <message>
+        <source>Custom priority, no charge lights</source>
+        <translation>自定义优先，不显示充电灯</translation>
+    </message>
+    <message>
+        <source>Charging Indicator</source>
+        <translation>充电指示灯</translation>
+    </message>
+    <message>
+        <source>Ambient light shows charging status</source>
+        <translation>氛围灯显示充电状态</translation>
     </message>
 </context>
 <context>

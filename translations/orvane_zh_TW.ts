@@ -3867,6 +3867,37 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>PicCarousel</name>
+    <message>
+        <source>Please select the image to display in the action bar below</source>
+        <translation>請在下方操作列中選擇要顯示的圖片</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Upload screen display</source>
+        <translation>上傳螢幕顯示</translation>
+    </message>
+    <message>
+        <source>Confirm Replace</source>
+        <translation>確認替換</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSettings</name>
     <message>
         <source>Times of cycle</source>
@@ -4257,6 +4288,160 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SRDisplayManager</name>
+    <message>
+        <source>HomePage</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Failed to add</source>
+        <translation>新增失敗</translation>
+    </message>
+    <message>
+        <source>Picture list acquisition exception, unable to add. Please re-enter the driver.</source>
+        <translation>圖片列表取得異常，無法新增，請重新進入驅動程式。</translation>
+    </message>
+    <message>
+        <source>Image upload failed</source>
+        <translation>圖片上傳失敗</translation>
+    </message>
+    <message>
+        <source>Image uploads have reached their maximum</source>
+        <translation>圖片上傳數量已達上限</translation>
+    </message>
+    <message>
+        <source>Delete Material</source>
+        <translation>刪除素材</translation>
+    </message>
+    <message>
+        <source>Re-upload required after deletion, Confirm to delete this material</source>
+        <translation>刪除後需重新上傳，確認刪除此素材？</translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation>確認刪除</translation>
+    </message>
+    <message>
+        <source>Image naming</source>
+        <translation>圖片命名</translation>
+    </message>
+    <message>
+        <source>Upload and save</source>
+        <translation>上傳並儲存</translation>
+    </message>
+    <message>
+        <source>Unsaved Content Warning</source>
+        <translation>未儲存內容提示</translation>
+    </message>
+    <message>
+        <source>Switch Page,Unsaved records will be cleared,Would you like to upload the screen display first?</source>
+        <translation>切換頁面將清除未儲存的內容，是否先上傳螢幕顯示？</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Upload Display</source>
+        <translation>上傳顯示</translation>
+    </message>
+    <message>
+        <source>Upload Screen Display</source>
+        <translation>上傳螢幕顯示</translation>
+    </message>
+    <message>
+        <source>Name cannot be the same as the home page name.</source>
+        <translation>名稱不能與首頁名稱相同。</translation>
+    </message>
+    <message>
+        <source>Invalid picture name</source>
+        <translation>圖片名稱無效</translation>
+    </message>
+    <message>
+        <source>Failed to get HomeBackground</source>
+        <translation>取得首頁背景失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get picture list</source>
+        <translation>取得圖片列表失敗</translation>
+    </message>
+    <message>
+        <source>Failed to get ScreenTime</source>
+        <translation>取得顯示時長失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set HomeBackground</source>
+        <translation>設定首頁背景失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set setScreenTime</source>
+        <translation>設定顯示時長失敗</translation>
+    </message>
+    <message>
+        <source>The home page cannot be deleted.</source>
+        <translation>首頁無法刪除。</translation>
+    </message>
+    <message>
+        <source>Failed to delete this picture</source>
+        <translation>刪除此圖片失敗</translation>
+    </message>
+    <message>
+        <source>Failed to set the name.</source>
+        <translation>設定名稱失敗。</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>The image path is empty.</source>
+        <translation>圖片路徑為空。</translation>
+    </message>
+    <message>
+        <source>Image deleted successfully</source>
+        <translation>圖片刪除成功</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>Failed to rename this picture</source>
+        <translation>圖片重新命名失敗</translation>
+    </message>
+    <message>
+        <source>Failed to analyze this picture</source>
+        <translation>圖片解析失敗</translation>
+    </message>
+    <message>
+        <source>Image uploaded successfully. </source>
+        <translation>圖片上傳成功。 </translation>
+    </message>
+</context>
+<context>
+    <name>SRPlayShowManager</name>
+    <message>
+        <source>Custom Display</source>
+        <translation>自訂顯示</translation>
+    </message>
+    <message>
+        <source>Playback Order</source>
+        <translation>播放順序</translation>
+    </message>
+</context>
+<context>
     <name>STLightingManager</name>
     <message>
         <source>Failed to get current lighting effect Model</source>
@@ -4301,6 +4486,49 @@ protocol</source>
     <message>
         <source>Light strip turned off successfully</source>
         <translation>燈條已關閉</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>呼吸</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>光譜</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流光</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>閃爍</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>漸層</translation>
+    </message>
+</context>
+<context>
+    <name>STLightingPage</name>
+    <message>
+        <source>Light strip</source>
+        <translation>燈條</translation>
+    </message>
+    <message>
+        <source>Nameplate light</source>
+        <translation>銘牌燈</translation>
     </message>
 </context>
 <context>
@@ -4404,6 +4632,100 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SrCustomDisplayPanel</name>
+    <message>
+        <source>*Check to display</source>
+        <translation>*勾選後顯示</translation>
+    </message>
+    <message>
+        <source>Set Display Duration</source>
+        <translation>設定顯示時長</translation>
+    </message>
+</context>
+<context>
+    <name>SrPicturePanel</name>
+    <message>
+        <source>Custom Materials</source>
+        <translation>自訂素材</translation>
+    </message>
+    <message>
+        <source>Upload formats only support JPG, PNG, GIF</source>
+        <translation>僅支援上傳 JPG、PNG、GIF 格式</translation>
+    </message>
+</context>
+<context>
+    <name>SrPlayOrderPanel</name>
+    <message>
+        <source>*Drag to sort</source>
+        <translation>*拖曳排序</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>首頁</translation>
+    </message>
+</context>
+<context>
+    <name>SrRGBPanel</name>
+    <message>
+        <source>latest</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+</context>
+<context>
+    <name>SrTextPanel</name>
+    <message>
+        <source>Please enter text</source>
+        <translation>請輸入文字</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字級</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>big</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
+    <name>StCustomRGBPanel</name>
+    <message>
+        <source>Current</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>預設</translation>
+    </message>
+</context>
+<context>
     <name>StFrequencyBandPanel</name>
     <message>
         <source>Frequency band</source>
@@ -4427,6 +4749,60 @@ protocol</source>
     <message>
         <source>Last version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>StGradientDirectionPanel</name>
+    <message>
+        <source>Light Direction</source>
+        <translation>燈光方向</translation>
+    </message>
+</context>
+<context>
+    <name>StLightEffectsPanel</name>
+    <message>
+        <source>Synchronized headphones</source>
+        <translation>同步耳機</translation>
+    </message>
+    <message>
+        <source>Synchronized station</source>
+        <translation>同步底座</translation>
+    </message>
+    <message>
+        <source>Synchronized nameplate light</source>
+        <translation>同步銘牌燈</translation>
+    </message>
+    <message>
+        <source>Synchronized light strip</source>
+        <translation>同步燈條</translation>
+    </message>
+    <message>
+        <source>Lighting Effects</source>
+        <translation>燈效</translation>
+    </message>
+    <message>
+        <source>Charging status</source>
+        <translation>充電狀態</translation>
+    </message>
+    <message>
+        <source>Display mouse battery priority when checked</source>
+        <translation>勾選後優先顯示滑鼠電量</translation>
+    </message>
+    <message>
+        <source>Ambient Lighting</source>
+        <translation>氛圍燈</translation>
+    </message>
+    <message>
+        <source>Custom priority, no charge lights</source>
+        <translation>自訂優先，不顯示充電燈</translation>
+    </message>
+    <message>
+        <source>Charging Indicator</source>
+        <translation>充電指示燈</translation>
+    </message>
+    <message>
+        <source>Ambient light shows charging status</source>
+        <translation>氛圍燈顯示充電狀態</translation>
     </message>
 </context>
 <context>

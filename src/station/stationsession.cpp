@@ -1,6 +1,7 @@
 #include "station/stationsession.h"
 
 #include "device/sessionmanagertable.h"
+#include "station/srdisplaymanager.h"
 #include "station/stlightingmanager.h"
 #include "station/stsettingmanager.h"
 #include "tasks/readdatahandler.h"
@@ -21,6 +22,29 @@ void pairLightingManager(STLightingManager *lighting, ReadDataHandler *tasks, Se
     managers.pair(tasks, &T::emitGetDgCurLightModel, lighting, &M::onGetDgCurLightModel);
     managers.pair(tasks, &T::emitGetDgLightModelInfo, lighting, &M::onGetDgLightModelInfo);
     managers.pair(tasks, &T::emitGetSingleDgLightModelInfo, lighting, &M::onGetDgSingleLightModelInfo);
+}
+void pairDisplayManager(SRDisplayManager *display, ReadDataHandler *tasks, SessionManagerSet &managers)
+{
+    using M = SRDisplayManager;
+    using T = ReadDataHandler;
+    managers.pair(display, &M::emitGetHomeBackground, tasks, &T::setReadScreenBackGround);
+    managers.pair(display, &M::emitGetImageName, tasks, &T::setReadImageName);
+    managers.pair(display, &M::emitGetPlayOrderList, tasks, &T::setReadPlayOrderList);
+    managers.pair(display, &M::emitGetScreenTime, tasks, &T::setReadScreenTimeList);
+    managers.pair(tasks, &T::emitGetScreenBackGround, display, &M::onGetHomeBackground);
+    managers.pair(tasks, &T::emitGetImageName, display, &M::onGetImageName);
+    managers.pair(tasks, &T::emitGetPlayOrderList, display, &M::onGetPlayOrderList);
+    managers.pair(tasks, &T::emitGetScreenTimeList, display, &M::onGetScreenTime);
+}
+
+void addStation(const SessionServices &services, SessionManagerSet &managers)
+{
+    auto *display =
+        new SRDisplayManager(services.view, services.device, services.prompt, services.deviceName);
+    managers.publish(QStringLiteral("sr_device_manager"), display);
+    if (services.tasks)
+        pairDisplayManager(display, services.tasks, managers);
+    addStationLighting(services, managers);
 }
 } // namespace
 
@@ -50,7 +74,7 @@ void addStationSettings(const SessionServices &services, SessionManagerSet &mana
 void registerStationSessions()
 {
     for (const int type : kStationTypes)
-        SessionManagerTable::registerEntry(type, &addStationLighting);
+        SessionManagerTable::registerEntry(type, &addStation);
     SessionManagerTable::registerEntry(kHubType, &addStationLighting);
     // After the lighting, in the order the session publishes them.
     const auto settings = [](const SessionServices &s, SessionManagerSet &m) { addStationSettings(s, m); };

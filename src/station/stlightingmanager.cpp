@@ -18,6 +18,13 @@ constexpr int kGradientEndLed = 15;
 constexpr int kDefaultImgWidth = 652;
 constexpr int kDefaultImgHeight = 350;
 
+// The effect names of the station, hub and headset profiles, which the page shows translated.
+[[maybe_unused]] const char *const kEffectNames[] = {
+    QT_TRANSLATE_NOOP("STLightingManager", "Off"),       QT_TRANSLATE_NOOP("STLightingManager", "Static"),
+    QT_TRANSLATE_NOOP("STLightingManager", "Breathing"), QT_TRANSLATE_NOOP("STLightingManager", "Spectrum"),
+    QT_TRANSLATE_NOOP("STLightingManager", "Wave"),      QT_TRANSLATE_NOOP("STLightingManager", "Flow"),
+    QT_TRANSLATE_NOOP("STLightingManager", "Flash"),     QT_TRANSLATE_NOOP("STLightingManager", "Gradient")};
+
 QString key(const char *name)
 {
     return QString::fromLatin1(name);

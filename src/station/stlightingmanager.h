@@ -1,5 +1,6 @@
 #pragma once
 #include "core/deviceprofile.h"
+#include "keyboard/lightmodemodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +9,7 @@
 #include <QVector>
 
 class BaseDevice;
-class LightModeModel;
+
 class PromptManager;
 class QQuickView;
 

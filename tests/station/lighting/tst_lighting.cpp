@@ -139,6 +139,8 @@ void TestLighting::profileLoad()
     QTEST(manager.lightModeModel()->rowCount(), "rows");
     QTEST(stationCalls({"getScreenInfo"}), "screenReads");
     QCOMPARE(manager.currentIndex(), -1);
+    // The pages read the rows through the property.
+    QCOMPARE(manager.property("lightModeModel").value<QObject *>(), manager.lightModeModel());
 }
 
 void TestLighting::currentEffect_data()

@@ -1,0 +1,126 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+
+// Which stored pictures the station shows, and for how long each.
+Item {
+    id: panel
+    objectName: "srCustomDisplayPanel"
+
+    property real ui: window.scale
+    property var manager: null
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: panel.forceActiveFocus()
+    }
+
+    Text {
+        x: 20 * panel.ui
+        text: qsTr("*Check to display")
+        font.pixelSize: 12 * panel.ui
+        color: Theme.color5
+    }
+
+    GridView {
+        id: grid
+        objectName: "displayGrid"
+        x: 20 * panel.ui
+        y: 24 * panel.ui
+        width: parent.width - 40 * panel.ui
+        height: parent.height - 24 * panel.ui
+        cellWidth: width / 8
+        cellHeight: 130 * panel.ui
+        clip: true
+        model: panel.manager ? panel.manager.customDisplayTextModel : null
+        delegate: Item {
+            width: grid.cellWidth
+            height: grid.cellHeight
+            Rectangle {
+                objectName: "displayTile_" + index
+                width: parent.width - 10 * panel.ui
+                height: 80 * panel.ui
+                radius: 8 * panel.ui
+                color: Theme.color9
+                clip: true
+                Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; cache: false }
+                Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.35 }
+                Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: Theme.universalWhite }
+                Image {
+                    visible: model.isShow
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4 * panel.ui
+                    width: 16 * panel.ui
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: "qrc:/Image/Function/screenDevice/true.svg"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (model.itemId === 0)
+                            return
+                        if (model.isShow)
+                            panel.manager.removeFromPlayOrder(index)
+                        else
+                            panel.manager.addToPlayOrder(index)
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "timeButton_" + index
+                y: 86 * panel.ui
+                width: parent.width - 10 * panel.ui
+                height: 28 * panel.ui
+                radius: height / 2
+                color: Theme.color9
+                border.color: time_field.activeFocus ? Theme.auxiliaryColor : Theme.color6
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 2 * panel.ui
+                    Text { text: "✎"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                    TextInput {
+                        id: time_field
+                        objectName: "timeField_" + index
+                        property string originalValue: String(model.time)
+                        text: String(model.time)
+                        font.pixelSize: 12 * panel.ui
+                        color: Theme.color2
+                        maximumLength: 5
+                        validator: IntValidator { bottom: 0; top: 65536 }
+                        selectByMouse: true
+                        onTextChanged: {
+                            if (!activeFocus) {
+                                originalValue = text
+                                return
+                            }
+                            if (parseInt(text, 10) > 65535)
+                                text = "65535"
+                        }
+                        onEditingFinished: {
+                            var seconds = Math.max(3, Math.min(65535, parseInt(text === "" ? "0" : text, 10)))
+                            text = String(seconds)
+                            if (text !== originalValue) {
+                                // The picture's slot, not the tile's position, names the time.
+                                panel.manager.setScreenTime(model.itemId, seconds)
+                                originalValue = text
+                            }
+                        }
+                    }
+                    Text { text: "s"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        time_field.forceActiveFocus()
+                        time_field.selectAll()
+                    }
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: qsTr("Set Display Duration")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick 2.15
+import "../../Theme"
+
+// The local pictures: an add cell, then one tile per picture; a click chooses a tile or clears it.
+Item {
+    id: panel
+    objectName: "srPicturePanel"
+
+    property real ui: window.scale
+    property var manager: null
+    property int selectedPictureId: 0
+
+    Text {
+        x: 20 * panel.ui
+        y: 8 * panel.ui
+        text: qsTr("Custom Materials")
+        font.pixelSize: 14 * panel.ui
+        font.bold: true
+        color: Theme.color2
+    }
+
+    Flickable {
+        id: grid
+        objectName: "pictureGrid"
+        readonly property real cellWidth: width / 8
+        readonly property real cellHeight: 118 * panel.ui
+        x: 20 * panel.ui
+        y: 34 * panel.ui
+        width: parent.width - 40 * panel.ui
+        height: parent.height - 40 * panel.ui
+        clip: true
+        contentHeight: cells.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Flow {
+            id: cells
+            width: grid.width
+
+            Item {
+                width: grid.cellWidth
+                height: grid.cellHeight
+                Rectangle {
+                    objectName: "addPictureCell"
+                    width: grid.cellWidth - 10 * panel.ui
+                    height: grid.cellHeight - 10 * panel.ui
+                    radius: 8 * panel.ui
+                    color: Theme.color9
+                    border.color: Theme.color6
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 12 * panel.ui
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "+"; font.pixelSize: 24 * panel.ui; color: Theme.color5 }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: qsTr("Upload formats only support JPG, PNG, GIF")
+                            font.pixelSize: 10 * panel.ui
+                            color: Theme.color5
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: panel.manager.addPictureWithDialog() }
+                }
+            }
+
+            Repeater {
+                model: panel.manager ? panel.manager.devicePictureModel : null
+                delegate: Item {
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                    Rectangle {
+                        readonly property bool chosen: panel.selectedPictureId === model.pictureId
+                        objectName: "pictureTile_" + model.pictureName
+                        width: parent.width - 10 * panel.ui
+                        height: parent.height - 10 * panel.ui
+                        radius: 8 * panel.ui
+                        color: Theme.color9
+                        border.width: chosen ? 2 : 1
+                        border.color: chosen ? Theme.auxiliaryColor : Theme.color6
+                        Image {
+                            x: 4 * panel.ui
+                            y: 4 * panel.ui
+                            width: parent.width - 8 * panel.ui
+                            height: parent.height - 30 * panel.ui
+                            source: model.picturePath
+                            fillMode: Image.PreserveAspectFit
+                            cache: false
+                        }
+                        Text {
+                            objectName: "pictureName"
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 6 * panel.ui
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: model.pictureName.length > 15 ? model.pictureName.substring(0, 15) + "..." : model.pictureName
+                            font.pixelSize: 11 * panel.ui
+                            color: Theme.color2
+                        }
+                        Image {
+                            visible: model.isUploaded
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            anchors.margins: 4 * panel.ui
+                            width: 16 * panel.ui
+                            height: width
+                            sourceSize: Qt.size(width, height)
+                            source: "qrc:/Image/Function/screenDevice/true.svg"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (parent.chosen) {
+                                    panel.selectedPictureId = 0
+                                    panel.manager.setPicUploadName("")
+                                } else {
+                                    panel.selectedPictureId = model.pictureId
+                                    panel.manager.setPicUploadName(model.pictureName)
+                                }
+                            }
+                        }
+                        Text {
+                            objectName: "removePicture"
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 4 * panel.ui
+                            text: "×"
+                            font.pixelSize: 16 * panel.ui
+                            color: Theme.color5
+                            MouseArea { anchors.fill: parent; onClicked: panel.manager.removeDevicePicture(model.pictureId) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

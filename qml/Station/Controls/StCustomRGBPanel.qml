@@ -1,0 +1,226 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Controls"
+
+// The colour of the current effect: picker, the three channels, the current colour (or the two ends
+// of a gradient) and eight presets. Moving the picker only previews; letting go writes.
+StPanel {
+    id: panel
+    objectName: "stCustomRGBPanel"
+
+    property var manager: null
+    readonly property bool ready: manager !== null
+    readonly property string latestColorString: ready ? String(manager.latestColor).toUpperCase() : ""
+    readonly property bool gradient: ready && (manager.gradientType === 2 || manager.gradientType === 3)
+    readonly property var presets: [Theme.lightPresetRed, Theme.lightPresetOrange, Theme.lightPresetYellow,
+                                    Theme.lightPresetGreen, Theme.lightPresetCyan, Theme.lightPresetSky,
+                                    Theme.lightPresetBlue, Theme.lightPresetViolet]
+
+    cover: ready && (manager.lightOff !== 0 || !manager.hasChangeableColor)
+
+    function colorText(c) {
+        function hex(x) {
+            var t = Math.round(x * 255).toString(16)
+            return t.length < 2 ? "0" + t : t
+        }
+        return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
+    }
+
+    function fillFields(text) {
+        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
+            return
+        red_field.text = parseInt(text.substr(1, 2), 16)
+        green_field.text = parseInt(text.substr(3, 2), 16)
+        blue_field.text = parseInt(text.substr(5, 2), 16)
+    }
+
+    function picked() {
+        if (!ready)
+            return
+        var s = palette.saturation, b = palette.brightness
+        var l = (2 - s) * b / 2
+        var sl = l <= 0 || l >= 1 ? 0 : s * b / (l <= 0.5 ? 2 * l : 2 - 2 * l)
+        var text = colorText(Qt.hsla(hue_slider.hue >= 1 ? 0 : hue_slider.hue, Math.min(1, sl), l, 1))
+        if (text !== latestColorString) {
+            manager.latestColor = text
+            fields.enabled = true
+            fillFields(latestColorString)
+        }
+    }
+
+    function writeColor() {
+        if (!ready)
+            return
+        manager.updateCurrentLightMode()
+        if (gradient) {
+            if (manager.endColorSet)
+                manager.setEndColor(manager.latestColor)
+            else
+                manager.setStartColor(manager.latestColor)
+        }
+    }
+
+    Component.onCompleted: picked()
+
+    Row {
+        x: 20 * panel.ui
+        y: 20 * panel.ui
+        spacing: 20 * panel.ui
+
+        ColorPalette {
+            id: palette
+            objectName: "colorPalette"
+            width: 260 * panel.ui
+            height: 190 * panel.ui
+            hueColor: hue_slider.hueColor
+            onSaturationChanged: panel.picked()
+            onBrightnessChanged: panel.picked()
+            onM_release: panel.writeColor()
+        }
+
+        Column {
+            spacing: 14 * panel.ui
+
+            HueSlider {
+                id: hue_slider
+                objectName: "hueSlider"
+                width: 290 * panel.ui
+                height: 24 * panel.ui
+                onHueChanged: panel.picked()
+                onM_release: panel.writeColor()
+            }
+
+            Row {
+                id: fields
+                spacing: 8 * panel.ui
+                Text {
+                    text: "RGB"
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                RGBTextField { id: red_field; objectName: "redField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
+                RGBTextField { id: green_field; objectName: "greenField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
+                RGBTextField { id: blue_field; objectName: "blueField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
+
+                function finished() {
+                    if (!panel.ready)
+                        return
+                    function hex(t) {
+                        var v = Math.max(0, Math.min(255, parseInt(t === "" ? "0" : t, 10)))
+                        var s = v.toString(16)
+                        return s.length < 2 ? "0" + s : s
+                    }
+                    panel.manager.latestColor = "#" + hex(red_field.text) + hex(green_field.text) + hex(blue_field.text)
+                    panel.writeColor()
+                }
+            }
+
+            Row {
+                spacing: 8 * panel.ui
+                Text {
+                    text: qsTr("Current")
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Item {
+                    width: 120 * panel.ui
+                    height: 34 * panel.ui
+                    Rectangle {
+                        objectName: "currentSwatch"
+                        width: parent.width
+                        height: 18 * panel.ui
+                        radius: 4 * panel.ui
+                        color: panel.latestColorString === "" ? Theme.transparent : panel.latestColorString
+                        border.color: Theme.color6
+                    }
+                    Rectangle {
+                        objectName: "gradientSwatch"
+                        visible: panel.gradient
+                        width: parent.width
+                        height: 18 * panel.ui
+                        radius: 4 * panel.ui
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: panel.ready ? panel.manager.startColor : Theme.transparent }
+                            GradientStop { position: 1; color: panel.ready ? panel.manager.endColor : Theme.transparent }
+                        }
+                    }
+                    Repeater {
+                        model: panel.gradient ? 2 : 0
+                        delegate: Rectangle {
+                            readonly property bool isEnd: index === 1
+                            readonly property bool checked: panel.manager.endColorSet === isEnd
+                            objectName: isEnd ? "endColorButton" : "startColorButton"
+                            x: isEnd ? parent.width - width : 0
+                            y: 20 * panel.ui
+                            width: 16 * panel.ui
+                            height: width
+                            radius: width / 2
+                            color: Theme.universalWhite
+                            border.width: checked ? 2 : 1
+                            border.color: checked ? Theme.auxiliaryColor : Theme.color5
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width - 6 * panel.ui
+                                height: width
+                                radius: width / 2
+                                color: isEnd ? panel.manager.endColor : panel.manager.startColor
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    panel.manager.endColorSet = isEnd
+                                    panel.manager.latestColor = isEnd ? panel.manager.endColor : panel.manager.startColor
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    width: 80 * panel.ui
+                    height: 22 * panel.ui
+                    radius: 4 * panel.ui
+                    color: Theme.transparent
+                    border.color: Theme.color6
+                    Text {
+                        objectName: "currentColorText"
+                        anchors.centerIn: parent
+                        text: panel.latestColorString
+                        font.pixelSize: 12 * panel.ui
+                        color: Theme.color2
+                    }
+                }
+            }
+
+            Row {
+                spacing: 8 * panel.ui
+                Text {
+                    text: qsTr("Preset")
+                    font.pixelSize: 13 * panel.ui
+                    color: Theme.color5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Repeater {
+                    model: panel.presets
+                    delegate: Rectangle {
+                        objectName: "preset_" + index
+                        width: 22 * panel.ui
+                        height: width
+                        radius: width / 2
+                        color: modelData
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                panel.manager.latestColor = panel.colorText(modelData)
+                                panel.writeColor()
+                                panel.fillFields(panel.latestColorString)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import "../../Controls"
+
+// The brightness of the current effect; every step of a drag writes the device.
+LightBrightnessSlider {
+    id: panel
+    objectName: "stLightBrightnessPanel"
+
+    property var manager: null
+    readonly property bool ready: manager !== null
+
+    sliderValue: ready ? manager.brightness : 0
+    onM_move: {
+        manager.brightness = Math.round(sliderValue)
+        manager.updateCurrentLightMode()
+    }
+
+    StCover {
+        anchors.fill: parent
+        visible: panel.ready && (panel.manager.lightOff !== 0 || !panel.manager.hasBrightness)
+    }
+}

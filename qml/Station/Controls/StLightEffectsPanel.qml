@@ -1,0 +1,175 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../Theme"
+import "../../Controls"
+
+// The effect grid with the light switch, the backlight synchronisation and, on some stations, the
+// charging-status choice.
+StPanel {
+    id: panel
+    objectName: "stLightEffectsPanel"
+
+    property var manager: null
+    readonly property bool ready: manager !== null
+    readonly property string deviceName: device_manager_HL ? device_manager_HL.deviceName : ""
+    readonly property bool chargingTab: ["XUTL5", "XUN210", "XUTL1", "XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"]
+                                        .indexOf(deviceName) >= 0
+    readonly property bool batteryNote: ["XUTL5", "XUTL1", "XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
+    readonly property bool nameplatePair: ["XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
+    readonly property bool syncRow: deviceName === "XUTL5" || deviceName === "XUN210"
+                                    || (nameplatePair && ready && manager.hasNameplate)
+    property int tab: 0
+
+    function syncText() {
+        if (deviceName === "XUTL5")
+            return qsTr("Synchronized headphones")
+        if (deviceName === "XUN210")
+            return qsTr("Synchronized station")
+        return ready && manager.lightType === 0 ? qsTr("Synchronized nameplate light") : qsTr("Synchronized light strip")
+    }
+
+    Row {
+        x: 20 * panel.ui
+        y: 16 * panel.ui
+        spacing: 16 * panel.ui
+        Repeater {
+            model: panel.chargingTab ? [qsTr("Lighting Effects"), qsTr("Charging status")] : [qsTr("Lighting Effects")]
+            delegate: Text {
+                objectName: "tab_" + index
+                text: modelData
+                font.pixelSize: 15 * panel.ui
+                font.bold: index === panel.tab
+                color: index === panel.tab ? Theme.color2 : Theme.color5
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.tab = index
+                }
+            }
+        }
+    }
+
+    CustomToggleButton {
+        objectName: "lightSwitch"
+        property real scaleFactor: panel.ui
+        anchors.right: parent.right
+        anchors.rightMargin: 20 * panel.ui
+        y: 16 * panel.ui
+        visible: panel.deviceName !== "ZW1"
+        checked: panel.ready && panel.manager.lightSwitch
+        onClicked: panel.manager.setLightSwitch(checked)
+    }
+
+    GridView {
+        id: grid
+        objectName: "effectGrid"
+        visible: panel.tab === 0
+        x: 12 * panel.ui
+        y: 62 * panel.ui
+        width: 359 * panel.ui
+        height: 200 * panel.ui - (panel.syncRow ? 30 : 0) * panel.ui
+        clip: true
+        cellWidth: width / 3
+        cellHeight: 50 * panel.ui
+        model: panel.ready ? panel.manager.lightModeModel : null
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Button {
+            id: effect
+            objectName: "effect_" + index
+            readonly property bool current: panel.ready && index === panel.manager.currentIndex
+            width: 104 * panel.ui
+            height: 42 * panel.ui
+            hoverEnabled: true
+            background: Rectangle {
+                radius: 8 * panel.ui
+                color: effect.current ? Theme.auxiliaryColor : Theme.color9
+            }
+            contentItem: Row {
+                spacing: 4 * panel.ui
+                leftPadding: 8 * panel.ui
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * panel.ui
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: model.type === 1 ? (effect.current ? Theme.dynamic_checked : Theme.dynamic_normal)
+                                             : (effect.current ? Theme.static_checked : Theme.static_normal)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: effect.width - 36 * panel.ui
+                    elide: Text.ElideRight
+                    text: qsTranslate("STLightingManager", model.name)
+                    font.pixelSize: 12 * panel.ui
+                    color: effect.current ? Theme.universalWhite : Theme.color2
+                }
+            }
+            onClicked: panel.manager.switchLightMode(index)
+            CustomToolTip {
+                visible: panel.batteryNote && index === 5 && effect.hovered
+                text: qsTr("Display mouse battery priority when checked")
+            }
+        }
+    }
+
+    Column {
+        objectName: "chargingPage"
+        visible: panel.tab === 1
+        x: 20 * panel.ui
+        y: 62 * panel.ui
+        spacing: 12 * panel.ui
+        Repeater {
+            model: [{ "mode": 1, "title": qsTr("Ambient Lighting"), "sub": qsTr("Custom priority, no charge lights"), "icon": Theme.decorative_lights },
+                    { "mode": 0, "title": qsTr("Charging Indicator"), "sub": qsTr("Ambient light shows charging status"), "icon": Theme.rechargeable_lights }]
+            delegate: Rectangle {
+                readonly property bool checked: panel.ready && panel.manager.lightMode === modelData.mode
+                objectName: "chargingChoice_" + modelData.mode
+                width: 344 * panel.ui
+                height: 56 * panel.ui
+                radius: 8 * panel.ui
+                color: Theme.color9
+                border.width: checked ? 2 : 0
+                border.color: Theme.auxiliaryColor
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 12 * panel.ui
+                    spacing: 10 * panel.ui
+                    Image { width: 24 * panel.ui; height: width; sourceSize: Qt.size(width, height); source: modelData.icon; anchors.verticalCenter: parent.verticalCenter }
+                    Column {
+                        Text { text: modelData.title; font.pixelSize: 13 * panel.ui; color: Theme.color2 }
+                        Text { text: modelData.sub; font.pixelSize: 11 * panel.ui; color: Theme.color5 }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (!parent.checked)
+                            panel.manager.setLightMode(modelData.mode)
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        objectName: "syncRow"
+        visible: panel.syncRow
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12 * panel.ui
+        x: 20 * panel.ui
+        spacing: 12 * panel.ui
+        Text {
+            text: panel.syncText()
+            font.pixelSize: 13 * panel.ui
+            color: Theme.color2
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        CustomToggleButton {
+            objectName: "syncSwitch"
+            property real scaleFactor: panel.ui
+            checkable: false
+            checked: panel.ready && panel.manager.backlightSync
+            onClicked: panel.manager.writeBacklightSync()
+        }
+    }
+}

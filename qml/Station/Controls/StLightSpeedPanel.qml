@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import "../../Controls"
+
+// The speed of the current effect; every step of a drag writes the device.
+LightSpeedSlider {
+    id: panel
+    objectName: "stLightSpeedPanel"
+
+    property var manager: null
+    readonly property bool ready: manager !== null
+
+    sliderValue: ready ? manager.speed : 0
+    onM_move: {
+        manager.speed = Math.round(sliderValue)
+        manager.updateCurrentLightMode()
+    }
+
+    StCover {
+        anchors.fill: parent
+        visible: panel.ready && (panel.manager.lightOff !== 0 || !panel.manager.hasSpeed)
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+
+// The station lighting page over a recording fake of st_lighting_manager.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: QtObject {
+        property int pageIndex: 27
+        property string deviceName: "NQF4 PLUS"
+    }
+    property QtObject device_list_HL: QtObject {
+        function getDeviceImg(name) { return name.replace(/ /g, "-") }
+    }
+    property QtObject st_lighting_manager: null
+
+    Component { id: fakeLighting; FakeStLighting {} }
+    Loader { id: fontManager; source: "qrc:/FontManager.qml" }
+    Loader { id: page; anchors.fill: parent }
+
+    TestCase {
+        name: "STLightingPage"
+        when: windowShown
+
+        function open(props) {
+            scene.device_manager_HL.deviceName = props && props.deviceName ? props.deviceName : "NQF4 PLUS"
+            scene.st_lighting_manager = fakeLighting.createObject(scene, props || {})
+            page.setSource("qrc:/Station/STLightingPage.qml")
+            verify(page.item)
+            waitForRendering(page.item)
+            return scene.st_lighting_manager
+        }
+
+        function init() {
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            page.source = ""
+            scene.st_lighting_manager = null
+            compare(qmlWarnings.take(), [])
+        }
+
+        function test_gridSwitchesEffects() {
+            var m = open()
+            compare(m.called("loadInfo"), 1)
+            var effect = findChild(page.item, "effect_2")
+            verify(effect)
+            mouseClick(effect)
+            compare(m.calls.filter(function (c) { return c.indexOf("switchLightMode") === 0 }), ["switchLightMode(2)"])
+        }
+
+        function covered(name) {
+            var panel = findChild(page.item, name)
+            verify(panel)
+            var cover = findChild(panel, "cover")
+            return panel.visible && cover !== null && cover.visible
+        }
+
+        function test_lightOffCoversColourAndSliders_data() {
+            return [
+                { tag: "on", props: {}, covered: false },
+                { tag: "off", props: { lightOff: 1 }, covered: true },
+                { tag: "fixed colour", props: { hasChangeableColor: false }, covered: true, colourOnly: true },
+            ]
+        }
+
+        function test_lightOffCoversColourAndSliders(data) {
+            open(data.props)
+            compare(covered("stCustomRGBPanel"), data.covered)
+            compare(covered("stLightBrightnessPanel"), data.covered && !data.colourOnly)
+            compare(covered("stLightSpeedPanel"), data.covered && !data.colourOnly)
+            // The grid and the switch stay usable.
+            verify(findChild(page.item, "effect_0").enabled)
+        }
+
+        function test_nameplateButtons_data() {
+            return [
+                { tag: "with nameplate", hasNameplate: true, buttons: 2 },
+                { tag: "without", hasNameplate: false, buttons: 0 },
+            ]
+        }
+
+        function test_nameplateButtons(data) {
+            var m = open({ hasNameplate: data.hasNameplate })
+            var strip = findChild(page.item, "lightStripButton")
+            compare((strip ? 1 : 0) + (findChild(page.item, "nameplateButton") ? 1 : 0), data.buttons)
+            if (strip) {
+                mouseClick(findChild(page.item, "nameplateButton"))
+                compare(m.calls.filter(function (c) { return c.indexOf("switchLightType") === 0 }), ["switchLightType(1)"])
+            }
+        }
+
+        function test_zw1HeadsetLight() {
+            var m = open({ deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false, speed: 5 })
+            verify(!findChild(page.item, "lightSwitch").visible)
+            var speed = findChild(page.item, "stLightSpeedPanel")
+            compare(speed.height, 270)
+            var slider = findChild(speed, "speedSlider")
+            compare(slider.from, 20)
+            compare(slider.to, 1)
+            // The slow end is on the left.
+            mouseClick(slider, 2, slider.height / 2)
+            compare(m.speed, 20)
+            compare(m.called("updateCurrentLightMode"), 1)
+        }
+
+        function test_brightnessWritesEveryStep() {
+            var m = open()
+            var brightness = findChild(page.item, "stLightBrightnessPanel")
+            mousePress(brightness, brightness.width * 0.2, brightness.height / 2)
+            mouseMove(brightness, brightness.width * 0.4, brightness.height / 2)
+            mouseMove(brightness, brightness.width * 0.6, brightness.height / 2)
+            mouseRelease(brightness, brightness.width * 0.6, brightness.height / 2)
+            verify(m.called("updateCurrentLightMode") >= 2)
+            compare(m.brightness, 60)
+        }
+
+        function test_presetOnGradientWritesThenSetsEnd() {
+            var m = open({ gradientType: 3, endColorSet: true })
+            mouseClick(findChild(page.item, "preset_1"))
+            compare(m.latestColor, "#FF8A00")
+            compare(m.calls.slice(-2), ["updateCurrentLightMode()", "setEndColor(\"#FF8A00\")"])
+            mouseClick(findChild(page.item, "startColorButton"))
+            compare(m.endColorSet, false)
+            compare(m.calls.slice(-1), ["setEndColor(\"#FF8A00\")"]) // a click on an end writes nothing
+        }
+    }
+}

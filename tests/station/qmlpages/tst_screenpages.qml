@@ -1,0 +1,124 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+
+// The screen and play-show pages over a recording fake of sr_device_manager.
+Item {
+    id: scene
+    width: 1440
+    height: 900
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: QtObject {
+        property int pageIndex: 26
+        property string deviceName: "NQF4 PLUS"
+    }
+    property QtObject sr_device_manager: null
+
+    Component { id: fakeDisplay; FakeSrDisplay {} }
+    Loader { id: fontManager; source: "qrc:/FontManager.qml" }
+    Loader { id: page; anchors.fill: parent }
+
+    TestCase {
+        name: "StationScreenPages"
+        when: windowShown
+
+        function open(source, index) {
+            scene.sr_device_manager = fakeDisplay.createObject(scene)
+            scene.device_manager_HL.pageIndex = index
+            page.setSource(source)
+            verify(page.item)
+            waitForRendering(page.item)
+            return scene.sr_device_manager
+        }
+
+        function init() {
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            page.source = ""
+            scene.sr_device_manager = null
+            compare(qmlWarnings.take(), [])
+        }
+
+        function callsOf(m, name) {
+            return m.calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
+        }
+
+        function test_timeField_data() {
+            return [
+                { tag: "too long a time is cut while typing", typed: "70000", shown: "65535", sent: ["setScreenTime(3, 65535)"] },
+                { tag: "too short a time is raised to 3", typed: "1", shown: "3", sent: ["setScreenTime(3, 3)"] },
+                { tag: "the same time sends nothing", typed: "9", shown: "9", sent: [] },
+            ]
+        }
+
+        function test_timeField(data) {
+            var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
+            var field = findChild(page.item, "timeField_2")
+            verify(field)
+            mouseClick(findChild(page.item, "timeButton_2"))
+            verify(field.activeFocus)
+            field.selectAll()
+            keySequence("Backspace")
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            if (data.typed.length > 4)
+                compare(field.text, "65535")
+            keyClick(Qt.Key_Return)
+            compare(field.text, data.shown)
+            // The third tile is slot 3: the time goes to that picture, not to slot 2.
+            compare(callsOf(m, "setScreenTime"), data.sent)
+        }
+
+        function test_homeTileTakesNoClick() {
+            var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
+            mouseClick(findChild(page.item, "displayTile_0"))
+            mouseClick(findChild(page.item, "displayTile_1"))
+            compare(m.calls, ["removeFromPlayOrder(1)"])
+        }
+
+        function test_dragSwaps_data() {
+            return [
+                { tag: "first onto third", from: 0, to: 2, dx: 2 * 157, sent: ["swapPlayOrderItems(0, 2)"] },
+                { tag: "beyond the last targets the last", from: 0, to: 2, dx: 5 * 157, sent: ["swapPlayOrderItems(0, 2)"] },
+                { tag: "under 10 pixels is a press", from: 0, to: 0, dx: 6, sent: [] },
+            ]
+        }
+
+        function test_dragSwaps(data) {
+            var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
+            mouseClick(findChild(page.item, "playTab_1"))
+            var tile = findChild(page.item, "orderTile_" + data.from)
+            verify(tile)
+            waitForRendering(tile)
+            mousePress(tile, 20, 20)
+            for (var step = 1; step <= 10; ++step)
+                mouseMove(tile, 20 + data.dx * step / 10, 20)
+            mouseRelease(tile, 20 + data.dx, 20)
+            compare(callsOf(m, "swapPlayOrderItems"), data.sent)
+        }
+
+        function test_textComposerSnapshot() {
+            var m = open("qrc:/Station/SRDisplayManager.qml", 25)
+            compare(callsOf(m, "loadInfo"), ["loadInfo(25)"])
+            mouseClick(findChild(page.item, "screenTab_2"))
+            var composer = findChild(page.item, "srTextPanel")
+            mouseClick(findChild(composer, "fontSize_1"))
+            findChild(composer, "textEdit").text = "Hi"
+            compare(findChild(composer, "previewText").font.pixelSize, 40)
+            compare(findChild(composer, "bigPreviewText").font.pixelSize, 76)
+            composer.captureAndSave("hello")
+            tryVerify(function () { return m.savedImage !== null })
+            compare(callsOf(m, "saveQmlRectangleImage"), ["saveQmlRectangleImage(\"hello\")"])
+            // The grabbed item is the enlarged preview.
+            compare(composer.bigPreview.width, 432)
+            compare(composer.bigPreview.height, 243)
+            // With text in it the composer keeps its tab.
+            mouseClick(findChild(page.item, "screenTab_1"))
+            compare(page.item.currentTab, 2)
+            verify(findChild(page.item, "unsavedPopup").visible)
+        }
+    }
+}
