@@ -83,8 +83,9 @@ Item {
                     TextInput {
                         id: time_field
                         objectName: "timeField_" + index
-                        property string originalValue: String(model.time)
-                        text: String(model.time)
+                        // A slot the station keeps no time for answers -1: shown empty.
+                        property string originalValue: model.time >= 0 ? String(model.time) : ""
+                        text: model.time >= 0 ? String(model.time) : ""
                         font.pixelSize: 12 * panel.ui
                         color: Theme.color2
                         maximumLength: 5
@@ -99,6 +100,8 @@ Item {
                                 text = "65535"
                         }
                         onEditingFinished: {
+                            if (text === "" && originalValue === "")
+                                return
                             var seconds = Math.max(3, Math.min(65535, parseInt(text === "" ? "0" : text, 10)))
                             text = String(seconds)
                             if (text !== originalValue) {

@@ -72,6 +72,21 @@ Item {
             compare(callsOf(m, "setScreenTime"), data.sent)
         }
 
+        // A slot the station keeps no time for (-1) shows an empty field; leaving it empty sends nothing.
+        function test_timeFieldWithoutATime() {
+            var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
+            m.customDisplayTextModel.setProperty(2, "time", -1)
+            var field = findChild(page.item, "timeField_2")
+            compare(field.text, "")
+            mouseClick(findChild(page.item, "timeButton_2"))
+            keyClick(Qt.Key_Return)
+            compare(field.text, "")
+            compare(callsOf(m, "setScreenTime"), [])
+            keyClick("7")
+            keyClick(Qt.Key_Return)
+            compare(callsOf(m, "setScreenTime"), ["setScreenTime(3, 7)"])
+        }
+
         function test_homeTileTakesNoClick() {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
             mouseClick(findChild(page.item, "displayTile_0"))
