@@ -72,10 +72,10 @@ start_host() { # a|b scenario
         ORVANE_DEVICE_SCENARIO="$scenarios/$scenario" ORVANE_DEVICE_JOURNAL="$home/journal.jsonl" \
         "$orvane" >"$home/out.log" 2>&1 &
     pids+=($!)
+    echo $! >"$home/app.pid"
 }
 
 dpy() { cat "$work/$1/dpy"; }
-journal_has() { grep -q "$2" "$work/$1/journal.jsonl" 2>/dev/null; }
 switches() { grep -c '"op":"setCurrentDeviceId"' "$work/$1/journal.jsonl" 2>/dev/null; }
 window_up() { DISPLAY=$(dpy "$1") xwininfo -root -tree 2>/dev/null | grep -q '"Orvane Audio"'; }
 
@@ -111,8 +111,7 @@ open_page() { # a|b
         sleep 2
         xdotool mousemove 1280 720 click 1
         if wait_for 20 journal_since "$h" "$n" '"device":"ms1","op":"getDpiRange"'; then
-            local tries
-            for tries in 1 2 3 4 5 6; do
+            for _ in 1 2 3 4 5 6; do
                 sleep 1
                 xdotool mousemove 1535 1226 click 1
                 wait_for 3 page_open "$h" && break 2
@@ -174,4 +173,7 @@ fi
 
 handover a b 2559 1 "copied on pc-a $RANDOM" 1
 handover b a 0 -1 "copied on pc-b $RANDOM" 0
+for h in a b; do
+    kill -0 "$(cat "$work/$h/app.pid")" 2>/dev/null || fail "orvane in $h has ended"
+done
 echo "PASS"
