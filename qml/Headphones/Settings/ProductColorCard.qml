@@ -13,7 +13,9 @@ Rectangle {
     readonly property var colourNames: [QT_TR_NOOP("Black"), QT_TR_NOOP("White"), QT_TR_NOOP("Pink"),
                                         QT_TR_NOOP("Green"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Grey")]
 
-    height: 150 * scaleFactor
+    // A model without colour variants shows no card.
+    visible: colour_chips.count > 0
+    height: visible ? 150 * scaleFactor : 0
     radius: 12 * scaleFactor
     color: Theme.neutral10
 
@@ -49,6 +51,7 @@ Rectangle {
             spacing: 12 * scaleFactor
 
             Repeater {
+                id: colour_chips
                 model: card.manager ? card.manager.productColorModel : null
                 delegate: Rectangle {
                     id: chip
