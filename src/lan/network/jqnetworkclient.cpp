@@ -225,6 +225,9 @@ bool JQNetworkClient::waitForCreateConnect(const QString &hostName, const quint1
         if (containsConnect(hostName, port)) {
             return true;
         }
+        if (connectWaitsAborted_) {
+            return false;
+        }
         waitConnectSucceedSemaphores_[key] << semaphore;
         if (!connectAttempts_.contains(key)) {
             connectAttempts_.insert(key);
@@ -265,6 +268,19 @@ void JQNetworkClient::releaseWaitConnectSemaphore(const QString &hostName, const
             continue;
         }
         semaphore->release(succeed ? 2 : 1);
+    }
+}
+
+void JQNetworkClient::abortConnectWaits()
+{
+    QMutexLocker locker(&mutex_);
+    connectWaitsAborted_ = true;
+    for (const QList<QWeakPointer<QSemaphore>> &waiters : qAsConst(waitConnectSucceedSemaphores_)) {
+        for (const QWeakPointer<QSemaphore> &weak : waiters) {
+            if (const QSharedPointer<QSemaphore> semaphore = weak.toStrongRef()) {
+                semaphore->release(1);
+            }
+        }
     }
 }
 

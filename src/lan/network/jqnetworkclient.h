@@ -85,6 +85,9 @@ public:
     bool waitForCreateConnect(const QString &hostName, const quint16 &port,
                               const int &maximumWaitTime = 10000);
     QPointer<JQNetworkConnect> getConnect(const QString &hostName, const quint16 &port);
+    // Ends every connect wait under way as failed, and fails those to come at once; from any thread. For
+    // an owner going away while a peer does not answer.
+    void abortConnectWaits();
 
     qint32 sendPayloadData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
                            const QByteArray &payloadData, const QVariantMap &appendData = {},
@@ -175,6 +178,7 @@ private:
     QMap<QString, QList<QWeakPointer<QSemaphore>>> waitConnectSucceedSemaphores_;
     // Keys with a connect attempt started by a waiter and not yet decided.
     QSet<QString> connectAttempts_;
+    bool connectWaitsAborted_ = false;
 
     QSharedPointer<JQNetworkCallbackGate> callbackGate_;
 };

@@ -57,18 +57,84 @@ QVariantMap KOLEClipboardClient::replyMapFromPayload(const QByteArray &payload)
     return document.isObject() ? document.object().toVariantMap() : QVariantMap();
 }
 
-bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data)
+QSharedPointer<JQNetworkClient> KOLEClipboardClient::begunClient(bool fileTransfer) const
 {
-    payloadClient_ = JQNetworkClient::createClient(false);
-    bindToLocalAddress(payloadClient_, endpoints_.ip);
-    if (!payloadClient_->begin()) {
+    const QSharedPointer<JQNetworkClient> client = JQNetworkClient::createClient(fileTransfer);
+    if (fileTransfer) {
+        // A large file's push may take that long before its reply.
+        client->connectSettings()->replyWaitTimeMs = 1800000;
+    }
+    bindToLocalAddress(client, endpoints_.ip);
+    if (!client->begin()) {
         qCInfo(lcLan) << "[Client]"
                       << "client_: begin fail";
+        return nullptr;
+    }
+    return client;
+}
+
+bool KOLEClipboardClient::install(QSharedPointer<JQNetworkClient> &slot,
+                                  const QSharedPointer<JQNetworkClient> &client,
+                                  QSharedPointer<JQNetworkClient> *previous)
+{
+    QMutexLocker locker(&clientsMutex_);
+    if (cancelled_) {
+        client->abortConnectWaits();
+        return false;
+    }
+    *previous = std::exchange(slot, client);
+    return true;
+}
+
+void KOLEClipboardClient::prepareNextMessage()
+{
+    {
+        QMutexLocker locker(&clientsMutex_);
+        if (cancelled_ || nextPayloadClient_) {
+            return;
+        }
+    }
+    const QSharedPointer<JQNetworkClient> client = begunClient(false);
+    QMutexLocker locker(&clientsMutex_);
+    if (!cancelled_ && client) {
+        nextPayloadClient_ = client;
+    }
+}
+
+void KOLEClipboardClient::cancelWaits()
+{
+    QList<QSharedPointer<JQNetworkClient>> clients;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        cancelled_ = true;
+        clients = {payloadClient_, nextPayloadClient_, fileClient_};
+    }
+    for (const QSharedPointer<JQNetworkClient> &client : qAsConst(clients)) {
+        if (client) {
+            client->abortConnectWaits();
+        }
+    }
+}
+
+bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data)
+{
+    QSharedPointer<JQNetworkClient> client;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        client = std::exchange(nextPayloadClient_, nullptr);
+    }
+    if (!client) {
+        client = begunClient(false);
+    }
+    // The previous client goes once this message is out: while one client is alive the transport's
+    // threads stay, and making them anew for every message costs more than the message.
+    QSharedPointer<JQNetworkClient> previous;
+    if (!client || !install(payloadClient_, client, &previous)) {
         return false;
     }
     const QString peerIp = endpoints_.peerIp;
     const quint16 peerPort = endpoints_.peerMsgPort;
-    payloadClient_->sendPayloadData(
+    client->sendPayloadData(
         peerIp, peerPort, action, data, {},
         [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &,
                                    const QSharedPointer<JQNetworkPackage> &package) {
@@ -144,22 +210,19 @@ bool KOLEClipboardClient::sendFile(const QString &ip, int port, const QString &f
 {
     const QSharedPointer<std::atomic<bool>> sending = fileSending_;
     sending->store(true);
-    fileClient_ = JQNetworkClient::createClient(true);
-    fileClient_->connectSettings()->replyWaitTimeMs = 1800000;
-    bindToLocalAddress(fileClient_, endpoints_.ip);
-    if (!fileClient_->begin()) {
-        qCInfo(lcLan) << "[Client]"
-                      << "client_: begin fail";
+    const QSharedPointer<JQNetworkClient> client = begunClient(true);
+    if (!client) {
         sending->store(false);
         return false;
     }
-    if (!fileClient_->waitForCreateConnect(ip, quint16(port), -1)) {
+    QSharedPointer<JQNetworkClient> previous;
+    if (!install(fileClient_, client, &previous) || !client->waitForCreateConnect(ip, quint16(port), -1)) {
         sending->store(false);
         return false;
     }
     // Exactly one of the two callbacks runs, also for a push refused after connecting (the file went
     // away or is a folder): either way the client is free again.
-    const qint32 randomFlag = fileClient_->sendFileData(
+    const qint32 randomFlag = client->sendFileData(
         ip, quint16(port), QStringLiteral("sendFile"), QFileInfo(filePath), {},
         [sending, ip, port, filePath](const QPointer<JQNetworkConnect> &,
                                       const QSharedPointer<JQNetworkPackage> &) {

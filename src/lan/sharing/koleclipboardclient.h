@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVariantMap>
@@ -14,7 +15,7 @@
 class JQNetworkClient;
 
 // Sends one clipboard action to the peer's message server, or pushes one file to a peer's file server;
-// each message and each push goes through a fresh transport client.
+// each message and each push goes through a fresh transport client (and so a connection of its own).
 class KOLEClipboardClient : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,12 @@ public:
     bool sendFile(const QString &ip, int port, const QString &filePath);
     bool sendFileToPeer(const QString &filePath);
 
+    // Readies the transport client of the next message ahead of time, so the message goes out at once.
+    void prepareNextMessage();
+    // Ends a connect wait under way as failed, and makes every later message and push fail at once;
+    // from any thread. For an owner going away while the peer does not answer.
+    void cancelWaits();
+
     // Claims the client for a push; false when it is already pushing.
     bool claimForSending();
     bool isFileSending() const { return fileSending_->load(); }
@@ -51,8 +58,18 @@ public:
     static QVariantMap replyMapFromPayload(const QByteArray &payload);
 
 private:
+    QSharedPointer<JQNetworkClient> begunClient(bool fileTransfer) const;
+    // Makes client the current one of slot, the one it held going to *previous; false (and client
+    // aborted) once cancelled.
+    bool install(QSharedPointer<JQNetworkClient> &slot, const QSharedPointer<JQNetworkClient> &client,
+                 QSharedPointer<JQNetworkClient> *previous);
+
     KClipboardEndpoints endpoints_;
+    // The clients' slots change on the sending thread and are read by cancelWaits().
+    QMutex clientsMutex_;
+    bool cancelled_ = false;
     QSharedPointer<JQNetworkClient> payloadClient_;
+    QSharedPointer<JQNetworkClient> nextPayloadClient_;
     QSharedPointer<JQNetworkClient> fileClient_;
     // Shared with the push's callbacks, which may run after this client is gone.
     QSharedPointer<std::atomic<bool>> fileSending_;

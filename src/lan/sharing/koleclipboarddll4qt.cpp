@@ -73,8 +73,11 @@ KOLEClipboardDll4QtPrivate::KOLEClipboardDll4QtPrivate(const KClipboardEndpoints
 KOLEClipboardDll4QtPrivate::~KOLEClipboardDll4QtPrivate()
 {
     stopping_ = true;
+    // A fetch may wait for the file or for a peer that does not answer its connect: both end now, so
+    // the joins below do not hold up the window.
     for (const KOLEClipboardPair &pair : qAsConst(pairs_)) {
         pair.fileServer->cancelWaits();
+        pair.client->cancelWaits();
     }
     for (const KOLEClipboardPair &pair : qAsConst(pairs_)) {
         pair.thread->quit();
@@ -151,6 +154,8 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         QDir().mkpath(QFileInfo(target).path());
         server->armForFile(entry, target);
         client->requireFile(entry.ownerPath());
+        // Made while the peer pushes, not between one file's end and the next request.
+        client->prepareNextMessage();
         const auto result = server->waitForArmedFile(silentMs_);
         server->disarm();
         if (result == KOLEClipboardFileServer::WaitResult::Done) {

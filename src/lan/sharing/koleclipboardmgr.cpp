@@ -94,7 +94,11 @@ KOLEClipboardMgr::KOLEClipboardMgr(const KClipboardEndpoints &endpoints, int mod
 
 KOLEClipboardMgr::~KOLEClipboardMgr()
 {
-    // The send thread finishes what it holds first: its actions use the clients.
+    // The send thread finishes what it holds first: its actions use the clients. Their connect waits
+    // end now, or a peer that does not answer would hold the window for the whole wait.
+    for (KOLEClipboardClient *client : qAsConst(mClients)) {
+        client->cancelWaits();
+    }
     mSendThread->quit();
     mSendThread->wait();
     delete mSendContext;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 
+#include <atomic>
 #include <csignal>
 
 using lantest::EventProcess;
@@ -72,6 +73,7 @@ private slots:
     void waitForConnectOutcomes_data();
     void waitForConnectOutcomes();
     void concurrentWaitsForOneHostBothSucceed();
+    void abortEndsConnectWaitsAtOnce();
     void everySendEndsInExactlyOneCallback_data();
     void everySendEndsInExactlyOneCallback();
     void registrationBeforeBeginOnly();
@@ -206,6 +208,42 @@ void ClientTest::concurrentWaitsForOneHostBothSucceed()
             delete open.nextPendingConnection();
         }
     }
+}
+
+void ClientTest::abortEndsConnectWaitsAtOnce()
+{
+    lantest::SilentListener silent;
+    QVERIFY(silent.isReady());
+    const auto client = begunClient();
+    QElapsedTimer clock;
+    std::atomic<qint64> returnedAfter{-1};
+    std::atomic<bool> connected{true};
+    QThread *waiter = QThread::create([&] {
+        connected = client->waitForCreateConnect("127.0.0.1", silent.port(), 10000);
+        returnedAfter = clock.elapsed();
+    });
+    clock.start();
+    waiter->start();
+    QTest::qWait(300);
+    QCOMPARE(returnedAfter.load(), qint64(-1)); // still waiting for the silent peer
+    const qint64 abortedAt = clock.elapsed();
+    client->abortConnectWaits();
+    QVERIFY(waiter->wait(2000));
+    delete waiter;
+    QVERIFY(!connected);
+    QVERIFY2(returnedAfter - abortedAt < 1000, qPrintable(QString::number(returnedAfter - abortedAt)));
+
+    // Later waits and sends fail at once, also towards a peer that would answer.
+    QTcpServer open;
+    QVERIFY(open.listen(QHostAddress::LocalHost, 0));
+    clock.restart();
+    QVERIFY(!client->waitForCreateConnect("127.0.0.1", open.serverPort(), 10000));
+    Counts counts;
+    QCOMPARE(client->sendPayloadData("127.0.0.1", open.serverPort(), "probe", "x", {}, counts.succeed(),
+                                     counts.fail()),
+             0);
+    QCOMPARE(counts.failed.loadAcquire(), 1);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void ClientTest::everySendEndsInExactlyOneCallback_data()

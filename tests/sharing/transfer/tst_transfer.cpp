@@ -116,6 +116,34 @@ struct Peer {
     QStringList texts;
 };
 
+// A listener on ip:33333 with a backlog of 0 whose one slot is taken: a connect to it hangs.
+struct StuckListener {
+    explicit StuckListener(const char *ip)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(33333);
+        ::inet_pton(AF_INET, ip, &address.sin_addr);
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ready = listener >= 0 && filler >= 0 &&
+                ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0 &&
+                ::listen(listener, 0) == 0 &&
+                ::connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    }
+    ~StuckListener()
+    {
+        ::close(filler);
+        ::close(listener);
+    }
+    StuckListener(const StuckListener &) = delete;
+    StuckListener &operator=(const StuckListener &) = delete;
+
+    int listener = -1;
+    int filler = -1;
+    bool ready = false;
+};
+
 } // namespace
 
 class TransferTest : public QObject
@@ -351,17 +379,8 @@ private slots:
 
     void slowSendLeavesTheEventLoopFree()
     {
-        // A listener with a backlog of 0 whose one slot is taken: a connect to it hangs.
-        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        QVERIFY(listener >= 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(33333);
-        ::inet_pton(AF_INET, "127.0.0.4", &address.sin_addr);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-        QCOMPARE(::listen(listener, 0), 0);
-        const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
-        QCOMPARE(::connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        StuckListener stuck("127.0.0.4");
+        QVERIFY(stuck.ready);
 
         auto *clipboard = new FakeClipboard;
         {
@@ -379,8 +398,45 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(handled, 2000);
             QVERIFY2(handledAfter < 1000, qPrintable(QString::number(handledAfter)));
         }
-        ::close(filler);
-        ::close(listener);
+    }
+
+    // Going away while a fetch or a send waits for a peer that does not answer its connect: the waits
+    // end, and the window is not held for the connect's 10 s.
+    void goingAwayDuringAStuckConnectIsQuick_data()
+    {
+        QTest::addColumn<QString>("waiting");
+        QTest::newRow("fetch on a pair") << "fetch";
+        QTest::newRow("send of the manager") << "send";
+    }
+    void goingAwayDuringAStuckConnectIsQuick()
+    {
+        QFETCH(QString, waiting);
+        StuckListener stuck("127.0.0.5");
+        QVERIFY(stuck.ready);
+        const QString peer = QStringLiteral("127.0.0.5");
+        const bool fetch = waiting == QLatin1String("fetch");
+        // Only the manager's own clipboard fetches received sets.
+        auto *clipboard = fetch ? nullptr : new FakeClipboard;
+        auto mgr =
+            std::make_unique<KOLEClipboardMgr>(endpoints(peer), 0, KOLEClipboardMgr::PeerFilter{}, clipboard);
+        QSignalSpy log(mgr.get(), &KOLEClipboardMgr::sigLog);
+        if (fetch) {
+            mgr->begin();
+            mgr->onReceivedFiles(unservedSet(), peer, 34333);
+            QTRY_COMPARE(logs(log).filter(QStringLiteral("[Fetch] 1 entries into")).size(), 1);
+        } else {
+            QVERIFY(mgr->begin());
+            // More than one send queued behind the stuck one: none of them may wait either.
+            emit clipboard->sigClipboardTextChanged(QStringLiteral("one"));
+            emit clipboard->sigClipboardTextChanged(QStringLiteral("two"));
+            QTRY_COMPARE(logs(log).filter(QStringLiteral("[Send]")).size(), 2);
+        }
+        // Well inside the connect's wait.
+        QTest::qWait(500);
+        QElapsedTimer clock;
+        clock.start();
+        mgr.reset();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 
