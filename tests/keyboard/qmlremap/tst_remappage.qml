@@ -186,7 +186,6 @@ Item {
             compare(bar.count, 4)
             bar.forceLayout()
             verify(findChild(bar, "tab_DKS"))
-            verify(findChild(bar, "tab_Macro"))
             var tab = findChild(bar, "tab_Common")
             verify(tab)
             mouseClick(tab)

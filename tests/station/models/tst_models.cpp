@@ -115,18 +115,22 @@ void TestModels::sessionManagers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("published");
 
-    QTest::newRow("station") << 5 << "NQF4 PLUS" << QStringList{"sr_device_manager", "st_lighting_manager"};
+    QTest::newRow("station") << 5 << "NQF4 PLUS"
+                             << QStringList{"sr_device_manager", "st_lighting_manager", "st_setting_manager"};
     QTest::newRow("station type 6") << 6 << "XUTL5"
-                                    << QStringList{"sr_device_manager", "st_lighting_manager"};
-    QTest::newRow("hub") << 4 << "H1 PLUS" << QStringList{"st_lighting_manager"};
+                                    << QStringList{"sr_device_manager", "st_lighting_manager",
+                                                   "st_setting_manager"};
+    QTest::newRow("hub") << 4 << "H1 PLUS" << QStringList{"st_lighting_manager", "st_setting_manager"};
     QTest::newRow("ZW1 after its headset managers")
         << 3 << "ZW1"
         << QStringList{"hp_audio_manager", "hp_surround_manager", "hp_microphone_manager",
-                       "st_lighting_manager"};
-    QTest::newRow("ZW5 has no light")
-        << 3 << "ZW5" << QStringList{"hp_audio_manager", "hp_surround_manager", "hp_microphone_manager"};
+                       "hp_settings_manager", "st_lighting_manager"};
+    QTest::newRow("ZW5 has no light") << 3 << "ZW5"
+                                      << QStringList{"hp_audio_manager", "hp_surround_manager",
+                                                     "hp_microphone_manager", "hp_settings_manager"};
     QTest::newRow("other audio") << 3 << "XUN210"
-                                 << QStringList{"sound_effects_manager", "st_lighting_manager"};
+                                 << QStringList{"sound_effects_manager", "st_lighting_manager",
+                                                "st_setting_manager"};
 }
 
 void TestModels::sessionManagers()

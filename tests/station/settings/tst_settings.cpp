@@ -353,9 +353,11 @@ void TestStationSettings::sessionsPublishInOrder_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("published");
-    QTest::newRow("station") << 5 << "NQF4 PLUS" << QStringList{"st_lighting_manager", "st_setting_manager"};
+    QTest::newRow("station") << 5 << "NQF4 PLUS"
+                             << QStringList{"sr_device_manager", "st_lighting_manager", "st_setting_manager"};
     QTest::newRow("station, type 6") << 6 << "NQF3"
-                                     << QStringList{"st_lighting_manager", "st_setting_manager"};
+                                     << QStringList{"sr_device_manager", "st_lighting_manager",
+                                                    "st_setting_manager"};
     QTest::newRow("hub") << 4 << "XUTL5" << QStringList{"st_lighting_manager", "st_setting_manager"};
     QTest::newRow("other headset") << 3 << "HS20"
                                    << QStringList{"sound_effects_manager", "st_lighting_manager",
