@@ -76,8 +76,11 @@ Item {
         function test_timeFieldWithoutATime() {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
             m.customDisplayTextModel.setProperty(2, "time", -1)
-            var field = findChild(page.item, "timeField_2")
-            compare(field.text, "")
+            var field = null
+            tryVerify(function() {
+                field = findChild(page.item, "timeField_2")
+                return field !== null && field.text === ""
+            })
             mouseClick(findChild(page.item, "timeButton_2"))
             keyClick(Qt.Key_Return)
             compare(field.text, "")
