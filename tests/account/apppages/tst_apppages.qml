@@ -70,6 +70,8 @@ Item {
         function profileTile(row) {
             var view = findChild(page, "profileTiles")
             view.forceLayout()
+            // Under load the refilled tiles may not be placed yet: a press must land on the tile.
+            waitForRendering(view)
             return findChild(view, "profileTile" + row)
         }
 
