@@ -730,6 +730,13 @@ KeyCodeInfo KBRemapManager::ownKeyCode(const QQuickItem *item) const
 
 void KBRemapManager::onKeyInfoList(QVariantMap retMap)
 {
+    // A read of a layer the page has since left: the newer layer's read is queued behind it, and the
+    // macro read this one would ask for next would supersede it.
+    if (retMap.contains(key("LayerID")) && intOf(retMap, "LayerID") != m_layerID) {
+        qCDebug(lcKeyboard) << "KBRemapManager::onKeyInfoList() layer" << intOf(retMap, "LayerID")
+                            << "was left for" << m_layerID;
+        return;
+    }
     if (intOf(retMap, "code") == 0) {
         qCInfo(lcKeyboard) << "KBRemapManager::onKeyInfoList() read failed";
         toast(QStringLiteral("error"), tr("Failed to get key information"));

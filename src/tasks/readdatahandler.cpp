@@ -375,8 +375,11 @@ void ReadDataHandler::runRequest(const QVariantMap &request)
         plainRead(
             request,
             [&request](BaseDevice &d) {
-                return d.getKeyInfoList(request.value(key("Keylist")).toList(),
-                                        request.value(key("LayerID")).toInt());
+                const int layer = request.value(key("LayerID")).toInt();
+                QVariantMap reply = d.getKeyInfoList(request.value(key("Keylist")).toList(), layer);
+                // The page may have moved to another layer before this arrives: it says whose keys these are.
+                reply.insert(key("LayerID"), layer);
+                return reply;
             },
             &ReadDataHandler::emitKeyInfoListChanged);
         break;

@@ -524,17 +524,31 @@ private slots:
         QCOMPARE(m_s->key("A")->property("state").toString(), QStringLiteral("RS"));
     }
 
-    void failedReadChangesNothing()
+    void readsThatChangeNothing_data()
     {
+        QTest::addColumn<QVariantMap>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        const QVariantList tabIsMute =
+            parseArray(R"([{"ID": 2, "KeyType": 2, "KeyInfo": {"KeyCode": 226}}])").toVariantList();
+        QTest::newRow("failed read") << QVariantMap{{"code", 0}, {"DataList", tabIsMute}}
+                                     << QStringList{"error: Failed to get key information"};
+        // The page went on to another layer before this answer came: that layer's read is queued,
+        // and a macro read asked for now would supersede it.
+        QTest::newRow("layer the page has left")
+            << QVariantMap{{"code", 1}, {"LayerID", 1}, {"DataList", tabIsMute}} << QStringList();
+    }
+
+    void readsThatChangeNothing()
+    {
+        QFETCH(QVariantMap, reply);
+        QFETCH(QStringList, toasts);
         openPage(smallKeyboard());
+        QCOMPARE(m_s->remap->layerID(), 0);
         QQuickItem *tab = m_s->key("Tab");
         const QVariantMap before = caps(tab, kCapTexts);
         QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
-        m_s->remap->onKeyInfoList(
-            {{"code", 0},
-             {"DataList",
-              parseArray(R"([{"ID": 2, "KeyType": 2, "KeyInfo": {"KeyCode": 226}}])").toVariantList()}});
-        QCOMPARE(m_s->toastTexts(), QStringList{"error: Failed to get key information"});
+        m_s->remap->onKeyInfoList(reply);
+        QCOMPARE(m_s->toastTexts(), toasts);
         QCOMPARE(caps(tab, kCapTexts), before);
         QCOMPARE(macroReads.size(), 0);
     }
