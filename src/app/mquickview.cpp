@@ -1,5 +1,6 @@
 #include "mquickview.h"
 
+#include "app/qmlwarninglog.h"
 #include "core/mainengine.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
 
     connect(engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     connect(engine(), &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit);
+    logQmlWarnings(engine());
 
     QQmlEngine *qmlEngine = engine();
     QTimer *timer = cacheTrimTimer();

@@ -1,5 +1,6 @@
 #include "app/switchpopup.h"
 
+#include "app/qmlwarninglog.h"
 #include "app/switchtexts.h"
 #include "app/systemtrayicon.h"
 #include "app/thememanager.h"
@@ -41,6 +42,7 @@ SwitchPopup::SwitchPopup(ViewHandler *view, LanguageManager *languageManager, Th
       m_engine(new QQmlEngine)
 {
     m_engine->addImportPath(QStringLiteral("qrc:/qt5"));
+    logQmlWarnings(m_engine);
     QQmlContext *root = m_engine->rootContext();
     root->setContextProperty(QStringLiteral("lang_HL"), languageManager);
     root->setContextProperty(QStringLiteral("window"), view);

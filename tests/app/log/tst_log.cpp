@@ -1,3 +1,4 @@
+#include "app/mquickview.h"
 #include "config/msconfigmanager.h"
 #include "core/filelog.h"
 #include "device/devicehandler.h"
@@ -6,6 +7,7 @@
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -62,6 +64,27 @@ std::shared_ptr<void> engineAt(const QString &scenario, const QString &id,
         device.reset();
     });
 }
+
+// A window showing a page of the given text, written to a file of its own, as the program's views
+// are made.
+std::shared_ptr<MQuickView> pageView(const QString &name, const QByteArray &qml)
+{
+    const QString path = orvane::test::testHome() + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(qml) != qml.size())
+        return {};
+    f.close();
+    auto view = std::make_shared<MQuickView>(0, 0);
+    view->setSource(QUrl::fromLocalFile(path));
+    return view;
+}
+
+// Reads a property of something that is not there: QML reports it when the binding runs.
+const QByteArray brokenPage = "import QtQuick 2.15\n"
+                              "Item {\n"
+                              "    property var card: ({})\n"
+                              "    width: card.missing.width\n"
+                              "}\n";
 } // namespace
 
 Q_DECLARE_METATYPE(Provoke)
@@ -83,6 +106,7 @@ private slots:
     void failuresReachTheFile_data();
     void failuresReachTheFile();
     void dayFileStaysUnderItsCap();
+    void qmlMessageLoggedOnce();
 };
 
 void TestLog::init()
@@ -250,6 +274,10 @@ void TestLog::failuresReachTheFile_data()
             QJsonDocument(QJsonObject{{"code", 0}, {"msg", "ok"}, {"data", QJsonArray{ad}}}).toJson());
         return std::make_shared<int>();
     }) << R"(Info: DeviceListManager::getHomeAdInfo\(\): link dropped, not http\(s\): file:///etc/passwd)";
+
+    QTest::newRow("QML page reading an undefined property") << Provoke([] {
+        return pageView("reads-undefined.qml", brokenPage);
+    }) << R"(Critical: QML: file:///\S+/reads-undefined\.qml:4: TypeError: Cannot read property 'width' of undefined)";
 }
 
 // Each failure a user should be able to find is written to the daily file, at a level it keeps.
@@ -268,7 +296,6 @@ void TestLog::failuresReachTheFile()
                               qPrintable(readFile(todaysFile())), 10000);
 }
 
-ORVANE_TEST_MAIN(TestLog)
 void TestLog::dayFileStaysUnderItsCap()
 {
     // What a LAN peer sending rejected datagrams makes the transport write, as fast as it can.
@@ -293,4 +320,24 @@ void TestLog::dayFileStaysUnderItsCap()
     QVERIFY(text.endsWith(QStringLiteral(")\n")));
 }
 
+// A binding that fails on every change, or a page opened again, repeats its message: the file holds
+// it once, and a different message still gets its own line.
+void TestLog::qmlMessageLoggedOnce()
+{
+    QVERIFY(installLogHandler());
+    const std::shared_ptr<MQuickView> first = pageView("twice.qml", brokenPage);
+    const std::shared_ptr<MQuickView> again = pageView("twice.qml", brokenPage);
+    QVERIFY(first && again);
+    first->rootObject()->setProperty("card", QVariantMap{{"other", 1}});
+    const std::shared_ptr<MQuickView> other =
+        pageView("other.qml", "import QtQuick 2.15\nItem { height: notDefinedAnywhere }\n");
+    QVERIFY(other);
+
+    const QString text = readFile(todaysFile());
+    QCOMPARE(text.count(QStringLiteral("twice.qml:4: TypeError: Cannot read property 'width' of undefined")),
+             1);
+    QCOMPARE(text.count(QStringLiteral("other.qml:2: ReferenceError: notDefinedAnywhere is not defined")), 1);
+}
+
+ORVANE_TEST_MAIN(TestLog)
 #include "tst_log.moc"
