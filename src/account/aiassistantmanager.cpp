@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QSysInfo>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -33,7 +34,16 @@ AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handle
     connect(&m_download, &HttpDownload::sig_SaveProcess, this, &AiAssistantManager::slot_Progress);
     connect(&m_download, &HttpDownload::sig_SortFinished, this, &AiAssistantManager::slot_SortFinished);
     connect(&m_download, &HttpDownload::sig_DownloadError, this, &AiAssistantManager::downloadError);
-    QTimer::singleShot(100, this, &AiAssistantManager::checkInstalled);
+    QTimer::singleShot(100, this, &AiAssistantManager::checkInstalledInBackground);
+}
+
+AiAssistantManager::~AiAssistantManager()
+{
+    // The query ends within its own time-out.
+    if (m_startCheck) {
+        m_startCheck->wait();
+        delete m_startCheck;
+    }
 }
 
 void AiAssistantManager::setInstalled(bool value)
@@ -60,6 +70,20 @@ void AiAssistantManager::checkInstalled()
 {
     const QString program = m_handlers ? m_handlers->handlerProgram(QLatin1String(kScheme)) : QString();
     setInstalled(!program.isEmpty() && QFileInfo(program).isFile());
+}
+
+// The check at start runs off the window's thread: xdg-mime may take its whole time-out on a busy
+// machine, and a window that does not answer that long turns away a second start's hand-over.
+void AiAssistantManager::checkInstalledInBackground()
+{
+    if (!m_handlers || m_startCheck)
+        return;
+    auto program = std::make_shared<QString>();
+    m_startCheck = QThread::create(
+        [handlers = m_handlers, program] { *program = handlers->handlerProgram(QLatin1String(kScheme)); });
+    connect(m_startCheck, &QThread::finished, this,
+            [this, program] { setInstalled(!program->isEmpty() && QFileInfo(*program).isFile()); });
+    m_startCheck->start();
 }
 
 void AiAssistantManager::openAiAssistant()

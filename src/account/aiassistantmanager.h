@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QThread;
 class UrlSchemeHandlers;
 
 // The title bar's AI-assistant control: whether the assistant is installed, opening it through
@@ -20,6 +21,7 @@ class AiAssistantManager : public QObject
 public:
     // handlers: who knows the scheme's program; null counts as "none registered".
     explicit AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, QObject *parent = nullptr);
+    ~AiAssistantManager() override;
 
     bool installed() const { return m_installed; }
     void setInstalled(bool value);
@@ -50,10 +52,13 @@ signals:
     void downloadSuccessed();
 
 private:
+    void checkInstalledInBackground();
+
     bool m_installed = false;
     HttpDownload m_download;
     int m_progressValue = 0;
     int m_progressMaxValue = 0;
     QString m_fileName;
     std::shared_ptr<UrlSchemeHandlers> m_handlers;
+    QThread *m_startCheck = nullptr;
 };

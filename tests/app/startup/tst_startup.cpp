@@ -163,12 +163,14 @@ void TestStartup::secondStartHandsOver()
     // last key its window writes at start.
     QTRY_VERIFY_WITH_TIMEOUT(
         QJsonDocument::fromJson(readFile(configs + "/config.json")).object().contains("StartUpAuto"), 60000);
+    // That is before the window loads its page: it answers once -mini has hidden it, the last step
+    // before its event loop (with no tray here, it logs that it minimises instead).
+    const QString logFile =
+        home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
 
     QByteArray output;
     QCOMPARE(orvane::test::runOrvane({}, home, 60000, &output), 0);
-
-    const QString logFile =
-        home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
     QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("another start asked for the window: shown"), 30000);
     QCOMPARE(first.state(), QProcess::Running);
 
