@@ -1,16 +1,16 @@
 #include "core/promptmanager.h"
 
-#include <QTimer>
+#include "core/clock.h"
 
-PromptManager::PromptManager(QObject *parent) : QObject(parent), m_hideTimer(new QTimer)
+PromptManager::PromptManager(QObject *parent) : PromptManager(Clock::system(), parent) {}
+
+PromptManager::PromptManager(Clock &clock, QObject *parent)
+    : QObject(parent), m_hideTimer(new Timer(clock, this))
 {
-    connect(m_hideTimer, &QTimer::timeout, this, &PromptManager::onHideTimer);
+    connect(m_hideTimer, &Timer::timeout, this, &PromptManager::onHideTimer);
 }
 
-PromptManager::~PromptManager()
-{
-    delete m_hideTimer;
-}
+PromptManager::~PromptManager() = default;
 
 void PromptManager::showPrompt(const QString &state, const QString &text, int durationMs)
 {

@@ -2,7 +2,8 @@
 #include <QObject>
 #include <QString>
 
-class QTimer;
+class Clock;
+class Timer;
 
 // The one toast service: managers report outcomes through showPrompt, the scene's PromptPopup
 // shows the strip and fades it out.
@@ -11,6 +12,8 @@ class PromptManager : public QObject
     Q_OBJECT
 public:
     explicit PromptManager(QObject *parent = nullptr);
+    // clock: what a toast's countdown runs on.
+    explicit PromptManager(Clock &clock, QObject *parent = nullptr);
     ~PromptManager() override;
 
     // durationMs > 0 shows for that long (restarting the countdown), -1 shows until hidden,
@@ -27,5 +30,5 @@ public slots:
 private:
     void onHideTimer();
 
-    QTimer *m_hideTimer;
+    Timer *m_hideTimer;
 };

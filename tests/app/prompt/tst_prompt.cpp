@@ -1,26 +1,13 @@
 #include "core/promptmanager.h"
+#include "manualclock.h"
 #include "testhome.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <memory>
-
-namespace
-{
-// Coarse timers may fire up to 5 % early, and late on a loaded machine.
-constexpr qint64 Tolerance = 200;
-
-void verifyAround(qint64 elapsed, qint64 expected)
-{
-    QVERIFY2(qAbs(elapsed - expected) <= Tolerance,
-             qPrintable(QStringLiteral("hidden after %1 ms, expected %2 ms").arg(elapsed).arg(expected)));
-}
-} // namespace
 
 class TestPrompt : public QObject
 {
@@ -29,17 +16,19 @@ class TestPrompt : public QObject
 private slots:
     void timedToastIsShownAtOnceAndHiddenLater()
     {
-        PromptManager prompts;
+        ManualClock clock;
+        PromptManager prompts(clock);
         QSignalSpy shown(&prompts, &PromptManager::displayPromptPopup);
         QSignalSpy hidden(&prompts, &PromptManager::hidePromptPopup);
-        QElapsedTimer clock;
-        clock.start();
         prompts.showPrompt(QStringLiteral("error"), QStringLiteral("x"), 3000);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.constFirst(), (QVariantList{QStringLiteral("error"), QStringLiteral("x")}));
         QCOMPARE(hidden.count(), 0);
-        QVERIFY(hidden.wait(3000 + Tolerance + 1000));
-        verifyAround(clock.elapsed(), 3000);
+        clock.advance(2999);
+        QCOMPARE(hidden.count(), 0);
+        clock.advance(1);
+        QCOMPARE(hidden.count(), 1);
+        clock.advance(10000);
         QCOMPARE(hidden.count(), 1);
     }
 
@@ -64,17 +53,18 @@ private slots:
         QFETCH(bool, secondShown);
         QFETCH(int, hiddenAfter);
 
-        PromptManager prompts;
+        ManualClock clock;
+        PromptManager prompts(clock);
         QSignalSpy shown(&prompts, &PromptManager::displayPromptPopup);
         QSignalSpy hidden(&prompts, &PromptManager::hidePromptPopup);
-        QElapsedTimer clock;
-        clock.start();
         prompts.showPrompt(QStringLiteral("normal"), QStringLiteral("first"), first);
-        QTimer::singleShot(delay, &prompts, [&] {
-            prompts.showPrompt(QStringLiteral("success"), QStringLiteral("second"), second);
-        });
-        QVERIFY(hidden.wait(hiddenAfter + Tolerance + 1000));
-        verifyAround(clock.elapsed(), hiddenAfter);
+        clock.advance(delay);
+        prompts.showPrompt(QStringLiteral("success"), QStringLiteral("second"), second);
+        clock.advance(hiddenAfter - delay - 1);
+        QCOMPARE(hidden.count(), 0);
+        clock.advance(1);
+        QCOMPARE(hidden.count(), 1);
+        clock.advance(10000);
         QCOMPARE(hidden.count(), 1);
         QCOMPARE(shown.count(), secondShown ? 2 : 1);
         if (secondShown)
@@ -83,12 +73,13 @@ private slots:
 
     void minusOneStaysUntilTimeOut()
     {
-        PromptManager prompts;
+        ManualClock clock;
+        PromptManager prompts(clock);
         QSignalSpy shown(&prompts, &PromptManager::displayPromptPopup);
         QSignalSpy hidden(&prompts, &PromptManager::hidePromptPopup);
         prompts.showPrompt(QStringLiteral("warn"), QStringLiteral("kept"), -1);
         QCOMPARE(shown.count(), 1);
-        QCoreApplication::processEvents();
+        clock.advance(60000);
         QCOMPARE(hidden.count(), 0);
         prompts.timeOut();
         QCOMPARE(hidden.count(), 1);
