@@ -37,9 +37,11 @@ class TestKeyboardSettings : public QObject
     {
         QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!replies.wait(5000))
+        // The engine's thread may answer before a wait() would start listening: wait for the count.
+        if (!QTest::qWaitFor([&replies] { return !replies.isEmpty(); }, 5000))
             return false;
-        QTest::qWait(20);
+        // The manager's own (queued) delivery was posted before the spy saw the reply.
+        QCoreApplication::processEvents();
         return true;
     }
 
