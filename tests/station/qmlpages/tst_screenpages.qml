@@ -42,6 +42,14 @@ Item {
             compare(qmlWarnings.take(), [])
         }
 
+        // A grid makes its tiles when it is next laid out, once the page has its size; the frame
+        // waitForRendering() sees may be one already under way before the page was set.
+        function tile(name) {
+            var found = null
+            tryVerify(function () { found = findChild(page.item, name); return found !== null }, 5000, name)
+            return found
+        }
+
         function callsOf(m, name) {
             return m.calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
         }
@@ -56,9 +64,8 @@ Item {
 
         function test_timeField(data) {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
-            var field = findChild(page.item, "timeField_2")
-            verify(field)
-            mouseClick(findChild(page.item, "timeButton_2"))
+            var field = tile("timeField_2")
+            mouseClick(tile("timeButton_2"))
             verify(field.activeFocus)
             field.selectAll()
             keySequence("Backspace")
@@ -76,12 +83,9 @@ Item {
         function test_timeFieldWithoutATime() {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
             m.customDisplayTextModel.setProperty(2, "time", -1)
-            var field = null
-            tryVerify(function() {
-                field = findChild(page.item, "timeField_2")
-                return field !== null && field.text === ""
-            })
-            mouseClick(findChild(page.item, "timeButton_2"))
+            var field = tile("timeField_2")
+            tryCompare(field, "text", "")
+            mouseClick(tile("timeButton_2"))
             keyClick(Qt.Key_Return)
             compare(field.text, "")
             compare(callsOf(m, "setScreenTime"), [])
@@ -92,8 +96,8 @@ Item {
 
         function test_homeTileTakesNoClick() {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
-            mouseClick(findChild(page.item, "displayTile_0"))
-            mouseClick(findChild(page.item, "displayTile_1"))
+            mouseClick(tile("displayTile_0"))
+            mouseClick(tile("displayTile_1"))
             compare(m.calls, ["removeFromPlayOrder(1)"])
         }
 
@@ -108,13 +112,12 @@ Item {
         function test_dragSwaps(data) {
             var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
             mouseClick(findChild(page.item, "playTab_1"))
-            var tile = findChild(page.item, "orderTile_" + data.from)
-            verify(tile)
-            waitForRendering(tile)
-            mousePress(tile, 20, 20)
+            var from = tile("orderTile_" + data.from)
+            waitForRendering(from)
+            mousePress(from, 20, 20)
             for (var step = 1; step <= 10; ++step)
-                mouseMove(tile, 20 + data.dx * step / 10, 20)
-            mouseRelease(tile, 20 + data.dx, 20)
+                mouseMove(from, 20 + data.dx * step / 10, 20)
+            mouseRelease(from, 20 + data.dx, 20)
             compare(callsOf(m, "swapPlayOrderItems"), data.sent)
         }
 
