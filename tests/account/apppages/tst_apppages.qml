@@ -169,9 +169,13 @@ Item {
         function test_shortPressSelectsAndArmsNothing() {
             addApp("game", [])
             var t = profileTile(2)
+            var hold = findChild(page, "dragTimer")
             mousePress(t, 70, 40)
-            wait(80)
+            // Released while the hold that starts a drag is still running.
+            verify(hold.running)
+            compare(hold.interval, 200)
             mouseRelease(t, 70, 40)
+            verify(!hold.running)
             compare(page.dragging, false)
             compare(page.inButton, false)
             compare(configure_Manager.calls, ["setDeviceDefaultConfig(2)"])

@@ -103,11 +103,15 @@ Item {
             center.visible = true
             login_manager.registerTip = "Incorrect username or password"
             var tip = find(center, "registerTip")
+            var timer = find(center, "registerTipTimer")
             verify(tip.visible)
-            wait(4500)
+            verify(timer.running)
+            compare(timer.interval, 5000)
             compare(login_manager.registerTip, "Incorrect username or password")
-            tryCompare(login_manager, "registerTip", "", 1500)
+            timer.triggered()
+            compare(login_manager.registerTip, "")
             verify(!tip.visible)
+            verify(!timer.running)
         }
 
         function test_registrationRefusesHyphenAndUnderscore_data() {
@@ -190,10 +194,15 @@ Item {
             compare(login_manager.calls[login_manager.calls.length - 1], 'receiveCode("")')
             verify(!send.enabled)
             compare(send.text, "Resend(60s)")
-            tryCompare(send, "text", "Resend(59s)", 1500)
+            var timer = find(forget, "countdownTimer")
+            verify(timer.running)
+            compare(timer.interval, 1000)
+            timer.triggered()
+            compare(send.text, "Resend(59s)")
             // Jump to the last second: the button comes back with the count at 60.
             forget.countdown = 1
-            tryCompare(send, "enabled", true, 1500)
+            timer.triggered()
+            verify(send.enabled)
             compare(forget.countdown, 60)
             compare(send.text, "Send Code")
         }
