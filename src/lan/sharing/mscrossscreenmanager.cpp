@@ -57,9 +57,9 @@ QString joined(const QVector<qint32> &values)
 MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *deviceHandler, BaseDevice *device,
                                            PromptManager *promptManager, ConfigEngine *configEngine,
                                            std::shared_ptr<PointerMotionSource> pointerMotion,
-                                           QObject *parent, KCloudClipboardMgr *facade)
+                                           QObject *parent, KCloudClipboardMgr *facade, Clock &clock)
     : QObject(parent), m_view(view), m_deviceHandler(deviceHandler), m_device(device),
-      m_promptManager(promptManager), m_configEngine(configEngine), m_facade(facade)
+      m_promptManager(promptManager), m_configEngine(configEngine), m_facade(facade), m_clock(clock)
 {
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
     m_watcherThread = new QThread(nullptr);
@@ -132,7 +132,7 @@ void MsCrossScreenManager::loadInfo()
     m_deviceArray.clear();
     m_currentId = 0;
     emit sigGetMsCrossInfoChanged();
-    QTimer::singleShot(loadTimeoutMs, Qt::PreciseTimer, this, [this, serial] {
+    m_clock.singleShot(loadTimeoutMs, this, [this, serial] {
         if (!m_crossInfoLoading || serial != m_loadSerial)
             return;
         qCInfo(lcLan).noquote() << "MsCrossScreenManager::loadInfo timeout";

@@ -1,6 +1,7 @@
 #pragma once
 
 // Complete, so that QML can read the model property.
+#include "core/clock.h"
 #include "lan/sharing/hlandevicemodel.h"
 #include "lan/sharing/mousemovewatcher.h"
 
@@ -49,11 +50,12 @@ class MsCrossScreenManager : public QObject
 public:
     static constexpr int loadTimeoutMs = 8000;
 
-    // facade: the LAN clipboard side; null means the process-wide one.
+    // facade: the LAN clipboard side; null means the process-wide one. clock: what the load
+    // time-out runs on.
     MsCrossScreenManager(QQuickView *view, DeviceHandler *deviceHandler, BaseDevice *device,
                          PromptManager *promptManager, ConfigEngine *configEngine,
                          std::shared_ptr<PointerMotionSource> pointerMotion, QObject *parent = nullptr,
-                         KCloudClipboardMgr *facade = nullptr);
+                         KCloudClipboardMgr *facade = nullptr, Clock &clock = Clock::system());
     ~MsCrossScreenManager() override;
 
     HLanDeviceModel *lanDeviceModel() const { return m_lanDeviceModel; }
@@ -155,4 +157,5 @@ private:
     bool m_crossInfoLoading = false;
     int m_loadSerial = 0;
     KCloudClipboardMgr *m_facade = nullptr;
+    Clock &m_clock;
 };

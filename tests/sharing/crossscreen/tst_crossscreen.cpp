@@ -2,6 +2,7 @@
 #include "fakepointermotionsource.h"
 #include "lan/sharing/hlandevicemodel.h"
 #include "lan/sharing/mscrossscreenmanager.h"
+#include "manualclock.h"
 #include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
@@ -57,6 +58,7 @@ class TestCrossScreen : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    ManualClock m_clock;
     std::unique_ptr<ConfigEngine> m_config;
     QSharedPointer<BaseDevice> m_device;
     std::shared_ptr<FakePointerMotionSource> m_source;
@@ -93,8 +95,8 @@ class TestCrossScreen : public QObject
             m_config->setValue(it.key(), it.value());
         m_source = std::make_shared<FakePointerMotionSource>();
         m_source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
-        m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr,
-                                                           m_config.get(), m_source);
+        m_manager = std::make_unique<MsCrossScreenManager>(
+            nullptr, nullptr, m_device.data(), nullptr, m_config.get(), m_source, nullptr, nullptr, m_clock);
         VirtualDevices::clearJournal();
         MessageLog::clear();
         return m_manager.get();
@@ -137,23 +139,31 @@ private slots:
         MsCrossScreenManager *manager = open({0, 1, 2}, 0);
         QVERIFY(manager);
         QSignalSpy requests(manager, &MsCrossScreenManager::sigGetMsCrossInfoChanged);
-        QElapsedTimer clock;
-        clock.start();
         manager->loadInfo();
         manager->loadInfo();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(MessageLog::count("MsCrossScreenManager::loadInfo ignored, cross info is loading"), 1);
 
-        QTRY_COMPARE_WITH_TIMEOUT(MessageLog::count("MsCrossScreenManager::loadInfo timeout"), 1, 12000);
-        QVERIFY2(clock.elapsed() >= MsCrossScreenManager::loadTimeoutMs - 50,
-                 qPrintable(QString::number(clock.elapsed())));
+        m_clock.advance(MsCrossScreenManager::loadTimeoutMs - 1);
+        QCOMPARE(MessageLog::count("MsCrossScreenManager::loadInfo timeout"), 0);
+        manager->loadInfo();
+        QCOMPARE(requests.size(), 1);
+        m_clock.advance(1);
+        QCOMPARE(MessageLog::count("MsCrossScreenManager::loadInfo timeout"), 1);
         manager->loadInfo();
         QCOMPARE(requests.size(), 2);
 
         // A reply ends the loading at once, and a late timer of the first read says nothing.
+        m_clock.advance(MsCrossScreenManager::loadTimeoutMs / 2);
         manager->slot_msCrossInfoChanged(reply({0, 1, 2}, 0));
         manager->loadInfo();
         QCOMPARE(requests.size(), 3);
+        m_clock.advance(MsCrossScreenManager::loadTimeoutMs / 2);
+        QCOMPARE(MessageLog::count("MsCrossScreenManager::loadInfo timeout"), 1);
+        manager->loadInfo();
+        QCOMPARE(requests.size(), 3);
+        m_clock.advance(MsCrossScreenManager::loadTimeoutMs / 2);
+        QCOMPARE(MessageLog::count("MsCrossScreenManager::loadInfo timeout"), 2);
     }
 
     void replies_data()
