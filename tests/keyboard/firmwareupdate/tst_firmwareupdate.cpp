@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -80,25 +82,29 @@ class TestKeyboardFirmwareUpdate : public QObject
         m_handler = std::make_unique<DeviceHandler>(0);
         m_listReads = std::make_unique<QSignalSpy>(m_handler.get(), &DeviceHandler::deviceListChanged);
         m_handler->start();
-        // Generous: the first list read opens every device, slow on a loaded machine.
-        if (!m_listReads->wait(30000))
+        // Generous: the first list read opens every device, slow on a loaded machine. The spy counts
+        // on the enumeration thread, maybe before a wait() would listen.
+        if (!QTest::qWaitFor([this] { return !m_listReads->isEmpty(); }, 30000))
             return nullptr;
         // The enumeration thread opens the keyboard too; an open that meets its open is tried again.
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            m_session = std::make_unique<KeyboardSession>();
-            if (m_session->openStarted("Y45", m_handler.get()))
-                break;
-            m_session.reset();
-            QTest::qWait(300);
-        }
-        if (!m_session)
+        const bool opened = QTest::qWaitFor(
+            [this] {
+                m_session = std::make_unique<KeyboardSession>();
+                if (m_session->openStarted("Y45", m_handler.get()))
+                    return true;
+                m_session.reset();
+                return false;
+            },
+            10000);
+        if (!opened)
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
         QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!versions.wait(15000))
+        if (!QTest::qWaitFor([&versions] { return !versions.isEmpty(); }, 15000))
             return nullptr;
-        QTest::qWait(20);
+        // The manager's own (queued) delivery was posted before the spy saw the reply.
+        QCoreApplication::processEvents();
         m_listReads->clear();
         return settings;
     }
@@ -167,13 +173,28 @@ void TestKeyboardFirmwareUpdate::updateRunsToTheEnd()
 
     QSignalSpy progress(settings, &KBSetManager::progressNum);
     QSignalSpy errors(settings, &KBSetManager::updateError);
+    // The list reads there were when the transfer reached 100 %, counted where each happens: on the
+    // device's thread, before the scan is switched back on.
+    std::atomic<int> listReads{0};
+    std::atomic<int> readsAtTheEnd{-1};
+    QObject counting;
+    connect(
+        m_handler.get(), &DeviceHandler::deviceListChanged, &counting, [&listReads] { ++listReads; },
+        Qt::DirectConnection);
+    connect(
+        settings, &KBSetManager::progressNum, &counting,
+        [&](int percent) {
+            int none = -1;
+            if (percent == 100)
+                readsAtTheEnd.compare_exchange_strong(none, listReads.load());
+        },
+        Qt::DirectConnection);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(journalCount("startFirmwareUpdate") == 1, 15000);
     // While the keyboard takes its firmware the device list is not read, whatever happens to it.
     editScenario();
-    QTest::qWait(500);
-    QCOMPARE(m_listReads->size(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 30000);
+    QCOMPARE(readsAtTheEnd.load(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_listReads->size() > 0, 10000);
     QVERIFY(errors.isEmpty());
 
@@ -232,7 +253,7 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
         settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
     QVERIFY(errors.wait(15000));
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
 
