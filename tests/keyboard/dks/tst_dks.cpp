@@ -48,7 +48,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
 
     void init()
     {
