@@ -48,7 +48,6 @@ private:
     }
 
 private slots:
-
     void init()
     {
         m_s = std::make_unique<RemapSession>();
