@@ -8,7 +8,36 @@
 #define ORVANE_QML_TEST_SETUP QmlTestSetup
 #endif
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QtQuickTest>
+
+namespace
+{
+// The tests of a run share one X server, and every test window asks for the input focus when it
+// appears. When another test's window takes it, Qt Quick would clear this window's focus item: a
+// field being typed into would finish its edit halfway. Focus leaving for another process is
+// dropped; focus moving between this test's own windows still arrives.
+class ForeignFocusLossFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::FocusOut && watched->isWindowType() &&
+               !QGuiApplication::focusWindow();
+    }
+};
+
+void keepFocusFromOtherTests()
+{
+    qApp->installEventFilter(new ForeignFocusLossFilter(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(keepFocusFromOtherTests)
+} // namespace
 
 int main(int argc, char **argv)
 {
