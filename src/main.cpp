@@ -5,6 +5,7 @@
 #include "app/viewhandler.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/edition.h"
 #include "core/filelog.h"
 #include "platform/os/platformservices.h"
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
 
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
-    auto root = std::make_unique<AppRoot>(services);
+    auto root = std::make_unique<AppRoot>(services, Clock::system());
     ViewHandler *view = root->window();
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();

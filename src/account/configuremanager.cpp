@@ -3,6 +3,7 @@
 #include "account/accountlog.h"
 #include "account/appgamemanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
 #include "core/loginstate.h"
@@ -22,8 +23,6 @@
 namespace
 {
 constexpr int kPromptMs = 3000;
-constexpr int kTipDelayMs = 200;
-constexpr int kFollowDelayMs = 500;
 constexpr int kAddSettleMs = 500;
 constexpr int kDeleteRetryMs = 200;
 constexpr int kDeleteAttempts = 4;
@@ -35,10 +34,11 @@ using DeviceReply::dataMap;
 ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *login,
                                    ConfigConverters *converters, DeviceHandler *deviceHandler,
                                    ReadDataHandler *readDataHandler, PromptManager *promptManager,
-                                   std::shared_ptr<ForegroundWindowSource> foregroundWindow, QObject *parent)
+                                   std::shared_ptr<ForegroundWindowSource> foregroundWindow, Clock &clock,
+                                   QObject *parent)
     : ProfilePanel(parent), m_publisher(publisher), m_login(login), m_converters(converters),
       m_deviceHandler(deviceHandler), m_readDataHandler(readDataHandler), m_promptManager(promptManager),
-      m_edition(QStringLiteral(AppEdition))
+      m_clock(clock), m_edition(QStringLiteral(AppEdition))
 {
     m_appModel = new AppModel(nullptr);
     m_cloudProfileModel = new CloudProfileModel(this);
@@ -449,7 +449,7 @@ void ConfigureManager::onEmitCustomChange(QVariantMap customData)
         return;
     // The device settles before it takes the next command.
     const QPointer<BaseDevice> device = m_device;
-    QTimer::singleShot(kFollowDelayMs, this, [this, device, id] {
+    m_clock.singleShot(kFollowDelayMs, this, [this, device, id] {
         if (device && device == m_device)
             setCurSelectedConfig(id, true);
     });
@@ -633,7 +633,7 @@ void ConfigureManager::changeTip()
 {
     if (dataMap(getDeviceSupportParaInfo()).value(QStringLiteral("MaxConfigNum")).toInt() <= 1)
         return;
-    QTimer::singleShot(kTipDelayMs, this, &ConfigureManager::changeConfigureTip);
+    m_clock.singleShot(kTipDelayMs, this, [this] { emit changeConfigureTip(); });
 }
 
 void ConfigureManager::slotResDefaultSet()

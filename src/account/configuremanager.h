@@ -16,6 +16,7 @@
 
 class AppGameManager;
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class DeviceHandler;
 class ForegroundWindowSource;
@@ -58,12 +59,18 @@ class ConfigureManager : public ProfilePanel
 public:
     // publisher: where "appmanager" and "deviceConfigModel" are shown; login: who is signed in;
     // converters: the open device's converter, which this panel replaces on a profile change;
-    // foregroundWindow: what the foreground watcher asks, null turns tracking off.
+    // foregroundWindow: what the foreground watcher asks, null turns tracking off; clock: what the
+    // pauses before following a slot switched on the device and before the pages reload run on.
     ConfigureManager(QmlPublisher *publisher, const LoginState *login, ConfigConverters *converters,
                      DeviceHandler *deviceHandler, ReadDataHandler *readDataHandler,
                      PromptManager *promptManager, std::shared_ptr<ForegroundWindowSource> foregroundWindow,
-                     QObject *parent = nullptr);
+                     Clock &clock, QObject *parent = nullptr);
     ~ConfigureManager() override;
+
+    // A slot switched on the device is followed this long after its report; the pages reload this
+    // long after a switch.
+    static constexpr int kFollowDelayMs = 500;
+    static constexpr int kTipDelayMs = 200;
 
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int value);
@@ -235,6 +242,7 @@ private:
     QPointer<DeviceHandler> m_deviceHandler;
     QPointer<ReadDataHandler> m_readDataHandler;
     QPointer<PromptManager> m_promptManager;
+    Clock &m_clock;
     QPointer<BaseDevice> m_device;
     QPointer<ConfigureModel> m_configModel;
     CloudProfileModel *m_cloudProfileModel = nullptr;

@@ -3,6 +3,7 @@
 #include "account/accountlog.h"
 #include "account/credentialstore.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/httpserversynchandler.h"
 #include "core/loginstate.h"
@@ -15,7 +16,6 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslConfiguration>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 
@@ -203,13 +203,14 @@ private:
 };
 
 LoginManager::LoginManager(ConfigEngine *settings, LoginState *state, QObject *parent)
-    : LoginManager(settings, state, std::make_unique<KeychainCredentialStore>(), parent)
+    : LoginManager(settings, state, std::make_unique<KeychainCredentialStore>(), Clock::system(), parent)
 {
 }
 
 LoginManager::LoginManager(ConfigEngine *settings, LoginState *state,
-                           std::unique_ptr<CredentialStore> credentials, QObject *parent)
-    : AccountLogin(parent), m_settings(settings), m_state(state), m_credentials(std::move(credentials))
+                           std::unique_ptr<CredentialStore> credentials, Clock &clock, QObject *parent)
+    : AccountLogin(parent), m_settings(settings), m_state(state), m_clock(clock),
+      m_credentials(std::move(credentials))
 {
     setStateLogin(false);
     moveLegacyPassword();
@@ -455,7 +456,7 @@ LoginManager::Reply LoginManager::accountPost(const QString &path, const QVarian
 
 void LoginManager::clearPoPupTipLater(bool alsoTureTip)
 {
-    QTimer::singleShot(kTipClearMs, this, [this, alsoTureTip] {
+    m_clock.singleShot(kTipClearMs, this, [this, alsoTureTip] {
         setPoPupTip(QString());
         if (alsoTureTip)
             setTureTip(false);
@@ -566,7 +567,7 @@ void LoginManager::logOut()
     if (code != 0) {
         qCInfo(lcAccount) << "退出登陆失败" << code;
         setPoPupTip(tr("Failed to log out"));
-        QTimer::singleShot(kTipClearMs, this, [this] { setPoPupTip(QString()); });
+        m_clock.singleShot(kTipClearMs, this, [this] { setPoPupTip(QString()); });
         return;
     }
     emit logStateChanged(statePermission(), false);
@@ -823,9 +824,9 @@ QString LoginManager::parseQrUuid(const QByteArray &page) const
 void LoginManager::startScanPolling()
 {
     if (!m_pollTimer) {
-        m_pollTimer = new QTimer(this);
+        m_pollTimer = new Timer(m_clock, this);
         m_pollTimer->setInterval(kPollIntervalMs);
-        connect(m_pollTimer, &QTimer::timeout, this, &LoginManager::checkScanStatus);
+        connect(m_pollTimer, &Timer::timeout, this, &LoginManager::checkScanStatus);
     }
     m_pollTimer->start(kPollIntervalMs);
 }

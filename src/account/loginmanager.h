@@ -9,10 +9,11 @@
 
 #include <memory>
 
+class Clock;
 class ConfigEngine;
 class CredentialStore;
 class LoginState;
-class QTimer;
+class Timer;
 class QNetworkRequest;
 
 // The user's login with the maker's account service: password, registration, password recovery,
@@ -36,10 +37,10 @@ class LoginManager : public AccountLogin
     Q_PROPERTY(bool tureTip READ tureTip WRITE setTureTip NOTIFY tureTipChanged)
 public:
     // settings: the user settings store; state: the login state this manager writes. Neither is
-    // owned; either may be null.
+    // owned; either may be null. clock: what the scan poll and the tips' clearing run on.
     LoginManager(ConfigEngine *settings, LoginState *state, QObject *parent = nullptr);
     LoginManager(ConfigEngine *settings, LoginState *state, std::unique_ptr<CredentialStore> credentials,
-                 QObject *parent = nullptr);
+                 Clock &clock, QObject *parent = nullptr);
     ~LoginManager() override;
 
     static constexpr int kRequestTimeoutMs = 30000;
@@ -154,7 +155,8 @@ private:
 
     QString m_qrState;
     int m_qrUserId = -1;
-    QTimer *m_pollTimer = nullptr;
+    Clock &m_clock;
+    Timer *m_pollTimer = nullptr;
     QString m_qrTicket;
     QString m_token;
     int m_bindMode = -1;

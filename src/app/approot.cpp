@@ -2,6 +2,7 @@
 
 #include "account/aiassistantmanager.h"
 #include "account/configuremanager.h"
+#include "account/credentialstore.h"
 #include "account/loginmanager.h"
 #include "app/configsetmanager.h"
 #include "app/contextpublisher.h"
@@ -50,7 +51,7 @@ QMap<QString, QString> appPaths()
 }
 } // namespace
 
-AppRoot::AppRoot(const PlatformServices &services)
+AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
 {
     // The stores and registries everything below is handed.
     m_settings = std::make_unique<ConfigEngine>();
@@ -79,7 +80,7 @@ AppRoot::AppRoot(const PlatformServices &services)
     m_language = new LanguageManager(window->engine(), m_settings.get());
     QObject::connect(m_language, &LanguageManager::languageChange, window, &ViewHandler::onLanguageChanged);
 
-    m_prompts = std::make_unique<PromptManager>();
+    m_prompts = std::make_unique<PromptManager>(clock);
     // Queued, so a failure before the scene is up still reaches its toast.
     PromptManager *prompts = m_prompts.get();
     for (ConfigEngine *engine : {m_settings.get(), static_cast<ConfigEngine *>(m_profiles.get())})
@@ -90,7 +91,8 @@ AppRoot::AppRoot(const PlatformServices &services)
             },
             Qt::QueuedConnection);
 
-    m_login = std::make_unique<LoginManager>(m_settings.get(), m_loginState.get());
+    m_login = std::make_unique<LoginManager>(m_settings.get(), m_loginState.get(),
+                                             std::make_unique<KeychainCredentialStore>(), clock);
 
     DeviceServices device;
     device.view = window;
@@ -103,10 +105,10 @@ AppRoot::AppRoot(const PlatformServices &services)
     device.converters = m_converters.get();
     device.sessions = m_sessions.get();
     const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
-    const auto profilePanels = [this, foregroundWindow](DeviceHandler *handler,
-                                                        ReadDataHandler *tasks) -> ProfilePanel * {
+    const auto profilePanels = [this, foregroundWindow, clock = &clock](
+                                   DeviceHandler *handler, ReadDataHandler *tasks) -> ProfilePanel * {
         return new ConfigureManager(m_publisher.get(), m_loginState.get(), m_converters.get(), handler, tasks,
-                                    m_prompts.get(), foregroundWindow);
+                                    m_prompts.get(), foregroundWindow, *clock);
     };
     m_deviceList = std::make_unique<DeviceListManager>(device, *m_runner, services, profilePanels);
     DeviceListManager *deviceList = m_deviceList.get();
@@ -116,7 +118,7 @@ AppRoot::AppRoot(const PlatformServices &services)
 
     m_configSet = std::make_unique<ConfigSetManager>(window, m_language, services.autoStart);
 
-    m_tray = new SystemTrayIcon(window, deviceList);
+    m_tray = new SystemTrayIcon(window, deviceList, clock);
     SystemTrayIcon *tray = m_tray;
     tray->setConfigEngine(m_settings.get());
     QObject::connect(tray, &SystemTrayIcon::resetWindowSize, window, &ViewHandler::onResetWindowSize);

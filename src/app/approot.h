@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Clock;
 class ConfigConverters;
 class ConfigEngine;
 class ConfigSetManager;
@@ -30,8 +31,9 @@ class ViewHandler;
 class AppRoot
 {
 public:
-    // services: what the program asks of the operating system.
-    explicit AppRoot(const PlatformServices &services);
+    // services: what the program asks of the operating system; clock: what the timers of the objects
+    // it builds run on (Clock::system() in the program).
+    AppRoot(const PlatformServices &services, Clock &clock);
     ~AppRoot();
     AppRoot(const AppRoot &) = delete;
     AppRoot &operator=(const AppRoot &) = delete;

@@ -6,6 +6,7 @@
 #include "app/viewhandler.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
@@ -22,7 +23,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScreen>
-#include <QTimer>
 #include <QtMath>
 
 namespace
@@ -70,9 +70,10 @@ QString connectionPicture(const QString &connectType, bool dark)
 
 } // namespace
 
-SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, QObject *parent)
-    : QObject(parent), m_trayIcon(new QSystemTrayIcon(nullptr)), m_view(view), m_deviceList(deviceList),
-      m_model(new TrayMenuModel(this))
+SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, Clock &clock,
+                               QObject *parent)
+    : QObject(parent), m_clock(clock), m_trayIcon(new QSystemTrayIcon(nullptr)), m_view(view),
+      m_deviceList(deviceList), m_model(new TrayMenuModel(this))
 {
     // The menu reads the device list's model through its property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
@@ -417,7 +418,7 @@ void SystemTrayIcon::showSwitchMessage(int kind, QVariantMap data)
         return;
     const QString text = switchMessageText(kind, data);
     // Bound to this object: nothing shows once the tray icon is gone.
-    QTimer::singleShot(100, this, [this, text] {
+    m_clock.singleShot(kMessageDelayMs, this, [this, text] {
         m_lastMessage = text;
         m_trayIcon->showMessage(QString(), text, QSystemTrayIcon::Information, 1000);
     });

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QVariantMap>
 
+class Clock;
 class ConfigEngine;
 class DeviceListManager;
 class MQuickView;
@@ -26,8 +27,12 @@ class SystemTrayIcon : public QObject
     Q_OBJECT
     Q_PROPERTY(QString currentTheme READ currentTheme WRITE setCurrentTheme NOTIFY currentThemeChanged)
 public:
-    SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, QObject *parent = nullptr);
+    // clock: what the switch balloons' delay runs on.
+    SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, Clock &clock, QObject *parent = nullptr);
     ~SystemTrayIcon() override;
+
+    // A switch's balloon waits this long after the switch.
+    static constexpr int kMessageDelayMs = 100;
 
     void setConfigEngine(ConfigEngine *engine);
 
@@ -87,6 +92,7 @@ private:
     void readTrayIconColor();
     int deviceCount() const;
 
+    Clock &m_clock;
     QSystemTrayIcon *m_trayIcon;
     QPointer<MQuickView> m_menuWindow;
     QPointer<ViewHandler> m_view;

@@ -129,7 +129,9 @@ void TestAi::queryCarriesTheTime()
     serveLatest(R"({"code": 200, "data": "http://h/x.exe"})");
     AiAssistantManager manager(nullptr, nullptr);
     manager.getAiAssistantUrl("x86_64");
-    QTest::qWait(5);
+    // The query is stamped to the millisecond: the second one goes out in a later one.
+    const qint64 stamped = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(QTest::qWaitFor([stamped] { return QDateTime::currentMSecsSinceEpoch() > stamped; }));
     manager.getAiAssistantUrl("x86_64");
     const QList<RecordedRequest> sent = m_services->requests();
     QCOMPARE(sent.size(), 2);
@@ -185,13 +187,14 @@ void TestAi::installerDownloads()
         QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 500);
     QCOMPARE(requested, downloaded || failed);
     if (failed) {
-        // The server goes away after half of what it announced.
-        QTest::qWait(300);
+        // The server goes away once the first half of what it announced has arrived.
+        QTRY_COMPARE(manager.progressValue(), 1000);
         m_services.reset();
     }
     if (requested)
         QVERIFY(QTest::qWaitFor([&] { return !succeeded.isEmpty() || !errors.isEmpty(); }, 10000));
-    QTest::qWait(50);
+    // A second report would already be posted.
+    QCoreApplication::processEvents();
 
     QCOMPARE(succeeded.size(), downloaded ? 1 : 0);
     QCOMPARE(errors.size(), failed ? 1 : 0);
@@ -263,7 +266,7 @@ void TestAi::installedFollowsTheHandlerProgram()
     {
         AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop), nullptr);
         QSignalSpy changed(&manager, &AiAssistantManager::installedChanged);
-        QVERIFY(changed.wait(2000)); // the check 100 ms after start
+        QVERIFY(changed.wait()); // the check 100 ms after start, on a thread of its own
         QVERIFY(manager.installed());
     }
     AiAssistantManager none(std::make_shared<FixtureHandlers>(QString()), nullptr);

@@ -8,6 +8,7 @@
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
 #include "fakeservices.h"
+#include "manualclock.h"
 #include "testhome.h"
 
 #include <QApplication>
@@ -90,6 +91,7 @@ private:
     DeviceConfigEngine m_profiles;
     ConfigConverters m_converters{m_profiles};
     LoginState m_login;
+    ManualClock m_clock;
     PromptManager m_prompts;
     std::unique_ptr<ConfigureManager> m_manager;
     std::unique_ptr<QSignalSpy> m_toasts;
@@ -116,7 +118,7 @@ void TestCloud::init()
     qputenv("ORVANE_URL_FILE", m_services->baseUrl().toUtf8());
     m_login.setToken(QStringLiteral("T"));
     m_manager = std::make_unique<ConfigureManager>(nullptr, &m_login, &m_converters, nullptr, nullptr,
-                                                   &m_prompts, nullptr);
+                                                   &m_prompts, nullptr, m_clock);
     m_manager->setDeviceName(QStringLiteral("JX230"));
     m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     m_toasts = std::make_unique<QSignalSpy>(&m_prompts, &PromptManager::displayPromptPopup);

@@ -203,13 +203,13 @@ private slots:
         LoginManager *m = s.start();
         m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
         s.script(QStringLiteral("/authLogin/logout"), R"({"code":7,"msg":"no"})");
-        QElapsedTimer clock;
-        clock.start();
         m->logOutSign();
         QCOMPARE(m->poPupTip(), QStringLiteral("Failed to log out"));
         QVERIFY(m->loginSuccess());
-        QTRY_VERIFY_WITH_TIMEOUT(m->poPupTip().isEmpty(), 6000);
-        QVERIFY(clock.elapsed() >= 3700); // a coarse timer may fire up to 5% early
+        s.clock.advance(LoginManager::kTipClearMs - 1);
+        QCOMPARE(m->poPupTip(), QStringLiteral("Failed to log out"));
+        s.clock.advance(1);
+        QVERIFY(m->poPupTip().isEmpty());
     }
 
     void logoutClearsLoginTokenAndKeyring()

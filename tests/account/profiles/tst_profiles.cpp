@@ -73,7 +73,7 @@ void TestProfiles::initDeviceRows()
     QSignalSpy current(f->tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
     f->manager->initDevice(row);
     if (!rows.isEmpty())
-        QVERIFY(current.wait(5000));
+        QTRY_VERIFY(!current.isEmpty());
     QCoreApplication::processEvents();
 
     QCOMPARE(f->rows(), rows);
@@ -179,8 +179,10 @@ void TestProfiles::deviceReports()
 
     for (const QVariant &report : reports)
         QVERIFY(VirtualDevices::emitSignal(deviceId, "emitCustomChange", {report}));
-    // The manager waits 500 ms before it follows and 200 ms before the pages reload.
-    QTest::qWait(1000);
+    // The reports come through the event loop; the manager follows after a pause and the pages reload
+    // after another.
+    QCoreApplication::processEvents();
+    f->clock.advance(ConfigureManager::kFollowDelayMs + ConfigureManager::kTipDelayMs);
 
     QCOMPARE(ProfileFixture::calls(deviceId, {"setCurConfigID", "setCurConfig"}), calls);
     QCOMPARE(f->manager->curConfigName(), curConfigName);
@@ -286,7 +288,7 @@ void TestProfiles::loginSlotOffset()
 
     QSignalSpy current(f->tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
     f->manager->initDevice(homeRow("kb1", "Y45", 0));
-    QVERIFY(current.wait(5000));
+    QTRY_VERIFY(!current.isEmpty());
     QCoreApplication::processEvents();
     QCOMPARE(ProfileFixture::calls("kb1", {"setCurConfigID"}), calls);
     // The stored slot is one below what the device is told.

@@ -39,10 +39,15 @@ private slots:
         const QString state = s.services.accounts()->tickets().value(ticket).state;
         QVERIFY(!state.isEmpty());
 
-        // Two 408 polls, then the scan.
-        QTRY_COMPARE_WITH_TIMEOUT(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 2, 8000);
+        // Nothing before the first tick; two 408 polls, then the scan.
+        s.clock.advance(LoginManager::kPollIntervalMs - 1);
+        QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 0);
+        s.clock.advance(1);
+        s.poll();
+        QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 2);
         QVERIFY(s.services.accounts()->setScan(ticket, 405, QStringLiteral("abc")));
-        QVERIFY(loggedIn.wait(6000));
+        s.poll();
+        QCOMPARE(loggedIn.count(), 1);
 
         QStringList order;
         for (const RecordedRequest &r : s.services.requests())
@@ -81,7 +86,8 @@ private slots:
         QCOMPARE(s.configBytes(), config);
 
         // Polling stopped with the result.
-        QTest::qWait(3500);
+        s.poll();
+        s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 3);
 
         for (const QString &line : MessageLog::startingWith(QString())) {
@@ -103,7 +109,8 @@ private slots:
         qputenv("ORVANE_URL_QR_POLL", pollHost.baseUrl().toUtf8());
         LoginManager *m = s.start();
         m->getWechatQRcode();
-        QTRY_COMPARE_WITH_TIMEOUT(pollHost.requestCount(QStringLiteral("/connect/l/qrconnect")), 1, 5000);
+        s.poll();
+        QCOMPARE(pollHost.requestCount(QStringLiteral("/connect/l/qrconnect")), 1);
         QCOMPARE(pollHost.requests().first().header("Referer"),
                  (s.services.baseUrl() + QStringLiteral("/")).toUtf8());
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 0);
@@ -118,7 +125,8 @@ private slots:
         m->getWechatQRcode();
         const QString first = m->wechatQRUrl();
         QVERIFY(s.services.accounts()->setScan(ticketOf(m), 402, QString()));
-        QTRY_COMPARE_WITH_TIMEOUT(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthUrl/xml")).size(), 2, 5000);
+        s.poll();
+        QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthUrl/xml")).size(), 2);
         QVERIFY(!m->wechatQRUrl().isEmpty());
         QVERIFY(m->wechatQRUrl() != first);
         m->stopScanPolling();
@@ -136,7 +144,7 @@ private slots:
         s.script(QStringLiteral("/empty"), "<html><body>no ticket</body></html>");
         m->getWechatQRcode();
         QCOMPARE(m->wechatQRUrl(), first);
-        QTest::qWait(3500);
+        s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 0);
     }
 
@@ -169,10 +177,12 @@ private slots:
     void slowStatusDoesNotOverlap()
     {
         AccountSession s;
-        s.script(QStringLiteral("/connect/l/qrconnect"), "window.wx_errcode=408;", 200, 5000);
+        s.script(QStringLiteral("/connect/l/qrconnect"), "window.wx_errcode=408;", 200, 2000);
         LoginManager *m = s.start();
         m->getWechatQRcode();
-        QTest::qWait(7500);
+        // Two more ticks fall due while the first status request waits for its answer.
+        QTimer::singleShot(0, m, [&s] { s.clock.advance(2 * LoginManager::kPollIntervalMs); });
+        s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 1);
         m->stopScanPolling();
     }
@@ -203,8 +213,9 @@ private slots:
         LoginManager *m = s.start();
         m->getWechatQRcode();
         QVERIFY(s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("k")));
-        QTRY_VERIFY_WITH_TIMEOUT(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthResult")).size() == 1, 5000);
-        QTRY_COMPARE(m->registerTip(), tip);
+        s.poll();
+        QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthResult")).size(), 1);
+        QCOMPARE(m->registerTip(), tip);
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthUrl/xml")).size(), newCode ? 2 : 1);
         QVERIFY(!m->loginSuccess());
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/login")).size(), 0);
@@ -219,7 +230,8 @@ private slots:
         QSignalSpy bound(m, &LoginManager::bindSuccessful);
         m->getWechatQRcode();
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("q1"));
-        QVERIFY(loggedIn.wait(6000));
+        s.poll();
+        QCOMPARE(loggedIn.count(), 1);
 
         m->wechatBindUser(1, QStringLiteral("bob"), QString());
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/bind")).size(), 0);
@@ -249,7 +261,8 @@ private slots:
         m->setScanBind(true);
         m->getWechatQRcode();
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("b1"));
-        QVERIFY(bound.wait(6000));
+        s.poll();
+        QCOMPARE(bound.count(), 1);
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/login")).size(), 0);
         const RecordedRequest bind = s.requestsTo(QStringLiteral("/v1/vxAuth/bind")).first();
         QCOMPARE(QJsonDocument::fromJson(bind.body).object().keys(), QStringList{QStringLiteral("state")});
@@ -263,7 +276,8 @@ private slots:
         QSignalSpy loggedIn(m, &LoginManager::weixinLoginSuccess);
         m->getWechatQRcode();
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("b2"));
-        QVERIFY(loggedIn.wait(6000));
+        s.poll();
+        QCOMPARE(loggedIn.count(), 1);
         const QList<RecordedRequest> results = s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthResult"));
         QCOMPARE(results.size(), 2);
         QVERIFY(results.last().header("Authorization").isEmpty());
@@ -292,8 +306,9 @@ private slots:
         LoginManager *m = s.start();
         m->getWechatQRcode();
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("z"));
-        QTRY_COMPARE_WITH_TIMEOUT(s.requestsTo(QStringLiteral("/v1/vxAuth/login")).size(), 1, 6000);
-        QTRY_COMPARE(m->registerTip(), tip);
+        s.poll();
+        QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/login")).size(), 1);
+        QCOMPARE(m->registerTip(), tip);
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthUrl/xml")).size(), 2); // a fresh code
         QVERIFY(!m->loginSuccess());
         m->stopScanPolling();

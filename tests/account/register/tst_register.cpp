@@ -5,7 +5,6 @@
 #include "testhome.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 using namespace orvane::test;
 
@@ -117,7 +116,8 @@ private slots:
         QCOMPARE(s.keyring->entries.value(QStringLiteral("alice")), QStringLiteral("newpw77"));
         QCOMPARE(s.stored(QStringLiteral("PassWord")), QString());
         QCOMPARE(s.stored(QStringLiteral("UserName")), QStringLiteral("alice"));
-        QTRY_VERIFY_WITH_TIMEOUT(m->poPupTip().isEmpty(), 6000);
+        s.clock.advance(LoginManager::kTipClearMs);
+        QVERIFY(m->poPupTip().isEmpty());
         QVERIFY(!m->tureTip());
     }
 
@@ -163,7 +163,7 @@ private slots:
             m->updatePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
         QCOMPARE(r.value(QStringLiteral("error")).toString(), QStringLiteral("network_error"));
         QCOMPARE(m->poPupTip(), QStringLiteral("UpdatePassword Network Error:"));
-        QTest::qWait(4300); // no clearing timer after a transport failure
+        s.clock.advance(2 * LoginManager::kTipClearMs); // no clearing timer after a transport failure
         QCOMPARE(m->poPupTip(), QStringLiteral("UpdatePassword Network Error:"));
     }
 
@@ -226,12 +226,12 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        QElapsedTimer clock;
-        clock.start();
         m->receiveCode(QStringLiteral("a@x.io"));
         QCOMPARE(m->poPupTip(), QStringLiteral("Verification code sent successfully"));
-        QTRY_VERIFY_WITH_TIMEOUT(m->poPupTip().isEmpty(), 6000);
-        QVERIFY(clock.elapsed() >= 3700); // a coarse timer may fire up to 5% early
+        s.clock.advance(LoginManager::kTipClearMs - 1);
+        QCOMPARE(m->poPupTip(), QStringLiteral("Verification code sent successfully"));
+        s.clock.advance(1);
+        QVERIFY(m->poPupTip().isEmpty());
         QVERIFY(!m->tureTip());
     }
 
@@ -258,7 +258,7 @@ private slots:
         LoginManager *m = s.start();
         m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("1"));
         QCOMPARE(m->poPupTip(), QStringLiteral("VerificationCode post network error"));
-        QTest::qWait(4300);
+        s.clock.advance(2 * LoginManager::kTipClearMs);
         QCOMPARE(m->poPupTip(), QStringLiteral("VerificationCode post network error"));
     }
 };

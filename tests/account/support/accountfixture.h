@@ -5,6 +5,7 @@
 #include "core/loginstate.h"
 #include "fakeaccounts.h"
 #include "fakeservices.h"
+#include "manualclock.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -94,10 +95,13 @@ public:
 
     LoginManager *start()
     {
-        manager =
-            std::make_unique<LoginManager>(&engine, &login, std::make_unique<FakeCredentialStore>(keyring));
+        manager = std::make_unique<LoginManager>(&engine, &login,
+                                                 std::make_unique<FakeCredentialStore>(keyring), clock);
         return manager.get();
     }
+
+    // One tick of the scan poll: the status request and whatever its answer starts are done on return.
+    void poll() { clock.advance(LoginManager::kPollIntervalMs); }
 
     // Replaces the fake's answer to one path with a fixed reply.
     void script(const QString &path, const QByteArray &body, int status = 200, int delayMs = 0)
@@ -126,6 +130,7 @@ public:
         return out;
     }
 
+    ManualClock clock;
     LoginState login;
     ConfigEngine engine;
     FakeServices services;

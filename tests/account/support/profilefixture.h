@@ -12,6 +12,7 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "fakeforegroundwindowsource.h"
+#include "manualclock.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -95,12 +96,13 @@ public:
             return false;
         QSignalSpy changed(&handler, &DeviceHandler::emitDeviceListChanged);
         handler.start();
-        if (!changed.wait(10000) || !QTest::qWaitFor([this] { return allOpen(); }, 10000))
+        if (!QTest::qWaitFor([&changed] { return !changed.isEmpty(); }, 10000) ||
+            !QTest::qWaitFor([this] { return allOpen(); }, 10000))
             return false;
         tasks = std::make_unique<ReadDataHandler>(runner);
         tasks->start();
         manager = std::make_unique<ConfigureManager>(&publisher, &login, &converters, &handler, tasks.get(),
-                                                     &prompts, source);
+                                                     &prompts, source, clock);
         toasts = std::make_unique<QSignalSpy>(&prompts, &PromptManager::displayPromptPopup);
         VirtualDevices::clearJournal();
         return true;
@@ -120,7 +122,7 @@ public:
     {
         QSignalSpy current(tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
         manager->initDevice(homeRow(id, name, type));
-        if (!current.wait(5000))
+        if (!QTest::qWaitFor([&current] { return !current.isEmpty(); }))
             return false;
         QCoreApplication::processEvents();
         VirtualDevices::clearJournal();
@@ -163,6 +165,7 @@ public:
     }
 
     QTemporaryDir dir;
+    ManualClock clock;
     DeviceHandler handler;
     DeviceConfigEngine profiles;
     ConfigConverters converters{profiles};

@@ -3,6 +3,7 @@
 #include "app/configsetmanager.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
 #include "core/languagemanager.h"
@@ -77,7 +78,7 @@ class TestMainWindow : public QObject
             m_fake = new FakeSystemThemeSource(m_systemDark, parent);
             return m_fake;
         };
-        return MainWindow{std::make_unique<AppRoot>(services)};
+        return MainWindow{std::make_unique<AppRoot>(services, Clock::system())};
     }
 
     static float fitted(const ViewHandler &view, float zoom)

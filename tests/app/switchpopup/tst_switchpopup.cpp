@@ -6,6 +6,7 @@
 #include "device/devicelistmanager.h"
 #include "ewmhdesk.h"
 #include "fakefullscreenprobe.h"
+#include "manualclock.h"
 #include "privatexserver.h"
 #include "testhome.h"
 #include "testservices.h"
@@ -62,6 +63,7 @@ private:
     void setSwitches(const QVariant &pop, const QVariant &orvane, const QVariant &windows);
     QQuickWindow *showAndWait(int kind, const QVariantMap &map);
 
+    ManualClock m_clock;
     std::unique_ptr<AppRoot> m_root;
     ViewHandler *m_view = nullptr;
     std::shared_ptr<FakeFullScreenProbe> m_probe;
@@ -73,7 +75,7 @@ void TestSwitchPopup::initTestCase()
     m_probe = std::make_shared<FakeFullScreenProbe>();
     PlatformServices services = systemServices();
     services.fullScreenProbe = m_probe;
-    m_root = std::make_unique<AppRoot>(services);
+    m_root = std::make_unique<AppRoot>(services, m_clock);
     m_view = m_root->window();
     m_view->setUserScale(1.0f);
     m_view->setIsUserControlScale(true);
@@ -152,7 +154,7 @@ void TestSwitchPopup::choice()
     m_root->systemTrayIcon()->sendMessage(QString());
 
     emit m_root->deviceListManager()->emitDpiChange(kDpi);
-    QTest::qWait(300); // the balloon follows 100 ms later
+    m_clock.advance(SystemTrayIcon::kMessageDelayMs); // the balloon follows a moment later
     QCoreApplication::processEvents();
     QQuickWindow *window = m_root->switchPopup()->popupWindow();
     QCOMPARE(window && window->isVisible(), popup);
@@ -257,7 +259,7 @@ void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
     m_probe->fullScreen = true;
     QTest::ignoreMessage(QtDebugMsg, "Fullscreen application detected, skipping popup");
     m_root->switchPopup()->showSwitchPopup(3, kDpi);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QQuickWindow *popup = m_root->switchPopup()->popupWindow();
     QVERIFY(!popup || !popup->isVisible());
     QCOMPARE(m_probe->asked, 1);
@@ -317,7 +319,9 @@ void TestSwitchPopup::popupOnARealScreen()
             return false;
         }(),
         60000);
-    QTest::qWait(1500); // the list has been rebuilt and the device's changes are relayed
+    // A real wait: the orvane child process rebuilds its device list and connects to the device's
+    // signals after its window is up; nothing it shows marks that moment.
+    QTest::qWait(1500);
 
     // The device reports a DPI switch: the watched scenario gets the event (a new one per edit).
     auto switchDpi = [&](int dpiX) {
@@ -369,8 +373,8 @@ void TestSwitchPopup::popupOnARealScreen()
 
     QVERIFY(switchDpi(1200));
     QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), 2, 20000);
+    // The skip is logged where it is decided, so no pop-up of this switch can follow the line.
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Fullscreen application detected, skipping popup"), 20000);
-    QTest::qWait(1000);
     QVERIFY(popup().id.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "app/systemtrayicon.h"
 #include "app/traymenumodel.h"
 #include "app/viewhandler.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
@@ -98,7 +99,7 @@ void TestTray::initTestCase()
 
 void TestTray::init()
 {
-    m_root = std::make_unique<AppRoot>(systemServices());
+    m_root = std::make_unique<AppRoot>(systemServices(), Clock::system());
     m_view = m_root->window();
     // A tray menu is clicked on a desktop with a tray host.
     m_view->setTrayHostProbe([] { return true; });
@@ -544,7 +545,9 @@ void TestTray::menuOnARealTray()
         !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
             isViewable(d, main.id),
         60000);
-    QTest::qWait(1500); // the window settles (scale, place) before the clicks
+    // A real wait: the orvane child process scales and places its window after mapping it; nothing
+    // it shows marks the end of that, and clicks meanwhile may land on a moving window.
+    QTest::qWait(1500);
 
     const QPoint pointer = icon.geometry.center();
     auto openMenu = [&]() {
