@@ -40,9 +40,11 @@ public:
 
     bool isValid() const { return m_ready; }
 
-    // Handles what arrived; true once the window asked to be iconified.
+    // Handles what the server sent up to now (a round trip brings it in); true once the window
+    // asked to be iconified.
     bool iconified(xcb_window_t window)
     {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                 auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
@@ -53,6 +55,17 @@ public:
             std::free(event);
         }
         return m_iconified.contains(window);
+    }
+
+    // Whether some client owns the selection, as a tray host owns "_NET_SYSTEM_TRAY_S0".
+    bool selectionOwned(const char *name)
+    {
+        const xcb_atom_t selection = atom(name);
+        xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, selection), nullptr);
+        const bool owned = reply && reply->owner != XCB_NONE;
+        std::free(reply);
+        return owned;
     }
 
     // Whether any window asked to be iconified.

@@ -29,9 +29,7 @@ Answer fetch(const QString &url, const QByteArray &method = "GET", const QByteAr
     request.setRawHeader("X-Probe", "yes");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!reply->isFinished())
-        finished.wait(10000);
+    QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
     Answer a;
     a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     a.body = reply->readAll();
@@ -46,12 +44,12 @@ QByteArray rawGet(quint16 port, const QByteArray &target)
     QTcpSocket socket;
     QSignalSpy connected(&socket, &QTcpSocket::connected);
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!connected.wait(5000))
+    if (!connected.wait())
         return {};
     socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QSignalSpy readyRead(&socket, &QTcpSocket::readyRead);
     QByteArray answer;
-    while (!answer.contains("\r\n\r\n") && readyRead.wait(5000))
+    while (!answer.contains("\r\n\r\n") && readyRead.wait())
         answer += socket.readAll();
     return answer.left(answer.indexOf("\r\n"));
 }

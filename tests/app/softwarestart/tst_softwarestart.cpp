@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,18 +30,13 @@ QString logFile(const QString &home)
 // deadline without QTRY's extra wait, showing the program's log either way.
 bool waitFor(const std::function<bool()> &condition, QProcess &orvane, const QString &home, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (orvane.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            qInfo().noquote() << (orvane.state() == QProcess::NotRunning ? "orvane ended early;"
-                                                                         : "time-out;")
-                              << "its log:\n"
-                              << readFile(logFile(home)).right(4000);
-            return false;
-        }
-        QTest::qWait(50);
-    }
-    return true;
+    if (QTest::qWaitFor([&] { return condition() || orvane.state() == QProcess::NotRunning; }, timeoutMs) &&
+        condition())
+        return true;
+    qInfo().noquote() << (orvane.state() == QProcess::NotRunning ? "orvane ended early;" : "time-out;")
+                      << "its log:\n"
+                      << readFile(logFile(home)).right(4000);
+    return false;
 }
 
 QString newHome(const QString &name)

@@ -139,7 +139,7 @@ private slots:
 
         QSignalSpy themeChanged(tm.get(), &ThemeManager::themeChanged);
         m_fake->setDark(false);
-        QVERIFY(themeChanged.wait(2000));
+        QVERIFY(themeChanged.wait());
         QCOMPARE(themeChanged.constLast().constFirst().toString(), Light);
         QCOMPARE(tm->currentTheme(), Light);
         QCOMPARE(tm->themeFlag(), 0);
@@ -147,7 +147,7 @@ private slots:
         // The watch is armed again after each change.
         QVERIFY(m_fake->watching());
         m_fake->setDark(true);
-        QVERIFY(themeChanged.wait(2000));
+        QVERIFY(themeChanged.wait());
         QCOMPARE(tm->currentTheme(), Dark);
     }
 
@@ -364,7 +364,7 @@ private slots:
                 };
                 announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"));
                 announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
-                QVERIFY(changed.wait(5000));
+                QVERIFY(changed.wait());
                 QCOMPARE(changed.count(), 1);
 
                 source.stopWatching();

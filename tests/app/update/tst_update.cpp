@@ -66,7 +66,7 @@ class TestUpdate : public QObject
     }
 
     // A download is over once its connection is closed: the handler clears its cache before it reports.
-    void waitForDownload(QSignalSpy &closed) { QVERIFY(closed.count() > 0 || closed.wait(10000)); }
+    void waitForDownload(QSignalSpy &closed) { QTRY_VERIFY_WITH_TIMEOUT(closed.count() > 0, 10000); }
 
     void serve(const QString &file, const QByteArray &body)
     {
@@ -260,7 +260,8 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
         m.openDriverUpdateLogPopup();
-        QTest::qWait(50);
+        // Without the service nothing is asked for: whatever the call posted has run once events are in.
+        QCoreApplication::processEvents();
         QCOMPARE(appended.count(), 0);
         QVERIFY(!QDir(ConfigSetManager::softwareFolder()).exists());
     }
@@ -469,7 +470,7 @@ private slots:
             waitForDownload(closed);
             QCOMPARE(m.softwareVersion(), QString("1.0.3"));
         }
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         QCOMPARE(services->requestCount(repository + "software_update_log.json"), notesRequested ? 1 : 0);
         if (notesRequested)
             QVERIFY(QRegularExpression("^key=\\d{14}$").match(services->requests().first().query).hasMatch());

@@ -291,7 +291,7 @@ private slots:
             trayer.setProcessEnvironment(env);
             trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
             QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
-            QTest::qWait(1000); // the panel takes the tray selection
+            QTRY_VERIFY_WITH_TIMEOUT(witness.selectionOwned("_NET_SYSTEM_TRAY_S0"), 10000);
         }
 
         QTemporaryDir home;
@@ -324,7 +324,7 @@ private slots:
         }
         QVERIFY2(done, trayHost ? "the window did not hide" : "the window did not ask to be minimised");
         if (trayHost) {
-            QTest::qWait(500);
+            // A request to be iconified sent before the window went away has reached the witness.
             QVERIFY(!witness.anyIconified());
         } else {
             QVERIFY(run("xprop", {"-id", info.id, "WM_STATE"}).contains(QLatin1String("Iconic")));

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 
 using namespace orvane::test;
@@ -55,6 +56,26 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// The X server's answers, counting the watcher's passes: each pass asks for the active window first.
+class CountingX11Source : public ForegroundWindowSourceX11
+{
+public:
+    using ForegroundWindowSourceX11::ForegroundWindowSourceX11;
+    quint64 activeWindow() override
+    {
+        ++passes;
+        return ForegroundWindowSourceX11::activeWindow();
+    }
+    // Returns once a whole pass has run after the desktop changed (the desk syncs its changes): the
+    // pass under way may have seen the old state, the next one starts after it.
+    bool passedOver()
+    {
+        const int seen = passes;
+        return QTest::qWaitFor([this, seen] { return passes >= seen + 2; });
+    }
+    std::atomic<int> passes{0};
 };
 
 // Reports of a watcher as "path:<name>|<product>" and "title:<title>".
@@ -149,7 +170,8 @@ void TestForeground::x11Source()
 // Two windows of one program give one report; a copy named "fg.game.bin" gives its own.
 void TestForeground::watcherReportsProgramsOnTheXServer()
 {
-    AppGameManager watcher(std::make_shared<ForegroundWindowSourceX11>(display()));
+    auto source = std::make_shared<CountingX11Source>(display());
+    AppGameManager watcher(source);
     watcher.setPassInterval(20);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
@@ -161,7 +183,7 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
     desk.setActiveWindow(first.windows.at(0));
     QTRY_COMPARE(paths.count(), 1);
     desk.setActiveWindow(first.windows.at(1));
-    QTest::qWait(200);
+    QVERIFY(source->passedOver());
 
     QTemporaryDir dir;
     const QString copy = dir.filePath("fg.game.bin");
@@ -171,7 +193,7 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
     QVERIFY(second.start(m_xserver.display(), {}, copy));
     desk.setActiveWindow(second.windows.first());
     QTRY_COMPARE(paths.count(), 2);
-    QTest::qWait(200);
+    QVERIFY(source->passedOver());
 
     QCOMPARE(reports(paths, titles),
              (QStringList{"path:" + QFileInfo(ORVANE_FGWINDOW).baseName() + "|", "path:fg|"}));
@@ -179,7 +201,8 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
 
 void TestForeground::watcherReportsTrackedTitlesUnchanged()
 {
-    AppGameManager watcher(std::make_shared<ForegroundWindowSourceX11>(display()));
+    auto source = std::make_shared<CountingX11Source>(display());
+    AppGameManager watcher(source);
     watcher.setPassInterval(20);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
@@ -189,16 +212,16 @@ void TestForeground::watcherReportsTrackedTitlesUnchanged()
     QVERIFY(noPid.start(m_xserver.display(), {"--no-pid"}));
     EwmhDesk desk(display());
     desk.setActiveWindow(noPid.windows.first());
-    QTest::qWait(200);
+    QVERIFY(source->passedOver());
     desk.setActiveWindow(XCB_NONE);
-    QTest::qWait(200);
+    QVERIFY(source->passedOver());
     QVERIFY(reports(paths, titles).isEmpty());
 
     WindowProgram game;
     QVERIFY(game.start(m_xserver.display(), {"--title", "  VALORANT  "}));
     desk.setActiveWindow(game.windows.first());
     QTRY_COMPARE(titles.count(), 1);
-    QTest::qWait(200);
+    QVERIFY(source->passedOver());
     QCOMPARE(reports(paths, titles), QStringList{"title:  VALORANT  "});
 }
 
@@ -286,7 +309,7 @@ void TestForeground::sessionsWithoutX11TrackNothing()
     QCOMPARE(watcher.trackingAvailable(), false);
     QCOMPARE(watcher.property("trackingAvailable").toBool(), false);
     watcher.start();
-    QVERIFY(watcher.wait(2000));
+    QTRY_VERIFY(watcher.isFinished());
     QCOMPARE(MessageLog::count(kUnavailable), 1);
 }
 

@@ -63,6 +63,7 @@ private slots:
 
         warp(2559, 800);
         QTRY_VERIFY(!moves.isEmpty() && moves.last() == QPoint(2559, 800));
+        // A real wait: the X server may still send motion of the warp; nothing marks its last event.
         QTest::qWait(100);
         moves.clear();
 
@@ -78,6 +79,8 @@ private slots:
         source.uninstall();
         QVERIFY(!source.isInstalled());
         pushRight();
+        // A real wait: the X server would have sent the push to a source still listening; nothing
+        // marks an event that rightly never comes.
         QTest::qWait(200);
         QCOMPARE(moves.size(), pushes);
     }

@@ -123,13 +123,8 @@ public:
     // Waits until the handler has nothing queued or running, then takes in what it emitted.
     bool waitIdle(int timeoutMs = 10000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (m_handler->pendingRequests() > 0) {
-            if (clock.hasExpired(timeoutMs))
-                return false;
-            QTest::qWait(5);
-        }
+        if (!QTest::qWaitFor([this] { return m_handler->pendingRequests() == 0; }, timeoutMs))
+            return false;
         QCoreApplication::processEvents();
         return true;
     }
@@ -351,6 +346,8 @@ private slots:
         h.setReadConfigInfo();
         h.setWriteWASDShake(3);
         h.setWriteCurConfig(2);
+        // A real wait: the worker thread is woken by each request and must go back to sleep without
+        // touching the device; nothing marks a thread that rightly did nothing.
         QTest::qWait(1000);
         QCOMPARE(deviceCalls("kb1").size(), 0);
 

@@ -13,7 +13,6 @@
 #include "virtualdevicetesting.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,13 +155,8 @@ public:
     // Waits until the worker has nothing queued or running, then takes in what it reported.
     bool waitIdle(int timeoutMs = 20000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (m_handler->pendingRequests() > 0) {
-            if (clock.hasExpired(timeoutMs))
-                return false;
-            QTest::qWait(5);
-        }
+        if (!QTest::qWaitFor([this] { return m_handler->pendingRequests() == 0; }, timeoutMs))
+            return false;
         QCoreApplication::processEvents();
         return true;
     }
