@@ -75,7 +75,10 @@ function(orvane_add_test name)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvane_test_support Qt5::Test ${ARG_LIBS})
   if(ARG_RESOURCES)
-    target_link_libraries(${target} PRIVATE orvane_resources orvane_qml)
+    # Nothing calls into the library: it only registers its resources when loaded, so the linker
+    # must keep it.
+    target_link_libraries(${target} PRIVATE orvane_test_resources)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
   endif()
   target_compile_definitions(${target} PRIVATE
     ORVANE_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
