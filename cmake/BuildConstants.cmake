@@ -5,6 +5,10 @@ set(ORVANE_VERSION "1.0.2" CACHE STRING "Application version")
 set(ORVANE_VERSION_TYPE "" CACHE STRING "Suffix shown after the version")
 set(ORVANE_BUILD_DATE "20260701" CACHE STRING "Build date shown on the About page")
 
+# Installed data (default settings, translations) under <prefix>/share/<name>.
+set(ORVANE_DATA_NAME "orvane")
+set(ORVANE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/${ORVANE_DATA_NAME}")
+
 # Roots of the maker's web services (http(s)://host[:port]); empty means not configured.
 # Each is overridden at run time by the environment variable of the same name.
 foreach(svc AUTH DRIVER_API DRIVER_API2 FILE SOFTWARE FIRMWARE AI QR)
