@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -62,6 +63,14 @@ int toInt(const QJsonValue &value)
 bool isEmptyText(const QJsonValue &value)
 {
     return value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
+}
+
+void logMissingModules(const QList<QQmlError> &errors)
+{
+    for (const QQmlError &error : errors) {
+        if (error.description().contains(QLatin1String("is not installed")))
+            qCCritical(lcApp).noquote() << "ViewHandler: QML module missing:" << error.toString();
+    }
 }
 
 void assign(ViewHandler *owner, QString &member, const QString &value, void (ViewHandler::*changed)())
@@ -134,6 +143,13 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
              Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
     setColor(QColor(5, 5, 5, 5));
     setTitle(Edition::windowTitle(QStringLiteral(AppEdition)));
+    // The log drops warnings, but a QML module missing from the installation leaves the window or a
+    // page empty: that one is kept, for the main scene and for every page loaded later.
+    connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
+        if (status == QQuickView::Error)
+            logMissingModules(errors());
+    });
+    connect(engine(), &QQmlEngine::warnings, this, &logMissingModules);
 
     startTheme();
 

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,6 +44,7 @@ private slots:
     void firstScalingCentresTheWindow();
     void movingKeepsTheSize();
     void productNamesReachQml();
+    void missingQmlModuleIsLogged();
 
     void secondStartHandsOver();
 
@@ -138,6 +140,23 @@ void TestStartup::productNamesReachQml()
     std::unique_ptr<QObject> object(component.create(view.rootContext()));
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("shown").toString(), QString::fromUtf8("Q60 三键版"));
+}
+
+void TestStartup::missingQmlModuleIsLogged()
+{
+    // A QML module the installation lacks: the scene stays empty, and the log, which drops warnings,
+    // still says why.
+    QTemporaryDir dir;
+    QFile qml(dir.filePath("Missing.qml"));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\nimport Orvane.NotShipped 1.0\nItem {}\n");
+    qml.close();
+    ViewHandler view(orvane::test::systemServices());
+    QTest::ignoreMessage(
+        QtCriticalMsg,
+        QRegularExpression("^ViewHandler: QML module missing: .*Orvane.NotShipped.* is not installed"));
+    view.setSource(QUrl::fromLocalFile(qml.fileName()));
+    QCOMPARE(view.status(), QQuickView::Error);
 }
 
 void TestStartup::secondStartHandsOver()
