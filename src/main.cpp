@@ -36,8 +36,8 @@ int main(int argc, char *argv[])
     Startup::preferX11UnderWayland();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
-    // Task-bar identity: the desktop entry "orvane".
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+    // Task-bar identity: the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AppDesktopId));
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 
     const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
