@@ -65,11 +65,16 @@ bool isEmptyText(const QJsonValue &value)
     return value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
 }
 
+// What a package dependency not installed looks like to the scene: a QML module that cannot be
+// imported, a picture whose image-format plugin is absent.
 void logMissingModules(const QList<QQmlError> &errors)
 {
     for (const QQmlError &error : errors) {
-        if (error.description().contains(QLatin1String("is not installed")))
+        const QString text = error.description();
+        if (text.contains(QLatin1String("is not installed")))
             qCCritical(lcApp).noquote() << "ViewHandler: QML module missing:" << error.toString();
+        else if (text.contains(QLatin1String("Unsupported image format")))
+            qCCritical(lcApp).noquote() << "ViewHandler: image format missing:" << error.toString();
     }
 }
 
@@ -143,8 +148,8 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
              Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
     setColor(QColor(5, 5, 5, 5));
     setTitle(Edition::windowTitle(QStringLiteral(AppEdition)));
-    // The log drops warnings, but a QML module missing from the installation leaves the window or a
-    // page empty: that one is kept, for the main scene and for every page loaded later.
+    // The log drops warnings, but a QML module or an image format missing from the installation leaves
+    // the window, a page or its pictures empty: those are kept, for the main scene and every later page.
     connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
         if (status == QQuickView::Error)
             logMissingModules(errors());

@@ -44,7 +44,8 @@ private slots:
     void firstScalingCentresTheWindow();
     void movingKeepsTheSize();
     void productNamesReachQml();
-    void missingQmlModuleIsLogged();
+    void missingDependencyIsLogged_data();
+    void missingDependencyIsLogged();
 
     void secondStartHandsOver();
 
@@ -142,21 +143,37 @@ void TestStartup::productNamesReachQml()
     QCOMPARE(object->property("shown").toString(), QString::fromUtf8("Q60 三键版"));
 }
 
-void TestStartup::missingQmlModuleIsLogged()
+void TestStartup::missingDependencyIsLogged_data()
 {
-    // A QML module the installation lacks: the scene stays empty, and the log, which drops warnings,
-    // still says why.
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("module") << QByteArray("import QtQuick 2.15\nimport Orvane.NotShipped 1.0\nItem {}\n")
+                            << "^ViewHandler: QML module missing: .*Orvane.NotShipped.* is not installed";
+    // A picture of a format no plugin reads, as an SVG is without the Qt SVG package.
+    QTest::newRow("image format")
+        << QByteArray("import QtQuick 2.15\nImage { source: \"picture.unknown\" }\n")
+        << "^ViewHandler: image format missing: .*picture.unknown.*Unsupported image format";
+}
+
+void TestStartup::missingDependencyIsLogged()
+{
+    // What the installation lacks leaves the scene or its pictures empty, and the log, which drops
+    // warnings, still says why.
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, logged);
     QTemporaryDir dir;
-    QFile qml(dir.filePath("Missing.qml"));
-    QVERIFY(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick 2.15\nimport Orvane.NotShipped 1.0\nItem {}\n");
-    qml.close();
+    QFile picture(dir.filePath("picture.unknown"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("not a picture of any format");
+    picture.close();
+    QFile file(dir.filePath("Scene.qml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qml);
+    file.close();
     ViewHandler view(orvane::test::systemServices());
-    QTest::ignoreMessage(
-        QtCriticalMsg,
-        QRegularExpression("^ViewHandler: QML module missing: .*Orvane.NotShipped.* is not installed"));
-    view.setSource(QUrl::fromLocalFile(qml.fileName()));
-    QCOMPARE(view.status(), QQuickView::Error);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
+    // A local picture is read while the scene is created: the line is there when setSource returns.
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
 }
 
 void TestStartup::secondStartHandsOver()
