@@ -17,10 +17,11 @@ set(ORVANE_PACKAGE_MAINTAINER "Orvane maintainers <maintainers@orvane.invalid>" 
     "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANE_PACKAGE_MAINTAINER}")
 # Libraries the binary links come from dpkg-shlibdeps; what it loads by name at run time it cannot
-# see: the QML modules the scene imports and the keyring library QtKeychain opens.
+# see: the QML modules the scene imports, the SVG image-format plugin its pictures need and the
+# keyring library QtKeychain opens.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, libsecret-1-0")
+    "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-templates2, qml-module-qtgraphicaleffects, libqt5svg5, libsecret-1-0")
 # CJK texts of the interface; the AI assistant's handler query.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
