@@ -62,7 +62,7 @@ function(orvane_add_app)
   get_property(libs GLOBAL PROPERTY ORVANE_LIBRARIES)
   add_executable(orvane ${PROJECT_SOURCE_DIR}/src/main.cpp)
   target_link_libraries(orvane PRIVATE ${libs} orvane_resources orvane_qml Qt5::Widgets Qt5::Quick)
-  install(TARGETS orvane RUNTIME DESTINATION bin)
+  install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # orvane_add_test(<subsystem>.<area> SOURCES ... [LIBS ...] [LABELS ...] [RESOURCES] [LAUNCHER cmd ...])
