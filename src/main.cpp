@@ -1,4 +1,5 @@
 #include "app/approot.h"
+#include "app/commandline.h"
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
@@ -17,18 +18,23 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and usage errors answer before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.report();
+    const bool hiddenStart = commandLine.hiddenStart();
+
     Startup::preferX11UnderWayland();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
-    // Task-bar identity: the desktop entry "orvane".
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+    // Task-bar identity: the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AppDesktopId));
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 
     const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const bool hiddenStart = Startup::isHiddenStart(arguments);
 
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -34,6 +36,19 @@ int toInt(const QJsonValue &value)
 bool isEmptyText(const QJsonValue &value)
 {
     return value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
+}
+
+// What a package dependency not installed looks like to the scene: a QML module that cannot be
+// imported, a picture whose image-format plugin is absent.
+void logMissingModules(const QList<QQmlError> &errors)
+{
+    for (const QQmlError &error : errors) {
+        const QString text = error.description();
+        if (text.contains(QLatin1String("is not installed")))
+            qCCritical(lcApp).noquote() << "ViewHandler: QML module missing:" << error.toString();
+        else if (text.contains(QLatin1String("Unsupported image format")))
+            qCCritical(lcApp).noquote() << "ViewHandler: image format missing:" << error.toString();
+    }
 }
 
 void assign(ViewHandler *owner, QString &member, const QString &value, void (ViewHandler::*changed)())
@@ -69,6 +84,13 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
              Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
     setColor(QColor(5, 5, 5, 5));
     setTitle(Edition::windowTitle(QStringLiteral(AppEdition)));
+    // The log drops warnings, but a QML module or an image format missing from the installation leaves
+    // the window, a page or its pictures empty: those are kept, for the main scene and every later page.
+    connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
+        if (status == QQuickView::Error)
+            logMissingModules(errors());
+    });
+    connect(engine(), &QQmlEngine::warnings, this, &logMissingModules);
 
     m_currentVersion = QStringLiteral(AppVersion);
     m_versionType = QStringLiteral(AppVersionType);

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -45,6 +46,8 @@ private slots:
     void firstScalingCentresTheWindow();
     void movingKeepsTheSize();
     void productNamesReachQml();
+    void missingDependencyIsLogged_data();
+    void missingDependencyIsLogged();
 
     void secondStartHandsOver();
 
@@ -145,6 +148,39 @@ void TestStartup::productNamesReachQml()
     std::unique_ptr<QObject> object(component.create(view.rootContext()));
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("shown").toString(), QString::fromUtf8("Q60 三键版"));
+}
+
+void TestStartup::missingDependencyIsLogged_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("module") << QByteArray("import QtQuick 2.15\nimport Orvane.NotShipped 1.0\nItem {}\n")
+                            << "^ViewHandler: QML module missing: .*Orvane.NotShipped.* is not installed";
+    // A picture of a format no plugin reads, as an SVG is without the Qt SVG package.
+    QTest::newRow("image format")
+        << QByteArray("import QtQuick 2.15\nImage { source: \"picture.unknown\" }\n")
+        << "^ViewHandler: image format missing: .*picture.unknown.*Unsupported image format";
+}
+
+void TestStartup::missingDependencyIsLogged()
+{
+    // What the installation lacks leaves the scene or its pictures empty, and the log, which drops
+    // warnings, still says why.
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    QFile picture(dir.filePath("picture.unknown"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("not a picture of any format");
+    picture.close();
+    QFile file(dir.filePath("Scene.qml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qml);
+    file.close();
+    ViewHandler view(orvane::test::systemServices());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
+    // A local picture is read while the scene is created: the line is there when setSource returns.
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
 }
 
 void TestStartup::secondStartHandsOver()
