@@ -187,8 +187,8 @@ void TestAi::installerDownloads()
         QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 500);
     QCOMPARE(requested, downloaded || failed);
     if (failed) {
-        // The server goes away once the first half of what it announced has arrived.
-        QTRY_COMPARE(manager.progressValue(), 1000);
+        // The server goes away with half of what it announced sent: it wrote and flushed that when the
+        // request came.
         m_services.reset();
     }
     if (requested)

@@ -136,7 +136,8 @@ private slots:
         {
             LoginManager probe(
                 &s.engine, &s.login,
-                std::make_unique<FakeCredentialStore>(std::make_shared<FakeCredentialStore::State>()));
+                std::make_unique<FakeCredentialStore>(std::make_shared<FakeCredentialStore::State>()),
+                s.clock);
             s.engine.setValue(QStringLiteral("PassWord"),
                               probe.encodeStoredPassword(QStringLiteral("pw123456")));
         }

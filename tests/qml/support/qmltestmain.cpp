@@ -34,7 +34,8 @@ protected:
 
 void keepFocusFromOtherTests()
 {
-    qApp->installEventFilter(new ForeignFocusLossFilter(qApp));
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new ForeignFocusLossFilter(app));
 }
 Q_COREAPP_STARTUP_FUNCTION(keepFocusFromOtherTests)
 } // namespace
