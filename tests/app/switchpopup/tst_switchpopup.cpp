@@ -319,10 +319,6 @@ void TestSwitchPopup::popupOnARealScreen()
             return false;
         }(),
         60000);
-    // A real wait: the orvane child process rebuilds its device list and connects to the device's
-    // signals after its window is up; nothing it shows marks that moment.
-    QTest::qWait(1500);
-
     // The device reports a DPI switch: the watched scenario gets the event (a new one per edit).
     auto switchDpi = [&](int dpiX) {
         const QJsonObject change{{"DeviceName", "M1"}, {"DpiX", dpiX}, {"DpiY", 1600}};
@@ -346,10 +342,18 @@ void TestSwitchPopup::popupOnARealScreen()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
 
-    QVERIFY(switchDpi(800));
-    QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), 1, 20000);
+    // The program relays a device's changes once its device list is rebuilt, after its window is up,
+    // and shows nothing that marks that: a switch made before is lost, so it is made again until
+    // its pop-up shows.
     XWindow shown;
-    QTRY_VERIFY_WITH_TIMEOUT(!(shown = popup()).id.isEmpty(), 20000);
+    int fired = 0;
+    for (int dpiX = 800; dpiX < 810 && shown.id.isEmpty(); ++dpiX) {
+        QVERIFY(switchDpi(dpiX));
+        QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), fired + 1, 20000);
+        ++fired;
+        QTest::qWaitFor([&] { return !(shown = popup()).id.isEmpty(); }, 5000);
+    }
+    QVERIFY(!shown.id.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, shown.id), 20000); // it hides itself
     QVERIFY(!logText().contains("Fullscreen application detected"));
 
@@ -372,7 +376,7 @@ void TestSwitchPopup::popupOnARealScreen()
     desk.setActiveWindow(game);
 
     QVERIFY(switchDpi(1200));
-    QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), fired + 1, 20000);
     // The skip is logged where it is decided, so no pop-up of this switch can follow the line.
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Fullscreen application detected, skipping popup"), 20000);
     QVERIFY(popup().id.isEmpty());
