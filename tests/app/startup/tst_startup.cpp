@@ -1,5 +1,6 @@
 #include "app/approot.h"
 #include "app/viewhandler.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/languagemanager.h"
 #include "testhome.h"
@@ -57,7 +58,7 @@ private slots:
 
 void TestStartup::mainWindowIdentity()
 {
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     QCOMPARE(view.title(), QStringLiteral("Orvane Audio"));
     QVERIFY(view.flags() & Qt::FramelessWindowHint);
@@ -94,7 +95,7 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
     QFETCH(float, requested);
     QFETCH(float, scale);
     QFETCH(QSize, size);
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     QVERIFY(view.screen());
     QCOMPARE(view.screen()->size(), QSize(800, 600));
@@ -113,7 +114,7 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
 
 void TestStartup::firstScalingCentresTheWindow()
 {
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     view.setPosition(5, 7);
     root.applyStoredWindowSettings();
@@ -127,7 +128,7 @@ void TestStartup::firstScalingCentresTheWindow()
 
 void TestStartup::movingKeepsTheSize()
 {
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     view.setScale(0.5f);
     view.show();
@@ -140,7 +141,7 @@ void TestStartup::movingKeepsTheSize()
 
 void TestStartup::productNamesReachQml()
 {
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     QQmlComponent component(view.engine());
     component.setData("import QtQml 2.15\nQtObject { property string shown: window.getProductName('Q60-M') }",
@@ -177,7 +178,8 @@ void TestStartup::missingDependencyIsLogged()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(qml);
     file.close();
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
+    ViewHandler &view = *root.window();
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
     // A local picture is read while the scene is created: the line is there when setSource returns.
     view.setSource(QUrl::fromLocalFile(file.fileName()));
@@ -238,7 +240,7 @@ void TestStartup::secondStartHandsOver()
 
 void TestStartup::closeEndsTheEventLoop()
 {
-    AppRoot root(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices(), Clock::system());
     ViewHandler &view = *root.window();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
