@@ -13,6 +13,7 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
 #include "core/languagemanager.h"
@@ -102,6 +103,7 @@ AppRoot::AppRoot(const PlatformServices &services)
     device.account = m_login.get();
     device.converters = m_converters.get();
     device.sessions = m_sessions.get();
+    device.clock = &Clock::system();
     const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
     const auto profilePanels = [this, foregroundWindow](DeviceHandler *handler,
                                                         ReadDataHandler *tasks) -> ProfilePanel * {
