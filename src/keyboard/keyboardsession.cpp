@@ -119,7 +119,8 @@ void registerKeyboardSession(SessionManagerTable &table)
             pairSetManager(settings, services.tasks, managers);
 
         auto *travel =
-            new KBTravelDistanceManager(service, services.device, services.prompt, services.converters);
+            new KBTravelDistanceManager(service, services.device, services.prompt, services.converters,
+                                        services.clock ? *services.clock : Clock::system());
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);
         if (services.tasks)
             pairTravelManager(travel, services.tasks, managers);

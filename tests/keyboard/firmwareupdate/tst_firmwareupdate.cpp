@@ -4,6 +4,7 @@
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -64,6 +65,15 @@ class TestKeyboardFirmwareUpdate : public QObject
     std::unique_ptr<QSignalSpy> m_listReads;
     std::unique_ptr<KeyboardSession> m_session;
 
+    bool allOpen() const
+    {
+        for (const QPointer<DeviceInfo> &info : m_handler->getDeviceInfoList()) {
+            if (!info || !info->getDeviceDataInfo().isOpen)
+                return false;
+        }
+        return true;
+    }
+
     KBSetManager *start(int errorAt)
     {
         QJsonObject scenario = readScenario("keyboard-update.json");
@@ -81,7 +91,7 @@ class TestKeyboardFirmwareUpdate : public QObject
         m_listReads = std::make_unique<QSignalSpy>(m_handler.get(), &DeviceHandler::deviceListChanged);
         m_handler->start();
         // Generous: the first list read opens every device, slow on a loaded machine.
-        if (!m_listReads->wait(30000))
+        if (!QTest::qWaitFor([this] { return !m_listReads->isEmpty(); }, 30000))
             return nullptr;
         // The enumeration thread opens the keyboard too; an open that meets its open is tried again.
         for (int attempt = 0; attempt < 10; ++attempt) {
@@ -89,16 +99,17 @@ class TestKeyboardFirmwareUpdate : public QObject
             if (m_session->openStarted("Y45", m_handler.get()))
                 break;
             m_session.reset();
-            QTest::qWait(300);
+            // Tried again once the enumeration thread's own opens are done (or anyway, later).
+            static_cast<void>(QTest::qWaitFor([this] { return allOpen(); }, 5000));
         }
         if (!m_session)
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
         QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!versions.wait(15000))
+        if (!QTest::qWaitFor([&versions] { return !versions.isEmpty(); }, 15000) ||
+            !orvane::test::drainTasks(*m_session->tasks()))
             return nullptr;
-        QTest::qWait(20);
         m_listReads->clear();
         return settings;
     }
@@ -115,14 +126,14 @@ class TestKeyboardFirmwareUpdate : public QObject
         scenario.insert("devices", devices);
         QSignalSpy applied(VirtualDevices::instance(), &VirtualDevices::scenarioApplied);
         QVERIFY(writeScenario(m_scenarioFile, scenario));
-        QVERIFY(applied.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!applied.isEmpty(), 10000);
     }
 
     void offer(KBSetManager *settings)
     {
         QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
         settings->getRemoteFWVersion();
-        QVERIFY(low.wait(5000));
+        QVERIFY(low.wait());
         QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList({"app", "stack", "transparent"}));
     }
 
@@ -171,7 +182,7 @@ void TestKeyboardFirmwareUpdate::updateRunsToTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(journalCount("startFirmwareUpdate") == 1, 15000);
     // While the keyboard takes its firmware the device list is not read, whatever happens to it.
     editScenario();
-    QTest::qWait(500);
+    QVERIFY(orvane::test::wholeScanPass(*m_handler));
     QCOMPARE(m_listReads->size(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(m_listReads->size() > 0, 10000);
@@ -231,8 +242,8 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     if (stall)
         settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
-    QVERIFY(errors.wait(15000));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+    orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
 

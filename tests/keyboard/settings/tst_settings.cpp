@@ -2,6 +2,7 @@
 #include "device/productcolormodel.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -37,10 +38,7 @@ class TestKeyboardSettings : public QObject
     {
         QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!replies.wait(5000))
-            return false;
-        QTest::qWait(20);
-        return true;
+        return replies.wait() && orvane::test::drainTasks(*m_session->tasks());
     }
 
 private slots:
