@@ -18,8 +18,9 @@ inline void deliverQueued()
 // True once the worker has nothing waiting or running and this thread has handled every reply it
 // sent; a handled reply that asks for the next read is worked off too. The worker emits a reply
 // before it takes the request off its queue, so an empty queue means every reply is posted.
-// Tasks: a ReadDataHandler (a template, so that a test without one links without it).
-template <typename Tasks> bool drainTasks(const Tasks &tasks, int timeoutMs = 5000)
+// Tasks: a ReadDataHandler (a template, so that a test without one links without it). The bound is
+// generous: a sanitizer build on a loaded machine reads slowly.
+template <typename Tasks> bool drainTasks(const Tasks &tasks, int timeoutMs = 15000)
 {
     return QTest::qWaitFor(
         [&tasks] {

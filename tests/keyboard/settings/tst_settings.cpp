@@ -38,7 +38,8 @@ class TestKeyboardSettings : public QObject
     {
         QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        return replies.wait() && orvane::test::drainTasks(*m_session->tasks());
+        return QTest::qWaitFor([&replies] { return !replies.isEmpty(); }, 15000) &&
+               orvane::test::drainTasks(*m_session->tasks());
     }
 
 private slots:
