@@ -14,6 +14,7 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
 #include "core/languagemanager.h"
@@ -104,6 +105,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     device.account = m_login.get();
     device.converters = m_converters.get();
     device.sessions = m_sessions.get();
+    device.clock = &Clock::system();
     const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
     const auto profilePanels = [this, foregroundWindow, clock = &clock](
                                    DeviceHandler *handler, ReadDataHandler *tasks) -> ProfilePanel * {

@@ -95,12 +95,14 @@ void DeviceHandler::run()
         // wait at once.
         const quint64 seen = DevicePresence::changes();
         if (!m_scanEnabled.loadAcquire()) {
+            m_passes.fetchAndAddOrdered(1);
             DevicePresence::waitForChange(seen, kIdleWaitMs);
             continue;
         }
         const bool readAgain = m_readAgain.fetchAndStoreOrdered(0) != 0;
         const int count = DevicePresence::count();
         if (!readAgain && count == m_rememberedCount.loadAcquire()) {
+            m_passes.fetchAndAddOrdered(1);
             DevicePresence::waitForChange(seen, kIdleWaitMs);
             continue;
         }
@@ -113,6 +115,7 @@ void DeviceHandler::run()
             m_rawList = list;
             emit deviceListChanged();
         }
+        m_passes.fetchAndAddOrdered(1);
     }
 }
 

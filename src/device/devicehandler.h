@@ -38,6 +38,10 @@ public:
     // One entry per device name, sorted by name; see the rules in the definition.
     static QVariantList filterDevices(const QVariantList &devices);
 
+    // For diagnostics: how many times the thread has looked at the presence count. Once it has
+    // grown by two, a whole pass began after the caller's last change.
+    int passes() const { return m_passes.loadAcquire(); }
+
 signals:
     void deviceListChanged();
     void emitDeviceListChanged();
@@ -67,4 +71,5 @@ private:
     // Set by every zeroing of the remembered count, so that one which lands while a pass reads
     // the list still makes the next pass read it again.
     QAtomicInt m_readAgain;
+    QAtomicInt m_passes;
 };

@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
@@ -30,7 +31,6 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QThread>
-#include <QTimer>
 
 namespace
 {
@@ -89,7 +89,8 @@ DeviceListManager::DeviceListManager(const DeviceServices &services, TaskInitial
                                      const ProfilePanelFactory &profilePanels, QObject *parent)
     : QObject(parent), m_publisher(services.publisher), m_settings(services.settings),
       m_login(services.login), m_account(services.account), m_converters(services.converters),
-      m_promptManager(services.prompt), m_languageManager(services.language), m_power(platform.power)
+      m_clock(services.clock ? *services.clock : Clock::system()), m_promptManager(services.prompt),
+      m_languageManager(services.language), m_power(platform.power)
 {
     DeviceDataInfo::registerMetaType();
     m_model = new DeviceModel(nullptr);
@@ -152,7 +153,7 @@ DeviceListManager::DeviceListManager(const DeviceServices &services, TaskInitial
     if (m_account)
         connect(m_account, &AccountLogin::logStateChanged, this, &DeviceListManager::onLogStateChanged);
 
-    QTimer::singleShot(kAutomaticLoginDelayMs, this, &DeviceListManager::automaticLogin);
+    m_clock.singleShot(kAutomaticLoginDelayMs, this, [this] { automaticLogin(); });
 }
 
 void DeviceListManager::setAiAssistantManager(QObject *manager)
@@ -365,7 +366,7 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
         return;
     Rebuild &r = m_rebuild;
     const auto waitThen = [this, generation](int ms, RebuildStep next) {
-        QTimer::singleShot(ms, this, [this, generation, next] { continueRebuild(generation, next); });
+        m_clock.singleShot(ms, this, [this, generation, next] { continueRebuild(generation, next); });
     };
 
     while (r.index < r.devices.size()) {

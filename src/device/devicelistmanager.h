@@ -19,6 +19,7 @@
 class AccountLogin;
 class AudioDriverInstaller;
 class BaseDevice;
+class Clock;
 class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
@@ -147,6 +148,7 @@ private:
     const LoginState *m_login;
     QPointer<AccountLogin> m_account;
     ConfigConverters *m_converters;
+    Clock &m_clock;
     QPointer<PromptManager> m_promptManager;
     LanguageManager *m_languageManager;
     DeviceHandler *m_deviceHandler = nullptr;

@@ -55,8 +55,8 @@ DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *hand
                              std::shared_ptr<PointerSettings> pointer, QObject *parent)
     : QObject(parent), m_view(services.view), m_publisher(services.publisher), m_settings(services.settings),
       m_login(services.login), m_converters(services.converters), m_sessions(services.sessions),
-      m_handler(handler), m_tasks(tasks), m_prompt(services.prompt), m_language(services.language),
-      m_pointer(pointer)
+      m_clock(services.clock), m_handler(handler), m_tasks(tasks), m_prompt(services.prompt),
+      m_language(services.language), m_pointer(pointer)
 {
     m_updateManager = new UpdateManager(this);
     m_overviewManager = new OverviewManager(services.settings, std::move(pointer), this);
@@ -226,6 +226,7 @@ bool DeviceManager::createManagers(BaseDevice *device)
     services.settings = m_settings;
     services.login = m_login;
     services.converters = m_converters;
+    services.clock = m_clock;
 
     SessionManagerSet made;
     factory(services, made);

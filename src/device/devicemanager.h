@@ -59,6 +59,9 @@ public:
     // The desktop-key hook the macro managers of later sessions record from.
     void setInputHook(std::shared_ptr<GlobalInputHook> hook) { m_inputHook = std::move(hook); }
 
+    // Fetches the version files; its downloadFinished marks the end of a fetch.
+    UpdateManager *updateManager() const { return m_updateManager; }
+
     // The context-property names of the per-type managers, in the order they are released.
     static const QStringList &contextNames();
 
@@ -200,6 +203,7 @@ private:
     const LoginState *m_login;
     ConfigConverters *m_converters;
     const SessionManagerTable *m_sessions;
+    Clock *m_clock;
     QPointer<DeviceHandler> m_handler;
     QPointer<ReadDataHandler> m_tasks;
     QPointer<PromptManager> m_prompt;

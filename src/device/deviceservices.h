@@ -3,6 +3,7 @@
 class ConfigConverters;
 class ConfigEngine;
 class AccountLogin;
+class Clock;
 class LanguageManager;
 class LoginState;
 class PromptManager;
@@ -30,4 +31,6 @@ struct DeviceServices {
     ConfigConverters *converters = nullptr;
     // The per-type managers a session makes.
     const SessionManagerTable *sessions = nullptr;
+    // What the waits between device steps and the pop-up timers run on; null: the system clock.
+    Clock *clock = nullptr;
 };

@@ -68,6 +68,8 @@ public:
     // Inspection for tests.
     QMap<QString, QString> downloadList() const { return m_downloadList; }
     QMap<QString, QString> partList() const;
+    // Its downloadFinished comes after the machine has handled the download.
+    UpdateManager *downloader() const { return m_downloader; }
 
 signals:
     void tip(FwUpdateMachine::Tip tip);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class ConfigEngine;
 class DeviceHandler;
@@ -48,6 +49,8 @@ struct SessionServices {
     const LoginState *login = nullptr;
     // The open device's configuration converter, which a manager records its settings in.
     ConfigConverters *converters = nullptr;
+    // What the managers' timers run on; null: the system clock.
+    Clock *clock = nullptr;
 };
 
 // The managers one table entry made for a session, the names they are published under and the

@@ -123,7 +123,8 @@ const ModuleName kModules[] = {
 
 KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServiceManager *service,
                                BaseDevice *device, PromptManager *prompt, ConfigConverters *converters,
-                               ReadDataHandler *tasks, const QString &deviceName, QObject *parent)
+                               ReadDataHandler *tasks, const QString &deviceName, Clock &clock,
+                               QObject *parent)
     : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
       m_prompt(prompt), m_converters(converters), m_tasks(tasks)
 {
@@ -135,7 +136,7 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
     }
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
-    m_macroManager = new MacroManager(device, prompt, converters);
+    m_macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, m_macroManager.data());
     resetSocdEditor();

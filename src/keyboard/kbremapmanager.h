@@ -15,6 +15,7 @@
 #include <QVector>
 
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class KBServiceManager;
 class MacroManager;
@@ -122,10 +123,11 @@ class KBRemapManager : public QObject
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
-    // assignments are recorded in the stored profile. Either may be null.
+    // assignments are recorded in the stored profile. Either may be null. clock: the macro
+    // recording's.
     KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServiceManager *service, BaseDevice *device,
                    PromptManager *prompt, ConfigConverters *converters, ReadDataHandler *tasks,
-                   const QString &deviceName, QObject *parent = nullptr);
+                   const QString &deviceName, Clock &clock, QObject *parent = nullptr);
     ~KBRemapManager() override;
 
     QStringList submoduleNameList() const { return m_submoduleNameList; }

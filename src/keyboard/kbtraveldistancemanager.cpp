@@ -1,13 +1,12 @@
 #include "keyboard/kbtraveldistancemanager.h"
 
 #include "config/configmanager.h"
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "platform/tolvodevice/basedevice.h"
-
-#include <QTimer>
 
 #include <cmath>
 
@@ -41,8 +40,9 @@ bool isSuccess(const QVariantMap &reply)
 
 KBTravelDistanceManager::KBTravelDistanceManager(KBServiceManager *service, BaseDevice *device,
                                                  PromptManager *prompt, ConfigConverters *converters,
-                                                 QObject *parent)
-    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters)
+                                                 Clock &clock, QObject *parent)
+    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters),
+      m_clock(clock)
 {
     if (m_service)
         m_productSeries = m_service->productSeries();
@@ -602,7 +602,7 @@ void KBTravelDistanceManager::onSetGlobalRTConfigID()
 {
     const int id = m_globalRTConfigID;
     // The keyboard needs a moment before it answers for the new set; the window keeps running.
-    QTimer::singleShot(guiWaitMs, this, [this, id] {
+    m_clock.singleShot(guiWaitMs, this, [this, id] {
         if (id == customizeSetId) {
             resetTravelDefaults();
             getKeyInfoList();
@@ -702,7 +702,7 @@ void KBTravelDistanceManager::onEmitRTChange(QVariantMap map)
     const int id = map.value(QStringLiteral("ID")).toInt();
     applyGlobalId(id);
     if (id == customizeSetId) {
-        QTimer::singleShot(guiWaitMs, this, [this] {
+        m_clock.singleShot(guiWaitMs, this, [this] {
             resetTravelDefaults();
             getKeyInfoList();
         });

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class KBServiceManager;
 class PromptManager;
@@ -60,8 +61,9 @@ public:
     static constexpr int guiWaitMs = 200;
 
     // converters: where the travel settings are recorded in the stored profile; may be null.
+    // clock: what the keyboard's answer waits run on.
     KBTravelDistanceManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                            ConfigConverters *converters, QObject *parent = nullptr);
+                            ConfigConverters *converters, Clock &clock, QObject *parent = nullptr);
     ~KBTravelDistanceManager() override;
 
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
@@ -205,6 +207,7 @@ private:
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     ConfigConverters *m_converters = nullptr;
+    Clock &m_clock;
     QString m_productSeries;
     QString m_deviceName;
 

@@ -1,5 +1,6 @@
 #include "keyboard/keyboardsession.h"
 
+#include "core/clock.h"
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kblightingmanager.h"
@@ -99,9 +100,9 @@ void registerKeyboardSession(SessionManagerTable &table)
         if (services.tasks)
             pairPerformanceManager(performance, services.tasks, managers);
 
-        auto *remap =
-            new KBRemapManager(services.view, services.publisher, service, services.device, services.prompt,
-                               services.converters, services.tasks, services.deviceName);
+        auto *remap = new KBRemapManager(
+            services.view, services.publisher, service, services.device, services.prompt, services.converters,
+            services.tasks, services.deviceName, services.clock ? *services.clock : Clock::system());
         managers.publish(QStringLiteral("kb_remap_manager"), remap);
         if (remap->macroManager())
             remap->macroManager()->setInputHook(services.inputHook);
@@ -118,7 +119,8 @@ void registerKeyboardSession(SessionManagerTable &table)
             pairSetManager(settings, services.tasks, managers);
 
         auto *travel =
-            new KBTravelDistanceManager(service, services.device, services.prompt, services.converters);
+            new KBTravelDistanceManager(service, services.device, services.prompt, services.converters,
+                                        services.clock ? *services.clock : Clock::system());
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);
         if (services.tasks)
             pairTravelManager(travel, services.tasks, managers);

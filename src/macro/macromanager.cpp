@@ -1,6 +1,7 @@
 #include "macro/macromanager.h"
 
 #include "config/configmanager.h"
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
@@ -51,14 +52,13 @@ int jsonInt(const QJsonObject &object, const char *name)
 } // namespace
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
-                           QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
+                           Clock &clock, QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters), m_clock(clock)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
-    m_clock.start();
 }
 
 MacroManager::~MacroManager()
@@ -410,7 +410,7 @@ void MacroManager::keyListenner(bool isStart)
 
 void MacroManager::appendDelay()
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock.elapsedMs();
     if (m_firstEvent) {
         m_firstEvent = false;
     } else if (m_macroModel) {

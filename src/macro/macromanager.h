@@ -3,7 +3,6 @@
 #include "macro/macroinfomodel.h"
 #include "macro/macromodel.h"
 
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include <memory>
 
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class GlobalInputHook;
 class PromptManager;
@@ -42,8 +42,9 @@ public:
             openFileName;
     };
 
-    // converters: where the macros are recorded in the stored profile; may be null.
-    MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+    // converters: where the macros are recorded in the stored profile; may be null. clock: what the
+    // delays between recorded keys are measured on.
+    MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters, Clock &clock,
                  QObject *parent = nullptr);
     ~MacroManager() override;
 
@@ -135,7 +136,7 @@ private:
     bool m_isRecording = false;
     bool m_firstEvent = false;
     qint64 m_lastEventTime = 0;
-    QElapsedTimer m_clock;
+    Clock &m_clock;
     int m_captureRow = 0;
     bool m_captureAdded = false;
 

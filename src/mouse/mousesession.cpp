@@ -1,5 +1,6 @@
 #include "mouse/mousesession.h"
 
+#include "core/clock.h"
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "macro/macromanager.h"
@@ -27,8 +28,8 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     auto *performance = new MSPerformanceManager(s.device, s.prompt, s.converters);
     m.publish(QStringLiteral("ms_performance_manager"), performance);
 
-    auto *remap =
-        new MSRemapManager(s.view, s.publisher, s.device, s.prompt, s.converters, s.tasks, s.deviceName);
+    auto *remap = new MSRemapManager(s.view, s.publisher, s.device, s.prompt, s.converters, s.tasks,
+                                     s.deviceName, s.clock ? *s.clock : Clock::system());
     m.publish(QStringLiteral("ms_remap_manager"), remap);
     if (remap->macroManager())
         remap->macroManager()->setInputHook(s.inputHook);

@@ -142,7 +142,8 @@ bool jxWithoutDiy(const QString &deviceName)
 
 MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDevice *device,
                                PromptManager *promptManager, ConfigConverters *converters,
-                               ReadDataHandler *readDataHandler, QString deviceName, QObject *parent)
+                               ReadDataHandler *readDataHandler, QString deviceName, Clock &clock,
+                               QObject *parent)
     : QObject(parent), m_view(view), m_publisher(publisher), m_device(device), m_promptManager(promptManager),
       m_converters(converters),
       m_readDataHandler(readDataHandler), m_paletteSections{QStringLiteral("mouseBasic"),
@@ -155,7 +156,7 @@ MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDe
         if (scale.isValid() && scale.toFloat() > 0)
             m_scale = scale.toFloat();
     }
-    m_macroManager = new MacroManager(device, promptManager, converters);
+    m_macroManager = new MacroManager(device, promptManager, converters, clock);
     publishMacroManager(m_macroManager);
     m_keyModel = new KeyModel();
     m_charModel = new CharModel(this);

@@ -14,6 +14,7 @@
 #include <QVector>
 
 class BaseDevice;
+class Clock;
 class ConfigConverters;
 class MacroManager;
 class PromptManager;
@@ -57,10 +58,12 @@ class MSRemapManager : public QObject
 
 public:
     // publisher: where the macro manager is shown as "ms_macro_manager"; converters: where the
-    // assignments are recorded in the stored profile. Either may be null.
+    // assignments are recorded in the stored profile. Either may be null. clock: the macro
+    // recording's.
     MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDevice *device,
                    PromptManager *promptManager, ConfigConverters *converters,
-                   ReadDataHandler *readDataHandler, QString deviceName, QObject *parent = nullptr);
+                   ReadDataHandler *readDataHandler, QString deviceName, Clock &clock,
+                   QObject *parent = nullptr);
     ~MSRemapManager() override;
 
     // The mouse's macros (ms_macro_manager); null once gone.

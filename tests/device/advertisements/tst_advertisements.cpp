@@ -275,7 +275,8 @@ void TestAdvertisements::slowServiceDelaysNothing()
 
     QTRY_COMPARE_WITH_TIMEOUT(s.manager->adCount(), 2, 15000);
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0, 99, 99}));
-    // No earlier answer adds its cards afterwards.
+    // No earlier answer adds its cards afterwards. A real wait: the service answers over a
+    // loopback socket, and an answer that is dropped leaves no trace.
     QTest::qWait(300);
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0, 99, 99}));
 }

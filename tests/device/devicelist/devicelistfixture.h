@@ -110,6 +110,7 @@ public:
         device.account = account;
         device.converters = &converters;
         device.sessions = &sessions;
+        device.clock = clock;
         return device;
     }
 
@@ -122,7 +123,8 @@ public:
         make();
         listChanged = std::make_unique<QSignalSpy>(manager.get(), &DeviceListManager::deviceListChanged);
         // Every device reports its successful open through the list too; wait for those reports.
-        return listChanged->wait(10000) && QTest::qWaitFor([this] { return allOpen(); }, 10000);
+        return QTest::qWaitFor([this] { return !listChanged->isEmpty(); }, 10000) &&
+               QTest::qWaitFor([this] { return allOpen(); }, 10000);
     }
 
     // Edits the watched scenario and waits for the rebuild it causes.
@@ -161,6 +163,8 @@ public:
         return -1;
     }
 
+    // The login delay and the settle waits run on it; the system clock unless a test sets one.
+    Clock *clock = nullptr;
     QTemporaryDir dir;
     QString scenarioFile;
     MQuickView view;

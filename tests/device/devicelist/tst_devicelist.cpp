@@ -3,6 +3,8 @@
 #include "device/configconverters.h"
 #include "devicelistfixture.h"
 #include "fakesystempower.h"
+#include "manualclock.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QDirIterator>
@@ -138,8 +140,7 @@ void TestDeviceList::rowsSkipAndRelay()
 
     // Devices that are not shown relay nothing.
     QVERIFY(VirtualDevices::emitSignal("ai1", "emitConfigChange", {QVariantMap{{"ConfigID", 9}}}));
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QCOMPARE(config.count(), 1);
 }
 
@@ -546,25 +547,29 @@ void TestDeviceList::automaticLogin()
     QFETCH(bool, withManager);
     QFETCH(int, logins);
     RecordingLogin login;
+    ManualClock clock;
     ListSession s;
+    s.clock = &clock;
     s.account = withManager ? &login : nullptr;
     s.engine.setValue("IsLogin", isLogin);
     s.engine.setValue("UserName", "ann");
     s.engine.setValue("PassWord", "c2VjcmV0");
     QVERIFY(s.loadScenario(scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
 
-    QElapsedTimer clock;
-    clock.start();
     s.make();
     QCoreApplication::processEvents();
     QCOMPARE(login.logins.size(), 0); // not at once
+    clock.advance(999);
+    deliverQueued();
+    QCOMPARE(login.logins.size(), 0); // nor before its second
 
     if (logins > 0) {
+        clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(login.logins.size(), logins, 5000);
-        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(login.logins.first(), (QStringList{"ann", "decoded:c2VjcmV0"}));
     } else {
-        QTest::qWait(1300);
+        clock.advance(301);
+        deliverQueued();
         QCOMPARE(login.logins.size(), 0);
     }
 }
@@ -597,7 +602,9 @@ void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
         device.insert("list", list);
         devices.append(device);
     }
+    ManualClock time;
     ListSession s;
+    s.clock = &time;
     QVERIFY(s.loadScenario(scenarioOf(devices)));
     s.make();
     s.listChanged = std::make_unique<QSignalSpy>(s.manager.get(), &DeviceListManager::deviceListChanged);
@@ -605,25 +612,39 @@ void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
     // The rebuild has begun once the first row is there.
     QVERIFY(QTest::qWaitFor([&] { return s.model()->count() > 0; }, 10000));
     QCOMPARE(s.listChanged->count(), 0);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 firstRowAt = time.elapsedMs();
+    QElapsedTimer wall; // a wait that slept on this thread would show here
+    wall.start();
     qint64 handledAfterMs = -1;
+    qint64 handledAfterWallMs = -1;
     int rowsWhenHandled = -1;
     QMetaObject::invokeMethod(
         qApp,
         [&] {
-            handledAfterMs = clock.elapsed();
+            handledAfterMs = time.elapsedMs() - firstRowAt;
+            handledAfterWallMs = wall.elapsed();
             rowsWhenHandled = s.model()->count();
         },
         Qt::QueuedConnection);
 
-    QVERIFY(s.listChanged->wait(15000));
+    // Each settle ends when its time has come; the loop runs between them.
+    bool first = true;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!first && s.listChanged->isEmpty() && time.armedTimers() > 0)
+                time.advance(time.nextDueIn());
+            first = false;
+            return !s.listChanged->isEmpty();
+        },
+        15000));
     QVERIFY(handledAfterMs >= 0);
-    QVERIFY2(handledAfterMs < 500, qPrintable(QString::number(handledAfterMs)));
+    QVERIFY2(handledAfterMs < 1000, qPrintable(QString::number(handledAfterMs)));
+    QVERIFY2(handledAfterWallMs < 500, qPrintable(QString::number(handledAfterWallMs)));
     QVERIFY(rowsWhenHandled < 5);
     QCOMPARE(s.listChanged->count(), 1);
     // The waits are kept: at least four more settles after the first row.
-    QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(time.elapsedMs() - firstRowAt >= 3900,
+             qPrintable(QString::number(time.elapsedMs() - firstRowAt)));
     QCOMPARE(s.rowNames(), names);
     QCOMPARE(journalCount("setDeviceInfo"), 5);
 }

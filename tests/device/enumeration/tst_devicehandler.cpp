@@ -1,6 +1,7 @@
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
 #include "platform/tolvodevice/basedevice.h"
+#include "queuedwork.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -321,14 +322,14 @@ void TestDeviceHandler::pausedScanReadsNothingAndResumesWithOneRead()
     scenario.insert("devices", devices);
     QVERIFY(writeScenario(file, scenario));
     QVERIFY(applied.wait());
-    QTest::qWait(2000); // four paused passes
+    QVERIFY(orvane::test::wholeScanPass(*run.handler)); // paused, it has looked since the change
     QCOMPARE(journalCount("getDeviceList"), 0);
 
     run.changed.clear();
     run.handler->setScanEnabled(true);
     QVERIFY(run.changed.wait());
     QTRY_VERIFY(allOpen(*run.handler));
-    QTest::qWait(200); // several idle passes
+    QVERIFY(orvane::test::wholeScanPass(*run.handler)); // idle again, reading nothing
     QCOMPARE(journalCount("getDeviceList"), 1);
     QCOMPARE(deviceNames(*run.handler), QStringList({"JX230", "Y45", "ZW5"}));
 }
@@ -446,13 +447,13 @@ void TestDeviceHandler::idleThreadWakesOnPlugAndUnplug()
     QVERIFY(startVirtualDevices(file));
     Running run;
     QVERIFY(run.start());
-    QTest::qWait(300); // idle now
+    QVERIFY(orvane::test::wholeScanPass(*run.handler)); // idle now
     for (const bool plugged : {false, true}) {
         run.changed.clear();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(plugged ? VirtualDevices::plug("kb1") : VirtualDevices::unplug("kb1"));
-        QVERIFY(run.changed.wait(5000));
+        QVERIFY(run.changed.wait());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(deviceNames(*run.handler).contains("Y45"), plugged);
     }

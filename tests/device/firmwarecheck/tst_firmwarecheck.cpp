@@ -1,9 +1,11 @@
 #include "app/mquickview.h"
 #include "core/configengine.h"
+#include "core/updatemanager.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "fakeservices.h"
+#include "queuedwork.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -199,10 +201,12 @@ void TestFirmwareCheck::versionFiles()
     serve("ZK5 MAX V2", versionFile(entries));
     m_session->setDeviceType(sessionType);
     QSignalSpy finished(m_session.get(), &DeviceManager::firmwareUpdatedChanged);
+    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
     m_session->checkForUpdate(row("zk5"));
     m_session->onGetFwVersion(versions(installed));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
+    orvane::test::deliverQueued();
     QVERIFY(
         QTest::qWaitFor([this] { return QFile::exists(ConfigEngine::appDataPath() + "/fw/version.json"); }));
 
@@ -266,11 +270,13 @@ void TestFirmwareCheck::receivers()
     serve(receiverKind, versionFile(receiverEntries));
     QVariantMap installed = versions("1.0", "1.0", chipId);
     installed.insert("curScreenVersion", "1.0");
+    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
     m_session->checkForUpdate(row("rx3"));
     m_session->onGetFwVersion(installed);
     QCOMPARE(m_session->receiverKind(), receiverKind);
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 2; }));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([&fetched] { return fetched.size() == 2; }));
+    orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().at(1).path, "/TolvoDriver/Firmware/" + receiverKind + "/version.json");
     QCOMPARE(m_session->firmwareUpdated(), firmwareUpdated);
     QCOMPARE(m_session->dongleUpdated(), dongleUpdated);
@@ -285,11 +291,13 @@ void TestFirmwareCheck::lateDownloadIsDropped()
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
 
     // Another card is chosen while the first file is held back.
+    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
     m_session->checkForUpdate(row("ms6"));
     m_session->onGetFwVersion(versions("1.0"));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 2; }));
     QVERIFY(QTest::qWaitFor([] { return QFile::exists(ConfigEngine::appDataPath() + "/fw/version.json"); }));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
+    orvane::test::deliverQueued();
     QVERIFY(!m_session->firmwareUpdated());
     QVERIFY(!m_session->dongleUpdated());
 }
@@ -312,16 +320,20 @@ void TestFirmwareCheck::emptyNamesFetchNothing()
     serve("", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
     m_session->checkForUpdate(row("anon"));
     m_session->onGetFwVersion(versions("1.0"));
-    QTest::qWait(200);
+    // Decided at once; a fetch started anyway would reach the server before the single request
+    // counted below.
+    orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().size(), 0);
     QVERIFY(!m_session->firmwareUpdated());
 
     // No installed version goes on to the receiver file, which a station has no kind for.
     serve("NQF4 PLUS", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
+    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
     m_session->checkForUpdate(row("st"));
     m_session->onGetFwVersion(versions(""));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
+    orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().size(), 1);
     QCOMPARE(m_services->requests().first().rawPath,
              QString("/TolvoDriver/Firmware/NQF4%20PLUS/version.json"));
@@ -431,14 +443,14 @@ void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
     QSignalSpy versions(&tasks, &ReadDataHandler::emitFwVersionChanged);
 
     session.checkForUpdate(row("kb1"));
-    QVERIFY(versions.wait(5000));
+    QVERIFY(versions.wait());
     QVERIFY(!versions.at(0).at(0).toMap().value("CurFWVersion").toString().isEmpty());
     if (serviceSet) {
         QTRY_VERIFY_WITH_TIMEOUT(session.firmwareUpdated(), 5000);
         QCOMPARE(m_services->requests().size(), 1);
         QCOMPARE(m_services->requests().first().path, QString("/TolvoDriver/Firmware/Y45/version.json"));
     } else {
-        QTest::qWait(300);
+        QVERIFY(orvane::test::drainTasks(tasks));
         QVERIFY(!session.firmwareUpdated());
         QCOMPARE(m_services->requests().size(), 0);
     }

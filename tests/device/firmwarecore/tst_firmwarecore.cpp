@@ -298,7 +298,7 @@ void TestFirmwareCore::twoPartsShareOneFigure()
     QSignalSpy finished(&runner, &FirmwareTransferRunner::finished);
     connect(&runner, &FirmwareTransferRunner::nextTransferDue, this, [&] {
         const QString folder = runner.takePart("mastercontrol");
-        runner.wait(4000);
+        runner.wait(4000); // recorded by the wait set above: no time passes
         runner.begin(device);
         runner.started(device->startFirmwareUpdate(folder, 8, {}));
     });

@@ -418,7 +418,9 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     ReadDataHandler *engineThread = manager->readDataHandler();
     engineThread->setDevice(handler->getDeviceInfoList().first()->getDevice());
     engineThread->setReadMsSetInfoList();
-    QTest::qWait(300); // a running engine takes a read within a few milliseconds
+    // A real wait: the engine's own thread would take a read within a few milliseconds, and a
+    // paused one leaves no trace that it has looked.
+    QTest::qWait(300);
     QCOMPARE(engineThread->pendingRequests(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 5000);
     QVERIFY(pm->pairingResult());

@@ -2,6 +2,7 @@
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
+#include "queuedwork.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -784,8 +785,8 @@ void TestVirtualDevice::twoThreadsSeeWholeSets()
     });
     writer->start();
     reader->start();
-    QVERIFY(writer->wait(60000));
-    QVERIFY(reader->wait(60000));
+    QVERIFY(writer->wait());
+    QVERIFY(reader->wait());
     delete writer;
     delete reader;
     QCOMPARE(torn.load(), 0);
@@ -1046,8 +1047,7 @@ void TestVirtualDevice::failedCallsInARowReportFailNumber()
     object->getSleepTime();
     QVERIFY(object->initDevice());
     object->getSleepTime();
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QCOMPARE(failNumber.count(), 1);
 }
 

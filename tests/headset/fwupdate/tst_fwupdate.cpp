@@ -1,9 +1,11 @@
 #include "core/configengine.h"
+#include "core/updatemanager.h"
 #include "device/devicehandler.h"
 #include "device/fwupdatemachine.h"
 #include "fwupdatetesting.h"
 #include "headset/hpsettingsmanager.h"
 #include "messagelog.h"
+#include "queuedwork.h"
 #include "settingsdevicetesting.h"
 #include "testhome.h"
 
@@ -244,7 +246,7 @@ class TestHeadsetFwUpdate : public QObject
     {
         QSignalSpy low(m, &HpSettingsManager::lowFwVersionTip);
         receiver ? m->getRemoteDongleVersion() : m->getRemoteFWVersion();
-        if (!low.wait(5000))
+        if (!low.wait())
             return false;
         m->downloadFWUpgradeFile();
         return QTest::qWaitFor(
@@ -324,10 +326,12 @@ void TestHeadsetFwUpdate::versionRules()
     m->onHpSetInfo({{"CurFWVersion", current}});
     QVERIFY(m_server->publish("ZW5", {entry}));
     Tips tips(m);
-    QSignalSpy fetched(&m_server->services(), &FakeServices::requestReceived);
+    QSignalSpy requested(&m_server->services(), &FakeServices::requestReceived);
+    QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
     m->getRemoteFWVersion();
     QVERIFY(fetched.wait());
-    QTest::qWait(50);
+    QCOMPARE(requested.count(), 1);
+    orvane::test::deliverQueued();
     QFETCH(QString, tip);
     QCOMPARE(tips.given(), tip.isEmpty() ? QStringList() : QStringList{tip});
     QTEST(m->lastFWVersion(), "last");
@@ -362,7 +366,7 @@ void TestHeadsetFwUpdate::onlyTheFirstEntryTips()
     QSignalSpy low(m, &HpSettingsManager::lowFwVersionTip);
     m->getRemoteFWVersion();
     QVERIFY(low.wait());
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QCOMPARE(tips.given(), QStringList{"lowFwVersionTip"});
     QCOMPARE(m->lastFWVersion(), QString("1.0.4-2.0.1"));
     QCOMPARE(m->updateMachine()->downloadList().keys(), (QStringList{"app", "transparent"}));
@@ -420,7 +424,7 @@ void TestHeadsetFwUpdate::tips()
     Tips tips(m);
     m->getRemoteFWVersion();
     QTRY_VERIFY(!tips.given().isEmpty());
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QFETCH(QString, tip);
     QCOMPARE(tips.given(), QStringList{tip});
     QTEST(m_server->requested().size(), "requests");
@@ -518,7 +522,7 @@ void TestHeadsetFwUpdate::failures()
         QDirIterator it(dataFolder("/fw/firmwareUpgrade"), QDir::Files, QDirIterator::Subdirectories);
         QVERIFY2(!it.hasNext(), "nothing of a refused archive stays");
     }
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QCOMPARE(errors.count(), 1);
 }
 

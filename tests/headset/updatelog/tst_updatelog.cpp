@@ -1,8 +1,10 @@
 #include "core/configengine.h"
 #include "core/languagemanager.h"
+#include "core/updatemanager.h"
 #include "fwupdatetesting.h"
 #include "headset/hpsettingsmanager.h"
 #include "messagelog.h"
+#include "queuedwork.h"
 #include "settingsdevicetesting.h"
 #include "station/stsettingmanager.h"
 #include "testhome.h"
@@ -187,9 +189,11 @@ void TestUpdateLog::brokenLogAppendsNothing()
                        m_language.get());
     QSignalSpy appended(&m, &STSettingManager::firmwareUpdateLogAppended);
     QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
+    QSignalSpy fetched(m.updateMachine()->downloader(), &UpdateManager::downloadFinished);
     m.openFirmwareUpdateLogPopup();
-    QVERIFY(requests.wait());
-    QTest::qWait(100);
+    QVERIFY(fetched.wait());
+    QCOMPARE(requests.count(), 1);
+    orvane::test::deliverQueued();
     QCOMPARE(appended.count(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QRegularExpression>
@@ -212,7 +213,7 @@ void TestKeyboardFirmware::versionCheck()
         QTRY_COMPARE(m_services->requests().size(), 1);
     else
         QTRY_COMPARE(tips(spies), outcome);
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QCOMPARE(tips(spies), outcome);
     QCOMPARE(settings->lastFWVersion(), last);
     QCOMPARE(m_services->requests().size(), rootSet ? 1 : 0);
@@ -235,7 +236,7 @@ void TestKeyboardFirmware::receiverCheck()
     settings->onKBSetInfo({{"CurFWVersion", "V1.0.2"}, {"CurDongleVersion", "V1.0"}});
     QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
     settings->getRemoteDongleVersion();
-    QVERIFY(low.wait(5000));
+    QVERIFY(low.wait());
     QCOMPARE(settings->lastDongleVersion(), QString("1.1-0.3"));
     QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList{"app"});
     QCOMPARE(settings->firmwareFlow()->updateFolder(), dataFolder() + "/Dongle/firmwareUpgrade");
@@ -258,14 +259,14 @@ void TestKeyboardFirmware::updateLogs()
     settings->openFirmwareUpdateLogPopup();
     QCOMPARE(cleared.size(), 1);
     QCOMPARE(opened.size(), 1);
-    QVERIFY(appended.wait(5000));
+    QVERIFY(appended.wait());
     QCOMPARE(appended.takeFirst().at(0).toString(),
              QStringLiteral("<span style=\"font-size: 17.5px;\">1.0.3（2026-07-01）<br><br></span>"
                             "<span style='color: #9A9EA6 ;'>• A<br>• &lt;b&gt;&amp;<br><br> </span>"));
     QVERIFY(dongleAppended.isEmpty());
 
     settings->openDongleUpdateLogPopup();
-    QVERIFY(dongleAppended.wait(5000));
+    QVERIFY(dongleAppended.wait());
     QVERIFY(dongleAppended.first().at(0).toString().startsWith("<span style=\"font-size: 14px;\">1.0.3"));
     QCOMPARE(appended.size(), 0);
     QVERIFY(requestedPaths().contains("Dongle_Telink/dongle_update_log.json"));
@@ -325,14 +326,14 @@ void TestKeyboardFirmware::transferOrder()
         {{"CurFWVersion", "V1.0.2"}, {"CurTransparentVersion", "V2.0.0"}, {"LightMCUPid", "23369"}});
     QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
     settings->getRemoteFWVersion();
-    QVERIFY(low.wait(5000));
+    QVERIFY(low.wait());
     m_services->clearRequests();
 
     QSignalSpy progress(settings, &KBSetManager::progressNum);
     QSignalSpy errors(settings, &KBSetManager::updateError);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
-    QTest::qWait(50);
+    orvane::test::deliverQueued();
     QVERIFY(errors.isEmpty());
 
     QCOMPARE(requestedPaths(), downloads);
@@ -405,15 +406,15 @@ void TestKeyboardFirmware::failures()
     settings->onKBSetInfo({{"CurFWVersion", "V1.0.2"}, {"CurTransparentVersion", "V2.0.0"}});
     QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
     settings->getRemoteFWVersion();
-    QVERIFY(low.wait(5000));
+    QVERIFY(low.wait());
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
     // Short for the stalled download only: a loaded machine may pause a healthy one that long.
     if (stall)
         settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
-    QVERIFY(errors.wait(10000));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
+    orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalOps("kb1", {"startFirmwareUpdate"}), started);
     QVERIFY(!settings->firmwareFlow()->hasArchives());
@@ -422,7 +423,7 @@ void TestKeyboardFirmware::failures()
     // The next check offers the update again, from the start.
     low.clear();
     settings->getRemoteFWVersion();
-    QVERIFY(low.wait(5000));
+    QVERIFY(low.wait());
     QCOMPARE(settings->firmwareFlow()->archives().size(), 3);
 }
 

@@ -4,6 +4,7 @@
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -66,6 +67,15 @@ class TestKeyboardFirmwareUpdate : public QObject
     std::unique_ptr<QSignalSpy> m_listReads;
     std::unique_ptr<KeyboardSession> m_session;
 
+    bool allOpen() const
+    {
+        for (const QPointer<DeviceInfo> &info : m_handler->getDeviceInfoList()) {
+            if (!info || !info->getDeviceDataInfo().isOpen)
+                return false;
+        }
+        return true;
+    }
+
     KBSetManager *start(int errorAt)
     {
         QJsonObject scenario = readScenario("keyboard-update.json");
@@ -82,29 +92,26 @@ class TestKeyboardFirmwareUpdate : public QObject
         m_handler = std::make_unique<DeviceHandler>(0);
         m_listReads = std::make_unique<QSignalSpy>(m_handler.get(), &DeviceHandler::deviceListChanged);
         m_handler->start();
-        // Generous: the first list read opens every device, slow on a loaded machine. The spy counts
-        // on the enumeration thread, maybe before a wait() would listen.
+        // Generous: the first list read opens every device, slow on a loaded machine.
         if (!QTest::qWaitFor([this] { return !m_listReads->isEmpty(); }, 30000))
             return nullptr;
         // The enumeration thread opens the keyboard too; an open that meets its open is tried again.
-        const bool opened = QTest::qWaitFor(
-            [this] {
-                m_session = std::make_unique<KeyboardSession>();
-                if (m_session->openStarted("Y45", m_handler.get()))
-                    return true;
-                m_session.reset();
-                return false;
-            },
-            10000);
-        if (!opened)
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            m_session = std::make_unique<KeyboardSession>();
+            if (m_session->openStarted("Y45", m_handler.get()))
+                break;
+            m_session.reset();
+            // Tried again once the enumeration thread's own opens are done (or anyway, later).
+            static_cast<void>(QTest::qWaitFor([this] { return allOpen(); }, 5000));
+        }
+        if (!m_session)
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
         QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        if (!QTest::qWaitFor([&versions] { return !versions.isEmpty(); }, 15000))
+        if (!QTest::qWaitFor([&versions] { return !versions.isEmpty(); }, 15000) ||
+            !orvane::test::drainTasks(*m_session->tasks()))
             return nullptr;
-        // The manager's own (queued) delivery was posted before the spy saw the reply.
-        QCoreApplication::processEvents();
         m_listReads->clear();
         return settings;
     }
@@ -121,14 +128,14 @@ class TestKeyboardFirmwareUpdate : public QObject
         scenario.insert("devices", devices);
         QSignalSpy applied(VirtualDevices::instance(), &VirtualDevices::scenarioApplied);
         QVERIFY(writeScenario(m_scenarioFile, scenario));
-        QVERIFY(applied.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!applied.isEmpty(), 10000);
     }
 
     void offer(KBSetManager *settings)
     {
         QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
         settings->getRemoteFWVersion();
-        QVERIFY(low.wait(5000));
+        QVERIFY(low.wait());
         QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList({"app", "stack", "transparent"}));
     }
 
@@ -252,8 +259,8 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     if (stall)
         settings->firmwareFlow()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
-    QVERIFY(errors.wait(15000));
-    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+    orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
 

@@ -1,4 +1,5 @@
 #include "advancedkeys.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -49,8 +50,7 @@ private:
         m_s->remap->onConfigInfoList(m_s->device->getConfigInfo());
         QVERIFY(
             QTest::qWaitFor([before] { return journalCount("getRollerKeyInfoList", "kbz") > before; }, 5000));
-        QTest::qWait(50); // the reply comes back queued
-        QCoreApplication::processEvents();
+        QVERIFY(orvane::test::drainTasks(*m_s->tasks)); // the reply comes back queued
     }
 
     void openZ40(bool fresh = true)

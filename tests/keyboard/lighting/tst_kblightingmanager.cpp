@@ -7,6 +7,7 @@
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardsession.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "queuedwork.h"
 #include "recordingconfig.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
@@ -293,7 +294,7 @@ private slots:
         QVERIFY(open(failing(y45(), op)));
         m_lighting->loadInfo(0);
         QVERIFY(QTest::qWaitFor([&] { return !m_toasts->isEmpty(); }, 5000));
-        QTest::qWait(50);
+        QVERIFY(orvane::test::drainTasks(*m_tasks));
         QCOMPARE(toastTexts(), QStringList{toast});
         QCOMPARE(m_lighting->lightModeModel()->rowCount(), rows);
         const int next = kReadChain.indexOf(op) + 1;

@@ -1,5 +1,6 @@
 #include "kbsettingstesting.h"
 #include "keyboard/kbperformancemanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -76,7 +77,7 @@ void TestPerformance::readsTheMode()
     QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitPerformanceModeChanged);
     performance->loadInfo(1);
     QTRY_COMPARE(replies.size(), 1);
-    QTest::qWait(20);
+    QVERIFY(orvane::test::drainTasks(*m_session->tasks()));
     QVERIFY(performance->wired());
     QCOMPARE(performance->mode(), shown);
     QCOMPARE(performance->autoSupernucleus(), automatic);
@@ -162,7 +163,7 @@ void TestPerformance::chargingFollowsBatteryReports()
     for (const auto &report : reports) {
         QVERIFY(VirtualDevices::emitSignal("kb1", "emitCustomChange", {report.first}));
         QTRY_COMPARE(performance->charged(), report.second);
-        QTest::qWait(20);
+        orvane::test::deliverQueued();
         QCOMPARE(performance->charged(), report.second);
     }
 }

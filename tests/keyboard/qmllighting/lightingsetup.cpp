@@ -1,5 +1,7 @@
 #include "lightingsetup.h"
 
+#include "queuedwork.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -47,4 +49,9 @@ void LightingSetup::publish(bool present)
     m_context->setContextProperty(QStringLiteral("kb_travelDistance_manager"),
                                   present ? m_travel.data() : nullptr);
     m_context->setContextProperty(QStringLiteral("device_manager_HL"), present ? m_session.data() : nullptr);
+}
+
+void LightingSetup::deliverQueued()
+{
+    orvane::test::deliverQueued();
 }

@@ -14,6 +14,8 @@ class LightingSetup : public QObject
     Q_OBJECT
 public:
     Q_INVOKABLE void publish(bool present);
+    // Handles what the page has queued (deferred calls, posted events) before its warnings are read.
+    Q_INVOKABLE void deliverQueued();
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

@@ -196,7 +196,7 @@ Item {
             panel.applyColor()
             panel.presetClicked(1)
             verify(!findChild(page, "lightingPanels").visible)
-            wait(50)
+            lightingSetup.deliverQueued()
             compare(qmlWarnings.take(), [])
         }
     }

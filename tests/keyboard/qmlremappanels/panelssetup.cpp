@@ -1,5 +1,6 @@
 #include "panelssetup.h"
 
+#include "queuedwork.h"
 #include "remapsession.h"
 
 #include <QQmlContext>
@@ -53,4 +54,9 @@ bool RemapPanelsSetup::open(const QString &scenario, const QString &id, const QS
 int RemapPanelsSetup::journalCount(const QString &op) const
 {
     return orvane::test::journalCount(op);
+}
+
+bool RemapPanelsSetup::drainTasks()
+{
+    return m_session && orvane::test::drainTasks(*m_session->tasks);
 }

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void close();
     // How many calls of op the simulated library saw.
     Q_INVOKABLE int journalCount(const QString &op) const;
+    // True once the session's reads are done and their replies handled.
+    Q_INVOKABLE bool drainTasks();
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

@@ -61,7 +61,7 @@ Item {
             verify(loader.item)
             session.pageIndex = 2
             tryVerify(function() { return remapSetup.journalCount(lastRead) > before }, 5000)
-            wait(50)
+            verify(remapSetup.drainTasks())
             return loader.item
         }
 

@@ -1,5 +1,7 @@
 #include "travelsetup.h"
 
+#include "queuedwork.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -41,4 +43,9 @@ void TravelSetup::publish(bool present)
                                   present ? m_travel.data() : nullptr);
     m_context->setContextProperty(QStringLiteral("kb_service_manager"), present ? m_service.data() : nullptr);
     m_context->setContextProperty(QStringLiteral("device_manager_HL"), present ? m_session.data() : nullptr);
+}
+
+void TravelSetup::deliverQueued()
+{
+    orvane::test::deliverQueued();
 }

@@ -13,6 +13,8 @@ class TravelSetup : public QObject
     Q_OBJECT
 public:
     Q_INVOKABLE void publish(bool present);
+    // Handles what the page has queued (deferred calls, posted events) before its warnings are read.
+    Q_INVOKABLE void deliverQueued();
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

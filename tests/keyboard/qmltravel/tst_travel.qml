@@ -150,7 +150,7 @@ Item {
             var travel = createTemporaryObject(travelPageComponent, scene, { travel: null })
             verify(travel)
             mouseClick(findChild(page, "calibrationButton"))
-            wait(50)
+            travelSetup.deliverQueued()
             compare(qmlWarnings.take(), [])
         }
     }

@@ -2,6 +2,7 @@
 #include "device/productcolormodel.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -37,12 +38,8 @@ class TestKeyboardSettings : public QObject
     {
         QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
         settings->loadInfo(4);
-        // The engine's thread may answer before a wait() would start listening: wait for the count.
-        if (!QTest::qWaitFor([&replies] { return !replies.isEmpty(); }, 5000))
-            return false;
-        // The manager's own (queued) delivery was posted before the spy saw the reply.
-        QCoreApplication::processEvents();
-        return true;
+        return QTest::qWaitFor([&replies] { return !replies.isEmpty(); }, 15000) &&
+               orvane::test::drainTasks(*m_session->tasks());
     }
 
 private slots:

@@ -6,7 +6,9 @@
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "keyboard/keyboardsession.h"
+#include "manualclock.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "queuedwork.h"
 #include "recordingconfig.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
@@ -38,6 +40,8 @@ class TestTravel : public QObject
     Q_OBJECT
 
 private:
+    // The waits for the keyboard's answer run on it; it outlives every manager.
+    ManualClock m_clock;
     QTemporaryDir m_dir;
     SessionManagerTable m_sessions;
     // What the travel manager stores in the profile.
@@ -122,6 +126,7 @@ private:
         services.tasks = m_tasks.get();
         services.deviceName = name;
         services.converters = &m_converters;
+        services.clock = &m_clock;
         const SessionManagerTable::Factory factory = m_sessions.find(0, name);
         if (!factory)
             return false;
@@ -401,7 +406,7 @@ private slots:
         QVERIFY(open(kb));
         m_travel->loadInfo(5);
         QTRY_COMPARE(journalCount("getTriggerInfoList"), 1);
-        QTest::qWait(300);
+        QVERIFY(drainTasks(*m_tasks));
         QCOMPARE(journalCount("inDemoMode"), 0);
         QCOMPARE(key("W")->property("traveltext").toString(), QString());
     }
@@ -424,13 +429,13 @@ private slots:
         QVERIFY(VirtualDevices::emitSignal(
             "kb1", "emitCalibrationData",
             QVariantList{QVariant(QVariantList{QVariantMap{{"KeyID", 999}, {"NormalisedDelta", 9}}})}));
-        QTest::qWait(100);
+        deliverQueued();
         QCOMPARE(m_travel->pressKeyLevel(), 255);
 
         m_travel->exitCalibOrDemoMode();
         m_travel->exitCalibOrDemoMode();
         QTRY_COMPARE(journalCount("exitDemoMode"), 1);
-        QTest::qWait(100);
+        QVERIFY(drainTasks(*m_tasks));
         QCOMPARE(journalCount("exitDemoMode"), 1);
         QCOMPARE(m_travel->pressKeyLevel(), 0);
     }
@@ -454,11 +459,15 @@ private slots:
         VirtualDevices::clearJournal();
         m_travel->setGlobalRTConfigID(1);
         m_travel->writeGlobalRTConfigID(1);
-        QTRY_COMPARE(journalCount("getGlobalRTConfigID"), 1);
+        QTRY_COMPARE(m_clock.armedTimers(), 1);
         const QJsonObject set = journalLines("kb1", {"setGlobalRTConfigID"}).value(0);
         QCOMPARE(argsOf(set), QJsonArray{1});
-        const QJsonObject read = journalLines("kb1", {"getGlobalRTConfigID"}).first();
-        QVERIFY(read.value("t").toDouble() - set.value("t").toDouble() >= 200);
+        // Read back only once the keyboard has had its moment.
+        m_clock.advance(KBTravelDistanceManager::guiWaitMs - 1);
+        QVERIFY(drainTasks(*m_tasks));
+        QCOMPARE(journalCount("getGlobalRTConfigID"), 0);
+        m_clock.advance(1);
+        QTRY_COMPARE(journalCount("getGlobalRTConfigID"), 1);
         QTRY_COMPARE(key("W")->property("traveltext").toString(), QStringLiteral("0.40"));
         QCOMPARE(m_travel->travel(), 40);
         QCOMPARE(m_travel->globalRT1(), 30);
@@ -468,11 +477,14 @@ private slots:
         VirtualDevices::clearJournal();
         m_travel->setGlobalRTConfigID(3);
         m_travel->writeGlobalRTConfigID(3);
+        QTRY_COMPARE(m_clock.armedTimers(), 1);
+        m_clock.advance(KBTravelDistanceManager::guiWaitMs);
         QTRY_COMPARE(journalCount("getTriggerInfoList"), 1);
         QCOMPARE(m_travel->travel(), 30);
         QCOMPARE(m_travel->actuationSensitivity(), 10);
         QCOMPARE(m_travel->deadZone(), 10);
-        QTest::qWait(300);
+        m_clock.advance(KBTravelDistanceManager::guiWaitMs);
+        QVERIFY(drainTasks(*m_tasks));
         QCOMPARE(journalCount("getTriggerInfoList"), 1);
     }
 
@@ -484,7 +496,8 @@ private slots:
         m_travel->setGlobalRTConfigID(2);
         m_travel->writeGlobalRTConfigID(2);
         QTRY_COMPARE(journalCount("getGlobalRTConfigID"), 1);
-        QTest::qWait(300);
+        m_clock.advance(KBTravelDistanceManager::guiWaitMs);
+        QVERIFY(drainTasks(*m_tasks));
         QCOMPARE(journalCount("getGlobalRTConfigID"), 1);
         QCOMPARE(toastTexts(), QStringList{"error: Failed to write global RT config ID."});
         QTRY_COMPARE(m_travel->globalRTConfigID(), 0);
@@ -692,7 +705,7 @@ private slots:
 
     void withoutADeviceNothingHappens()
     {
-        KBTravelDistanceManager travel(nullptr, nullptr, m_prompt.get(), &m_converters);
+        KBTravelDistanceManager travel(nullptr, nullptr, m_prompt.get(), &m_converters, m_clock);
         travel.setTriggerTravel(50);
         travel.loadInfo(5);
         travel.exitCalibOrDemoMode();

@@ -1,5 +1,6 @@
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
+#include "core/clock.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
@@ -96,7 +97,8 @@ class TestMacroFile : public QObject
         QVERIFY(m_device);
         m_converters.createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
         m_converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters);
+        m_manager =
+            std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters, Clock::system());
         m_manager->setPlatform(
             {[this](const QString &, const QString &) { return m_folder; },
              [this](const QString &, const QString &, const QString &) { return m_importFile; }});

@@ -6,6 +6,7 @@
 #include "fakeglobalinputhook.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
+#include "manualclock.h"
 #include "messagelog.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
@@ -55,6 +56,8 @@ class TestMacroManager : public QObject
 {
     Q_OBJECT
 
+    // The delays between recorded keys are measured on it.
+    ManualClock m_clock;
     QTemporaryDir m_dir;
     PromptManager m_prompt;
     DeviceConfigEngine m_profiles;
@@ -83,7 +86,7 @@ class TestMacroManager : public QObject
         m_converters.createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
         QVERIFY(m_converters.configManager());
         m_converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters);
+        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters, m_clock);
         m_hook = std::make_shared<FakeGlobalInputHook>();
         m_manager->setInputHook(m_hook);
         MacroManager *manager = m_manager.get();
@@ -338,14 +341,14 @@ private slots:
         m_hook->sendKey(kA, kScanA, true);
         m_hook->sendKey(0xFF, 0x00, true); // no table entry
         m_hook->sendButton(1, true);       // buttons come from the page, not the hook
-        QTest::qWait(30);
+        m_clock.advance(30);
         m_hook->sendKey(kA, kScanA, false);
         m_hook->sendKey(0x0D, 0x1C, true, 0x01); // keypad Enter
         m_manager->keyListenner(false);
         QVERIFY(!m_hook->installed);
         m_hook->sendKey(kA, kScanA, true);
         QCOMPARE(editorRows(), QStringList({"A+", "delay", "A-", "delay", "Num Enter+"}));
-        QVERIFY(m_manager->macroModel()->getMacroListElement(1).delay >= 30);
+        QCOMPARE(m_manager->macroModel()->getMacroListElement(1).delay, 30);
         QCOMPARE(m_manager->macroModel()->getMacroListElement(4).keyCode, 88);
         QCOMPARE(recordingChanged.size(), 2);
     }

@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "macro/macromanager.h"
 #include "macro/macromodel.h"
@@ -321,7 +322,7 @@ private slots:
         QFETCH(int, keyCode);
         QFETCH(bool, pressed);
         m_device = openScenarioDevice(QStringLiteral("kbm"));
-        MacroManager manager(m_device.data(), &m_prompt, nullptr);
+        MacroManager manager(m_device.data(), &m_prompt, nullptr, Clock::system());
         const QVector<MacroEvent> decoded = manager.decodeMacroList({event});
         QCOMPARE(decoded.size(), 1);
         QCOMPARE(decoded.at(0).type, type);

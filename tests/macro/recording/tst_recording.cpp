@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
 #include "macro/macrokeys.h"
@@ -76,7 +77,7 @@ class TestMacroRecording : public QObject
     {
         m_device = openScenarioDevice(device);
         QVERIFY(m_device);
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, nullptr);
+        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, nullptr, Clock::system());
         m_manager->setInputHook(std::make_shared<GlobalInputHookX11>(display.toLocal8Bit()));
         m_manager->setMacroInfoList(m_device->getMacroInfo().value("DataList").toList());
         m_sender = std::make_unique<XSender>(display);
@@ -94,7 +95,8 @@ class TestMacroRecording : public QObject
         return out;
     }
 
-    // The hook reads its connection on the event loop: give it time to see what was sent.
+    // The hook reads its RECORD connection to the X server on the event loop, and nothing marks
+    // that it has seen what was sent (a key that is skipped leaves no trace): a real wait.
     void settle() { QTest::qWait(150); }
 
 private slots:
@@ -118,9 +120,11 @@ private slots:
         open("kbm", m_xserver.display());
         m_manager->keyListenner(true);
         m_sender->key(kKeyA, true);
+        // The X server's autorepeat sends its repeats in real time while the key is held.
         QTest::qWait(1500);
         m_sender->key(kKeyA, false);
-        settle();
+        // The release is the last thing sent: the repeats before it have been read once it is.
+        QTRY_VERIFY(rows().contains(QStringLiteral("A-4")));
         m_manager->keyListenner(false);
         QCOMPARE(rows(), QStringList({"A+4", "delay", "A-4"}));
         QVERIFY(m_manager->macroModel()->getMacroListElement(1).delay >= 1400);
@@ -180,7 +184,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             m_manager->keyListenner(true);
             m_sender->tap(kKeyA);
-            settle();
+            QTRY_COMPARE(m_manager->macroModel()->count(), 3 * (round + 1));
             m_manager->keyListenner(false);
         }
         QCOMPARE(m_manager->macroModel()->count(), 6);

@@ -1,7 +1,9 @@
 #include "core/configengine.h"
+#include "core/updatemanager.h"
 #include "device/firmwareflow.h"
 #include "fakeservices.h"
 #include "mouse/mssettingmanager.h"
+#include "queuedwork.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -228,7 +230,7 @@ void TestMouseFirmware::transferOrder()
     QCOMPARE(settings->curFWVersion(), QString());
     QSignalSpy low(settings, &MSSettingManager::lowFwVersionTip);
     settings->getRemoteDongleVersion();
-    QVERIFY(low.wait(5000));
+    QVERIFY(low.wait());
 
     QSignalSpy progress(settings, &MSSettingManager::progressNum);
     QSignalSpy errors(settings, &MSSettingManager::updateError);
@@ -271,16 +273,18 @@ void TestMouseFirmware::bluetoothNeedsTheCable()
     QSignalSpy wired(settings, &MSSettingManager::needWiredTip);
     QSignalSpy low(settings, &MSSettingManager::lowFwVersionTip);
     settings->getRemoteFWVersion();
-    QVERIFY(wired.wait(5000));
+    QVERIFY(wired.wait());
     QVERIFY(low.isEmpty());
 
     // Over Bluetooth a version file that is not there says nothing.
     QFile::remove(m_root.filePath("TolvoDriver/Firmware/MB R/version.json"));
     QSignalSpy none(settings, &MSSettingManager::noFwVersionTip);
+    QSignalSpy fetched(settings->firmwareFlow()->updater(), &UpdateManager::downloadFinished);
     m_services->clearRequests();
     settings->getRemoteFWVersion();
-    QTRY_COMPARE(m_services->requests().size(), 1);
-    QTest::qWait(200);
+    QVERIFY(fetched.wait());
+    QCOMPARE(m_services->requests().size(), 1);
+    orvane::test::deliverQueued();
     QVERIFY(none.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "messagelog.h"
 #include "mouse/msparametermanager.h"
 #include "mousetesting.h"
+#include "queuedwork.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -71,7 +72,7 @@ class TestMouseParameter : public QObject
         m_manager->loadInfo(23);
         QTRY_VERIFY(journalCount(QStringLiteral("getParameterListInfo"), kMouse) == 1);
         // The reply is queued to this thread after the journal line.
-        QTest::qWait(100);
+        QVERIFY(orvane::test::drainTasks(*m_tasks));
     }
 
     QStringList toastTexts() const

@@ -1,5 +1,6 @@
 #include "config/configmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
 #include "macro/macromanager.h"
@@ -131,8 +132,9 @@ class TestMouseRemap : public QObject
     // the task engine would; loadInfo has run.
     MSRemapManager *loaded(BaseDevice *device = nullptr)
     {
-        m_manager = std::make_unique<MSRemapManager>(nullptr, nullptr, device ? device : m_device.data(),
-                                                     &m_prompt, &m_mouse.converters, nullptr, m_name);
+        m_manager =
+            std::make_unique<MSRemapManager>(nullptr, nullptr, device ? device : m_device.data(), &m_prompt,
+                                             &m_mouse.converters, nullptr, m_name, Clock::system());
         MSRemapManager *remap = m_manager.get();
         BaseDevice *answering = device ? device : m_device.data();
         connect(remap, &MSRemapManager::sig_getKeyInfoList, remap,
@@ -262,7 +264,8 @@ void TestMouseRemap::layoutRows()
     QFETCH(QVector<int>, numbers);
     QFETCH(QStringList, texts);
     QFETCH(bool, alignLeft);
-    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, &m_mouse.converters, nullptr, device);
+    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, &m_mouse.converters, nullptr, device,
+                         Clock::system());
     KeyModel *model = remap.keyModel();
     QVERIFY(row < model->rowCount());
     const MouseKeyInfo key = model->list().at(row);

@@ -1,5 +1,6 @@
 #include "remapsetup.h"
 
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "mouse/msremapmanager.h"
 #include "virtualdevicetesting.h"
@@ -46,8 +47,8 @@ QObject *RemapFactory::open(const QString &scenario, const QString &id)
     m_id = id;
     if (!m_prompt)
         m_prompt = new PromptManager(this);
-    auto *manager =
-        new MSRemapManager(nullptr, nullptr, m_device.data(), m_prompt, nullptr, nullptr, name, this);
+    auto *manager = new MSRemapManager(nullptr, nullptr, m_device.data(), m_prompt, nullptr, nullptr, name,
+                                       Clock::system(), this);
     BaseDevice *device = m_device.data();
     connect(manager, &MSRemapManager::sig_getKeyInfoList, manager,
             [manager, device](QVariantList keys, int layer) {

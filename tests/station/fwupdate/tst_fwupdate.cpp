@@ -1,7 +1,9 @@
 #include "core/configengine.h"
+#include "core/updatemanager.h"
 #include "device/fwupdatemachine.h"
 #include "fwupdatetesting.h"
 #include "messagelog.h"
+#include "queuedwork.h"
 #include "settingsdevicetesting.h"
 #include "station/stsettingmanager.h"
 #include "testhome.h"
@@ -84,10 +86,12 @@ class TestStationFwUpdate : public QObject
           << connect(m, &STSettingManager::lowFwVersionTip, this, [&] { tips << "lowFwVersionTip"; })
           << connect(m, &STSettingManager::noFwVersionTip, this, [&] { tips << "noFwVersionTip"; })
           << connect(m, &STSettingManager::needWiredTip, this, [&] { tips << "needWiredTip"; });
-        QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
+        QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
         check();
-        requests.wait(3000);
-        QTest::qWait(100);
+        // A check that fetches is over once the download is handled; one that fetches nothing has
+        // given its tip, if any, at once, and the bound is what it waits for nothing.
+        static_cast<void>(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }, 3000));
+        orvane::test::deliverQueued();
         for (const auto &connection : c)
             disconnect(connection);
         return tips;
