@@ -93,13 +93,16 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
 
     m_promptManager = new PromptManager(this);
     // Queued, so a failure before the scene is up still reaches its toast.
-    for (ConfigEngine *engine : {m_configEngine, static_cast<ConfigEngine *>(DeviceConfigEngine::instance())})
-        connect(
-            engine, &ConfigEngine::saveFailed, m_promptManager,
-            [this](const QString &message) {
-                m_promptManager->showPrompt(QStringLiteral("error"), message, 3000);
-            },
-            Qt::QueuedConnection);
+    for (ConfigEngine *engine :
+         {m_configEngine, static_cast<ConfigEngine *>(DeviceConfigEngine::instance())}) {
+        for (auto failure : {&ConfigEngine::saveFailed, &ConfigEngine::fileSetAside})
+            connect(
+                engine, failure, m_promptManager,
+                [this](const QString &message) {
+                    m_promptManager->showPrompt(QStringLiteral("error"), message, 3000);
+                },
+                Qt::QueuedConnection);
+    }
     PointerCenter::instance()->setPromptManager(m_promptManager);
 
     m_loginManager = new LoginManager(this);
