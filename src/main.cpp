@@ -36,12 +36,15 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const bool hiddenStart = Startup::isHiddenStart(arguments);
 
+    const QString shaderCacheNote = Startup::guardShaderCache();
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);
     installLogHandler();
     qCInfo(lcApp).noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
+    if (!shaderCacheNote.isEmpty())
+        qCInfo(lcApp).noquote() << shaderCacheNote;
     registerQmlTypes();
     PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
@@ -66,6 +69,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    Startup::sweepLitter();
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
     CrossScreenSession::registerManager(services.pointerMotion);
