@@ -4,7 +4,7 @@
 #include "core/budget.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "macro/macrofile.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
@@ -48,8 +48,9 @@ int cycleNumberOf(const QVariantMap &macro)
 
 } // namespace
 
-MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager)
+MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+                           QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
@@ -115,7 +116,7 @@ KeyCodeInfo MacroManager::findKeyCodeInfo(int code, int type, int mCode) const
 
 void MacroManager::storeMacro(const QVariantMap &record) const
 {
-    if (ConfigManager *config = PointerCenter::instance()->configManager())
+    if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(QStringLiteral("macro"), record);
 }
 

@@ -8,11 +8,12 @@
 #include "testhome.h"
 
 #include "account/configuremanager.h"
-#include "app/mquickview.h"
 #include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "core/updatemanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "fakeservices.h"
 
 #include <QDirIterator>
@@ -70,13 +71,18 @@ private slots:
     void firmwareDownload();
     void profileDownload_data();
     void profileDownload();
+
+private:
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
 };
 
 void DownloadBudgetTest::initTestCase()
 {
-    PointerCenter::instance()->registerConfigManager(
-        kStubType, [](const QString &name, int chip, QObject *parent) -> ConfigManager * {
-            return new StubConverter(name, chip, parent);
+    m_converters.registerConfigManager(
+        kStubType,
+        [](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) -> ConfigManager * {
+            return new StubConverter(profiles, name, chip, parent);
         });
 }
 
@@ -178,16 +184,16 @@ void DownloadBudgetTest::profileDownload()
                 profile.url("/files/p.json").toUtf8() + "\"}]}";
     services.addRoute(list);
 
-    MQuickView view(0, 0);
-    view.setToken(QStringLiteral("T"));
+    LoginState login;
+    login.setToken(QStringLiteral("T"));
     PromptManager prompts;
-    ConfigureManager manager(&view, nullptr, nullptr, &prompts, nullptr);
+    ConfigureManager manager(nullptr, &login, &m_converters, nullptr, nullptr, &prompts, nullptr);
     manager.setDeviceName(QStringLiteral("JX230"));
-    PointerCenter::instance()->createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
+    m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     manager.getCloudProfileList();
     QCOMPARE(manager.cloudProfileModel()->rowCount(), 1);
     QSignalSpy toasts(&prompts, &PromptManager::displayPromptPopup);
-    QSignalSpy written(PointerCenter::instance()->configManager(), &ConfigManager::writeDeviceData);
+    QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
     const QString temp = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/temp";
 
     orvane::test::KeptLogLines log;
@@ -210,7 +216,7 @@ void DownloadBudgetTest::profileDownload()
     QCOMPARE(written.size(), 0);
     QCOMPARE(filesUnder(temp), QStringList());
     QVERIFY2(profile.sent() < 64 * MiB, qPrintable(QString::number(profile.sent())));
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+    m_converters.createConfigManager(-1, QString(), 0, nullptr);
 }
 
 int main(int argc, char *argv[])

@@ -7,8 +7,9 @@
 
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
 
@@ -67,11 +68,13 @@ private slots:
 
 private:
     PromptManager m_prompt;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
 };
 
 void MacroBudgetTest::initTestCase()
 {
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+    m_converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
 }
 
 void MacroBudgetTest::macroFile_data()
@@ -115,8 +118,8 @@ void MacroBudgetTest::macroFile()
     QVERIFY(startVirtualDevices(scenarioPath(QStringLiteral("macros.json"))));
     QSharedPointer<BaseDevice> device = openScenarioDevice(QStringLiteral("kbm"));
     QVERIFY(device);
-    PointerCenter::instance()->createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
-    PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+    m_converters.createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
+    m_converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
     QTemporaryDir folder;
     const QString path = folder.filePath("in.json");
     {
@@ -124,7 +127,7 @@ void MacroBudgetTest::macroFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(make(file));
     }
-    auto manager = std::make_unique<MacroManager>(device.data(), &m_prompt);
+    auto manager = std::make_unique<MacroManager>(device.data(), &m_prompt, &m_converters);
     manager->setPlatform({{}, [&](const QString &, const QString &, const QString &) { return path; }});
     manager->setMacroInfoList(device->getMacroInfo().value("DataList").toList());
     const QString nameBefore = manager->macroInfoModel()->macroInfoAt(1).name;
@@ -143,7 +146,7 @@ void MacroBudgetTest::macroFile()
     QCOMPARE(journalCount("setMacro", "kbm"), 0);
     QCOMPARE(manager->macroInfoModel()->macroInfoAt(1).name, nameBefore);
     manager.reset();
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+    m_converters.createConfigManager(-1, QString(), 0, nullptr);
 }
 
 ORVANE_TEST_MAIN(MacroBudgetTest)

@@ -4,6 +4,7 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/budget.h"
+#include "core/deviceconfigengine.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 namespace
 {
 QTemporaryDir *folder = nullptr;
+DeviceConfigEngine *profiles = nullptr;
 KbConfigManager *keyboard = nullptr;
 MsConfigManager *mouse = nullptr;
 
@@ -25,8 +27,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QCoreApplication application(*argc, *argv);
     qInstallMessageHandler(quietMessages);
     folder = new QTemporaryDir;
-    keyboard = new KbConfigManager(QStringLiteral("K1"), 2);
-    mouse = new MsConfigManager(QStringLiteral("M1"), 3);
+    profiles = new DeviceConfigEngine;
+    keyboard = new KbConfigManager(*profiles, QStringLiteral("K1"), 2);
+    mouse = new MsConfigManager(*profiles, QStringLiteral("M1"), 3);
     return 0;
 }
 
