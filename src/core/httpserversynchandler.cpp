@@ -9,7 +9,6 @@
 #include <QHttpMultiPart>
 #include <QNetworkRequest>
 #include <QSslError>
-#include <QTimer>
 
 #include <memory>
 
@@ -25,7 +24,7 @@ QString loggedUrl(const QUrl &url)
 HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkRequest &request, int timeoutMs,
                                                              Budget::Input kind)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
     handler.setBudget(kind);
     Result result;
     result.ok = handler.get(request, result.body, timeoutMs);
@@ -36,7 +35,7 @@ HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkReque
 HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequest &request,
                                                               const QByteArray &body, int timeoutMs)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
     Result result;
     HeaderPairs headers;
     result.ok = handler.post(request, body, headers, result.body, timeoutMs);
@@ -48,7 +47,7 @@ HttpServerSyncHandler::Result
 HttpServerSyncHandler::syncPostMultiPart(const QNetworkRequest &request,
                                          const QSharedPointer<QHttpMultiPart> &multiPart, int timeoutMs)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
     Result result;
     result.ok = handler.post(request, multiPart, result.body, timeoutMs);
     result.refusal = handler.refusal();
@@ -167,10 +166,10 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
     auto done = std::make_shared<bool>(false);
 
     if (timeoutMs != 0) {
-        auto *timer = new QTimer(context);
+        auto *timer = new Timer(m_clock, context);
         timer->setSingleShot(true);
         QObject::connect(
-            timer, &QTimer::timeout, context,
+            timer, &Timer::timeout, context,
             [done, timedOut] {
                 if (*done)
                     return;

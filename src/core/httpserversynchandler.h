@@ -1,5 +1,6 @@
 #pragma once
 #include "core/budget.h"
+#include "core/clock.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -16,6 +17,9 @@ class QNetworkRequest;
 class HttpServerSyncHandler
 {
 public:
+    // The time-outs of its calls run on clock. The static calls below use the system clock.
+    explicit HttpServerSyncHandler(Clock &clock) : m_clock(clock) {}
+
     struct Result {
         bool ok = false; // finished without error before the time-out
         QByteArray body; // also the body of an error answer; empty after a time-out
@@ -46,10 +50,11 @@ private:
     using Delivery = std::function<void(const HeaderPairs &headers, const QByteArray &body)>;
 
     static bool refuses(const QNetworkRequest &request);
-    static void handle(QNetworkReply *reply, QObject *context, int timeoutMs, const Delivery &success,
-                       const Delivery &failure, const std::function<void()> &timedOut);
+    void handle(QNetworkReply *reply, QObject *context, int timeoutMs, const Delivery &success,
+                const Delivery &failure, const std::function<void()> &timedOut);
     bool wait(QNetworkReply *reply, int timeoutMs, HeaderPairs *headers, QByteArray &body);
 
+    Clock &m_clock;
     QNetworkAccessManager m_manager;
     Budget::Input m_kind = Budget::Input::ServiceReply;
     QString m_refusal;
