@@ -177,10 +177,10 @@ void TestStartup::missingDependencyIsLogged()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(qml);
     file.close();
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
     // A local picture is read while the scene is created: the line is there when setSource returns.
-    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    root.window()->setSource(QUrl::fromLocalFile(file.fileName()));
 }
 
 void TestStartup::secondStartHandsOver()
