@@ -36,12 +36,15 @@ int main(int argc, char *argv[])
 
     const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
 
+    const QString shaderCacheNote = Startup::guardShaderCache();
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);
     installLogHandler();
     qCInfo(lcApp).noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
+    if (!shaderCacheNote.isEmpty())
+        qCInfo(lcApp).noquote() << shaderCacheNote;
     registerQmlTypes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
@@ -60,6 +63,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    Startup::sweepLitter();
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
     auto root = std::make_unique<AppRoot>(services, Clock::system());

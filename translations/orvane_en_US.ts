@@ -243,6 +243,73 @@
     </message>
 </context>
 <context>
+    <name>Budget</name>
+    <message>
+        <source>message from the other computer</source>
+        <translation>message from the other computer</translation>
+    </message>
+    <message>
+        <source>firmware download</source>
+        <translation>firmware download</translation>
+    </message>
+    <message>
+        <source>version file</source>
+        <translation>version file</translation>
+    </message>
+    <message>
+        <source>downloaded profile</source>
+        <translation>downloaded profile</translation>
+    </message>
+    <message>
+        <source>installer download</source>
+        <translation>installer download</translation>
+    </message>
+    <message>
+        <source>server answer</source>
+        <translation>server answer</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>macro file</source>
+        <translation>macro file</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>settings file</translation>
+    </message>
+    <message>
+        <source>log file</source>
+        <translation>log file</translation>
+    </message>
+    <message>
+        <source>received file set</source>
+        <translation>received file set</translation>
+    </message>
+    <message>
+        <source>The %1 is larger than its limit of %2.</source>
+        <translation>The %1 is larger than its limit of %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds more than %2 values.</source>
+        <translation>The %1 holds more than %2 values.</translation>
+    </message>
+    <message>
+        <source>The %1 is nested deeper than %2 levels.</source>
+        <translation>The %1 is nested deeper than %2 levels.</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 entries.</source>
+        <translation>The %1 has more than %2 entries.</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 megapixels.</source>
+        <translation>The %1 has more than %2 megapixels.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -395,6 +462,10 @@
     <message>
         <source>disk full</source>
         <translation>disk full</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and the default settings are used.</source>
+        <translation>It was kept as %1 and the default settings are used.</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1418,20 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Last version: </source>
         <translation>Last version: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>The download could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServerHandler</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>The download could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3078,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Succeed to import macro</source>
         <translation>Succeed to import macro</translation>
     </message>
+    <message>
+        <source>The macro name in this file is longer than %1 bytes or holds control characters</source>
+        <translation>The macro name in this file is longer than %1 bytes or holds control characters</translation>
+    </message>
 </context>
 <context>
     <name>MacroModel</name>
@@ -4429,6 +4518,10 @@ protocol</translation>
     <message>
         <source>Image uploaded successfully. </source>
         <translation>Image uploaded successfully. </translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>This picture cannot be read.</translation>
     </message>
 </context>
 <context>

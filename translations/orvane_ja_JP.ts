@@ -243,6 +243,73 @@
     </message>
 </context>
 <context>
+    <name>Budget</name>
+    <message>
+        <source>message from the other computer</source>
+        <translation>他のコンピューターからのメッセージ</translation>
+    </message>
+    <message>
+        <source>firmware download</source>
+        <translation>ファームウェアのダウンロード</translation>
+    </message>
+    <message>
+        <source>version file</source>
+        <translation>バージョンファイル</translation>
+    </message>
+    <message>
+        <source>downloaded profile</source>
+        <translation>ダウンロードしたプロファイル</translation>
+    </message>
+    <message>
+        <source>installer download</source>
+        <translation>インストーラーのダウンロード</translation>
+    </message>
+    <message>
+        <source>server answer</source>
+        <translation>サーバーの応答</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>macro file</source>
+        <translation>マクロファイル</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>設定ファイル</translation>
+    </message>
+    <message>
+        <source>log file</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>received file set</source>
+        <translation>受信したファイルセット</translation>
+    </message>
+    <message>
+        <source>The %1 is larger than its limit of %2.</source>
+        <translation>%1が上限の %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>The %1 holds more than %2 values.</source>
+        <translation>%1に含まれる値が %2 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The %1 is nested deeper than %2 levels.</source>
+        <translation>%1の入れ子が %2 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 entries.</source>
+        <translation>%1の項目が %2 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 megapixels.</source>
+        <translation>%1が %2 メガピクセルを超えています。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -395,6 +462,10 @@
     <message>
         <source>disk full</source>
         <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and the default settings are used.</source>
+        <translation>元のファイルは %1 として保存され、既定の設定が使用されます。</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1418,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Last version: </source>
         <translation>最新バージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>ダウンロードを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServerHandler</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>ダウンロードを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3078,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Succeed to import macro</source>
         <translation>マクロをインポートしました</translation>
     </message>
+    <message>
+        <source>The macro name in this file is longer than %1 bytes or holds control characters</source>
+        <translation>このファイルのマクロ名が %1 バイトを超えているか、制御文字を含んでいます</translation>
+    </message>
 </context>
 <context>
     <name>MacroModel</name>
@@ -4429,6 +4518,10 @@ protocol</source>
     <message>
         <source>Image uploaded successfully. </source>
         <translation>画像をアップロードしました。 </translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>この画像を読み込めません。</translation>
     </message>
 </context>
 <context>

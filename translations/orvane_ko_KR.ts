@@ -243,6 +243,73 @@
     </message>
 </context>
 <context>
+    <name>Budget</name>
+    <message>
+        <source>message from the other computer</source>
+        <translation>다른 컴퓨터에서 온 메시지</translation>
+    </message>
+    <message>
+        <source>firmware download</source>
+        <translation>펌웨어 다운로드</translation>
+    </message>
+    <message>
+        <source>version file</source>
+        <translation>버전 파일</translation>
+    </message>
+    <message>
+        <source>downloaded profile</source>
+        <translation>다운로드한 프로필</translation>
+    </message>
+    <message>
+        <source>installer download</source>
+        <translation>설치 프로그램 다운로드</translation>
+    </message>
+    <message>
+        <source>server answer</source>
+        <translation>서버 응답</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>macro file</source>
+        <translation>매크로 파일</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>설정 파일</translation>
+    </message>
+    <message>
+        <source>log file</source>
+        <translation>로그 파일</translation>
+    </message>
+    <message>
+        <source>received file set</source>
+        <translation>받은 파일 세트</translation>
+    </message>
+    <message>
+        <source>The %1 is larger than its limit of %2.</source>
+        <translation>%1이(가) 한도 %2을(를) 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The %1 holds more than %2 values.</source>
+        <translation>%1에 값이 %2개를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The %1 is nested deeper than %2 levels.</source>
+        <translation>%1의 중첩이 %2단계를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 entries.</source>
+        <translation>%1의 항목이 %2개를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 megapixels.</source>
+        <translation>%1이(가) %2메가픽셀을 초과합니다.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -395,6 +462,10 @@
     <message>
         <source>disk full</source>
         <translation>디스크 공간 부족</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and the default settings are used.</source>
+        <translation>원래 파일은 %1(으)로 보관되었으며 기본 설정이 사용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1418,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Last version: </source>
         <translation>최신 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>다운로드를 저장할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServerHandler</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>다운로드를 저장할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3078,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Succeed to import macro</source>
         <translation>매크로를 가져왔습니다</translation>
     </message>
+    <message>
+        <source>The macro name in this file is longer than %1 bytes or holds control characters</source>
+        <translation>이 파일의 매크로 이름이 %1바이트를 초과하거나 제어 문자를 포함합니다</translation>
+    </message>
 </context>
 <context>
     <name>MacroModel</name>
@@ -4429,6 +4518,10 @@ protocol</source>
     <message>
         <source>Image uploaded successfully. </source>
         <translation>이미지를 업로드했습니다. </translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>이 사진을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,73 @@
     </message>
 </context>
 <context>
+    <name>Budget</name>
+    <message>
+        <source>message from the other computer</source>
+        <translation>另一台电脑发来的消息</translation>
+    </message>
+    <message>
+        <source>firmware download</source>
+        <translation>固件下载</translation>
+    </message>
+    <message>
+        <source>version file</source>
+        <translation>版本文件</translation>
+    </message>
+    <message>
+        <source>downloaded profile</source>
+        <translation>下载的配置文件</translation>
+    </message>
+    <message>
+        <source>installer download</source>
+        <translation>安装程序下载</translation>
+    </message>
+    <message>
+        <source>server answer</source>
+        <translation>服务器响应</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>macro file</source>
+        <translation>宏文件</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>log file</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>received file set</source>
+        <translation>收到的文件组</translation>
+    </message>
+    <message>
+        <source>The %1 is larger than its limit of %2.</source>
+        <translation>%1超出了 %2 的大小上限。</translation>
+    </message>
+    <message>
+        <source>The %1 holds more than %2 values.</source>
+        <translation>%1包含的值超过 %2 个。</translation>
+    </message>
+    <message>
+        <source>The %1 is nested deeper than %2 levels.</source>
+        <translation>%1的嵌套层级超过 %2 层。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 entries.</source>
+        <translation>%1的条目超过 %2 个。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 megapixels.</source>
+        <translation>%1超过 %2 百万像素。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -395,6 +462,10 @@
     <message>
         <source>disk full</source>
         <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and the default settings are used.</source>
+        <translation>原文件已保存为 %1，现使用默认设置。</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1418,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Last version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>无法保存下载内容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServerHandler</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>无法保存下载内容：%1</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3078,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Succeed to import macro</source>
         <translation>宏导入成功</translation>
     </message>
+    <message>
+        <source>The macro name in this file is longer than %1 bytes or holds control characters</source>
+        <translation>此文件中的宏名称超过 %1 字节或包含控制字符</translation>
+    </message>
 </context>
 <context>
     <name>MacroModel</name>
@@ -4428,6 +4517,10 @@ protocol</source>
     <message>
         <source>Image uploaded successfully. </source>
         <translation>图片上传成功。 </translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>无法读取此图片。</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,73 @@
     </message>
 </context>
 <context>
+    <name>Budget</name>
+    <message>
+        <source>message from the other computer</source>
+        <translation>另一台電腦傳來的訊息</translation>
+    </message>
+    <message>
+        <source>firmware download</source>
+        <translation>韌體下載</translation>
+    </message>
+    <message>
+        <source>version file</source>
+        <translation>版本檔案</translation>
+    </message>
+    <message>
+        <source>downloaded profile</source>
+        <translation>下載的設定檔</translation>
+    </message>
+    <message>
+        <source>installer download</source>
+        <translation>安裝程式下載</translation>
+    </message>
+    <message>
+        <source>server answer</source>
+        <translation>伺服器回應</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>macro file</source>
+        <translation>巨集檔案</translation>
+    </message>
+    <message>
+        <source>settings file</source>
+        <translation>設定檔案</translation>
+    </message>
+    <message>
+        <source>log file</source>
+        <translation>記錄檔</translation>
+    </message>
+    <message>
+        <source>received file set</source>
+        <translation>收到的檔案組</translation>
+    </message>
+    <message>
+        <source>The %1 is larger than its limit of %2.</source>
+        <translation>%1超出了 %2 的大小上限。</translation>
+    </message>
+    <message>
+        <source>The %1 holds more than %2 values.</source>
+        <translation>%1包含的值超過 %2 個。</translation>
+    </message>
+    <message>
+        <source>The %1 is nested deeper than %2 levels.</source>
+        <translation>%1的巢狀層級超過 %2 層。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 entries.</source>
+        <translation>%1的項目超過 %2 個。</translation>
+    </message>
+    <message>
+        <source>The %1 has more than %2 megapixels.</source>
+        <translation>%1超過 %2 百萬像素。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -395,6 +462,10 @@
     <message>
         <source>disk full</source>
         <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and the default settings are used.</source>
+        <translation>原檔案已保留為 %1，現使用預設設定。</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1418,20 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Last version: </source>
         <translation>最新版本： </translation>
+    </message>
+</context>
+<context>
+    <name>HttpDownload</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>無法儲存下載內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServerHandler</name>
+    <message>
+        <source>The download could not be saved: %1</source>
+        <translation>無法儲存下載內容：%1</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +3078,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Succeed to import macro</source>
         <translation>巨集匯入成功</translation>
     </message>
+    <message>
+        <source>The macro name in this file is longer than %1 bytes or holds control characters</source>
+        <translation>此檔案中的巨集名稱超過 %1 位元組或包含控制字元</translation>
+    </message>
 </context>
 <context>
     <name>MacroModel</name>
@@ -4428,6 +4517,10 @@ protocol</source>
     <message>
         <source>Image uploaded successfully. </source>
         <translation>圖片上傳成功。 </translation>
+    </message>
+    <message>
+        <source>This picture cannot be read.</source>
+        <translation>無法讀取此圖片。</translation>
     </message>
 </context>
 <context>

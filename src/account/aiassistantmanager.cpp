@@ -34,6 +34,11 @@ AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handle
     connect(&m_download, &HttpDownload::sig_SaveProcess, this, &AiAssistantManager::slot_Progress);
     connect(&m_download, &HttpDownload::sig_SortFinished, this, &AiAssistantManager::slot_SortFinished);
     connect(&m_download, &HttpDownload::sig_DownloadError, this, &AiAssistantManager::downloadError);
+    // A transfer ended for a reason the user can act on (too large, a full disk) says so.
+    connect(&m_download, &HttpDownload::sig_DownloadError, this, [this] {
+        if (m_prompts && !m_download.errorText().isEmpty())
+            m_prompts->showPrompt(QStringLiteral("error"), m_download.errorText(), kPromptMs);
+    });
     QTimer::singleShot(100, this, &AiAssistantManager::checkInstalledInBackground);
 }
 

@@ -2,7 +2,9 @@
 
 #include "account/accountlog.h"
 #include "account/configuremanager.h"
+
 #include "config/configmanager.h"
+#include "core/budget.h"
 #include "core/deviceconfigengine.h"
 #include "core/loginstate.h"
 #include "core/promptmanager.h"
@@ -292,12 +294,29 @@ void ConfigureManager::downloadConfig(int index)
         fail(QStringLiteral("refused address ") + address.toString());
         return;
     }
+    QString refusal;
     const CloudReply reply = cloudTransfer(address.toString(), "", [&] {
-        return HttpServerSyncHandler::syncGet(QNetworkRequest(address), kCloudTimeoutMs);
+        HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(
+            QNetworkRequest(address), kCloudTimeoutMs, Budget::Input::ProfileDownload);
+        refusal = result.refusal;
+        return result;
     });
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parseError);
-    if (!reply.ok || parseError.error != QJsonParseError::NoError || document.isNull()) {
+    // Within its budget, and parsed off the window's thread when large.
+    Budget::Check check;
+    const QJsonDocument document =
+        reply.ok ? Budget::parseJson(reply.body, Budget::of(Budget::Input::ProfileDownload), &check)
+                 : QJsonDocument();
+    if (check.overBudget())
+        refusal = check.userText();
+    if (!refusal.isEmpty()) {
+        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig()"
+                                    << (check.overBudget() ? check.logText()
+                                                           : QStringLiteral("answer over its budget"));
+        showPrompt(QStringLiteral("error"), refusal);
+        emit errorOccur();
+        return;
+    }
+    if (!reply.ok || document.isNull()) {
         fail(QStringLiteral("not delivered or not JSON"));
         return;
     }

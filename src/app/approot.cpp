@@ -84,13 +84,15 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_prompts = std::make_unique<PromptManager>(clock);
     // Queued, so a failure before the scene is up still reaches its toast.
     PromptManager *prompts = m_prompts.get();
-    for (ConfigEngine *engine : {m_settings.get(), static_cast<ConfigEngine *>(m_profiles.get())})
-        QObject::connect(
-            engine, &ConfigEngine::saveFailed, prompts,
-            [prompts](const QString &message) {
-                prompts->showPrompt(QStringLiteral("error"), message, 3000);
-            },
-            Qt::QueuedConnection);
+    for (ConfigEngine *engine : {m_settings.get(), static_cast<ConfigEngine *>(m_profiles.get())}) {
+        for (auto failure : {&ConfigEngine::saveFailed, &ConfigEngine::fileSetAside})
+            QObject::connect(
+                engine, failure, prompts,
+                [prompts](const QString &message) {
+                    prompts->showPrompt(QStringLiteral("error"), message, 3000);
+                },
+                Qt::QueuedConnection);
+    }
 
     m_login = std::make_unique<LoginManager>(m_settings.get(), m_loginState.get(),
                                              std::make_unique<KeychainCredentialStore>(), clock);

@@ -411,7 +411,8 @@ void ConfigSetManager::getRemoteSoftwareVersion()
     if (!prepareDownloadTarget(softwareFolder() + QStringLiteral("/version.json")))
         return;
     m_downloadKind = Version;
-    m_updateManager->downloadFile(base + QStringLiteral("version.json"), m_downloadTarget);
+    m_updateManager->downloadFile(base + QStringLiteral("version.json"), m_downloadTarget,
+                                  Budget::Input::VersionFile);
 }
 
 void ConfigSetManager::onDownloadVersion(bool state)
@@ -449,7 +450,7 @@ void ConfigSetManager::getRemoteDriverUpdateLog(bool onlyLatest)
     m_downloadKind = onlyLatest ? LatestUpdateLog : UpdateLog;
     m_updateManager->downloadFile(base + QStringLiteral("software_update_log.json?key=") +
                                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
-                                  m_downloadTarget);
+                                  m_downloadTarget, Budget::Input::VersionFile);
 }
 
 QString ConfigSetManager::describe(const QJsonObject &entry, const QString &suffix) const

@@ -2,9 +2,19 @@
 
 #include "app/viewhandler.h"
 #include "core/applog.h"
+#include "platform/os/atomicfile.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QDirIterator>
 #include <QScreen>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace Startup
 {
@@ -22,6 +32,96 @@ void preferX11UnderWayland()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace
+{
+// What the driver's cache needs at once: its index alone is over a megabyte.
+constexpr qint64 shaderCacheRoomBytes = 16 * 1024 * 1024;
+
+// Why a small file cannot be written into folder, or empty when it can.
+QString writeProblem(const QByteArray &folder)
+{
+    const QByteArray probe = folder + "/.orvane-probe-" + QByteArray::number(::getpid());
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    const QByteArray block(4096, '\0');
+    int code = 0;
+    if (::write(fd, block.constData(), size_t(block.size())) != block.size() || ::fsync(fd) != 0)
+        code = errno != 0 ? errno : ENOSPC;
+    ::close(fd);
+    ::unlink(probe.constData());
+    if (code == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(code)) +
+           (code == ENOSPC ? QStringLiteral(": the disk is full") : QString());
+}
+} // namespace
+
+QString guardShaderCache()
+{
+    if (!qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DISABLE"))
+        return {};
+    // Where Mesa puts its cache.
+    QByteArray folder = qgetenv("MESA_SHADER_CACHE_DIR");
+    if (folder.isEmpty())
+        folder = qgetenv("MESA_GLSL_CACHE_DIR");
+    if (folder.isEmpty()) {
+        const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+        folder = (cache.isEmpty() ? qgetenv("HOME") + "/.cache" : cache) + "/mesa_shader_cache";
+    }
+    QString problem;
+    if (!QDir().mkpath(QFile::decodeName(folder))) {
+        problem = QStringLiteral("cannot be created");
+    } else {
+        problem = writeProblem(folder);
+        struct statvfs room;
+        if (problem.isEmpty() && ::statvfs(folder.constData(), &room) == 0 &&
+            qint64(room.f_bavail) * qint64(room.f_frsize) < shaderCacheRoomBytes)
+            problem = QStringLiteral("less than %1 MiB free: the disk is nearly full")
+                          .arg(shaderCacheRoomBytes / 1024 / 1024);
+    }
+    if (problem.isEmpty())
+        return {};
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("MESA_GLSL_CACHE_DISABLE", "true");
+    qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    return QStringLiteral("Startup: the shader cache folder %1 cannot be written (%2); the disk caches of "
+                          "the GL driver and of Qt are off for this run")
+        .arg(QFile::decodeName(folder), problem);
+}
+
+void sweepLitter()
+{
+    // Our settings, profiles and device states, and the folders below them where files are written
+    // the same way.
+    const QStringList roots{QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
+    QStringList folders;
+    for (const QString &root : roots) {
+        if (root.isEmpty() || !QFileInfo(root).isDir())
+            continue;
+        folders << root;
+        QDirIterator below(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        while (below.hasNext()) {
+            const QString folder = below.next();
+            if (QFileInfo(folder).isSymLink())
+                continue;
+            folders << folder;
+            QDirIterator deeper(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+            while (deeper.hasNext()) {
+                const QString inner = deeper.next();
+                if (!QFileInfo(inner).isSymLink())
+                    folders << inner;
+            }
+        }
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        for (const QString &removed : AtomicFile::sweepLitter(folder))
+            qCInfo(lcApp).noquote() << "Startup::sweepLitter() removed" << removed;
+    }
 }
 
 bool showOnHandOver(ViewHandler *view, const QString &message)

@@ -19,6 +19,16 @@ bool isHiddenStart(const QStringList &arguments);
 // application object exists.
 void preferX11UnderWayland();
 
+// The GL driver's shader disk cache writes through a file mapping: on a full or read-only disk the
+// first write kills the process (SIGBUS). When a real write into the cache folder fails, or the disk
+// has too little room left, this switches the disk caches of the driver and of Qt off. Call before
+// the application object exists; returns the line to log (empty when the cache stays on).
+QString guardShaderCache();
+
+// Removes what interrupted writes and set-aside copies left in our folders (AtomicFile::sweepLitter).
+// Call once the log is installed, before the settings are read.
+void sweepLitter();
+
 // Brings the window back when a second start asks for it and it is minimised or hidden.
 // Returns true when it showed the window.
 bool showOnHandOver(ViewHandler *view, const QString &message);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <quazip/quazip.h>
@@ -19,6 +20,9 @@ namespace
 {
 constexpr quint32 kFileTypeMask = 0170000;
 constexpr quint32 kSymbolicLink = 0120000;
+constexpr quint32 kRegularFile = 0100000;
+constexpr quint32 kDirectory = 0040000;
+constexpr quint32 kSetIdBits = 06000;
 constexpr qint64 kChunk = 64 * 1024;
 
 struct Entry {
@@ -30,6 +34,19 @@ struct Entry {
 bool isSymbolicLink(const QuaZipFileInfo64 &info)
 {
     return ((info.externalAttr >> 16) & kFileTypeMask) == kSymbolicLink;
+}
+
+// What the entry's Unix mode (where the archive has one) makes of it beside a plain file or folder:
+// a FIFO, a device or a set-user/group-id file has no place in an update.
+QString specialKind(const QuaZipFileInfo64 &info)
+{
+    const quint32 mode = info.externalAttr >> 16;
+    const quint32 type = mode & kFileTypeMask;
+    if (type != 0 && type != kRegularFile && type != kDirectory)
+        return QStringLiteral("not a plain file or folder (mode %1)").arg(mode, 0, 8);
+    if (mode & kSetIdBits)
+        return QStringLiteral("a set-id file (mode %1)").arg(mode, 0, 8);
+    return {};
 }
 
 // The entry's components, or false when its name could leave the target folder.
@@ -51,6 +68,8 @@ bool components(const QString &rawName, QStringList *parts)
 
 bool listEntries(QuaZip &zip, const Limits &limits, QVector<Entry> *entries)
 {
+    // A name met twice would silently replace what the first entry wrote.
+    QHash<QString, bool> seen; // cleaned path -> is a folder
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -65,6 +84,22 @@ bool listEntries(QuaZip &zip, const Limits &limits, QVector<Entry> *entries)
         if (isSymbolicLink(info) || !components(info.name, &entry.parts)) {
             qCCritical(lcApp) << "Archive::extractDir(): refused entry" << info.name;
             return false;
+        }
+        const QString special = specialKind(info);
+        if (!special.isEmpty()) {
+            qCCritical(lcApp).noquote()
+                << "Archive::extractDir(): refused entry" << info.name << "-" << special;
+            return false;
+        }
+        if (!entry.parts.isEmpty()) {
+            const QString path = entry.parts.join(QLatin1Char('/'));
+            const auto earlier = seen.constFind(path);
+            if (earlier != seen.constEnd() && !(*earlier && entry.folder)) {
+                qCCritical(lcApp) << "Archive::extractDir(): refused entry" << info.name
+                                  << "- its name is in the archive twice";
+                return false;
+            }
+            seen.insert(path, entry.folder);
         }
         entries->append(entry);
     }

@@ -15,7 +15,8 @@ struct Limits {
 
 // Unpacks the zip file into folder (created when missing) and returns the files written, like
 // JlCompress::extractDir; empty means failure. Refused: an absolute name, a drive prefix, a ".."
-// component ("\" counts as "/"), a symbolic link, more entries or more bytes than the limits.
+// component ("\" counts as "/"), a symbolic link, a FIFO, device or set-id entry, a name that is in
+// the archive twice, more entries or more bytes than the limits.
 QStringList extractDir(const QString &zipFile, const QString &folder, const Limits &limits = Limits());
 
 } // namespace Archive

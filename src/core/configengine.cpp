@@ -1,6 +1,7 @@
 #include "configengine.h"
 
 #include "core/applog.h"
+#include "core/budget.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/installlayout.h"
 
@@ -195,9 +196,9 @@ bool ConfigEngine::createConfigFile()
     if (m_userFile.isEmpty())
         return false;
     if (QFileInfo(m_userFile).isFile()) {
-        const QJsonDocument onDisk = Engine::readJson(m_userFile);
-        QJsonObject object = onDisk.object();
         QString why;
+        const QJsonDocument onDisk = readUserFile(&why);
+        QJsonObject object = onDisk.object();
         const KindCheck check = onDisk.isObject() ? checkKinds(&object, &why) : KindCheck::Rejected;
         if (check == KindCheck::Unchanged)
             return true;
@@ -214,8 +215,44 @@ bool ConfigEngine::createConfigFile()
     return writeUserFile(m_userFile, QByteArrayLiteral("{}"));
 }
 
-// A user file that holds no JSON object is kept beside under a new name instead of being
-// overwritten by the next write; the store then starts from an empty object.
+// The user file as a document; a null one, with the reason in *why, when it cannot be read, passes
+// its budget (then it is not read at all) or holds no JSON object.
+QJsonDocument ConfigEngine::readUserFile(QString *why)
+{
+    const Budget::Limits &limits = Budget::of(Budget::Input::ConfigFile);
+    m_overBudget = Budget::checkBytes(limits, QFileInfo(m_userFile).size());
+    if (m_overBudget.overBudget()) {
+        *why = m_overBudget.logText();
+        return QJsonDocument();
+    }
+    QByteArray data;
+    AtomicFile::Error error;
+    if (!AtomicFile::read(m_userFile, &data, &error, limits.bytes)) {
+        if (error.code == EFBIG) {
+            m_overBudget = Budget::checkBytes(limits, -1);
+            *why = m_overBudget.logText();
+        } else {
+            *why = QStringLiteral("cannot be read: ") + error.text;
+            // A FIFO or a device in its place is never opened; the user should learn why it is ignored.
+            if (error.refused)
+                qCInfo(lcApp).noquote()
+                    << "ConfigEngine::readUserFile()" << m_userFile << "is not read:" << error.text;
+        }
+        return QJsonDocument();
+    }
+    Budget::Check parsed;
+    const QJsonDocument document = Budget::parseJson(data, limits, &parsed);
+    if (parsed.overBudget()) {
+        m_overBudget = parsed;
+        *why = parsed.logText();
+    } else if (!document.isObject()) {
+        *why = QStringLiteral("holds no JSON object");
+    }
+    return document;
+}
+
+// A user file that cannot be used is kept beside under a new name instead of being overwritten by
+// the next write; the store then starts from an empty object.
 bool ConfigEngine::setAsideDamagedFile(const QString &why)
 {
     const QString reason = why.isEmpty() ? QStringLiteral("holds no JSON object") : why;
@@ -227,6 +264,14 @@ bool ConfigEngine::setAsideDamagedFile(const QString &why)
     }
     qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
                                 << reason + QStringLiteral("; moved to") << target;
+    // Too large to read: the user learns that the settings start over, once the window is up.
+    if (m_overBudget.overBudget()) {
+        const QString message = m_overBudget.userText() + QLatin1Char(' ') +
+                                tr("It was kept as %1 and the default settings are used.").arg(target);
+        m_overBudget = Budget::Check();
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit fileSetAside(message); }, Qt::QueuedConnection);
+    }
     return true;
 }
 
@@ -234,10 +279,11 @@ QJsonDocument ConfigEngine::currentDocument()
 {
     if (!m_document.isNull())
         return m_document;
-    QJsonDocument onDisk = Engine::readJson(m_userFile);
+    QString unusable;
+    QJsonDocument onDisk = readUserFile(&unusable);
     if (!onDisk.isObject()) {
         if (QFileInfo(m_userFile).isFile())
-            setAsideDamagedFile();
+            setAsideDamagedFile(unusable);
         return onDisk;
     }
     QJsonObject object = onDisk.object();

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/budget.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -54,6 +56,9 @@ signals:
     void configChanged(const QString &key);
     // A save failed after the last one succeeded; message is the translated toast text.
     void saveFailed(const QString &message);
+    // The user file was too large to read and was set aside; message is the translated toast text.
+    // Emitted from the event loop, so a listener connected after the start still hears it.
+    void fileSetAside(const QString &message);
 
 protected:
     // Writes a file of this store atomically; a failure is logged and reported by saveFailed.
@@ -67,6 +72,7 @@ private:
     // the reason) when a value cannot be read as its setting.
     KindCheck checkKinds(QJsonObject *object, QString *why);
     QJsonDocument currentDocument();
+    QJsonDocument readUserFile(QString *why);
     bool setAsideDamagedFile(const QString &why = QString());
 
     QTranslator *m_translator;
@@ -75,4 +81,5 @@ private:
     QString m_defaultFile;
     QJsonDocument m_document;
     bool m_saveFailing = false;
+    Budget::Check m_overBudget; // of the last read of the user file
 };

@@ -1,6 +1,7 @@
 #include "httpdownload.h"
 
 #include "core/applog.h"
+#include "core/budget.h"
 #include "core/configengine.h"
 #include "core/transferaddress.h"
 #include "platform/os/safepath.h"
@@ -108,7 +109,19 @@ void HttpDownload::startRequest(const QUrl &url)
     m_url = url;
     m_cancelled = false;
     m_complete = false;
+    m_received = 0;
+    m_errorText.clear();
     m_reply = m_manager.get(QNetworkRequest(url));
+    // What the network thread may hold for us while the window's thread is busy.
+    m_reply->setReadBufferSize(1024 * 1024);
+    // An announced length past the budget ends the transfer before a byte of the body is kept.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        const Budget::Check check = Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload),
+                                                       length.isValid() ? length.toLongLong() : 0);
+        if (!check.ok())
+            refuse(check.userText(), check.logText());
+    });
     connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::httpFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::httpReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpDownload::slot_SaveProgress);
@@ -116,8 +129,30 @@ void HttpDownload::startRequest(const QUrl &url)
 
 void HttpDownload::httpReadyRead()
 {
-    if (m_file && m_reply)
-        m_file->write(m_reply->readAll());
+    if (!m_file || !m_reply || !m_errorText.isEmpty())
+        return;
+    const QByteArray data = m_reply->read(m_reply->bytesAvailable()); // one allocation, unlike readAll()
+    m_received += data.size();
+    const Budget::Check check = Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload), m_received);
+    if (!check.ok()) {
+        refuse(check.userText(), check.logText());
+        return;
+    }
+    if (m_file->write(data) != data.size() || !m_file->flush()) {
+        const QString why = m_file->errorString();
+        refuse(tr("The download could not be saved: %1").arg(why),
+               QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+    }
+}
+
+// Ends the transfer as failed; httpFinished removes what was written.
+void HttpDownload::refuse(const QString &userText, const QString &logText)
+{
+    if (!m_reply || !m_errorText.isEmpty())
+        return;
+    qCInfo(lcApp).noquote() << "HttpDownload:" << logText << "from" << m_url.toString(QUrl::RemoveQuery);
+    m_errorText = userText;
+    m_reply->abort();
 }
 
 void HttpDownload::slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes)
@@ -130,20 +165,31 @@ void HttpDownload::httpFinished()
     // Taken first: a receiver of the signals below may already start the next download.
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
-    const bool failed = reply && !m_cancelled && reply->error() != QNetworkReply::NoError;
-    if (failed)
+    bool failed =
+        !m_errorText.isEmpty() || (reply && !m_cancelled && reply->error() != QNetworkReply::NoError);
+    if (failed && m_errorText.isEmpty())
         qCDebug(lcApp).noquote() << "HttpDownload::httpFinished() error:" << reply->errorString();
     if (reply)
         reply->deleteLater();
     if (!m_file)
         return;
-    bool written = true;
-    if (reply && m_file->write(reply->readAll()) < 0)
-        written = false;
-    written = written && m_file->flush();
+    if (reply && !failed && !m_cancelled) {
+        const QByteArray rest = reply->read(reply->bytesAvailable());
+        m_received += rest.size();
+        const Budget::Check check =
+            Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload), m_received);
+        if (!check.ok()) {
+            qCInfo(lcApp).noquote() << "HttpDownload:" << check.logText();
+            m_errorText = check.userText();
+        } else if (m_file->write(rest) != rest.size() || !m_file->flush()) {
+            qCInfo(lcApp).noquote() << "HttpDownload: cannot write" << m_filePath << m_file->errorString();
+            m_errorText = tr("The download could not be saved: %1").arg(m_file->errorString());
+        }
+        failed = !m_errorText.isEmpty();
+    }
     // A connection that closes early may end without an error: the announced length tells.
     const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
-    m_complete = reply && !failed && !m_cancelled && written &&
+    m_complete = reply && !failed && !m_cancelled &&
                  (!announced.isValid() || announced.toLongLong() == m_file->size());
     const QString path = m_file->fileName();
     m_file->close();

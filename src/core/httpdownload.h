@@ -20,6 +20,8 @@ public:
     bool isComplete() const { return m_complete; }
     // Where the last transfer was saved.
     QString filePath() const { return m_filePath; }
+    // Why the last transfer was ended (past its budget, a failed write), translated; else empty.
+    QString errorText() const { return m_errorText; }
 
 public slots:
     void cancelDownload();
@@ -36,6 +38,7 @@ private slots:
 
 private:
     void startRequest(const QUrl &url);
+    void refuse(const QString &userText, const QString &logText);
     QString prepareFolder(const QString &folderName) const;
 
     QNetworkAccessManager m_manager;
@@ -46,4 +49,6 @@ private:
     bool m_cancelled = false;
     bool m_complete = false;
     QString m_filePath;
+    qint64 m_received = 0;
+    QString m_errorText;
 };

@@ -21,10 +21,12 @@ HttpServerHandler::~HttpServerHandler()
     abandonCurrent();
 }
 
-void HttpServerHandler::download(const QString &address, const QString &filePath)
+void HttpServerHandler::download(const QString &address, const QString &filePath, Budget::Input kind)
 {
     abandonCurrent();
     m_redirects = 0;
+    m_kind = kind;
+    m_errorText.clear();
     const QUrl url(address);
     if (!TransferAddress::isAcceptable(url)) {
         qCDebug(lcApp).noquote() << "HttpServerHandler::download() refused address:" << address;
@@ -32,7 +34,7 @@ void HttpServerHandler::download(const QString &address, const QString &filePath
         return;
     }
     m_file.setFileName(filePath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         qCDebug(lcApp).noquote() << "HttpServerHandler::download() cannot open" << filePath
                                  << m_file.errorString();
         emit downloadFinished(false, filePath);
@@ -45,6 +47,7 @@ void HttpServerHandler::download(const QString &address, const QString &filePath
 void HttpServerHandler::start(const QUrl &url)
 {
     m_address = url.toString();
+    m_received = 0;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // Without it a server that stops sending leaves the download, and whoever waits on it, stuck.
@@ -53,6 +56,17 @@ void HttpServerHandler::start(const QUrl &url)
     request.setRawHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
                                        "like Gecko) Chrome/58.0.3029.110 Safari/537.36");
     m_reply = m_manager.get(request);
+    // What the network thread may hold for us while the window's thread is busy: without it an
+    // endless body piles up in memory faster than it is written.
+    m_reply->setReadBufferSize(readBufferBytes);
+    // An announced length past the budget ends the download before a byte of the body is kept.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        const Budget::Check check =
+            Budget::checkBytes(Budget::of(m_kind), length.isValid() ? length.toLongLong() : 0);
+        if (!check.ok())
+            refuse(check.userText(), check.logText());
+    });
     connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpServerHandler::onDownloadProgress);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpServerHandler::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &HttpServerHandler::onDownloadFinished);
@@ -65,8 +79,41 @@ void HttpServerHandler::onDownloadProgress(qint64 bytesReceived, qint64 bytesTot
 
 void HttpServerHandler::onReadyRead()
 {
-    if (m_reply && m_file.isOpen())
-        m_file.write(m_reply->readAll());
+    if (!m_reply || !m_file.isOpen())
+        return;
+    const QByteArray data = m_reply->read(m_reply->bytesAvailable()); // one allocation, unlike readAll()
+    m_received += data.size();
+    const Budget::Check check = Budget::checkBytes(Budget::of(m_kind), m_received);
+    if (!check.ok()) {
+        refuse(check.userText(), check.logText());
+        return;
+    }
+    // A short write is no error yet: the next one tells why (a full disk).
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = m_file.write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != data.size()) {
+        const QString why = m_file.errorString();
+        refuse(tr("The download could not be saved: %1").arg(why),
+               QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+    }
+}
+
+// Ends the download now: the reply is dropped, the partial file removed, and the reason reported.
+void HttpServerHandler::refuse(const QString &userText, const QString &logText)
+{
+    if (!m_reply)
+        return;
+    qCInfo(lcApp).noquote() << "HttpServerHandler::download()" << logText << "from" << m_address;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_errorText = userText;
+    emit downloadRefused(userText);
+    fail();
 }
 
 void HttpServerHandler::releaseReply()
@@ -110,6 +157,8 @@ void HttpServerHandler::onDownloadFinished()
         return;
     }
     onReadyRead();
+    if (!m_reply)
+        return; // refused while the last bytes were written
     m_file.close();
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status <= 399) {

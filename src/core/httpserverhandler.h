@@ -1,4 +1,6 @@
 #pragma once
+#include "core/budget.h"
+
 #include <QFile>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -20,8 +22,13 @@ public:
     explicit HttpServerHandler(QObject *parent = nullptr);
     ~HttpServerHandler() override;
 
-    // A download that is still running is abandoned: its result is never reported.
-    void download(const QString &address, const QString &filePath);
+    // A download that is still running is abandoned: its result is never reported. The body goes to
+    // the file as it arrives, within the budget of its kind; past it, or when a write fails, the
+    // download ends, the file is removed and errorText() says why.
+    void download(const QString &address, const QString &filePath,
+                  Budget::Input kind = Budget::Input::FirmwareArchive);
+    // Why the last download failed, translated; empty after a network failure or a success.
+    QString errorText() const { return m_errorText; }
     // For the next downloads; 0 waits forever.
     void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
     int transferTimeout() const { return m_transferTimeoutMs; }
@@ -29,6 +36,8 @@ public:
 signals:
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void downloadFinished(bool success, QString filePath);
+    // Before a downloadFinished(false) that errorText() explains.
+    void downloadRefused(QString message);
 
 private slots:
     void onDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
@@ -40,6 +49,7 @@ private:
     void start(const QUrl &url);
     void releaseReply();
     void fail();
+    void refuse(const QString &userText, const QString &logText);
     void abandonCurrent();
 
     QNetworkAccessManager m_manager;
@@ -48,5 +58,9 @@ private:
     QString m_address;
     QString m_filePath;
     int m_redirects = 0;
+    Budget::Input m_kind = Budget::Input::FirmwareArchive;
+    qint64 m_received = 0;
+    QString m_errorText;
     int m_transferTimeoutMs = defaultTransferTimeoutMs;
+    static constexpr qint64 readBufferBytes = 1024 * 1024;
 };

@@ -9,7 +9,6 @@
 #include <QHttpMultiPart>
 #include <QNetworkRequest>
 #include <QSslError>
-#include <QTimer>
 
 #include <memory>
 
@@ -22,21 +21,25 @@ QString loggedUrl(const QUrl &url)
 }
 } // namespace
 
-HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkRequest &request, int timeoutMs)
+HttpServerSyncHandler::Result HttpServerSyncHandler::syncGet(const QNetworkRequest &request, int timeoutMs,
+                                                             Budget::Input kind)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
+    handler.setBudget(kind);
     Result result;
     result.ok = handler.get(request, result.body, timeoutMs);
+    result.refusal = handler.refusal();
     return result;
 }
 
 HttpServerSyncHandler::Result HttpServerSyncHandler::syncPost(const QNetworkRequest &request,
                                                               const QByteArray &body, int timeoutMs)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
     Result result;
     HeaderPairs headers;
     result.ok = handler.post(request, body, headers, result.body, timeoutMs);
+    result.refusal = handler.refusal();
     return result;
 }
 
@@ -44,9 +47,10 @@ HttpServerSyncHandler::Result
 HttpServerSyncHandler::syncPostMultiPart(const QNetworkRequest &request,
                                          const QSharedPointer<QHttpMultiPart> &multiPart, int timeoutMs)
 {
-    HttpServerSyncHandler handler;
+    HttpServerSyncHandler handler(Clock::system());
     Result result;
     result.ok = handler.post(request, multiPart, result.body, timeoutMs);
+    result.refusal = handler.refusal();
     return result;
 }
 
@@ -92,9 +96,11 @@ bool HttpServerSyncHandler::post(const QNetworkRequest &request,
 
 bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPairs *headers, QByteArray &body)
 {
-    enum class Outcome { Pending, Succeeded, Failed, TimedOut };
+    enum class Outcome { Pending, Succeeded, Failed, TimedOut, Refused };
     Outcome outcome = Outcome::Pending;
+    m_refusal.clear();
     QEventLoop loop;
+    QByteArray collected; // taken from the reply as it arrives
     {
         // Every connection and the timer of this call die with this object, so nothing that
         // refers to the loop or the out-parameters can run after the call has returned.
@@ -102,19 +108,48 @@ bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPair
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, &context, [&loop] { loop.quit(); });
         const auto deliver = [&](Outcome o) {
             return [&, o](const HeaderPairs &h, const QByteArray &b) {
+                if (outcome == Outcome::Refused)
+                    return;
                 if (headers)
                     *headers = h;
-                body = b;
+                body = collected.isEmpty() ? b : collected + b;
                 outcome = o;
                 loop.quit();
             };
         };
         handle(reply, &context, timeoutMs, deliver(Outcome::Succeeded), deliver(Outcome::Failed), [&] {
+            if (outcome == Outcome::Refused)
+                return;
             outcome = Outcome::TimedOut;
             loop.quit();
         });
+        // The answer is held in memory until it ends: past its budget (announced or received) the
+        // call ends at once.
+        const Budget::Limits &limits = Budget::of(m_kind);
+        // The network thread holds little for us; what arrives is taken at once, so its size is
+        // known as it grows and an endless answer ends just past the budget.
+        reply->setReadBufferSize(readBufferBytes);
+        const auto checkSize = [&, reply](qint64 size) {
+            const Budget::Check check = Budget::checkBytes(limits, size);
+            if (check.ok() || outcome != Outcome::Pending)
+                return;
+            qCInfo(lcApp).noquote() << "HttpServerSyncHandler:" << check.logText() << "from"
+                                    << loggedUrl(reply->url());
+            m_refusal = check.userText();
+            outcome = Outcome::Refused;
+            loop.quit();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &context, [reply, checkSize] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            checkSize(length.isValid() ? length.toLongLong() : 0);
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, &context, [reply, &collected, checkSize] {
+            collected += reply->read(reply->bytesAvailable());
+            checkSize(collected.size());
+        });
         // QCoreApplication::exit() ends this loop with outcome still Pending: the call fails.
-        loop.exec();
+        if (outcome == Outcome::Pending)
+            loop.exec();
     }
     if (outcome != Outcome::Succeeded && outcome != Outcome::Failed)
         body.clear();
@@ -131,10 +166,10 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
     auto done = std::make_shared<bool>(false);
 
     if (timeoutMs != 0) {
-        auto *timer = new QTimer(context);
+        auto *timer = new Timer(m_clock, context);
         timer->setSingleShot(true);
         QObject::connect(
-            timer, &QTimer::timeout, context,
+            timer, &Timer::timeout, context,
             [done, timedOut] {
                 if (*done)
                     return;
@@ -161,7 +196,9 @@ void HttpServerSyncHandler::handle(QNetworkReply *reply, QObject *context, int t
             if (status >= 300 && status <= 399)
                 qCDebug(lcApp).noquote() << "HttpServerSyncHandler::handle() Redirected to:"
                                          << QString::fromLatin1(reply->rawHeader("Location"));
-            success(reply->rawHeaderPairs(), reply->readAll());
+            // One read of what is there: readAll() grows its buffer a few KiB at a time, which on
+            // an answer of megabytes holds the window's thread for a noticeable while.
+            success(reply->rawHeaderPairs(), reply->read(reply->bytesAvailable()));
         },
         Qt::DirectConnection);
 

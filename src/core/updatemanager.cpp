@@ -2,12 +2,13 @@
 
 UpdateManager::UpdateManager(QObject *parent) : QObject(parent) {}
 
-void UpdateManager::downloadFile(const QString &address, const QString &filePath)
+void UpdateManager::downloadFile(const QString &address, const QString &filePath, Budget::Input kind)
 {
     disconnect(&m_handler, nullptr, nullptr, nullptr);
     connect(&m_handler, &HttpServerHandler::downloadProgress, this, &UpdateManager::onDownloadProgress);
     connect(&m_handler, &HttpServerHandler::downloadFinished, this, &UpdateManager::onDownloadFinished);
-    m_handler.download(address, filePath);
+    connect(&m_handler, &HttpServerHandler::downloadRefused, this, &UpdateManager::downloadRefused);
+    m_handler.download(address, filePath, kind);
 }
 
 void UpdateManager::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)

@@ -237,7 +237,8 @@ void DeviceManager::fetchRemoteFwVersion()
         onDownloadRemoteFwVersionFinished(false);
         return;
     }
-    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_realName), path);
+    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_realName), path,
+                                  Budget::Input::VersionFile);
 }
 
 void DeviceManager::fetchRemoteDongleVersion()
@@ -259,7 +260,8 @@ void DeviceManager::fetchRemoteDongleVersion()
         onDownloadRemoteDongleVersionFinished(false);
         return;
     }
-    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_receiverKind), path);
+    m_updateManager->downloadFile(Firmware::versionFileAddress(base, m_receiverKind), path,
+                                  Budget::Input::VersionFile);
 }
 
 void DeviceManager::onDownloadRemoteFwVersionFinished(bool state)

@@ -25,6 +25,7 @@ FirmwareUpdateFlow::FirmwareUpdateFlow(DeviceHandler *scanner, QObject *parent)
       m_transfers(new FirmwareTransferRunner(scanner, this))
 {
     connect(m_updater, &UpdateManager::downloadFinished, this, &FirmwareUpdateFlow::onDownloadFinished);
+    connect(m_updater, &UpdateManager::downloadRefused, this, &FirmwareUpdateFlow::downloadRefused);
     connect(m_transfers, &FirmwareTransferRunner::progressNum, this, &FirmwareUpdateFlow::progressNum);
     connect(m_transfers, &FirmwareTransferRunner::updateError, this, [this] {
         m_archives.clear();
@@ -61,7 +62,7 @@ void FirmwareUpdateFlow::startCheck(Target target, const QString &folder)
         emit versionFileFailed(target);
         return;
     }
-    m_updater->downloadFile(Firmware::versionFileAddress(base, folder), path);
+    m_updater->downloadFile(Firmware::versionFileAddress(base, folder), path, Budget::Input::VersionFile);
 }
 
 void FirmwareUpdateFlow::prepareUpdate()
@@ -119,7 +120,7 @@ void FirmwareUpdateFlow::fetchLog(LogSelector selector, const QString &address, 
         qCInfo(lcDevice) << "FirmwareUpdateFlow::fetchLog(): service unavailable";
         return;
     }
-    m_updater->downloadFile(address, path);
+    m_updater->downloadFile(address, path, Budget::Input::VersionFile);
 }
 
 void FirmwareUpdateFlow::onDownloadFinished(bool success)

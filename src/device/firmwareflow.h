@@ -76,6 +76,8 @@ signals:
     void logFileReady(int selector, QString file);
     void progressNum(int num);
     void updateError();
+    // A download was ended for a reason the user should read (over its budget, a failed write).
+    void downloadRefused(QString message);
 
 private:
     void onDownloadFinished(bool success);

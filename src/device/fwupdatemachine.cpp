@@ -76,6 +76,7 @@ FwUpdateMachine::FwUpdateMachine(FwUpdateHost *host, BaseDevice *device, DeviceH
     qRegisterMetaType<FwUpdateMachine::Tip>();
     qRegisterMetaType<FwUpdateMachine::Log>();
     connect(m_downloader, &UpdateManager::downloadFinished, this, &FwUpdateMachine::onDownloadFinished);
+    connect(m_downloader, &UpdateManager::downloadRefused, this, &FwUpdateMachine::downloadRefused);
     connect(m_runner, &FirmwareTransferRunner::progressNum, this, &FwUpdateMachine::progressNum);
     connect(m_runner, &FirmwareTransferRunner::updateError, this, &FwUpdateMachine::updateError);
     connect(m_runner, &FirmwareTransferRunner::nextTransferDue, this, &FwUpdateMachine::sendNextPart);
@@ -140,7 +141,7 @@ bool FwUpdateMachine::fetchVersionFile(bool receiver)
         onFlowDownload(false);
         return true;
     }
-    m_downloader->downloadFile(url, m_downloadPath);
+    m_downloader->downloadFile(url, m_downloadPath, Budget::Input::VersionFile);
     return true;
 }
 
@@ -360,7 +361,7 @@ void FwUpdateMachine::openLog(Log log)
         if (url.isEmpty())
             qCInfo(lcDevice) << "FwUpdateMachine: firmware service unavailable; no update log";
         else
-            m_downloader->downloadFile(url, m_downloadPath);
+            m_downloader->downloadFile(url, m_downloadPath, Budget::Input::VersionFile);
     }
     if (!headset)
         emit logPopupOpened(log);

@@ -80,6 +80,8 @@ signals:
     void logCleared(FwUpdateMachine::Log log);
     void logPopupOpened(FwUpdateMachine::Log log);
     void logAppended(FwUpdateMachine::Log log, const QString &text);
+    // A download was ended for a reason the user should read (over its budget, a failed write).
+    void downloadRefused(QString message);
 
 private:
     void onDownloadFinished(bool success);

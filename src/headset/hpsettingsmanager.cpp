@@ -32,6 +32,10 @@ void HpSettingsManager::connectMachine()
     using M = FwUpdateMachine;
     connect(m_machine, &M::progressNum, this, &HpSettingsManager::progressNum);
     connect(m_machine, &M::updateError, this, &HpSettingsManager::updateError);
+    connect(m_machine, &M::downloadRefused, this, [this](const QString &message) {
+        if (m_prompt)
+            m_prompt->showPrompt(QStringLiteral("error"), message, 3000);
+    });
     // The page shows the installed versions without being opened again.
     connect(m_machine, &M::updateFinished, this, [this] {
         if (m_device)

@@ -81,6 +81,8 @@ KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice 
     m_flow->setHooks(hooks);
     connect(m_flow, &FirmwareUpdateFlow::progressNum, this, &KBSetManager::progressNum);
     connect(m_flow, &FirmwareUpdateFlow::updateError, this, &KBSetManager::updateError);
+    connect(m_flow, &FirmwareUpdateFlow::downloadRefused, this,
+            [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
     connect(m_flow, &FirmwareUpdateFlow::versionFileFailed, this, &KBSetManager::noFwVersionTip);
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &KBSetManager::onLogFile);
     // The page shows what the keyboard runs now.

@@ -2,9 +2,11 @@
 
 #include "config/configmanager.h"
 #include "core/clock.h"
+#include "core/budget.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
+#include "macro/macrofile.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
 #include "macro/macrolog.h"
@@ -21,9 +23,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+
 namespace
 {
-const QString kPlatformName = QStringLiteral("Orvane");
 constexpr int kMaxFileNumber = 10000;
 
 QString key(const char *name)
@@ -44,11 +47,6 @@ int cycleNumberOf(const QVariantMap &macro)
     return intOf(macro, "CycleNUmber");
 }
 
-int jsonInt(const QJsonObject &object, const char *name)
-{
-    const QJsonValue value = object.value(key(name));
-    return value.isDouble() ? value.toInt() : 0;
-}
 } // namespace
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
@@ -554,7 +552,8 @@ QByteArray MacroManager::macroFileText(const QVariantMap &deviceMacro, const QSt
                             {key("IgnoreDelay"), deviceMacro.value(key("IgnoreDelay")).toBool()},
                             {key("Name"), name},
                             {key("InfoList"), events}};
-    return QJsonDocument(QJsonObject{{key("Macro"), macro}, {key("Platform"), kPlatformName}})
+    return QJsonDocument(QJsonObject{{key("Macro"), macro},
+                                     {key("Platform"), QString::fromLatin1(MacroFile::platformName)}})
         .toJson(QJsonDocument::Indented);
 }
 
@@ -591,50 +590,7 @@ void MacroManager::writeExportFile(const QVariantMap &deviceMacro, const QString
 
 QVariantMap MacroManager::readMacroFile(const QByteArray &data, QString *errorText)
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        *errorText = tr("Invalid JSON format and cannot be parsed");
-        return {};
-    }
-    const QJsonObject file = doc.object();
-    if (file.value(key("Platform")).toString() != kPlatformName) {
-        *errorText = tr("This JSON file is not exported from Orvane");
-        return {};
-    }
-    if (!file.contains(key("Macro"))) {
-        *errorText = tr("\"Macro\" key is not included");
-        return {};
-    }
-    const QJsonObject macro = file.value(key("Macro")).toObject();
-    const std::pair<const char *, const char *> required[] = {
-        {"ID", QT_TR_NOOP("\"ID\" key is not included in \"Macro\" object")},
-        {"Name", QT_TR_NOOP("\"Name\" key is not included in \"Macro\" object")},
-        {"PlayType", QT_TR_NOOP("\"PlayType\" key is not included in \"Macro\" object")},
-        {"CycleNumber", QT_TR_NOOP("\"CycleNumber\" key is not included in \"Macro\" object")},
-        {"IgnoreDelay", QT_TR_NOOP("\"IgnoreDelay\" key is not included in \"Macro\" object")},
-        {"InfoList", QT_TR_NOOP("\"InfoList\" key is not included in \"Macro\" object")}};
-    for (const auto &field : required) {
-        if (!macro.contains(key(field.first))) {
-            *errorText = tr(field.second);
-            return {};
-        }
-    }
-    QVariantList events;
-    for (const QJsonValue &element : macro.value(key("InfoList")).toArray()) {
-        const QJsonObject e = element.toObject();
-        events.append(QVariantMap{{key("Type"), jsonInt(e, "Type")},
-                                  {key("KeyCode"), jsonInt(e, "KeyCode")},
-                                  {key("Action"), jsonInt(e, "Action")},
-                                  {key("Delay"), jsonInt(e, "Delay")},
-                                  {key("X"), jsonInt(e, "X")},
-                                  {key("Y"), jsonInt(e, "Y")}});
-    }
-    return {{key("Name"), macro.value(key("Name")).toString()},
-            {key("PlayType"), macro.value(key("PlayType")).toInt()},
-            {key("CycleNumber"), macro.value(key("CycleNumber")).toInt()},
-            {key("IgnoreDelay"), macro.value(key("IgnoreDelay")).toBool()},
-            {key("InfoList"), events}};
+    return MacroFile::read(data, errorText);
 }
 
 void MacroManager::importMacro(int index)
@@ -644,9 +600,14 @@ void MacroManager::importMacro(int index)
         return;
     QByteArray data;
     AtomicFile::Error readError;
-    if (!AtomicFile::read(path, &data, &readError)) {
-        qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path << readError.text;
-        toast(QStringLiteral("error"), tr("Failed to read selected JSON file"));
+    const Budget::Limits &limits = Budget::of(Budget::Input::MacroFile);
+    if (!AtomicFile::read(path, &data, &readError, limits.bytes)) {
+        // A file past its budget is not read at all.
+        const Budget::Check check = Budget::checkBytes(limits, -1);
+        qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path
+                                  << (readError.code == EFBIG ? check.logText() : readError.text);
+        toast(QStringLiteral("error"),
+              readError.code == EFBIG ? check.userText() : tr("Failed to read selected JSON file"));
         return;
     }
     QString errorText;

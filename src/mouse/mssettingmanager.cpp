@@ -111,6 +111,8 @@ MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *log
     m_flow->setHooks(hooks);
     connect(m_flow, &FirmwareUpdateFlow::progressNum, this, &MSSettingManager::progressNum);
     connect(m_flow, &FirmwareUpdateFlow::updateError, this, &MSSettingManager::updateError);
+    connect(m_flow, &FirmwareUpdateFlow::downloadRefused, this,
+            [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
     connect(m_flow, &FirmwareUpdateFlow::versionFileFailed, this, &MSSettingManager::onVersionFileFailed);
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &MSSettingManager::onLogFile);
     // The page shows what the mouse runs now.

@@ -1,5 +1,6 @@
 #include "station/srdisplaymanager.h"
 
+#include "core/budget.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -539,9 +541,35 @@ bool SRDisplayManager::ensureFolder(const char *failureLog)
     return false;
 }
 
+Budget::Check SRDisplayManager::checkPicture(const QString &path)
+{
+    // The header tells the size before any pixel memory is taken: a small file may claim a huge picture.
+    const Budget::Limits &limits = Budget::of(Budget::Input::Picture);
+    const Budget::Check bytes = Budget::checkBytes(limits, QFileInfo(path).size());
+    if (!bytes.ok())
+        return bytes;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return Budget::Check::failed(Budget::Input::Picture,
+                                     QStringLiteral("cannot be read: ") + reader.errorString());
+    return Budget::checkPixels(limits, size);
+}
+
 QByteArray SRDisplayManager::shrunk(const QString &path)
 {
-    QImage image(path);
+    const Budget::Check check = checkPicture(path);
+    if (!check.ok()) {
+        qCInfo(lcStation).noquote() << "SRDisplayManager: not shrunk:" << path << check.logText();
+        return {};
+    }
+    // Decoded at the size the station needs where the format can (JPEG decodes smaller at once).
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (reader.supportsOption(QImageIOHandler::ScaledSize) &&
+        (size.width() > kScreenSize.width() || size.height() > kScreenSize.height()))
+        reader.setScaledSize(size.scaled(kScreenSize, Qt::KeepAspectRatio));
+    QImage image = reader.read();
     if (image.isNull()) {
         qCInfo(lcStation) << "无法加载图片" << path;
         return {};
@@ -585,6 +613,12 @@ void SRDisplayManager::loadLocalPictures()
     }
     for (const QFileInfo &file : files) {
         const QString path = file.absoluteFilePath();
+        // A picture past its budget (put there by hand or by an older version) is left alone, unlisted.
+        const Budget::Check check = checkPicture(path);
+        if (check.overBudget()) {
+            qCInfo(lcStation).noquote() << "SRDisplayManager: not listed:" << path << check.logText();
+            continue;
+        }
         if (file.size() > kShrinkAbove) {
             // Written whole over the same name: the picture is never missing, even if this fails.
             const QByteArray bytes = shrunk(path);
@@ -617,8 +651,10 @@ void SRDisplayManager::addPictureWithDialog()
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
-    if (QImage(chosen).isNull()) {
-        qCInfo(lcStation) << "Failed to load image:" << chosen;
+    const Budget::Check check = checkPicture(chosen);
+    if (!check.ok()) {
+        qCInfo(lcStation).noquote() << "Failed to load image:" << chosen << check.logText();
+        prompt(key("error"), check.overBudget() ? check.userText() : tr("This picture cannot be read."));
         return;
     }
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));

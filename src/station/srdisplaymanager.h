@@ -1,4 +1,5 @@
 #pragma once
+#include "core/budget.h"
 #include "station/screenmodels.h"
 
 #include <QImage>
@@ -118,8 +119,10 @@ private:
     void loadWallpapers();
     void loadLocalPictures();
     bool ensureFolder(const char *failureLog);
-    // The file shrunk to fit 960 x 540 as JPEG data; empty when it cannot be read.
+    // The file shrunk to fit 960 x 540 as JPEG data; empty when it cannot be read or passes its budget.
     static QByteArray shrunk(const QString &path);
+    // The picture's file size and pixels against their budget, read from its header only.
+    static Budget::Check checkPicture(const QString &path);
     QVariantList buildOrder();
     bool sendOrder();
     int currentPictureId() const;

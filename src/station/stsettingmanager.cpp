@@ -52,6 +52,8 @@ void STSettingManager::connectMachine()
     using M = FwUpdateMachine;
     connect(m_machine, &M::progressNum, this, &STSettingManager::progressNum);
     connect(m_machine, &M::updateError, this, &STSettingManager::updateError);
+    connect(m_machine, &M::downloadRefused, this,
+            [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
     // The page shows the installed versions without being opened again.
     connect(m_machine, &M::updateFinished, this, &STSettingManager::emitGetStSetInfoList);
     connect(m_machine, &M::tip, this, [this](M::Tip tip) {

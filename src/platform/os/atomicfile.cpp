@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -144,6 +146,11 @@ void setOwnFolders(const QStringList &folders)
     g_foldersSet = true;
 }
 
+bool writeTarget(const QString &path, QString *target, Error *error)
+{
+    return resolveTarget(path, target, error);
+}
+
 bool write(const QString &path, const QByteArray &data, Error *error)
 {
     QString target;
@@ -182,13 +189,18 @@ bool write(const QString &path, const QByteArray &data, Error *error)
     return true;
 }
 
-bool read(const QString &path, QByteArray *data, Error *error)
+bool read(const QString &path, QByteArray *data, Error *error, qint64 maxBytes)
 {
+    const auto tooLarge = [&] {
+        return fail(error, EFBIG, QStringLiteral("larger than %1 bytes").arg(maxBytes), true);
+    };
     // Files built into the program (":/...") are no files of the system: nothing to refuse there.
     if (path.startsWith(QLatin1Char(':'))) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fail(error, ENOENT, file.errorString());
+        if (maxBytes >= 0 && file.size() > maxBytes)
+            return tooLarge();
         *data = file.readAll();
         return true;
     }
@@ -198,6 +210,8 @@ bool read(const QString &path, QByteArray *data, Error *error)
         return failErrno(error, errno);
     if (!S_ISREG(st.st_mode))
         return fail(error, EINVAL, QStringLiteral("not a regular file"), true);
+    if (maxBytes >= 0 && st.st_size > maxBytes)
+        return tooLarge();
 
     // Non-blocking, so a file swapped for a FIFO after the check still cannot hold us.
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -222,6 +236,11 @@ bool read(const QString &path, QByteArray *data, Error *error)
             return failErrno(error, code);
         }
         out.append(buffer, int(n));
+        // The file may grow after the check above.
+        if (maxBytes >= 0 && out.size() > maxBytes) {
+            ::close(fd);
+            return tooLarge();
+        }
     }
     ::close(fd);
     *data = out;
@@ -236,6 +255,44 @@ QString setAside(const QString &path)
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     return QFile::rename(path, target) ? target : QString();
+}
+
+QStringList sweepLitter(const QString &folder)
+{
+    constexpr int keptCopies = 3;
+    constexpr qint64 temporaryAgeMs = 60 * 1000;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList removed;
+    QMap<QString, QFileInfoList> copiesOf;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString name = entry.fileName();
+        // ".<name>.tmp-<random>", as createTemporary names them.
+        if (name.startsWith(QLatin1Char('.')) && name.contains(QLatin1String(".tmp-"))) {
+            if (entry.lastModified().toUTC().msecsTo(now) > temporaryAgeMs && QFile::remove(entry.filePath()))
+                removed << entry.filePath();
+            continue;
+        }
+        const int mark = name.lastIndexOf(QLatin1String(".corrupt-"));
+        if (mark > 0)
+            copiesOf[name.left(mark)].append(entry);
+    }
+    for (QFileInfoList &copies : copiesOf) {
+        // Newest first by the time in the name: a copy keeps the time the damaged file was written.
+        const auto age = [](const QFileInfo &copy) {
+            const QString mark = copy.fileName().section(QLatin1String(".corrupt-"), -1);
+            return qMakePair(mark.section(QLatin1Char('-'), 0, 0), mark.section(QLatin1Char('-'), 1).toInt());
+        };
+        std::sort(copies.begin(), copies.end(),
+                  [&age](const QFileInfo &a, const QFileInfo &b) { return age(a) > age(b); });
+        for (int i = keptCopies; i < copies.size(); ++i) {
+            if (QFile::remove(copies.at(i).filePath()))
+                removed << copies.at(i).filePath();
+        }
+    }
+    return removed;
 }
 
 } // namespace AtomicFile

@@ -23,10 +23,14 @@ struct Error {
 // ownFolders(); any other link and any existing non-regular file is refused.
 bool write(const QString &path, const QByteArray &data, Error *error = nullptr);
 
+// Where a write to path would go: path itself (existing regular file or none), or the regular file
+// in our folders an acceptable link leads to. False, with error->refused set, for anything else.
+bool writeTarget(const QString &path, QString *target, Error *error = nullptr);
+
 // Reads a regular file (a link to one is followed). Anything else is refused before it is opened,
 // so a FIFO cannot block the caller and a device is never read. Resource paths (":/...") are read
-// as they are.
-bool read(const QString &path, QByteArray *data, Error *error = nullptr);
+// as they are. With maxBytes >= 0 a longer file is refused (EFBIG) before more than that is read.
+bool read(const QString &path, QByteArray *data, Error *error = nullptr, qint64 maxBytes = -1);
 
 // The folders a link may lead into besides its own: our configuration and data locations unless
 // set otherwise.
@@ -36,5 +40,9 @@ void setOwnFolders(const QStringList &folders);
 // Renames path to "<path>.corrupt-<yyyyMMddHHmmss>" (with "-N" added when that name exists).
 // Returns the new name, or empty when the rename failed.
 QString setAside(const QString &path);
+
+// What interrupted writes and set-aside copies leave in folder: temporary files older than a minute,
+// and all but the newest three set-aside copies of each file, are removed. Returns the removed paths.
+QStringList sweepLitter(const QString &folder);
 
 } // namespace AtomicFile

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -53,6 +54,8 @@ private slots:
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void damagedFileFoundByReadIsSetAside();
+    void unreadableFileIsLoggedAsSuch_data();
+    void unreadableFileIsLoggedAsSuch();
     void readJson();
     void wrongKinds_data();
     void wrongKinds();
@@ -194,6 +197,42 @@ void TestConfigEngine::damagedFileFoundByReadIsSetAside()
     const QStringList aside = asideFiles();
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(configDir() + '/' + aside.first()), QByteArray("[1, 2"));
+}
+
+void TestConfigEngine::unreadableFileIsLoggedAsSuch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no permission") << "mode 000"
+                                   << "Permission denied";
+    // Root reads any file; a read that fails shows the same way.
+    QTest::newRow("a read error") << "link to /proc/self/mem"
+                                  << "Input/output error";
+}
+
+// A file that cannot be read is set aside under its real reason, not as one that holds no JSON.
+void TestConfigEngine::unreadableFileIsLoggedAsSuch()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(configDir()));
+    if (kind == "mode 000") {
+        if (::geteuid() == 0)
+            QSKIP("root reads a file of mode 000");
+        writeFile(userFile(), R"({"SkinMode": "1"})");
+        QVERIFY(QFile::setPermissions(userFile(), {}));
+    } else {
+        QVERIFY(QFile::link("/proc/self/mem", userFile()));
+    }
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(
+                                                               userFile() + " cannot be read: " + reason) +
+                                                           "; moved to .*\\.corrupt-\\d{14}$"));
+
+    ConfigEngine store;
+    store.setAppPaths(paths());
+
+    QCOMPARE(readFile(userFile()), QByteArray("{}"));
+    QCOMPARE(asideFiles().size(), 1);
 }
 
 void TestConfigEngine::readJson()

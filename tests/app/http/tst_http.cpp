@@ -43,6 +43,10 @@ void addRedirectChain(FakeServices &services, int redirects, const QByteArray &b
     services.addRoute(bodyRoute("/file", payload));
 }
 
+// How long a wait for the fake server on loopback may take before the case fails; a wait ends as
+// soon as its signal comes.
+constexpr int kServerMs = 10000;
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -88,8 +92,8 @@ private slots:
         HttpServerHandler handler;
         QSignalSpy finished(&handler, &HttpServerHandler::downloadFinished);
         handler.download(services.baseUrl() + (redirects ? "/hop0" : "/file"), target);
-        QVERIFY(finished.wait(10000));
-        QTest::qWait(0);
+        QVERIFY(finished.wait(kServerMs));
+        QCoreApplication::processEvents(); // a second report would be queued by now
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), ok);
         if (ok) {
@@ -111,7 +115,7 @@ private slots:
         HttpServerHandler handler;
         QSignalSpy finished(&handler, &HttpServerHandler::downloadFinished);
         handler.download(services.baseUrl() + "/v.json", dir.filePath("v.json"));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         const auto request = services.requests().value(0);
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.header("Accept"),
@@ -131,7 +135,7 @@ private slots:
         HttpServerHandler handler;
         QSignalSpy finished(&handler, &HttpServerHandler::downloadFinished);
         handler.download(services.baseUrl() + "/missing.json", target);
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         QCOMPARE(finished.first().at(0).toBool(), false);
         QVERIFY(!QFile::exists(target));
     }
@@ -208,7 +212,7 @@ private slots:
         QSignalSpy finished(&handler, &HttpServerHandler::downloadFinished);
         handler.download(secure.baseUrl() + (redirectTo.isEmpty() ? "/file" : "/hop0"),
                          dir.filePath("f.zip"));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), ok);
         QCOMPARE(QFile::exists(dir.filePath("f.zip")), ok);
@@ -239,7 +243,7 @@ private slots:
         QSignalSpy progress(&manager, &UpdateManager::downloadProgress);
         QSignalSpy finished(&manager, &UpdateManager::downloadFinished);
         manager.downloadFile(services.baseUrl() + "/p.bin", dir.filePath("p.bin"));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         QCOMPARE(finished.first(), QVariantList{true});
         QCOMPARE(QFileInfo(dir.filePath("p.bin")).size(), 400);
         QVERIFY(!progress.isEmpty());
@@ -271,13 +275,13 @@ private slots:
         QSignalSpy finished(&manager, &UpdateManager::downloadFinished);
         QSignalSpy received(&services, &FakeServices::requestReceived);
         manager.downloadFile(services.baseUrl() + "/slow.bin", dir.filePath("slow.bin"));
-        QVERIFY(received.wait(10000));
+        QVERIFY(received.wait(kServerMs));
         QSignalSpy closed(&services, &FakeServices::connectionClosed);
         manager.downloadFile(services.baseUrl() + "/v.json", dir.filePath("v.json"));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         if (closed.isEmpty())
-            QVERIFY(closed.wait(10000)); // the first transfer was really aborted
-        QTest::qWait(0);
+            QVERIFY(closed.wait(kServerMs)); // the first transfer was really aborted
+        QCoreApplication::processEvents();   // a late report of the first would be queued by now
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first(), QVariantList{true});
         QCOMPARE(readFile(dir.filePath("v.json")), QByteArray(R"({"Version":"1.0.3"})"));

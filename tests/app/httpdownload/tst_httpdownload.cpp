@@ -33,6 +33,10 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// How long a wait for the fake server on loopback may take before the case fails; a wait ends as
+// soon as its signal comes.
+constexpr int kServerMs = 10000;
+
 FakeRoute bodyRoute(const QString &path, const QByteArray &body)
 {
     FakeRoute r;
@@ -83,7 +87,8 @@ private slots:
         QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^HttpDownload::startDownload\\(\\) refused"));
         download.startDownload(services.baseUrl() + urlPath, folder);
-        QTest::qWait(50);
+        // Refused before any request is made: whatever it had started would have queued by now.
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count() + failed.count(), 0);
         QCOMPARE(services.requests().size(), 0);
         QCOMPARE(readFile(configBase() + "/configs/config.json"), QByteArray(R"({"StartUpAuto": "false"})"));
@@ -113,7 +118,7 @@ private slots:
         QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
         QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
         download.startDownload(services.baseUrl() + "/dl/AiSetup.exe" + query, "ai");
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(kServerMs));
         QCOMPARE(failed.count(), 0);
         QVERIFY(!QFile::exists(configBase() + "/ai/stale.exe"));
         QCOMPARE(readFile(configBase() + "/ai/AiSetup.exe"), QByteArray("installer"));
@@ -130,7 +135,7 @@ private slots:
         QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
         QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
         download.startDownload(services.baseUrl() + "/dl/AiSetup.exe", "ai");
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(kServerMs));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(failed.count(), 1);
         QVERIFY(!QFile::exists(configBase() + "/ai/AiSetup.exe"));
@@ -157,7 +162,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().first().toLongLong() == 8192, 10000);
         QCOMPARE(progress.last().at(1).toLongLong(), qlonglong(1 << 20));
         download.cancelDownload();
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the aborted reply's finished is queued by now
         QCOMPARE(finished.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(readFile(configBase() + "/ai/AiSetup.exe"), QByteArray(4096, 'x') + QByteArray(4096, 'y'));
@@ -178,7 +183,8 @@ private slots:
         QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
         QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
         download.startDownload(address, "ai");
-        QTest::qWait(50);
+        // Refused before any request is made: whatever it had started would have queued by now.
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count() + failed.count(), 0);
         QCOMPARE(readFile(configBase() + "/ai/kept.exe"), QByteArray("kept"));
     }

@@ -1,5 +1,6 @@
 #include "core/httpserversynchandler.h"
 #include "fakeservices.h"
+#include "manualclock.h"
 #include "testhome.h"
 
 #include <QApplication>
@@ -28,6 +29,10 @@ QNetworkRequest request(const QString &url)
 {
     return QNetworkRequest(QUrl(url));
 }
+
+// How long a wait for the fake server on loopback may take before the case fails; a wait ends as
+// soon as its signal comes.
+constexpr int kServerMs = 10000;
 
 } // namespace
 
@@ -74,7 +79,7 @@ private slots:
         r.setRawHeader("Content-Type", "application/json;charset=UTF-8");
         r.setRawHeader("lang", "zh");
 
-        HttpServerSyncHandler handler;
+        HttpServerSyncHandler handler(Clock::system());
         HttpServerSyncHandler::HeaderPairs headers;
         QByteArray body = "stale";
         QVERIFY(handler.post(r, R"({"type":"home_product_list"})", headers, body, 30000));
@@ -119,12 +124,17 @@ private slots:
         services.addRoute(silent);
         QVERIFY(services.listen());
         QSignalSpy closed(&services, &FakeServices::connectionClosed);
+        ManualClock clock;
+        // Once the server holds the request, the time-out's time passes at once.
+        connect(&services, &FakeServices::requestReceived, &services, [&clock] { clock.advance(300); });
 
-        const auto result = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/silent"), 300);
-        QVERIFY(!result.ok);
-        QVERIFY(result.body.isEmpty());
+        HttpServerSyncHandler handler(clock);
+        QByteArray body = "stale";
+        QVERIFY(!handler.get(request(services.baseUrl() + "/silent"), body, 300));
+        QVERIFY(body.isEmpty());
         QCOMPARE(services.requests().size(), 1);
-        QVERIFY(closed.count() > 0 || closed.wait(10000));
+        // The real socket closing on the server's side.
+        QVERIFY(closed.count() > 0 || closed.wait(kServerMs));
     }
 
     void refusesAddressWithoutWaiting_data()
@@ -143,7 +153,7 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY(result.body.isEmpty());
         QVERIFY2(!loopRan, "an event loop ran for a refused address");
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the probe's timer runs now, not in the next case
     }
 
     void tlsIsChecked_data()

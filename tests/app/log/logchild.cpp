@@ -1,4 +1,5 @@
-// Logs from a second thread without pause while the main thread logs a fatal message.
+// Logs from a second thread without pause while the main thread logs a fatal message; with the argument
+// "start", only installs the log as the program's start does, writes one line and ends.
 #include "core/filelog.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (!installLogHandler())
         return 2;
+    if (app.arguments().contains(QStringLiteral("start"))) {
+        qInfo() << "started";
+        return 0;
+    }
 
     std::atomic<bool> started{false};
     QThread *chatter = QThread::create([&started] {

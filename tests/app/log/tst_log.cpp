@@ -12,6 +12,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -111,6 +114,8 @@ private slots:
     void failuresReachTheFile();
     void dayFileStaysUnderItsCap();
     void qmlMessageLoggedOnce();
+    void strangerAtTheLogPath_data();
+    void strangerAtTheLogPath();
 };
 
 void TestLog::init()
@@ -342,6 +347,46 @@ void TestLog::qmlMessageLoggedOnce()
     QCOMPARE(text.count(QStringLiteral("twice.qml:4: TypeError: Cannot read property 'width' of undefined")),
              1);
     QCOMPARE(text.count(QStringLiteral("other.qml:2: ReferenceError: notDefinedAnywhere is not defined")), 1);
+}
+
+void TestLog::strangerAtTheLogPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a file elsewhere") << "link";
+}
+
+// What sits at today's path is not written through: the start goes on and logs to a new file.
+void TestLog::strangerAtTheLogPath()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(logFolder()));
+    QTemporaryDir elsewhere;
+    const QString foreign = elsewhere.filePath("notes.txt");
+    {
+        QFile f(foreign);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("someone else's file\n");
+    }
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(todaysFile()).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(foreign, todaysFile()));
+
+    QProcess child;
+    child.setProcessEnvironment(orvane::test::homeEnvironment(orvane::test::testHome()));
+    child.start(QStringLiteral(LOG_CHILD_PATH), {QStringLiteral("start")});
+    // A start that opened the FIFO would wait here for a reader that never comes.
+    QVERIFY2(child.waitForFinished(30000), "the start hung");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const QFileInfo today(todaysFile());
+    QVERIFY(today.isFile() && !today.isSymLink());
+    const QString text = readFile(todaysFile());
+    QVERIFY2(text.contains(" Info: started ("), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("this log starts a new file")), qPrintable(text));
+    QCOMPARE(readFile(foreign), QStringLiteral("someone else's file\n"));
 }
 
 ORVANE_TEST_MAIN(TestLog)

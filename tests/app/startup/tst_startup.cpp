@@ -182,7 +182,7 @@ void TestStartup::missingDependencyIsLogged()
     ViewHandler &view = *root.window();
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
     // A local picture is read while the scene is created: the line is there when setSource returns.
-    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    root.window()->setSource(QUrl::fromLocalFile(file.fileName()));
 }
 
 void TestStartup::secondStartHandsOver()

@@ -17,6 +17,7 @@ struct ZipEntry {
     QByteArray data;
     bool symlink = false;
     qint64 zeros = 0; // written as that many zero bytes instead of data
+    quint32 mode = 0; // a Unix mode to store (type and permission bits), 0: none
 };
 
 bool makeZip(const QString &path, const QVector<ZipEntry> &entries)
@@ -28,6 +29,8 @@ bool makeZip(const QString &path, const QVector<ZipEntry> &entries)
         QuaZipNewInfo info(entry.name);
         if (entry.symlink)
             info.externalAttr = (0120777u << 16);
+        if (entry.mode != 0)
+            info.externalAttr = entry.mode << 16;
         QuaZipFile out(&zip);
         if (!out.open(QIODevice::WriteOnly, info))
             return false;
@@ -66,6 +69,7 @@ class TestArchive : public QObject
 
 private slots:
     void goodArchiveUnpacks();
+    void plainUnixModesUnpack();
     void hostileArchiveIsRefusedWhole_data();
     void hostileArchiveIsRefusedWhole();
     void brokenFileIsAFailure();
@@ -87,6 +91,15 @@ void TestArchive::goodArchiveUnpacks()
     QCOMPARE(main.readAll(), QByteArray("MAIN"));
 }
 
+void TestArchive::plainUnixModesUnpack()
+{
+    QTemporaryDir dir;
+    const QString zip = dir.filePath("modes.zip");
+    QVERIFY(makeZip(zip, {{"app/", {}, false, 0, 040755}, {"app/run.bin", "RUN", false, 0, 0100755}}));
+    const QString target = dir.filePath("out");
+    QCOMPARE(Archive::extractDir(zip, target), QStringList{target + "/app/run.bin"});
+}
+
 void TestArchive::hostileArchiveIsRefusedWhole_data()
 {
     QTest::addColumn<QVector<ZipEntry>>("entries");
@@ -99,6 +112,14 @@ void TestArchive::hostileArchiveIsRefusedWhole_data()
     QTest::newRow("backslash parents") << QVector<ZipEntry>{first, {"a\\..\\..\\x", "evil"}} << true;
     QTest::newRow("inner parent") << QVector<ZipEntry>{first, {"a/../../x", "evil"}} << false;
     QTest::newRow("symlink") << QVector<ZipEntry>{first, {"link", "/etc/passwd", true}} << true;
+    QTest::newRow("the same name twice") << QVector<ZipEntry>{first, {"ok.bin", "replaced"}} << false;
+    QTest::newRow("the same path spelt twice")
+        << QVector<ZipEntry>{first, {"a/b.bin", "one"}, {"a//./b.bin", "two"}} << true;
+    QTest::newRow("a file and a folder of one name")
+        << QVector<ZipEntry>{first, {"x", "file"}, {"x/", {}}} << false;
+    QTest::newRow("FIFO") << QVector<ZipEntry>{first, {"pipe", {}, false, 0, 010644}} << true;
+    QTest::newRow("device") << QVector<ZipEntry>{first, {"disk", {}, false, 0, 060660}} << false;
+    QTest::newRow("set-user-id file") << QVector<ZipEntry>{first, {"tool", "x", false, 0, 0104755}} << true;
 
     QVector<ZipEntry> many;
     for (int i = 0; i < 1025; ++i)

@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,8 @@ private slots:
     void linksAndNonRegularFiles();
     void readRefusesNonRegularFiles_data();
     void readRefusesNonRegularFiles();
+    void readStopsAtItsLimit();
+    void litterIsSweptAtStart();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -256,6 +259,50 @@ void TestAtomicFile::readRefusesNonRegularFiles()
         QCOMPARE(error.refused, kind != QLatin1String("missing"));
         QVERIFY(!error.text.isEmpty());
     }
+}
+
+// A file past the reader's limit is refused before it is read, and so is one that only grew past it.
+void TestAtomicFile::readStopsAtItsLimit()
+{
+    const QString path = m_dir->path() + QStringLiteral("/config.json");
+    QVERIFY(writePlain(path, QByteArray(100, 'x')));
+    QByteArray data = "untouched";
+    AtomicFile::Error error;
+    QVERIFY(AtomicFile::read(path, &data, &error, 100));
+    QCOMPARE(data.size(), 100);
+    data = "untouched";
+    QVERIFY(!AtomicFile::read(path, &data, &error, 99));
+    QCOMPARE(error.code, EFBIG);
+    QVERIFY(error.refused);
+    QCOMPARE(data, QByteArray("untouched"));
+}
+
+// What a crash mid-write leaves goes after a minute; of the set-aside copies of a file the newest
+// three stay; nothing else is touched.
+void TestAtomicFile::litterIsSweptAtStart()
+{
+    const QDir dir(m_dir->path());
+    const auto make = [&](const QString &name, const QDateTime &modified) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("x") == 1 && f.flush()); // written before the time is set, or closing resets it
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    make(".config.json.tmp-old", now.addSecs(-120));
+    make(".config.json.tmp-new", now);
+    for (const char *stamp :
+         {"20240101000000", "20250101000000", "20250101000000-1", "20250101000000-2", "20230101000000"})
+        make(QStringLiteral("config.json.corrupt-") + QLatin1String(stamp), now.addDays(-500));
+    make("kb1.json.corrupt-20200101000000", now.addDays(-2000));
+    make("config.json", now.addDays(-1000));
+    make(".hidden-setting", now.addDays(-1000));
+
+    AtomicFile::sweepLitter(dir.path());
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({".config.json.tmp-new", ".hidden-setting", "config.json",
+                          "config.json.corrupt-20250101000000", "config.json.corrupt-20250101000000-1",
+                          "config.json.corrupt-20250101000000-2", "kb1.json.corrupt-20200101000000"}));
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,419 @@
+#include "core/budget.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QMutex>
+#include <QThread>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+namespace Budget
+{
+
+namespace
+{
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+constexpr qint64 GiB = 1024 * MiB;
+
+// A file set announces at most this many entries, each an object of a dozen members.
+constexpr qint64 fileSetEntries = 65536;
+constexpr qint64 elementsPerFileSetEntry = 16;
+
+Limits make(Input input, qint64 bytes, qint64 elements = -1, int nesting = -1, qint64 entries = -1,
+            qint64 pixels = -1)
+{
+    Limits limits;
+    limits.input = input;
+    limits.bytes = bytes;
+    limits.elements = elements;
+    limits.nesting = nesting;
+    limits.entries = entries;
+    limits.pixels = pixels;
+    return limits;
+}
+
+// The table. What an honest input needs, with room to spare: a macro holds at most a device buffer
+// of about a thousand events, a profile or the settings some thousand values, the station shows
+// 960 x 540 pixels.
+const Limits &entry(Input input)
+{
+    static const Limits table[] = {
+        make(Input::PeerMessage, 1 * MiB, 4096, 16),
+        make(Input::FirmwareArchive, 128 * MiB),
+        make(Input::VersionFile, 1 * MiB, 65536, 32),
+        make(Input::ProfileDownload, 8 * MiB, 500000, 32),
+        make(Input::InstallerDownload, 1 * GiB),
+        make(Input::ServiceReply, 8 * MiB, 500000, 32),
+        make(Input::Picture, 64 * MiB, -1, -1, -1, 100 * 1000 * 1000),
+        make(Input::MacroFile, 1 * MiB, 65536, 8, 8192),
+        make(Input::ConfigFile, 4 * MiB, 100000, 32),
+        make(Input::LogFile, 8 * MiB),
+        make(Input::ReceivedSet, 4 * GiB, -1, -1, 10000),
+    };
+    for (const Limits &limits : table) {
+        if (limits.input == input)
+            return limits;
+    }
+    Q_UNREACHABLE();
+    return table[0];
+}
+
+QString formattedBytes(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, bytes % MiB == 0 || bytes % KiB == 0 ? 0 : 1,
+                                       QLocale::DataSizeIecFormat);
+}
+
+const char *measureUnit(Measure measure)
+{
+    switch (measure) {
+    case Measure::Bytes:
+        return "bytes";
+    case Measure::Elements:
+        return "elements";
+    case Measure::Nesting:
+        return "levels";
+    case Measure::Entries:
+        return "entries";
+    case Measure::Pixels:
+        return "pixels";
+    }
+    return "";
+}
+} // namespace
+
+const Limits &of(Input input)
+{
+    return entry(input);
+}
+
+Limits peerMessage(const QString &action)
+{
+    Limits limits = entry(Input::PeerMessage);
+    if (action == QLatin1String("SetClipboardToFiles")) {
+        limits.bytes = 32 * MiB;
+        limits.entries = fileSetEntries;
+        limits.elements = fileSetEntries * elementsPerFileSetEntry + 64;
+        limits.nesting = 8;
+    } else if (action == QLatin1String("SetClipboardToText")) {
+        limits.bytes = 16 * MiB;
+        limits.elements = 64;
+        limits.nesting = 8;
+    }
+    return limits;
+}
+
+QString inputName(Input input)
+{
+    switch (input) {
+    case Input::PeerMessage:
+        return QCoreApplication::translate("Budget", "message from the other computer");
+    case Input::FirmwareArchive:
+        return QCoreApplication::translate("Budget", "firmware download");
+    case Input::VersionFile:
+        return QCoreApplication::translate("Budget", "version file");
+    case Input::ProfileDownload:
+        return QCoreApplication::translate("Budget", "downloaded profile");
+    case Input::InstallerDownload:
+        return QCoreApplication::translate("Budget", "installer download");
+    case Input::ServiceReply:
+        return QCoreApplication::translate("Budget", "server answer");
+    case Input::Picture:
+        return QCoreApplication::translate("Budget", "picture");
+    case Input::MacroFile:
+        return QCoreApplication::translate("Budget", "macro file");
+    case Input::ConfigFile:
+        return QCoreApplication::translate("Budget", "settings file");
+    case Input::LogFile:
+        return QCoreApplication::translate("Budget", "log file");
+    case Input::ReceivedSet:
+        return QCoreApplication::translate("Budget", "received file set");
+    }
+    return {};
+}
+
+const char *inputLogName(Input input)
+{
+    switch (input) {
+    case Input::PeerMessage:
+        return "peer message";
+    case Input::FirmwareArchive:
+        return "firmware archive download";
+    case Input::VersionFile:
+        return "version file download";
+    case Input::ProfileDownload:
+        return "profile download";
+    case Input::InstallerDownload:
+        return "installer download";
+    case Input::ServiceReply:
+        return "service answer";
+    case Input::Picture:
+        return "picture";
+    case Input::MacroFile:
+        return "macro file";
+    case Input::ConfigFile:
+        return "settings file config.json";
+    case Input::LogFile:
+        return "log file";
+    case Input::ReceivedSet:
+        return "received file set";
+    }
+    return "";
+}
+
+Check Check::over(Input input, Measure measure, qint64 found, qint64 limit)
+{
+    Check check;
+    check.m_input = input;
+    check.m_measure = measure;
+    check.m_found = found;
+    check.m_limit = limit;
+    check.m_over = true;
+    return check;
+}
+
+Check Check::failed(Input input, const QString &why)
+{
+    Check check;
+    check.m_input = input;
+    check.m_why = why.isEmpty() ? QStringLiteral("refused") : why;
+    return check;
+}
+
+QString Check::userText() const
+{
+    if (!m_over)
+        return {};
+    const QString name = inputName(m_input);
+    switch (m_measure) {
+    case Measure::Bytes:
+        return QCoreApplication::translate("Budget", "The %1 is larger than its limit of %2.")
+            .arg(name, formattedBytes(m_limit));
+    case Measure::Elements:
+        return QCoreApplication::translate("Budget", "The %1 holds more than %2 values.")
+            .arg(name, QLocale().toString(m_limit));
+    case Measure::Nesting:
+        return QCoreApplication::translate("Budget", "The %1 is nested deeper than %2 levels.")
+            .arg(name, QLocale().toString(m_limit));
+    case Measure::Entries:
+        return QCoreApplication::translate("Budget", "The %1 has more than %2 entries.")
+            .arg(name, QLocale().toString(m_limit));
+    case Measure::Pixels:
+        return QCoreApplication::translate("Budget", "The %1 has more than %2 megapixels.")
+            .arg(name, QLocale().toString(m_limit / 1000000));
+    }
+    return {};
+}
+
+QString Check::logText() const
+{
+    if (!m_over)
+        return m_why.isEmpty() ? QString()
+                               : QString::fromLatin1(inputLogName(m_input)) + QStringLiteral(": ") + m_why;
+    const char *unit = measureUnit(m_measure);
+    const QString found =
+        m_found < 0 ? QStringLiteral("more than %1").arg(m_limit) : QString::number(m_found);
+    return QStringLiteral("%1 over budget: %2 %3, limit %4 %3")
+        .arg(QString::fromLatin1(inputLogName(m_input)), found, QString::fromLatin1(unit))
+        .arg(m_limit);
+}
+
+Check checkBytes(const Limits &limits, qint64 found)
+{
+    if (limits.bytes >= 0 && (found < 0 || found > limits.bytes))
+        return Check::over(limits.input, Measure::Bytes, found, limits.bytes);
+    return {};
+}
+
+Check checkPixels(const Limits &limits, const QSize &size)
+{
+    const qint64 pixels = qint64(qMax(0, size.width())) * qMax(0, size.height());
+    if (limits.pixels >= 0 && pixels > limits.pixels)
+        return Check::over(limits.input, Measure::Pixels, pixels, limits.pixels);
+    return {};
+}
+
+Check checkEntries(const Limits &limits, qint64 found)
+{
+    if (limits.entries >= 0 && found > limits.entries)
+        return Check::over(limits.input, Measure::Entries, found, limits.entries);
+    return {};
+}
+
+Check checkJson(const QByteArray &data, const Limits &limits)
+{
+    const Check size = checkBytes(limits, data.size());
+    if (!size.ok())
+        return size;
+    // Every value but the first begins after a "," or ":" or an opening bracket; counting those
+    // outside strings gives an upper bound of the values, and the brackets give the depth.
+    qint64 elements = 1;
+    int depth = 0;
+    bool inString = false;
+    const char *p = data.constData();
+    const char *const end = p + data.size();
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\') {
+                if (p + 1 != end)
+                    ++p;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            ++elements;
+            if (++depth > limits.nesting && limits.nesting >= 0)
+                return Check::over(limits.input, Measure::Nesting, depth, limits.nesting);
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        case ',':
+            ++elements;
+            break;
+        default:
+            continue;
+        }
+        if (limits.elements >= 0 && elements > limits.elements)
+            return Check::over(limits.input, Measure::Elements, -1, limits.elements);
+    }
+    return {};
+}
+
+QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *check, QJsonParseError *error)
+{
+    Check result;
+    QJsonParseError parseError{};
+    QJsonDocument document;
+    const auto work = [&] {
+        result = checkJson(data, limits);
+        if (result.ok())
+            document = QJsonDocument::fromJson(data, &parseError);
+    };
+    // The window's thread waits in a local loop while a worker counts and parses: the window goes on
+    // painting and answering. Before the main loop runs there is no window to keep going.
+    QThread *const current = QThread::currentThread();
+    const bool keepLoopRunning = data.size() > parseOffThreadAbove && checkBytes(limits, data.size()).ok() &&
+                                 QCoreApplication::instance() &&
+                                 current == QCoreApplication::instance()->thread() &&
+                                 current->loopLevel() > 0;
+    if (keepLoopRunning) {
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create(work));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        worker->wait();
+    } else {
+        work();
+    }
+    if (result.ok() && parseError.error != QJsonParseError::NoError)
+        result = Check::failed(limits.input, QStringLiteral("not JSON: ") + parseError.errorString());
+    if (error)
+        *error = parseError;
+    if (check)
+        *check = result;
+    return result.ok() ? document : QJsonDocument();
+}
+
+namespace
+{
+QMutex g_reservedLock;
+QHash<quint64, qint64> g_reserved; // volume (device id) -> bytes
+
+// The folder itself or its nearest existing parent: a set folder may not exist yet.
+QByteArray existingFolder(const QString &folder)
+{
+    QFileInfo info(folder);
+    while (!info.exists() && !info.isRoot() && !info.absolutePath().isEmpty() &&
+           info.absoluteFilePath() != info.absolutePath())
+        info = QFileInfo(info.absolutePath());
+    return QFile::encodeName(info.absoluteFilePath());
+}
+
+bool volumeOf(const QString &folder, quint64 *volume, qint64 *freeBytes)
+{
+    const QByteArray path = existingFolder(folder);
+    struct stat st;
+    struct statvfs room;
+    if (::stat(path.constData(), &st) != 0 || ::statvfs(path.constData(), &room) != 0)
+        return false;
+    *volume = quint64(st.st_dev);
+    *freeBytes = qint64(room.f_bavail) * qint64(room.f_frsize);
+    return true;
+}
+} // namespace
+
+std::shared_ptr<DiskReservation> DiskReservation::take(const QString &folder, qint64 bytes, qint64 keepFree,
+                                                       QString *why)
+{
+    quint64 volume = 0;
+    qint64 freeBytes = 0;
+    if (!volumeOf(folder, &volume, &freeBytes)) {
+        *why = QStringLiteral("no volume found for %1").arg(folder);
+        return nullptr;
+    }
+    QMutexLocker lock(&g_reservedLock);
+    const qint64 reserved = g_reserved.value(volume);
+    if (bytes < 0 || bytes > freeBytes - reserved - keepFree) {
+        *why = QStringLiteral("%1 bytes, %2 free, %3 reserved for transfers under way, %4 kept free")
+                   .arg(bytes)
+                   .arg(freeBytes)
+                   .arg(reserved)
+                   .arg(keepFree);
+        return nullptr;
+    }
+    g_reserved[volume] = reserved + bytes;
+    return std::shared_ptr<DiskReservation>(new DiskReservation(volume, bytes));
+}
+
+qint64 DiskReservation::reservedOn(const QString &folder)
+{
+    quint64 volume = 0;
+    qint64 freeBytes = 0;
+    if (!volumeOf(folder, &volume, &freeBytes))
+        return 0;
+    QMutexLocker lock(&g_reservedLock);
+    return g_reserved.value(volume);
+}
+
+DiskReservation::~DiskReservation()
+{
+    consume(m_bytes);
+}
+
+void DiskReservation::consume(qint64 bytes)
+{
+    QMutexLocker lock(&g_reservedLock);
+    bytes = qBound<qint64>(0, bytes, m_bytes);
+    m_bytes -= bytes;
+    qint64 &reserved = g_reserved[m_volume];
+    reserved -= bytes;
+    if (reserved <= 0)
+        g_reserved.remove(m_volume);
+}
+
+qint64 DiskReservation::bytes() const
+{
+    QMutexLocker lock(&g_reservedLock);
+    return m_bytes;
+}
+
+} // namespace Budget
