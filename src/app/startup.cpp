@@ -48,7 +48,9 @@ QString writeProblem(const QByteArray &folder)
         return QString::fromLocal8Bit(std::strerror(errno));
     const QByteArray block(4096, '\0');
     int code = 0;
-    if (::write(fd, block.constData(), size_t(block.size())) != block.size() || ::fsync(fd) != 0)
+    // No fsync: it would cost every start a disk flush. A full disk already refuses the write (the
+    // file system reserves its blocks), and the free-space check below covers a nearly full one.
+    if (::write(fd, block.constData(), size_t(block.size())) != block.size())
         code = errno != 0 ? errno : ENOSPC;
     ::close(fd);
     ::unlink(probe.constData());
