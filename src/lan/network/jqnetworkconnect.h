@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 
 #include <atomic>
@@ -17,6 +18,8 @@
 #include <memory>
 
 class QFile;
+class QSslError;
+class QSslSocket;
 class QTimer;
 class JQNetworkConnect;
 
@@ -25,6 +28,20 @@ using JQNetworkPackageSharedPointer = QSharedPointer<JQNetworkPackage>;
 using JQNetworkSucceedCallback =
     std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
 using JQNetworkFailCallback = std::function<void(const QPointer<JQNetworkConnect> &)>;
+
+// TLS for the connections of a server or client: both sides show a certificate, each is checked
+// against what the configuration trusts (no certificate authority: the trusted certificates are the
+// pinned ones of the paired computers), and any certificate error ends the connection.
+struct JQNetworkTlsSettings {
+    // Read for every new connection: own certificate and key, trusted certificates, TLS 1.2 or
+    // later, peer verification.
+    std::function<QSslConfiguration()> configuration;
+    // Client side: the name the server's certificate must carry when connecting to hostName.
+    std::function<QString(const QString &hostName)> peerVerifyName;
+    // Both sides, after a handshake without error: whether this peer may talk to us. Nothing the peer
+    // sends is read before.
+    std::function<bool(const QSslCertificate &certificate, const QHostAddress &address)> acceptPeer;
+};
 
 // Settings shared by the connections of one server or client.
 struct JQNetworkConnectSettings {
@@ -67,6 +84,10 @@ struct JQNetworkConnectSettings {
     // When set, outgoing connections bind to this address before connecting, so that the peer sees it
     // as the source.
     QHostAddress localAddress;
+
+    // When set, every connection runs inside TLS; the packages inside are the same. Without it the
+    // packages travel in clear, as the transport's own tests check them.
+    QSharedPointer<JQNetworkTlsSettings> tls;
 
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
@@ -189,6 +210,8 @@ private slots:
     void onTcpSocketReadyRead();
     void onTcpSocketConnectToHostTimeOut();
     void onSendPackageCheck();
+    void onTlsEncrypted();
+    void onTlsErrors(const QList<QSslError> &errors);
 
 private:
     struct ReplyWait {
@@ -251,6 +274,10 @@ private:
     void discardReceivingFile(const ReceivingFile &entry);
     void onPartialPackageTimeOut();
     void updateReadingPause();
+    qint64 unsentBytes() const;
+    void markConnected();
+    // The socket when the connection runs through TLS, else null.
+    QSslSocket *sslSocket() const;
 
     void onReadyToDelete();
     void startTimerForConnectToHostTimeOut();
