@@ -5,9 +5,11 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 
 class JQNetworkLan;
+class LanKeyring;
 
 // The clipboard's handle on the LAN presence: starts one presence, relays its node callbacks as
 // signals (emitted on the presence's thread) and offers the few operations the session needs.
@@ -21,8 +23,9 @@ public:
     static constexpr int defaultCheckLoopInterval = 2000;
     static constexpr int defaultLanNodeTimeout = 7000;
 
-    // Takes the group and port from ORVANE_LAN_GROUP and ORVANE_LAN_PORT when they are set.
-    explicit KLanNodeDll4Qt(QObject *parent = nullptr);
+    // Takes the group and port from ORVANE_LAN_GROUP and ORVANE_LAN_PORT when they are set. With a
+    // keyring every datagram is signed and only signed ones are heard.
+    explicit KLanNodeDll4Qt(const QSharedPointer<LanKeyring> &keyring = {}, QObject *parent = nullptr);
     ~KLanNodeDll4Qt() override;
 
     bool begin(const QString &dutyMark);
@@ -52,6 +55,7 @@ signals:
     void lanNodeListChangedCallback();
 
 private:
+    QSharedPointer<LanKeyring> mKeyring;
     JQNetworkLan *mLan = nullptr;
     QHostAddress multicastGroupAddress_;
     quint16 bindPort_ = defaultBindPort;
