@@ -68,7 +68,9 @@ int main(int argc, char *argv[])
 
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
-    CrossScreenSession::registerManager(services.pointerMotion);
+    // This computer's LAN key pair and clipboard session, driven by every mouse page; it goes after them.
+    CrossScreenSession::Clipboard lanClipboard;
+    CrossScreenSession::registerManager(services.pointerMotion, lanClipboard.facade());
     auto view = std::make_unique<ViewHandler>(services);
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();

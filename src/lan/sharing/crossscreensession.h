@@ -1,13 +1,40 @@
 #pragma once
 
+#include <QSharedPointer>
+
 #include <memory>
 
+class KCloudClipboard;
+class KCloudClipboardMgr;
+class LanKeyring;
 class PointerMotionSource;
 
 // The cross-screen manager's place in a mouse session: made last for every opened mouse, published
 // as "ms_crossScreen_manager" and paired with the task engine's cross-info read.
 namespace CrossScreenSession
 {
-// Called once from main() after the mouse family registered its managers.
-void registerManager(std::shared_ptr<PointerMotionSource> pointerMotion);
+
+// This computer's LAN clipboard, which every mouse page drives: its key pair (made at the first
+// start), the clipboard session and its facade. Made once, after the application object, and kept
+// until every mouse page is gone.
+class Clipboard
+{
+public:
+    Clipboard();
+    ~Clipboard();
+    Clipboard(const Clipboard &) = delete;
+    Clipboard &operator=(const Clipboard &) = delete;
+
+    KCloudClipboardMgr *facade() const { return facade_.get(); }
+
+private:
+    QSharedPointer<LanKeyring> keyring_;
+    std::unique_ptr<KCloudClipboard> session_;
+    std::unique_ptr<KCloudClipboardMgr> facade_;
+};
+
+// Called once from main() after the mouse family registered its managers; facade outlives every
+// manager made.
+void registerManager(std::shared_ptr<PointerMotionSource> pointerMotion, KCloudClipboardMgr *facade);
+
 } // namespace CrossScreenSession

@@ -14,10 +14,11 @@ class KCloudClipboardMgr : public QObject
     Q_OBJECT
 
 public:
-    static KCloudClipboardMgr *instance();
-    // session defaults to the process-wide one.
-    explicit KCloudClipboardMgr(QObject *parent = nullptr, KCloudClipboard *session = nullptr);
+    // session: this computer's clipboard session, made once by its owner.
+    explicit KCloudClipboardMgr(KCloudClipboard *session, QObject *parent = nullptr);
     ~KCloudClipboardMgr() override;
+
+    KCloudClipboard *session() const { return mSession; }
 
     // rf is the group every computer of the mouse shares, key this computer's own receiver RF.
     void setCrossInfo(quint32 rf, quint32 key, const QList<quint32> &rfList, const QVector<int> &order);

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 
 class JQNetworkClient;
 
@@ -22,20 +23,22 @@ class KOLEClipboardClient : public QObject
 
 public:
     explicit KOLEClipboardClient(const KClipboardEndpoints &endpoints);
-    KOLEClipboardClient(const QString &peerIp, int peerMsgPort);
     ~KOLEClipboardClient() override;
 
     void setPeer(const QString &ip, int port);
     QString localIp() const { return endpoints_.ip; }
     const KClipboardEndpoints &endpoints() const { return endpoints_; }
 
-    bool sendPayloadData(const QString &action, const QByteArray &data);
+    // onReply, when given, gets the peer's reply map, on a transport thread.
+    bool sendPayloadData(const QString &action, const QByteArray &data,
+                         const std::function<void(const QVariantMap &)> &onReply = {});
     bool SetClipboardToText(const QString &text);
     bool SetClipboardToImage(const QImage &image);
     bool SetClipboardToFiles(const KClipboardFiles &files);
     bool SetDeviceArray(const QByteArray &array);
-    // Empties this pair's received-file folder (files only), then asks the peer for filePath.
-    bool requireFile(const QString &filePath);
+    // Empties this pair's received-file folder (files only), then asks the peer for filePath; onReply
+    // gets the peer's answer.
+    bool requireFile(const QString &filePath, const std::function<void(const QVariantMap &)> &onReply = {});
 
     // Pushes filePath to the file server at ip:port; false when no push started. The flag
     // fileSending is cleared exactly once when the push ends, whatever way it ends.

@@ -190,7 +190,8 @@ void KOLEClipboardMgr::onLocalText(const QString &text)
     if (cameFromPeer(TextKind, text, {})) {
         return;
     }
-    emit sigLog(QStringLiteral("[Send]") + text);
+    // The log names what was copied, never what it says: passwords are copied too.
+    emit sigLog(QStringLiteral("[Send] text, ") + lanlog::contentSummary(text.toUtf8()));
     if (mMode != 0) {
         mPendingKind = TextKind;
         mPendingText = text;
@@ -253,7 +254,7 @@ void KOLEClipboardMgr::onReceivedText(const QString &text)
     if (!mIsEnabled) {
         return;
     }
-    emit sigLog(QStringLiteral("[receive] ") + text);
+    emit sigLog(QStringLiteral("[receive] text, ") + lanlog::contentSummary(text.toUtf8()));
     mAppliedKind = TextKind;
     mAppliedText = text;
     mOleClipboard->setText(text);
@@ -296,7 +297,7 @@ void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QStri
 bool KOLEClipboardMgr::onRequireFile(const QString &ip, int port, const QString &filePath)
 {
     emit sigLog(QStringLiteral("[Send] SendRequireFile ") + ip + QLatin1Char(' ') + QString::number(port) +
-                QLatin1Char(' ') + filePath);
+                QLatin1Char(' ') + lanlog::peerText(filePath));
     for (KOLEClipboardClient *client : qAsConst(mClients)) {
         if (client->claimForSending()) {
             return client->sendFile(ip, port, filePath);

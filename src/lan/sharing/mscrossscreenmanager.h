@@ -17,6 +17,7 @@
 class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
+class KCloudClipboard;
 class KCloudClipboardMgr;
 class PointerMotionSource;
 class PromptManager;
@@ -45,15 +46,21 @@ class MsCrossScreenManager : public QObject
         int rightStripHeight READ rightStripHeight WRITE setRightStripHeight NOTIFY rightStripHeightChanged)
     Q_PROPERTY(bool showLeftStrip READ showLeftStrip WRITE setShowLeftStrip NOTIFY showLeftStripChanged)
     Q_PROPERTY(bool showRightStrip READ showRightStrip WRITE setShowRightStrip NOTIFY showRightStripChanged)
+    // Computers of the mouse that are not paired: [{fingerprint, name, address, code}], code empty
+    // while it is worked out.
+    Q_PROPERTY(QVariantList pairingRequests READ pairingRequests NOTIFY pairingChanged)
+    // [{fingerprint, name}]
+    Q_PROPERTY(QVariantList pairedComputers READ pairedComputers NOTIFY pairingChanged)
+    Q_PROPERTY(QString localComputerName READ localComputerName CONSTANT)
 
 public:
     static constexpr int loadTimeoutMs = 8000;
 
-    // facade: the LAN clipboard side; null means the process-wide one.
+    // facade: this computer's LAN clipboard, made once by its owner and outliving this manager.
     MsCrossScreenManager(QQuickView *view, DeviceHandler *deviceHandler, BaseDevice *device,
                          PromptManager *promptManager, ConfigEngine *configEngine,
-                         std::shared_ptr<PointerMotionSource> pointerMotion, QObject *parent = nullptr,
-                         KCloudClipboardMgr *facade = nullptr);
+                         std::shared_ptr<PointerMotionSource> pointerMotion, KCloudClipboardMgr *facade,
+                         QObject *parent = nullptr);
     ~MsCrossScreenManager() override;
 
     HLanDeviceModel *lanDeviceModel() const { return m_lanDeviceModel; }
@@ -90,6 +97,14 @@ public:
     Q_INVOKABLE void loadInfo();
     Q_INVOKABLE void updateScreenGeometry();
 
+    QVariantList pairingRequests() const;
+    QVariantList pairedComputers() const;
+    QString localComputerName() const;
+    // The user saw the same code on both computers: pins the other's key. fingerprint as hex.
+    Q_INVOKABLE bool confirmPairing(const QString &fingerprint);
+    // Unpins a paired computer: nothing is shared with it any more.
+    Q_INVOKABLE bool forgetComputer(const QString &fingerprint);
+
 public slots:
     void onUpdateDevice(QMap<int, QStringList> buffer);
     void onPeerDeviceArray(QStringList buffer, QByteArray array);
@@ -118,6 +133,7 @@ signals:
     void sig_setCurrentPosition(bool left, bool right);
     void sigGetMsCrossInfoChanged();
     void sig_resetDesktopDatas();
+    void pairingChanged();
 
 private:
     void refreshDeviceInfo();
@@ -129,7 +145,8 @@ private:
     void stopCrossScreen();
     bool storedSwitch(const char *key, bool missing) const;
     void storeSwitch(const char *key, bool on);
-    KCloudClipboardMgr *facade() const;
+    KCloudClipboardMgr *facade() const { return m_facade; }
+    KCloudClipboard *session() const;
 
     QQuickView *m_view = nullptr; // kept for the session; the settings store comes separately
     DeviceHandler *m_deviceHandler = nullptr;

@@ -1,6 +1,9 @@
 #include "core/configengine.h"
 #include "fakepointermotionsource.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/hlandevicemodel.h"
+#include "lan/sharing/kcloudclipboard.h"
+#include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "messagelog.h"
 #include "testhome.h"
@@ -60,6 +63,9 @@ class TestCrossScreen : public QObject
     std::unique_ptr<ConfigEngine> m_config;
     QSharedPointer<BaseDevice> m_device;
     std::shared_ptr<FakePointerMotionSource> m_source;
+    // This computer's LAN clipboard, as the application makes it once.
+    std::unique_ptr<KCloudClipboard> m_session;
+    std::unique_ptr<KCloudClipboardMgr> m_facade;
     std::unique_ptr<MsCrossScreenManager> m_manager;
 
     // The fixture's mouse with the order and slot given, and a settings file holding stored.
@@ -93,8 +99,13 @@ class TestCrossScreen : public QObject
             m_config->setValue(it.key(), it.value());
         m_source = std::make_shared<FakePointerMotionSource>();
         m_source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
+        if (!m_facade) {
+            m_session = std::make_unique<KCloudClipboard>(
+                QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))));
+            m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get());
+        }
         m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr,
-                                                           m_config.get(), m_source);
+                                                           m_config.get(), m_source, m_facade.get());
         VirtualDevices::clearJournal();
         MessageLog::clear();
         return m_manager.get();
@@ -124,6 +135,12 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
+    void cleanupTestCase()
+    {
+        m_facade.reset();
+        m_session.reset();
+    }
+
     void cleanup()
     {
         m_manager.reset();
@@ -132,6 +149,31 @@ private slots:
     }
 
     // A read in flight refuses a second; one that never answers frees the way after 8000 ms.
+    // The page lists the paired computers and forgets one through the manager.
+    void pairedComputersAndForget()
+    {
+        MsCrossScreenManager *manager = open({0, 1}, 0);
+        QVERIFY(manager);
+        QTemporaryDir other;
+        LanKeyring otherKeys(other.path());
+        QSignalSpy changed(manager, &MsCrossScreenManager::pairingChanged);
+        QVERIFY(m_session->keyring()->pair(otherKeys.certificatePem(), QStringLiteral("pc-b")));
+        QCOMPARE(changed.size(), 1);
+        const QVariantList paired = manager->pairedComputers();
+        QCOMPARE(paired.size(), 1);
+        const QVariantMap entry = paired.at(0).toMap();
+        QCOMPARE(entry.value(QStringLiteral("name")).toString(), QStringLiteral("pc-b"));
+        QCOMPARE(entry.value(QStringLiteral("fingerprint")).toString(),
+                 QString::fromLatin1(otherKeys.fingerprint().toHex()));
+        QVERIFY(manager->pairingRequests().isEmpty());
+        QVERIFY(
+            !manager->confirmPairing(entry.value(QStringLiteral("fingerprint")).toString())); // asks no more
+        QVERIFY(manager->forgetComputer(entry.value(QStringLiteral("fingerprint")).toString()));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(manager->pairedComputers().isEmpty());
+        QVERIFY(!manager->localComputerName().isEmpty());
+    }
+
     void loadingAndItsTimeout()
     {
         MsCrossScreenManager *manager = open({0, 1, 2}, 0);

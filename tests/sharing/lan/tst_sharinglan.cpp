@@ -2,6 +2,8 @@
 // (198.18.0.2), each on its own X server and home; what they announce, whom they connect, where they
 // listen and what crosses from one clipboard to the other.
 #include "clipboardprobe.h"
+#include "lan/network/lankeyring.h"
+#include "lan/network/lanlog.h"
 #include "lantestsupport.h"
 #include "privatexserver.h"
 
@@ -36,15 +38,18 @@ struct Computer {
     QTemporaryDir home;
     std::unique_ptr<lantest::EventProcess> probe;
 
+    // This computer's key pair and the computers paired with it.
+    QString keys() const { return home.path() + QStringLiteral("/keys"); }
+
     bool start(const char *scenarioName, int mode, bool inB)
     {
         if (!x.isRunning() && !x.start({"-screen", "0", "640x480x24"})) {
             return false;
         }
-        QStringList arguments{QStringLiteral("session"), QStringLiteral("--scenario"),
-                              scenario(scenarioName),    QStringLiteral("--device"),
-                              QStringLiteral("ms1"),     QStringLiteral("--mode"),
-                              QString::number(mode)};
+        QStringList arguments{
+            QStringLiteral("session"),  QStringLiteral("--scenario"), scenario(scenarioName),
+            QStringLiteral("--device"), QStringLiteral("ms1"),        QStringLiteral("--mode"),
+            QString::number(mode),      QStringLiteral("--keys"),     keys()};
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
@@ -82,6 +87,21 @@ struct Computer {
 
     int countMessages(const QString &text) { return messages().count(text); }
 };
+
+// As after both users confirmed the same code.
+bool pair(const Computer &a, const Computer &b)
+{
+    LanKeyring keysA(a.keys());
+    LanKeyring keysB(b.keys());
+    return keysA.pair(keysB.certificatePem(), QStringLiteral("pc-b")) &&
+           keysB.pair(keysA.certificatePem(), QStringLiteral("pc-a"));
+}
+
+QString received(const QString &text)
+{
+    return QStringLiteral("[KCloudClipboard] [Server][receive] text, ") +
+           lanlog::contentSummary(text.toUtf8());
+}
 
 bool xclipIn(const QString &display, const QByteArray &data,
              const QString &target = QStringLiteral("UTF8_STRING"))
@@ -124,22 +144,23 @@ bool makeFile(const QString &path, qint64 size, const QDateTime &modified)
     return file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-// Runs lanpeer.py clip in B's namespace (or in A's without inB); the reply's payload, empty when the
-// connection was closed unanswered.
+// Runs lanpeer.py clip in B's namespace (or in A's without inB), with the keys of keys (none: in
+// clear); the reply's payload, empty when the connection was closed unanswered.
 QString clipFrom(bool inB, const QString &bind, const QString &to, const QString &action,
-                 const QStringList &payload)
+                 const QStringList &payload, const QString &keys = QString())
 {
     lantest::EventProcess peer;
-    const QStringList arguments = QStringList{QStringLiteral(ORVANE_LANPEER_PATH),
-                                              QStringLiteral("clip"),
-                                              action,
-                                              QStringLiteral("--connect"),
-                                              to,
-                                              QStringLiteral("--bind"),
-                                              bind,
-                                              QStringLiteral("--timeout"),
-                                              QStringLiteral("10")} +
-                                  payload;
+    const QStringList arguments =
+        QStringList{QStringLiteral(ORVANE_LANPEER_PATH),
+                    QStringLiteral("clip"),
+                    action,
+                    QStringLiteral("--connect"),
+                    to,
+                    QStringLiteral("--bind"),
+                    bind,
+                    QStringLiteral("--timeout"),
+                    QStringLiteral("10")} +
+        payload + (keys.isEmpty() ? QStringList() : QStringList{QStringLiteral("--tls"), keys});
     if (inB) {
         peer.start(QStringLiteral("nsenter"),
                    QStringList{QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"),
@@ -189,6 +210,7 @@ private slots:
     {
         Computer a;
         Computer b;
+        QVERIFY(pair(a, b));
         QVERIFY(a.start("cross-a.json", 1, false));
         QVERIFY(b.start("cross-b.json", 1, true));
         const auto devices = [](const QJsonObject &event) {
@@ -231,9 +253,9 @@ private slots:
                                     })
                      .isEmpty());
         QVERIFY(listeners().contains(hostA + QStringLiteral(":33333")));
-        // B is no peer any more: a client from its address is closed unanswered.
+        // B is no peer any more: a client from its address, with its key, is closed unanswered.
         QCOMPARE(clipFrom(true, hostB, hostA + QStringLiteral(":33333"), QStringLiteral("SetClipboardToText"),
-                          {QStringLiteral("--text"), QStringLiteral("after")}),
+                          {QStringLiteral("--text"), QStringLiteral("after")}, b.keys()),
                  QString());
         QVERIFY(b.start("cross-b.json", 1, true));
         QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 10000, toB).isEmpty());
@@ -255,6 +277,7 @@ private slots:
 #endif
         Computer a;
         Computer b;
+        QVERIFY(pair(a, b));
         QVERIFY(a.start("cross-a.json", 0, false));
         QVERIFY(b.start("cross-b.json", 0, true));
         const auto connected = [](const QJsonObject &e) {
@@ -268,7 +291,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")), hello,
                                   2000);
         QTest::qWait(3000);
-        QCOMPARE(b.countMessages(QStringLiteral("[KCloudClipboard] [Server][receive] héllo")), 1);
+        QCOMPARE(b.countMessages(received(QStringLiteral("héllo"))), 1);
         QCOMPARE(b.countMessages(
                      QStringLiteral("[KCloudClipboard] [Server][Send] skipped, content came from the peer")),
                  1);
@@ -282,6 +305,7 @@ private slots:
 #endif
         Computer a;
         Computer b;
+        QVERIFY(pair(a, b));
         QVERIFY(a.start("cross-a.json", 1, false));
         QVERIFY(b.start("cross-b.json", 1, true));
         const auto connected = [](const QJsonObject &e) {
@@ -310,7 +334,7 @@ private slots:
         a.probe->writeLine(QStringLiteral("sendto ") + hostB);
         QTest::qWait(1500);
         QCOMPARE(b.messages().filter(QStringLiteral("[receive]")),
-                 QStringList{"[KCloudClipboard] [Server][receive] last"});
+                 QStringList{received(QStringLiteral("last"))});
     }
 
     void copiedFilesBecomeFilesOnThePeer()
@@ -320,6 +344,7 @@ private slots:
 #endif
         Computer a;
         Computer b;
+        QVERIFY(pair(a, b));
         QVERIFY(a.start("cross-a.json", 0, false));
         QVERIFY(b.start("cross-b.json", 0, true));
         const auto connected = [](const QJsonObject &e) {
@@ -387,6 +412,7 @@ private slots:
 #endif
         Computer a;
         Computer b;
+        QVERIFY(pair(a, b));
         QVERIFY(a.start("cross-a.json", 0, false));
         QVERIFY(b.start("cross-b.json", 0, true));
         const auto connected = [](const QJsonObject &e) {
@@ -414,7 +440,8 @@ private slots:
         QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToFiles"),
                           set({entry("../evil", "", "0", "3"), entry("/abs", "", "0", "3"),
-                               entry("x", "/../up", "0", "3"), entry("good.txt", "", "0", "3")})),
+                               entry("x", "/../up", "0", "3"), entry("good.txt", "", "0", "3")}),
+                          a.keys()),
                  succeed);
         QByteArray errors;
         QTRY_VERIFY_WITH_TIMEOUT((errors += a.probe->standardError()).contains("[Info] fileInfo:"), 10000);
@@ -440,14 +467,14 @@ private slots:
         // A set larger than receipt allows is not fetched, and the clipboard keeps what it had.
         QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToFiles"),
-                          set({entry("huge.bin", "", "1", "1073741824")})),
+                          set({entry("huge.bin", "", "1", "1073741824")}), a.keys()),
                  succeed);
         QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("[Fetch] set refused:")).isEmpty(),
                                  5000);
         QCOMPARE(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
                  QByteArray("untouched"));
 
-        // An address of B's that no node announces gets no answer.
+        // A stranger, at an address of B's that no node announces, gets no answer.
         QVERIFY(runInB({"ip", "addr", "add", "198.18.0.9/24", "dev", "lan1"}));
         QCOMPARE(clipFrom(true, QStringLiteral("198.18.0.9"), hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToText"),

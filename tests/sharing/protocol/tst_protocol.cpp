@@ -105,13 +105,16 @@ private:
 void ProtocolTest::initTestCase()
 {
     temp_ = lantest::useTempBesideHome();
+    sharingtest::pairComputers({"probe", "peer"});
     QVERIFY(x_.start({"-screen", "0", "640x480x24"}));
     probe_ = sharingtest::startClipboardProbe(x_.display(), {"--listen", "127.0.0.2", "--peer", "127.0.0.3"});
     QVERIFY(probe_);
     quint16 port = 0;
-    peerMessages_ = lantest::startPeerServer({"--listen", "127.0.0.3:33333", "--show-payload"}, &port);
+    peerMessages_ = lantest::startPeerServer(
+        QStringList{"--listen", "127.0.0.3:33333", "--show-payload"} + sharingtest::peerTls(), &port);
     QVERIFY(peerMessages_);
-    peerFiles_ = lantest::startPeerServer({"--listen", "127.0.0.3:34333"}, &port);
+    peerFiles_ =
+        lantest::startPeerServer(QStringList{"--listen", "127.0.0.3:34333"} + sharingtest::peerTls(), &port);
     QVERIFY(peerFiles_);
 }
 
@@ -314,7 +317,8 @@ void ProtocolTest::requireFileRefusals()
 void ProtocolTest::sixthPushIsBusy()
 {
     quint16 port = 0;
-    auto stalling = lantest::startPeerServer({"--listen", "127.0.0.3:34335", "--stall-files"}, &port);
+    auto stalling = lantest::startPeerServer(
+        QStringList{"--listen", "127.0.0.3:34335", "--stall-files"} + sharingtest::peerTls(), &port);
     QVERIFY(stalling);
     const QString request =
         sharingtest::compact({{"filePath", bigFile_}, {"ip", "127.0.0.3"}, {"port", 34335}});
