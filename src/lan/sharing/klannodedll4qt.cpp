@@ -135,7 +135,7 @@ QList<KLanNode> KLanNodeDll4Qt::lanNodes() const
 
 void KLanNodeDll4Qt::printLanNodes() const
 {
-    qDebug() << "\n----- Lan node list start -----";
+    qDebug() << "----- Lan node list start -----";
     const QList<KLanNode> nodes = lanNodes();
     for (const KLanNode &node : nodes)
         qDebug().noquote() << "lanNode: matchAddress" << node.matchAddress.toString()

@@ -1,11 +1,7 @@
 // Two computers that see one mouse: the session probe runs on pc-a (198.18.0.1) and pc-b
 // (198.18.0.2), each on its own X server and home; what they announce, whom they connect, where they
 // listen and what crosses from one clipboard to the other.
-#include "clipboardprobe.h"
-#include "lan/network/lankeyring.h"
-#include "lan/network/lanlog.h"
-#include "lantestsupport.h"
-#include "privatexserver.h"
+#include "lancomputer.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -27,93 +23,18 @@ namespace
 const QString hostA = QStringLiteral("198.18.0.1");
 const QString hostB = QStringLiteral("198.18.0.2");
 
-QString scenario(const char *name)
-{
-    return QStringLiteral(ORVANE_SCENARIOS "/") + QLatin1String(name);
-}
+using sharingtest::Computer;
+using sharingtest::isConnectedTo;
+using sharingtest::xclipIn;
 
-// One computer: an X server, a home and the session probe, started in its namespace.
-struct Computer {
-    orvane::test::PrivateXServer x;
-    QTemporaryDir home;
-    std::unique_ptr<lantest::EventProcess> probe;
-
-    // This computer's key pair and the computers paired with it.
-    QString keys() const { return home.path() + QStringLiteral("/keys"); }
-
-    bool start(const char *scenarioName, int mode, bool inB)
-    {
-        if (!x.isRunning() && !x.start({"-screen", "0", "640x480x24"})) {
-            return false;
-        }
-        QStringList arguments{
-            QStringLiteral("session"),  QStringLiteral("--scenario"), scenario(scenarioName),
-            QStringLiteral("--device"), QStringLiteral("ms1"),        QStringLiteral("--mode"),
-            QString::number(mode),      QStringLiteral("--keys"),     keys()};
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-        qputenv("DISPLAY", x.display().toUtf8());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        probe = std::make_unique<lantest::EventProcess>();
-        bool started = false;
-        if (inB) {
-            started =
-                probe->start(QStringLiteral("nsenter"),
-                             QStringList{netnsB(), utsB(), QStringLiteral(ORVANE_LANPROBE_PATH)} + arguments);
-        } else {
-            started = probe->start(QStringLiteral(ORVANE_LANPROBE_PATH), arguments);
-        }
-        qputenv("QT_QPA_PLATFORM", "minimal");
-        return started && !probe->waitForEvent(QStringLiteral("started"), 30000).isEmpty();
-    }
-
-    static QString netnsB() { return QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"); }
-    static QString utsB()
-    {
-        return QStringLiteral("--uts=") + QFileInfo(qEnvironmentVariable("LAN_NETNS_B")).path() +
-               QStringLiteral("/uts");
-    }
-
-    QStringList messages()
-    {
-        QStringList texts;
-        for (const QJsonObject &event : probe->eventsNamed(QStringLiteral("sigMsg"))) {
-            texts << event.value(QStringLiteral("msg")).toString();
-        }
-        return texts;
-    }
-
-    int countMessages(const QString &text) { return messages().count(text); }
-};
-
-// As after both users confirmed the same code.
 bool pair(const Computer &a, const Computer &b)
 {
-    LanKeyring keysA(a.keys());
-    LanKeyring keysB(b.keys());
-    return keysA.pair(keysB.certificatePem(), QStringLiteral("pc-b")) &&
-           keysB.pair(keysA.certificatePem(), QStringLiteral("pc-a"));
+    return sharingtest::pair(a, QStringLiteral("pc-a"), b, QStringLiteral("pc-b"));
 }
 
 QString received(const QString &text)
 {
-    return QStringLiteral("[KCloudClipboard] [Server][receive] text, ") +
-           lanlog::contentSummary(text.toUtf8());
-}
-
-bool xclipIn(const QString &display, const QByteArray &data,
-             const QString &target = QStringLiteral("UTF8_STRING"))
-{
-    QProcess xclip;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    xclip.setProcessEnvironment(environment);
-    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", target, "-i"});
-    xclip.write(data);
-    xclip.closeWriteChannel();
-    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
+    return sharingtest::receivedText(text);
 }
 
 QByteArray sha256(const QString &path)
@@ -190,12 +111,6 @@ QString listeners()
     return QString::fromUtf8(ss.readAllStandardOutput());
 }
 
-bool isConnectedTo(const QJsonObject &event, const QString &ip)
-{
-    return event.value(QStringLiteral("connected")).toBool() &&
-           event.value(QStringLiteral("ip")).toString() == ip;
-}
-
 const QJsonObject bothComputers{{QStringLiteral("0"), QJsonArray{hostA, QStringLiteral("pc-a")}},
                                 {QStringLiteral("1"), QJsonArray{hostB, QStringLiteral("pc-b")}}};
 
@@ -208,11 +123,11 @@ class SharingLanTest : public QObject
 private slots:
     void findEachOtherAndListenOnTheLanOnly()
     {
-        Computer a;
-        Computer b;
+        Computer a('a');
+        Computer b('b');
         QVERIFY(pair(a, b));
-        QVERIFY(a.start("cross-a.json", 1, false));
-        QVERIFY(b.start("cross-b.json", 1, true));
+        QVERIFY(a.start("cross-a.json", 1));
+        QVERIFY(b.start("cross-b.json", 1));
         const auto devices = [](const QJsonObject &event) {
             return event.value(QStringLiteral("devices")).toObject() == bothComputers;
         };
@@ -257,7 +172,7 @@ private slots:
         QCOMPARE(clipFrom(true, hostB, hostA + QStringLiteral(":33333"), QStringLiteral("SetClipboardToText"),
                           {QStringLiteral("--text"), QStringLiteral("after")}, b.keys()),
                  QString());
-        QVERIFY(b.start("cross-b.json", 1, true));
+        QVERIFY(b.start("cross-b.json", 1));
         QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 10000, toB).isEmpty());
         QCOMPARE(a.messages().filter(QStringLiteral("[KCloudClipboard] beginOleClipboard")).size(), 1);
 
@@ -275,11 +190,11 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
+        Computer a('a');
+        Computer b('b');
         QVERIFY(pair(a, b));
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
@@ -303,11 +218,11 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
+        Computer a('a');
+        Computer b('b');
         QVERIFY(pair(a, b));
-        QVERIFY(a.start("cross-a.json", 1, false));
-        QVERIFY(b.start("cross-b.json", 1, true));
+        QVERIFY(a.start("cross-a.json", 1));
+        QVERIFY(b.start("cross-b.json", 1));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
@@ -342,11 +257,11 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
+        Computer a('a');
+        Computer b('b');
         QVERIFY(pair(a, b));
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
@@ -410,11 +325,11 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
+        Computer a('a');
+        Computer b('b');
         QVERIFY(pair(a, b));
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
