@@ -339,7 +339,21 @@ Item {
                 color: Theme.crossGrey
             }
             Flow {
-                width: parent.width
+                id: chips
+                // As wide as its chips in one line, at most the area's width: centred like the title.
+                readonly property real lineWidth: {
+                    var sum = 0
+                    var count = 0
+                    for (var i = 0; i < children.length; ++i) {
+                        if (children[i].width > 0) {
+                            sum += children[i].width
+                            ++count
+                        }
+                    }
+                    return sum + Math.max(0, count - 1) * spacing
+                }
+                width: Math.min(parent.width, lineWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10 * scaleFactor
                 Repeater {
                     model: page.pairingRequests
