@@ -1,8 +1,8 @@
 // A file tree copied on one computer (a transfer manager on 127.0.0.3) and fetched by the other
 // (127.0.0.2) as a received clipboard set, through TLS between their paired keys as always, against
-// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`), alternating. Prints the median MB/s of each and their ratio, then,
-// untimed, checks every fetched file's SHA-256 and modification time; last, the files per second of a
-// set of many small files.
+// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`), alternating. Prints the median
+// MB/s of each and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time;
+// last, the files per second of a set of many small files.
 #include "lan/probe/payloadcheck.h"
 
 #include <QCommandLineParser>

@@ -58,6 +58,9 @@ void logClaimedIdentity(const QString &nodeMarkSummary, const QHostAddress &send
                qUtf8Printable(lanlog::peerText(nodeMarkSummary)), qUtf8Printable(sender.toString()));
 }
 
+// Senders whose unproven datagrams were logged, at most.
+constexpr int maximumReportedSenders = 256;
+
 bool isIPv4(const QHostAddress &address)
 {
     return address.protocol() == QAbstractSocket::IPv4Protocol;
@@ -591,7 +594,10 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
             }
         }
         if (!readProof(object, &fingerprint, &certificate)) {
-            if (lanlog::allowPeerLine("presenceUnproven")) {
+            // An older or foreign node repeats itself every few seconds: once per sender is enough.
+            if (unprovenSenders_.size() < maximumReportedSenders && !unprovenSenders_.contains(sender) &&
+                lanlog::allowPeerLine("presenceUnproven")) {
+                unprovenSenders_.insert(sender);
                 qCInfo(lcLan,
                        "JQNetworkLan: datagram from %s dropped, its signature or key fingerprint fails",
                        qUtf8Printable(sender.toString()));

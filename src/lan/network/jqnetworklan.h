@@ -7,6 +7,7 @@
 #include <QNetworkAddressEntry>
 #include <QNetworkInterface>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
@@ -174,6 +175,7 @@ private:
     int dataPackageIndex_ = 0;
     int repliesThisInterval_ = 0;
     bool callbacksDetached_ = false;
+    QSet<QHostAddress> unprovenSenders_;
 
     QString nodeMarkSummary_;
     // This node's, with a keyring: sent in every datagram.
