@@ -53,6 +53,11 @@ bool allowPeerLine(const char *kind)
 
 QString peerText(const QString &text)
 {
+    return QLatin1Char('"') + peerName(text) + QLatin1Char('"');
+}
+
+QString peerName(const QString &text)
+{
     QString out;
     const QString cut = text.left(peerTextLength);
     for (const QChar c : cut) {
@@ -66,7 +71,7 @@ QString peerText(const QString &text)
     if (text.size() > peerTextLength) {
         out += QStringLiteral("...(%1 chars)").arg(text.size());
     }
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    return out;
 }
 
 QString lineText(const QString &text)

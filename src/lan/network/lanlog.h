@@ -16,6 +16,9 @@ bool allowPeerLine(const char *kind);
 // characters escaped, so that it can neither flood nor forge lines of the log.
 QString peerText(const QString &text);
 
+// The same escaping and cut without the quotes, where a name stands alone at the end of a line.
+QString peerName(const QString &text);
+
 // A whole line that may hold peer text: control characters (line breaks among them) escaped, so that
 // it stays one line of the log.
 QString lineText(const QString &text);

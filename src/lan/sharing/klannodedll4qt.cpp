@@ -135,11 +135,11 @@ QList<KLanNode> KLanNodeDll4Qt::lanNodes() const
 
 void KLanNodeDll4Qt::printLanNodes() const
 {
-    qDebug() << "----- Lan node list start -----";
+    qDebug() << "\n----- Lan node list start -----";
     const QList<KLanNode> nodes = lanNodes();
     for (const KLanNode &node : nodes)
         qDebug().noquote() << "lanNode: matchAddress" << node.matchAddress.toString()
                            << ", isSelf:" << node.isSelf
-                           << ", nodeMarkSummary:" << lanlog::peerText(node.nodeMarkSummary);
+                           << ", nodeMarkSummary:" << lanlog::peerName(node.nodeMarkSummary);
     qDebug() << "----- Lan node list end -----";
 }

@@ -88,9 +88,11 @@ private slots:
             const QByteArray log = dailyLog(*computer);
             QVERIFY2(log.size() > 1000, qPrintable(QString::number(log.size())));
             QVERIFY(!log.contains(secret));
-            // Each line begins as the log begins its lines: no line break came from a peer.
+            // Each line begins as the log begins its lines, but for the node list's own heading, which
+            // opens with a line break of its own: no line break came from a peer.
             for (const QByteArray &line : log.split('\n')) {
-                QVERIFY2(line.isEmpty() || lineStart.match(QString::fromUtf8(line)).hasMatch(),
+                QVERIFY2(line.isEmpty() || line.startsWith("----- Lan node list start -----") ||
+                             lineStart.match(QString::fromUtf8(line)).hasMatch(),
                          line.constData());
             }
         }
