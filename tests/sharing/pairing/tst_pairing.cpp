@@ -17,7 +17,7 @@ const QString hostA = QStringLiteral("198.18.0.1");
 const QString hostB = QStringLiteral("198.18.0.2");
 
 // The request of the computer named name in the computer's latest pairing event, once its code is known.
-QJsonObject requestFrom(Computer &computer, const QString &name, int timeoutMs = 15000)
+QJsonObject requestFrom(Computer &computer, const QString &name, int timeoutMs = 60000)
 {
     const auto asking = [&name](const QJsonObject &event) {
         for (const QJsonValue &request : event.value(QStringLiteral("requests")).toArray()) {

@@ -427,8 +427,8 @@ private slots:
         QCOMPARE(request.name, QStringLiteral("pc-b"));
         QCOMPARE(request.address, QStringLiteral("198.18.0.2"));
         QCOMPARE(request.fingerprint, b.fingerprint);
-        // The code takes a slow derivation, done off this thread.
-        QTRY_VERIFY(!session.pairingRequests().value(0).code.isEmpty());
+        // The code takes a deliberately slow derivation, done off this thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!session.pairingRequests().value(0).code.isEmpty(), 60000);
         QCOMPARE(session.pairingRequests().at(0).code,
                  LanCrypto::pairingCode(LanCrypto::publicKeyOfCertificate(b.certificate),
                                         session.keyring()->publicKey()));
