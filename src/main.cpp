@@ -1,20 +1,13 @@
+#include "app/approot.h"
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
-#include "config/kbconfigmanager.h"
-#include "config/msconfigmanager.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/edition.h"
 #include "core/filelog.h"
-#include "device/pointercenter.h"
-#include "headset/headsetsession.h"
-#include "keyboard/keyboardsession.h"
-#include "lan/sharing/crossscreensession.h"
-#include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
-#include "station/stationsession.h"
 
 #include <QIcon>
 
@@ -43,12 +36,6 @@ int main(int argc, char *argv[])
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
-    registerKeyboardSession();
-    MouseSession::registerManagers();
-    registerHeadsetSessions();
-    registerStationSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
@@ -68,22 +55,20 @@ int main(int argc, char *argv[])
 
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
-    // This computer's LAN key pair and clipboard session, driven by every mouse page; it goes after them.
-    CrossScreenSession::Clipboard lanClipboard;
-    CrossScreenSession::registerManager(services.pointerMotion, lanClipboard.facade());
-    auto view = std::make_unique<ViewHandler>(services);
+    auto root = std::make_unique<AppRoot>(services);
+    ViewHandler *view = root->window();
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();
-    view->applyStoredWindowSettings();
+    root->applyStoredWindowSettings();
     if (hiddenStart)
         view->hideToTray();
-    app.setActivationWindow(view.get(), false);
+    app.setActivationWindow(view, false);
 
-    new ScreenScaleBinding(view.get());
+    new ScreenScaleBinding(view);
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
-                     [&view](const QString &message) { Startup::showOnHandOver(view.get(), message); });
+                     [view](const QString &message) { Startup::showOnHandOver(view, message); });
 
     const int result = QApplication::exec();
-    view.reset();
+    root.reset();
     return result;
 }

@@ -1,14 +1,11 @@
 #include "lan/sharing/crossscreensession.h"
 
-#include "core/viewstate.h"
 #include "device/sessionmanagertable.h"
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "tasks/readdatahandler.h"
-
-#include <QQuickView>
 
 CrossScreenSession::Clipboard::Clipboard()
     : keyring_(QSharedPointer<LanKeyring>::create(LanKeyring::defaultFolder())),
@@ -24,24 +21,22 @@ CrossScreenSession::Clipboard::~Clipboard()
     session_.reset();
 }
 
-void CrossScreenSession::registerManager(std::shared_ptr<PointerMotionSource> pointerMotion,
+void CrossScreenSession::registerManager(SessionManagerTable &table,
+                                         std::shared_ptr<PointerMotionSource> pointerMotion,
                                          KCloudClipboardMgr *facade)
 {
     constexpr int mouseType = 1;
-    SessionManagerTable::registerEntry(
-        mouseType, QStringLiteral("ms_crossScreen_manager"), QStringList(),
-        [pointerMotion, facade](const SessionServices &s, SessionManagerSet &m) {
-            const ViewState *state = viewStateOf(s.view);
-            auto *manager =
-                new MsCrossScreenManager(s.view, s.handler, s.device, s.prompt,
-                                         state ? state->configEngine() : nullptr, pointerMotion, facade);
-            m.publish(QStringLiteral("ms_crossScreen_manager"), manager);
-            if (!s.tasks)
-                return;
-            // TaskType 42: RF buffer, order, this PC's slot and RF address.
-            m.pair(manager, &MsCrossScreenManager::sigGetMsCrossInfoChanged, s.tasks,
-                   &ReadDataHandler::setReadMsCrossInfo);
-            m.pair(s.tasks, &ReadDataHandler::emitGetMsCrossInfoChanged, manager,
-                   &MsCrossScreenManager::slot_msCrossInfoChanged);
-        });
+    table.registerEntry(mouseType, QStringLiteral("ms_crossScreen_manager"), QStringList(),
+                        [pointerMotion, facade](const SessionServices &s, SessionManagerSet &m) {
+                            auto *manager = new MsCrossScreenManager(s.view, s.handler, s.device, s.prompt,
+                                                                     s.settings, pointerMotion, facade);
+                            m.publish(QStringLiteral("ms_crossScreen_manager"), manager);
+                            if (!s.tasks)
+                                return;
+                            // TaskType 42: RF buffer, order, this PC's slot and RF address.
+                            m.pair(manager, &MsCrossScreenManager::sigGetMsCrossInfoChanged, s.tasks,
+                                   &ReadDataHandler::setReadMsCrossInfo);
+                            m.pair(s.tasks, &ReadDataHandler::emitGetMsCrossInfoChanged, manager,
+                                   &MsCrossScreenManager::slot_msCrossInfoChanged);
+                        });
 }

@@ -8,6 +8,7 @@ class KCloudClipboard;
 class KCloudClipboardMgr;
 class LanKeyring;
 class PointerMotionSource;
+class SessionManagerTable;
 
 // The cross-screen manager's place in a mouse session: made last for every opened mouse, published
 // as "ms_crossScreen_manager" and paired with the task engine's cross-info read.
@@ -33,8 +34,9 @@ private:
     std::unique_ptr<KCloudClipboardMgr> facade_;
 };
 
-// Called once from main() after the mouse family registered its managers; facade outlives every
-// manager made.
-void registerManager(std::shared_ptr<PointerMotionSource> pointerMotion, KCloudClipboardMgr *facade);
+// Called once by the composition root after the mouse family registered its managers; facade
+// outlives every manager made.
+void registerManager(SessionManagerTable &table, std::shared_ptr<PointerMotionSource> pointerMotion,
+                     KCloudClipboardMgr *facade);
 
 } // namespace CrossScreenSession

@@ -1,5 +1,7 @@
+#include "app/approot.h"
 #include "app/viewhandler.h"
 #include "core/configengine.h"
+#include "core/languagemanager.h"
 #include "testhome.h"
 #include "testservices.h"
 
@@ -52,7 +54,8 @@ private slots:
 
 void TestStartup::mainWindowIdentity()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QCOMPARE(view.title(), QStringLiteral("Orvane Audio"));
     QVERIFY(view.flags() & Qt::FramelessWindowHint);
     QCOMPARE(view.baseSize(), QSize(1446, 906));
@@ -65,7 +68,7 @@ void TestStartup::mainWindowIdentity()
     QCOMPARE(view.configEngine()->userConfigFilePath(),
              ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json"));
     QVERIFY(Engine::readJson(view.configEngine()->userConfigFilePath()).isObject());
-    QCOMPARE(MApplicationQuickView::mainEngine(), view.engine());
+    QCOMPARE(root.languageManager()->retranslated(), view.engine());
 }
 
 void TestStartup::setScaleKeepsTheWindowOnScreen_data()
@@ -88,7 +91,8 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
     QFETCH(float, requested);
     QFETCH(float, scale);
     QFETCH(QSize, size);
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QVERIFY(view.screen());
     QCOMPARE(view.screen()->size(), QSize(800, 600));
     QSignalSpy factor(&view, &ViewHandler::scaleFactorChanged);
@@ -106,9 +110,10 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
 
 void TestStartup::firstScalingCentresTheWindow()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.setPosition(5, 7);
-    view.applyStoredWindowSettings();
+    root.applyStoredWindowSettings();
     view.setScale(0.5f);
     QCOMPARE(view.position(), QPoint((800 - 723) / 2, (600 - 453) / 2));
 
@@ -119,7 +124,8 @@ void TestStartup::firstScalingCentresTheWindow()
 
 void TestStartup::movingKeepsTheSize()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.setScale(0.5f);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -131,7 +137,8 @@ void TestStartup::movingKeepsTheSize()
 
 void TestStartup::productNamesReachQml()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QQmlComponent component(view.engine());
     component.setData("import QtQml 2.15\nQtObject { property string shown: window.getProductName('Q60-M') }",
                       QUrl());
@@ -193,7 +200,8 @@ void TestStartup::secondStartHandsOver()
 
 void TestStartup::closeEndsTheEventLoop()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QEventLoop loop;
