@@ -108,6 +108,9 @@ void KOLEClipboardClient::cancelWaits()
         QMutexLocker locker(&clientsMutex_);
         cancelled_ = true;
         clients = {payloadClient_, nextPayloadClient_, fileClient_};
+        if (replied_) {
+            replied_->release();
+        }
     }
     for (const QSharedPointer<JQNetworkClient> &client : qAsConst(clients)) {
         if (client) {
@@ -135,10 +138,15 @@ bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArra
     }
     const QString peerIp = endpoints_.peerIp;
     const quint16 peerPort = endpoints_.peerMsgPort;
+    const auto replied = QSharedPointer<QSemaphore>::create();
+    {
+        QMutexLocker locker(&clientsMutex_);
+        replied_ = replied;
+    }
     client->sendPayloadData(
         peerIp, peerPort, action, data, {},
-        [peerIp, peerPort, action, onReply](const QPointer<JQNetworkConnect> &,
-                                            const QSharedPointer<JQNetworkPackage> &package) {
+        [peerIp, peerPort, action, onReply, replied](const QPointer<JQNetworkConnect> &,
+                                                     const QSharedPointer<JQNetworkPackage> &package) {
             const QVariantMap reply = replyMapFromPayload(package->payloadData());
             qCInfo(lcLan).noquote() << "[Client]"
                                     << "[Info] " << peerIp << peerPort << action
@@ -147,12 +155,36 @@ bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArra
             if (onReply) {
                 onReply(reply);
             }
+            replied->release();
         },
-        [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &) {
+        [peerIp, peerPort, action, replied](const QPointer<JQNetworkConnect> &) {
             qCInfo(lcLan).noquote() << "[Client]"
                                     << "[Error] " << peerIp << peerPort << action;
+            replied->release();
         });
     return true;
+}
+
+void KOLEClipboardClient::waitForReply()
+{
+    QSharedPointer<QSemaphore> replied;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        replied = replied_;
+        if (!replied || cancelled_) {
+            return;
+        }
+    }
+    // The transport fails a message whose reply does not come within its reply wait (30 s); the bound
+    // only guards against a callback that never runs.
+    if (!replied->tryAcquire(1, 40000)) {
+        qCInfo(lcLan) << "[Client]"
+                      << "no answer from the peer, next message goes anyway";
+    }
+    QMutexLocker locker(&clientsMutex_);
+    if (replied_ == replied) {
+        replied_.reset();
+    }
 }
 
 bool KOLEClipboardClient::SetClipboardToText(const QString &text)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
+#include <QSemaphore>
 #include <QSharedPointer>
 #include <QVariantMap>
 
@@ -45,6 +46,11 @@ public:
     bool sendFile(const QString &ip, int port, const QString &filePath);
     bool sendFileToPeer(const QString &filePath);
 
+    // Waits until the peer answered the latest message, the message failed or waits were cancelled;
+    // on the thread that sends. Each message has a connection of its own, so without this wait the
+    // peer may handle two quick messages in the wrong order.
+    void waitForReply();
+
     // Readies the transport client of the next message ahead of time, so the message goes out at once.
     void prepareNextMessage();
     // Ends a connect wait under way as failed, and makes every later message and push fail at once;
@@ -74,6 +80,8 @@ private:
     QSharedPointer<JQNetworkClient> payloadClient_;
     QSharedPointer<JQNetworkClient> nextPayloadClient_;
     QSharedPointer<JQNetworkClient> fileClient_;
+    // Released once the latest message has its answer; shared with that message's callbacks.
+    QSharedPointer<QSemaphore> replied_;
     // Shared with the push's callbacks, which may run after this client is gone.
     QSharedPointer<std::atomic<bool>> fileSending_;
 };

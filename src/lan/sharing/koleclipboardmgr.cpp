@@ -141,7 +141,17 @@ KOLEClipboardClient *KOLEClipboardMgr::freeClient() const
 
 void KOLEClipboardMgr::runOnSendThread(std::function<void()> action)
 {
-    QMetaObject::invokeMethod(mSendContext, std::move(action), Qt::QueuedConnection);
+    // The next send waits for the peer's answer to this one: every message has a connection of its
+    // own, and two quick copies must not land on the peer in the wrong order.
+    QMetaObject::invokeMethod(
+        mSendContext,
+        [this, action = std::move(action)] {
+            action();
+            for (KOLEClipboardClient *client : qAsConst(mClients)) {
+                client->waitForReply();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void KOLEClipboardMgr::waitForSends()

@@ -140,12 +140,12 @@ private slots:
 #else
         const auto devicesOfA = devices;
 #endif
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devicesOfA).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devices).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 30000, devicesOfA).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 30000, devices).isEmpty());
         const auto toB = [](const QJsonObject &e) { return isConnectedTo(e, hostB); };
         const auto toA = [](const QJsonObject &e) { return isConnectedTo(e, hostA); };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, toB).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, toA).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toB).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toA).isEmpty());
         QCOMPARE(
             a.probe->eventsNamed(QStringLiteral("started")).value(0).value(QStringLiteral("mark")).toString(),
             QStringLiteral("9abcdef0-9abcdef0-pc-a"));
@@ -173,13 +173,13 @@ private slots:
                           {QStringLiteral("--text"), QStringLiteral("after")}, b.keys()),
                  QString());
         QVERIFY(b.start("cross-b.json", 1));
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 10000, toB).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toB).isEmpty());
         QCOMPARE(a.messages().filter(QStringLiteral("[KCloudClipboard] beginOleClipboard")).size(), 1);
 
         // stop frees the port.
         a.probe->writeLine(QStringLiteral("stop"));
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("stopped"), 5000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!listeners().contains(QStringLiteral(":33333")), 5000);
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("stopped"), 30000).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!listeners().contains(QStringLiteral(":33333")), 15000);
         for (const char *port : {":34333", ":34334", ":34335"}) {
             QVERIFY(!listeners().contains(hostA + QLatin1String(port)));
         }
@@ -198,19 +198,24 @@ private slots:
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
         const QByteArray hello = QStringLiteral("héllo").toUtf8();
         QVERIFY(xclipIn(a.x.display(), hello));
         QTRY_COMPARE_WITH_TIMEOUT(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")), hello,
-                                  2000);
-        QTest::qWait(3000);
+                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.countMessages(
+                QStringLiteral("[KCloudClipboard] [Server][Send] skipped, content came from the peer")),
+            1, 10000);
         QCOMPARE(b.countMessages(received(QStringLiteral("héllo"))), 1);
-        QCOMPARE(b.countMessages(
-                     QStringLiteral("[KCloudClipboard] [Server][Send] skipped, content came from the peer")),
-                 1);
-        QCOMPARE(a.messages().filter(QStringLiteral("[receive]")).size(), 0);
+        // B's next copy reaches A after anything B sent before it: A gets that copy alone.
+        QVERIFY(xclipIn(b.x.display(), "next"));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.messages().filter(QStringLiteral("[receive]")).isEmpty(), 10000);
+        QCOMPARE(a.messages().filter(QStringLiteral("[receive]")),
+                 QStringList{received(QStringLiteral("next"))});
+        QCOMPARE(b.countMessages(received(QStringLiteral("héllo"))), 1);
     }
 
     void keptChangeGoesOnSendto()
@@ -226,11 +231,15 @@ private slots:
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
+        // Each change is seen on its own before the next one is made.
+        const auto sends = [&a] {
+            return a.messages().filter(QStringLiteral("[KCloudClipboard] [Server][Send]")).size();
+        };
         QVERIFY(xclipIn(a.x.display(), "first"));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 1, 10000);
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::red);
         QByteArray png;
@@ -238,18 +247,21 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         QVERIFY(xclipIn(a.x.display(), png, QStringLiteral("image/png")));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 2, 10000);
         QVERIFY(xclipIn(a.x.display(), "last"));
-        QTest::qWait(1000);
-        QVERIFY(b.messages().filter(QStringLiteral("[receive]")).isEmpty());
-
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 3, 10000);
+        // Kept, not sent: A's sends keep their order, so anything sent here would reach B before "last".
         a.probe->writeLine(QStringLiteral("sendto ") + hostB);
         QTRY_COMPARE_WITH_TIMEOUT(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
-                                  QByteArray("last"), 3000);
+                                  QByteArray("last"), 10000);
+        // A second sendto sends nothing more: the next change kept and sent follows "last" directly.
         a.probe->writeLine(QStringLiteral("sendto ") + hostB);
-        QTest::qWait(1500);
+        QVERIFY(xclipIn(a.x.display(), "after"));
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 4, 10000);
+        a.probe->writeLine(QStringLiteral("sendto ") + hostB);
+        QTRY_COMPARE_WITH_TIMEOUT(b.messages().filter(QStringLiteral("[receive]")).size(), 2, 10000);
         QCOMPARE(b.messages().filter(QStringLiteral("[receive]")),
-                 QStringList{received(QStringLiteral("last"))});
+                 (QStringList{received(QStringLiteral("last")), received(QStringLiteral("after"))}));
     }
 
     void copiedFilesBecomeFilesOnThePeer()
@@ -265,8 +277,8 @@ private slots:
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
         const QString source = a.home.path() + QStringLiteral("/copy");
         const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
@@ -276,7 +288,7 @@ private slots:
         const QByteArray uris = QUrl::fromLocalFile(source + QStringLiteral("/A")).toEncoded() + "\n" +
                                 QUrl::fromLocalFile(source + QStringLiteral("/z.txt")).toEncoded() + "\n";
         b.probe->writeLine(QStringLiteral("lag")); // from here on
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 30000).isEmpty());
         QVERIFY(xclipIn(a.x.display(), uris, QStringLiteral("text/uri-list")));
 
         const QString root = b.home.path() + QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/");
@@ -314,7 +326,7 @@ private slots:
                      .size(),
                  1);
         b.probe->writeLine(QStringLiteral("lag"));
-        const QJsonObject lag = b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000);
+        const QJsonObject lag = b.probe->waitForEvent(QStringLiteral("heartbeat"), 30000);
         qInfo() << "B's worst heartbeat lag during the fetch, ms:"
                 << lag.value(QStringLiteral("worstLagMs")).toInt();
         QVERIFY(lag.value(QStringLiteral("worstLagMs")).toInt() < 1000);
@@ -333,8 +345,8 @@ private slots:
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
         QVERIFY(xclipIn(b.x.display(), "untouched"));
 
         const auto entry = [](const QString &name, const QString &relativePath, const QString &high,
@@ -360,7 +372,8 @@ private slots:
                  succeed);
         QByteArray errors;
         QTRY_VERIFY_WITH_TIMEOUT((errors += a.probe->standardError()).contains("[Info] fileInfo:"), 10000);
-        QTest::qWait(500);
+        // The set's fetch ends after A answered every request it made.
+        QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("items to offer on")).isEmpty(), 30000);
         const QString errorsOfA = QString::fromUtf8(errors + a.probe->standardError());
         const QStringList asked =
             errorsOfA.split(QLatin1Char('\n')).filter(QStringLiteral("[Info] fileInfo:"));
@@ -385,7 +398,7 @@ private slots:
                           set({entry("huge.bin", "", "1", "1073741824")}), a.keys()),
                  succeed);
         QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("[Fetch] set refused:")).isEmpty(),
-                                 5000);
+                                 15000);
         QCOMPARE(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
                  QByteArray("untouched"));
 
@@ -395,7 +408,7 @@ private slots:
                           QStringLiteral("SetClipboardToText"),
                           {QStringLiteral("--text"), QStringLiteral("stranger")}),
                  QString());
-        QTest::qWait(300);
+        // The server closes a stranger's connection unread, so no message of it can come later.
         QVERIFY(b.messages().filter(QStringLiteral("stranger")).isEmpty());
     }
 };

@@ -8,6 +8,7 @@
 #include "lan/sharing/koleclipboarddll4qt.h"
 #include "lan/sharing/koleclipboardmgr.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
+#include "lantestsupport.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -294,8 +295,10 @@ private slots:
             1);
         QTRY_COMPARE(logs(logB).count(QStringLiteral("[Send] skipped, content came from the peer")), 1);
         QVERIFY(logs(logB).filter(QStringLiteral("[Send] Files")).isEmpty());
-        QTest::qWait(300);
-        QVERIFY(logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
+        // B's next copy reaches A after anything B sent before it: A gets that copy alone.
+        emit b.clipboard()->sigClipboardTextChanged(QStringLiteral("next"));
+        QTRY_VERIFY(!logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
+        QCOMPARE(logs(logA).filter(QStringLiteral("[receive]")), QStringList{textLog("[receive]", "next")});
     }
 
     void setsBeyondTheFreePairsAreRefused()
@@ -315,7 +318,7 @@ private slots:
         QCOMPARE(ole->ole()->storedFiles().basePath, QStringLiteral("/other"));
         QVERIFY(logs(log).contains(QStringLiteral("[Fetch] set refused: no free pair")));
         // Going away ends the fetches' waits at once.
-        QTest::qWait(300);
+        QTRY_COMPARE(logs(log).filter(QStringLiteral("[Fetch] 1 entries into")).size(), 3);
         QElapsedTimer clock;
         clock.start();
         ole.reset();
@@ -433,11 +436,12 @@ private slots:
                                          "[Send] skipped, content came from the peer", textLog("[Send]", "x"),
                                          textLog("[Send]", "héllo")}));
 
-        // Nothing is pending in this mode, so a send request sends nothing.
+        // Nothing is pending in this mode, so a send request sends nothing: the next copy follows
+        // "héllo" directly.
         mgr.sendClipboard();
-        mgr.waitForSends();
-        QTest::qWait(300);
-        QCOMPARE(peer.received().size(), 3);
+        emit clipboard->sigClipboardTextChanged(QStringLiteral("end"));
+        QTRY_COMPARE(peer.received().size(), 4);
+        QCOMPARE(peer.received(), (QStringList{"abc", "x", "héllo", "end"}));
     }
 
     void keepingModeSendsTheLastChangeOnce()
@@ -451,19 +455,17 @@ private slots:
         emit clipboard->sigClipboardTextChanged(QStringLiteral("first"));
         emit clipboard->sigClipboardImageChanged(pixels(qRgb(1, 1, 1)));
         emit clipboard->sigClipboardTextChanged(QStringLiteral("last"));
-        QTest::qWait(200);
-        QVERIFY(peer.received().isEmpty());
 
+        // Sends keep their order: had the second request sent "last" again, it would come before "again".
         mgr.sendClipboardTo(peerIp, 33333);
         mgr.sendClipboardTo(peerIp, 33333);
         QTRY_COMPARE(peer.received(), QStringList{"last"});
-        QTest::qWait(300);
-        QCOMPARE(peer.received(), QStringList{"last"});
 
         // The client keeps the address it was given for later sends.
         emit clipboard->sigClipboardTextChanged(QStringLiteral("again"));
         mgr.sendClipboard();
-        QTRY_COMPARE(peer.received(), (QStringList{"last", "again"}));
+        QTRY_COMPARE(peer.received().size(), 2);
+        QCOMPARE(peer.received(), (QStringList{"last", "again"}));
     }
 
     void slowSendLeavesTheEventLoopFree()
@@ -520,8 +522,8 @@ private slots:
             emit clipboard->sigClipboardTextChanged(QStringLiteral("two"));
             QTRY_COMPARE(logs(log).filter(QStringLiteral("[Send]")).size(), 2);
         }
-        // Well inside the connect's wait.
-        QTest::qWait(500);
+        // Well inside the connect's wait: the kernel still tries to reach the peer.
+        QTRY_VERIFY(lantest::connecting(QStringLiteral("127.0.0.5"), 33333));
         QElapsedTimer clock;
         clock.start();
         mgr.reset();
