@@ -28,8 +28,9 @@ QStringList markParts(const QString &mark)
 
 } // namespace
 
-KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, QObject *parent)
-    : QObject(parent), mKeyring(keyring), mAllowList(QSharedPointer<KClipboardAllowList>::create())
+KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent)
+    : QObject(parent), mKeyring(keyring), mClock(clock),
+      mAllowList(QSharedPointer<KClipboardAllowList>::create())
 {
     qRegisterMetaType<KLanNode>("KLanNode");
     qRegisterMetaType<QMap<int, QStringList>>("QMap<int,QStringList>");
@@ -63,7 +64,7 @@ void KCloudClipboard::setUserInfo(const QString &mark)
 
 bool KCloudClipboard::startLanNode()
 {
-    mLanNode = new KLanNodeDll4Qt(mKeyring);
+    mLanNode = new KLanNodeDll4Qt(mClock, mKeyring);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOnlineCallback, this, &KCloudClipboard::onLanNodeOnline);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeActiveCallback, this, [](const KLanNode &) {});
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOfflineCallback, this, &KCloudClipboard::onLanNodeOffline);
@@ -455,7 +456,7 @@ void KCloudClipboard::refreshPairingRequests()
                     watcher->deleteLater();
                     refreshPairingRequests();
                 });
-                watcher->setFuture(QtConcurrent::run(&LanCrypto::pairingCode, own, theirs));
+                watcher->setFuture(QtConcurrent::run(&mCodeThreads, &LanCrypto::pairingCode, own, theirs));
             }
         }
     }

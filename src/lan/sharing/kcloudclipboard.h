@@ -13,9 +13,11 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 class KLanNodeDll4Qt;
 class KOLEClipboardMgr;
+class Clock;
 class LanKeyring;
 
 // The LAN clipboard session of this computer: announces its node mark and device array, picks one
@@ -40,7 +42,8 @@ public:
     };
 
     // keyring: this computer's key pair and the computers paired with it.
-    explicit KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, QObject *parent = nullptr);
+    // clock runs the presence's check loop.
+    KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent = nullptr);
     ~KCloudClipboard() override;
 
     QSharedPointer<LanKeyring> keyring() const { return mKeyring; }
@@ -113,10 +116,14 @@ private:
     void onPairedChanged();
 
     QSharedPointer<LanKeyring> mKeyring;
+    Clock &mClock;
     QList<PairingRequest> mPairingRequests;
     // Codes worked out so far, by the peer's fingerprint.
     QHash<QByteArray, QString> mPairingCodes;
     QSet<QByteArray> mCodesUnderWay;
+    // The codes' derivations run here; its threads end with this object, so each one's crypto state
+    // is freed before the program's.
+    QThreadPool mCodeThreads;
     QByteArray mPeerFingerprint;
     KOLEClipboardMgr *mMgr = nullptr;
     QPointer<KLanNodeDll4Qt> mLanNode;
