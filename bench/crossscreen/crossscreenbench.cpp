@@ -4,6 +4,7 @@
 // the mouse to the second. Each round is timed from the 80th push to the "setCurrentDeviceId" line
 // of the device journal, both on CLOCK_MONOTONIC in whole milliseconds; prints every round, then
 // the median and the maximum.
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/kcloudclipboard.h"
@@ -165,8 +166,8 @@ int main(int argc, char *argv[])
     }
     // The LAN clipboard the manager drives, with a key pair of its own (offline mode shares nothing).
     QTemporaryDir keys;
-    KCloudClipboard session(QSharedPointer<LanKeyring>::create(keys.path()));
-    KCloudClipboardMgr facade(&session);
+    KCloudClipboard session(QSharedPointer<LanKeyring>::create(keys.path()), Clock::system());
+    KCloudClipboardMgr facade(&session, Clock::system());
     MsCrossScreenManager manager(nullptr, nullptr, mouse.data(), nullptr, &config, source, &facade);
 
     QVariantList rfBuffer;

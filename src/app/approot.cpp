@@ -13,6 +13,7 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
 #include "core/languagemanager.h"
@@ -67,7 +68,7 @@ AppRoot::AppRoot(const PlatformServices &services)
     registerHeadsetSessions(*m_sessions);
     registerStationSessions(*m_sessions);
     // This computer's LAN key pair and clipboard session, driven by every mouse page.
-    m_lanClipboard = std::make_unique<CrossScreenSession::Clipboard>();
+    m_lanClipboard = std::make_unique<CrossScreenSession::Clipboard>(Clock::system());
     CrossScreenSession::registerManager(*m_sessions, services.pointerMotion, m_lanClipboard->facade());
     m_runner = std::make_unique<TaskInitializer>();
     m_names = std::make_unique<NameMapping>(QStringLiteral(AppRegion));

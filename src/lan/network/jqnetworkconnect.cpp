@@ -1,5 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
+#include "core/clock.h"
+
 #include "lan/network/lanlog.h"
 #include "platform/os/safepath.h"
 
@@ -511,8 +513,9 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag, qint64 sentBy
     writePackageToSocket(packages.first());
 
     if (succeedCallback || failCallback) {
-        replyWaits_[randomFlag] = ReplyWait{now(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
-                                            succeedCallback, failCallback};
+        replyWaits_[randomFlag] =
+            ReplyWait{replyClock().elapsedMs(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
+                      succeedCallback, failCallback};
         if (!sendCheckTimer_) {
             startTimerForSendPackageCheck();
         }
@@ -1423,6 +1426,11 @@ bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetwo
 // ---------------------------------------------------------------------------------------------------
 // Reply waits and the end of the connection
 
+Clock &JQNetworkConnect::replyClock() const
+{
+    return connectSettings_->clock ? *connectSettings_->clock : Clock::system();
+}
+
 void JQNetworkConnect::onSendPackageCheck()
 {
     if (markedForDeletion_) {
@@ -1437,7 +1445,7 @@ void JQNetworkConnect::onSendPackageCheck()
     }
 
     // Each request has its own wait, so every entry is looked at.
-    const qint64 current = now();
+    const qint64 current = replyClock().elapsedMs();
     for (auto it = replyWaits_.begin(); it != replyWaits_.end();) {
         if (current - it->sendTime <= it->waitMs) {
             ++it;
@@ -1539,10 +1547,10 @@ void JQNetworkConnect::startTimerForSendPackageCheck()
     if (connectSettings_->replyCheckEnableMs == -1) {
         return;
     }
-    auto *timer = new QTimer(this);
+    auto *timer = new Timer(replyClock(), this);
     timer->setSingleShot(true);
     timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, &JQNetworkConnect::onSendPackageCheck, Qt::DirectConnection);
+    connect(timer, &Timer::timeout, this, &JQNetworkConnect::onSendPackageCheck, Qt::DirectConnection);
     sendCheckTimer_ = timer;
     timer->start();
 }

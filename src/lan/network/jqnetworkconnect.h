@@ -20,7 +20,9 @@
 class QFile;
 class QSslError;
 class QSslSocket;
+class Clock;
 class QTimer;
+class Timer;
 class JQNetworkConnect;
 
 using JQNetworkConnectPointer = QPointer<JQNetworkConnect>;
@@ -57,6 +59,8 @@ struct JQNetworkConnectSettings {
     // link must not time out at the base wait).
     int replyWaitTimeMs = 30000;
     int fileWriteWaitMs = 30000;
+    // The time of the reply waits and their checks; null: the system clock.
+    Clock *clock = nullptr;
 
     // What a peer may announce; a header beyond a cap closes the connection.
     qint64 maximumMetaDataBytes = 1024 * 1024;
@@ -210,6 +214,7 @@ private slots:
     void onTcpSocketReadyRead();
     void onTcpSocketConnectToHostTimeOut();
     void onSendPackageCheck();
+    Clock &replyClock() const;
     void onTlsEncrypted();
     void onTlsErrors(const QList<QSslError> &errors);
 
@@ -300,7 +305,7 @@ private:
     std::shared_ptr<void> headerLease_;
     std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;
     bool readingPaused_ = false;
-    QPointer<QTimer> sendCheckTimer_;
+    QPointer<Timer> sendCheckTimer_;
 
     QMutex randomFlagMutex_;
     qint32 lastRandomFlag_ = 0;

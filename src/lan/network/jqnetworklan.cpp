@@ -1,5 +1,7 @@
 #include "lan/network/jqnetworklan.h"
 
+#include "core/clock.h"
+
 #include "lan/network/jqnetworkfoundation.h"
 #include "lan/network/lancrypto.h"
 #include "lan/network/lankeyring.h"
@@ -136,10 +138,10 @@ bool JQNetworkLan::begin()
     bool ok = false;
     threadPool_->waitRun(
         [this, &ok] {
-            timer_ = QSharedPointer<QTimer>::create();
+            timer_ = QSharedPointer<Timer>::create(settings_->clock ? *settings_->clock : Clock::system());
             timer_->setSingleShot(true);
             timer_->setInterval(settings_->checkLoopInterval);
-            connect(timer_.data(), &QTimer::timeout, this, &JQNetworkLan::onCheckLoop, Qt::DirectConnection);
+            connect(timer_.data(), &Timer::timeout, this, &JQNetworkLan::onCheckLoop, Qt::DirectConnection);
             refreshLanAddressEntries();
             ok = refreshUdpSocket();
             if (ok)

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class Clock;
+class Timer;
 class JQNetworkThreadPool;
 class LanKeyring;
 class MulticastSocketOptions;
@@ -68,6 +70,8 @@ struct JQNetworkLanSettings {
     quint16 bindPort = 0;
     int checkLoopInterval = 10000;
     int lanNodeTimeout = 60000;
+    // Runs the check loop; null: the system clock.
+    Clock *clock = nullptr;
 
     std::function<void(const JQNetworkLanNode &)> lanNodeOnlineCallback;
     std::function<void(const JQNetworkLanNode &)> lanNodeActiveCallback;
@@ -170,7 +174,7 @@ private:
     QSharedPointer<QUdpSocket> udpSocket_;
     QList<JQNetworkLanAddressEntry> addressEntries_;
     QVariant appendData_;
-    QSharedPointer<QTimer> timer_;
+    QSharedPointer<Timer> timer_;
     int checkLoopCounter_ = -1;
     int dataPackageIndex_ = 0;
     int repliesThisInterval_ = 0;

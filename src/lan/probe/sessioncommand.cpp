@@ -3,6 +3,7 @@
 #include "probecommand.h"
 #include "probeutil.h"
 
+#include "core/clock.h"
 #include "core/filelog.h"
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/kcloudclipboard.h"
@@ -39,7 +40,8 @@ public:
     SessionProbe(quint32 group, quint32 key, const QList<quint32> &rfList, const QVector<int> &order,
                  int mode, const QSharedPointer<LanKeyring> &keyring)
         : group_(group), key_(key), rfList_(rfList), order_(order), mode_(mode), keyring_(keyring),
-          ownedSession_(keyring), ownedFacade_(&ownedSession_), stdin_(STDIN_FILENO, QSocketNotifier::Read)
+          ownedSession_(keyring, Clock::system()), ownedFacade_(&ownedSession_, Clock::system()),
+          stdin_(STDIN_FILENO, QSocketNotifier::Read)
     {
         session_ = &ownedSession_;
         facade_ = &ownedFacade_;

@@ -7,10 +7,10 @@
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "tasks/readdatahandler.h"
 
-CrossScreenSession::Clipboard::Clipboard()
+CrossScreenSession::Clipboard::Clipboard(Clock &clock)
     : keyring_(QSharedPointer<LanKeyring>::create(LanKeyring::defaultFolder())),
-      session_(std::make_unique<KCloudClipboard>(keyring_)),
-      facade_(std::make_unique<KCloudClipboardMgr>(session_.get()))
+      session_(std::make_unique<KCloudClipboard>(keyring_, clock)),
+      facade_(std::make_unique<KCloudClipboardMgr>(session_.get(), clock))
 {
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Clock;
 class KCloudClipboard;
 class KCloudClipboardMgr;
 class LanKeyring;
@@ -21,7 +22,7 @@ namespace CrossScreenSession
 class Clipboard
 {
 public:
-    Clipboard();
+    explicit Clipboard(Clock &clock);
     ~Clipboard();
     Clipboard(const Clipboard &) = delete;
     Clipboard &operator=(const Clipboard &) = delete;

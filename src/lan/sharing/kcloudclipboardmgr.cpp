@@ -1,11 +1,11 @@
 #include "lan/sharing/kcloudclipboardmgr.h"
 
+#include "core/clock.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QHostInfo>
-#include <QTimer>
 
 namespace
 {
@@ -15,8 +15,8 @@ bool useTestHostName = false;
 
 } // namespace
 
-KCloudClipboardMgr::KCloudClipboardMgr(KCloudClipboard *session, QObject *parent)
-    : QObject(parent), mSession(session)
+KCloudClipboardMgr::KCloudClipboardMgr(KCloudClipboard *session, Clock &clock, QObject *parent)
+    : QObject(parent), mSession(session), mClock(clock)
 {
     Q_ASSERT(mSession);
     // Step texts carry what peers announced, already escaped; no line break may reach the log.
@@ -63,7 +63,7 @@ bool KCloudClipboardMgr::startClipboardSession()
     mSession->begin(1);
     publishDeviceArray();
     for (const int delay : {500, 1500, 3000}) {
-        QTimer::singleShot(delay, this, [this] {
+        mClock.singleShot(delay, this, [this] {
             if (mSession->isStarted()) {
                 publishDeviceArray();
             }

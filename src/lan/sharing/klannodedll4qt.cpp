@@ -41,8 +41,8 @@ quint16 portFromEnvironment()
 
 } // namespace
 
-KLanNodeDll4Qt::KLanNodeDll4Qt(const QSharedPointer<LanKeyring> &keyring, QObject *parent)
-    : QObject(parent), mKeyring(keyring), multicastGroupAddress_(groupFromEnvironment()),
+KLanNodeDll4Qt::KLanNodeDll4Qt(Clock &clock, const QSharedPointer<LanKeyring> &keyring, QObject *parent)
+    : QObject(parent), mClock(clock), mKeyring(keyring), multicastGroupAddress_(groupFromEnvironment()),
       bindPort_(portFromEnvironment())
 {
     qRegisterMetaType<KLanNode>("KLanNode");
@@ -71,6 +71,7 @@ bool KLanNodeDll4Qt::begin(const QString &dutyMark)
     settings->checkLoopInterval = checkLoopInterval_;
     settings->lanNodeTimeout = lanNodeTimeout_;
     settings->keyring = mKeyring;
+    settings->clock = &mClock;
     settings->lanNodeOnlineCallback = [this](const JQNetworkLanNode &node) {
         emit lanNodeOnlineCallback(KLanNode(node));
     };

@@ -9,6 +9,7 @@
 #include <QString>
 
 class JQNetworkLan;
+class Clock;
 class LanKeyring;
 
 // The clipboard's handle on the LAN presence: starts one presence, relays its node callbacks as
@@ -25,7 +26,9 @@ public:
 
     // Takes the group and port from ORVANE_LAN_GROUP and ORVANE_LAN_PORT when they are set. With a
     // keyring every datagram is signed and only signed ones are heard.
-    explicit KLanNodeDll4Qt(const QSharedPointer<LanKeyring> &keyring = {}, QObject *parent = nullptr);
+    // clock runs the presence's check loop.
+    explicit KLanNodeDll4Qt(Clock &clock, const QSharedPointer<LanKeyring> &keyring = {},
+                            QObject *parent = nullptr);
     ~KLanNodeDll4Qt() override;
 
     bool begin(const QString &dutyMark);
@@ -55,6 +58,7 @@ signals:
     void lanNodeListChangedCallback();
 
 private:
+    Clock &mClock;
     QSharedPointer<LanKeyring> mKeyring;
     JQNetworkLan *mLan = nullptr;
     QHostAddress multicastGroupAddress_;

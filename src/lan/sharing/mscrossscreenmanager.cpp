@@ -69,7 +69,7 @@ MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *devi
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
     m_watcherThread = new QThread(nullptr);
     m_watcherThread->setObjectName(QStringLiteral("edgewatcher"));
-    m_watcher = new MouseMoveWatcher(std::move(pointerMotion), nullptr);
+    m_watcher = new MouseMoveWatcher(std::move(pointerMotion), m_facade->clock(), nullptr);
 
     connect(m_watcher, &MouseMoveWatcher::sig_dialogState, this,
             &MsCrossScreenManager::slot_dialogStateChange);

@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "fakepointermotionsource.h"
 #include "lan/network/lankeyring.h"
@@ -101,8 +102,8 @@ class TestCrossScreen : public QObject
         m_source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
         if (!m_facade) {
             m_session = std::make_unique<KCloudClipboard>(
-                QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))));
-            m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get());
+                QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
+            m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
         }
         m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr,
                                                            m_config.get(), m_source, m_facade.get());

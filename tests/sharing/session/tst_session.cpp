@@ -6,6 +6,7 @@
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
+#include "manualclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ QSharedPointer<LanKeyring> testKeyring(bool pairAll)
 class FakeSession : public KCloudClipboard
 {
 public:
-    explicit FakeSession(bool pairAll = true) : KCloudClipboard(testKeyring(pairAll)) {}
+    explicit FakeSession(bool pairAll = true) : KCloudClipboard(testKeyring(pairAll), Clock::system()) {}
 
     QList<KLanNode> nodes;
     QString localAddress = QStringLiteral("198.18.0.1"); // empty: no local subnet holds the peer
@@ -120,7 +121,8 @@ private slots:
         QCOMPARE(nodeMark(rf, key, host), mark);
 
         FakeSession session;
-        KCloudClipboardMgr facade(&session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(host);
         facade.setCrossInfo(rf, key, {}, {});
         QVERIFY(facade.startClipboardSession());
@@ -143,7 +145,8 @@ private slots:
         QFETCH(quint32, key);
         QFETCH(QString, host);
         FakeSession session;
-        KCloudClipboardMgr facade(&session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(host);
         QVERIFY(!facade.startClipboardSession()); // nothing set yet
         facade.setCrossInfo(rf, key, {rf}, {0});
@@ -186,7 +189,8 @@ private slots:
                  QStringLiteral("123456789abcdef0-0100"));
 
         FakeSession session;
-        KCloudClipboardMgr facade(&session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(QStringLiteral("pc-a"));
         facade.setCrossInfo(0x9abcdef0u, 0x9abcdef0u, {0x12345678u, 0x9ABCDEF0u}, {1, 0});
         QVERIFY(facade.startClipboardSession());
@@ -196,7 +200,9 @@ private slots:
         // A republish timer that fires after the stop publishes nothing.
         facade.stopClipboardSession();
         QVERIFY(session.rfList().isEmpty());
-        QTest::qWait(700);
+        QVERIFY(clock.armedTimers() > 0);
+        clock.advance(3000);
+        QCOMPARE(clock.armedTimers(), 0);
         QVERIFY(session.rfList().isEmpty());
     }
 
@@ -671,7 +677,8 @@ private slots:
     void sendToUnknownAddress()
     {
         FakeSession session;
-        KCloudClipboardMgr facade(&session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         session.setUserInfo(selfMark);
         session.begin(1);
         session.nodes = {node(peerMark, QStringLiteral("198.18.0.2"))};
