@@ -230,7 +230,17 @@ void ProtocolTest::fileSets()
     const int before = probe_->eventsNamed("receivedFiles").size();
     QCOMPARE(clip("SetClipboardToFiles", from, {"--json", sharingtest::compact(message)}), reply);
     if (kept.isEmpty()) {
-        QTest::qWait(200);
+        // The server hands on what it receives in order: a device array sent next is reported after
+        // any set it handed on.
+        const QString array = writeFile(temp_ + "/marker", "03-04");
+        QCOMPARE(clip("SetDeviceArray", from, {"--file", array}), QStringLiteral("{}"));
+        QVERIFY(!probe_
+                     ->waitForEvent("receivedDeviceArray", 10000,
+                                    [](const QJsonObject &e) {
+                                        return e.value("hex").toString() ==
+                                               QString::fromLatin1(QByteArray("03-04").toHex());
+                                    })
+                     .isEmpty());
         QCOMPARE(probe_->eventsNamed("receivedFiles").size(), before);
         return;
     }
@@ -310,7 +320,7 @@ void ProtocolTest::requireFileRefusals()
     QCOMPARE(clip("requireFile", from,
                   {"--json", sharingtest::compact({{"filePath", path}, {"ip", ip}, {"port", 34333}})}),
              failure("not found file"));
-    QTest::qWait(200);
+    // A push is reported on the server's thread before its reply goes out.
     QCOMPARE(probe_->eventsNamed("push").size(), pushes);
 }
 
