@@ -69,7 +69,7 @@ AppRoot::AppRoot(const PlatformServices &services)
     registerStationSessions(*m_sessions);
     // This computer's LAN key pair and clipboard session, driven by every mouse page.
     m_lanClipboard = std::make_unique<CrossScreenSession::Clipboard>(Clock::system());
-    CrossScreenSession::registerManager(*m_sessions, services.pointerMotion, m_lanClipboard->facade());
+    CrossScreenSession::registerManager(*m_sessions, services.pointerMotion, *m_lanClipboard);
     m_runner = std::make_unique<TaskInitializer>();
     m_names = std::make_unique<NameMapping>(QStringLiteral(AppRegion));
     m_theme = std::make_unique<ThemeManager>(services.systemTheme);

@@ -7,11 +7,16 @@
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "tasks/readdatahandler.h"
 
-CrossScreenSession::Clipboard::Clipboard(Clock &clock)
-    : keyring_(QSharedPointer<LanKeyring>::create(LanKeyring::defaultFolder())),
-      session_(std::make_unique<KCloudClipboard>(keyring_, clock)),
-      facade_(std::make_unique<KCloudClipboardMgr>(session_.get(), clock))
+CrossScreenSession::Clipboard::Clipboard(Clock &clock) : clock_(clock) {}
+
+KCloudClipboardMgr *CrossScreenSession::Clipboard::facade()
 {
+    if (!facade_) {
+        keyring_ = QSharedPointer<LanKeyring>::create(LanKeyring::defaultFolder());
+        session_ = std::make_unique<KCloudClipboard>(keyring_, clock_);
+        facade_ = std::make_unique<KCloudClipboardMgr>(session_.get(), clock_);
+    }
+    return facade_.get();
 }
 
 CrossScreenSession::Clipboard::~Clipboard()
@@ -23,13 +28,14 @@ CrossScreenSession::Clipboard::~Clipboard()
 
 void CrossScreenSession::registerManager(SessionManagerTable &table,
                                          std::shared_ptr<PointerMotionSource> pointerMotion,
-                                         KCloudClipboardMgr *facade)
+                                         Clipboard &clipboard)
 {
     constexpr int mouseType = 1;
     table.registerEntry(mouseType, QStringLiteral("ms_crossScreen_manager"), QStringList(),
-                        [pointerMotion, facade](const SessionServices &s, SessionManagerSet &m) {
-                            auto *manager = new MsCrossScreenManager(s.view, s.handler, s.device, s.prompt,
-                                                                     s.settings, pointerMotion, facade);
+                        [pointerMotion, &clipboard](const SessionServices &s, SessionManagerSet &m) {
+                            auto *manager =
+                                new MsCrossScreenManager(s.view, s.handler, s.device, s.prompt, s.settings,
+                                                         pointerMotion, clipboard.facade());
                             m.publish(QStringLiteral("ms_crossScreen_manager"), manager);
                             if (!s.tasks)
                                 return;

@@ -17,8 +17,9 @@ namespace CrossScreenSession
 {
 
 // This computer's LAN clipboard, which every mouse page drives: its key pair (made at the first
-// start), the clipboard session and its facade. Made once, after the application object, and kept
-// until every mouse page is gone.
+// start), the clipboard session and its facade, made when the first mouse page asks for them (a key
+// pair takes a while to make). Made once, after the application object, and kept until every mouse
+// page is gone.
 class Clipboard
 {
 public:
@@ -27,17 +28,18 @@ public:
     Clipboard(const Clipboard &) = delete;
     Clipboard &operator=(const Clipboard &) = delete;
 
-    KCloudClipboardMgr *facade() const { return facade_.get(); }
+    KCloudClipboardMgr *facade();
 
 private:
+    Clock &clock_;
     QSharedPointer<LanKeyring> keyring_;
     std::unique_ptr<KCloudClipboard> session_;
     std::unique_ptr<KCloudClipboardMgr> facade_;
 };
 
-// Called once by the composition root after the mouse family registered its managers; facade
+// Called once by the composition root after the mouse family registered its managers; clipboard
 // outlives every manager made.
 void registerManager(SessionManagerTable &table, std::shared_ptr<PointerMotionSource> pointerMotion,
-                     KCloudClipboardMgr *facade);
+                     Clipboard &clipboard);
 
 } // namespace CrossScreenSession
