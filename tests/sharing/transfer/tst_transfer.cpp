@@ -455,6 +455,7 @@ private slots:
         emit clipboard->sigClipboardTextChanged(QStringLiteral("first"));
         emit clipboard->sigClipboardImageChanged(pixels(qRgb(1, 1, 1)));
         emit clipboard->sigClipboardTextChanged(QStringLiteral("last"));
+        QVERIFY(peer.received().isEmpty());
 
         // Sends keep their order: had the second request sent "last" again, it would come before "again".
         mgr.sendClipboardTo(peerIp, 33333);
