@@ -3402,6 +3402,26 @@ It is recommended to disable it on non-glass surface</translation>
         <source>name:</source>
         <translation>name:</translation>
     </message>
+    <message>
+        <source>Paired computers</source>
+        <translation>Paired computers</translation>
+    </message>
+    <message>
+        <source>None yet: the computers of this mouse that run this application ask to pair here.</source>
+        <translation>None yet: the computers of this mouse that run this application ask to pair here.</translation>
+    </message>
+    <message>
+        <source>%1 wants to pair</source>
+        <translation>%1 wants to pair</translation>
+    </message>
+    <message>
+        <source>Pair…</source>
+        <translation>Pair…</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Forget</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -3954,6 +3974,41 @@ protocol</translation>
     <message>
         <source>Pairing failed, please try again</source>
         <translation>Pairing failed. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPop</name>
+    <message>
+        <source>Pair computers</source>
+        <translation>Pair computers</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>This computer: %1</translation>
+    </message>
+    <message>
+        <source>Other computer: %1</source>
+        <translation>Other computer: %1</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>Pairing code</translation>
+    </message>
+    <message>
+        <source>Working out the code…</source>
+        <translation>Working out the code…</translation>
+    </message>
+    <message>
+        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pair</translation>
     </message>
 </context>
 <context>

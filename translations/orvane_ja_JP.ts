@@ -3402,6 +3402,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>name:</source>
         <translation>名前：</translation>
     </message>
+    <message>
+        <source>Paired computers</source>
+        <translation>ペアリング済みのコンピューター</translation>
+    </message>
+    <message>
+        <source>None yet: the computers of this mouse that run this application ask to pair here.</source>
+        <translation>まだありません：このマウスを使い、このアプリを実行しているコンピューターがここでペアリングを求めます。</translation>
+    </message>
+    <message>
+        <source>%1 wants to pair</source>
+        <translation>%1 がペアリングを求めています</translation>
+    </message>
+    <message>
+        <source>Pair…</source>
+        <translation>ペアリング…</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>登録解除</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -3954,6 +3974,41 @@ protocol</source>
     <message>
         <source>Pairing failed, please try again</source>
         <translation>ペアリングに失敗しました。もう一度お試しください</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPop</name>
+    <message>
+        <source>Pair computers</source>
+        <translation>コンピューターのペアリング</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>このコンピューター：%1</translation>
+    </message>
+    <message>
+        <source>Other computer: %1</source>
+        <translation>相手のコンピューター：%1</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>ペアリングコード</translation>
+    </message>
+    <message>
+        <source>Working out the code…</source>
+        <translation>コードを計算しています…</translation>
+    </message>
+    <message>
+        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>相手のコンピューターに同じコードが表示されている場合のみペアリングし、相手側でも確認してください。ペアリングしたコンピューターはクリップボードを共有し、マウスの移動に追従します。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペアリング</translation>
     </message>
 </context>
 <context>

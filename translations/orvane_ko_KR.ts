@@ -3402,6 +3402,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>name:</source>
         <translation>이름:</translation>
     </message>
+    <message>
+        <source>Paired computers</source>
+        <translation>페어링된 컴퓨터</translation>
+    </message>
+    <message>
+        <source>None yet: the computers of this mouse that run this application ask to pair here.</source>
+        <translation>아직 없음: 이 마우스를 사용하며 이 앱을 실행하는 컴퓨터가 여기에서 페어링을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>%1 wants to pair</source>
+        <translation>%1에서 페어링을 요청합니다</translation>
+    </message>
+    <message>
+        <source>Pair…</source>
+        <translation>페어링…</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>등록 해제</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -3954,6 +3974,41 @@ protocol</source>
     <message>
         <source>Pairing failed, please try again</source>
         <translation>페어링에 실패했습니다. 다시 시도해 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPop</name>
+    <message>
+        <source>Pair computers</source>
+        <translation>컴퓨터 페어링</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>이 컴퓨터: %1</translation>
+    </message>
+    <message>
+        <source>Other computer: %1</source>
+        <translation>상대 컴퓨터: %1</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>페어링 코드</translation>
+    </message>
+    <message>
+        <source>Working out the code…</source>
+        <translation>코드를 계산하는 중…</translation>
+    </message>
+    <message>
+        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>상대 컴퓨터에 같은 코드가 표시될 때만 페어링하고 상대 컴퓨터에서도 확인하세요. 페어링된 컴퓨터는 클립보드를 공유하고 마우스를 따라 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>페어링</translation>
     </message>
 </context>
 <context>

@@ -3402,6 +3402,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>name:</source>
         <translation>名称：</translation>
     </message>
+    <message>
+        <source>Paired computers</source>
+        <translation>已配对的电脑</translation>
+    </message>
+    <message>
+        <source>None yet: the computers of this mouse that run this application ask to pair here.</source>
+        <translation>暂无：使用这只鼠标并运行本应用的电脑会在这里请求配对。</translation>
+    </message>
+    <message>
+        <source>%1 wants to pair</source>
+        <translation>%1 请求配对</translation>
+    </message>
+    <message>
+        <source>Pair…</source>
+        <translation>配对…</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -3953,6 +3973,41 @@ protocol</source>
     <message>
         <source>Pairing failed, please try again</source>
         <translation>配对失败，请重试</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPop</name>
+    <message>
+        <source>Pair computers</source>
+        <translation>配对电脑</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>本机：%1</translation>
+    </message>
+    <message>
+        <source>Other computer: %1</source>
+        <translation>对方电脑：%1</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>配对码</translation>
+    </message>
+    <message>
+        <source>Working out the code…</source>
+        <translation>正在计算配对码…</translation>
+    </message>
+    <message>
+        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>仅当另一台电脑显示相同的配对码时才配对，并在那台电脑上同样确认。已配对的电脑共享剪贴板并跟随鼠标切换。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>暂不</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配对</translation>
     </message>
 </context>
 <context>

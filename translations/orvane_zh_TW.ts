@@ -3402,6 +3402,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>name:</source>
         <translation>名稱：</translation>
     </message>
+    <message>
+        <source>Paired computers</source>
+        <translation>已配對的電腦</translation>
+    </message>
+    <message>
+        <source>None yet: the computers of this mouse that run this application ask to pair here.</source>
+        <translation>尚無：使用這隻滑鼠並執行本應用程式的電腦會在這裡要求配對。</translation>
+    </message>
+    <message>
+        <source>%1 wants to pair</source>
+        <translation>%1 要求配對</translation>
+    </message>
+    <message>
+        <source>Pair…</source>
+        <translation>配對…</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>忘記</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -3953,6 +3973,41 @@ protocol</source>
     <message>
         <source>Pairing failed, please try again</source>
         <translation>配對失敗，請再試一次</translation>
+    </message>
+</context>
+<context>
+    <name>PairingPop</name>
+    <message>
+        <source>Pair computers</source>
+        <translation>配對電腦</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>本機：%1</translation>
+    </message>
+    <message>
+        <source>Other computer: %1</source>
+        <translation>對方電腦：%1</translation>
+    </message>
+    <message>
+        <source>Pairing code</source>
+        <translation>配對碼</translation>
+    </message>
+    <message>
+        <source>Working out the code…</source>
+        <translation>正在計算配對碼…</translation>
+    </message>
+    <message>
+        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>僅當另一台電腦顯示相同的配對碼時才配對，並在那台電腦上同樣確認。已配對的電腦共用剪貼簿並跟隨滑鼠切換。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>暫不</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>配對</translation>
     </message>
 </context>
 <context>

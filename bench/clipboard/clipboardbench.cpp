@@ -1,8 +1,8 @@
 // A file tree copied on one computer (a transfer manager on 127.0.0.3) and fetched by the other
-// (127.0.0.2) as a received clipboard set, against the same bytes sent once over a plain socket
-// (`serve --raw` / `send --raw`), alternating. Prints the median MB/s of each and their ratio, then,
-// untimed, checks every fetched file's SHA-256 and modification time; last, the files per second of a
-// set of many small files.
+// (127.0.0.2) as a received clipboard set, through TLS between their paired keys as always, against
+// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`), alternating. Prints the median
+// MB/s of each and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time;
+// last, the files per second of a set of many small files.
 #include "lan/probe/payloadcheck.h"
 
 #include <QCommandLineParser>
@@ -108,7 +108,21 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-// One computer's transfer manager, its cache in home.
+// Makes a key pair in each home and pins each in the other, as after both users confirmed the code.
+bool pairHomes(const QString &homeA, const QString &homeB)
+{
+    const auto keys = [](const QStringList &arguments) {
+        QProcess probe;
+        probe.start(probePath, QStringList{"keys"} + arguments);
+        return probe.waitForFinished(30000) && probe.exitCode() == 0;
+    };
+    return keys({"--folder", homeA + "/keys"}) && keys({"--folder", homeB + "/keys"}) &&
+           keys({"--folder", homeA + "/keys", "--pin", homeB + "/keys/identity.crt", "--name", "B"}) &&
+           keys({"--folder", homeB + "/keys", "--pin", homeA + "/keys/identity.crt", "--name", "A"});
+}
+
+// One computer's transfer manager, its cache in home; its connections run through TLS with the keys
+// of home.
 std::unique_ptr<QProcess> startManager(const QString &listen, const QString &peer, const QString &home)
 {
     auto process = std::make_unique<QProcess>();
@@ -120,7 +134,7 @@ std::unique_ptr<QProcess> startManager(const QString &listen, const QString &pee
     // Per-file log lines go to a file nobody has to read while the set moves.
     QDir().mkpath(home);
     process->setStandardErrorFile(home + "/stderr.log");
-    process->start(probePath, {"transfer", "--listen", listen, "--peer", peer});
+    process->start(probePath, {"transfer", "--listen", listen, "--peer", peer, "--keys", home + "/keys"});
     return process;
 }
 
@@ -219,6 +233,10 @@ int main(int argc, char *argv[])
     std::printf("tree of %lld MiB in %d files made in %s\n", total / 1048576, 264, qPrintable(dir.path()));
     std::fflush(stdout);
 
+    if (!pairHomes(dir.filePath("homeA"), dir.filePath("homeB"))) {
+        std::fprintf(stderr, "the two homes could not be paired\n");
+        return 1;
+    }
     auto b = startManager(hostB, hostA, dir.filePath("homeB"));
     auto a = startManager(hostA, hostB, dir.filePath("homeA"));
     Events eventsOfA(*a);

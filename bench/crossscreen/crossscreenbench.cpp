@@ -4,7 +4,11 @@
 // the mouse to the second. Each round is timed from the 80th push to the "setCurrentDeviceId" line
 // of the device journal, both on CLOCK_MONOTONIC in whole milliseconds; prints every round, then
 // the median and the maximum.
+#include "core/clock.h"
 #include "core/configengine.h"
+#include "lan/network/lankeyring.h"
+#include "lan/sharing/kcloudclipboard.h"
+#include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "platform/os/pointermotionsourcex11.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -160,7 +164,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "crossscreenbench: the X server %s does not answer\n", qPrintable(display));
         return 1;
     }
-    MsCrossScreenManager manager(nullptr, nullptr, mouse.data(), nullptr, &config, source);
+    // The LAN clipboard the manager drives, with a key pair of its own (offline mode shares nothing).
+    QTemporaryDir keys;
+    KCloudClipboard session(QSharedPointer<LanKeyring>::create(keys.path()), Clock::system());
+    KCloudClipboardMgr facade(&session, Clock::system());
+    MsCrossScreenManager manager(nullptr, nullptr, mouse.data(), nullptr, &config, source, &facade);
 
     QVariantList rfBuffer;
     for (const quint32 rf : mouse->getDeviceRFBuffer(32))

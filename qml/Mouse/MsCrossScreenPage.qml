@@ -20,6 +20,12 @@ Item {
     readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
                                          ? fontManager.item.oppoSansM.name : ""
     readonly property color textColor: Theme.crossText
+    // Computers of the mouse not paired yet ({fingerprint, name, address, code}) and the paired ones.
+    readonly property var pairingRequests: manager && manager.pairingRequests ? manager.pairingRequests : []
+    readonly property var pairedComputers: manager && manager.pairedComputers ? manager.pairedComputers : []
+    // Requests this page has offered already, so that a pop-up opens by itself once per computer.
+    property var offeredRequests: ({})
+    property bool completed: false
 
     anchors.fill: parent
 
@@ -77,7 +83,38 @@ Item {
         switchWindow.show()
     }
 
-    Component.onCompleted: loadInfo()
+    function requestFor(fingerprint) {
+        for (var i = 0; i < pairingRequests.length; ++i) {
+            if (pairingRequests[i].fingerprint === fingerprint)
+                return pairingRequests[i]
+        }
+        return null
+    }
+
+    function offerPairing(fingerprint) {
+        offeredRequests[fingerprint] = true
+        pairingPop.fingerprint = fingerprint
+        pairingPop.open()
+    }
+
+    // A computer that asks while the page is shown opens the pop-up by itself, once.
+    onPairingRequestsChanged: {
+        if (!completed || pairingPop.opened || !lanMode)
+            return
+        for (var i = 0; i < pairingRequests.length; ++i) {
+            if (!offeredRequests[pairingRequests[i].fingerprint]) {
+                offerPairing(pairingRequests[i].fingerprint)
+                return
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        for (var i = 0; i < pairingRequests.length; ++i)
+            offeredRequests[pairingRequests[i].fingerprint] = true
+        completed = true
+        loadInfo()
+    }
 
     Connections {
         target: device_manager_HL
@@ -274,6 +311,74 @@ Item {
             }
         }
 
+        Column {
+            id: pairingArea
+            objectName: "pairingArea"
+            visible: page.lanMode
+            width: parent.width - 120 * scaleFactor
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: modeSwitcher.top
+            anchors.bottomMargin: 24 * scaleFactor
+            spacing: 8 * scaleFactor
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Paired computers")
+                font.family: page.mediumFont
+                font.pixelSize: 14 * scaleFactor
+                color: page.textColor
+            }
+            Text {
+                objectName: "noPairedComputers"
+                visible: page.pairedComputers.length === 0 && page.pairingRequests.length === 0
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("None yet: the computers of this mouse that run this application ask to pair here.")
+                font.pixelSize: 12 * scaleFactor
+                color: Theme.crossGrey
+            }
+            Flow {
+                id: chips
+                // As wide as its chips in one line, at most the area's width: centred like the title.
+                readonly property real lineWidth: {
+                    var sum = 0
+                    var count = 0
+                    for (var i = 0; i < children.length; ++i) {
+                        if (children[i].width > 0) {
+                            sum += children[i].width
+                            ++count
+                        }
+                    }
+                    return sum + Math.max(0, count - 1) * spacing
+                }
+                width: Math.min(parent.width, lineWidth)
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10 * scaleFactor
+                Repeater {
+                    model: page.pairingRequests
+                    delegate: Chip {
+                        label: qsTr("%1 wants to pair").arg(modelData.name)
+                        action: qsTr("Pair…")
+                        actionName: "pairRequest_" + index
+                        onActivated: page.offerPairing(modelData.fingerprint)
+                    }
+                }
+                Repeater {
+                    model: page.pairedComputers
+                    delegate: Chip {
+                        label: modelData.name
+                        action: qsTr("Forget")
+                        actionName: "forget_" + index
+                        onActivated: {
+                            if (page.hasManager)
+                                page.manager.forgetComputer(modelData.fingerprint)
+                        }
+                    }
+                }
+            }
+        }
+
         Rectangle {
             id: modeSwitcher
             width: 342 * scaleFactor
@@ -316,6 +421,18 @@ Item {
                         onClicked: page.chooseMode(index === 0)
                     }
                 }
+            }
+        }
+
+        PairingPop {
+            id: pairingPop
+            x: (panel.width - width) / 2
+            y: (panel.height - height) / 2
+            localName: page.hasManager && page.manager.localComputerName ? page.manager.localComputerName : ""
+            request: page.requestFor(fingerprint)
+            onPairClicked: {
+                if (page.hasManager)
+                    page.manager.confirmPairing(fingerprint)
             }
         }
 
@@ -472,6 +589,51 @@ Item {
             color: Theme.crossGrey
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
+        }
+    }
+
+    // A computer in the pairing area: its text and one action.
+    component Chip: Rectangle {
+        id: chip
+        property string label
+        property string action
+        property string actionName
+        signal activated
+        width: chipRow.implicitWidth + 24 * scaleFactor
+        height: 28 * scaleFactor
+        radius: 47 * scaleFactor
+        color: Theme.crossPill
+        border.width: 1
+        border.color: Theme.crossGrey
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 10 * scaleFactor
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.label
+                font.pixelSize: 12 * scaleFactor
+                color: page.textColor
+                width: Math.min(implicitWidth, 260 * scaleFactor)
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: chip.actionName
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.action
+                font.family: page.mediumFont
+                font.pixelSize: 12 * scaleFactor
+                font.underline: actionArea.containsMouse
+                color: Theme.crossBlue
+                MouseArea {
+                    id: actionArea
+                    anchors.fill: parent
+                    anchors.margins: -4 * scaleFactor
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: chip.activated()
+                }
+            }
         }
     }
 

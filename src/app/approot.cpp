@@ -68,7 +68,9 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     MouseSession::registerManagers(*m_sessions);
     registerHeadsetSessions(*m_sessions);
     registerStationSessions(*m_sessions);
-    CrossScreenSession::registerManager(*m_sessions, services.pointerMotion);
+    // This computer's LAN key pair and clipboard session, driven by every mouse page.
+    m_lanClipboard = std::make_unique<CrossScreenSession::Clipboard>(Clock::system());
+    CrossScreenSession::registerManager(*m_sessions, services.pointerMotion, *m_lanClipboard);
     m_runner = std::make_unique<TaskInitializer>();
     m_names = std::make_unique<NameMapping>(QStringLiteral(AppRegion));
     m_theme = std::make_unique<ThemeManager>(services.systemTheme);
@@ -171,6 +173,8 @@ AppRoot::~AppRoot()
     // What the sessions worked with; the converter of the last device goes with its converters.
     m_converters.reset();
     m_sessions.reset();
+    // Every mouse page that drove it is gone.
+    m_lanClipboard.reset();
     m_runner.reset();
     m_loginState.reset();
     m_profiles.reset();

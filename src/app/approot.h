@@ -23,6 +23,10 @@ class SystemTrayIcon;
 class TaskInitializer;
 class ThemeManager;
 class ViewHandler;
+namespace CrossScreenSession
+{
+class Clipboard;
+}
 
 // The composition root: builds every long-lived object of the program in dependency order, hands
 // each its collaborators through its constructor, wires them, publishes what the main scene reads
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<LoginState> m_loginState;
     std::unique_ptr<ConfigConverters> m_converters;
     std::unique_ptr<SessionManagerTable> m_sessions;
+    std::unique_ptr<CrossScreenSession::Clipboard> m_lanClipboard;
     std::unique_ptr<TaskInitializer> m_runner;
     std::unique_ptr<NameMapping> m_names;
     std::unique_ptr<ThemeManager> m_theme;

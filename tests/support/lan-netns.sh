@@ -10,6 +10,11 @@
 #           nsenter --net="$LAN_NETNS_B" CMD
 #       --hostnames: A and B get UTS namespaces of their own named "pc-a" and "pc-b".
 #       --a-extra-if CIDR: A also holds a multicast link "extra0" with that address, leading nowhere.
+#   lan-netns.sh [--timeout SECONDS] [--hostnames] --hub N --a CMD
+#       N hosts (3 to 5) on one Ethernet segment: a bridge "hub0" in a namespace of its own joins A
+#       (lan0 198.18.0.1/24) and B, C, D, E (lan1 198.18.0.2 ... .5/24), each nested in A like B
+#       above; none has a command of its own. A's command finds them in LAN_NETNS_B, LAN_NETNS_C, ...
+#       and the hub in LAN_NETNS_HUB. --hostnames names them "pc-a" ... "pc-e".
 #   lan-netns.sh [--timeout SECONDS] --lo-only CMD
 #       One namespace with only lo, which carries a multicast route.
 #
@@ -51,22 +56,83 @@ wait_for_carrier() {
     die "$dev has no carrier"
 }
 
-stage_b() { # fifo-dir command
-    local dir=$1 cmd=$2
+stage_b() { # fifo-dir command [letter address]
+    local dir=$1 cmd=$2 letter=${3:-b} addr=${4:-$B_ADDR}
     require_fresh_namespace
-    [ "$HOSTNAMES" != 1 ] || hostname pc-b
-    echo up >"$dir/to-a"
-    read -r _ <"$dir/to-b"
+    [ "$HOSTNAMES" != 1 ] || hostname "pc-$letter"
+    echo up >"$dir/to-a-$letter"
+    read -r _ <"$dir/to-$letter"
     ip link set lo up
-    ip addr add "$B_ADDR/24" brd + dev lan1
+    ip addr add "$addr/24" brd + dev lan1
     ip link set lan1 up
     wait_for_carrier lan1
-    echo ready >"$dir/to-a"
+    echo ready >"$dir/to-a-$letter"
     if [ -n "$cmd" ]; then
-        LAN_NETNS=b sh -c "$cmd" || echo "lan-netns: command in B exited with status $?" >&2
+        LAN_NETNS=$letter sh -c "$cmd" || echo "lan-netns: command in $letter exited with status $?" >&2
     fi
     # Keeps the namespace alive for commands A starts in it.
     exec sleep infinity
+}
+
+stage_hub() { # fifo-dir
+    local dir=$1
+    require_fresh_namespace
+    ip link set lo up
+    ip link add hub0 type bridge
+    # Every port gets every group's datagrams, whatever it joined.
+    ip link set hub0 type bridge mcast_snooping 0
+    ip link set hub0 up
+    echo up >"$dir/to-a-hub"
+    exec sleep infinity
+}
+
+# Starts a nested namespace for host `letter` and waits until it is up; its pid in $started.
+start_host() { # fifo-dir letter address command
+    local dir=$1 letter=$2 addr=$3 cmd=$4
+    local uts=()
+    [ "$HOSTNAMES" != 1 ] || uts=(--uts)
+    mkfifo "$dir/to-a-$letter" "$dir/to-$letter"
+    unshare --net "${uts[@]}" --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-b "$dir" "$cmd" \
+        "$letter" "$addr" &
+    started=$!
+    read -r _ <"$dir/to-a-$letter"
+}
+
+stage_a_hub() { # fifo-dir command-a host-count
+    local dir=$1 cmd_a=$2 count=$3 hubpid letter i status pids=() env=()
+    require_fresh_namespace
+    ip link set lo up
+    [ "$HOSTNAMES" != 1 ] || hostname pc-a
+    mkfifo "$dir/to-a-hub"
+    unshare --net --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-hub "$dir" &
+    hubpid=$!
+    read -r _ <"$dir/to-a-hub"
+    ip link add lan0 address 02:00:00:00:00:01 type veth peer name port-a netns "$hubpid"
+    nsenter --net="/proc/$hubpid/ns/net" sh -c 'ip link set port-a master hub0 && ip link set port-a up'
+    ip addr add "$A_ADDR/24" brd + dev lan0
+    ip link set lan0 up
+    i=2
+    for letter in b c d e; do
+        [ "$i" -le "$count" ] || break
+        start_host "$dir" "$letter" "198.18.0.$i" ""
+        pids+=("$started")
+        ip link add "port-$letter" address "02:00:00:00:01:0$i" type veth peer name lan1 \
+            address "02:00:00:00:00:0$i" netns "$started"
+        ip link set "port-$letter" netns "$hubpid"
+        nsenter --net="/proc/$hubpid/ns/net" sh -c "ip link set port-$letter master hub0 && ip link set port-$letter up"
+        echo go >"$dir/to-$letter"
+        read -r _ <"$dir/to-a-$letter"
+        env+=("LAN_NETNS_$(echo "$letter" | tr a-z A-Z)=/proc/$started/ns/net")
+        i=$((i + 1))
+    done
+    wait_for_carrier lan0
+    status=0
+    env LAN_NETNS=a LAN_NETNS_HUB="/proc/$hubpid/ns/net" "${env[@]}" sh -c "$cmd_a" || status=$?
+    for pid in "${pids[@]}" "$hubpid"; do
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    exit "$status"
 }
 
 stage_a() { # fifo-dir command-a command-b
@@ -82,17 +148,13 @@ stage_a() { # fifo-dir command-a command-b
         ip link set extra1 up
         ip link set extra0 multicast on up
     fi
-    mkfifo "$dir/to-a" "$dir/to-b"
-    local uts=()
-    [ "$HOSTNAMES" != 1 ] || uts=(--uts)
-    unshare --net "${uts[@]}" --pid --fork --mount-proc --kill-child bash "$SCRIPT" __stage-b "$dir" "$cmd_b" &
-    bpid=$!
-    read -r _ <"$dir/to-a"
+    start_host "$dir" b "$B_ADDR" "$cmd_b"
+    bpid=$started
     ip link add lan0 address 02:00:00:00:00:01 type veth peer name lan1 address 02:00:00:00:00:02 netns "$bpid"
     ip addr add "$A_ADDR/24" brd + dev lan0
     ip link set lan0 up
     echo go >"$dir/to-b"
-    read -r _ <"$dir/to-a"
+    read -r _ <"$dir/to-a-b"
     wait_for_carrier lan0
     status=0
     LAN_NETNS=a LAN_NETNS_B=/proc/$bpid/ns/net sh -c "$cmd_a" || status=$?
@@ -112,13 +174,15 @@ stage_lo() { # fifo-dir command
 
 case "${1:-}" in
 __stage-a) shift; stage_a "$@" ;;
+__stage-a-hub) shift; stage_a_hub "$@" ;;
 __stage-b) shift; stage_b "$@" ;;
+__stage-hub) shift; stage_hub "$@" ;;
 __stage-lo) shift; stage_lo "$@" ;;
 esac
 
 timeout=120
 export HOSTNAMES=0 A_EXTRA_IF=""
-cmd_a="" cmd_b="" cmd_lo="" have_a=0 have_lo=0
+cmd_a="" cmd_b="" cmd_lo="" have_a=0 have_lo=0 hub=0
 while [ $# -gt 0 ]; do
     case "$1" in
     --timeout) timeout=${2:?}; shift 2 ;;
@@ -126,6 +190,7 @@ while [ $# -gt 0 ]; do
     --b) cmd_b=${2:?}; shift 2 ;;
     --lo-only) cmd_lo=${2:?}; have_lo=1; shift 2 ;;
     --hostnames) HOSTNAMES=1; shift ;;
+    --hub) hub=${2:?}; shift 2 ;;
     --a-extra-if) A_EXTRA_IF=${2:?}; shift 2 ;;
     -h | --help) usage ;;
     *) echo "lan-netns: unknown argument: $1" >&2; usage ;;
@@ -133,6 +198,7 @@ while [ $# -gt 0 ]; do
 done
 [ $((have_a + have_lo)) -eq 1 ] || usage
 [ $have_lo -eq 0 ] || [ -z "$cmd_b" ] || usage
+[ "$hub" = 0 ] || { [[ $hub =~ ^[3-5]$ ]] && [ $have_a -eq 1 ] && [ -z "$cmd_b" ] && [ -z "$A_EXTRA_IF" ]; } || usage
 [[ $timeout =~ ^[0-9]+$ ]] && [ "$timeout" -gt 0 ] || die "--timeout needs a positive number of seconds"
 
 command -v unshare >/dev/null && command -v ip >/dev/null || die "unshare and ip (util-linux, iproute2) are needed"
@@ -147,6 +213,8 @@ ns=(unshare --net --map-root-user --pid --fork --mount-proc --kill-child)
 status=0
 if [ $have_lo -eq 1 ]; then
     timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-lo "$dir" "$cmd_lo" || status=$?
+elif [ "$hub" != 0 ]; then
+    timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-a-hub "$dir" "$cmd_a" "$hub" || status=$?
 else
     timeout --kill-after=5 "$timeout" "${ns[@]}" bash "$SCRIPT" __stage-a "$dir" "$cmd_a" "$cmd_b" || status=$?
 fi

@@ -1,6 +1,8 @@
-# orvane_add_netns_test(<name> HOSTS a-b|lo-only [HOSTNAMES] [A_EXTRA_IF cidr] SOURCES ... [LIBS ...] [TIMEOUT s])
+# orvane_add_netns_test(<name> HOSTS a-b|hub3|hub4|hub5|lo-only [HOSTNAMES] [A_EXTRA_IF cidr] SOURCES ...
+#                       [LIBS ...] [TIMEOUT s])
 # A test that runs only inside the namespaces of tests/support/lan-netns.sh: with HOSTS a-b in host A
-# (host B reachable through LAN_NETNS_B), with HOSTS lo-only in a namespace holding only lo. It links
+# (host B reachable through LAN_NETNS_B), with HOSTS hubN in host A of N hosts on one bridge
+# (LAN_NETNS_B, LAN_NETNS_C, ...), with HOSTS lo-only in a namespace holding only lo. It links
 # the presence peer helper (tests/support/lanpresencepeer.h). HOSTNAMES names hosts A and B "pc-a" and "pc-b";
 # A_EXTRA_IF gives A one more link with that address.
 set(ORVANE_NETNS_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -11,8 +13,10 @@ function(orvane_add_netns_test name)
     set(where --lo-only)
   elseif(ARG_HOSTS STREQUAL "a-b")
     set(where --a)
+  elseif(ARG_HOSTS MATCHES "^hub([3-5])$")
+    set(where --hub ${CMAKE_MATCH_1} --a)
   else()
-    message(FATAL_ERROR "orvane_add_netns_test(${name}): HOSTS must be a-b or lo-only")
+    message(FATAL_ERROR "orvane_add_netns_test(${name}): HOSTS must be a-b, hub3 to hub5 or lo-only")
   endif()
   if(ARG_HOSTNAMES)
     list(PREPEND where --hostnames)

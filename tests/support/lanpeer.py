@@ -13,6 +13,9 @@ Commands:
                                   "SetClipboardToFiles", "SetDeviceArray", "requireFile") and its reply
 --bind ADDR (send, send-file, clip) connects from that local address; serve --stall-files takes the
 first piece of every pushed file and then neither asks for more nor replies.
+--tls DIR (every command) runs each connection inside TLS as the clipboard's do: the certificate and
+key of DIR/identity.crt and DIR/identity.key are shown, and only the certificates pinned in
+DIR/paired.json are trusted (an orvane-lanprobe keys folder).
 """
 
 import argparse
@@ -20,6 +23,7 @@ import hashlib
 import json
 import os
 import socket
+import ssl
 import struct
 import sys
 import threading
@@ -158,10 +162,36 @@ def host_port(text):
     return host, int(port)
 
 
+TLS_DIR = None
+
+
+def tls_context(server):
+    """The clipboard's TLS: own certificate, the pinned ones as the only trusted, TLS 1.2 or later."""
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER if server else ssl.PROTOCOL_TLS_CLIENT)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(os.path.join(TLS_DIR, "identity.crt"), os.path.join(TLS_DIR, "identity.key"))
+    pinned = ""
+    paired = os.path.join(TLS_DIR, "paired.json")
+    if os.path.exists(paired):
+        with open(paired, encoding="utf-8") as f:
+            pinned = "".join(entry["certificate"] for entry in json.load(f).get("paired", []))
+    if pinned:
+        context.load_verify_locations(cadata=pinned)
+    context.verify_mode = ssl.CERT_REQUIRED
+    context.check_hostname = False
+    return context
+
+
 def connect(text, bind=None):
     sock = socket.create_connection(host_port(text), timeout=120,
                                     source_address=(bind, 0) if bind else None)
     sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    if TLS_DIR:
+        try:
+            sock = tls_context(False).wrap_socket(sock, server_hostname="orvane.invalid")
+        except (ssl.SSLError, OSError) as error:
+            emit("tlsRefused", error=str(error))
+            raise
     return sock
 
 
@@ -248,7 +278,18 @@ def command_serve(args):
         sock, _ = server.accept()
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         emit("accepted")
-        threading.Thread(target=serve_connection, args=(sock, args), daemon=True).start()
+        threading.Thread(target=serve_tls_connection if TLS_DIR else serve_connection, args=(sock, args),
+                         daemon=True).start()
+
+
+def serve_tls_connection(sock, args):
+    try:
+        sock = tls_context(True).wrap_socket(sock, server_side=True)
+    except (ssl.SSLError, OSError) as error:
+        emit("tlsRefused", error=str(error))
+        sock.close()
+        return
+    serve_connection(sock, args)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -459,8 +500,15 @@ def main():
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_clip)
 
+    for name, p in sub.choices.items():
+        p.add_argument("--tls", metavar="DIR", help="run every connection inside TLS with the keys of DIR")
     args = parser.parse_args()
-    args.run(args)
+    global TLS_DIR
+    TLS_DIR = args.tls
+    try:
+        args.run(args)
+    except (ssl.SSLError, ConnectionError) as error:
+        emit("closed", error=str(error))
 
 
 if __name__ == "__main__":

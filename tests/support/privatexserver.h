@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -24,10 +25,12 @@ public:
     // server that is starting over.
     bool start(const QStringList &options = {"-screen", "0", "2560x1600x24", "-dpi", "96"})
     {
-        // Display numbers away from the low ones other sessions on this machine tend to use.
+        // Display numbers away from the low ones other sessions on this machine tend to use. Not from
+        // the process id: tests in PID namespaces of their own all have the same few, and an X server
+        // takes over a display whose lock names a process it cannot see.
+        const int first = int(QRandomGenerator::global()->bounded(3000u));
         for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
-            const QString display =
-                QStringLiteral(":%1").arg(1000 + (QCoreApplication::applicationPid() + 53 * attempt) % 3000);
+            const QString display = QStringLiteral(":%1").arg(1000 + (first + 53 * attempt) % 3000);
             m_process.start(QStringLiteral("Xvfb"),
                             QStringList{display, "-displayfd", "1", "-nolisten", "tcp", "-noreset"} +
                                 options);

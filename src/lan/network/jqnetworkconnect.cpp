@@ -1,5 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
+#include "core/clock.h"
+
 #include "lan/network/lanlog.h"
 #include "platform/os/safepath.h"
 
@@ -9,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
@@ -134,7 +137,18 @@ JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings
       connectionPendingBytes_(std::make_shared<std::atomic<qint64>>(0)), createdTime_(now())
 {
     if (withSocket) {
-        tcpSocket_.reset(new QTcpSocket);
+        if (connectSettings_->tls) {
+            auto *ssl = new QSslSocket;
+            tcpSocket_.reset(ssl);
+            connect(ssl, &QSslSocket::encrypted, this, &JQNetworkConnect::onTlsEncrypted,
+                    Qt::DirectConnection);
+            connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+                    &JQNetworkConnect::onTlsErrors, Qt::DirectConnection);
+            connect(ssl, &QSslSocket::encryptedBytesWritten, this, &JQNetworkConnect::updateReadingPause,
+                    Qt::DirectConnection);
+        } else {
+            tcpSocket_.reset(new QTcpSocket);
+        }
         connect(tcpSocket_.data(), &QAbstractSocket::stateChanged, this,
                 &JQNetworkConnect::onTcpSocketStateChanged, Qt::DirectConnection);
         connect(tcpSocket_.data(), &QAbstractSocket::bytesWritten, this,
@@ -191,6 +205,17 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
         qCInfo(lcLan) << "JQNetworkConnect::createConnect: cannot bind to"
                       << connectSettings->localAddress.toString() << newConnect->tcpSocket_->errorString();
     }
+    if (QSslSocket *ssl = newConnect->sslSocket()) {
+        const JQNetworkTlsSettings &tls = *connectSettings->tls;
+        if (tls.configuration) {
+            ssl->setSslConfiguration(tls.configuration());
+        }
+        if (tls.peerVerifyName) {
+            ssl->setPeerVerifyName(tls.peerVerifyName(hostName));
+        }
+        ssl->connectToHostEncrypted(hostName, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+        return;
+    }
     newConnect->tcpSocket_->connectToHost(hostName, port, QIODevice::ReadWrite,
                                           QAbstractSocket::AnyIPProtocol);
 }
@@ -208,6 +233,10 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     }
     onConnectCreatedCallback(newConnect);
     newConnect->startTimerForConnectToHostTimeOut();
+    QSslSocket *ssl = newConnect->sslSocket();
+    if (ssl && connectSettings->tls->configuration) {
+        ssl->setSslConfiguration(connectSettings->tls->configuration());
+    }
     newConnect->tcpSocket_->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
                                                 QIODevice::ReadWrite);
     // The socket reports its state before it knows its peer: take the address once it does.
@@ -218,6 +247,9 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     // The socket may already be connected without reporting a state change.
     if (!newConnect->hasConnected_ && newConnect->tcpSocket_->state() == QAbstractSocket::ConnectedState) {
         newConnect->onTcpSocketStateChanged();
+    }
+    if (ssl && !newConnect->markedForDeletion_) {
+        ssl->startServerEncryption();
     }
 }
 
@@ -481,8 +513,9 @@ void JQNetworkConnect::readySendPackages(const qint32 &randomFlag, qint64 sentBy
     writePackageToSocket(packages.first());
 
     if (succeedCallback || failCallback) {
-        replyWaits_[randomFlag] = ReplyWait{now(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
-                                            succeedCallback, failCallback};
+        replyWaits_[randomFlag] =
+            ReplyWait{replyClock().elapsedMs(), connectSettings_->replyWaitTimeMs + sentBytes / 1024,
+                      succeedCallback, failCallback};
         if (!sendCheckTimer_) {
             startTimerForSendPackageCheck();
         }
@@ -614,29 +647,34 @@ void JQNetworkConnect::onTcpSocketStateChanged()
 
     const auto state = tcpSocket_->state();
     if (state == QAbstractSocket::ConnectedState) {
-        if (!connectSettings_->connectToHostSucceedCallback) {
-            logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostSucceedCallback");
-            return;
-        }
-        if (timerForConnectToHostTimeOut_) {
-            timerForConnectToHostTimeOut_->deleteLater();
-            timerForConnectToHostTimeOut_ = nullptr;
-        }
-        // Pieces go one per request: without this, Nagle's algorithm and the peer's delayed ACK
-        // stall every piece's last segment.
-        tcpSocket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // Set before the callback, so that a send made from it already knows the connect time.
-        hasConnected_ = true;
-        connectedTime_ = now();
-        {
+        if (sslSocket()) {
+            // TCP is up; the connection counts as made once the handshake has shown a peer we accept.
+            tcpSocket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             QMutexLocker locker(&peerMutex_);
             peerAddress_ = tcpSocket_->peerAddress();
+            return;
         }
-        connectSettings_->connectToHostSucceedCallback(this);
+        markConnected();
         return;
     }
 
     if (state != QAbstractSocket::UnconnectedState) {
+        return;
+    }
+
+    if (sslSocket() && !hasConnected_) {
+        // Refused, unreachable, or a handshake that failed: the connect failed, whatever the cause.
+        const QHostAddress peer = peerAddress();
+        if (!peer.isNull() && lanlog::allowPeerLine("tlsHandshakeFailed")) {
+            qCInfo(lcLan).noquote() << "JQNetworkConnect: TLS handshake with" << peer.toString()
+                                    << "failed:" << tcpSocket_->errorString();
+        }
+        if (!connectSettings_->connectToHostErrorCallback) {
+            logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostErrorCallback");
+            return;
+        }
+        connectSettings_->connectToHostErrorCallback(this);
+        onReadyToDelete();
         return;
     }
 
@@ -675,6 +713,71 @@ void JQNetworkConnect::onTcpSocketStateChanged()
     onReadyToDelete();
 }
 
+void JQNetworkConnect::markConnected()
+{
+    if (!connectSettings_->connectToHostSucceedCallback) {
+        logNull("onTcpSocketStateChanged", "connectSettings_->connectToHostSucceedCallback");
+        return;
+    }
+    if (timerForConnectToHostTimeOut_) {
+        timerForConnectToHostTimeOut_->deleteLater();
+        timerForConnectToHostTimeOut_ = nullptr;
+    }
+    // Pieces go one per request: without this, Nagle's algorithm and the peer's delayed ACK
+    // stall every piece's last segment.
+    tcpSocket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Set before the callback, so that a send made from it already knows the connect time.
+    hasConnected_ = true;
+    connectedTime_ = now();
+    {
+        QMutexLocker locker(&peerMutex_);
+        peerAddress_ = tcpSocket_->peerAddress();
+    }
+    connectSettings_->connectToHostSucceedCallback(this);
+}
+
+QSslSocket *JQNetworkConnect::sslSocket() const
+{
+    return connectSettings_->tls ? static_cast<QSslSocket *>(tcpSocket_.data()) : nullptr;
+}
+
+void JQNetworkConnect::onTlsEncrypted()
+{
+    if (markedForDeletion_) {
+        return;
+    }
+    QSslSocket *ssl = sslSocket();
+    const JQNetworkTlsSettings &tls = *connectSettings_->tls;
+    const QSslCertificate certificate = ssl->peerCertificate();
+    if (certificate.isNull() || !tls.acceptPeer || !tls.acceptPeer(certificate, ssl->peerAddress())) {
+        // Not a peer of ours: nothing it sent is read, and the connect counts as failed.
+        if (connectSettings_->connectToHostErrorCallback) {
+            connectSettings_->connectToHostErrorCallback(this);
+        }
+        onReadyToDelete();
+        return;
+    }
+    markConnected();
+    // Bytes that came with the handshake's last flight were held back until now.
+    if (!markedForDeletion_ && tcpSocket_->bytesAvailable() > 0) {
+        QMetaObject::invokeMethod(this, &JQNetworkConnect::onTcpSocketReadyRead, Qt::QueuedConnection);
+    }
+}
+
+void JQNetworkConnect::onTlsErrors(const QList<QSslError> &errors)
+{
+    // Never ignored: the socket ends the handshake after this, and the connect fails.
+    if (lanlog::allowPeerLine("tlsErrors")) {
+        QStringList texts;
+        for (const QSslError &error : errors) {
+            texts << error.errorString();
+        }
+        qCInfo(lcLan).noquote() << "JQNetworkConnect: TLS handshake with"
+                                << tcpSocket_->peerAddress().toString()
+                                << "refused:" << texts.join(QStringLiteral("; "));
+    }
+}
+
 void JQNetworkConnect::onTcpSocketBytesWritten(const qint64 &bytes)
 {
     if (!tcpSocket_ && !writeSink_) {
@@ -688,28 +791,36 @@ void JQNetworkConnect::onTcpSocketBytesWritten(const qint64 &bytes)
     }
 }
 
+qint64 JQNetworkConnect::unsentBytes() const
+{
+    // Through TLS the bytes wait encrypted in the socket once they are counted as written.
+    const QSslSocket *ssl = sslSocket();
+    return bytesWaitingToWrite_ + (ssl ? ssl->encryptedBytesToWrite() : 0);
+}
+
 void JQNetworkConnect::updateReadingPause()
 {
     if (markedForDeletion_) {
         return;
     }
     const auto &settings = *connectSettings_;
-    if (settings.maximumUnsentBytes >= 0 && bytesWaitingToWrite_ > settings.maximumUnsentBytes) {
+    const qint64 unsent = unsentBytes();
+    if (settings.maximumUnsentBytes >= 0 && unsent > settings.maximumUnsentBytes) {
         // Not from inside the write: the sender records its reply wait after writing.
         QPointer<JQNetworkConnect> self(this);
         QMetaObject::invokeMethod(
             this,
             [self]() {
                 if (self && !self->markedForDeletion_ &&
-                    self->bytesWaitingToWrite_ > self->connectSettings_->maximumUnsentBytes) {
-                    self->closeForHostileInput("maximumUnsentBytes", self->bytesWaitingToWrite_);
+                    self->unsentBytes() > self->connectSettings_->maximumUnsentBytes) {
+                    self->closeForHostileInput("maximumUnsentBytes", self->unsentBytes());
                 }
             },
             Qt::QueuedConnection);
         return;
     }
-    const bool pause = settings.maximumUnsentBytesForReading >= 0 &&
-                       bytesWaitingToWrite_ > settings.maximumUnsentBytesForReading;
+    const bool pause =
+        settings.maximumUnsentBytesForReading >= 0 && unsent > settings.maximumUnsentBytesForReading;
     if (pause == readingPaused_) {
         return;
     }
@@ -732,6 +843,9 @@ void JQNetworkConnect::onTcpSocketReadyRead()
     }
     if (readingPaused_) {
         return; // the socket keeps what comes until the replies drain
+    }
+    if (sslSocket() && !hasConnected_) {
+        return; // nothing is read from a peer before its certificate was accepted
     }
     // Straight from the socket into the receive buffer, without an intermediate copy.
     const qint64 available = tcpSocket_->bytesAvailable();
@@ -1312,6 +1426,11 @@ bool JQNetworkConnect::finishReceivedFileIfComplete(const QSharedPointer<JQNetwo
 // ---------------------------------------------------------------------------------------------------
 // Reply waits and the end of the connection
 
+Clock &JQNetworkConnect::replyClock() const
+{
+    return connectSettings_->clock ? *connectSettings_->clock : Clock::system();
+}
+
 void JQNetworkConnect::onSendPackageCheck()
 {
     if (markedForDeletion_) {
@@ -1326,7 +1445,7 @@ void JQNetworkConnect::onSendPackageCheck()
     }
 
     // Each request has its own wait, so every entry is looked at.
-    const qint64 current = now();
+    const qint64 current = replyClock().elapsedMs();
     for (auto it = replyWaits_.begin(); it != replyWaits_.end();) {
         if (current - it->sendTime <= it->waitMs) {
             ++it;
@@ -1428,10 +1547,10 @@ void JQNetworkConnect::startTimerForSendPackageCheck()
     if (connectSettings_->replyCheckEnableMs == -1) {
         return;
     }
-    auto *timer = new QTimer(this);
+    auto *timer = new Timer(replyClock(), this);
     timer->setSingleShot(true);
     timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, &JQNetworkConnect::onSendPackageCheck, Qt::DirectConnection);
+    connect(timer, &Timer::timeout, this, &JQNetworkConnect::onSendPackageCheck, Qt::DirectConnection);
     sendCheckTimer_ = timer;
     timer->start();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 
 #include <atomic>
@@ -17,7 +18,11 @@
 #include <memory>
 
 class QFile;
+class QSslError;
+class QSslSocket;
+class Clock;
 class QTimer;
+class Timer;
 class JQNetworkConnect;
 
 using JQNetworkConnectPointer = QPointer<JQNetworkConnect>;
@@ -25,6 +30,20 @@ using JQNetworkPackageSharedPointer = QSharedPointer<JQNetworkPackage>;
 using JQNetworkSucceedCallback =
     std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
 using JQNetworkFailCallback = std::function<void(const QPointer<JQNetworkConnect> &)>;
+
+// TLS for the connections of a server or client: both sides show a certificate, each is checked
+// against what the configuration trusts (no certificate authority: the trusted certificates are the
+// pinned ones of the paired computers), and any certificate error ends the connection.
+struct JQNetworkTlsSettings {
+    // Read for every new connection: own certificate and key, trusted certificates, TLS 1.2 or
+    // later, peer verification.
+    std::function<QSslConfiguration()> configuration;
+    // Client side: the name the server's certificate must carry when connecting to hostName.
+    std::function<QString(const QString &hostName)> peerVerifyName;
+    // Both sides, after a handshake without error: whether this peer may talk to us. Nothing the peer
+    // sends is read before.
+    std::function<bool(const QSslCertificate &certificate, const QHostAddress &address)> acceptPeer;
+};
 
 // Settings shared by the connections of one server or client.
 struct JQNetworkConnectSettings {
@@ -40,6 +59,8 @@ struct JQNetworkConnectSettings {
     // link must not time out at the base wait).
     int replyWaitTimeMs = 30000;
     int fileWriteWaitMs = 30000;
+    // The time of the reply waits and their checks; null: the system clock.
+    Clock *clock = nullptr;
 
     // What a peer may announce; a header beyond a cap closes the connection.
     qint64 maximumMetaDataBytes = 1024 * 1024;
@@ -67,6 +88,10 @@ struct JQNetworkConnectSettings {
     // When set, outgoing connections bind to this address before connecting, so that the peer sees it
     // as the source.
     QHostAddress localAddress;
+
+    // When set, every connection runs inside TLS; the packages inside are the same. Without it the
+    // packages travel in clear, as the transport's own tests check them.
+    QSharedPointer<JQNetworkTlsSettings> tls;
 
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostErrorCallback;
     std::function<void(const QPointer<JQNetworkConnect> &)> connectToHostTimeoutCallback;
@@ -189,6 +214,9 @@ private slots:
     void onTcpSocketReadyRead();
     void onTcpSocketConnectToHostTimeOut();
     void onSendPackageCheck();
+    Clock &replyClock() const;
+    void onTlsEncrypted();
+    void onTlsErrors(const QList<QSslError> &errors);
 
 private:
     struct ReplyWait {
@@ -251,6 +279,10 @@ private:
     void discardReceivingFile(const ReceivingFile &entry);
     void onPartialPackageTimeOut();
     void updateReadingPause();
+    qint64 unsentBytes() const;
+    void markConnected();
+    // The socket when the connection runs through TLS, else null.
+    QSslSocket *sslSocket() const;
 
     void onReadyToDelete();
     void startTimerForConnectToHostTimeOut();
@@ -273,7 +305,7 @@ private:
     std::shared_ptr<void> headerLease_;
     std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;
     bool readingPaused_ = false;
-    QPointer<QTimer> sendCheckTimer_;
+    QPointer<Timer> sendCheckTimer_;
 
     QMutex randomFlagMutex_;
     qint32 lastRandomFlag_ = 0;

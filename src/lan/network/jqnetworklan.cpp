@@ -1,6 +1,10 @@
 #include "lan/network/jqnetworklan.h"
 
+#include "core/clock.h"
+
 #include "lan/network/jqnetworkfoundation.h"
+#include "lan/network/lancrypto.h"
+#include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 #include "platform/os/multicastsocketoptions.h"
 
@@ -56,6 +60,9 @@ void logClaimedIdentity(const QString &nodeMarkSummary, const QHostAddress &send
                qUtf8Printable(lanlog::peerText(nodeMarkSummary)), qUtf8Printable(sender.toString()));
 }
 
+// Senders whose unproven datagrams were logged, at most.
+constexpr int maximumReportedSenders = 256;
+
 bool isIPv4(const QHostAddress &address)
 {
     return address.protocol() == QAbstractSocket::IPv4Protocol;
@@ -65,9 +72,10 @@ bool isIPv4(const QHostAddress &address)
 
 void JQNetworkLanNode::print() const
 {
-    qCDebug(lcLan) << "nodeMarkSummary:" << nodeMarkSummary << "dutyMark:" << dutyMark
-                   << "matchAddress:" << matchAddress << "ipList:" << ipList
-                   << "lastActiveTime:" << lastActiveTime << "isSelf" << isSelf;
+    qCDebug(lcLan).noquote() << "nodeMarkSummary:" << lanlog::peerText(nodeMarkSummary)
+                             << "dutyMark:" << lanlog::peerText(dutyMark) << "matchAddress:" << matchAddress
+                             << "ipList:" << ipList << "lastActiveTime:" << lastActiveTime << "isSelf"
+                             << isSelf;
 }
 
 JQNetworkLan::JQNetworkLan(const QSharedPointer<JQNetworkLanSettings> &settings)
@@ -120,16 +128,20 @@ bool JQNetworkLan::begin()
     begun_ = true;
 
     nodeMarkSummary_ = makeNodeMarkSummary(settings_->dutyMark);
+    if (settings_->keyring) {
+        certificateDer_ = LanCrypto::certificateDer(settings_->keyring->certificatePem());
+        fingerprint_ = settings_->keyring->fingerprint();
+    }
     threadPool_ = obtainLanThreadPool(settings_->globalThreadCount);
     threadIndex_ = threadPool_->nextThreadIndex();
 
     bool ok = false;
     threadPool_->waitRun(
         [this, &ok] {
-            timer_ = QSharedPointer<QTimer>::create();
+            timer_ = QSharedPointer<Timer>::create(settings_->clock ? *settings_->clock : Clock::system());
             timer_->setSingleShot(true);
             timer_->setInterval(settings_->checkLoopInterval);
-            connect(timer_.data(), &QTimer::timeout, this, &JQNetworkLan::onCheckLoop, Qt::DirectConnection);
+            connect(timer_.data(), &Timer::timeout, this, &JQNetworkLan::onCheckLoop, Qt::DirectConnection);
             refreshLanAddressEntries();
             ok = refreshUdpSocket();
             if (ok)
@@ -380,7 +392,40 @@ QByteArray JQNetworkLan::makeData(bool requestOffline, bool requestFeedback)
     data[QStringLiteral("requestOffline")] = requestOffline;
     data[QStringLiteral("requestFeedback")] = requestFeedback;
     data[QStringLiteral("appendData")] = appendData_;
-    return QJsonDocument(QJsonObject::fromVariantMap(data)).toJson(QJsonDocument::Compact);
+    if (!settings_->keyring) {
+        return QJsonDocument(QJsonObject::fromVariantMap(data)).toJson(QJsonDocument::Compact);
+    }
+    // The signature covers the compact form of every other key; a receiver rebuilds that form from
+    // what it parsed.
+    data[QStringLiteral("certificate")] = QString::fromLatin1(certificateDer_.toBase64());
+    data[QStringLiteral("keyFingerprint")] = QString::fromLatin1(fingerprint_.toHex());
+    QJsonObject object = QJsonObject::fromVariantMap(data);
+    const QByteArray signature =
+        settings_->keyring->sign(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    object.insert(QStringLiteral("signature"), QString::fromLatin1(signature.toBase64()));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool JQNetworkLan::readProof(const QJsonObject &object, QByteArray *fingerprint,
+                             QByteArray *certificate) const
+{
+    const QJsonValue signatureValue = object.value(QStringLiteral("signature"));
+    const QJsonValue certificateValue = object.value(QStringLiteral("certificate"));
+    const QJsonValue fingerprintValue = object.value(QStringLiteral("keyFingerprint"));
+    if (!signatureValue.isString() || !certificateValue.isString() || !fingerprintValue.isString()) {
+        return false;
+    }
+    const QByteArray signature = QByteArray::fromBase64(signatureValue.toString().toLatin1());
+    *certificate = QByteArray::fromBase64(certificateValue.toString().toLatin1());
+    const QByteArray publicKey = LanCrypto::publicKeyOfCertificate(*certificate);
+    *fingerprint = LanCrypto::fingerprint(publicKey);
+    // A fingerprint, paired or not, counts only for the key the datagram carries and signs with.
+    if (publicKey.isEmpty() || *fingerprint != QByteArray::fromHex(fingerprintValue.toString().toLatin1())) {
+        return false;
+    }
+    QJsonObject body = object;
+    body.remove(QStringLiteral("signature"));
+    return LanCrypto::verify(publicKey, QJsonDocument(body).toJson(QJsonDocument::Compact), signature);
 }
 
 void JQNetworkLan::writeDatagram(const QByteArray &data, const QHostAddress &address)
@@ -495,7 +540,8 @@ void JQNetworkLan::readPendingDatagrams(QUdpSocket &socket)
 
 void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &sender)
 {
-    const QVariantMap map = QJsonDocument::fromJson(data).object().toVariantMap();
+    const QJsonObject object = QJsonDocument::fromJson(data).object();
+    const QVariantMap map = object.toVariantMap();
     const QString nodeMarkSummary = map.value(QStringLiteral("nodeMarkSummary")).toString();
     const QString dutyMark = map.value(QStringLiteral("dutyMark")).toString();
     const int dataPackageIndex = map.value(QStringLiteral("dataPackageIndex")).toInt();
@@ -536,6 +582,31 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
                            << lanlog::peerText(QString::fromUtf8(data));
         return;
     }
+    QByteArray fingerprint;
+    QByteArray certificate;
+    if (settings_->keyring) {
+        {
+            // Copies of a datagram already taken come once per path it was sent on: no need to check
+            // their signature again.
+            QMutexLocker lock(&mutex_);
+            const auto known = lanNodes_.constFind(nodeMarkSummary);
+            if (!requestOffline && known != lanNodes_.constEnd() &&
+                known->dataPackageIndex >= dataPackageIndex && isRecordedFor(*known, sender)) {
+                return;
+            }
+        }
+        if (!readProof(object, &fingerprint, &certificate)) {
+            // An older or foreign node repeats itself every few seconds: once per sender is enough.
+            if (unprovenSenders_.size() < maximumReportedSenders && !unprovenSenders_.contains(sender) &&
+                lanlog::allowPeerLine("presenceUnproven")) {
+                unprovenSenders_.insert(sender);
+                qCInfo(lcLan,
+                       "JQNetworkLan: datagram from %s dropped, its signature or key fingerprint fails",
+                       qUtf8Printable(sender.toString()));
+            }
+            return;
+        }
+    }
     const QHostAddress matchAddress = findMatchAddress({sender});
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
 
@@ -546,7 +617,7 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
             auto it = lanNodes_.find(nodeMarkSummary);
             if (it == lanNodes_.end())
                 return;
-            if (!isRecordedFor(*it, sender)) {
+            if (!isRecordedFor(*it, sender) || it->fingerprint != fingerprint) {
                 lock.unlock();
                 logClaimedIdentity(nodeMarkSummary, sender);
                 return;
@@ -562,7 +633,7 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     QMutexLocker lock(&mutex_);
     auto it = lanNodes_.find(nodeMarkSummary);
     if (it != lanNodes_.end()) {
-        if (!isRecordedFor(*it, sender)) {
+        if (!isRecordedFor(*it, sender) || it->fingerprint != fingerprint) {
             lock.unlock();
             logClaimedIdentity(nodeMarkSummary, sender);
             return;
@@ -589,6 +660,8 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     node.appendData = appendData;
     node.matchAddress = matchAddress;
     node.isSelf = nodeMarkSummary == nodeMarkSummary_;
+    node.fingerprint = fingerprint;
+    node.certificate = certificate;
     if (!node.isSelf && matchAddress.isNull()) {
         // Only peers on a network of ours enter the table.
         lock.unlock();

@@ -7,14 +7,19 @@
 #include <QNetworkAddressEntry>
 #include <QNetworkInterface>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
+class Clock;
+class Timer;
 class JQNetworkThreadPool;
+class LanKeyring;
 class MulticastSocketOptions;
+class QJsonObject;
 class QTimer;
 class QUdpSocket;
 
@@ -28,6 +33,10 @@ struct JQNetworkLanNode {
     QVariant appendData;
     QHostAddress matchAddress;
     bool isSelf = false;
+    // With signed presence: the SHA-256 of the node's public key and its certificate (DER), both proven
+    // by the signature of its datagrams; empty otherwise.
+    QByteArray fingerprint;
+    QByteArray certificate;
 
     void print() const;
 };
@@ -61,6 +70,8 @@ struct JQNetworkLanSettings {
     quint16 bindPort = 0;
     int checkLoopInterval = 10000;
     int lanNodeTimeout = 60000;
+    // Runs the check loop; null: the system clock.
+    Clock *clock = nullptr;
 
     std::function<void(const JQNetworkLanNode &)> lanNodeOnlineCallback;
     std::function<void(const JQNetworkLanNode &)> lanNodeActiveCallback;
@@ -78,6 +89,11 @@ struct JQNetworkLanSettings {
     std::function<QList<JQNetworkLanInterface>()> interfaceProvider;
     // The multicast socket options; null: the system's.
     QSharedPointer<MulticastSocketOptions> socketOptions;
+
+    // When set, every datagram sent carries this computer's certificate and key fingerprint and is
+    // signed with its key, and every datagram heard must be: one whose signature fails, or whose
+    // fingerprint is not that of the key it carries, is dropped. Without it the format is the plain one.
+    QSharedPointer<LanKeyring> keyring;
 };
 
 // Presence on the LAN: announces this node by UDP to a multicast group and to the broadcast address
@@ -139,6 +155,8 @@ private:
     void onUdpSocketReadyRead();
     void readPendingDatagrams(QUdpSocket &socket);
     void processDatagram(const QByteArray &data, const QHostAddress &sender);
+    // With a keyring: the datagram's key, proven by its signature; false when it proves none.
+    bool readProof(const QJsonObject &object, QByteArray *fingerprint, QByteArray *certificate) const;
     void writeDatagram(const QByteArray &data, const QHostAddress &address);
 
     void notifyOnline(const JQNetworkLanNode &node);
@@ -156,13 +174,17 @@ private:
     QSharedPointer<QUdpSocket> udpSocket_;
     QList<JQNetworkLanAddressEntry> addressEntries_;
     QVariant appendData_;
-    QSharedPointer<QTimer> timer_;
+    QSharedPointer<Timer> timer_;
     int checkLoopCounter_ = -1;
     int dataPackageIndex_ = 0;
     int repliesThisInterval_ = 0;
     bool callbacksDetached_ = false;
+    QSet<QHostAddress> unprovenSenders_;
 
     QString nodeMarkSummary_;
+    // This node's, with a keyring: sent in every datagram.
+    QByteArray certificateDer_;
+    QByteArray fingerprint_;
 
     QMutex mutex_; // guards lanNodes_
     QMap<QString, JQNetworkLanNode> lanNodes_;

@@ -155,7 +155,7 @@ bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &con
     const auto handler = actionHandlers_.constFind(name);
     if (handler == actionHandlers_.constEnd()) {
         qCDebug(lcLan).noquote() << "JQNetworkProcessor::onPackageReceived: expectation targetActionFlag:"
-                                 << name;
+                                 << lanlog::peerName(name);
         *entry = nullptr;
         return false;
     }
@@ -367,8 +367,8 @@ JQNetworkProcessor::packageCallback(const QMap<QString, PackageCallback> &callba
     }
     const auto callback = callbacks.constFind(name);
     if (callback == callbacks.constEnd()) {
-        qCDebug(lcLan).noquote() << owner
-                                 << "processor is enable, but package targetActionFlag not match:" << name;
+        qCDebug(lcLan).noquote() << owner << "processor is enable, but package targetActionFlag not match:"
+                                 << lanlog::peerName(name);
         return {};
     }
     return *callback;

@@ -1,5 +1,6 @@
 #include "lan/network/lanlog.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
@@ -14,7 +15,7 @@ namespace
 
 constexpr qint64 intervalMs = 10000;
 constexpr int linesPerInterval = 20;
-constexpr int peerTextLength = 64;
+constexpr int peerTextLength = 200;
 
 struct Window {
     qint64 start = 0;
@@ -52,6 +53,11 @@ bool allowPeerLine(const char *kind)
 
 QString peerText(const QString &text)
 {
+    return QLatin1Char('"') + peerName(text) + QLatin1Char('"');
+}
+
+QString peerName(const QString &text)
+{
     QString out;
     const QString cut = text.left(peerTextLength);
     for (const QChar c : cut) {
@@ -65,7 +71,28 @@ QString peerText(const QString &text)
     if (text.size() > peerTextLength) {
         out += QStringLiteral("...(%1 chars)").arg(text.size());
     }
-    return QLatin1Char('"') + out + QLatin1Char('"');
+    return out;
+}
+
+QString lineText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7F || code == 0x2028 || code == 0x2029) {
+            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString contentSummary(const QByteArray &content)
+{
+    const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(8);
+    return QStringLiteral("%1 bytes, sha256 %2").arg(content.size()).arg(QString::fromLatin1(hash));
 }
 
 } // namespace lanlog

@@ -3,6 +3,8 @@
 #include "probecommand.h"
 #include "probeutil.h"
 
+#include "lan/network/jqnetworkconnect.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/kclipboarddll4qt.h"
 #include "lan/sharing/koleclipboardclient.h"
 #include "lan/sharing/koleclipboardfileserver.h"
@@ -384,6 +386,9 @@ int runClipboard(const QStringList &arguments)
          QStringLiteral("address")},
         {QStringLiteral("high-water"), QStringLiteral("file buffer mark"), QStringLiteral("bytes")},
         {QStringLiteral("hold-ms"), QStringLiteral("longest wait for the reader"), QStringLiteral("ms")},
+        {QStringLiteral("keys"),
+         QStringLiteral("the folder of this computer's key pair and paired computers"),
+         QStringLiteral("dir")},
     });
     if (!probe::parseOptions(parser, QStringLiteral("clipboard"), arguments)) {
         return 2;
@@ -401,6 +406,12 @@ int runClipboard(const QStringList &arguments)
     endpoints.peerIp = parser.value(QStringLiteral("peer"));
     endpoints.peerMsgPort = msgPort;
     endpoints.peerFilePort = firstFilePort;
+    const LanKeyring keyring(parser.isSet(QStringLiteral("keys")) ? parser.value(QStringLiteral("keys"))
+                                                                  : LanKeyring::defaultFolder());
+    if (!keyring.isValid()) {
+        return probe::usageError(QStringLiteral("no key pair in ") + keyring.folder());
+    }
+    endpoints.tls = keyring.tlsSettings();
     probe::quitOnTerminationSignals();
     ClipboardSession session(endpoints, parser.values(QStringLiteral("allow")),
                              parser.value(QStringLiteral("high-water")).toLongLong(),

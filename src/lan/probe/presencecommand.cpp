@@ -1,5 +1,6 @@
 #include "presencecommand.h"
 
+#include "core/clock.h"
 #include "lan/sharing/klannodedll4qt.h"
 #include "probecommand.h"
 
@@ -168,7 +169,7 @@ int runPresenceCommand(const QStringList &arguments)
         return probe::usageError(QStringLiteral("unexpected argument: ") +
                                  parser.positionalArguments().first());
 
-    KLanNodeDll4Qt node;
+    KLanNodeDll4Qt node(Clock::system());
     const QString error = applyOptions(parser, &node);
     if (!error.isEmpty())
         return probe::usageError(error);

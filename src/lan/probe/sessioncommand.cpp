@@ -3,6 +3,9 @@
 #include "probecommand.h"
 #include "probeutil.h"
 
+#include "core/clock.h"
+#include "core/filelog.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
@@ -35,12 +38,15 @@ class SessionProbe
 {
 public:
     SessionProbe(quint32 group, quint32 key, const QList<quint32> &rfList, const QVector<int> &order,
-                 int mode)
-        : group_(group), key_(key), rfList_(rfList), order_(order), mode_(mode),
+                 int mode, const QSharedPointer<LanKeyring> &keyring)
+        : group_(group), key_(key), rfList_(rfList), order_(order), mode_(mode), keyring_(keyring),
+          ownedSession_(keyring, Clock::system()), ownedFacade_(&ownedSession_, Clock::system()),
           stdin_(STDIN_FILENO, QSocketNotifier::Read)
     {
-        session_ = KCloudClipboard::instance();
-        facade_ = KCloudClipboardMgr::instance();
+        session_ = &ownedSession_;
+        facade_ = &ownedFacade_;
+        QObject::connect(session_, &KCloudClipboard::pairingRequestsChanged, [this] { printPairing(); });
+        QObject::connect(keyring_.data(), &LanKeyring::pairedChanged, [this] { printPairing(); });
         QObject::connect(session_, &KCloudClipboard::sigMsg, [](const QString &msg) {
             QJsonObject e = probe::makeEvent("sigMsg");
             e[QStringLiteral("msg")] = msg;
@@ -97,7 +103,7 @@ public:
     {
         facade_->setCrossInfo(group_, key_, rfList_, order_);
         if (mode_ == 0) {
-            KCloudClipboard::instance()->setUserInfo(
+            session_->setUserInfo(
                 KCloudClipboardRules::nodeMark(group_, key_, KCloudClipboardMgr::localHostName()));
             session_->begin(0);
         }
@@ -105,11 +111,35 @@ public:
         QJsonObject e = probe::makeEvent("started");
         e[QStringLiteral("result")] = started;
         e[QStringLiteral("mark")] = session_->userInfo();
+        e[QStringLiteral("fingerprint")] = QString::fromLatin1(keyring_->fingerprint().toHex());
         probe::printEvent(e);
         return started;
     }
 
 private:
+    // Who asks to pair, with the code shown, and who is paired.
+    void printPairing()
+    {
+        QJsonArray requests;
+        for (const KCloudClipboard::PairingRequest &request : session_->pairingRequests()) {
+            requests.append(
+                QJsonObject{{QStringLiteral("fingerprint"), QString::fromLatin1(request.fingerprint.toHex())},
+                            {QStringLiteral("name"), request.name},
+                            {QStringLiteral("address"), request.address},
+                            {QStringLiteral("code"), request.code}});
+        }
+        QJsonArray paired;
+        for (const LanKeyring::Peer &peer : keyring_->pairedPeers()) {
+            paired.append(
+                QJsonObject{{QStringLiteral("fingerprint"), QString::fromLatin1(peer.fingerprint.toHex())},
+                            {QStringLiteral("name"), peer.name}});
+        }
+        QJsonObject e = probe::makeEvent("pairing");
+        e[QStringLiteral("requests")] = requests;
+        e[QStringLiteral("paired")] = paired;
+        probe::printEvent(e);
+    }
+
     void printLag()
     {
         QJsonObject e = probe::makeEvent("heartbeat");
@@ -149,6 +179,17 @@ private:
             probe::printEvent(probe::makeEvent("stopped"));
         } else if (command == QLatin1String("start")) {
             start();
+        } else if (command == QLatin1String("pair") || command == QLatin1String("forget")) {
+            // What the pairing pop-up and "Forget" of the mouse page do.
+            const QByteArray fingerprint = QByteArray::fromHex(words.value(1).toLatin1());
+            QJsonObject e = probe::makeEvent(command == QLatin1String("pair") ? "paired" : "forgotten");
+            e[QStringLiteral("fingerprint")] = words.value(1);
+            e[QStringLiteral("result")] = command == QLatin1String("pair")
+                                              ? session_->confirmPairing(fingerprint)
+                                              : session_->forget(fingerprint);
+            probe::printEvent(e);
+        } else if (command == QLatin1String("pairing")) {
+            printPairing();
         } else if (command == QLatin1String("lag")) {
             // The worst lag since the previous `lag`, so that a test can time one step.
             printLag();
@@ -165,6 +206,9 @@ private:
     QList<quint32> rfList_;
     QVector<int> order_;
     int mode_;
+    QSharedPointer<LanKeyring> keyring_;
+    KCloudClipboard ownedSession_;
+    KCloudClipboardMgr ownedFacade_;
     KCloudClipboard *session_ = nullptr;
     KCloudClipboardMgr *facade_ = nullptr;
     QSocketNotifier stdin_;
@@ -182,6 +226,12 @@ int runSession(const QStringList &arguments)
         {QStringLiteral("device"), QStringLiteral("the mouse's id in the scenario"), QStringLiteral("id")},
         {QStringLiteral("mode"), QStringLiteral("0: send each change at once, 1: keep it"),
          QStringLiteral("mode"), QStringLiteral("1")},
+        {QStringLiteral("keys"),
+         QStringLiteral("the folder of this computer's key pair and paired computers"),
+         QStringLiteral("dir")},
+        {QStringLiteral("daily-log"),
+         QStringLiteral("write the log as the application does, to its daily file "
+                        "(then nothing goes to standard error)")},
     });
     if (!probe::parseOptions(parser, QStringLiteral("session"), arguments)) {
         return 2;
@@ -205,8 +255,14 @@ int runSession(const QStringList &arguments)
     while (!rfBuffer.isEmpty() && rfBuffer.constLast() == 0) {
         rfBuffer.removeLast();
     }
+    if (parser.isSet(QStringLiteral("daily-log")) && !installLogHandler()) {
+        return probe::usageError(QStringLiteral("cannot open the daily log"));
+    }
+    const auto keyring = QSharedPointer<LanKeyring>::create(parser.isSet(QStringLiteral("keys"))
+                                                                ? parser.value(QStringLiteral("keys"))
+                                                                : LanKeyring::defaultFolder());
     probe::quitOnTerminationSignals();
-    SessionProbe session(group, key, rfBuffer, order, parser.value(QStringLiteral("mode")).toInt());
+    SessionProbe session(group, key, rfBuffer, order, parser.value(QStringLiteral("mode")).toInt(), keyring);
     session.start();
     return QCoreApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include "probecommand.h"
 #include "probeutil.h"
 
+#include "lan/network/jqnetworkconnect.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/kclipboardfiles.h"
 #include "lan/sharing/koleclipboardmgr.h"
 
@@ -89,6 +91,9 @@ int runTransfer(const QStringList &arguments)
         {QStringLiteral("listen"), QStringLiteral("this computer's address"), QStringLiteral("address")},
         {QStringLiteral("peer"), QStringLiteral("the peer's address"), QStringLiteral("address")},
         {QStringLiteral("verbose"), QStringLiteral("every relay line, not only the fetch's")},
+        {QStringLiteral("keys"),
+         QStringLiteral("the folder of this computer's key pair and paired computers"),
+         QStringLiteral("dir")},
     });
     if (!probe::parseOptions(parser, QStringLiteral("transfer"), arguments)) {
         return 2;
@@ -101,9 +106,15 @@ int runTransfer(const QStringList &arguments)
     if (QHostAddress(listen).isNull() || QHostAddress(peer).isNull()) {
         return probe::usageError(QStringLiteral("--listen and --peer need addresses"));
     }
+    const LanKeyring keyring(parser.isSet(QStringLiteral("keys")) ? parser.value(QStringLiteral("keys"))
+                                                                  : LanKeyring::defaultFolder());
+    if (!keyring.isValid()) {
+        return probe::usageError(QStringLiteral("no key pair in ") + keyring.folder());
+    }
+    KClipboardEndpoints endpoints{listen, 33333, 34333, peer, 33333, 34333};
+    endpoints.tls = keyring.tlsSettings();
     probe::quitOnTerminationSignals();
-    TransferProbe transfer({listen, 33333, 34333, peer, 33333, 34333}, peer,
-                           parser.isSet(QStringLiteral("verbose")));
+    TransferProbe transfer(endpoints, peer, parser.isSet(QStringLiteral("verbose")));
     transfer.begin();
     return QCoreApplication::exec();
 }

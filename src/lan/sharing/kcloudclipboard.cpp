@@ -1,24 +1,20 @@
 #include "lan/sharing/kcloudclipboard.h"
 
+#include "lan/network/jqnetworkconnect.h"
+#include "lan/network/lancrypto.h"
+#include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/klannodedll4qt.h"
 #include "lan/sharing/koleclipboardmgr.h"
 
-#include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QNetworkInterface>
+#include <QtConcurrent>
 
 using namespace KCloudClipboardRules;
 
 namespace
 {
-
-KCloudClipboard *theSession = nullptr;
-
-void deleteSession()
-{
-    delete theSession;
-    theSession = nullptr;
-}
 
 QString addressText(const KLanNode &node)
 {
@@ -32,20 +28,15 @@ QStringList markParts(const QString &mark)
 
 } // namespace
 
-KCloudClipboard *KCloudClipboard::instance()
-{
-    if (!theSession) {
-        theSession = new KCloudClipboard;
-        qAddPostRoutine(deleteSession);
-    }
-    return theSession;
-}
-
-KCloudClipboard::KCloudClipboard(QObject *parent)
-    : QObject(parent), mAllowList(QSharedPointer<KClipboardAllowList>::create())
+KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent)
+    : QObject(parent), mKeyring(keyring), mClock(clock),
+      mAllowList(QSharedPointer<KClipboardAllowList>::create())
 {
     qRegisterMetaType<KLanNode>("KLanNode");
     qRegisterMetaType<QMap<int, QStringList>>("QMap<int,QStringList>");
+    if (mKeyring) {
+        connect(mKeyring.data(), &LanKeyring::pairedChanged, this, &KCloudClipboard::onPairedChanged);
+    }
 }
 
 KCloudClipboard::~KCloudClipboard()
@@ -73,7 +64,7 @@ void KCloudClipboard::setUserInfo(const QString &mark)
 
 bool KCloudClipboard::startLanNode()
 {
-    mLanNode = new KLanNodeDll4Qt;
+    mLanNode = new KLanNodeDll4Qt(mClock, mKeyring);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOnlineCallback, this, &KCloudClipboard::onLanNodeOnline);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeActiveCallback, this, [](const KLanNode &) {});
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOfflineCallback, this, &KCloudClipboard::onLanNodeOffline);
@@ -121,7 +112,10 @@ void KCloudClipboard::stop()
     mRfList.clear();
     mDeviceMap.clear();
     mAllowList->set({});
+    mAllowList->setKeys({});
+    mPeerFingerprint.clear();
     mIsStarted = false;
+    refreshPairingRequests();
 }
 
 void KCloudClipboard::closeOleClipboard()
@@ -138,9 +132,9 @@ void KCloudClipboard::closeOleClipboard()
 
 KOLEClipboardMgr *KCloudClipboard::createManager(const KClipboardEndpoints &endpoints, int mode)
 {
-    const QSharedPointer<KClipboardAllowList> allowList = mAllowList;
-    return new KOLEClipboardMgr(endpoints, mode,
-                                [allowList](const QHostAddress &peer) { return allowList->contains(peer); });
+    // Who may talk to the servers is decided by the TLS handshake: a paired key, and at an address
+    // where a computer announces itself, the key it announced there.
+    return new KOLEClipboardMgr(endpoints, mode);
 }
 
 bool KCloudClipboard::beginOleClipboard(const QString &localIp, const QString &peerIp)
@@ -153,8 +147,20 @@ bool KCloudClipboard::beginOleClipboard(const QString &localIp, const QString &p
         qCInfo(lcLan).noquote() << text;
         return false;
     }
+    if (!mKeyring || !mKeyring->isValid()) {
+        const QString text = QStringLiteral("[KCloudClipboard] [ERROR] no key pair, nothing is shared");
+        emit sigMsg(text);
+        qCInfo(lcLan).noquote() << text;
+        return false;
+    }
     emit sigMsg(QStringLiteral("[KCloudClipboard] beginOleClipboard ") + localIp + QLatin1Char(' ') + peerIp);
-    const KClipboardEndpoints endpoints{localIp, msgPort, filePort, peerIp, msgPort, filePort};
+    KClipboardEndpoints endpoints{localIp, msgPort, filePort, peerIp, msgPort, filePort};
+    const QSharedPointer<KClipboardAllowList> allowList = mAllowList;
+    // A paired computer that announces itself now, through the address it announced or any other (a
+    // relay in between sees only TLS).
+    endpoints.tls =
+        mKeyring->tlsSettings([allowList](const QHostAddress &address) { return allowList->keyOf(address); },
+                              [allowList](const QByteArray &key) { return allowList->hasKey(key); });
     mMgr = createManager(endpoints, mMode);
     if (!mMgr) {
         return true;
@@ -213,6 +219,7 @@ void KCloudClipboard::connectTo(const QString &ip)
     }
     mIsConnected = true;
     mPeerIp = ip;
+    mPeerFingerprint = fingerprintAt(ip);
     emit sigConnectChanged(true, ip);
 }
 
@@ -224,15 +231,18 @@ void KCloudClipboard::onLanNodeOnline(const KLanNode &node)
     for (const QHostAddress &address : node.ipList) {
         ipList += address.toString() + QLatin1Char('|');
     }
-    emit sigMsg(QStringLiteral("[KCloudClipboard] [Info] lanNodeOnlineCallback: dutyMark:") + node.dutyMark);
+    // What a peer announces is its own text: escaped and cut short before it goes anywhere near the log.
+    emit sigMsg(QStringLiteral("[KCloudClipboard] [Info] lanNodeOnlineCallback: dutyMark:") +
+                lanlog::peerText(node.dutyMark));
     emit sigMsg(QStringLiteral("[KCloudClipboard] [Info] lanNodeOnlineCallback: connectIP:") + ip);
     emit sigMsg(QStringLiteral("[KCloudClipboard] [Info] lanNodeOnlineCallback: appData:") +
-                node.appendData.toString());
+                lanlog::peerText(node.appendData.toString()));
     emit sigMsg(QStringLiteral("[KCloudClipboard] [Info] lanNodeOnlineCallback: ipList:") + ipList);
     renewAllowList();
+    refreshPairingRequests();
 
     const QStringList parts = markParts(node.dutyMark);
-    if (parts.size() < 2 || !sameRf(parts.at(0), mRf) || node.isSelf) {
+    if (parts.size() < 2 || !sameRf(parts.at(0), mRf) || node.isSelf || !isPaired(node)) {
         return;
     }
     const QString key = parts.at(1);
@@ -258,6 +268,7 @@ void KCloudClipboard::onLanNodeOnline(const KLanNode &node)
 void KCloudClipboard::onLanNodeOffline(const KLanNode &node)
 {
     renewAllowList();
+    refreshPairingRequests();
     if (addressText(node) == mPeerIp && !mPeerIp.isEmpty()) {
         mIsConnected = false;
         emit sigConnectChanged(false, mPeerIp);
@@ -271,6 +282,7 @@ void KCloudClipboard::onLanNodeListChanged()
     }
     renewAllowList();
     rebuildDeviceMap();
+    refreshPairingRequests();
 }
 
 int KCloudClipboard::checkPeerAppData(const QString &text, const QString &key)
@@ -318,7 +330,7 @@ void KCloudClipboard::setDeviceArray(const QString &text)
                 continue;
             }
             const QString key = parts.at(1).toLower();
-            if (indexOfRf(mRfList, key) < 0 || sameRf(key, mPid)) {
+            if (indexOfRf(mRfList, key) < 0 || sameRf(key, mPid) || !isPaired(node)) {
                 continue;
             }
             connectTo(ip);
@@ -331,6 +343,7 @@ void KCloudClipboard::setDeviceArray(const QString &text)
         mLanNode->setAppendData(mDeviceArray);
     }
     rebuildDeviceMap();
+    refreshPairingRequests();
 }
 
 void KCloudClipboard::rebuildDeviceMap()
@@ -343,7 +356,8 @@ void KCloudClipboard::rebuildDeviceMap()
     for (const KLanNode &node : nodes) {
         const QStringList parts = markParts(node.dutyMark);
         const QString ip = addressText(node);
-        if (parts.size() <= 2 || ip.isEmpty()) {
+        // Computers not paired show as asking to pair, not as computers of the mouse.
+        if (parts.size() <= 2 || ip.isEmpty() || (!node.isSelf && !isPaired(node))) {
             continue;
         }
         const int i = indexOfRf(mRfList, parts.at(1).toLower());
@@ -367,7 +381,146 @@ void KCloudClipboard::rebuildDeviceMap()
 
 void KCloudClipboard::renewAllowList()
 {
-    mAllowList->set(KCloudClipboardRules::allowedPeers(lanNodes(), mRf, mRfList));
+    // Paired computers of the mouse, with the key each announced at each of its addresses.
+    QSet<QHostAddress> allowed;
+    QHash<QHostAddress, QByteArray> keys;
+    for (const KLanNode &node : lanNodes()) {
+        if (!isPaired(node)) {
+            continue;
+        }
+        const QSet<QHostAddress> addresses = KCloudClipboardRules::allowedPeers({node}, mRf, mRfList);
+        for (const QHostAddress &address : addresses) {
+            keys.insert(address, node.fingerprint);
+        }
+        allowed.unite(addresses);
+    }
+    mAllowList->set(allowed);
+    mAllowList->setKeys(keys);
+}
+
+bool KCloudClipboard::isPaired(const KLanNode &node) const
+{
+    return mKeyring && !node.fingerprint.isEmpty() && mKeyring->isPaired(node.fingerprint);
+}
+
+bool KCloudClipboard::isOfTheMouse(const KLanNode &node) const
+{
+    const QStringList parts = markParts(node.dutyMark);
+    if (node.isSelf || parts.size() < 3) {
+        return false;
+    }
+    return (!mRf.isEmpty() && sameRf(parts.at(0), mRf)) || indexOfRf(mRfList, parts.at(1)) >= 0;
+}
+
+KLanNode KCloudClipboard::nodeAt(const QString &ip) const
+{
+    for (const KLanNode &node : lanNodes()) {
+        if (addressText(node) == ip) {
+            return node;
+        }
+    }
+    return {};
+}
+
+QByteArray KCloudClipboard::fingerprintAt(const QString &ip) const
+{
+    return nodeAt(ip).fingerprint;
+}
+
+void KCloudClipboard::refreshPairingRequests()
+{
+    QList<PairingRequest> requests;
+    if (mIsStarted && mKeyring && mKeyring->isValid()) {
+        for (const KLanNode &node : lanNodes()) {
+            if (node.fingerprint.isEmpty() || isPaired(node) || !isOfTheMouse(node) ||
+                addressText(node).isEmpty()) {
+                continue;
+            }
+            PairingRequest request;
+            request.fingerprint = node.fingerprint;
+            request.name = markParts(node.dutyMark).mid(2).join(QLatin1Char('-'));
+            request.address = addressText(node);
+            request.certificate = node.certificate;
+            request.code = mPairingCodes.value(node.fingerprint);
+            requests << request;
+            if (request.code.isEmpty() && !mCodesUnderWay.contains(node.fingerprint)) {
+                // The code takes a deliberately slow derivation: not on the window's thread.
+                mCodesUnderWay.insert(node.fingerprint);
+                const QByteArray fingerprint = node.fingerprint;
+                const QByteArray own = mKeyring->publicKey();
+                const QByteArray theirs = LanCrypto::publicKeyOfCertificate(node.certificate);
+                auto *watcher = new QFutureWatcher<QString>(this);
+                connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, fingerprint] {
+                    mPairingCodes.insert(fingerprint, watcher->result());
+                    mCodesUnderWay.remove(fingerprint);
+                    watcher->deleteLater();
+                    refreshPairingRequests();
+                });
+                watcher->setFuture(QtConcurrent::run(&mCodeThreads, &LanCrypto::pairingCode, own, theirs));
+            }
+        }
+    }
+    const auto same = [](const PairingRequest &a, const PairingRequest &b) {
+        return a.fingerprint == b.fingerprint && a.name == b.name && a.address == b.address &&
+               a.code == b.code;
+    };
+    if (requests.size() == mPairingRequests.size() &&
+        std::equal(requests.cbegin(), requests.cend(), mPairingRequests.cbegin(), same)) {
+        return;
+    }
+    const bool announced = std::any_of(requests.cbegin(), requests.cend(), [this](const PairingRequest &r) {
+        return std::none_of(mPairingRequests.cbegin(), mPairingRequests.cend(),
+                            [&r](const PairingRequest &old) { return old.fingerprint == r.fingerprint; });
+    });
+    mPairingRequests = requests;
+    if (announced) {
+        emit sigMsg(QStringLiteral("[KCloudClipboard] a computer wants to pair"));
+    }
+    emit pairingRequestsChanged();
+}
+
+bool KCloudClipboard::confirmPairing(const QByteArray &fingerprint)
+{
+    for (const PairingRequest &request : qAsConst(mPairingRequests)) {
+        if (request.fingerprint == fingerprint) {
+            return mKeyring->pair(request.certificate, request.name);
+        }
+    }
+    return false;
+}
+
+bool KCloudClipboard::forget(const QByteArray &fingerprint)
+{
+    return mKeyring && mKeyring->forget(fingerprint);
+}
+
+void KCloudClipboard::onPairedChanged()
+{
+    // A computer forgotten is no peer any more: its transfer manager goes, with every connection.
+    if (mIsConnected && !mPeerFingerprint.isEmpty() && !mKeyring->isPaired(mPeerFingerprint)) {
+        emit sigMsg(QStringLiteral("[KCloudClipboard] peer forgotten: ") + mPeerIp);
+        closeOleClipboard();
+        mIsConnected = false;
+        const QString ip = mPeerIp;
+        mPeerIp.clear();
+        mPeerFingerprint.clear();
+        emit sigConnectChanged(false, ip);
+    }
+    renewAllowList();
+    rebuildDeviceMap();
+    refreshPairingRequests();
+    if (!mIsStarted || mIsConnected) {
+        return;
+    }
+    // A computer paired just now is taken up as if it had just come online.
+    for (const KLanNode &node : lanNodes()) {
+        if (!mIsConnected && !node.isSelf && isPaired(node)) {
+            onLanNodeOnline(node);
+        }
+    }
+    if (!mIsConnected && !mDeviceArray.isEmpty()) {
+        setDeviceArray(mDeviceArray);
+    }
 }
 
 QList<KLanNode> KCloudClipboard::lanNodes() const
@@ -436,11 +589,15 @@ void KCloudClipboard::connectPeer(const QString &ip)
         emit sigConnectChanged(true, mPeerIp);
         return;
     }
+    if (!isPaired(nodeAt(ip))) {
+        return;
+    }
     if (!beginOleClipboard(localAddressFor(ip), ip)) {
         return;
     }
     mIsConnected = true;
     mPeerIp = ip;
+    mPeerFingerprint = fingerprintAt(ip);
     emit sigConnectChanged(true, ip);
 }
 

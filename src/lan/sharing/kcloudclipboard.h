@@ -5,18 +5,24 @@
 #include "lan/sharing/klannode.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 class KLanNodeDll4Qt;
 class KOLEClipboardMgr;
+class Clock;
+class LanKeyring;
 
 // The LAN clipboard session of this computer: announces its node mark and device array, picks one
-// peer among the computers that see the same mouse and runs a transfer manager towards it.
+// peer among the paired computers that see the same mouse and runs a transfer manager towards it. A
+// computer of the mouse whose key is not paired is offered for pairing and never connected to.
 class KCloudClipboard : public QObject
 {
     Q_OBJECT
@@ -25,9 +31,27 @@ public:
     static constexpr quint16 msgPort = 33333;
     static constexpr quint16 filePort = 34333;
 
-    static KCloudClipboard *instance();
-    explicit KCloudClipboard(QObject *parent = nullptr);
+    // A computer of the mouse that is not paired yet, as it announces itself.
+    struct PairingRequest {
+        QByteArray fingerprint;
+        QString name;
+        QString address;
+        QByteArray certificate;
+        // The six digits both computers show; empty while they are worked out.
+        QString code;
+    };
+
+    // keyring: this computer's key pair and the computers paired with it.
+    // clock runs the presence's check loop.
+    KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent = nullptr);
     ~KCloudClipboard() override;
+
+    QSharedPointer<LanKeyring> keyring() const { return mKeyring; }
+    QList<PairingRequest> pairingRequests() const { return mPairingRequests; }
+    // Pins the key of the computer that asked; false when it no longer asks.
+    bool confirmPairing(const QByteArray &fingerprint);
+    // Unpins a paired computer: it is no peer any more, and asks again while it announces itself.
+    bool forget(const QByteArray &fingerprint);
 
     void setUserInfo(const QString &mark);
     QString userInfo() const { return mUserInfo; }
@@ -49,7 +73,7 @@ public:
     QMap<int, QStringList> deviceMap() const { return mDeviceMap; }
     QStringList rfList() const { return mRfList; }
     QString deviceArray() const { return mDeviceArray; }
-    // The addresses the clipboard servers accept now; renewed at each node event.
+    // The addresses where paired computers of the mouse announce themselves; renewed at each node event.
     QSet<QHostAddress> allowedPeers() const { return mAllowList->addresses(); }
 
     // 0 not related, 1 the peer is listed in this computer's array, 2 this computer in the peer's.
@@ -62,6 +86,7 @@ signals:
     void sigUpdateDevice(QMap<int, QStringList> buffer);
     void sigUpdateRFBuffer(QStringList buffer, QByteArray array);
     void sigConnectIP(QString ip);
+    void pairingRequestsChanged();
 
 public slots:
     void onLanNodeOnline(const KLanNode &node);
@@ -82,7 +107,24 @@ private:
     void rebuildDeviceMap();
     void renewAllowList();
     void connectTo(const QString &ip);
+    bool isPaired(const KLanNode &node) const;
+    // The computers that see the mouse (same group, or listed in its RF list), paired or not.
+    bool isOfTheMouse(const KLanNode &node) const;
+    KLanNode nodeAt(const QString &ip) const;
+    QByteArray fingerprintAt(const QString &ip) const;
+    void refreshPairingRequests();
+    void onPairedChanged();
 
+    QSharedPointer<LanKeyring> mKeyring;
+    Clock &mClock;
+    QList<PairingRequest> mPairingRequests;
+    // Codes worked out so far, by the peer's fingerprint.
+    QHash<QByteArray, QString> mPairingCodes;
+    QSet<QByteArray> mCodesUnderWay;
+    // The codes' derivations run here; its threads end with this object, so each one's crypto state
+    // is freed before the program's.
+    QThreadPool mCodeThreads;
+    QByteArray mPeerFingerprint;
     KOLEClipboardMgr *mMgr = nullptr;
     QPointer<KLanNodeDll4Qt> mLanNode;
     int mMode = 1;

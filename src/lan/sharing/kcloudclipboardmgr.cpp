@@ -1,42 +1,28 @@
 #include "lan/sharing/kcloudclipboardmgr.h"
 
+#include "core/clock.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 
-#include <QCoreApplication>
 #include <QHostInfo>
-#include <QTimer>
 
 namespace
 {
 
-KCloudClipboardMgr *theFacade = nullptr;
 QString testHostName;
 bool useTestHostName = false;
 
-void deleteFacade()
-{
-    delete theFacade;
-    theFacade = nullptr;
-}
-
 } // namespace
 
-KCloudClipboardMgr *KCloudClipboardMgr::instance()
+KCloudClipboardMgr::KCloudClipboardMgr(KCloudClipboard *session, Clock &clock, QObject *parent)
+    : QObject(parent), mSession(session), mClock(clock)
 {
-    if (!theFacade) {
-        theFacade = new KCloudClipboardMgr;
-        qAddPostRoutine(deleteFacade);
-    }
-    return theFacade;
-}
-
-KCloudClipboardMgr::KCloudClipboardMgr(QObject *parent, KCloudClipboard *session)
-    : QObject(parent), mSession(session ? session : KCloudClipboard::instance())
-{
-    connect(mSession, &KCloudClipboard::sigMsg, this,
-            [](const QString &msg) { qCDebug(lcLan).noquote() << "KCloudClipboard::sigMsg" << msg; });
+    Q_ASSERT(mSession);
+    // Step texts carry what peers announced, already escaped; no line break may reach the log.
+    connect(mSession, &KCloudClipboard::sigMsg, this, [](const QString &msg) {
+        qCDebug(lcLan).noquote() << "KCloudClipboard::sigMsg" << lanlog::lineText(msg);
+    });
     connect(mSession, &KCloudClipboard::sigConnectChanged, this,
             [] { qCDebug(lcLan).noquote() << QStringLiteral("连接变化"); });
     connect(mSession, &KCloudClipboard::sigConnectIP, this,
@@ -77,7 +63,7 @@ bool KCloudClipboardMgr::startClipboardSession()
     mSession->begin(1);
     publishDeviceArray();
     for (const int delay : {500, 1500, 3000}) {
-        QTimer::singleShot(delay, this, [this] {
+        mClock.singleShot(delay, this, [this] {
             if (mSession->isStarted()) {
                 publishDeviceArray();
             }

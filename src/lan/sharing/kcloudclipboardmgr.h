@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class Clock;
 class KCloudClipboard;
 
 // What the cross-screen side drives the LAN clipboard through: keeps the values read from the mouse,
@@ -14,10 +15,14 @@ class KCloudClipboardMgr : public QObject
     Q_OBJECT
 
 public:
-    static KCloudClipboardMgr *instance();
-    // session defaults to the process-wide one.
-    explicit KCloudClipboardMgr(QObject *parent = nullptr, KCloudClipboard *session = nullptr);
+    // session: this computer's clipboard session, made once by its owner; clock runs the device
+    // array's republishing after a start.
+    KCloudClipboardMgr(KCloudClipboard *session, Clock &clock, QObject *parent = nullptr);
     ~KCloudClipboardMgr() override;
+
+    KCloudClipboard *session() const { return mSession; }
+    // The time of the cross-screen side as well.
+    Clock &clock() const { return mClock; }
 
     // rf is the group every computer of the mouse shares, key this computer's own receiver RF.
     void setCrossInfo(quint32 rf, quint32 key, const QList<quint32> &rfList, const QVector<int> &order);
@@ -34,6 +39,7 @@ public:
 
 private:
     KCloudClipboard *mSession = nullptr;
+    Clock &mClock;
     quint32 mRfAddress = 0;
     quint32 mPidValue = 0;
     QList<quint32> mRfAddressList;

@@ -142,3 +142,23 @@ QSet<QHostAddress> KClipboardAllowList::addresses() const
     QReadLocker locker(&lock_);
     return addresses_;
 }
+
+void KClipboardAllowList::setKeys(const QHash<QHostAddress, QByteArray> &keys)
+{
+    QWriteLocker locker(&lock_);
+    keys_ = keys;
+}
+
+QByteArray KClipboardAllowList::keyOf(const QHostAddress &address) const
+{
+    QReadLocker locker(&lock_);
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return keys_.value(isV4 ? QHostAddress(v4) : address);
+}
+
+bool KClipboardAllowList::hasKey(const QByteArray &key) const
+{
+    QReadLocker locker(&lock_);
+    return std::find(keys_.cbegin(), keys_.cend(), key) != keys_.cend();
+}

@@ -4,6 +4,7 @@
 #include "lan/sharing/klannode.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QReadWriteLock>
@@ -50,7 +51,8 @@ QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes);
 
 } // namespace KCloudClipboardRules
 
-// Shared between the session (GUI thread) and the servers' accept filters (transport threads).
+// The addresses where paired computers of the mouse announce themselves, with their keys; shared
+// between the session (GUI thread) and the TLS checks of the clipboard's connections (transport threads).
 class KClipboardAllowList
 {
 public:
@@ -58,7 +60,13 @@ public:
     bool contains(const QHostAddress &address) const;
     QSet<QHostAddress> addresses() const;
 
+    // The key announced at each address; a connection to or from it must show that key.
+    void setKeys(const QHash<QHostAddress, QByteArray> &keys);
+    QByteArray keyOf(const QHostAddress &address) const;
+    bool hasKey(const QByteArray &key) const;
+
 private:
     mutable QReadWriteLock lock_;
     QSet<QHostAddress> addresses_;
+    QHash<QHostAddress, QByteArray> keys_;
 };

@@ -21,6 +21,9 @@ struct KLanNode {
     QVariant appendData;
     QHostAddress matchAddress;
     bool isSelf = false;
+    // SHA-256 of the node's public key and its certificate (DER), proven by its signed datagrams.
+    QByteArray fingerprint;
+    QByteArray certificate;
 };
 
 Q_DECLARE_METATYPE(KLanNode)

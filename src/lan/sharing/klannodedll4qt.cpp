@@ -1,6 +1,7 @@
 #include "lan/sharing/klannodedll4qt.h"
 
 #include "lan/network/jqnetworklan.h"
+#include "lan/network/lanlog.h"
 
 #include <QDebug>
 #include <QSharedPointer>
@@ -40,8 +41,9 @@ quint16 portFromEnvironment()
 
 } // namespace
 
-KLanNodeDll4Qt::KLanNodeDll4Qt(QObject *parent)
-    : QObject(parent), multicastGroupAddress_(groupFromEnvironment()), bindPort_(portFromEnvironment())
+KLanNodeDll4Qt::KLanNodeDll4Qt(Clock &clock, const QSharedPointer<LanKeyring> &keyring, QObject *parent)
+    : QObject(parent), mClock(clock), mKeyring(keyring), multicastGroupAddress_(groupFromEnvironment()),
+      bindPort_(portFromEnvironment())
 {
     qRegisterMetaType<KLanNode>("KLanNode");
 }
@@ -68,6 +70,8 @@ bool KLanNodeDll4Qt::begin(const QString &dutyMark)
     settings->bindPort = bindPort_;
     settings->checkLoopInterval = checkLoopInterval_;
     settings->lanNodeTimeout = lanNodeTimeout_;
+    settings->keyring = mKeyring;
+    settings->clock = &mClock;
     settings->lanNodeOnlineCallback = [this](const JQNetworkLanNode &node) {
         emit lanNodeOnlineCallback(KLanNode(node));
     };
@@ -136,6 +140,7 @@ void KLanNodeDll4Qt::printLanNodes() const
     const QList<KLanNode> nodes = lanNodes();
     for (const KLanNode &node : nodes)
         qDebug().noquote() << "lanNode: matchAddress" << node.matchAddress.toString()
-                           << ", isSelf:" << node.isSelf << ", nodeMarkSummary:" << node.nodeMarkSummary;
+                           << ", isSelf:" << node.isSelf
+                           << ", nodeMarkSummary:" << lanlog::peerName(node.nodeMarkSummary);
     qDebug() << "----- Lan node list end -----";
 }

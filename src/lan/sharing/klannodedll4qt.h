@@ -5,9 +5,12 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 
 class JQNetworkLan;
+class Clock;
+class LanKeyring;
 
 // The clipboard's handle on the LAN presence: starts one presence, relays its node callbacks as
 // signals (emitted on the presence's thread) and offers the few operations the session needs.
@@ -21,8 +24,11 @@ public:
     static constexpr int defaultCheckLoopInterval = 2000;
     static constexpr int defaultLanNodeTimeout = 7000;
 
-    // Takes the group and port from ORVANE_LAN_GROUP and ORVANE_LAN_PORT when they are set.
-    explicit KLanNodeDll4Qt(QObject *parent = nullptr);
+    // Takes the group and port from ORVANE_LAN_GROUP and ORVANE_LAN_PORT when they are set. With a
+    // keyring every datagram is signed and only signed ones are heard.
+    // clock runs the presence's check loop.
+    explicit KLanNodeDll4Qt(Clock &clock, const QSharedPointer<LanKeyring> &keyring = {},
+                            QObject *parent = nullptr);
     ~KLanNodeDll4Qt() override;
 
     bool begin(const QString &dutyMark);
@@ -52,6 +58,8 @@ signals:
     void lanNodeListChangedCallback();
 
 private:
+    Clock &mClock;
+    QSharedPointer<LanKeyring> mKeyring;
     JQNetworkLan *mLan = nullptr;
     QHostAddress multicastGroupAddress_;
     quint16 bindPort_ = defaultBindPort;

@@ -36,13 +36,6 @@ KOLEClipboardClient::KOLEClipboardClient(const KClipboardEndpoints &endpoints)
 {
 }
 
-KOLEClipboardClient::KOLEClipboardClient(const QString &peerIp, int peerMsgPort)
-    : fileSending_(QSharedPointer<std::atomic<bool>>::create(false))
-{
-    endpoints_.peerIp = peerIp;
-    endpoints_.peerMsgPort = quint16(peerMsgPort);
-}
-
 KOLEClipboardClient::~KOLEClipboardClient() = default;
 
 void KOLEClipboardClient::setPeer(const QString &ip, int port)
@@ -59,7 +52,14 @@ QVariantMap KOLEClipboardClient::replyMapFromPayload(const QByteArray &payload)
 
 QSharedPointer<JQNetworkClient> KOLEClipboardClient::begunClient(bool fileTransfer) const
 {
+    if (!endpoints_.tls) {
+        // Clipboard content never travels in clear.
+        qCInfo(lcLan) << "[Client]"
+                      << "no TLS, nothing sent";
+        return nullptr;
+    }
     const QSharedPointer<JQNetworkClient> client = JQNetworkClient::createClient(fileTransfer);
+    client->connectSettings()->tls = endpoints_.tls;
     if (fileTransfer) {
         // A large file's push may take that long before its reply.
         client->connectSettings()->replyWaitTimeMs = 1800000;
@@ -108,6 +108,9 @@ void KOLEClipboardClient::cancelWaits()
         QMutexLocker locker(&clientsMutex_);
         cancelled_ = true;
         clients = {payloadClient_, nextPayloadClient_, fileClient_};
+        if (replied_) {
+            replied_->release();
+        }
     }
     for (const QSharedPointer<JQNetworkClient> &client : qAsConst(clients)) {
         if (client) {
@@ -116,7 +119,8 @@ void KOLEClipboardClient::cancelWaits()
     }
 }
 
-bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data)
+bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data,
+                                          const std::function<void(const QVariantMap &)> &onReply)
 {
     QSharedPointer<JQNetworkClient> client;
     {
@@ -134,21 +138,53 @@ bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArra
     }
     const QString peerIp = endpoints_.peerIp;
     const quint16 peerPort = endpoints_.peerMsgPort;
+    const auto replied = QSharedPointer<QSemaphore>::create();
+    {
+        QMutexLocker locker(&clientsMutex_);
+        replied_ = replied;
+    }
     client->sendPayloadData(
         peerIp, peerPort, action, data, {},
-        [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &,
-                                   const QSharedPointer<JQNetworkPackage> &package) {
+        [peerIp, peerPort, action, onReply, replied](const QPointer<JQNetworkConnect> &,
+                                                     const QSharedPointer<JQNetworkPackage> &package) {
             const QVariantMap reply = replyMapFromPayload(package->payloadData());
             qCInfo(lcLan).noquote() << "[Client]"
                                     << "[Info] " << peerIp << peerPort << action
                                     << (reply.value(QStringLiteral("succeed")).toBool() ? "true" : "false")
                                     << lanlog::peerText(reply.value(QStringLiteral("message")).toString());
+            if (onReply) {
+                onReply(reply);
+            }
+            replied->release();
         },
-        [peerIp, peerPort, action](const QPointer<JQNetworkConnect> &) {
+        [peerIp, peerPort, action, replied](const QPointer<JQNetworkConnect> &) {
             qCInfo(lcLan).noquote() << "[Client]"
                                     << "[Error] " << peerIp << peerPort << action;
+            replied->release();
         });
     return true;
+}
+
+void KOLEClipboardClient::waitForReply()
+{
+    QSharedPointer<QSemaphore> replied;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        replied = replied_;
+        if (!replied || cancelled_) {
+            return;
+        }
+    }
+    // The transport fails a message whose reply does not come within its reply wait (30 s); the bound
+    // only guards against a callback that never runs.
+    if (!replied->tryAcquire(1, 40000)) {
+        qCInfo(lcLan) << "[Client]"
+                      << "no answer from the peer, next message goes anyway";
+    }
+    QMutexLocker locker(&clientsMutex_);
+    if (replied_ == replied) {
+        replied_.reset();
+    }
 }
 
 bool KOLEClipboardClient::SetClipboardToText(const QString &text)
@@ -186,7 +222,8 @@ QString KOLEClipboardClient::receivedFileFolder() const
     return KOLEClipboardFileServer::receivedFileFolder(endpoints_.filePort);
 }
 
-bool KOLEClipboardClient::requireFile(const QString &filePath)
+bool KOLEClipboardClient::requireFile(const QString &filePath,
+                                      const std::function<void(const QVariantMap &)> &onReply)
 {
     // The previous file of this pair goes; sub-folders are not ours to remove.
     const QFileInfoList entries =
@@ -197,7 +234,7 @@ bool KOLEClipboardClient::requireFile(const QString &filePath)
     const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
                           {QStringLiteral("port"), int(endpoints_.filePort)},
                           {QStringLiteral("filePath"), filePath}};
-    return sendPayloadData(QStringLiteral("requireFile"), compactJson(map));
+    return sendPayloadData(QStringLiteral("requireFile"), compactJson(map), onReply);
 }
 
 bool KOLEClipboardClient::claimForSending()
@@ -228,14 +265,15 @@ bool KOLEClipboardClient::sendFile(const QString &ip, int port, const QString &f
                                       const QSharedPointer<JQNetworkPackage> &) {
             sending->store(false);
             qCInfo(lcLan).noquote() << "[Client]"
-                                    << "[Info] sendFileData" << ip << port << filePath;
+                                    << "[Info] sendFileData" << ip << port << lanlog::peerText(filePath);
         },
         [sending, ip, port, filePath](const QPointer<JQNetworkConnect> &) {
             sending->store(false);
             qCInfo(lcLan).noquote() << "[Client]"
-                                    << "[Error] sendFileData fail" << ip << port << filePath;
+                                    << "[Error] sendFileData fail" << ip << port
+                                    << lanlog::peerText(filePath);
         });
-    qCInfo(lcLan).noquote() << "[Client]" << this << ip << port << filePath
+    qCInfo(lcLan).noquote() << "[Client]" << this << ip << port << lanlog::peerText(filePath)
                             << "Client: sendFileData reply:" << randomFlag;
     return randomFlag != 0;
 }

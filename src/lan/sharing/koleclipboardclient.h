@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
+#include <QSemaphore>
 #include <QSharedPointer>
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 
 class JQNetworkClient;
 
@@ -22,25 +24,32 @@ class KOLEClipboardClient : public QObject
 
 public:
     explicit KOLEClipboardClient(const KClipboardEndpoints &endpoints);
-    KOLEClipboardClient(const QString &peerIp, int peerMsgPort);
     ~KOLEClipboardClient() override;
 
     void setPeer(const QString &ip, int port);
     QString localIp() const { return endpoints_.ip; }
     const KClipboardEndpoints &endpoints() const { return endpoints_; }
 
-    bool sendPayloadData(const QString &action, const QByteArray &data);
+    // onReply, when given, gets the peer's reply map, on a transport thread.
+    bool sendPayloadData(const QString &action, const QByteArray &data,
+                         const std::function<void(const QVariantMap &)> &onReply = {});
     bool SetClipboardToText(const QString &text);
     bool SetClipboardToImage(const QImage &image);
     bool SetClipboardToFiles(const KClipboardFiles &files);
     bool SetDeviceArray(const QByteArray &array);
-    // Empties this pair's received-file folder (files only), then asks the peer for filePath.
-    bool requireFile(const QString &filePath);
+    // Empties this pair's received-file folder (files only), then asks the peer for filePath; onReply
+    // gets the peer's answer.
+    bool requireFile(const QString &filePath, const std::function<void(const QVariantMap &)> &onReply = {});
 
     // Pushes filePath to the file server at ip:port; false when no push started. The flag
     // fileSending is cleared exactly once when the push ends, whatever way it ends.
     bool sendFile(const QString &ip, int port, const QString &filePath);
     bool sendFileToPeer(const QString &filePath);
+
+    // Waits until the peer answered the latest message, the message failed or waits were cancelled;
+    // on the thread that sends. Each message has a connection of its own, so without this wait the
+    // peer may handle two quick messages in the wrong order.
+    void waitForReply();
 
     // Readies the transport client of the next message ahead of time, so the message goes out at once.
     void prepareNextMessage();
@@ -71,6 +80,8 @@ private:
     QSharedPointer<JQNetworkClient> payloadClient_;
     QSharedPointer<JQNetworkClient> nextPayloadClient_;
     QSharedPointer<JQNetworkClient> fileClient_;
+    // Released once the latest message has its answer; shared with that message's callbacks.
+    QSharedPointer<QSemaphore> replied_;
     // Shared with the push's callbacks, which may run after this client is gone.
     QSharedPointer<std::atomic<bool>> fileSending_;
 };

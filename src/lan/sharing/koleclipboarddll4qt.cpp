@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMutex>
+#include <QPointer>
 #include <QThread>
 #include <QUrl>
 
@@ -84,8 +86,9 @@ KOLEClipboardDll4QtPrivate::~KOLEClipboardDll4QtPrivate()
         pair.thread->wait();
         delete pair.context;
         delete pair.thread;
-        delete pair.fileServer;
+        // The client first: once it is gone no reply can reach the server any more.
         delete pair.client;
+        delete pair.fileServer;
     }
     pairs_.clear();
 }
@@ -152,8 +155,25 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             continue;
         }
         QDir().mkpath(QFileInfo(target).path());
-        server->armForFile(entry, target);
-        client->requireFile(entry.ownerPath());
+        const quint64 arming = server->armForFile(entry, target);
+        // The reply may come after this entry's wait is over: it holds its own copy of what it needs.
+        struct Refusal {
+            QMutex mutex;
+            QString message;
+        };
+        const auto refusal = QSharedPointer<Refusal>::create();
+        const QPointer<KOLEClipboardFileServer> guarded(server);
+        // A refusal ("not found file", "busy") means no push will come: no need to wait for one.
+        client->requireFile(entry.ownerPath(), [guarded, arming, refusal](const QVariantMap &reply) {
+            if (reply.value(QStringLiteral("succeed")).toBool() || !guarded) {
+                return;
+            }
+            {
+                QMutexLocker locker(&refusal->mutex);
+                refusal->message = reply.value(QStringLiteral("message")).toString();
+            }
+            guarded->refuseArmed(arming);
+        });
         // Made while the peer pushes, not between one file's end and the next request.
         client->prepareNextMessage();
         const auto result = server->waitForArmedFile(silentMs_);
@@ -165,6 +185,13 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         QFile::remove(target);
         if (result == KOLEClipboardFileServer::WaitResult::Cancelled) {
             break;
+        }
+        if (result == KOLEClipboardFileServer::WaitResult::Refused) {
+            QMutexLocker locker(&refusal->mutex);
+            log(QStringLiteral("[Fetch] file refused by the peer (%1), skipped: %2 on %3")
+                    .arg(lanlog::peerText(refusal->message), lanlog::peerText(entry.ownerPath()),
+                         threadName()));
+            continue;
         }
         log(QStringLiteral("[Fetch] file silent for %1 ms, removed: %2 on %3")
                 .arg(silentMs_)

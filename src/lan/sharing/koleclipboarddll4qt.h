@@ -48,6 +48,7 @@ public:
     // Something newer than any set still fetching is on the clipboard.
     void noteLocalChange() { ++stamp_; }
     void setSilentMs(int ms) { silentMs_ = ms; }
+    int silentMs() const { return silentMs_; }
     const QList<KOLEClipboardPair> &pairs() const { return pairs_; }
     KClipboardFiles storedFiles() const { return files; }
 

@@ -67,7 +67,14 @@ bool KOLEClipboardFileServer::preparePrivateFolder(const QString &folder)
 
 bool KOLEClipboardFileServer::begin()
 {
+    if (!endpoints_.tls) {
+        // Only paired computers, through TLS, may reach the clipboard.
+        qCInfo(lcLan) << "[FileServer]"
+                      << "MyServer: no TLS, not started";
+        return false;
+    }
     server_ = JQNetworkServer::createServer(endpoints_.filePort, QHostAddress(endpoints_.ip), true);
+    server_->connectSettings()->tls = endpoints_.tls;
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }
@@ -116,14 +123,17 @@ bool KOLEClipboardFileServer::begin()
     return true;
 }
 
-void KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QString &targetPath)
+quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QString &targetPath)
 {
     QPointer<JQNetworkConnect> previous;
+    quint64 arming = 0;
     {
         QMutexLocker locker(&fileDataMutex);
+        arming = ++arming_;
         fileDataBuffer.clear();
         armedTarget_ = targetPath;
         armedDone_ = false;
+        armedRefused_ = false;
         armedProgress_ = 0;
         peakBytes_ = 0;
         previous = armedConnect_;
@@ -137,6 +147,17 @@ void KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QString &
     }
     // The push of an earlier file would only fill the buffer with the wrong bytes.
     closeLater(previous);
+    return arming;
+}
+
+void KOLEClipboardFileServer::refuseArmed(quint64 arming)
+{
+    QMutexLocker locker(&fileDataMutex);
+    if (arming != arming_ || !armed_ || armedDone_) {
+        return;
+    }
+    armedRefused_ = true;
+    armedChanged_.wakeAll();
 }
 
 void KOLEClipboardFileServer::disarm()
@@ -160,7 +181,7 @@ KOLEClipboardFileServer::WaitResult KOLEClipboardFileServer::waitForArmedFile(in
     QMutexLocker locker(&fileDataMutex);
     quint64 seen = armedProgress_;
     QDeadlineTimer deadline(silentMs);
-    while (!armedDone_ && !cancelled_) {
+    while (!armedDone_ && !cancelled_ && !armedRefused_) {
         if (!armedChanged_.wait(&fileDataMutex, deadline)) {
             if (armedProgress_ == seen) {
                 return WaitResult::Silent;
@@ -171,7 +192,10 @@ KOLEClipboardFileServer::WaitResult KOLEClipboardFileServer::waitForArmedFile(in
             deadline.setRemainingTime(silentMs);
         }
     }
-    return armedDone_ ? WaitResult::Done : WaitResult::Cancelled;
+    if (armedDone_) {
+        return WaitResult::Done;
+    }
+    return armedRefused_ ? WaitResult::Refused : WaitResult::Cancelled;
 }
 
 void KOLEClipboardFileServer::cancelWaits()

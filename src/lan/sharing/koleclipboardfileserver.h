@@ -46,12 +46,17 @@ public:
 
     // Empties the buffer; from now on only a push of entry's name and size is taken. With a target
     // path the push is written there (and not buffered); without one its bytes go to the buffer.
-    void armForFile(const KFileInfo &entry, const QString &targetPath = QString());
+    // Returns the number of this arming, for refuseArmed().
+    quint64 armForFile(const KFileInfo &entry, const QString &targetPath = QString());
     // Takes no push any more; the push under way, if any, is closed.
     void disarm();
+    // The peer answered that it will not push the file of arming number `arming`: its wait ends now.
+    // From any thread; a later arming is not touched.
+    void refuseArmed(quint64 arming);
 
-    enum class WaitResult { Done, Silent, Cancelled };
-    // Blocks until the armed file was written whole, no piece came for silentMs, or cancelWaits().
+    enum class WaitResult { Done, Silent, Cancelled, Refused };
+    // Blocks until the armed file was written whole, no piece came for silentMs, the peer refused it,
+    // or cancelWaits().
     WaitResult waitForArmedFile(int silentMs);
     void cancelWaits();
     // Moves up to maximum bytes from the front of the buffer out; lets a held push go on once the
@@ -94,6 +99,8 @@ private:
     qint64 peakBytes_ = 0;
     QString armedTarget_;
     bool armedDone_ = false;
+    bool armedRefused_ = false;
+    quint64 arming_ = 0;
     quint64 armedProgress_ = 0;
     bool cancelled_ = false;
     QWaitCondition armedChanged_;

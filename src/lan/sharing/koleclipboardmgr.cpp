@@ -141,7 +141,17 @@ KOLEClipboardClient *KOLEClipboardMgr::freeClient() const
 
 void KOLEClipboardMgr::runOnSendThread(std::function<void()> action)
 {
-    QMetaObject::invokeMethod(mSendContext, std::move(action), Qt::QueuedConnection);
+    // The next send waits for the peer's answer to this one: every message has a connection of its
+    // own, and two quick copies must not land on the peer in the wrong order.
+    QMetaObject::invokeMethod(
+        mSendContext,
+        [this, action = std::move(action)] {
+            action();
+            for (KOLEClipboardClient *client : qAsConst(mClients)) {
+                client->waitForReply();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void KOLEClipboardMgr::waitForSends()
@@ -190,7 +200,8 @@ void KOLEClipboardMgr::onLocalText(const QString &text)
     if (cameFromPeer(TextKind, text, {})) {
         return;
     }
-    emit sigLog(QStringLiteral("[Send]") + text);
+    // The log names what was copied, never what it says: passwords are copied too.
+    emit sigLog(QStringLiteral("[Send] text, ") + lanlog::contentSummary(text.toUtf8()));
     if (mMode != 0) {
         mPendingKind = TextKind;
         mPendingText = text;
@@ -253,7 +264,7 @@ void KOLEClipboardMgr::onReceivedText(const QString &text)
     if (!mIsEnabled) {
         return;
     }
-    emit sigLog(QStringLiteral("[receive] ") + text);
+    emit sigLog(QStringLiteral("[receive] text, ") + lanlog::contentSummary(text.toUtf8()));
     mAppliedKind = TextKind;
     mAppliedText = text;
     mOleClipboard->setText(text);
@@ -296,7 +307,7 @@ void KOLEClipboardMgr::onReceivedFiles(const KClipboardFiles &files, const QStri
 bool KOLEClipboardMgr::onRequireFile(const QString &ip, int port, const QString &filePath)
 {
     emit sigLog(QStringLiteral("[Send] SendRequireFile ") + ip + QLatin1Char(' ') + QString::number(port) +
-                QLatin1Char(' ') + filePath);
+                QLatin1Char(' ') + lanlog::peerText(filePath));
     for (KOLEClipboardClient *client : qAsConst(mClients)) {
         if (client->claimForSending()) {
             return client->sendFile(ip, port, filePath);

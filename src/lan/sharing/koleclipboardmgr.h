@@ -47,6 +47,7 @@ public:
     // Blocks until every action queued so far has run; for tests and orderly shutdown.
     void waitForSends();
     QList<KOLEClipboardClient *> clients() const { return mClients; }
+    KClipboardDll4Qt *clipboard() const { return mOleClipboard; }
 
 signals:
     void sigLog(QString msg);

@@ -65,7 +65,14 @@ KOLEClipboardMsgServer::~KOLEClipboardMsgServer() = default;
 
 bool KOLEClipboardMsgServer::begin()
 {
+    if (!endpoints_.tls) {
+        // Only paired computers, through TLS, may reach the clipboard.
+        qCInfo(lcLan) << "[MsgServer]"
+                      << "MyServer: no TLS, not started";
+        return false;
+    }
     server_ = JQNetworkServer::createServer(endpoints_.msgPort, QHostAddress(endpoints_.ip), true);
+    server_->connectSettings()->tls = endpoints_.tls;
     server_->connectSettings()->maximumPayloadBytes = maximumPayloadBytes;
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;

@@ -1,5 +1,7 @@
 #include "lan/sharing/mousemovewatcher.h"
 
+#include "core/clock.h"
+
 #include "lan/network/lanlog.h"
 #include "platform/os/pointermotionsource.h"
 
@@ -9,7 +11,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
 
 namespace
 {
@@ -92,7 +93,7 @@ void HookMouseMove::clearMoveCallback(const void *owner)
     g_callbackOwner = nullptr;
 }
 
-MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, QObject *parent)
+MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, Clock &clock, QObject *parent)
     : QObject(parent), m_source(std::move(source))
 {
     qCDebug(lcLan).noquote() << "MouseMoveWatcher Current thread ID: "
@@ -100,9 +101,9 @@ MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, 
     qRegisterMetaType<MouseMoveWatcher::Direction>("Direction");
     qRegisterMetaType<MouseMoveWatcher::Direction>("MouseMoveWatcher::Direction");
 
-    m_resetTimer = new QTimer(this);
+    m_resetTimer = new Timer(clock, this);
     m_resetTimer->setSingleShot(true);
-    connect(m_resetTimer, &QTimer::timeout, this, [this] {
+    connect(m_resetTimer, &Timer::timeout, this, [this] {
         m_samples.clear();
         m_direction = -1;
         m_resetTimer->stop();
@@ -135,9 +136,9 @@ MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, 
     }
     refreshScreens();
 
-    m_refreshTimer = new QTimer(this);
+    m_refreshTimer = new Timer(clock, this);
     m_refreshTimer->setSingleShot(true);
-    connect(m_refreshTimer, &QTimer::timeout, this, &MouseMoveWatcher::refreshScreens);
+    connect(m_refreshTimer, &Timer::timeout, this, &MouseMoveWatcher::refreshScreens);
 }
 
 MouseMoveWatcher::~MouseMoveWatcher()

@@ -10,7 +10,8 @@
 #include <memory>
 
 class PointerMotionSource;
-class QTimer;
+class Clock;
+class Timer;
 
 // One monitor of this PC, in virtual-desktop coordinates.
 struct ScreenInfo {
@@ -70,7 +71,8 @@ public:
     static constexpr int resetMs = 200;
     static constexpr int refreshMs = 1000;
 
-    explicit MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, QObject *parent = nullptr);
+    // clock runs the strip's reset and the screens' refresh after a desktop change.
+    MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, Clock &clock, QObject *parent = nullptr);
     ~MouseMoveWatcher() override;
 
     QList<ScreenInfo> screens() const { return m_screens; }
@@ -94,10 +96,10 @@ private:
     std::shared_ptr<PointerMotionSource> m_source;
     QByteArray m_samples;
     int m_direction = -1;
-    QTimer *m_resetTimer = nullptr;
+    Timer *m_resetTimer = nullptr;
     bool m_rightBlocked = true;
     bool m_leftBlocked = true;
     HookMouseMove *m_hook = nullptr;
-    QTimer *m_refreshTimer = nullptr;
+    Timer *m_refreshTimer = nullptr;
     QList<ScreenInfo> m_screens;
 };

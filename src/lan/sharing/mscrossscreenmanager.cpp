@@ -1,6 +1,7 @@
 #include "lan/sharing/mscrossscreenmanager.h"
 
 #include "core/configengine.h"
+#include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/hlandevicemodel.h"
 #include "lan/sharing/kcloudclipboard.h"
@@ -57,14 +58,18 @@ QString joined(const QVector<qint32> &values)
 MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *deviceHandler, BaseDevice *device,
                                            PromptManager *promptManager, ConfigEngine *configEngine,
                                            std::shared_ptr<PointerMotionSource> pointerMotion,
-                                           QObject *parent, KCloudClipboardMgr *facade, Clock &clock)
+                                           KCloudClipboardMgr *facade, QObject *parent, Clock &clock)
     : QObject(parent), m_view(view), m_deviceHandler(deviceHandler), m_device(device),
       m_promptManager(promptManager), m_configEngine(configEngine), m_facade(facade), m_clock(clock)
 {
+    Q_ASSERT(m_facade);
+    connect(session(), &KCloudClipboard::pairingRequestsChanged, this, &MsCrossScreenManager::pairingChanged);
+    if (const QSharedPointer<LanKeyring> keyring = session()->keyring())
+        connect(keyring.data(), &LanKeyring::pairedChanged, this, &MsCrossScreenManager::pairingChanged);
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
     m_watcherThread = new QThread(nullptr);
     m_watcherThread->setObjectName(QStringLiteral("edgewatcher"));
-    m_watcher = new MouseMoveWatcher(std::move(pointerMotion), nullptr);
+    m_watcher = new MouseMoveWatcher(std::move(pointerMotion), m_facade->clock(), nullptr);
 
     connect(m_watcher, &MouseMoveWatcher::sig_dialogState, this,
             &MsCrossScreenManager::slot_dialogStateChange);
@@ -94,9 +99,49 @@ MsCrossScreenManager::~MsCrossScreenManager()
     delete m_watcherThread;
 }
 
-KCloudClipboardMgr *MsCrossScreenManager::facade() const
+KCloudClipboard *MsCrossScreenManager::session() const
 {
-    return m_facade ? m_facade : KCloudClipboardMgr::instance();
+    return m_facade->session();
+}
+
+// --- Pairing -------------------------------------------------------------------------------------------
+
+QVariantList MsCrossScreenManager::pairingRequests() const
+{
+    QVariantList out;
+    for (const KCloudClipboard::PairingRequest &request : session()->pairingRequests())
+        out << QVariantMap{{QStringLiteral("fingerprint"), QString::fromLatin1(request.fingerprint.toHex())},
+                           {QStringLiteral("name"), request.name},
+                           {QStringLiteral("address"), request.address},
+                           {QStringLiteral("code"), request.code}};
+    return out;
+}
+
+QVariantList MsCrossScreenManager::pairedComputers() const
+{
+    QVariantList out;
+    const QSharedPointer<LanKeyring> keyring = session()->keyring();
+    if (!keyring)
+        return out;
+    for (const LanKeyring::Peer &peer : keyring->pairedPeers())
+        out << QVariantMap{{QStringLiteral("fingerprint"), QString::fromLatin1(peer.fingerprint.toHex())},
+                           {QStringLiteral("name"), peer.name}};
+    return out;
+}
+
+QString MsCrossScreenManager::localComputerName() const
+{
+    return KCloudClipboardMgr::localHostName();
+}
+
+bool MsCrossScreenManager::confirmPairing(const QString &fingerprint)
+{
+    return session()->confirmPairing(QByteArray::fromHex(fingerprint.toLatin1()));
+}
+
+bool MsCrossScreenManager::forgetComputer(const QString &fingerprint)
+{
+    return session()->forget(QByteArray::fromHex(fingerprint.toLatin1()));
 }
 
 // --- Settings --------------------------------------------------------------------------------------
@@ -226,7 +271,7 @@ void MsCrossScreenManager::setIsLanMode(bool on)
         connectCloudClipboard();
         handCrossInfoToFacade();
         if (m_isClipboardEnabled)
-            KCloudClipboard::instance()->begin(0);
+            session()->begin(0);
         if (m_deviceArray.size() <= 1)
             return;
     } else {
@@ -282,7 +327,7 @@ void MsCrossScreenManager::handCrossInfoToFacade()
 
 void MsCrossScreenManager::connectCloudClipboard()
 {
-    KCloudClipboard *session = KCloudClipboard::instance();
+    KCloudClipboard *session = this->session();
     connect(session, &KCloudClipboard::sigUpdateDevice, this, &MsCrossScreenManager::onUpdateDevice,
             Qt::UniqueConnection);
     connect(session, &KCloudClipboard::sigUpdateRFBuffer, this, &MsCrossScreenManager::onPeerDeviceArray,
@@ -291,7 +336,7 @@ void MsCrossScreenManager::connectCloudClipboard()
 
 void MsCrossScreenManager::disconnectCloudClipboard()
 {
-    KCloudClipboard *session = KCloudClipboard::instance();
+    KCloudClipboard *session = this->session();
     disconnect(session, &KCloudClipboard::sigUpdateDevice, this, &MsCrossScreenManager::onUpdateDevice);
     disconnect(session, &KCloudClipboard::sigUpdateRFBuffer, this, &MsCrossScreenManager::onPeerDeviceArray);
     session->stop();

@@ -18,6 +18,7 @@
 class BaseDevice;
 class ConfigEngine;
 class DeviceHandler;
+class KCloudClipboard;
 class KCloudClipboardMgr;
 class PointerMotionSource;
 class PromptManager;
@@ -46,16 +47,22 @@ class MsCrossScreenManager : public QObject
         int rightStripHeight READ rightStripHeight WRITE setRightStripHeight NOTIFY rightStripHeightChanged)
     Q_PROPERTY(bool showLeftStrip READ showLeftStrip WRITE setShowLeftStrip NOTIFY showLeftStripChanged)
     Q_PROPERTY(bool showRightStrip READ showRightStrip WRITE setShowRightStrip NOTIFY showRightStripChanged)
+    // Computers of the mouse that are not paired: [{fingerprint, name, address, code}], code empty
+    // while it is worked out.
+    Q_PROPERTY(QVariantList pairingRequests READ pairingRequests NOTIFY pairingChanged)
+    // [{fingerprint, name}]
+    Q_PROPERTY(QVariantList pairedComputers READ pairedComputers NOTIFY pairingChanged)
+    Q_PROPERTY(QString localComputerName READ localComputerName CONSTANT)
 
 public:
     static constexpr int loadTimeoutMs = 8000;
 
-    // facade: the LAN clipboard side; null means the process-wide one. clock: what the load
-    // time-out runs on.
+    // facade: this computer's LAN clipboard, made once by its owner and outliving this manager.
+    // clock: what the load time-out runs on.
     MsCrossScreenManager(QQuickView *view, DeviceHandler *deviceHandler, BaseDevice *device,
                          PromptManager *promptManager, ConfigEngine *configEngine,
-                         std::shared_ptr<PointerMotionSource> pointerMotion, QObject *parent = nullptr,
-                         KCloudClipboardMgr *facade = nullptr, Clock &clock = Clock::system());
+                         std::shared_ptr<PointerMotionSource> pointerMotion, KCloudClipboardMgr *facade,
+                         QObject *parent = nullptr, Clock &clock = Clock::system());
     ~MsCrossScreenManager() override;
 
     HLanDeviceModel *lanDeviceModel() const { return m_lanDeviceModel; }
@@ -92,6 +99,14 @@ public:
     Q_INVOKABLE void loadInfo();
     Q_INVOKABLE void updateScreenGeometry();
 
+    QVariantList pairingRequests() const;
+    QVariantList pairedComputers() const;
+    QString localComputerName() const;
+    // The user saw the same code on both computers: pins the other's key. fingerprint as hex.
+    Q_INVOKABLE bool confirmPairing(const QString &fingerprint);
+    // Unpins a paired computer: nothing is shared with it any more.
+    Q_INVOKABLE bool forgetComputer(const QString &fingerprint);
+
 public slots:
     void onUpdateDevice(QMap<int, QStringList> buffer);
     void onPeerDeviceArray(QStringList buffer, QByteArray array);
@@ -120,6 +135,7 @@ signals:
     void sig_setCurrentPosition(bool left, bool right);
     void sigGetMsCrossInfoChanged();
     void sig_resetDesktopDatas();
+    void pairingChanged();
 
 private:
     void refreshDeviceInfo();
@@ -131,7 +147,8 @@ private:
     void stopCrossScreen();
     bool storedSwitch(const char *key, bool missing) const;
     void storeSwitch(const char *key, bool on);
-    KCloudClipboardMgr *facade() const;
+    KCloudClipboardMgr *facade() const { return m_facade; }
+    KCloudClipboard *session() const;
 
     QQuickView *m_view = nullptr; // kept for the session; the settings store comes separately
     DeviceHandler *m_deviceHandler = nullptr;

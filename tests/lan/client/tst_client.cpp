@@ -200,7 +200,8 @@ void ClientTest::concurrentWaitsForOneHostBothSucceed()
         }
         start.release(2);
         for (QThread *waiter : waiters) {
-            QVERIFY(waiter->wait(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(waiter->isFinished(), 30000);
+            waiter->wait();
             delete waiter;
         }
         QCOMPARE(succeeded.loadAcquire(), 2);
@@ -224,11 +225,12 @@ void ClientTest::abortEndsConnectWaitsAtOnce()
     });
     clock.start();
     waiter->start();
-    QTest::qWait(300);
+    QTRY_VERIFY(lantest::connecting(QStringLiteral("127.0.0.1"), silent.port()));
     QCOMPARE(returnedAfter.load(), qint64(-1)); // still waiting for the silent peer
     const qint64 abortedAt = clock.elapsed();
     client->abortConnectWaits();
-    QVERIFY(waiter->wait(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(waiter->isFinished(), 2000);
+    waiter->wait();
     delete waiter;
     QVERIFY(!connected);
     QVERIFY2(returnedAfter - abortedAt < 1000, qPrintable(QString::number(returnedAfter - abortedAt)));
@@ -315,15 +317,17 @@ void ClientTest::everySendEndsInExactlyOneCallback()
         QCOMPARE(counts.failThread, QThread::currentThread());
     }
     if (situation == "destroyed") {
-        QTest::qWait(200);
+        // The server took the connection and never answers the unlisted action: the request waits.
+        QVERIFY(!server->waitForEvent("accepted", 30000).isEmpty());
         QCOMPARE(counts.total(), 0);
         client.clear(); // the fail callback runs before this returns
         QCOMPARE(counts.failed.loadAcquire(), 1);
     }
     QTRY_COMPARE_WITH_TIMEOUT(counts.total(), 1, 30000);
     QCOMPARE(counts.succeeded.loadAcquire(), succeeds ? 1 : 0);
+    // Going away closes the connections, drains the processor threads and shuts the callbacks' gate:
+    // nothing can come after it.
     client.clear();
-    QTest::qWait(1500); // past another reply-wait check: nothing more may come
     QCOMPARE(counts.total(), 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "lan/network/jqnetworkconnect.h"
 #include "lantestsupport.h"
+#include "manualclock.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -247,7 +248,9 @@ void ConnectionTest::requestWithoutReplyFailsAfterTheWaitAndLateReplyIsDropped()
 
 void ConnectionTest::closingFailsEachWaitingRequestOnceThenReportsReadyToDelete()
 {
+    ManualClock clock; // outlives the connections' timers
     Pair pair;
+    pair.client->connectSettings()->clock = &clock;
     QStringList &events = pair.clientRecorder.events;
     auto fail = [&events](const QString &name) {
         return [&events, name](const QPointer<JQNetworkConnect> &) { events << name; };
@@ -261,7 +264,7 @@ void ConnectionTest::closingFailsEachWaitingRequestOnceThenReportsReadyToDelete(
     pair.client->close();
     QCOMPARE(events, (QStringList{"fail 1", "fail 2", "readyToDelete"}));
     pair.client->close();
-    QTest::qWait(1500); // past the next reply-wait check
+    clock.advance(pair.client->connectSettings()->replyWaitTimeMs + 1000); // past every reply-wait check
     QCOMPARE(events, (QStringList{"fail 1", "fail 2", "readyToDelete"}));
 }
 

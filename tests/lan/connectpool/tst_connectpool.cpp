@@ -80,9 +80,11 @@ void ConnectPoolTest::oneKeyGivesOneConnection()
     QVERIFY(pool.containsConnect("127.0.0.1", port));
     QTRY_COMPARE(owner.connected.size(), 1);
     pool.createConnect(runHere, "127.0.0.1", port);
-    QTest::qWait(100);
     QCOMPARE(owner.connected.size(), 1);
+    // A connect on loopback is complete in the kernel once it was asked for: every one made is
+    // waiting to be accepted.
     QTRY_VERIFY(server_.hasPendingConnections());
+    server_.waitForNewConnection(0);
     delete server_.nextPendingConnection();
     QVERIFY(!server_.hasPendingConnections());
 
@@ -168,7 +170,7 @@ void ConnectPoolTest::destroyingThePoolClosesEveryConnectionOnce()
         connecting = pool.getConnectByHostAndPort("127.0.0.1", silent.port());
         QTRY_VERIFY(server_.hasPendingConnections());
         accepted.reset(server_.nextPendingConnection()); // kept open: the first stays connected
-        QTest::qWait(200);
+        QTRY_VERIFY(lantest::connecting(QStringLiteral("127.0.0.1"), silent.port()));
         QCOMPARE(owner.connected.size(), 1); // the second one is still connecting
         QVERIFY(owner.readyToDelete.isEmpty());
     }

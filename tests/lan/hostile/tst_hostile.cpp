@@ -128,6 +128,21 @@ struct Attacker {
         return count;
     }
 
+    // Until the kernel took every socket's bytes, or the socket closed.
+    bool waitUntilWritten(int timeoutMs)
+    {
+        return QTest::qWaitFor(
+            [&]() {
+                for (const auto &socket : sockets) {
+                    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() > 0) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            timeoutMs);
+    }
+
     bool waitUntilAllClosed(int timeoutMs)
     {
         return QTest::qWaitFor([&]() { return connectedCount() == 0; }, timeoutMs);
@@ -437,11 +452,15 @@ void HostileTest::silentPeersDoNotLockOut()
         QVERIFY(attacker.open(300 / attackerAddresses, port, QStringLiteral("127.0.0.%1").arg(address + 2)));
     }
     attacker.writeToEach(halfPackage);
+    QVERIFY(attacker.waitUntilWritten(10000));
+    // The server's threads take the half packages in; nothing marks when all of them have. Measured
+    // from then on, the held connections must cost nothing.
     QTest::qWait(1500);
 
     const qint64 before = cpuTicks(server->processId());
     QElapsedTimer clock;
     clock.start();
+    // The measuring window: the server process's CPU time over 2 s of holding the connections.
     QTest::qWait(2000);
     const qint64 used = cpuTicks(server->processId()) - before;
     const double share = double(used) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
@@ -488,7 +507,13 @@ void HostileTest::peerThatNeverReadsStaysBounded()
             socket.write(request);
             sent += request.size();
         }
-        QTest::qWait(1);
+        // Until the socket has room again; the server reads none of it, so this is mostly the 8 s.
+        QTest::qWaitFor(
+            [&socket]() {
+                return socket.bytesToWrite() < 1024 * 1024 ||
+                       socket.state() != QAbstractSocket::ConnectedState;
+            },
+            100);
     }
     const qint64 growth = probe::peakRssKiB(server->processId()) - start;
     QVERIFY2(growth < 128 * 1024,
@@ -509,9 +534,8 @@ void HostileTest::garbageStreamIsSurvived()
     QVERIFY(attacker.open(4, port));
     for (int round = 0; round < 16; ++round) {
         attacker.writeToEach(lantest::randomBytes(1024 * 1024, 100 + round));
-        QTest::qWait(20);
+        QVERIFY(attacker.waitUntilWritten(30000));
     }
-    QTest::qWait(500);
     QVERIFY(probeStillAnswers(port));
     const qint64 growth = probe::peakRssKiB(server->processId()) - start;
     QVERIFY2(growth < 256 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(growth)));

@@ -1,5 +1,6 @@
 // The LAN node wrapper in host A (198.18.0.1), with a Python peer in host B (198.18.0.2), inside the
 // namespaces of tests/support/lan-netns.sh.
+#include "core/clock.h"
 #include "lan/sharing/klannodedll4qt.h"
 #include "lanpresencepeer.h"
 #include "testhome.h"
@@ -99,7 +100,7 @@ private slots:
     void secondBeginKeepsFirstPresence()
     {
         orvane::test::LogCapture log;
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
         QVERIFY(node.begin(QStringLiteral("mark-1")));
         QVERIFY(!node.begin(QStringLiteral("mark-2")));
@@ -116,7 +117,7 @@ private slots:
         QVERIFY(holder >= 0);
         auto release = qScopeGuard([holder] { ::close(holder); });
         orvane::test::LogCapture log;
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
 
         QVERIFY(!node.begin(QStringLiteral("mark")));
@@ -146,7 +147,7 @@ private slots:
     {
         QFETCH(bool, started);
         QFETCH(int, lines);
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
         if (started) {
             QVERIFY(node.begin(QStringLiteral("mark")));
@@ -176,7 +177,7 @@ private slots:
         QFETCH(QString, text);
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
         QVERIFY(node.begin(QStringLiteral("mark")));
         QVERIFY(peer.waitFor([](const QList<PeerDatagram> &all) { return !all.isEmpty(); }, waitMs));
@@ -204,7 +205,7 @@ private slots:
     {
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
         QVERIFY(node.begin(QStringLiteral("mark")));
         for (int i = 1; i <= 50; ++i)
@@ -227,7 +228,7 @@ private slots:
     {
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         useTestGroup(&node);
         QSignalSpy online(&node, &KLanNodeDll4Qt::lanNodeOnlineCallback);
         QSignalSpy active(&node, &KLanNodeDll4Qt::lanNodeActiveCallback);
@@ -272,7 +273,7 @@ private slots:
     {
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        auto node = std::make_unique<KLanNodeDll4Qt>();
+        auto node = std::make_unique<KLanNodeDll4Qt>(Clock::system());
         useTestGroup(node.get());
         QObject receiver;
         int reports = 0;
@@ -319,7 +320,7 @@ private slots:
         QFETCH(int, port);
         EnvironmentVariable groupVariable("ORVANE_LAN_GROUP", groupText);
         EnvironmentVariable portVariable("ORVANE_LAN_PORT", portText);
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(Clock::system());
         QCOMPARE(node.multicastGroupAddress(), QHostAddress(group));
         QCOMPARE(node.bindPort(), quint16(port));
         QCOMPARE(node.checkLoopInterval(), 2000);

@@ -2,6 +2,8 @@
 // (198.18.0.2 on lan1), inside the namespaces of tests/support/lan-netns.sh.
 #include "fakemulticastsocketoptions.h"
 #include "lan/network/jqnetworklan.h"
+#include "lan/network/lancrypto.h"
+#include "lan/network/lankeyring.h"
 #include "lanpresencepeer.h"
 #include "platform/os/multicastsocketoptions.h"
 #include "testhome.h"
@@ -14,6 +16,7 @@
 #include <QMutexLocker>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -167,6 +170,34 @@ QByteArray datagram(const QString &summary, int index,
 {
     return orvane::test::presenceDatagram(summary, index, ipList, requestFeedback, requestOffline,
                                           appendData);
+}
+
+// A key pair of its own in a folder of its own, for the whole run.
+LanKeyring &keys(const QString &name)
+{
+    static QTemporaryDir root;
+    static QMap<QString, std::shared_ptr<LanKeyring>> made;
+    if (!made.contains(name))
+        made.insert(name, std::make_shared<LanKeyring>(root.filePath(name)));
+    return *made.value(name);
+}
+
+// A datagram signed as a node with a keyring signs it; change, when given, alters it after signing.
+QByteArray signedDatagram(LanKeyring &signer, const QString &summary, int index,
+                          const std::function<void(QJsonObject &)> &beforeSigning = {},
+                          const std::function<void(QJsonObject &)> &afterSigning = {})
+{
+    QJsonObject object = QJsonDocument::fromJson(datagram(summary, index)).object();
+    object.insert(QStringLiteral("certificate"),
+                  QString::fromLatin1(LanCrypto::certificateDer(signer.certificatePem()).toBase64()));
+    object.insert(QStringLiteral("keyFingerprint"), QString::fromLatin1(signer.fingerprint().toHex()));
+    if (beforeSigning)
+        beforeSigning(object);
+    const QByteArray signature = signer.sign(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    object.insert(QStringLiteral("signature"), QString::fromLatin1(signature.toBase64()));
+    if (afterSigning)
+        afterSigning(object);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 int indexOf(const PeerDatagram &datagram)
@@ -683,6 +714,98 @@ private slots:
         QVERIFY(flush(lan, peer));
         QCOMPARE(indexesOf(repliesFromA(peer)).size(), replies + 1);
         QVERIFY(indexesOf(repliesFromA(peer)).contains(replies + 2));
+    }
+
+    // With a keyring every datagram must prove the key it names; the paired key B's node claims in the
+    // last rows belongs to "paired", which A trusts.
+    void signedDatagrams_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("datagrams");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("dropped");
+
+        LanKeyring &b = keys(QStringLiteral("b"));
+        LanKeyring &paired = keys(QStringLiteral("paired"));
+        const QString x = QStringLiteral("x");
+        const QStringList onlineX{"online:x", "listChanged"};
+        QTest::newRow("signed with the key it carries")
+            << QList<QByteArray>{signedDatagram(b, x, 1)} << onlineX << 0;
+        QTest::newRow("unsigned") << QList<QByteArray>{datagram(x, 1)} << QStringList{} << 1;
+        QTest::newRow("changed after signing")
+            << QList<QByteArray>{signedDatagram(
+                   b, x, 1, {},
+                   [](QJsonObject &o) { o.insert(QStringLiteral("dutyMark"), QStringLiteral("peer-y")); })}
+            << QStringList{} << 1;
+        QTest::newRow("names a paired key it does not carry")
+            << QList<QByteArray>{signedDatagram(b, x, 1,
+                                                [&paired](QJsonObject &o) {
+                                                    o.insert(
+                                                        QStringLiteral("keyFingerprint"),
+                                                        QString::fromLatin1(paired.fingerprint().toHex()));
+                                                })}
+            << QStringList{} << 1;
+        QTest::newRow("carries a paired key's certificate, signed by another")
+            << QList<QByteArray>{signedDatagram(
+                   b, x, 1,
+                   [&paired](QJsonObject &o) {
+                       o.insert(QStringLiteral("certificate"),
+                                QString::fromLatin1(
+                                    LanCrypto::certificateDer(paired.certificatePem()).toBase64()));
+                       o.insert(QStringLiteral("keyFingerprint"),
+                                QString::fromLatin1(paired.fingerprint().toHex()));
+                   })}
+            << QStringList{} << 1;
+        QTest::newRow("a known node's summary under another key")
+            << QList<QByteArray>{signedDatagram(b, x, 1), signedDatagram(keys(QStringLiteral("c")), x, 2)}
+            << onlineX << 0;
+    }
+
+    void signedDatagrams()
+    {
+        QFETCH(QList<QByteArray>, datagrams);
+        QFETCH(QStringList, events);
+        QFETCH(int, dropped);
+        LanKeyring &a = keys(QStringLiteral("a"));
+        QVERIFY(a.pair(keys(QStringLiteral("paired")).certificatePem(), QStringLiteral("paired")));
+        auto presence = makePresence([&a](JQNetworkLanSettings &settings) {
+            settings.keyring = QSharedPointer<LanKeyring>(&a, [](LanKeyring *) {});
+        });
+        JQNetworkLan *lan = presence->lan.get();
+        QVERIFY(lan->begin());
+        // Its own datagrams are signed too, and it hears them.
+        QTRY_VERIFY_WITH_TIMEOUT(!selfSummary(lan).isEmpty(), waitMs);
+        LanPresencePeer peer;
+        QVERIFY(peer.listen(group, port, hostB));
+        lan->announceOnline();
+        QVERIFY(peer.waitFor([](const QList<PeerDatagram> &heard) { return !heard.isEmpty(); }, waitMs));
+        const QJsonObject own = peer.datagramsFrom(hostA).first().object;
+        QCOMPARE(own.value(QStringLiteral("keyFingerprint")).toString(),
+                 QString::fromLatin1(a.fingerprint().toHex()));
+        QVERIFY(!own.value(QStringLiteral("signature")).toString().isEmpty());
+        presence->recorder.clear();
+        clearLog();
+
+        for (const QByteArray &data : datagrams)
+            peer.send(hostA, data);
+        peer.send(hostA, signedDatagram(keys(QStringLiteral("b")), QStringLiteral("marker"), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("online"), QStringLiteral("marker")),
+                                 waitMs);
+        QStringList seen;
+        for (const Event &event : presence->recorder.events()) {
+            if (event.node.nodeMarkSummary == QLatin1String("marker"))
+                break;
+            if (!event.node.isSelf)
+                seen.append(event.kind == QLatin1String("listChanged")
+                                ? event.kind
+                                : event.kind + ':' + event.node.nodeMarkSummary);
+        }
+        QCOMPARE(seen, events);
+        QCOMPARE(logCount(QStringLiteral("its signature or key fingerprint fails")), dropped);
+        for (const JQNetworkLanNode &node : foreignNodes(lan)) {
+            // A node is known by the key it proved, and keeps it.
+            QCOMPARE(node.fingerprint, keys(QStringLiteral("b")).fingerprint());
+            QCOMPARE(LanCrypto::certificatePem(node.certificate), keys(QStringLiteral("b")).certificatePem());
+        }
     }
 
     void replyToNewcomer()

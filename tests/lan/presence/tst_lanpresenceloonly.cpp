@@ -1,6 +1,7 @@
 // A computer without a usable IPv4 address, inside the lo-only namespace of tests/support/lan-netns.sh.
 #include "lan/sharing/klannodedll4qt.h"
 #include "lanpresencepeer.h"
+#include "manualclock.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -10,6 +11,9 @@ using orvane::test::LanPresencePeer;
 class TestLanPresenceLoopbackOnly : public QObject
 {
     Q_OBJECT
+
+    // The node's check loop runs on it; a member, since the presence goes after the node, deferred.
+    ManualClock m_clock;
 
 private slots:
     void initTestCase()
@@ -28,7 +32,7 @@ private slots:
         QVERIFY(listener.listen(group, port, localHost));
 
         orvane::test::LogCapture log;
-        KLanNodeDll4Qt node;
+        KLanNodeDll4Qt node(m_clock);
         node.setMulticastGroupAddress(group);
         node.setBindPort(port);
         node.setCheckLoopInterval(200); // many check loops and socket refreshes in the quiet spell below
@@ -37,7 +41,13 @@ private slots:
         node.announceOnline();
         node.setAppendData(QStringLiteral("12345678-00"));
 
-        QTest::qWait(6000);
+        // Thirty check loops, ten socket refreshes among them; each loop arms the next on the
+        // presence's thread.
+        for (int loop = 0; loop < 30; ++loop) {
+            QTRY_COMPARE(m_clock.armedTimers(), 1);
+            m_clock.advance(m_clock.nextDueIn());
+        }
+        QTRY_COMPARE(m_clock.armedTimers(), 1);
         QCOMPARE(listener.datagrams().size(), 0);
         QVERIFY(node.lanNodes().isEmpty());
 

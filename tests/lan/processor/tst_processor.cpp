@@ -333,7 +333,8 @@ void ProcessorTest::slotRunsOnItsObjectsThreadWhenQueued()
     QMetaObject::invokeMethod(
         processor, [processor]() { delete processor; }, Qt::BlockingQueuedConnection);
     owner.quit();
-    QVERIFY(owner.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(owner.isFinished(), 10000);
+    owner.wait();
 }
 
 void ProcessorTest::checkFunctions_data()

@@ -5,10 +5,12 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -18,6 +20,29 @@
 
 namespace lantest
 {
+
+namespace
+{
+
+// Runs the event loop until the process ends (or, with output, has output to read), at most
+// timeoutMs; every other child's output keeps being read meanwhile.
+void waitForOutputOrEnd(QProcess &process, int timeoutMs, bool output)
+{
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (output) {
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, &QEventLoop::quit);
+    }
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
+    loop.exec();
+}
+
+} // namespace
 
 QString useTempBesideHome()
 {
@@ -54,11 +79,9 @@ bool EventProcess::readLines(int timeoutMs)
 {
     // The event loop runs while waiting, so that every child's output keeps being read: a child whose
     // pipe fills up blocks on its next line.
-    QDeadlineTimer deadline(timeoutMs);
     QCoreApplication::processEvents();
-    while (process_.bytesAvailable() == 0 && process_.state() != QProcess::NotRunning &&
-           !deadline.hasExpired()) {
-        QTest::qWait(5);
+    if (process_.bytesAvailable() == 0 && process_.state() != QProcess::NotRunning && timeoutMs > 0) {
+        waitForOutputOrEnd(process_, timeoutMs, true);
     }
     if (process_.bytesAvailable() == 0) {
         return false;
@@ -129,9 +152,8 @@ QList<QJsonObject> EventProcess::eventsNamed(const QString &name)
 
 bool EventProcess::waitForFinished(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (process_.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        QTest::qWait(10);
+    if (process_.state() != QProcess::NotRunning) {
+        waitForOutputOrEnd(process_, timeoutMs, false);
     }
     const bool finished = process_.state() == QProcess::NotRunning;
     events();
@@ -260,6 +282,29 @@ bool writeRandomFile(const QString &path, qint64 size, quint64 seed)
         }
     }
     return true;
+}
+
+// Whether a connect to ip:port waits for the peer's answer (a socket of this namespace in SYN-SENT).
+bool connecting(const QString &ip, quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    in_addr address{};
+    ::inet_pton(AF_INET, ip.toLatin1().constData(), &address);
+    // Addresses stand as in memory, in hex; the port in hex as a number.
+    const QString remote = QStringLiteral("%1:%2")
+                               .arg(address.s_addr, 8, 16, QLatin1Char('0'))
+                               .arg(port, 4, 16, QLatin1Char('0'))
+                               .toUpper();
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && QString::fromLatin1(fields.at(2)) == remote && fields.at(3) == "02") {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace lantest

@@ -79,6 +79,9 @@ private:
     quint16 port_ = 0;
 };
 
+// Whether a connect from this namespace to ip:port waits for the peer's answer (SYN-SENT).
+bool connecting(const QString &ip, quint16 port);
+
 // The probe's payloads and digests, so a seed names the same bytes in the tests and in the probe.
 using probe::randomBytes;
 using probe::sha256Hex;

@@ -174,7 +174,8 @@ void ThreadPoolTest::concurrentTurnsHandOutEveryIndexEvenly()
         callers.last()->start();
     }
     for (QThread *caller : callers) {
-        QVERIFY(caller->wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(caller->isFinished(), 30000);
+        caller->wait();
         delete caller;
     }
     for (const QAtomicInt &count : counts) {

@@ -9,6 +9,9 @@ Recorder {
     property bool isClipboardEnabled: false
     property bool refuseCrossScreen: false
     property ListModel lanDeviceModel: ListModel {}
+    property var pairingRequests: []
+    property var pairedComputers: []
+    readonly property string localComputerName: "pc-a"
 
     signal sig_showDialog(int x, int y, int width, int height)
     signal sig_hideDialog
@@ -26,6 +29,8 @@ Recorder {
             isCrossScreenEnabled = on
     }
     function setIsClipboardEnabled(on) { record("setIsClipboardEnabled", arguments); isClipboardEnabled = on }
+    function confirmPairing(fingerprint) { record("confirmPairing", arguments); return true }
+    function forgetComputer(fingerprint) { record("forgetComputer", arguments); return true }
     function swapDevices(i, j) {
         record("swapDevices", arguments)
         lanDeviceModel.move(i, j, 1)

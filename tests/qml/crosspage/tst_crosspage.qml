@@ -189,6 +189,60 @@ Item {
             verify(!strip.visible)
         }
 
+        function test_pairedComputersAndForget() {
+            ms_crossScreen_manager.pairedComputers = [{ fingerprint: "b1", name: "pc-b" },
+                                                      { fingerprint: "c1", name: "pc-c" }]
+            var page = open()
+            verify(shown(child(page, "pairingArea")))
+            verify(!shown(child(page, "noPairedComputers")))
+            mouseClick(child(page, "forget_1"))
+            compare(ms_crossScreen_manager.calls, ["forgetComputer(\"c1\")"])
+            ms_crossScreen_manager.pairedComputers = []
+            verify(shown(child(page, "noPairedComputers")))
+            // Offline mode knows no computers of the LAN.
+            mouseClick(child(page, "offlineModeButton"))
+            verify(!shown(child(page, "pairingArea")))
+        }
+
+        // A computer that asks while the page is shown opens the pop-up by itself; the code shows once
+        // worked out, and only then can the user pair.
+        function test_pairingPop() {
+            var page = open()
+            var pop = child(page, "pairingPop")
+            verify(!pop.opened)
+            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
+                                                        code: "" }]
+            tryCompare(pop, "opened", true)
+            compare(child(pop.contentItem, "pairingLocalName").text, "This computer: pc-a")
+            compare(child(pop.contentItem, "pairingPeerName").text, "Other computer: pc-c")
+            compare(child(pop.contentItem, "pairingCode").text, "Working out the code…")
+            mouseClick(child(pop.contentItem, "pairingConfirm"))
+            compare(ms_crossScreen_manager.calls, [])
+            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
+                                                        code: "042917" }]
+            compare(child(pop.contentItem, "pairingCode").text, "042 917")
+            mouseClick(child(pop.contentItem, "pairingConfirm"))
+            compare(ms_crossScreen_manager.calls, ["confirmPairing(\"c1\")"])
+            tryCompare(pop, "visible", false)
+        }
+
+        // A request there when the page opens waits for the user to choose it.
+        function test_pairingRequestAtOpening() {
+            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
+                                                        code: "123456" }]
+            var page = open()
+            var pop = child(page, "pairingPop")
+            verify(!pop.opened)
+            var ask = child(page, "pairRequest_0")
+            verify(shown(ask))
+            mouseClick(ask)
+            tryCompare(pop, "opened", true)
+            compare(child(pop.contentItem, "pairingCode").text, "123 456")
+            mouseClick(child(pop.contentItem, "pairingCancel"))
+            tryCompare(pop, "visible", false)
+            compare(ms_crossScreen_manager.calls, [])
+        }
+
         function test_guidePages() {
             var page = open()
             mouseClick(child(page, "instructionsButton"))

@@ -3,6 +3,7 @@
 #include "lan/sharing/kclipboarddll4qt.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ void TestClipboard::uriListFromAnotherProgram()
     const QByteArray list = QUrl::fromLocalFile(first).toEncoded() + "\r\n" +
                             QUrl::fromLocalFile("/srv/b.txt").toEncoded() + "\r\n";
     QVERIFY(xclipSet("clipboard", "text/uri-list", list));
-    QVERIFY(files.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(files.count(), 1, 5000);
     QCOMPARE(texts.count(), 0);
 
     const QStringList paths =
@@ -98,10 +99,10 @@ void TestClipboard::selectionIsNotACopy()
     QSignalSpy texts(&clipboard, &KClipboardDll4Qt::sigClipboardTextChanged);
     QVERIFY(clipboard.startWatch());
     QVERIFY(xclipSet("primary", "UTF8_STRING", "selected words"));
-    QTest::qWait(500);
-    QCOMPARE(texts.count(), 0);
+    // The X server reports the two owner changes in this order: the copy's signal comes alone.
     QVERIFY(xclipSet("clipboard", "UTF8_STRING", "copied words"));
-    QVERIFY(texts.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 5000);
+    QCOMPARE(texts.count(), 1);
     QCOMPARE(texts.last().at(0).toString(), QStringLiteral("copied words"));
 }
 
@@ -185,15 +186,20 @@ void TestClipboard::watchStartsAndStopsOnce()
 
     QSignalSpy texts(&clipboard, &KClipboardDll4Qt::sigClipboardTextChanged);
     QVERIFY(xclipSet("clipboard", "UTF8_STRING", "once"));
-    QVERIFY(texts.wait(5000));
-    QTest::qWait(300);
-    QCOMPARE(texts.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 1, 5000);
+    // A second signal for the same copy would come before the next copy's.
+    QVERIFY(xclipSet("clipboard", "UTF8_STRING", "twice"));
+    QTRY_COMPARE_WITH_TIMEOUT(texts.count(), 2, 5000);
+    QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral("once"));
+    QCOMPARE(texts.at(1).at(0).toString(), QStringLiteral("twice"));
 
     QVERIFY(clipboard.stopWatch());
     QVERIFY(!clipboard.stopWatch());
+    // Qt's own clipboard marks the moment the change reached this program.
+    QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     QVERIFY(xclipSet("clipboard", "UTF8_STRING", "unheard"));
-    QTest::qWait(500);
-    QCOMPARE(texts.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 5000);
+    QCOMPARE(texts.count(), 2);
 }
 
 void TestClipboard::writesTextAndImage()

@@ -1,6 +1,10 @@
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "fakepointermotionsource.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/hlandevicemodel.h"
+#include "lan/sharing/kcloudclipboard.h"
+#include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/mscrossscreenmanager.h"
 #include "manualclock.h"
 #include "messagelog.h"
@@ -62,6 +66,9 @@ class TestCrossScreen : public QObject
     std::unique_ptr<ConfigEngine> m_config;
     QSharedPointer<BaseDevice> m_device;
     std::shared_ptr<FakePointerMotionSource> m_source;
+    // This computer's LAN clipboard, as the application makes it once.
+    std::unique_ptr<KCloudClipboard> m_session;
+    std::unique_ptr<KCloudClipboardMgr> m_facade;
     std::unique_ptr<MsCrossScreenManager> m_manager;
 
     // The fixture's mouse with the order and slot given, and a settings file holding stored.
@@ -95,8 +102,14 @@ class TestCrossScreen : public QObject
             m_config->setValue(it.key(), it.value());
         m_source = std::make_shared<FakePointerMotionSource>();
         m_source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
-        m_manager = std::make_unique<MsCrossScreenManager>(
-            nullptr, nullptr, m_device.data(), nullptr, m_config.get(), m_source, nullptr, nullptr, m_clock);
+        if (!m_facade) {
+            m_session = std::make_unique<KCloudClipboard>(
+                QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
+            m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
+        }
+        m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr,
+                                                           m_config.get(), m_source, m_facade.get(), nullptr,
+                                                           m_clock);
         VirtualDevices::clearJournal();
         MessageLog::clear();
         return m_manager.get();
@@ -126,6 +139,12 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
+    void cleanupTestCase()
+    {
+        m_facade.reset();
+        m_session.reset();
+    }
+
     void cleanup()
     {
         m_manager.reset();
@@ -134,6 +153,31 @@ private slots:
     }
 
     // A read in flight refuses a second; one that never answers frees the way after 8000 ms.
+    // The page lists the paired computers and forgets one through the manager.
+    void pairedComputersAndForget()
+    {
+        MsCrossScreenManager *manager = open({0, 1}, 0);
+        QVERIFY(manager);
+        QTemporaryDir other;
+        LanKeyring otherKeys(other.path());
+        QSignalSpy changed(manager, &MsCrossScreenManager::pairingChanged);
+        QVERIFY(m_session->keyring()->pair(otherKeys.certificatePem(), QStringLiteral("pc-b")));
+        QCOMPARE(changed.size(), 1);
+        const QVariantList paired = manager->pairedComputers();
+        QCOMPARE(paired.size(), 1);
+        const QVariantMap entry = paired.at(0).toMap();
+        QCOMPARE(entry.value(QStringLiteral("name")).toString(), QStringLiteral("pc-b"));
+        QCOMPARE(entry.value(QStringLiteral("fingerprint")).toString(),
+                 QString::fromLatin1(otherKeys.fingerprint().toHex()));
+        QVERIFY(manager->pairingRequests().isEmpty());
+        QVERIFY(
+            !manager->confirmPairing(entry.value(QStringLiteral("fingerprint")).toString())); // asks no more
+        QVERIFY(manager->forgetComputer(entry.value(QStringLiteral("fingerprint")).toString()));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(manager->pairedComputers().isEmpty());
+        QVERIFY(!manager->localComputerName().isEmpty());
+    }
+
     void loadingAndItsTimeout()
     {
         MsCrossScreenManager *manager = open({0, 1, 2}, 0);

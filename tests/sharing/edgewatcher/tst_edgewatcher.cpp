@@ -1,5 +1,6 @@
 #include "fakepointermotionsource.h"
 #include "lan/sharing/mousemovewatcher.h"
+#include "manualclock.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -44,6 +45,7 @@ class TestEdgeWatcher : public QObject
 {
     Q_OBJECT
 
+    ManualClock m_clock;
     std::shared_ptr<FakePointerMotionSource> m_source;
     std::unique_ptr<MouseMoveWatcher> m_watcher;
     QStringList m_events;
@@ -53,7 +55,7 @@ class TestEdgeWatcher : public QObject
     {
         m_source = std::make_shared<FakePointerMotionSource>();
         m_source->screens = ::monitors(monitors);
-        m_watcher = std::make_unique<MouseMoveWatcher>(m_source);
+        m_watcher = std::make_unique<MouseMoveWatcher>(m_source, m_clock);
         m_events.clear();
         m_move = 0;
         connect(
@@ -162,7 +164,11 @@ private slots:
     {
         start(one());
         push(at(1919, 500, 81));
-        QTRY_COMPARE_WITH_TIMEOUT(m_events.size(), 3, 2000);
+        QCOMPARE(m_events.size(), 2);
+        m_clock.advance(MouseMoveWatcher::resetMs - 1);
+        QCOMPARE(m_events.size(), 2);
+        m_clock.advance(1);
+        QCOMPARE(m_events.size(), 3);
         QCOMPARE(m_events.last(), QStringLiteral("m81 hide"));
         push(at(1919, 500, 80));
         QCOMPARE(m_events.mid(3), QStringList{"m82 show 1900,0 20x1080"});
@@ -179,9 +185,10 @@ private slots:
 
         m_source->screens = ::monitors(one());
         m_watcher->resetDesktopDatas();
-        QTest::qWait(300);
+        m_clock.advance(MouseMoveWatcher::refreshMs - 1);
         QCOMPARE(m_watcher->screens().size(), 2); // not before the second is up
-        QTRY_COMPARE_WITH_TIMEOUT(m_watcher->screens().size(), 1, 3000);
+        m_clock.advance(1);
+        QCOMPARE(m_watcher->screens().size(), 1);
         QCOMPARE(m_watcher->screens().first().rect, QRect(0, 0, 1920, 1080));
     }
 
@@ -190,7 +197,7 @@ private slots:
     {
         start(one());
         auto source = m_source;
-        MouseMoveWatcher newer(source);
+        MouseMoveWatcher newer(source, m_clock);
         newer.setCurrentPosition(false, false);
         QSignalSpy strips(&newer, &MouseMoveWatcher::sig_dialogState);
         push(at(1919, 500, 1));

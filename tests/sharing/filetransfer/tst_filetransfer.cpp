@@ -70,6 +70,7 @@ void FileTransferTest::initTestCase()
     QVERIFY(lantest::writeRandomFile(x_, 20 * mib, 1));
     QVERIFY(lantest::writeRandomFile(y_, 3 * mib + 17, 2));
     QVERIFY(display_.start({"-screen", "0", "640x480x24"}));
+    sharingtest::pairComputers({ownerHome_, readerHome_, temp_ + "/planted", "peer"});
 }
 
 void FileTransferTest::cleanup()
@@ -192,8 +193,10 @@ void FileTransferTest::refusedPeerIsClosedUnanswered()
     owner_ = sharingtest::startClipboardProbe(display_.display(),
                                               {"--listen", "127.0.0.2", "--allow", "127.0.0.9"}, ownerHome_);
     QVERIFY(owner_);
-    auto peer = lantest::startPeer({"clip", "SetClipboardToText", "--connect", "127.0.0.2:33333", "--bind",
-                                    "127.0.0.3", "--text", "x", "--timeout", "10"});
+    // A paired computer, but from an address the filter refuses.
+    auto peer = lantest::startPeer(QStringList{"clip", "SetClipboardToText", "--connect", "127.0.0.2:33333",
+                                               "--bind", "127.0.0.3", "--text", "x", "--timeout", "10"} +
+                                   sharingtest::peerTls());
     QVERIFY(peer->waitForFinished(30000));
     QVERIFY(peer->eventsNamed("reply").isEmpty());
     QVERIFY(!peer->eventsNamed("closed").isEmpty());

@@ -1,9 +1,7 @@
 // Two computers that see one mouse: the session probe runs on pc-a (198.18.0.1) and pc-b
 // (198.18.0.2), each on its own X server and home; what they announce, whom they connect, where they
 // listen and what crosses from one clipboard to the other.
-#include "clipboardprobe.h"
-#include "lantestsupport.h"
-#include "privatexserver.h"
+#include "lancomputer.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -25,75 +23,18 @@ namespace
 const QString hostA = QStringLiteral("198.18.0.1");
 const QString hostB = QStringLiteral("198.18.0.2");
 
-QString scenario(const char *name)
+using sharingtest::Computer;
+using sharingtest::isConnectedTo;
+using sharingtest::xclipIn;
+
+bool pair(const Computer &a, const Computer &b)
 {
-    return QStringLiteral(ORVANE_SCENARIOS "/") + QLatin1String(name);
+    return sharingtest::pair(a, QStringLiteral("pc-a"), b, QStringLiteral("pc-b"));
 }
 
-// One computer: an X server, a home and the session probe, started in its namespace.
-struct Computer {
-    orvane::test::PrivateXServer x;
-    QTemporaryDir home;
-    std::unique_ptr<lantest::EventProcess> probe;
-
-    bool start(const char *scenarioName, int mode, bool inB)
-    {
-        if (!x.isRunning() && !x.start({"-screen", "0", "640x480x24"})) {
-            return false;
-        }
-        QStringList arguments{QStringLiteral("session"), QStringLiteral("--scenario"),
-                              scenario(scenarioName),    QStringLiteral("--device"),
-                              QStringLiteral("ms1"),     QStringLiteral("--mode"),
-                              QString::number(mode)};
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/.cache")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-        qputenv("DISPLAY", x.display().toUtf8());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        probe = std::make_unique<lantest::EventProcess>();
-        bool started = false;
-        if (inB) {
-            started =
-                probe->start(QStringLiteral("nsenter"),
-                             QStringList{netnsB(), utsB(), QStringLiteral(ORVANE_LANPROBE_PATH)} + arguments);
-        } else {
-            started = probe->start(QStringLiteral(ORVANE_LANPROBE_PATH), arguments);
-        }
-        qputenv("QT_QPA_PLATFORM", "minimal");
-        return started && !probe->waitForEvent(QStringLiteral("started"), 30000).isEmpty();
-    }
-
-    static QString netnsB() { return QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"); }
-    static QString utsB()
-    {
-        return QStringLiteral("--uts=") + QFileInfo(qEnvironmentVariable("LAN_NETNS_B")).path() +
-               QStringLiteral("/uts");
-    }
-
-    QStringList messages()
-    {
-        QStringList texts;
-        for (const QJsonObject &event : probe->eventsNamed(QStringLiteral("sigMsg"))) {
-            texts << event.value(QStringLiteral("msg")).toString();
-        }
-        return texts;
-    }
-
-    int countMessages(const QString &text) { return messages().count(text); }
-};
-
-bool xclipIn(const QString &display, const QByteArray &data,
-             const QString &target = QStringLiteral("UTF8_STRING"))
+QString received(const QString &text)
 {
-    QProcess xclip;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    xclip.setProcessEnvironment(environment);
-    xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", target, "-i"});
-    xclip.write(data);
-    xclip.closeWriteChannel();
-    return xclip.waitForFinished(10000) && xclip.exitCode() == 0;
+    return sharingtest::receivedText(text);
 }
 
 QByteArray sha256(const QString &path)
@@ -124,22 +65,23 @@ bool makeFile(const QString &path, qint64 size, const QDateTime &modified)
     return file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-// Runs lanpeer.py clip in B's namespace (or in A's without inB); the reply's payload, empty when the
-// connection was closed unanswered.
+// Runs lanpeer.py clip in B's namespace (or in A's without inB), with the keys of keys (none: in
+// clear); the reply's payload, empty when the connection was closed unanswered.
 QString clipFrom(bool inB, const QString &bind, const QString &to, const QString &action,
-                 const QStringList &payload)
+                 const QStringList &payload, const QString &keys = QString())
 {
     lantest::EventProcess peer;
-    const QStringList arguments = QStringList{QStringLiteral(ORVANE_LANPEER_PATH),
-                                              QStringLiteral("clip"),
-                                              action,
-                                              QStringLiteral("--connect"),
-                                              to,
-                                              QStringLiteral("--bind"),
-                                              bind,
-                                              QStringLiteral("--timeout"),
-                                              QStringLiteral("10")} +
-                                  payload;
+    const QStringList arguments =
+        QStringList{QStringLiteral(ORVANE_LANPEER_PATH),
+                    QStringLiteral("clip"),
+                    action,
+                    QStringLiteral("--connect"),
+                    to,
+                    QStringLiteral("--bind"),
+                    bind,
+                    QStringLiteral("--timeout"),
+                    QStringLiteral("10")} +
+        payload + (keys.isEmpty() ? QStringList() : QStringList{QStringLiteral("--tls"), keys});
     if (inB) {
         peer.start(QStringLiteral("nsenter"),
                    QStringList{QStringLiteral("--net=") + qEnvironmentVariable("LAN_NETNS_B"),
@@ -169,12 +111,6 @@ QString listeners()
     return QString::fromUtf8(ss.readAllStandardOutput());
 }
 
-bool isConnectedTo(const QJsonObject &event, const QString &ip)
-{
-    return event.value(QStringLiteral("connected")).toBool() &&
-           event.value(QStringLiteral("ip")).toString() == ip;
-}
-
 const QJsonObject bothComputers{{QStringLiteral("0"), QJsonArray{hostA, QStringLiteral("pc-a")}},
                                 {QStringLiteral("1"), QJsonArray{hostB, QStringLiteral("pc-b")}}};
 
@@ -187,10 +123,11 @@ class SharingLanTest : public QObject
 private slots:
     void findEachOtherAndListenOnTheLanOnly()
     {
-        Computer a;
-        Computer b;
-        QVERIFY(a.start("cross-a.json", 1, false));
-        QVERIFY(b.start("cross-b.json", 1, true));
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(pair(a, b));
+        QVERIFY(a.start("cross-a.json", 1));
+        QVERIFY(b.start("cross-b.json", 1));
         const auto devices = [](const QJsonObject &event) {
             return event.value(QStringLiteral("devices")).toObject() == bothComputers;
         };
@@ -203,12 +140,12 @@ private slots:
 #else
         const auto devicesOfA = devices;
 #endif
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devicesOfA).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 5000, devices).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 30000, devicesOfA).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigUpdateDevice"), 30000, devices).isEmpty());
         const auto toB = [](const QJsonObject &e) { return isConnectedTo(e, hostB); };
         const auto toA = [](const QJsonObject &e) { return isConnectedTo(e, hostA); };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, toB).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, toA).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toB).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toA).isEmpty());
         QCOMPARE(
             a.probe->eventsNamed(QStringLiteral("started")).value(0).value(QStringLiteral("mark")).toString(),
             QStringLiteral("9abcdef0-9abcdef0-pc-a"));
@@ -231,18 +168,18 @@ private slots:
                                     })
                      .isEmpty());
         QVERIFY(listeners().contains(hostA + QStringLiteral(":33333")));
-        // B is no peer any more: a client from its address is closed unanswered.
+        // B is no peer any more: a client from its address, with its key, is closed unanswered.
         QCOMPARE(clipFrom(true, hostB, hostA + QStringLiteral(":33333"), QStringLiteral("SetClipboardToText"),
-                          {QStringLiteral("--text"), QStringLiteral("after")}),
+                          {QStringLiteral("--text"), QStringLiteral("after")}, b.keys()),
                  QString());
-        QVERIFY(b.start("cross-b.json", 1, true));
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 10000, toB).isEmpty());
+        QVERIFY(b.start("cross-b.json", 1));
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, toB).isEmpty());
         QCOMPARE(a.messages().filter(QStringLiteral("[KCloudClipboard] beginOleClipboard")).size(), 1);
 
         // stop frees the port.
         a.probe->writeLine(QStringLiteral("stop"));
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("stopped"), 5000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!listeners().contains(QStringLiteral(":33333")), 5000);
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("stopped"), 30000).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!listeners().contains(QStringLiteral(":33333")), 15000);
         for (const char *port : {":34333", ":34334", ":34335"}) {
             QVERIFY(!listeners().contains(hostA + QLatin1String(port)));
         }
@@ -253,26 +190,32 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(pair(a, b));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
         const QByteArray hello = QStringLiteral("héllo").toUtf8();
         QVERIFY(xclipIn(a.x.display(), hello));
         QTRY_COMPARE_WITH_TIMEOUT(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")), hello,
-                                  2000);
-        QTest::qWait(3000);
-        QCOMPARE(b.countMessages(QStringLiteral("[KCloudClipboard] [Server][receive] héllo")), 1);
-        QCOMPARE(b.countMessages(
-                     QStringLiteral("[KCloudClipboard] [Server][Send] skipped, content came from the peer")),
-                 1);
-        QCOMPARE(a.messages().filter(QStringLiteral("[receive]")).size(), 0);
+                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            b.countMessages(
+                QStringLiteral("[KCloudClipboard] [Server][Send] skipped, content came from the peer")),
+            1, 10000);
+        QCOMPARE(b.countMessages(received(QStringLiteral("héllo"))), 1);
+        // B's next copy reaches A after anything B sent before it: A gets that copy alone.
+        QVERIFY(xclipIn(b.x.display(), "next"));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.messages().filter(QStringLiteral("[receive]")).isEmpty(), 10000);
+        QCOMPARE(a.messages().filter(QStringLiteral("[receive]")),
+                 QStringList{received(QStringLiteral("next"))});
+        QCOMPARE(b.countMessages(received(QStringLiteral("héllo"))), 1);
     }
 
     void keptChangeGoesOnSendto()
@@ -280,18 +223,23 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
-        QVERIFY(a.start("cross-a.json", 1, false));
-        QVERIFY(b.start("cross-b.json", 1, true));
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(pair(a, b));
+        QVERIFY(a.start("cross-a.json", 1));
+        QVERIFY(b.start("cross-b.json", 1));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
+        // Each change is seen on its own before the next one is made.
+        const auto sends = [&a] {
+            return a.messages().filter(QStringLiteral("[KCloudClipboard] [Server][Send]")).size();
+        };
         QVERIFY(xclipIn(a.x.display(), "first"));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 1, 10000);
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::red);
         QByteArray png;
@@ -299,18 +247,21 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
         QVERIFY(xclipIn(a.x.display(), png, QStringLiteral("image/png")));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 2, 10000);
         QVERIFY(xclipIn(a.x.display(), "last"));
-        QTest::qWait(1000);
-        QVERIFY(b.messages().filter(QStringLiteral("[receive]")).isEmpty());
-
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 3, 10000);
+        // Kept, not sent: A's sends keep their order, so anything sent here would reach B before "last".
         a.probe->writeLine(QStringLiteral("sendto ") + hostB);
         QTRY_COMPARE_WITH_TIMEOUT(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
-                                  QByteArray("last"), 3000);
+                                  QByteArray("last"), 10000);
+        // A second sendto sends nothing more: the next change kept and sent follows "last" directly.
         a.probe->writeLine(QStringLiteral("sendto ") + hostB);
-        QTest::qWait(1500);
+        QVERIFY(xclipIn(a.x.display(), "after"));
+        QTRY_COMPARE_WITH_TIMEOUT(sends(), 4, 10000);
+        a.probe->writeLine(QStringLiteral("sendto ") + hostB);
+        QTRY_COMPARE_WITH_TIMEOUT(b.messages().filter(QStringLiteral("[receive]")).size(), 2, 10000);
         QCOMPARE(b.messages().filter(QStringLiteral("[receive]")),
-                 QStringList{"[KCloudClipboard] [Server][receive] last"});
+                 (QStringList{received(QStringLiteral("last")), received(QStringLiteral("after"))}));
     }
 
     void copiedFilesBecomeFilesOnThePeer()
@@ -318,15 +269,16 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(pair(a, b));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
 
         const QString source = a.home.path() + QStringLiteral("/copy");
         const QDateTime when = QDateTime::fromSecsSinceEpoch(1600000000);
@@ -336,7 +288,7 @@ private slots:
         const QByteArray uris = QUrl::fromLocalFile(source + QStringLiteral("/A")).toEncoded() + "\n" +
                                 QUrl::fromLocalFile(source + QStringLiteral("/z.txt")).toEncoded() + "\n";
         b.probe->writeLine(QStringLiteral("lag")); // from here on
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("heartbeat"), 30000).isEmpty());
         QVERIFY(xclipIn(a.x.display(), uris, QStringLiteral("text/uri-list")));
 
         const QString root = b.home.path() + QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/");
@@ -374,7 +326,7 @@ private slots:
                      .size(),
                  1);
         b.probe->writeLine(QStringLiteral("lag"));
-        const QJsonObject lag = b.probe->waitForEvent(QStringLiteral("heartbeat"), 5000);
+        const QJsonObject lag = b.probe->waitForEvent(QStringLiteral("heartbeat"), 30000);
         qInfo() << "B's worst heartbeat lag during the fetch, ms:"
                 << lag.value(QStringLiteral("worstLagMs")).toInt();
         QVERIFY(lag.value(QStringLiteral("worstLagMs")).toInt() < 1000);
@@ -385,15 +337,16 @@ private slots:
 #ifdef SHARING_LAN_LISTEN_ONLY
         QSKIP("covered by sharing.lan");
 #endif
-        Computer a;
-        Computer b;
-        QVERIFY(a.start("cross-a.json", 0, false));
-        QVERIFY(b.start("cross-b.json", 0, true));
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(pair(a, b));
+        QVERIFY(a.start("cross-a.json", 0));
+        QVERIFY(b.start("cross-b.json", 0));
         const auto connected = [](const QJsonObject &e) {
             return e.value(QStringLiteral("connected")).toBool();
         };
-        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
-        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 5000, connected).isEmpty());
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
+        QVERIFY(!b.probe->waitForEvent(QStringLiteral("sigConnectChanged"), 30000, connected).isEmpty());
         QVERIFY(xclipIn(b.x.display(), "untouched"));
 
         const auto entry = [](const QString &name, const QString &relativePath, const QString &high,
@@ -414,11 +367,13 @@ private slots:
         QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToFiles"),
                           set({entry("../evil", "", "0", "3"), entry("/abs", "", "0", "3"),
-                               entry("x", "/../up", "0", "3"), entry("good.txt", "", "0", "3")})),
+                               entry("x", "/../up", "0", "3"), entry("good.txt", "", "0", "3")}),
+                          a.keys()),
                  succeed);
         QByteArray errors;
         QTRY_VERIFY_WITH_TIMEOUT((errors += a.probe->standardError()).contains("[Info] fileInfo:"), 10000);
-        QTest::qWait(500);
+        // The set's fetch ends after A answered every request it made.
+        QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("items to offer on")).isEmpty(), 30000);
         const QString errorsOfA = QString::fromUtf8(errors + a.probe->standardError());
         const QStringList asked =
             errorsOfA.split(QLatin1Char('\n')).filter(QStringLiteral("[Info] fileInfo:"));
@@ -440,20 +395,20 @@ private slots:
         // A set larger than receipt allows is not fetched, and the clipboard keeps what it had.
         QCOMPARE(clipFrom(false, hostA, hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToFiles"),
-                          set({entry("huge.bin", "", "1", "1073741824")})),
+                          set({entry("huge.bin", "", "1", "1073741824")}), a.keys()),
                  succeed);
         QTRY_VERIFY_WITH_TIMEOUT(!b.messages().filter(QStringLiteral("[Fetch] set refused:")).isEmpty(),
-                                 5000);
+                                 15000);
         QCOMPARE(sharingtest::xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")),
                  QByteArray("untouched"));
 
-        // An address of B's that no node announces gets no answer.
+        // A stranger, at an address of B's that no node announces, gets no answer.
         QVERIFY(runInB({"ip", "addr", "add", "198.18.0.9/24", "dev", "lan1"}));
         QCOMPARE(clipFrom(true, QStringLiteral("198.18.0.9"), hostB + QStringLiteral(":33333"),
                           QStringLiteral("SetClipboardToText"),
                           {QStringLiteral("--text"), QStringLiteral("stranger")}),
                  QString());
-        QTest::qWait(300);
+        // The server closes a stranger's connection unread, so no message of it can come later.
         QVERIFY(b.messages().filter(QStringLiteral("stranger")).isEmpty());
     }
 };

@@ -4,10 +4,11 @@
 # page stores them, and opens JX230's "Cross-device" tab in both. Then: text copied on A is not on
 # B's clipboard before the 80th push at A's right edge, is there within 2 s after, and A's mouse was
 # told to switch to the next PC; the same from B's left edge back to A.
-#   handover.sh ORVANE ORVANE_XPUSH SCENARIO_DIR
-# ORVANE_HANDOVER_SHOTS=<dir> keeps a screenshot of each page.
+#   handover.sh ORVANE ORVANE_XPUSH SCENARIO_DIR ORVANE_LANPROBE
+# The two homes are paired before the start (orvane-lanprobe keys), as after both users confirmed the
+# code. ORVANE_HANDOVER_SHOTS=<dir> keeps a screenshot of each page.
 set -u
-orvane=$1 xpush=$2 scenarios=$3
+orvane=$1 xpush=$2 scenarios=$3 lanprobe=$4
 [ -n "${LAN_NETNS_B:-}" ] || { echo "FAIL: not in host A of lan-netns.sh"; exit 2; }
 
 work=$(mktemp -d)
@@ -147,6 +148,14 @@ handover() { # from to x dx text switch-to
     grep '"op":"setCurrentDeviceId"' "$work/$from/journal.jsonl" | tail -n 1 | grep -q "\"args\":\[$target\]" ||
         fail "$from did not switch the mouse to $target"
 }
+
+# Each computer's key pair and the other's pinned key, in the configuration folder orvane reads.
+keys() { echo "$work/$1/.config/Tolvo/Orvane/lan"; }
+mkdir -p "$work/a/.config/Tolvo/Orvane" "$work/b/.config/Tolvo/Orvane"
+"$lanprobe" keys --folder "$(keys a)" >/dev/null 2>&1 && "$lanprobe" keys --folder "$(keys b)" >/dev/null 2>&1 &&
+    "$lanprobe" keys --folder "$(keys a)" --pin "$(keys b)/identity.crt" --name pc-b >/dev/null 2>&1 &&
+    "$lanprobe" keys --folder "$(keys b)" --pin "$(keys a)/identity.crt" --name pc-a >/dev/null 2>&1 ||
+    fail "the two homes could not be paired"
 
 start_host a cross-a.json
 start_host b cross-b.json

@@ -105,13 +105,16 @@ private:
 void ProtocolTest::initTestCase()
 {
     temp_ = lantest::useTempBesideHome();
+    sharingtest::pairComputers({"probe", "peer"});
     QVERIFY(x_.start({"-screen", "0", "640x480x24"}));
     probe_ = sharingtest::startClipboardProbe(x_.display(), {"--listen", "127.0.0.2", "--peer", "127.0.0.3"});
     QVERIFY(probe_);
     quint16 port = 0;
-    peerMessages_ = lantest::startPeerServer({"--listen", "127.0.0.3:33333", "--show-payload"}, &port);
+    peerMessages_ = lantest::startPeerServer(
+        QStringList{"--listen", "127.0.0.3:33333", "--show-payload"} + sharingtest::peerTls(), &port);
     QVERIFY(peerMessages_);
-    peerFiles_ = lantest::startPeerServer({"--listen", "127.0.0.3:34333"}, &port);
+    peerFiles_ =
+        lantest::startPeerServer(QStringList{"--listen", "127.0.0.3:34333"} + sharingtest::peerTls(), &port);
     QVERIFY(peerFiles_);
 }
 
@@ -227,7 +230,17 @@ void ProtocolTest::fileSets()
     const int before = probe_->eventsNamed("receivedFiles").size();
     QCOMPARE(clip("SetClipboardToFiles", from, {"--json", sharingtest::compact(message)}), reply);
     if (kept.isEmpty()) {
-        QTest::qWait(200);
+        // The server hands on what it receives in order: a device array sent next is reported after
+        // any set it handed on.
+        const QString array = writeFile(temp_ + "/marker", "03-04");
+        QCOMPARE(clip("SetDeviceArray", from, {"--file", array}), QStringLiteral("{}"));
+        QVERIFY(!probe_
+                     ->waitForEvent("receivedDeviceArray", 10000,
+                                    [](const QJsonObject &e) {
+                                        return e.value("hex").toString() ==
+                                               QString::fromLatin1(QByteArray("03-04").toHex());
+                                    })
+                     .isEmpty());
         QCOMPARE(probe_->eventsNamed("receivedFiles").size(), before);
         return;
     }
@@ -307,14 +320,15 @@ void ProtocolTest::requireFileRefusals()
     QCOMPARE(clip("requireFile", from,
                   {"--json", sharingtest::compact({{"filePath", path}, {"ip", ip}, {"port", 34333}})}),
              failure("not found file"));
-    QTest::qWait(200);
+    // A push is reported on the server's thread before its reply goes out.
     QCOMPARE(probe_->eventsNamed("push").size(), pushes);
 }
 
 void ProtocolTest::sixthPushIsBusy()
 {
     quint16 port = 0;
-    auto stalling = lantest::startPeerServer({"--listen", "127.0.0.3:34335", "--stall-files"}, &port);
+    auto stalling = lantest::startPeerServer(
+        QStringList{"--listen", "127.0.0.3:34335", "--stall-files"} + sharingtest::peerTls(), &port);
     QVERIFY(stalling);
     const QString request =
         sharingtest::compact({{"filePath", bigFile_}, {"ip", "127.0.0.3"}, {"port", 34335}});

@@ -1,9 +1,12 @@
 // The clipboard session and its facade on crafted node tables: node marks, device arrays, which
 // computer becomes the peer, the device map and who may reach the clipboard servers.
+#include "lan/network/lancrypto.h"
+#include "lan/network/lankeyring.h"
 #include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
+#include "manualclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,17 @@ using namespace KCloudClipboardRules;
 namespace
 {
 
+// The certificate of each computer of the tests, by host name: what its signed datagrams carry.
+QByteArray certificateOf(const QString &host)
+{
+    static QMap<QString, QByteArray> made;
+    if (!made.contains(host))
+        made.insert(host, LanCrypto::makeIdentity().certificatePem);
+    return made.value(host);
+}
+
+const QStringList computers{"pc-a", "pc-b", "pc-c", "pc-x", "office-pc", ""};
+
 KLanNode node(const QString &mark, const QString &address, const QString &appData = {}, bool isSelf = false)
 {
     KLanNode n;
@@ -25,13 +39,30 @@ KLanNode node(const QString &mark, const QString &address, const QString &appDat
     n.ipList = {QHostAddress(address)};
     n.appendData = appData;
     n.isSelf = isSelf;
+    n.certificate = LanCrypto::certificateDer(certificateOf(mark.section(QLatin1Char('-'), 2)));
+    n.fingerprint = LanCrypto::fingerprint(LanCrypto::publicKeyOfCertificate(n.certificate));
     return n;
+}
+
+// This computer's keyring in a folder of its own; with pairAll every computer of the tests is paired.
+QSharedPointer<LanKeyring> testKeyring(bool pairAll)
+{
+    static QTemporaryDir root;
+    static int count = 0;
+    const auto keys = QSharedPointer<LanKeyring>::create(root.filePath(QString::number(++count)));
+    for (const QString &host : computers) {
+        if (pairAll)
+            keys->pair(certificateOf(host), host);
+    }
+    return keys;
 }
 
 // A session whose node table, local addresses and transfer managers the test decides.
 class FakeSession : public KCloudClipboard
 {
 public:
+    explicit FakeSession(bool pairAll = true) : KCloudClipboard(testKeyring(pairAll), Clock::system()) {}
+
     QList<KLanNode> nodes;
     QString localAddress = QStringLiteral("198.18.0.1"); // empty: no local subnet holds the peer
     QList<KClipboardEndpoints> managers;
@@ -90,7 +121,8 @@ private slots:
         QCOMPARE(nodeMark(rf, key, host), mark);
 
         FakeSession session;
-        KCloudClipboardMgr facade(nullptr, &session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(host);
         facade.setCrossInfo(rf, key, {}, {});
         QVERIFY(facade.startClipboardSession());
@@ -113,7 +145,8 @@ private slots:
         QFETCH(quint32, key);
         QFETCH(QString, host);
         FakeSession session;
-        KCloudClipboardMgr facade(nullptr, &session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(host);
         QVERIFY(!facade.startClipboardSession()); // nothing set yet
         facade.setCrossInfo(rf, key, {rf}, {0});
@@ -156,7 +189,8 @@ private slots:
                  QStringLiteral("123456789abcdef0-0100"));
 
         FakeSession session;
-        KCloudClipboardMgr facade(nullptr, &session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         KCloudClipboardMgr::setHostNameForTesting(QStringLiteral("pc-a"));
         facade.setCrossInfo(0x9abcdef0u, 0x9abcdef0u, {0x12345678u, 0x9ABCDEF0u}, {1, 0});
         QVERIFY(facade.startClipboardSession());
@@ -166,7 +200,9 @@ private slots:
         // A republish timer that fires after the stop publishes nothing.
         facade.stopClipboardSession();
         QVERIFY(session.rfList().isEmpty());
-        QTest::qWait(700);
+        QVERIFY(clock.armedTimers() > 0);
+        clock.advance(3000);
+        QCOMPARE(clock.armedTimers(), 0);
         QVERIFY(session.rfList().isEmpty());
     }
 
@@ -365,6 +401,77 @@ private slots:
         // A later begin without setUserInfo keeps the previous mark.
         session.begin(0);
         QCOMPARE(session.userInfo(), selfMark);
+    }
+
+    // A computer of the mouse whose key is not paired asks to pair: it is not connected to, not among
+    // the computers of the mouse and its device array changes nothing here, until the user pairs it.
+    void pairingAndForgetting()
+    {
+        FakeSession session(false);
+        session.setUserInfo(selfMark);
+        session.begin(1);
+        session.setDeviceArray(QStringLiteral("9abcdef00e6f7081-0001"));
+        const KLanNode b =
+            node(peerMark, QStringLiteral("198.18.0.2"), QStringLiteral("0e6f70819abcdef0-0100"));
+        session.nodes = {node(selfMark, QStringLiteral("198.18.0.1"), {}, true), b};
+        QSignalSpy rfBuffers(&session, &KCloudClipboard::sigUpdateRFBuffer);
+        QSignalSpy devices(&session, &KCloudClipboard::sigUpdateDevice);
+        QSignalSpy requests(&session, &KCloudClipboard::pairingRequestsChanged);
+        session.onLanNodeOnline(b);
+        session.onLanNodeListChanged();
+        QVERIFY(!session.isConnected());
+        QVERIFY(session.managers.isEmpty());
+        QVERIFY(rfBuffers.isEmpty());
+        QVERIFY(session.allowedPeers().isEmpty());
+        for (const QList<QVariant> &args : devices) {
+            const auto map = args.at(0).value<QMap<int, QStringList>>();
+            QVERIFY(!map.contains(1));
+        }
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(session.pairingRequests().size(), 1);
+        const KCloudClipboard::PairingRequest request = session.pairingRequests().at(0);
+        QCOMPARE(request.name, QStringLiteral("pc-b"));
+        QCOMPARE(request.address, QStringLiteral("198.18.0.2"));
+        QCOMPARE(request.fingerprint, b.fingerprint);
+        // The code takes a deliberately slow derivation, done off this thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!session.pairingRequests().value(0).code.isEmpty(), 60000);
+        QCOMPARE(session.pairingRequests().at(0).code,
+                 LanCrypto::pairingCode(LanCrypto::publicKeyOfCertificate(b.certificate),
+                                        session.keyring()->publicKey()));
+
+        QSignalSpy changes(&session, &KCloudClipboard::sigConnectChanged);
+        QVERIFY(!session.confirmPairing(QByteArray(32, 'x'))); // nobody asked with that key
+        QVERIFY(session.confirmPairing(b.fingerprint));
+        QVERIFY(session.isConnected());
+        QCOMPARE(session.managers.size(), 1);
+        QCOMPARE(rfBuffers.size(), 1); // now its array counts
+        QVERIFY(session.pairingRequests().isEmpty());
+        QCOMPARE(session.allowedPeers(), QSet<QHostAddress>{QHostAddress(QStringLiteral("198.18.0.2"))});
+        QCOMPARE(session.keyring()->pairedPeers().value(0).name, QStringLiteral("pc-b"));
+
+        QVERIFY(session.forget(b.fingerprint));
+        QVERIFY(!session.isConnected());
+        QCOMPARE(changes.last(), (QList<QVariant>{false, "198.18.0.2"}));
+        QVERIFY(session.peerIp().isEmpty());
+        QCOMPARE(session.pairingRequests().size(), 1);
+        QVERIFY(session.allowedPeers().isEmpty());
+    }
+
+    // Only computers of the mouse ask to pair, and only while the session runs.
+    void pairingRequestsOfTheMouseOnly()
+    {
+        FakeSession session(false);
+        session.setUserInfo(selfMark);
+        session.nodes = {node(peerMark, QStringLiteral("198.18.0.2")),
+                         node(QStringLiteral("11111111-42-pc-x"), QStringLiteral("198.18.0.9"))};
+        session.onLanNodeListChanged();
+        QVERIFY(session.pairingRequests().isEmpty());
+        session.begin(1);
+        session.onLanNodeListChanged();
+        QCOMPARE(session.pairingRequests().size(), 1);
+        QCOMPARE(session.pairingRequests().at(0).name, QStringLiteral("pc-b"));
+        session.stop();
+        QVERIFY(session.pairingRequests().isEmpty());
     }
 
     void otherGroupBySetDeviceArray()
@@ -570,7 +677,8 @@ private slots:
     void sendToUnknownAddress()
     {
         FakeSession session;
-        KCloudClipboardMgr facade(nullptr, &session);
+        ManualClock clock;
+        KCloudClipboardMgr facade(&session, clock);
         session.setUserInfo(selfMark);
         session.begin(1);
         session.nodes = {node(peerMark, QStringLiteral("198.18.0.2"))};

@@ -1,15 +1,54 @@
 #pragma once
 // The probe's clipboard end on an X server of the test's own, and xclip to read what it put there.
 
+#include "lan/network/lankeyring.h"
 #include "lantestsupport.h"
 #include "privatexserver.h"
 
 #include <QJsonDocument>
+#include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace sharingtest
 {
+
+// The key folder of one computer of the test ("probe", "peer", a home path, ...): every computer of
+// the run is paired with every other, as after their users confirmed the codes.
+inline QString keysFor(const QString &computer)
+{
+    static QTemporaryDir root;
+    static QMap<QString, QString> folders;
+    if (!folders.contains(computer)) {
+        const QString folder = root.filePath(QString::number(folders.size()));
+        LanKeyring keys(folder);
+        for (auto other = folders.cbegin(); other != folders.cend(); ++other) {
+            LanKeyring otherKeys(other.value());
+            keys.pair(otherKeys.certificatePem(), other.key());
+            otherKeys.pair(keys.certificatePem(), computer);
+        }
+        folders.insert(computer, folder);
+    }
+    return folders.value(computer);
+}
+
+// Makes the keys of these computers before any of them starts: a running computer reads its
+// paired computers when it starts.
+inline void pairComputers(const QStringList &computers)
+{
+    for (const QString &computer : computers) {
+        keysFor(computer);
+    }
+}
+
+// What makes lanpeer.py speak as the paired computer "peer".
+inline QStringList peerTls()
+{
+    return {QStringLiteral("--tls"), keysFor(QStringLiteral("peer"))};
+}
 
 inline QByteArray xclipOut(const QString &display, const QString &target)
 {
@@ -37,7 +76,9 @@ inline std::unique_ptr<lantest::EventProcess> startClipboardProbe(const QString 
     }
     qputenv("DISPLAY", display.toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    auto probe = lantest::startProbe(QStringList{QStringLiteral("clipboard")} + options);
+    auto probe = lantest::startProbe(QStringList{QStringLiteral("clipboard"), QStringLiteral("--keys"),
+                                                 keysFor(home.isEmpty() ? QStringLiteral("probe") : home)} +
+                                     options);
     qputenv("QT_QPA_PLATFORM", "minimal");
     qputenv("HOME", oldHome);
     if (oldCache.isEmpty()) {
@@ -60,7 +101,8 @@ inline std::unique_ptr<lantest::EventProcess> startClipboardProbe(const QString 
 inline QString clip(const QString &action, const QString &from, const QStringList &payload,
                     const QString &to = QStringLiteral("127.0.0.2:33333"))
 {
-    auto peer = lantest::startPeer(QStringList{"clip", action, "--connect", to, "--bind", from} + payload);
+    auto peer = lantest::startPeer(QStringList{"clip", action, "--connect", to, "--bind", from} + payload +
+                                   peerTls());
     const QJsonObject reply = peer->waitForEvent(QStringLiteral("reply"), 60000);
     peer->waitForFinished(10000);
     return reply.value(QStringLiteral("payload")).toString();

@@ -1,11 +1,14 @@
 // The transfer manager between two addresses of a namespace's own loopback: what it relays to the
 // peer's message server, what it applies to the clipboard, and that a slow send leaves the GUI free.
+#include "lan/network/lankeyring.h"
+#include "lan/network/lanlog.h"
 #include "lan/sharing/kclipboarddll4qt.h"
 #include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/koleclipboardclient.h"
 #include "lan/sharing/koleclipboarddll4qt.h"
 #include "lan/sharing/koleclipboardmgr.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
+#include "lantestsupport.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -47,9 +50,28 @@ public:
     bool setFiles(const KClipboardFiles &) override { return false; }
 };
 
+// The two computers' key pairs, paired with each other.
+QSharedPointer<LanKeyring> localKeys;
+QSharedPointer<LanKeyring> peerKeys;
+
 KClipboardEndpoints endpoints(const QString &peer = peerIp)
 {
-    return {localIp, 33333, 34333, peer, 33333, 34333};
+    KClipboardEndpoints e{localIp, 33333, 34333, peer, 33333, 34333};
+    e.tls = localKeys->tlsSettings();
+    return e;
+}
+
+// The peer's side: its servers on peerIp, its clients towards localIp.
+KClipboardEndpoints peerEndpoints()
+{
+    KClipboardEndpoints e{peerIp, 33333, 34333, localIp, 33333, 34333};
+    e.tls = peerKeys->tlsSettings();
+    return e;
+}
+
+QString textLog(const char *direction, const QString &text)
+{
+    return QLatin1String(direction) + QStringLiteral(" text, ") + lanlog::contentSummary(text.toUtf8());
 }
 
 QStringList logs(const QSignalSpy &spy)
@@ -104,7 +126,7 @@ QImage pixels(QRgb colour)
 
 // The peer's message server; the texts it receives arrive queued on the test's thread.
 struct Peer {
-    Peer() : server({peerIp, 33333, 34333, localIp, 33333, 34333})
+    Peer() : server(peerEndpoints())
     {
         QObject::connect(&server, &KOLEClipboardMsgServer::sigSetClipboardToText, &context,
                          [this](const QString &text) { texts << text; });
@@ -157,6 +179,71 @@ private slots:
     {
         // Received sets land under the cache folder: the test's own.
         qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+        localKeys = QSharedPointer<LanKeyring>::create(cache_.filePath(QStringLiteral("keys-local")));
+        peerKeys = QSharedPointer<LanKeyring>::create(cache_.filePath(QStringLiteral("keys-peer")));
+        QVERIFY(localKeys->pair(peerKeys->certificatePem(), QStringLiteral("peer")));
+        QVERIFY(peerKeys->pair(localKeys->certificatePem(), QStringLiteral("local")));
+    }
+
+    void cleanupTestCase()
+    {
+        localKeys.reset();
+        peerKeys.reset();
+    }
+
+    // The owner answers "not found file" for a file it no longer has: that file's fetch ends at once,
+    // whatever the silence limit, and the rest of the set comes.
+    void refusedFileEndsAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("the only file") << QStringList{"gone.txt"} << "gone.txt" << QStringList{};
+        QTest::newRow("between two served files")
+            << QStringList{"a.txt", "gone.txt", "z.txt"} << "gone.txt" << QStringList{"a.txt", "z.txt"};
+    }
+    void refusedFileEndsAtOnce()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, gone);
+        QFETCH(QStringList, offered);
+        QTemporaryDir source;
+        QStringList paths;
+        for (const QString &name : names) {
+            QVERIFY(writeFile(source.filePath(name), 1000, QDateTime::fromSecsSinceEpoch(1500000000)));
+            paths << source.filePath(name);
+        }
+        auto *clipboardA = new FakeClipboard;
+        KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
+        KOLEClipboardMgr b(endpoints(), 0);
+        QVERIFY(a.begin());
+        QVERIFY(b.begin());
+        auto *ole = qobject_cast<KOLEClipboardDll4Qt *>(b.clipboard());
+        QVERIFY(ole);
+        QCOMPARE(ole->ole()->silentMs(), KOLEClipboardDll4QtPrivate::defaultSilentMs);
+        QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
+        QSignalSpy finished(ole->ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+
+        const KClipboardFiles set = buildClipboardFiles(paths);
+        QVERIFY(QFile::remove(source.filePath(gone))); // copied, then deleted before the peer asks
+        QElapsedTimer clock;
+        clock.start();
+        emit clipboardA->sigClipboardFilesChanged(set);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        const qint64 ms = clock.elapsed();
+        // Without the refusal the file would hold the set for the silence limit, 25.1 s.
+        QVERIFY2(ms < 1000 * names.size(), qPrintable(QString::number(ms)));
+        QCOMPARE(
+            logs(logB)
+                .filter(QStringLiteral("[Fetch] file refused by the peer (\"not found file\"), skipped: \"") +
+                        source.filePath(gone) + QLatin1Char('"'))
+                .size(),
+            1);
+        QStringList got;
+        for (const QString &path : finished.at(0).at(1).toStringList()) {
+            got << QFileInfo(path).fileName();
+        }
+        QCOMPARE(got, offered);
     }
 
     // A copies a folder tree and a file; B fetches them into a set folder and offers the copied items
@@ -173,7 +260,7 @@ private slots:
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
         auto *clipboardA = new FakeClipboard;
-        KOLEClipboardMgr a({peerIp, 33333, 34333, localIp, 33333, 34333}, 0, {}, clipboardA);
+        KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
         KOLEClipboardMgr b(endpoints(), 0);
         QVERIFY(a.begin());
         QVERIFY(b.begin());
@@ -208,8 +295,10 @@ private slots:
             1);
         QTRY_COMPARE(logs(logB).count(QStringLiteral("[Send] skipped, content came from the peer")), 1);
         QVERIFY(logs(logB).filter(QStringLiteral("[Send] Files")).isEmpty());
-        QTest::qWait(300);
-        QVERIFY(logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
+        // B's next copy reaches A after anything B sent before it: A gets that copy alone.
+        emit b.clipboard()->sigClipboardTextChanged(QStringLiteral("next"));
+        QTRY_VERIFY(!logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
+        QCOMPARE(logs(logA).filter(QStringLiteral("[receive]")), QStringList{textLog("[receive]", "next")});
     }
 
     void setsBeyondTheFreePairsAreRefused()
@@ -229,7 +318,7 @@ private slots:
         QCOMPARE(ole->ole()->storedFiles().basePath, QStringLiteral("/other"));
         QVERIFY(logs(log).contains(QStringLiteral("[Fetch] set refused: no free pair")));
         // Going away ends the fetches' waits at once.
-        QTest::qWait(300);
+        QTRY_COMPARE(logs(log).filter(QStringLiteral("[Fetch] 1 entries into")).size(), 3);
         QElapsedTimer clock;
         clock.start();
         ole.reset();
@@ -313,7 +402,7 @@ private slots:
         mgr.onReceivedImage(pixels(qRgb(1, 2, 3)));
         mgr.stop();
         mgr.onReceivedText(QStringLiteral("late"));
-        QCOMPARE(logs(log), (QStringList{"[receive] abc", "[receive] image"}));
+        QCOMPARE(logs(log), (QStringList{textLog("[receive]", "abc"), "[receive] image"}));
         QCOMPARE(clipboard->texts, QStringList{"abc"});
         QCOMPARE(clipboard->images.size(), 1);
     }
@@ -339,16 +428,20 @@ private slots:
         emit clipboard->sigClipboardTextChanged(QStringLiteral("x"));
         emit clipboard->sigClipboardTextChanged(QStringLiteral("héllo"));
         QTRY_COMPARE(peer.received(), (QStringList{"abc", "x", "héllo"}));
-        QCOMPARE(logs(log),
-                 (QStringList{"[Send]abc", "[receive] héllo", "[Send] skipped, content came from the peer",
-                              "[receive] image", "[Send] skipped, content came from the peer", "[Send]x",
-                              "[Send]héllo"}));
+        // The log names kind, size and hash; never the text.
+        QCOMPARE(textLog("[Send]", QStringLiteral("abc")),
+                 QStringLiteral("[Send] text, 3 bytes, sha256 ba7816bf"));
+        QCOMPARE(logs(log), (QStringList{textLog("[Send]", "abc"), textLog("[receive]", "héllo"),
+                                         "[Send] skipped, content came from the peer", "[receive] image",
+                                         "[Send] skipped, content came from the peer", textLog("[Send]", "x"),
+                                         textLog("[Send]", "héllo")}));
 
-        // Nothing is pending in this mode, so a send request sends nothing.
+        // Nothing is pending in this mode, so a send request sends nothing: the next copy follows
+        // "héllo" directly.
         mgr.sendClipboard();
-        mgr.waitForSends();
-        QTest::qWait(300);
-        QCOMPARE(peer.received().size(), 3);
+        emit clipboard->sigClipboardTextChanged(QStringLiteral("end"));
+        QTRY_COMPARE(peer.received().size(), 4);
+        QCOMPARE(peer.received(), (QStringList{"abc", "x", "héllo", "end"}));
     }
 
     void keepingModeSendsTheLastChangeOnce()
@@ -362,19 +455,18 @@ private slots:
         emit clipboard->sigClipboardTextChanged(QStringLiteral("first"));
         emit clipboard->sigClipboardImageChanged(pixels(qRgb(1, 1, 1)));
         emit clipboard->sigClipboardTextChanged(QStringLiteral("last"));
-        QTest::qWait(200);
         QVERIFY(peer.received().isEmpty());
 
+        // Sends keep their order: had the second request sent "last" again, it would come before "again".
         mgr.sendClipboardTo(peerIp, 33333);
         mgr.sendClipboardTo(peerIp, 33333);
         QTRY_COMPARE(peer.received(), QStringList{"last"});
-        QTest::qWait(300);
-        QCOMPARE(peer.received(), QStringList{"last"});
 
         // The client keeps the address it was given for later sends.
         emit clipboard->sigClipboardTextChanged(QStringLiteral("again"));
         mgr.sendClipboard();
-        QTRY_COMPARE(peer.received(), (QStringList{"last", "again"}));
+        QTRY_COMPARE(peer.received().size(), 2);
+        QCOMPARE(peer.received(), (QStringList{"last", "again"}));
     }
 
     void slowSendLeavesTheEventLoopFree()
@@ -431,8 +523,8 @@ private slots:
             emit clipboard->sigClipboardTextChanged(QStringLiteral("two"));
             QTRY_COMPARE(logs(log).filter(QStringLiteral("[Send]")).size(), 2);
         }
-        // Well inside the connect's wait.
-        QTest::qWait(500);
+        // Well inside the connect's wait: the kernel still tries to reach the peer.
+        QTRY_VERIFY(lantest::connecting(QStringLiteral("127.0.0.5"), 33333));
         QElapsedTimer clock;
         clock.start();
         mgr.reset();

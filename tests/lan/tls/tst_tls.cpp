@@ -1,0 +1,242 @@
+// The LAN's key pairs and TLS on 127.0.0.1: a key pair made once and kept private, paired computers
+// kept across starts, the pairing code, signatures, and connections admitted only between paired keys.
+#include "testhome.h"
+
+#include "lan/network/jqnetworkclient.h"
+#include "lan/network/jqnetworkserver.h"
+#include "lan/network/lancrypto.h"
+#include "lan/network/lankeyring.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+class EchoProcessor : public JQNetworkProcessor
+{
+    Q_OBJECT
+
+public:
+    EchoProcessor() : JQNetworkProcessor({"echo"}) {}
+    QAtomicInt calls{0};
+
+public slots:
+    void echo(const QByteArray &received, QByteArray &send)
+    {
+        calls.fetchAndAddOrdered(1);
+        send = "echo:" + received;
+    }
+};
+
+namespace
+{
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+QByteArray ask(const QSharedPointer<JQNetworkClient> &client, quint16 port, const QByteArray &payload)
+{
+    QSemaphore done;
+    QByteArray result;
+    client->sendPayloadData(
+        "127.0.0.1", port, "echo", payload, {},
+        [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &package) {
+            result = package->payloadData();
+            done.release();
+        },
+        [&](const QPointer<JQNetworkConnect> &) {
+            result = "failed";
+            done.release();
+        });
+    return done.tryAcquire(1, 30000) ? result : QByteArray("no outcome");
+}
+
+} // namespace
+
+class TlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyPairIsMadeOnceAndKeptPrivate();
+    void unreadableKeyIsKeptAsideAndReplaced();
+    void pairedComputersAreKept();
+    void pairingCodeIsTheSameOnBothComputers();
+    void signaturesProveTheKey();
+    void onlyPairedKeysConnect_data();
+    void onlyPairedKeysConnect();
+};
+
+void TlsTest::keyPairIsMadeOnceAndKeptPrivate()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("config/lan"));
+    QByteArray fingerprint;
+    {
+        LanKeyring keyring(folder);
+        QVERIFY(keyring.isValid());
+        fingerprint = keyring.fingerprint();
+        QCOMPARE(fingerprint.size(), 32);
+        QCOMPARE(fingerprint, LanCrypto::fingerprint(keyring.publicKey()));
+        QCOMPARE(LanCrypto::publicKeyOfCertificate(keyring.certificatePem()), keyring.publicKey());
+    }
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QCOMPARE(modeOf(folder + QStringLiteral("/identity.key")), mode_t(0600));
+    // The next start finds the same key pair.
+    LanKeyring again(folder);
+    QCOMPARE(again.fingerprint(), fingerprint);
+    // The certificate names this key and the name every computer shares.
+    const QSslCertificate certificate(again.certificatePem());
+    QCOMPARE(certificate.subjectInfo(QSslCertificate::CommonName),
+             QStringList{LanCrypto::peerName(fingerprint)});
+    QVERIFY(certificate.subjectAlternativeNames()
+                .values(QSsl::DnsEntry)
+                .contains(QStringLiteral("orvane.invalid")));
+    QVERIFY(certificate.isSelfSigned());
+}
+
+void TlsTest::unreadableKeyIsKeptAsideAndReplaced()
+{
+    QTemporaryDir dir;
+    QByteArray before;
+    {
+        LanKeyring keyring(dir.path());
+        before = keyring.fingerprint();
+    }
+    QFile key(dir.filePath(QStringLiteral("identity.key")));
+    QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write("-----BEGIN PRIVATE KEY-----\nbroken\n-----END PRIVATE KEY-----\n");
+    key.close();
+    LanKeyring keyring(dir.path());
+    QVERIFY(keyring.isValid());
+    QVERIFY(keyring.fingerprint() != before);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("identity.key.corrupt-*")}).size(), 1);
+}
+
+void TlsTest::pairedComputersAreKept()
+{
+    QTemporaryDir a;
+    QTemporaryDir b;
+    LanKeyring other(b.path());
+    {
+        LanKeyring keyring(a.path());
+        QSignalSpy changed(&keyring, &LanKeyring::pairedChanged);
+        QVERIFY(!keyring.pair(keyring.certificatePem(), QStringLiteral("me"))); // not with itself
+        QVERIFY(!keyring.pair("no certificate", QStringLiteral("x")));
+        QVERIFY(keyring.pair(other.certificatePem(), QStringLiteral("pc-b")));
+        QCOMPARE(changed.size(), 1);
+    }
+    {
+        LanKeyring keyring(a.path());
+        QVERIFY(keyring.isPaired(other.fingerprint()));
+        QCOMPARE(keyring.pairedPeers().size(), 1);
+        QCOMPARE(keyring.pairedPeers().at(0).name, QStringLiteral("pc-b"));
+        QCOMPARE(modeOf(a.filePath(QStringLiteral("paired.json"))), mode_t(0600));
+        QVERIFY(keyring.forget(other.fingerprint()));
+        QVERIFY(!keyring.forget(other.fingerprint()));
+    }
+    LanKeyring keyring(a.path());
+    QVERIFY(!keyring.isPaired(other.fingerprint()));
+}
+
+void TlsTest::pairingCodeIsTheSameOnBothComputers()
+{
+    QTemporaryDir a;
+    QTemporaryDir b;
+    QTemporaryDir c;
+    const QByteArray keyA = LanKeyring(a.path()).publicKey();
+    const QByteArray keyB = LanKeyring(b.path()).publicKey();
+    const QByteArray keyC = LanKeyring(c.path()).publicKey();
+    const QString code = LanCrypto::pairingCode(keyA, keyB);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(code).hasMatch(), qPrintable(code));
+    QCOMPARE(LanCrypto::pairingCode(keyB, keyA), code);
+    // Another computer in between shows other digits (here; one pair in a million would not).
+    QVERIFY(LanCrypto::pairingCode(keyA, keyC) != code);
+}
+
+void TlsTest::signaturesProveTheKey()
+{
+    QTemporaryDir a;
+    QTemporaryDir b;
+    LanKeyring keyring(a.path());
+    LanKeyring other(b.path());
+    const QByteArray data = "{\"dutyMark\":\"9abcdef0-1-pc-a\"}";
+    const QByteArray signature = keyring.sign(data);
+    QVERIFY(LanCrypto::verify(keyring.publicKey(), data, signature));
+    QVERIFY(!LanCrypto::verify(keyring.publicKey(), "{\"dutyMark\":\"9abcdef0-1-pc-x\"}", signature));
+    QVERIFY(!LanCrypto::verify(other.publicKey(), data, signature));
+    QVERIFY(!LanCrypto::verify(keyring.publicKey(), data, QByteArray()));
+}
+
+void TlsTest::onlyPairedKeysConnect_data()
+{
+    QTest::addColumn<bool>("serverTrustsClient");
+    QTest::addColumn<bool>("clientTrustsServer");
+    QTest::addColumn<bool>("clientTls");
+    QTest::addColumn<QString>("announcedAtClient"); // "": nothing announced there, "client", "other"
+    QTest::addColumn<bool>("clientPresent");
+    QTest::addColumn<bool>("admitted");
+    QTest::newRow("paired both ways") << true << true << true << QString() << true << true;
+    QTest::newRow("paired, the key announced there") << true << true << true << "client" << true << true;
+    QTest::newRow("server does not know the client") << false << true << true << QString() << true << false;
+    QTest::newRow("client does not know the server") << true << false << true << QString() << true << false;
+    QTest::newRow("client in clear") << true << true << false << QString() << true << false;
+    QTest::newRow("another key announced at the client's address")
+        << true << true << true << "other" << true << false;
+    QTest::newRow("paired key of a computer not on the LAN")
+        << true << true << true << QString() << false << false;
+}
+
+void TlsTest::onlyPairedKeysConnect()
+{
+    QFETCH(bool, serverTrustsClient);
+    QFETCH(bool, clientTrustsServer);
+    QFETCH(bool, clientTls);
+    QFETCH(QString, announcedAtClient);
+    QFETCH(bool, clientPresent);
+    QFETCH(bool, admitted);
+    QTemporaryDir serverDir;
+    QTemporaryDir clientDir;
+    QTemporaryDir otherDir;
+    LanKeyring serverKeys(serverDir.path());
+    LanKeyring clientKeys(clientDir.path());
+    LanKeyring otherKeys(otherDir.path());
+    if (serverTrustsClient)
+        QVERIFY(serverKeys.pair(clientKeys.certificatePem(), QStringLiteral("client")));
+    QVERIFY(serverKeys.pair(otherKeys.certificatePem(), QStringLiteral("other")));
+    if (clientTrustsServer)
+        QVERIFY(clientKeys.pair(serverKeys.certificatePem(), QStringLiteral("server")));
+
+    const QByteArray announced = announcedAtClient == QLatin1String("client")  ? clientKeys.fingerprint()
+                                 : announcedAtClient == QLatin1String("other") ? otherKeys.fingerprint()
+                                                                               : QByteArray();
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    server->connectSettings()->tls =
+        serverKeys.tlsSettings([announced](const QHostAddress &) { return announced; },
+                               [clientPresent](const QByteArray &) { return clientPresent; });
+    EchoProcessor processor;
+    server->registerProcessor(&processor);
+    QVERIFY(server->begin());
+
+    const auto client = JQNetworkClient::createClient(false);
+    if (clientTls)
+        client->connectSettings()->tls = clientKeys.tlsSettings();
+    QVERIFY(client->begin());
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray reply = ask(client, server->serverPort(), "secret");
+    QCOMPARE(reply, admitted ? QByteArray("echo:secret") : QByteArray("failed"));
+    QCOMPARE(processor.calls.loadAcquire(), admitted ? 1 : 0);
+    // A refusal ends in the handshake, not at the end of the connect wait (10 s).
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+ORVANE_TEST_MAIN(TlsTest)
+#include "tst_tls.moc"

@@ -1,0 +1,105 @@
+// pc-a copies a marked secret text and a file with a line break in its name; both arrive on pc-b. Neither
+// computer's daily log holds the secret, and every line of both is one line of the log: the peer's
+// file name is there escaped.
+#include "lancomputer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+using sharingtest::Computer;
+using sharingtest::isConnectedTo;
+using sharingtest::xclipIn;
+using sharingtest::xclipOut;
+
+namespace
+{
+
+// The probe's daily log, as the application writes its own.
+QByteArray dailyLog(const Computer &computer)
+{
+    const QDir folder(computer.home.path() + QStringLiteral("/.config/orvane-lanprobe/log"));
+    QByteArray all;
+    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            all += file.readAll();
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+class LogPrivacyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noSecretAndNoForeignLineBreakInTheLogs()
+    {
+        Computer a('a');
+        Computer b('b');
+        QVERIFY(sharingtest::pair(a, QStringLiteral("pc-a"), b, QStringLiteral("pc-b")));
+        QVERIFY(a.start("cross-a.json", 0, {QStringLiteral("--daily-log")}));
+        QVERIFY(b.start("cross-b.json", 0, {QStringLiteral("--daily-log")}));
+        for (const auto &[computer, peer] :
+             {std::pair<Computer *, QString>{&a, QStringLiteral("198.18.0.2")},
+              std::pair<Computer *, QString>{&b, QStringLiteral("198.18.0.1")}}) {
+            QVERIFY(
+                !computer->probe
+                     ->waitForEvent(QStringLiteral("sigConnectChanged"), 15000,
+                                    [peer = peer](const QJsonObject &e) { return isConnectedTo(e, peer); })
+                     .isEmpty());
+        }
+
+        const QByteArray secret = "password-" + QByteArray::number(QRandomGenerator::global()->generate64());
+        QVERIFY(xclipIn(a.x.display(), secret));
+        QTRY_COMPARE_WITH_TIMEOUT(xclipOut(b.x.display(), QStringLiteral("UTF8_STRING")), secret, 5000);
+
+        const QString name = QStringLiteral("first line\nsecond line.txt");
+        const QString path = a.home.path() + QStringLiteral("/copy/") + name;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the file's own bytes");
+        file.close();
+        QVERIFY(xclipIn(a.x.display(), QUrl::fromLocalFile(path).toEncoded() + "\n",
+                        QStringLiteral("text/uri-list")));
+        QString offered;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (offered =
+                 QUrl(QString::fromUtf8(xclipOut(b.x.display(), QStringLiteral("text/uri-list"))).trimmed())
+                     .toLocalFile())
+                .endsWith(name),
+            20000);
+        QFile copy(offered);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("the file's own bytes"));
+        a.probe->kill();
+        b.probe->kill();
+
+        const QRegularExpression lineStart(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} "));
+        for (Computer *computer : {&a, &b}) {
+            const QByteArray log = dailyLog(*computer);
+            QVERIFY2(log.size() > 1000, qPrintable(QString::number(log.size())));
+            QVERIFY(!log.contains(secret));
+            // Each line begins as the log begins its lines, but for the node list's own heading, which
+            // opens with a line break of its own: no line break came from a peer.
+            for (const QByteArray &line : log.split('\n')) {
+                QVERIFY2(line.isEmpty() || line.startsWith("----- Lan node list start -----") ||
+                             lineStart.match(QString::fromUtf8(line)).hasMatch(),
+                         line.constData());
+            }
+        }
+        // B names the file it received, escaped.
+        QVERIFY(dailyLog(b).contains("first line\\u000asecond line.txt"));
+    }
+};
+
+QTEST_MAIN(LogPrivacyTest)
+#include "tst_logprivacy.moc"
