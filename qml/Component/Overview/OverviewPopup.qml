@@ -74,6 +74,14 @@ Item {
             anchors.fill: parent
             visible: overview.deviceType >= 4 && overview.deviceType <= 6
         }
+
+        OverlayCloseButton {
+            objectName: "overviewClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * scaleFactor
+            y: 20 * scaleFactor
+            onClicked: popup.close()
+        }
     }
 
     // Covers the whole page while the message is shown; a click on it hides both.
