@@ -107,7 +107,7 @@ Popup {
             text: popup.titleText3
             hoverPlateColor: Theme.themeOneColor9
             pressedPlateColor: Theme.auxiliaryColor
-            pressedTextColor: Theme.color7
+            pressedTextColor: Theme.universalWhite
             onClicked: popup.confirm()
         }
 

@@ -60,7 +60,7 @@ ConfigItem {
                 text: qsTr("add")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor
-                color: Theme.auxiliaryColor
+                color: Theme.accentText
             }
         }
 

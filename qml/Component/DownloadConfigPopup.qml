@@ -187,7 +187,7 @@ Rectangle {
         text: qsTr("Confirm download")
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.confirm(list.count > 0)
     }
 

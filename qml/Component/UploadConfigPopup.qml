@@ -126,7 +126,7 @@ Rectangle {
         text: qsTr("Confirm upload")
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.confirm()
     }
 

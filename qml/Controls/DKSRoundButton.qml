@@ -78,7 +78,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 12 * button.ui
                 font.bold: true
-                color: nameArea.containsMouse && removable ? Theme.funcColor1 : Theme.color2
+                color: nameArea.containsMouse && removable ? Theme.errorText : Theme.color2
                 onRemovableChanged: {
                     if (!removable && nameArea.containsMouse && button.remap)
                         button.remap.cursorVisible = false

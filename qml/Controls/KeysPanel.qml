@@ -113,7 +113,7 @@ Item {
                         width: Math.max(0, Math.min(implicitWidth, content.width - x))
                         elide: Text.ElideRight
                         text: keyItem.funcText
-                        color: Theme.auxiliaryColor
+                        color: Theme.accentText
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: (keyItem.funcText.indexOf("+") !== -1 && keyItem.funcText !== "DPI+"
                                          && keyItem.funcText !== qsTr("DPI Cycle+") ? 12 : 14) * scaleFactor

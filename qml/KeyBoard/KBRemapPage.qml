@@ -168,7 +168,7 @@ Item {
                 anchors.centerIn: parent
                 text: modelData.text
                 font.pixelSize: 13 * page.ui
-                color: parent.checked ? Theme.color7 : Theme.color2
+                color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }
             MouseArea {
                 anchors.fill: parent
@@ -205,7 +205,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTranslate("KBRemapManager", model.name)
                 font.pixelSize: 14 * page.ui
-                color: parent.checked ? Theme.color7 : Theme.color2
+                color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }
             MouseArea {
                 anchors.fill: parent
@@ -463,7 +463,7 @@ Item {
             anchors.margins: 2 * page.ui
             visible: page.remap !== null && page.remap.displayImage === ""
             text: page.remap ? page.remap.displayText : ""
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 12 * page.ui

@@ -307,7 +307,7 @@ Item {
                         text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
                         font.family: page.mediumFont
                         font.pixelSize: 22 * scaleFactor
-                        color: parent.current ? Theme.crossOnBlue : Theme.crossGrey
+                        color: parent.current ? Theme.crossOnBlue : Theme.crossHint
                         width: Math.min(implicitWidth, parent.width - 8 * scaleFactor)
                         elide: Text.ElideRight
                     }
@@ -458,7 +458,7 @@ Item {
             text: qsTr("name:") + entry.name
             elide: Text.ElideRight
             font.pixelSize: 12 * scaleFactor
-            color: Theme.crossGrey
+            color: Theme.crossHint
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
         }
@@ -469,7 +469,7 @@ Item {
             text: "IP:" + entry.address
             elide: Text.ElideRight
             font.pixelSize: 12 * scaleFactor
-            color: Theme.crossGrey
+            color: Theme.crossHint
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
         }

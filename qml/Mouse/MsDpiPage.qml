@@ -84,6 +84,7 @@ Item {
                     width: 128 * scaleFactor
                     wrapMode: Text.WordWrap
                     textFormat: Text.RichText
+                    color: Theme.color5
                     horizontalAlignment: model.alignLeft ? Text.AlignLeft : Text.AlignRight
                     font.pixelSize: 16 * scaleFactor
                     text: page.labelText(model.name, model.remapName)

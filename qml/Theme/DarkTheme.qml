@@ -69,7 +69,8 @@ QtObject {
     property color crossText: "#FFFFFF"
     property color crossInk: "#020303"
     property color crossSwitchLabelOn: "#A6A9B2"
-    property color crossMuted: "#6B6E77"
+    property color crossMuted: "#A6A9B2"
+    property color crossHint: "#A6A9B2"
     property color crossGrey: "#A6A9B2"
     property color crossTipBackground: "#5B7EC5"
     property color crossHovered: "#E6F0FF"
@@ -78,7 +79,7 @@ QtObject {
     property color crossExchange: "#F4F6F7"
     property color crossSwitcher: "#111111"
     property color crossBlue: "#205EFF"
-    property color crossOnBlue: "#1D1D21"
+    property color crossOnBlue: "#FFFFFF"
     property color crossStrip: "#FFFFFF"
     property color crossGuideBackground: "#1D1D21"
     property color crossGuideBullet: "#6B6E77"
@@ -146,6 +147,9 @@ QtObject {
     property color brightnessTo: "#5C6B00"
     // Text and links in the accent colour, readable on the theme's cards
     property color accentText: "#8FB0FF"
+    // Warnings and errors as text
+    property color warnText: "#FFB347"
+    property color errorText: "#FF6B6B"
     property color inkOnPrimary: "#000000"
 
     // Welcome page
@@ -353,10 +357,12 @@ QtObject {
     property color performanceStandardFrom: "#0B1A3D"
     property color performanceStandardTo: "#2A5BD7"
     property color performanceNote: "#D0D4DC"
-    property color performanceTitleOff: "#95989E"
-    property color performanceTitleOffStandard: "#969AA3"
-    property color performanceStrip: "#E6FFFFFF"
-    property color performanceCard: "#B8FFFFFF"
-    property color performanceCardHover: "#D9FFFFFF"
+    property color performanceTitleOff: "#5C6068"
+    property color performanceTitleOffStandard: "#5A5F69"
+    property color performanceStrip: "#F2FFFFFF"
+    property color performanceText: "#1E2024"
+    property color performanceTextMuted: "#4A4D55"
+    property color performanceCard: "#E6FFFFFF"
+    property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
 }

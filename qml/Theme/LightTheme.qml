@@ -70,6 +70,7 @@ QtObject {
     property color crossInk: "#020303"
     property color crossSwitchLabelOn: "#020303"
     property color crossMuted: "#6B6E77"
+    property color crossHint: "#6B6E77"
     property color crossGrey: "#A6A9B2"
     property color crossTipBackground: "#D4DFF6"
     property color crossHovered: "#E6F0FF"
@@ -146,6 +147,9 @@ QtObject {
     property color brightnessTo: "#E1FF01"
     // Text and links in the accent colour, readable on the theme's cards
     property color accentText: "#1A55E8"
+    // Warnings and errors as text
+    property color warnText: "#A85400"
+    property color errorText: "#C21818"
     property color inkOnPrimary: "#000000"
 
     // Welcome page
@@ -353,10 +357,12 @@ QtObject {
     property color performanceStandardFrom: "#0B1A3D"
     property color performanceStandardTo: "#2A5BD7"
     property color performanceNote: "#D0D4DC"
-    property color performanceTitleOff: "#95989E"
-    property color performanceTitleOffStandard: "#969AA3"
-    property color performanceStrip: "#E6FFFFFF"
-    property color performanceCard: "#B8FFFFFF"
-    property color performanceCardHover: "#D9FFFFFF"
+    property color performanceTitleOff: "#5C6068"
+    property color performanceTitleOffStandard: "#5A5F69"
+    property color performanceStrip: "#F2FFFFFF"
+    property color performanceText: "#1E2024"
+    property color performanceTextMuted: "#4A4D55"
+    property color performanceCard: "#E6FFFFFF"
+    property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
 }

@@ -52,7 +52,7 @@ Column {
                     elide: Text.ElideRight
                     font.family: remap.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                 }
                 Image {
                     objectName: "remapImage"

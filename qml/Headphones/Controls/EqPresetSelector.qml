@@ -27,7 +27,7 @@ Rectangle {
             delegate: Text {
                 objectName: "categoryTab_" + index
                 text: modelData
-                color: index === selector.category ? Theme.themeOneColor : Theme.color1
+                color: index === selector.category ? Theme.accentText : Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 font.bold: index === selector.category
                 MouseArea {
@@ -85,7 +85,7 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: modelData
-                color: parent.current ? Theme.universalWhite : Theme.color1
+                color: parent.current ? Theme.inkOnPrimary : Theme.color1
                 font.pixelSize: 13 * scaleFactor
             }
             MouseArea {

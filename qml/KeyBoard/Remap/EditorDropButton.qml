@@ -56,7 +56,7 @@ Item {
             anchors.margins: 4 * target.ui
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
             font.pixelSize: 12 * target.ui
             font.bold: true
@@ -92,7 +92,7 @@ Item {
         anchors.horizontalCenter: plate.horizontalCenter
         width: 120 * target.ui
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.pixelSize: 12 * target.ui
         color: Theme.color2
         text: target.title

@@ -55,7 +55,7 @@ Rectangle {
         x: 18 * scaleFactor
         y: 64 * scaleFactor
         width: parent.width - 36 * scaleFactor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         text: qsTr("Under the current configuration, the battery life can reach")
         color: Style.secondary(control.m_theme, Theme)
         font.pixelSize: 12 * scaleFactor

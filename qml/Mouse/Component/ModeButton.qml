@@ -59,7 +59,7 @@ Rectangle {
             width: parent.width
             visible: button.textsShown
             text: button.description
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: 3
             elide: Text.ElideRight
             color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)

@@ -47,7 +47,7 @@ ParamCard {
             Text {
                 objectName: "debounceTab" + index
                 text: modelData
-                color: panel.tab === index ? Theme.auxiliaryColor : Theme.universalBlack5
+                color: panel.tab === index ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 13 * scaleFactor
                 font.underline: panel.tab === index
                 MouseArea {
@@ -76,7 +76,7 @@ ParamCard {
         anchors.rightMargin: 20 * scaleFactor
         y: 18 * scaleFactor
         text: panel.shown + "ms"
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
     }
     Row {
@@ -87,7 +87,7 @@ ParamCard {
             model: [panel.values[0], panel.values[Math.floor(panel.values.length / 2)], panel.values[panel.values.length - 1]]
             Text {
                 text: modelData
-                color: Theme.universalBlack5
+                color: Theme.neutral4
                 font.pixelSize: 12 * scaleFactor
                 MouseArea {
                     anchors.fill: parent
@@ -103,7 +103,7 @@ ParamCard {
         anchors.bottomMargin: 10 * scaleFactor
         visible: panel.shown === panel.warnAt
         text: qsTr("Low anti-shake delay may bring the risk of automatic triggering")
-        color: Theme.funcColor1
+        color: Theme.errorText
         font.pixelSize: 12 * scaleFactor
     }
 }

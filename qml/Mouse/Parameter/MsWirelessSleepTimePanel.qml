@@ -64,14 +64,14 @@ ParamCard {
         anchors.left: slider.left
         anchors.top: slider.bottom
         text: "2" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
         anchors.right: slider.right
         anchors.top: slider.bottom
         text: "120" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
@@ -80,7 +80,7 @@ ParamCard {
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: slider.verticalCenter
         text: Math.round(slider.value) + qsTr("min")
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
     Text {
@@ -90,7 +90,7 @@ ParamCard {
         anchors.leftMargin: 20 * scaleFactor
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6 * scaleFactor
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 14 * scaleFactor
         MouseArea {
             id: hintArea

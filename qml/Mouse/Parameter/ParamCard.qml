@@ -12,7 +12,7 @@ Rectangle {
     width: 400 * scaleFactor
     height: 150 * scaleFactor
     radius: 16 * scaleFactor
-    color: Theme.universalWhite1
+    color: Theme.color7
     clip: true
 
     Text {
@@ -21,7 +21,7 @@ Rectangle {
         y: 16 * scaleFactor
         width: parent.width - 100 * scaleFactor
         text: card.title
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
         font.bold: true
         elide: Text.ElideRight
@@ -35,7 +35,7 @@ Rectangle {
         anchors.topMargin: 6 * scaleFactor
         text: card.description
         visible: text.length > 0
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
         wrapMode: Text.WordWrap
         maximumLineCount: 4

@@ -77,14 +77,14 @@ ParamCard {
             Text {
                 width: parent.width
                 text: radio.text
-                color: Theme.universalBlack
+                color: Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 elide: Text.ElideRight
             }
             Text {
                 width: parent.width
                 text: radio.line
-                color: Theme.universalBlack5
+                color: Theme.neutral4
                 font.pixelSize: 11 * scaleFactor
                 elide: Text.ElideRight
             }

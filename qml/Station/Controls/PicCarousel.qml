@@ -51,7 +51,7 @@ Item {
         property var item: ({})
         property bool shown: true
         radius: 8 * carousel.ui
-        color: Theme.color9
+        color: Theme.insetPlate
         border.color: Theme.color6
         clip: true
         Image {

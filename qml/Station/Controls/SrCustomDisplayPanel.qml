@@ -41,7 +41,7 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: 80 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 clip: true
                 Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; cache: false }
                 Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.35 }
@@ -74,7 +74,7 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: 28 * panel.ui
                 radius: height / 2
-                color: Theme.color9
+                color: Theme.insetPlate
                 border.color: time_field.activeFocus ? Theme.auxiliaryColor : Theme.color6
                 Row {
                     anchors.centerIn: parent

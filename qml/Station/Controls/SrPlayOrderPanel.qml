@@ -44,7 +44,7 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: parent.height - 10 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 clip: true
                 opacity: dragged ? 0.8 : 1
                 scale: dragged ? 1.05 : 1

@@ -82,7 +82,7 @@ StPanel {
             hoverEnabled: true
             background: Rectangle {
                 radius: 8 * panel.ui
-                color: effect.current ? Theme.auxiliaryColor : Theme.color9
+                color: effect.current ? Theme.auxiliaryColor : Theme.insetPlate
             }
             contentItem: Row {
                 spacing: 4 * panel.ui
@@ -127,7 +127,7 @@ StPanel {
                 width: 344 * panel.ui
                 height: 56 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 border.width: checked ? 2 : 0
                 border.color: Theme.auxiliaryColor
                 Row {
