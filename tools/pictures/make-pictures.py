@@ -305,6 +305,8 @@ def lighting_devices():
 
     return {
         "ZW1": headset("ZW1", 62, 82, 26, 12),
+        "ZW5": headset("ZW5", 66, 86, 30, 10),
+        "NQF3": station("NQF3", True, False, False),
         "XUN210": headset("XUN210", 56, 74, 20, 16),
         "NQF4-PLUS": station("NQF4 PLUS", True, True, False),
         "XUTL5": station("XUTL5", False, False, True),
@@ -327,17 +329,16 @@ def lighting_pictures():
                 path = " ".join([d] + [lights[i] for i in opened])
                 if role.startswith("band:"):
                     width = int(role[5:])
-                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
-                               % (d, line, width + 4))
-                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
-                               % (d, body, width))
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d"/>\n' % (d, line, width + 4))
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d"/>\n' % (d, body, width))
                 elif role == "screen":
                     out.append('<path d="%s" fill="#05070A" stroke="%s" stroke-width="1.5"/>\n' % (d, line))
                 elif role == "port":
                     out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="1.5"/>\n' % (d, ground, line))
                 else:
-                    out.append('<path fill-rule="evenodd" d="%s" fill="%s" stroke="%s" stroke-width="2"/>\n'
-                               % (path, body, line))
+                    # Filled round the lights it leaves open; only its own edge is drawn.
+                    out.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (path, body))
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2"/>\n' % (d, line))
             out.append('<text x="326" y="%d" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
                        'fill="%s" text-anchor="middle">%s</text>\n' % (label_y, line, name))
             write(IMAGES / "BackImage" / ("%s%s.png.svg" % (model, suffix)), svg(652, 350, "".join(out)))
@@ -405,8 +406,102 @@ def spatial_rooms():
         write(IMAGES / "Function" / "headPhones" / (name + ".png.svg"), svg(420, 420, "".join(out)))
 
 
+# --- Home page --------------------------------------------------------------------------------------
+
+# The edge of every home picture: a mid grey that stands apart from the light and the dark card.
+HOME_EDGE = "#8A8D94"
+
+
+def kind(profile):
+    name = profile["deviceName"]
+    if "keyboardLayoutHierarchy" in profile:
+        return "keyboard"
+    if profile.get("layout"):
+        return "mouse"
+    if "Receiver" in name:
+        return "receiver"
+    if "SoundEffects" in profile:
+        return "headset"
+    if name.startswith(("H1", "H3")):
+        return "hub"
+    return "station"
+
+
+def keyboard_home(profile, body):
+    """A keyboard seen from above: full size with a number pad, or compact, by its model."""
+    name = profile["deviceName"]
+    compact = any(tag in name for tag in ("75", "83", "T32", "Z40", "U32"))
+    columns = 15 if compact else 22
+    width = 600 if compact else 800
+    x0, y0, height = (940 - width) / 2, 120, 250
+    keys = mix(body, "#FFFFFF" if luminance(body) < 0.5 else "#000000", 0.18)
+    out = ['<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="18" fill="%s" stroke="%s" stroke-width="3"/>\n'
+           % (x0, y0, width, height, rgb(body), HOME_EDGE)]
+    pitch = (width - 40) / columns
+    for row in range(6):
+        y = y0 + 24 + row * 36
+        for c in range(columns):
+            if row == 0 and c % 5 == 4:
+                continue
+            out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="28" rx="4" fill="%s"/>\n'
+                       % (x0 + 20 + c * pitch, y, pitch - 6, keys))
+    if "isSupport" in profile:  # a knob in the top right corner
+        out.append('<circle cx="%.1f" cy="%.1f" r="22" fill="%s" stroke="%s" stroke-width="3"/>\n'
+                   % (x0 + width - 40, y0 - 4, keys, HOME_EDGE))
+    return "".join(out)
+
+
+def home_pictures():
+    for path in sorted(PROFILES.glob("*.json")):
+        profile = json.loads(path.read_text())
+        src = profile["image"]["src"]
+        what = kind(profile)
+        if what == "station" and src in ("XUTL5", "XUTL2PRO"):
+            continue  # station_home_pictures draws them lit
+        colours = profile.get("ProductColorType") or [{"key": 1, "rectColor": "#1A1A1A"}]
+        for colour in colours:
+            body = rgb(colour["rectColor"])
+            if what == "keyboard":
+                drawing = keyboard_home(profile, body)
+            elif what == "mouse":
+                shape = MouseShape(src)
+                drawing = ('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (shape.outline(), body, HOME_EDGE)
+                           + '<path d="M%.1f %.1f V%.1f" stroke="%s" stroke-width="2"/>\n' % (shape.cx, shape.top + 3, shape.split, HOME_EDGE)
+                           + '<rect x="%.1f" y="%.1f" width="20" height="%.1f" rx="10" fill="%s" stroke="%s" stroke-width="2"/>\n'
+                           % (shape.cx - 10, shape.y(0.1), shape.y(0.25) - shape.y(0.1), mix(body, "#808080", 0.3), HOME_EDGE))
+            elif what == "receiver":
+                drawing = ('<rect x="380" y="170" width="180" height="110" rx="16" fill="%s" stroke="%s" stroke-width="3"/>\n'
+                           '<rect x="560" y="196" width="90" height="58" rx="4" fill="#B8BBC2" stroke="%s" stroke-width="3"/>\n'
+                           % (body, HOME_EDGE, HOME_EDGE))
+            else:
+                parts, lights, name, label_y = lighting_devices()[src] if src in lighting_devices() else \
+                    lighting_devices()["NQF4-PLUS" if what == "station" else ("ZW1" if what == "headset" else "H1-PLUS")]
+                inner = []
+                for d, role, _ in parts:
+                    if role.startswith("band:"):
+                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                                     % (d, HOME_EDGE, int(role[5:]) + 6))
+                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                                     % (d, body, int(role[5:])))
+                    elif role == "screen":
+                        inner.append('<path d="%s" fill="#05070A"/>\n' % d)
+                    else:
+                        inner.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (d, body, HOME_EDGE))
+                for d in lights:
+                    inner.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, rgb(THEMES["day"]["auxiliaryColor"])))
+                drawing = '<g transform="translate(144 53)">\n%s</g>\n' % "".join(inner)
+            label = profile["deviceName"]
+            text = ('<text x="470" y="440" font-family="DejaVu Sans" font-size="22" font-weight="bold" fill="%s" '
+                    'text-anchor="middle">%s</text>\n' % (HOME_EDGE, label)) if what != "mouse" else ""
+            picture = svg(940, 456, drawing + text)
+            write(IMAGES / "Device" / ("%s_%d.png.svg" % (src, colour["key"])), picture)
+            if colour["key"] == 1:
+                write(IMAGES / "Device" / ("%s.png.svg" % src), picture)
+
+
 if __name__ == "__main__":
     print("mice:", " ".join(mice()))
     lighting_pictures()
     station_home_pictures()
+    home_pictures()
     spatial_rooms()
