@@ -51,7 +51,7 @@ Popup {
     }
 
     contentItem: Item {
-        Text {
+        ElidedText {
             x: 20 * scaleFactor
             y: 20 * scaleFactor
             width: 368 * scaleFactor

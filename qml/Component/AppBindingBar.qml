@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "ProfileText.js" as ProfileText
+import "../Controls"
 
 // "Games and Apps": the programs with the profiles bound to them. A profile tile dragged from the
 // page above and released over a program binds it for the current device.
@@ -142,7 +143,7 @@ ConfigItem {
                         opacity: 0.7
                     }
 
-                    Text {
+                    ElidedText {
                         objectName: "appName"
                         anchors.centerIn: parent
                         width: parent.width - 16 * scaleFactor
@@ -257,7 +258,7 @@ ConfigItem {
                                                        : "qrc:/Image/TitleView/configure_mouse_grey.svg"
                     }
 
-                    Text {
+                    ElidedText {
                         width: 75 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         text: window.getProductName(model.deviceName)
@@ -267,7 +268,7 @@ ConfigItem {
                         color: Theme.color2
                     }
 
-                    Text {
+                    ElidedText {
                         width: 90 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("ConfigureManager", model.configName)

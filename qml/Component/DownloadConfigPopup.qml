@@ -27,7 +27,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    ElidedText {
         x: 30 * scaleFactor
         y: 20 * scaleFactor
         width: parent.width - 60 * scaleFactor
@@ -88,7 +88,7 @@ Rectangle {
                 color: Theme.color5
             }
 
-            Text {
+            ElidedText {
                 id: profileText
                 objectName: "profileText"
                 anchors.left: deviceText.right

@@ -20,7 +20,7 @@ Rectangle {
     radius: 16 * scaleFactor
     color: Theme.color7
 
-    Text {
+    ElidedText {
         id: heading
         x: 20 * scaleFactor
         y: 18 * scaleFactor
@@ -31,7 +31,7 @@ Rectangle {
         font.pixelSize: 16 * scaleFactor
         font.bold: true
     }
-    Text {
+    ElidedText {
         objectName: "currentVersion"
         anchors.left: heading.left
         anchors.top: heading.bottom

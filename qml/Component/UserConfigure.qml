@@ -262,7 +262,7 @@ Item {
                         }
                     }
 
-                    Text {
+                    ElidedText {
                         anchors.fill: parent
                         anchors.margins: 12 * scaleFactor
                         anchors.bottomMargin: 34 * scaleFactor

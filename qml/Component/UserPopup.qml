@@ -52,7 +52,7 @@ Popup {
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.color5
                 }
-                Text {
+                ElidedText {
                     objectName: "value"
                     width: 300 * scaleFactor - rowLabel.width - 6 * scaleFactor
                     text: modelData.value

@@ -28,7 +28,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    ElidedText {
         id: title
         x: 30 * scaleFactor
         y: 20 * scaleFactor

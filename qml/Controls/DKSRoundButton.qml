@@ -66,7 +66,7 @@ Item {
         spacing: 1 * button.ui
         Repeater {
             model: 4
-            delegate: Text {
+            delegate: ElidedText {
                 id: name
                 objectName: "name_" + index
                 readonly property bool removable: text !== "" && !button.holding

@@ -159,9 +159,9 @@ Button {
             objectName: "keyCenterText"
             anchors.centerIn: parent
             // The travel label sits under it.
-            anchors.verticalCenterOffset: (key.state === "travel" ? -5 : 0) * key.keyScale
+            anchors.verticalCenterOffset: (key.state === "travel" ? -7 : 0) * key.keyScale
             width: parent.width - 4 * key.keyScale
-            height: parent.height - (key.state === "travel" ? 14 : 4) * key.keyScale
+            height: parent.height - (key.state === "travel" ? 18 : 4) * key.keyScale
             visible: key.state !== "multimedia"
             text: key.centerText
             font.family: key.keyFont

@@ -95,7 +95,7 @@ Item {
                         source: (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
                                     : "qrc:/Image/Function/Remap/disable_key_day.svg")
                     }
-                    Text {
+                    ElidedText {
                         objectName: "keyLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, content.width)
@@ -106,7 +106,7 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 14 * scaleFactor
                     }
-                    Text {
+                    ElidedText {
                         objectName: "keyFunction"
                         visible: keyItem.state === "mouse" || keyItem.state === "keyboard" || keyItem.state === "macro"
                         anchors.verticalCenter: parent.verticalCenter

@@ -196,7 +196,7 @@ Item {
             }
         }
 
-        Text {
+        ElidedText {
             width: 756 * scaleFactor
             height: 20 * scaleFactor
             anchors.horizontalCenter: parent.horizontalCenter
@@ -302,7 +302,7 @@ Item {
                     x: index * parent.width / 2
                     width: parent.width / 2
                     height: parent.height
-                    Text {
+                    ElidedText {
                         anchors.centerIn: parent
                         text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
                         font.family: page.mediumFont
@@ -388,7 +388,7 @@ Item {
             opacity: hover.hovered ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
-            Text {
+            ElidedText {
                 id: tipText
                 anchors.fill: parent
                 anchors.leftMargin: 10 * scaleFactor
@@ -451,7 +451,7 @@ Item {
                 color: page.textColor
             }
         }
-        Text {
+        ElidedText {
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -462,7 +462,7 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
         }
-        Text {
+        ElidedText {
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

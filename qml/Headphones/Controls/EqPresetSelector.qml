@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Effect categories as tabs, the effects of the current one as buttons, and delete for the user's own.
 Rectangle {
@@ -76,7 +77,7 @@ Rectangle {
             color: current ? Theme.themeOneColor : Theme.color6
             border.color: Theme.color8
             border.width: current ? 0 : 1
-            Text {
+            ElidedText {
                 anchors.fill: parent
                 anchors.leftMargin: 10 * scaleFactor
                 anchors.rightMargin: 10 * scaleFactor

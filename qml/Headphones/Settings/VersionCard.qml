@@ -32,7 +32,7 @@ Rectangle {
         sourceSize: Qt.size(width, height)
     }
 
-    Text {
+    ElidedText {
         anchors.left: icon.right
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: icon.verticalCenter
@@ -73,7 +73,7 @@ Rectangle {
         }
     }
 
-    Text {
+    ElidedText {
         id: version
         objectName: "versionText"
         x: 20 * scaleFactor

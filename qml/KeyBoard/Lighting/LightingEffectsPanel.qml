@@ -155,7 +155,7 @@ LightingPanel {
                         anchors.verticalCenter: parent.verticalCenter
                         source: panel.icon(model.type === 1, parent.parent.parent.chosen)
                     }
-                    Text {
+                    ElidedText {
                         width: grid.cellWidth - 48 * panel.ui
                         elide: Text.ElideRight
                         anchors.verticalCenter: parent.verticalCenter

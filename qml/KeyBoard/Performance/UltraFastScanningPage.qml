@@ -96,7 +96,7 @@ Item {
                                                 : (scanning.shownMode === 3 ? Theme.performanceTitleOffStandard
                                                                              : Theme.performanceTitleOff)
                         }
-                        Text {
+                        ElidedText {
                             width: parent.width
                             text: modelData.about
                             wrapMode: Text.WordWrap
@@ -115,7 +115,7 @@ Item {
                             color: Theme.performanceText
                             font.pixelSize: 12 * scaleFactor
                         }
-                        Text {
+                        ElidedText {
                             width: parent.width
                             elide: Text.ElideRight
                             text: qsTr("Maximum battery life with light off: ") + modelData.hours
@@ -135,7 +135,7 @@ Item {
                     height: 36 * scaleFactor
                     radius: 10 * scaleFactor
                     color: Theme.performanceStrip
-                    Text {
+                    ElidedText {
                         id: autoText
                         x: 12 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter

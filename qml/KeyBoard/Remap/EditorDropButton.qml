@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A 58 x 58 drop target of the MT and TGL panels: shows the character dropped on it as its picture
 // or its name, under a title.
@@ -49,7 +50,7 @@ Item {
         border.width: (target.highlight ? 2 : 1) * target.ui
         border.color: target.highlight ? Theme.themeOneColor : Theme.themeOneColor8
 
-        Text {
+        ElidedText {
             id: label
             objectName: "dropText"
             anchors.fill: parent

@@ -44,7 +44,7 @@ Item {
                 source: "qrc:/Image/Function/Remap/Characters/" + (control.enabled ? control.url : control.disabledUrl)
                         + (Theme.dark ? "_dark.svg" : "_day.svg")
             }
-            Text {
+            ElidedText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 130 * panel.ui
                 horizontalAlignment: Text.AlignHCenter

@@ -110,7 +110,7 @@ Rectangle {
                         color: Theme.color2
                         text: modelData.title
                     }
-                    Text {
+                    ElidedText {
                         x: 32 * panel.ui
                         y: 22 * panel.ui
                         width: parent.width - 40 * panel.ui

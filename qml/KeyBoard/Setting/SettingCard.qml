@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A panel of the keyboard settings page: a title, an optional description and its controls.
 Rectangle {
@@ -14,7 +15,7 @@ Rectangle {
     color: Theme.color7
     clip: true
 
-    Text {
+    ElidedText {
         id: heading
         x: 20 * scaleFactor
         y: 16 * scaleFactor
@@ -25,7 +26,7 @@ Rectangle {
         font.bold: true
         elide: Text.ElideRight
     }
-    Text {
+    ElidedText {
         anchors.left: heading.left
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "PerformanceStyle.js" as Style
+import "../../Controls"
 
 // One performance mode. Checked when it is the manager's mode; a click asks the device for the
 // mode at the page's report rate and takes it as chosen only when the device agrees.
@@ -38,7 +39,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12 * scaleFactor
         spacing: 4 * scaleFactor
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown
             text: button.title
@@ -47,7 +48,7 @@ Rectangle {
             font.pixelSize: 16 * scaleFactor
             font.bold: true
         }
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown && (button.sensorLabel !== "" || button.extraLabel !== "")
             text: button.extraLabel !== "" ? button.extraLabel : button.sensorLabel
@@ -55,7 +56,7 @@ Rectangle {
             color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
         }
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown
             text: button.description

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A panel of the parameter page: a title, an optional description and its controls.
 Rectangle {
@@ -15,7 +16,7 @@ Rectangle {
     color: Theme.color7
     clip: true
 
-    Text {
+    ElidedText {
         id: heading
         x: 20 * scaleFactor
         y: 16 * scaleFactor
@@ -26,7 +27,7 @@ Rectangle {
         font.bold: true
         elide: Text.ElideRight
     }
-    Text {
+    ElidedText {
         id: about
         anchors.left: heading.left
         anchors.right: parent.right

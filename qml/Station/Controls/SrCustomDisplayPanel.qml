@@ -44,8 +44,9 @@ Item {
                 color: Theme.insetPlate
                 clip: true
                 Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; cache: false }
-                Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.35 }
-                Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: Theme.universalWhite }
+                // A picture is dimmed under its name; a tile without one shows the name on the plate.
+                Rectangle { anchors.fill: parent; visible: model.picPath !== ""; color: Theme.universalBlack; opacity: 0.55 }
+                Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: model.picPath !== "" ? Theme.universalWhite : Theme.color2 }
                 Image {
                     visible: model.isShow
                     anchors.right: parent.right

@@ -95,10 +95,14 @@ StPanel {
                     source: model.type === 1 ? (effect.current ? Theme.dynamic_checked : Theme.dynamic_normal)
                                              : (effect.current ? Theme.static_checked : Theme.static_normal)
                 }
-                Text {
+                ElidedText {
                     anchors.verticalCenter: parent.verticalCenter
                     width: effect.width - 36 * panel.ui
                     elide: Text.ElideRight
+                    // Two lines where a language's name is long.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     text: qsTranslate("STLightingManager", model.name)
                     font.pixelSize: 12 * panel.ui
                     color: effect.current ? Theme.universalWhite : Theme.color2
