@@ -57,14 +57,24 @@ Item {
         return top
     }
 
-    // Escape closes the overlay on top, as a click beside it does; pop-ups close themselves.
+    // Escape closes the overlay on top, as a click beside it does; pop-ups close themselves. The
+    // key reaches the scene as a shortcut, or, when an item in focus saw it first and left it, as a
+    // key that rises to the root.
+    function closeTopOverlay() {
+        var mask = root.topMask(root_item)
+        if (mask)
+            mask.dismissed()
+    }
+
+    focus: true
+    Keys.onEscapePressed: closeTopOverlay()
+
     Shortcut {
         sequence: StandardKey.Cancel
-        onActivated: {
-            var mask = root.topMask(root_item)
-            if (mask)
-                mask.dismissed()
-        }
+        onActivated: root.closeTopOverlay()
+        // A tool tip on show also listens for Escape (pop-ups that should close first block this
+        // shortcut instead), so a shared press still closes the overlay.
+        onActivatedAmbiguously: root.closeTopOverlay()
     }
 
     function showNotice(box, mask) {
