@@ -29,6 +29,8 @@ Rectangle {
     }
 
     objectName: "mode_" + modeId
+    // Inactive, under its mask, at a report rate the mode does not allow.
+    enabled: usable
     height: 120 * scaleFactor
     radius: 16 * scaleFactor
     color: checked ? Style.accent(m_theme, Theme) : Style.card(m_theme, Theme)
