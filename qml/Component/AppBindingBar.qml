@@ -217,8 +217,8 @@ ConfigItem {
         }
     }
 
-    // The hovered program's bindings, above its tile. It lives here, not in the clipped list, and
-    // under the page's masks, not in the window's overlay.
+    // The hovered program's bindings, beside its tile (above it they covered the bar's title). It
+    // lives here, not in the clipped list, and under the page's masks, not in the window's overlay.
     Rectangle {
         id: hoverList
         objectName: "bindingPopup"
@@ -228,8 +228,9 @@ ConfigItem {
 
         visible: bar.hoveredTile !== null && bar.hoveredTile.bindingCount > 0
         z: 2
-        x: tileAt.x + (160 * scaleFactor - width) / 2
-        y: tileAt.y - height - 8 * scaleFactor
+        x: tileAt.x + 168 * scaleFactor + width <= parent.width ? tileAt.x + 168 * scaleFactor
+                                                               : tileAt.x - width - 8 * scaleFactor
+        y: tileAt.y
         width: 218 * scaleFactor
         height: rows.height + 24 * scaleFactor
         radius: 16 * scaleFactor

@@ -361,6 +361,7 @@ QtObject {
     property color performanceTitleOffStandard: "#5A5F69"
     property color performanceStrip: "#F2FFFFFF"
     property color performanceText: "#1E2024"
+    property color performanceAccentText: "#1A55E8"
     property color performanceTextMuted: "#4A4D55"
     property color performanceCard: "#E6FFFFFF"
     property color performanceCardHover: "#F2FFFFFF"

@@ -68,7 +68,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14 * scaleFactor
         text: "~" + (control.hasManager ? ms_performance_manager.batteryLife : "")
-        color: Style.light(control.m_theme) ? Theme.accentText : Style.accent(control.m_theme, Theme)
+        color: Style.light(control.m_theme) ? Theme.performanceAccentText : Theme.universalWhite
         font.pixelSize: 22 * scaleFactor
         font.bold: true
     }

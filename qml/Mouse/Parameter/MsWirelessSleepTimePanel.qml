@@ -68,6 +68,7 @@ ParamCard {
         font.pixelSize: 11 * scaleFactor
     }
     Text {
+        id: maxLabel
         anchors.right: slider.right
         anchors.top: slider.bottom
         text: "120" + qsTr("min")
@@ -86,10 +87,10 @@ ParamCard {
     Text {
         id: hint
         text: "ⓘ"
-        anchors.left: parent.left
-        anchors.leftMargin: 20 * scaleFactor
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6 * scaleFactor
+        // Beside the scale's end, clear of its labels in every language.
+        anchors.left: maxLabel.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.verticalCenter: maxLabel.verticalCenter
         color: Theme.neutral4
         font.pixelSize: 14 * scaleFactor
         MouseArea {

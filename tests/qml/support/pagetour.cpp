@@ -303,15 +303,22 @@ bool PageTour::openDevice(int row)
 
 bool PageTour::openModule(int module)
 {
-    QQuickItem *button = item(QStringLiteral("moduleButton_%1").arg(module));
-    if (!click(button)) {
-        m_error = QStringLiteral("no module %1 in the module bar").arg(module);
-        return false;
-    }
-    return waitFor([&] {
+    auto shown = [&] {
         QQuickItem *page = currentModulePage();
         return page && page->property("pageIndex").toInt() == module;
-    });
+    };
+    // A click that lands while the page cross-fades or a toast passes is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QQuickItem *button = item(QStringLiteral("moduleButton_%1").arg(module));
+        if (!click(button)) {
+            m_error = QStringLiteral("no module %1 in the module bar").arg(module);
+            return false;
+        }
+        if (waitFor(shown, 10000))
+            return true;
+    }
+    m_error = QStringLiteral("module %1 did not show its page").arg(module);
+    return false;
 }
 
 QVector<TourStop> PageTour::discover()

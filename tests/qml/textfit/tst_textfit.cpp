@@ -7,9 +7,9 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-// Every module page in each of the five languages at 1440 x 900: a text that does not fit is elided
-// with its full text in a tool tip, no line breaks inside a word, and no two controls side by side
-// cover each other.
+// Every module page and overlay in each of the five languages at 1440 x 900: a text that does not
+// fit is elided with its full text in a tool tip, no line breaks inside a word, no text runs out of
+// its page or panel, and no two controls side by side cover each other.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -115,10 +115,7 @@ private slots:
     {
         m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
-        for (const TourStop &stop : m_tour->discover()) {
-            if (stop.overlay.isEmpty())
-                m_stops << stop;
-        }
+        m_stops = m_tour->discover();
         QVERIFY(m_stops.size() > 2);
     }
 
@@ -146,9 +143,13 @@ private slots:
         QVERIFY2(root, qPrintable(m_tour->error()));
 
         QStringList failures;
+        const QRectF page = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
         for (QQuickItem *text : tourtext::texts(root)) {
             if (!tourtext::shown(text))
                 continue;
+            const QRectF drawn = tourtext::shownTextRect(text);
+            if (!page.adjusted(-2, -2, 2, 2).contains(drawn))
+                failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
             if (text->property("truncated").toBool() && !hasToolTip(text))
                 failures << tourtext::describe(text) + QStringLiteral(": cut short without a tool tip");
             const QString broken = brokenWord(text);
