@@ -119,14 +119,17 @@ class TestResources : public QObject
     static QString themeColour(const QString &theme, const QString &role)
     {
         const QRegularExpression entry(QStringLiteral("property color %1: \"([^\"]+)\"").arg(role));
-        return entry.match(QString::fromUtf8(contents(QStringLiteral(":/Theme/%1.qml").arg(theme)))).captured(1);
+        return entry.match(QString::fromUtf8(contents(QStringLiteral(":/Theme/%1.qml").arg(theme))))
+            .captured(1);
     }
 
     // The shapes of an icon, whatever its ink.
     static QStringList shapes(const QByteArray &svg)
     {
-        static const QRegularExpression shape(QStringLiteral("<(path|circle|rect|line|ellipse|polyline|polygon)\\b([^>]*)/>"));
-        static const QRegularExpression frame(QStringLiteral("stroke=\"none\"[^>]*M0 0h24v24H0z|M0 0h24v24H0z[^>]*stroke=\"none\""));
+        static const QRegularExpression shape(
+            QStringLiteral("<(path|circle|rect|line|ellipse|polyline|polygon)\\b([^>]*)/>"));
+        static const QRegularExpression frame(
+            QStringLiteral("stroke=\"none\"[^>]*M0 0h24v24H0z|M0 0h24v24H0z[^>]*stroke=\"none\""));
         QStringList found;
         auto it = shape.globalMatch(QString::fromUtf8(svg));
         while (it.hasNext()) {
@@ -140,7 +143,9 @@ class TestResources : public QObject
     static QImage render(const QString &url)
     {
         if (url.endsWith(QLatin1String(".png")))
-            return QImage(url.mid(3)).convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(QSize(64, 64));
+            return QImage(url.mid(3))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(QSize(64, 64));
         QSvgRenderer renderer(url.mid(3));
         QImage image(QSize(64, 64), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -257,7 +262,8 @@ private slots:
         QVERIFY(manifest.open(QIODevice::ReadOnly));
         int lines = 0;
         for (const QString &raw : QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'))) {
-            const QStringList parts = raw.section(QLatin1Char('#'), 0, 0).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList parts =
+                raw.section(QLatin1Char('#'), 0, 0).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (parts.isEmpty())
                 continue;
             QCOMPARE(parts.size(), 3);
@@ -270,12 +276,15 @@ private slots:
             if (parts[0].contains(QLatin1String("%s"))) {
                 for (const char *theme : {"day", "dark"}) {
                     const QString file = QString(parts[0]).replace(QLatin1String("%s"), QLatin1String(theme));
-                    const QString document = qstrcmp(theme, "day") == 0 ? QStringLiteral("LightTheme") : QStringLiteral("DarkTheme");
+                    const QString document = qstrcmp(theme, "day") == 0 ? QStringLiteral("LightTheme")
+                                                                        : QStringLiteral("DarkTheme");
                     QTest::newRow(qPrintable(file)) << file << icon << themeColour(document, role);
                 }
             } else {
                 QTest::newRow(qPrintable(parts[0]))
-                    << parts[0] << icon << themeColour(darkOnly ? QStringLiteral("DarkTheme") : QStringLiteral("LightTheme"), role);
+                    << parts[0] << icon
+                    << themeColour(darkOnly ? QStringLiteral("DarkTheme") : QStringLiteral("LightTheme"),
+                                   role);
             }
         }
         QVERIFY(lines > 100);
@@ -294,7 +303,8 @@ private slots:
         QCOMPARE(shapes(drawn), shapes(source));
         const QString ink = QStringLiteral("#") + colour.right(6);
         QVERIFY2(drawn.contains(ink.toUpper().toUtf8()) || drawn.contains(ink.toLower().toUtf8()),
-                 qPrintable(file + QStringLiteral(" is not drawn in ") + colour + QStringLiteral(": run tools/icons/make-icons.py")));
+                 qPrintable(file + QStringLiteral(" is not drawn in ") + colour +
+                            QStringLiteral(": run tools/icons/make-icons.py")));
     }
 
     // The set's licence travels with its icons.
@@ -320,19 +330,22 @@ private slots:
                                              << QStringLiteral("qrc:/Image/Icon/20battery_image.svg");
         QTest::newRow("charging mark / wired") << day["charging"] << day["wired_image"];
         const QString phones = QStringLiteral("qrc:/Image/Function/headPhones/");
-        QTest::newRow("spatial audio near / far") << phones + "spatial_audio_far_background.png"
-                                                 << phones + "spatial_audio_far_background_far.png";
+        QTest::newRow("spatial audio near / far")
+            << phones + "spatial_audio_far_background.png" << phones + "spatial_audio_far_background_far.png";
         QTest::newRow("spatial audio near / middle") << phones + "spatial_audio_far_background.png"
-                                                    << phones + "spatial_audio_far_background_middle.png";
-        QTest::newRow("spatial movie near / far") << phones + "spatial_movie_far_background.png"
-                                                 << phones + "spatial_movie_near_background.png";
-        QTest::newRow("ambient lighting / charging indicator") << day["decorative_lights"] << day["rechargeable_lights"];
+                                                     << phones + "spatial_audio_far_background_middle.png";
+        QTest::newRow("spatial movie near / far")
+            << phones + "spatial_movie_far_background.png" << phones + "spatial_movie_near_background.png";
+        QTest::newRow("ambient lighting / charging indicator")
+            << day["decorative_lights"] << day["rechargeable_lights"];
         QTest::newRow("macro edit / delete") << day["macro_edit_normal"] << day["macro_delete_normal"];
         QTest::newRow("macro edit / bind") << day["macro_edit_normal"] << day["bind_macro_normal"];
-        QTest::newRow("headset / station lighting picture") << QStringLiteral("qrc:/Image/BackImage/ZW1_0.png")
-                                                           << QStringLiteral("qrc:/Image/BackImage/NQF4-PLUS_0.png");
-        QTest::newRow("lighting module day / dark") << QStringLiteral("qrc:/Image/Function/lighting_normal_day.svg")
-                                                   << QStringLiteral("qrc:/Image/Function/lighting_normal_dark.svg");
+        QTest::newRow("headset / station lighting picture")
+            << QStringLiteral("qrc:/Image/BackImage/ZW1_0.png")
+            << QStringLiteral("qrc:/Image/BackImage/NQF4-PLUS_0.png");
+        QTest::newRow("lighting module day / dark")
+            << QStringLiteral("qrc:/Image/Function/lighting_normal_day.svg")
+            << QStringLiteral("qrc:/Image/Function/lighting_normal_dark.svg");
         for (const char *entry :
              {"wired_image", "wireless_image", "ble_image", "charging", "chargeBattery_image",
               "welcomePage_background_en", "pairStepOne", "password"}) {

@@ -68,7 +68,8 @@ class TestPictures : public QObject
             for (int x = 0; x < image.width(); ++x) {
                 if (alpha(x, y) < 200)
                     continue;
-                if (alpha(x - 2, y) > 30 && alpha(x + 2, y) > 30 && alpha(x, y - 2) > 30 && alpha(x, y + 2) > 30)
+                if (alpha(x - 2, y) > 30 && alpha(x + 2, y) > 30 && alpha(x, y - 2) > 30 &&
+                    alpha(x, y + 2) > 30)
                     continue;
                 ++edge;
                 shown += contrast(QColor::fromRgba(image.pixel(x, y)), page) >= 1.5;
@@ -112,8 +113,8 @@ class TestPictures : public QObject
 
     static bool isMouse(const QJsonObject &profile)
     {
-        return !profile.value(QStringLiteral("layout")).toArray().isEmpty()
-               && !profile.contains(QStringLiteral("keyboardLayoutHierarchy"));
+        return !profile.value(QStringLiteral("layout")).toArray().isEmpty() &&
+               !profile.contains(QStringLiteral("keyboardLayoutHierarchy"));
     }
 
 private slots:
@@ -135,7 +136,8 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(bool, dark);
         const QJsonObject p = readJson(profile);
-        const QString src = p.value(QStringLiteral("image")).toObject().value(QStringLiteral("src")).toString();
+        const QString src =
+            p.value(QStringLiteral("image")).toObject().value(QStringLiteral("src")).toString();
         QVERIFY2(!src.isEmpty(), "no picture named");
         const QList<int> colours = colourKeys(p);
         QVERIFY2(!colours.isEmpty(), "no product colour");
@@ -146,7 +148,8 @@ private slots:
             const QString home = QStringLiteral(":/Image/Device/%1_%2.png").arg(src).arg(colour);
             const QImage picture(home);
             QVERIFY2(!picture.isNull(), qPrintable(home + QStringLiteral(" is missing")));
-            QVERIFY2(shownShare(picture, card) > 0.8, qPrintable(home + QStringLiteral(" does not show on the card")));
+            QVERIFY2(shownShare(picture, card) > 0.8,
+                     qPrintable(home + QStringLiteral(" does not show on the card")));
         }
 
         if (isMouse(p)) {
@@ -154,10 +157,12 @@ private slots:
             const QColor page = themeColour(dark, QStringLiteral("backgroundColor"));
             const QHash<QString, QString> names = buttonNames();
             for (int colour : colours) {
-                const QString file = folder + QStringLiteral("background_%1_%2.png").arg(colour).arg(dark ? "dark" : "day");
+                const QString file =
+                    folder + QStringLiteral("background_%1_%2.png").arg(colour).arg(dark ? "dark" : "day");
                 const QImage body(file);
                 QVERIFY2(!body.isNull(), qPrintable(file + QStringLiteral(" is missing")));
-                QVERIFY2(shownShare(body, page) > 0.8, qPrintable(file + QStringLiteral(" does not show on the page")));
+                QVERIFY2(shownShare(body, page) > 0.8,
+                         qPrintable(file + QStringLiteral(" does not show on the page")));
                 for (const QJsonValue &key : p.value(QStringLiteral("layout")).toArray()) {
                     const QString name = names.value(key[QStringLiteral("keywords")].toString());
                     const QString lit = folder + name + QStringLiteral(".svg");
@@ -174,7 +179,8 @@ private slots:
                             onBody += qAlpha(body.pixel(x, y)) > 200;
                         }
                     }
-                    QVERIFY2(litPixels > 0 && onBody > litPixels / 5, qPrintable(lit + QStringLiteral(" is not on the mouse")));
+                    QVERIFY2(litPixels > 0 && onBody > litPixels / 5,
+                             qPrintable(lit + QStringLiteral(" is not on the mouse")));
                     const bool alignLeft = key[QStringLiteral("alignLeft")].toBool(true);
                     const QPointF label(key[QStringLiteral("x")].toDouble() + (alignLeft ? -8 : 8),
                                         key[QStringLiteral("y")].toDouble() + 11);
@@ -190,9 +196,10 @@ private slots:
             // The lighting page: the page's colour round the device, the lights open, the rainbow in them.
             const QString file = QStringLiteral(":/Image/BackImage/%1_%2.png").arg(src).arg(dark ? 1 : 0);
             const QImage picture = QImage(file).convertToFormat(QImage::Format_ARGB32);
-            const QImage rainbow =
-                QImage(QStringLiteral(":/Image/BackImage/%1_0_rainbow.png").arg(src)).convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!picture.isNull() && !rainbow.isNull(), qPrintable(file + QStringLiteral(" or its rainbow is missing")));
+            const QImage rainbow = QImage(QStringLiteral(":/Image/BackImage/%1_0_rainbow.png").arg(src))
+                                       .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!picture.isNull() && !rainbow.isNull(),
+                     qPrintable(file + QStringLiteral(" or its rainbow is missing")));
             QCOMPARE(QColor(picture.pixel(2, 2)), themeColour(dark, QStringLiteral("backgroundColor")));
             int lights = 0, open = 0;
             for (int y = 0; y < rainbow.height(); y += 2) {

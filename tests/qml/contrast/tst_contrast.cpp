@@ -24,7 +24,8 @@ class TestContrast : public QObject
         QVector<QColor> colours{text->property("color").value<QColor>()};
         const QString source = text->property("text").toString();
         if (Qt::mightBeRichText(source)) {
-            static const QRegularExpression font(QStringLiteral("color\\s*=\\s*['\"]?(#[0-9A-Fa-f]{6,8}|[a-z]+)"));
+            static const QRegularExpression font(
+                QStringLiteral("color\\s*=\\s*['\"]?(#[0-9A-Fa-f]{6,8}|[a-z]+)"));
             auto it = font.globalMatch(source);
             while (it.hasNext())
                 colours << QColor(it.next().captured(1));
@@ -108,8 +109,10 @@ private slots:
         QStringList onlyDay, onlyDark;
         std::set_difference(day.begin(), day.end(), dark.begin(), dark.end(), std::back_inserter(onlyDay));
         std::set_difference(dark.begin(), dark.end(), day.begin(), day.end(), std::back_inserter(onlyDark));
-        QVERIFY2(onlyDay.isEmpty(), qPrintable(QStringLiteral("light only: ") + onlyDay.join(QLatin1Char(' '))));
-        QVERIFY2(onlyDark.isEmpty(), qPrintable(QStringLiteral("dark only: ") + onlyDark.join(QLatin1Char(' '))));
+        QVERIFY2(onlyDay.isEmpty(),
+                 qPrintable(QStringLiteral("light only: ") + onlyDay.join(QLatin1Char(' '))));
+        QVERIFY2(onlyDark.isEmpty(),
+                 qPrintable(QStringLiteral("dark only: ") + onlyDark.join(QLatin1Char(' '))));
     }
 
     void textsReadAgainstTheirBackground_data()
@@ -118,7 +121,8 @@ private slots:
         QTest::addColumn<bool>("dark");
         for (bool dark : {false, true}) {
             for (int i = 0; i < m_stops.size(); ++i) {
-                const QString name = m_stops[i].name + (dark ? QStringLiteral(" (dark)") : QStringLiteral(" (light)"));
+                const QString name =
+                    m_stops[i].name + (dark ? QStringLiteral(" (dark)") : QStringLiteral(" (light)"));
                 QTest::newRow(qPrintable(name)) << i << dark;
             }
         }

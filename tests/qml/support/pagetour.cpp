@@ -326,8 +326,8 @@ QVector<TourStop> PageTour::discover()
     QVector<TourStop> stops;
     QStringList names;
     for (int row = 0; item(QStringLiteral("thumbnail_%1").arg(row)); ++row) {
-        QQuickItem *nameText = findItem(item(QStringLiteral("thumbnail_%1").arg(row)),
-                                        QStringLiteral("thumbnailName"));
+        QQuickItem *nameText =
+            findItem(item(QStringLiteral("thumbnail_%1").arg(row)), QStringLiteral("thumbnailName"));
         names << (nameText ? nameText->property("text").toString() : QString::number(row));
     }
     for (int row = 0; row < names.size(); ++row) {
@@ -338,8 +338,8 @@ QVector<TourStop> PageTour::discover()
             stop.device = row;
             stop.module = button->objectName().mid(int(qstrlen("moduleButton_"))).toInt();
             QQuickItem *label = findItem(button, QStringLiteral("moduleText"));
-            stop.name = names[row] + QStringLiteral(" / ") + (label ? label->property("text").toString()
-                                                                    : QString::number(stop.module));
+            stop.name = names[row] + QStringLiteral(" / ") +
+                        (label ? label->property("text").toString() : QString::number(stop.module));
             stops << stop;
         }
     }
@@ -350,7 +350,8 @@ QVector<TourStop> PageTour::discover()
         waitFor([&] { return home->property("currentIndex").toInt() == row; }, 3000);
         settle();
         if (item(QStringLiteral("overviewButton")))
-            stops << TourStop{names[row] + QStringLiteral(" / Overview"), row, -1, QStringLiteral("overview")};
+            stops << TourStop{names[row] + QStringLiteral(" / Overview"), row, -1,
+                              QStringLiteral("overview")};
     }
     stops << TourStop{QStringLiteral("My profile"), 0, -1, QStringLiteral("profiles")};
     stops << TourStop{QStringLiteral("Account"), -1, -1, QStringLiteral("account")};
@@ -359,7 +360,8 @@ QVector<TourStop> PageTour::discover()
         QQuickItem *tabs = item(QStringLiteral("tabList"));
         QVector<QQuickItem *> rows;
         if (tabs)
-            collect(tabs, [](QQuickItem *i) { return i->objectName().startsWith(QLatin1String("tab_")); }, &rows);
+            collect(
+                tabs, [](QQuickItem *i) { return i->objectName().startsWith(QLatin1String("tab_")); }, &rows);
         for (QQuickItem *tab : rows) {
             const QString key = tab->objectName().mid(4);
             stops << TourStop{QStringLiteral("Settings / ") + key, -1, -1, QStringLiteral("settings:") + key};
@@ -469,7 +471,8 @@ namespace tourtext
 
 bool isText(const QQuickItem *item)
 {
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
 }
 
 QVector<QQuickItem *> texts(QQuickItem *root)
@@ -478,7 +481,8 @@ QVector<QQuickItem *> texts(QQuickItem *root)
     if (root && isText(root))
         out << root;
     if (root)
-        collect(root, [](QQuickItem *i) { return isText(i); }, &out);
+        collect(
+            root, [](QQuickItem *i) { return isText(i); }, &out);
     return out;
 }
 
@@ -506,7 +510,7 @@ QString describe(const QQuickItem *item)
     if (shown.size() > 40)
         shown = shown.left(39) + QChar(0x2026);
     const QString own = item->objectName().isEmpty() ? typeName(item)
-                                                      : typeName(item) + QLatin1Char(' ') + item->objectName();
+                                                     : typeName(item) + QLatin1Char(' ') + item->objectName();
     return QStringLiteral("\"%1\" (%2 in %3)").arg(shown, own, way.join(QStringLiteral(" > ")));
 }
 

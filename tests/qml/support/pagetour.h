@@ -17,8 +17,7 @@ class QQuickItem;
 class QQuickWindow;
 class ViewHandler;
 
-struct TourStop
-{
+struct TourStop {
     QString name;    // "Y45 / Lighting", "Settings / Language"
     int device = -1; // its row on the home page; -1 for a stop that needs none
     int module = -1; // module id of a device page; -1 for an overlay

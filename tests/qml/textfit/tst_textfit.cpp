@@ -43,7 +43,7 @@ class TestTextFit : public QObject
         QTextLayout layout(plain, text->property("font").value<QFont>());
         QTextOption option;
         const int mode = text->property("wrapMode").toInt();
-        option.setWrapMode(mode == 3 ? QTextOption::WrapAnywhere
+        option.setWrapMode(mode == 3   ? QTextOption::WrapAnywhere
                            : mode == 4 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                        : QTextOption::WordWrap);
         layout.setTextOption(option);
@@ -71,7 +71,8 @@ class TestTextFit : public QObject
             QTextBoundaryFinder lines(QTextBoundaryFinder::Line, plain);
             lines.setPosition(end);
             if (!lines.isAtBoundary())
-                return plain.left(end).section(QLatin1Char(' '), -1) + QLatin1Char('/') + plain.mid(end).section(QLatin1Char(' '), 0, 0);
+                return plain.left(end).section(QLatin1Char(' '), -1) + QLatin1Char('/') +
+                       plain.mid(end).section(QLatin1Char(' '), 0, 0);
         }
         return {};
     }
@@ -85,10 +86,11 @@ class TestTextFit : public QObject
             QVector<QQuickItem *> shown;
             for (QQuickItem *child : parents[p]->childItems()) {
                 parents << child;
-                if (!child->isVisible() || tourtext::effectiveOpacity(child) < 0.05 || child->width() < 1
-                    || child->height() < 1)
+                if (!child->isVisible() || tourtext::effectiveOpacity(child) < 0.05 || child->width() < 1 ||
+                    child->height() < 1)
                     continue;
-                const bool control = child->inherits("QQuickControl") || child->inherits("QQuickAbstractButton");
+                const bool control =
+                    child->inherits("QQuickControl") || child->inherits("QQuickAbstractButton");
                 const bool text = tourtext::isText(child) && tourtext::shown(child);
                 if (control || text)
                     shown << child;
@@ -97,13 +99,16 @@ class TestTextFit : public QObject
                 for (int b = a + 1; b < shown.size(); ++b) {
                     if (tourtext::isText(shown[a]) != tourtext::isText(shown[b]))
                         continue;
-                    const QRectF ra = tourtext::isText(shown[a]) ? tourtext::shownTextRect(shown[a])
-                                                                 : shown[a]->mapRectToScene(shown[a]->boundingRect());
-                    const QRectF rb = tourtext::isText(shown[b]) ? tourtext::shownTextRect(shown[b])
-                                                                 : shown[b]->mapRectToScene(shown[b]->boundingRect());
+                    const QRectF ra = tourtext::isText(shown[a])
+                                          ? tourtext::shownTextRect(shown[a])
+                                          : shown[a]->mapRectToScene(shown[a]->boundingRect());
+                    const QRectF rb = tourtext::isText(shown[b])
+                                          ? tourtext::shownTextRect(shown[b])
+                                          : shown[b]->mapRectToScene(shown[b]->boundingRect());
                     const QRectF both = ra & rb;
                     if (both.width() > 2 && both.height() > 2)
-                        found << QStringLiteral("%1 covers %2").arg(tourtext::describe(shown[a]), tourtext::describe(shown[b]));
+                        found << QStringLiteral("%1 covers %2")
+                                     .arg(tourtext::describe(shown[a]), tourtext::describe(shown[b]));
                 }
             }
         }
@@ -125,7 +130,8 @@ private slots:
         QTest::addColumn<int>("language");
         for (int language = 0; language < 5; ++language) {
             for (int i = 0; i < m_stops.size(); ++i) {
-                const QString name = m_stops[i].name + QStringLiteral(" (") + PageTour::languageTag(language) + ')';
+                const QString name =
+                    m_stops[i].name + QStringLiteral(" (") + PageTour::languageTag(language) + ')';
                 QTest::newRow(qPrintable(name)) << i << language;
             }
         }
@@ -155,12 +161,13 @@ private slots:
             const QString broken = brokenWord(text);
             if (!broken.isEmpty())
                 failures << tourtext::describe(text) + QStringLiteral(": breaks inside \"%1\"").arg(broken);
-            if (text->inherits("QQuickText") && !text->clip()
-                && text->property("elide").toInt() == 3 /* Text.ElideNone */) {
+            if (text->inherits("QQuickText") && !text->clip() &&
+                text->property("elide").toInt() == 3 /* Text.ElideNone */) {
                 const qreal over = text->property("contentWidth").toReal() - text->width();
-                if (over > 2 && (text->property("wrapMode").toInt() != 0 || !text->property("truncated").toBool()))
-                    failures << tourtext::describe(text)
-                                    + QStringLiteral(": %1 px wider than its box").arg(qRound(over));
+                if (over > 2 &&
+                    (text->property("wrapMode").toInt() != 0 || !text->property("truncated").toBool()))
+                    failures << tourtext::describe(text) +
+                                    QStringLiteral(": %1 px wider than its box").arg(qRound(over));
             }
         }
         failures << overlaps(root);
