@@ -5,6 +5,17 @@ set(ORVANE_VERSION "1.0.2" CACHE STRING "Application version")
 set(ORVANE_VERSION_TYPE "" CACHE STRING "Suffix shown after the version")
 set(ORVANE_BUILD_DATE "20260701" CACHE STRING "Build date shown on the About page")
 
+# The desktop identity, each used by the desktop entry, the AppStream metainfo, the window and the tray.
+set(ORVANE_APP_ID "com.tolvo.orvane" CACHE STRING "Reverse-DNS application id: desktop entry and metainfo name")
+set(ORVANE_ICON_NAME "com.tolvo.orvane" CACHE STRING "Icon theme name of the application icon")
+set(ORVANE_DESKTOP_CATEGORIES "Settings;HardwareSettings;" CACHE STRING "Menu categories of the desktop entry")
+# Until the screenshots are published the address is a reserved placeholder.
+set(ORVANE_SCREENSHOTS_URL "https://orvane.invalid/screenshots" CACHE STRING
+    "Web folder where packaging/screenshots/ is published (the metainfo's screenshot addresses)")
+# Installed data (default settings, translations) under <prefix>/share/<name>.
+set(ORVANE_DATA_NAME "orvane")
+set(ORVANE_DATA_DIR "${CMAKE_INSTALL_DATADIR}/${ORVANE_DATA_NAME}")
+
 # Roots of the maker's web services (http(s)://host[:port]); empty means not configured.
 # Each is overridden at run time by the environment variable of the same name.
 foreach(svc AUTH DRIVER_API DRIVER_API2 FILE SOFTWARE FIRMWARE AI QR)

@@ -62,7 +62,7 @@ function(orvane_add_app)
   get_property(libs GLOBAL PROPERTY ORVANE_LIBRARIES)
   add_executable(orvane ${PROJECT_SOURCE_DIR}/src/main.cpp)
   target_link_libraries(orvane PRIVATE ${libs} orvane_resources orvane_qml Qt5::Widgets Qt5::Quick)
-  install(TARGETS orvane RUNTIME DESTINATION bin)
+  install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # orvane_add_test(<subsystem>.<area> SOURCES ... [LIBS ...] [LABELS ...] [RESOURCES] [LAUNCHER cmd ...])
@@ -75,7 +75,10 @@ function(orvane_add_test name)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE orvane_test_support Qt5::Test ${ARG_LIBS})
   if(ARG_RESOURCES)
-    target_link_libraries(${target} PRIVATE orvane_resources orvane_qml)
+    # Nothing calls into the library: it only registers its resources when loaded, so the linker
+    # must keep it.
+    target_link_libraries(${target} PRIVATE orvane_test_resources)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
   endif()
   target_compile_definitions(${target} PRIVATE
     ORVANE_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

@@ -1,20 +1,14 @@
+#include "app/approot.h"
+#include "app/commandline.h"
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
-#include "config/kbconfigmanager.h"
-#include "config/msconfigmanager.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/edition.h"
 #include "core/filelog.h"
-#include "device/pointercenter.h"
-#include "headset/headsetsession.h"
-#include "keyboard/keyboardsession.h"
-#include "lan/sharing/crossscreensession.h"
-#include "mouse/mousesession.h"
 #include "platform/os/platformservices.h"
-#include "station/stationsession.h"
 
 #include <QIcon>
 
@@ -23,18 +17,23 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and usage errors answer before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.report();
+    const bool hiddenStart = commandLine.hiddenStart();
+
     Startup::preferX11UnderWayland();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
-    // Task-bar identity: the desktop entry "orvane".
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+    // Task-bar identity: the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AppDesktopId));
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 
     const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const bool hiddenStart = Startup::isHiddenStart(arguments);
 
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);
@@ -43,12 +42,6 @@ int main(int argc, char *argv[])
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
     registerQmlTypes();
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
-    registerKeyboardSession();
-    MouseSession::registerManagers();
-    registerHeadsetSessions();
-    registerStationSessions();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
@@ -68,20 +61,20 @@ int main(int argc, char *argv[])
 
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
-    CrossScreenSession::registerManager(services.pointerMotion);
-    auto view = std::make_unique<ViewHandler>(services);
+    auto root = std::make_unique<AppRoot>(services);
+    ViewHandler *view = root->window();
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();
-    view->applyStoredWindowSettings();
+    root->applyStoredWindowSettings();
     if (hiddenStart)
         view->hideToTray();
-    app.setActivationWindow(view.get(), false);
+    app.setActivationWindow(view, false);
 
-    new ScreenScaleBinding(view.get());
+    new ScreenScaleBinding(view);
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
-                     [&view](const QString &message) { Startup::showOnHandOver(view.get(), message); });
+                     [view](const QString &message) { Startup::showOnHandOver(view, message); });
 
     const int result = QApplication::exec();
-    view.reset();
+    root.reset();
     return result;
 }

@@ -17,8 +17,9 @@
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kblightingmanager.h"
 #include "keyboard/kbremapmanager.h"
@@ -33,6 +34,7 @@
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -187,19 +189,37 @@ QSharedPointer<BaseDevice> openDevice(const QString &name)
     return {};
 }
 
+// What the program builds once for every session: the stored profiles with the keyboard and
+// mouse converters, the keyboard and mouse session entries and the export/import runner.
+struct DeviceSide {
+    DeviceSide()
+    {
+        converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+        converters.registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+        registerKeyboardSession(sessions);
+        MouseSession::registerManagers(sessions);
+    }
+
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    SessionManagerTable sessions;
+    TaskInitializer runner;
+};
+
 // A device opened with the managers of its session entry and its profile "Default".
 class Session
 {
 public:
-    Session(int type, const QString &name, const QString &connectType, QQuickView *view)
+    Session(DeviceSide &side, int type, const QString &name, const QString &connectType, QQuickView *view)
+        : m_side(side), m_tasks(side.runner)
     {
         m_device = openDevice(name);
         if (!m_device)
             return;
         m_tasks.start();
         m_tasks.setDevice(m_device.data());
-        PointerCenter::instance()->createConfigManager(type, name, 0, &m_tasks);
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+        side.converters.createConfigManager(type, name, 0, &m_tasks);
+        side.converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
         SessionServices services;
         services.view = view;
         services.device = m_device.data();
@@ -207,7 +227,8 @@ public:
         services.tasks = &m_tasks;
         services.deviceName = name;
         services.connectType = connectType;
-        const SessionManagerTable::Factory factory = SessionManagerTable::find(type, name);
+        services.converters = &side.converters;
+        const SessionManagerTable::Factory factory = side.sessions.find(type, name);
         if (!factory)
             return;
         factory(services, m_managers);
@@ -223,7 +244,7 @@ public:
             delete published.second.data();
         // The keyboard's key caps go as deferred deletes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_side.converters.createConfigManager(-1, QString(), 0, nullptr);
         m_tasks.setDevice(nullptr);
     }
 
@@ -241,6 +262,7 @@ public:
     }
 
 private:
+    DeviceSide &m_side;
     QSharedPointer<BaseDevice> m_device;
     ReadDataHandler m_tasks;
     PromptManager m_prompt;
@@ -266,9 +288,9 @@ struct MouseFigures {
     Figures assignment;
 };
 
-bool runMouse(JournalReader &reader, int count, MouseFigures &mouse)
+bool runMouse(DeviceSide &side, JournalReader &reader, int count, MouseFigures &mouse)
 {
-    Session session(MsConfigManager::deviceType, QStringLiteral("JX230"), QStringLiteral("wireless"),
+    Session session(side, MsConfigManager::deviceType, QStringLiteral("JX230"), QStringLiteral("wireless"),
                     nullptr);
     if (!session.isOpen()) {
         std::fprintf(stderr, "JX230 is not in the scenario\n");
@@ -399,11 +421,11 @@ bool isTravelLine(const JournalLine &line, int value)
            line.line.value("thread").toString() == QLatin1String("gui");
 }
 
-bool runKeyboard(JournalReader &reader, int count, Figures &figures)
+bool runKeyboard(DeviceSide &side, JournalReader &reader, int count, Figures &figures)
 {
     QQuickView view;
     view.setProperty("scale", 1.0);
-    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    Session session(side, KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
     if (!session.isOpen()) {
         std::fprintf(stderr, "Y45 is not in the scenario\n");
         return false;
@@ -472,11 +494,11 @@ bool runKeyboard(JournalReader &reader, int count, Figures &figures)
 }
 // The lighting page's brightness slider on the dynamic effect "Breathing": the new level, then the save
 // that writes the effect to the keyboard and its profile record (and repaints the caps).
-bool runLighting(JournalReader &reader, int count, Figures &figures)
+bool runLighting(DeviceSide &side, JournalReader &reader, int count, Figures &figures)
 {
     QQuickView view;
     view.setProperty("scale", 1.0);
-    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    Session session(side, KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
     if (!session.isOpen())
         return false;
     QQmlEngine &engine = *view.engine();
@@ -521,11 +543,11 @@ bool runLighting(JournalReader &reader, int count, Figures &figures)
 }
 // The remap page's palette: a click on a character writes it to the selected key (Esc), records it
 // in the profile and redraws the cap; F1 and Esc alternate so every click writes.
-bool runRemap(JournalReader &reader, int count, Figures &figures)
+bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figures)
 {
     QQuickView view;
     view.setProperty("scale", 1.0);
-    Session session(KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
+    Session session(side, KbConfigManager::deviceType, QStringLiteral("Y45"), QStringLiteral("wired"), &view);
     if (!session.isOpen())
         return false;
     QQmlEngine &engine = *view.engine();
@@ -616,20 +638,17 @@ int main(int argc, char *argv[])
     JournalReader reader(pipePath);
     reader.start();
 
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
-    registerKeyboardSession();
-    MouseSession::registerManagers();
+    DeviceSide side;
     VirtualDevices::presentDevices(); // starts the library on the built-in scenario
 
     MouseFigures mouse;
     Figures keyboard;
     Figures brightness;
     Figures paletteWrite;
-    const bool ok = runMouse(reader, qMax(10, parser.value(calls).toInt()), mouse) &&
-                    runKeyboard(reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
-                    runLighting(reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
-                    runRemap(reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
+    const bool ok = runMouse(side, reader, qMax(10, parser.value(calls).toInt()), mouse) &&
+                    runKeyboard(side, reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
+                    runLighting(side, reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
+                    runRemap(side, reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
     if (ok) {
         printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
         printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);

@@ -4,7 +4,6 @@
 #include "core/httpserversynchandler.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
-#include "device/pointercenter.h"
 #include "platform/os/urlschemehandlers.h"
 
 #include <QDateTime>
@@ -27,8 +26,9 @@ const char kOpenAddress[] = "tolvo-ai-assistant://open";
 const char kFolder[] = "aiSortware";
 } // namespace
 
-AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, QObject *parent)
-    : QObject(parent), m_handlers(std::move(handlers))
+AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, PromptManager *prompts,
+                                       QObject *parent)
+    : QObject(parent), m_handlers(std::move(handlers)), m_prompts(prompts)
 {
     connect(&m_download, &HttpDownload::sig_SaveProcess, this, &AiAssistantManager::slot_Progress);
     connect(&m_download, &HttpDownload::sig_SortFinished, this, &AiAssistantManager::slot_SortFinished);
@@ -67,8 +67,8 @@ void AiAssistantManager::openAiAssistant()
     if (QDesktopServices::openUrl(QUrl(QLatin1String(kOpenAddress))))
         return;
     qCInfo(lcAccount) << "AiAssistantManager: the assistant's URL scheme could not be opened";
-    if (PromptManager *prompts = PointerCenter::instance()->promptManager())
-        prompts->showPrompt(QStringLiteral("error"), tr("Failed to open AI assistant"), kPromptMs);
+    if (m_prompts)
+        m_prompts->showPrompt(QStringLiteral("error"), tr("Failed to open AI assistant"), kPromptMs);
 }
 
 QString AiAssistantManager::architectureWord(const QString &architecture)

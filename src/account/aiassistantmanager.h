@@ -2,10 +2,12 @@
 #include "core/httpdownload.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class PromptManager;
 class UrlSchemeHandlers;
 
 // The title bar's AI-assistant control: whether the assistant is installed, opening it through
@@ -18,8 +20,10 @@ class AiAssistantManager : public QObject
     Q_PROPERTY(
         int progressMaxValue READ progressMaxValue WRITE setProgressMaxValue NOTIFY progressMaxValueChanged)
 public:
-    // handlers: who knows the scheme's program; null counts as "none registered".
-    explicit AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, QObject *parent = nullptr);
+    // handlers: who knows the scheme's program, null counts as "none registered"; prompts: where a
+    // failure to open it is shown, may be null.
+    AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handlers, PromptManager *prompts,
+                       QObject *parent = nullptr);
 
     bool installed() const { return m_installed; }
     void setInstalled(bool value);
@@ -56,4 +60,5 @@ private:
     int m_progressMaxValue = 0;
     QString m_fileName;
     std::shared_ptr<UrlSchemeHandlers> m_handlers;
+    QPointer<PromptManager> m_prompts;
 };

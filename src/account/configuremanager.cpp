@@ -5,17 +5,16 @@
 #include "core/buildconstants.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
-#include "core/viewstate.h"
+#include "core/qmlpublisher.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
-#include "device/pointercenter.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
 #include <QEventLoop>
-#include <QQmlContext>
-#include <QQuickView>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,11 +32,13 @@ using DeviceReply::dataList;
 using DeviceReply::dataMap;
 } // namespace
 
-ConfigureManager::ConfigureManager(QQuickView *view, DeviceHandler *deviceHandler,
+ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *login,
+                                   ConfigConverters *converters, DeviceHandler *deviceHandler,
                                    ReadDataHandler *readDataHandler, PromptManager *promptManager,
                                    std::shared_ptr<ForegroundWindowSource> foregroundWindow, QObject *parent)
-    : ProfilePanel(parent), m_view(view), m_deviceHandler(deviceHandler), m_readDataHandler(readDataHandler),
-      m_promptManager(promptManager), m_edition(QStringLiteral(AppEdition))
+    : ProfilePanel(parent), m_publisher(publisher), m_login(login), m_converters(converters),
+      m_deviceHandler(deviceHandler), m_readDataHandler(readDataHandler), m_promptManager(promptManager),
+      m_edition(QStringLiteral(AppEdition))
 {
     m_appModel = new AppModel(nullptr);
     m_cloudProfileModel = new CloudProfileModel(this);
@@ -70,16 +71,16 @@ ConfigureManager::ConfigureManager(QQuickView *view, DeviceHandler *deviceHandle
     // Connected before the thread starts: the program in front at start-up is reported at once.
     connect(m_appGameManager, &AppGameManager::sendPath, this, &ConfigureManager::onAppPathReported);
     connect(m_appGameManager, &AppGameManager::sendTitle, this, &ConfigureManager::onAppTitleReported);
-    if (view)
-        view->rootContext()->setContextProperty(QStringLiteral("appmanager"), m_appGameManager);
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("appmanager"), m_appGameManager);
     readGameAppConfigs();
     m_appGameManager->start(QThread::InheritPriority);
 }
 
 ConfigureManager::~ConfigureManager()
 {
-    if (m_view)
-        m_view->rootContext()->setContextProperty(QStringLiteral("appmanager"), nullptr);
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("appmanager"), nullptr);
     delete m_appGameManager;
     delete m_configModel.data();
     delete m_appModel;
@@ -242,8 +243,7 @@ bool ConfigureManager::editionOffsetApplies()
 {
     if (m_edition != QLatin1String("Zizivivaz") || !m_device)
         return false;
-    const ViewState *state = viewStateOf(m_view.data());
-    if (!state || !state->loginSuccess() || state->permission() == 3)
+    if (!m_login || !m_login->loginSuccess() || m_login->permission() == 3)
         return false;
     return m_device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == 11;
 }
@@ -309,16 +309,16 @@ void ConfigureManager::initDevice(QVariantMap map)
     // The page only uses the model now published; the previous one goes once nothing binds to it.
     ConfigureModel *previous = m_configModel.data();
     m_configModel = new ConfigureModel(this);
-    if (m_view)
-        m_view->rootContext()->setContextProperty(QStringLiteral("deviceConfigModel"), m_configModel.data());
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("deviceConfigModel"), m_configModel.data());
     if (previous)
         previous->deleteLater();
 
     setShowKeyboardList(true);
 
     const int chipType = m_device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt();
-    PointerCenter::instance()->createConfigManager(m_deviceType, m_deviceName, chipType,
-                                                   m_readDataHandler.data());
+    if (m_converters)
+        m_converters->createConfigManager(m_deviceType, m_deviceName, chipType, m_readDataHandler.data());
 
     m_configIds.clear();
     emit emitGetDeviceConfigInfo();
@@ -341,10 +341,7 @@ void ConfigureManager::rebuildList(const QVariantList &list)
         return;
     m_configModel->clear();
     m_configIds.clear();
-    const bool loggedOut = [this] {
-        const ViewState *state = viewStateOf(m_view.data());
-        return !state || state->permission() == 3;
-    }();
+    const bool loggedOut = [this] { return !m_login || m_login->permission() == 3; }();
     if (m_maxConfigNum > 1 && m_configType != 1 && m_configType != 2 && (m_configType != 3 || loggedOut))
         m_configModel->addItem(-1, QStringLiteral(""), -1);
     for (const QVariant &entry : list) {

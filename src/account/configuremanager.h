@@ -16,10 +16,12 @@
 
 class AppGameManager;
 class BaseDevice;
+class ConfigConverters;
 class DeviceHandler;
 class ForegroundWindowSource;
+class LoginState;
 class PromptManager;
-class QQuickView;
+class QmlPublisher;
 class ReadDataHandler;
 
 // The "My profile" panel's manager (configure_Manager): mirrors the on-device profile slots of the
@@ -54,8 +56,11 @@ class ConfigureManager : public ProfilePanel
     Q_PROPERTY(bool isReadyToRead READ isReadyToRead WRITE setIsReadyToRead NOTIFY isReadyToReadChanged)
     Q_PROPERTY(QString error READ error WRITE setError NOTIFY errorChanged)
 public:
-    // foregroundWindow: what the foreground watcher asks; null turns tracking off.
-    ConfigureManager(QQuickView *view, DeviceHandler *deviceHandler, ReadDataHandler *readDataHandler,
+    // publisher: where "appmanager" and "deviceConfigModel" are shown; login: who is signed in;
+    // converters: the open device's converter, which this panel replaces on a profile change;
+    // foregroundWindow: what the foreground watcher asks, null turns tracking off.
+    ConfigureManager(QmlPublisher *publisher, const LoginState *login, ConfigConverters *converters,
+                     DeviceHandler *deviceHandler, ReadDataHandler *readDataHandler,
                      PromptManager *promptManager, std::shared_ptr<ForegroundWindowSource> foregroundWindow,
                      QObject *parent = nullptr);
     ~ConfigureManager() override;
@@ -224,7 +229,9 @@ private:
     bool rewriteBindings(int id, const std::function<bool(QJsonObject &)> &fn);
     bool writeBindingsFile(const QJsonObject &root, bool quiet);
 
-    QPointer<QQuickView> m_view;
+    QmlPublisher *m_publisher;
+    const LoginState *m_login;
+    ConfigConverters *m_converters;
     QPointer<DeviceHandler> m_deviceHandler;
     QPointer<ReadDataHandler> m_readDataHandler;
     QPointer<PromptManager> m_promptManager;

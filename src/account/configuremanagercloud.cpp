@@ -4,10 +4,11 @@
 #include "account/configuremanager.h"
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
 #include "core/transferaddress.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "platform/os/safepath.h"
 
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
-#include <QQuickView>
 #include <QSaveFile>
 #include <QSslConfiguration>
 
@@ -87,7 +87,7 @@ void ConfigureManager::setError(const QString &value)
 
 QString ConfigureManager::windowToken() const
 {
-    return m_view ? m_view->property("token").toString() : QString();
+    return m_login ? m_login->token() : QString();
 }
 
 QString ConfigureManager::cloudTempFolder(const QString &deviceName)
@@ -179,7 +179,7 @@ void ConfigureManager::getCloudProfileList()
 
 void ConfigureManager::readDeviceProfile(QString profileName)
 {
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = currentConverter(m_converters);
     if (!converter)
         return;
     setIsReadyToRead(true);
@@ -203,7 +203,7 @@ void ConfigureManager::readDeviceProfile(QString profileName)
 
 void ConfigureManager::onCloudConfigSaved()
 {
-    const QString path = DeviceConfigEngine::instance()->uploadConfigPath();
+    const QString path = m_converters ? m_converters->profiles().uploadConfigPath() : QString();
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadOnly)) {
         qCInfo(lcAccount).noquote() << "ConfigureManager: cannot read the upload copy" << path
@@ -314,7 +314,7 @@ void ConfigureManager::downloadConfig(int index)
         emit errorOccur();
         return;
     }
-    if (ConfigManager *converter = PointerCenter::instance()->configManager()) {
+    if (ConfigManager *converter = currentConverter(m_converters)) {
         const QVariantMap map = converter->loadConfig(target);
         emit converter->writeDeviceData(map, 0);
     }

@@ -5,8 +5,8 @@
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/httpserversynchandler.h"
+#include "core/loginstate.h"
 #include "core/serviceurls.h"
-#include "core/viewstate.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -202,15 +202,16 @@ private:
     bool &m_busy;
 };
 
-LoginManager::LoginManager(QObject *window, QObject *parent)
-    : LoginManager(window, std::make_unique<KeychainCredentialStore>(), parent)
+LoginManager::LoginManager(ConfigEngine *settings, LoginState *state, QObject *parent)
+    : LoginManager(settings, state, std::make_unique<KeychainCredentialStore>(), parent)
 {
 }
 
-LoginManager::LoginManager(QObject *window, std::unique_ptr<CredentialStore> credentials, QObject *parent)
-    : AccountLogin(parent), m_view(window), m_credentials(std::move(credentials))
+LoginManager::LoginManager(ConfigEngine *settings, LoginState *state,
+                           std::unique_ptr<CredentialStore> credentials, QObject *parent)
+    : AccountLogin(parent), m_settings(settings), m_state(state), m_credentials(std::move(credentials))
 {
-    setWindow("loginSuccess", false);
+    setStateLogin(false);
     moveLegacyPassword();
     if (setting(kIsLogin) == QLatin1String("true")) {
         const QString user = setting(kUserName);
@@ -300,8 +301,7 @@ bool LoginManager::enter(const char *operation)
 
 ConfigEngine *LoginManager::configEngine() const
 {
-    ViewState *state = viewStateOf(m_view);
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 QString LoginManager::setting(const QString &key) const
@@ -322,16 +322,27 @@ void LoginManager::writeSetting(const QString &key, const QString &value)
     engine->setValue(key, value);
 }
 
-void LoginManager::setWindow(const char *property, const QVariant &value)
+void LoginManager::setStateLogin(bool in)
 {
-    if (m_view)
-        m_view->setProperty(property, value);
+    if (m_state)
+        m_state->setLoginSuccess(in);
 }
 
-int LoginManager::windowPermission() const
+void LoginManager::setStateToken(const QString &token)
 {
-    ViewState *state = viewStateOf(m_view);
-    return state ? state->permission() : 3;
+    if (m_state)
+        m_state->setToken(token);
+}
+
+void LoginManager::setStatePermission(int permission)
+{
+    if (m_state)
+        m_state->setPermission(permission);
+}
+
+int LoginManager::statePermission() const
+{
+    return m_state ? m_state->permission() : LoginState::kNoPermission;
 }
 
 // Earlier builds kept a salted form of the password in the settings file. It moves to the
@@ -504,12 +515,12 @@ QVariantMap LoginManager::loginUser(const QString &username, const QString &pass
         setWeixinBind(data.value(QStringLiteral("isBindVx")).toVariant().toBool());
     const int permission = smallestRole(data);
     if (permission >= 0) {
-        setWindow("permission", permission);
+        setStatePermission(permission);
         emit logStateChanged(permission, true);
     }
     m_token = token;
-    setWindow("token", token);
-    setWindow("loginSuccess", true);
+    setStateToken(token);
+    setStateLogin(true);
 
     const QString account = data.value(QStringLiteral("username")).toString();
     if (rememberPassword(account, password)) {
@@ -558,14 +569,14 @@ void LoginManager::logOut()
         QTimer::singleShot(kTipClearMs, this, [this] { setPoPupTip(QString()); });
         return;
     }
-    emit logStateChanged(windowPermission(), false);
-    setWindow("permission", 3);
-    setWindow("loginSuccess", false);
+    emit logStateChanged(statePermission(), false);
+    setStatePermission(3);
+    setStateLogin(false);
     setLoginSuccess(false);
     setScanBind(false);
     // The token leaves with the user, so no later request carries it.
     m_token.clear();
-    setWindow("token", QString());
+    setStateToken(QString());
 
     const QString user = setting(kUserName);
     if (!user.isEmpty() && m_credentials)
@@ -982,7 +993,7 @@ void LoginManager::WechatLogin()
     setUseEmail(data.value(QStringLiteral("email")).toString());
     const int permission = smallestRole(data);
     if (permission >= 0) {
-        setWindow("permission", permission);
+        setStatePermission(permission);
         emit logStateChanged(permission, true);
     }
     setWeixinBind(data.value(QStringLiteral("isBindVx")).toVariant().toBool());
@@ -990,9 +1001,9 @@ void LoginManager::WechatLogin()
     setLoginSuccess(true);
     setWeixinLogin(true);
     m_token = data.value(QStringLiteral("token")).toString();
-    setWindow("token", m_token);
+    setStateToken(m_token);
     // The window follows the manager, so the profile requests see the same login.
-    setWindow("loginSuccess", true);
+    setStateLogin(true);
     setRegisterTip(QStringLiteral("登录成功"));
     emit weixinLoginSuccess();
 }
@@ -1048,7 +1059,7 @@ void LoginManager::bindUser(int bind, const QString &account, const QString &pas
             setWeixinBind(data.value(QStringLiteral("isBindVx")).toVariant().toBool());
             const int permission = smallestRole(data);
             if (permission >= 0)
-                setWindow("permission", permission);
+                setStatePermission(permission);
             // A mode-2 bind carries no credentials; the stored login stays as it was.
             if (bind == 1 && rememberPassword(account, password)) {
                 const QString isLogin = setting(kIsLogin);

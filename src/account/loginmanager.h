@@ -11,12 +11,13 @@
 
 class ConfigEngine;
 class CredentialStore;
+class LoginState;
 class QTimer;
 class QNetworkRequest;
 
 // The user's login with the maker's account service: password, registration, password recovery,
-// QR-code login and binding. It is the only writer of the window's loginSuccess, token and
-// permission, and keeps the password in the desktop keyring, never in the settings file.
+// QR-code login and binding. It is the only writer of the login state (loginSuccess, token and
+// permission), and keeps the password in the desktop keyring, never in the settings file.
 class LoginManager : public AccountLogin
 {
     Q_OBJECT
@@ -34,10 +35,11 @@ class LoginManager : public AccountLogin
     Q_PROPERTY(QString wechatQRUrl READ wechatQRUrl WRITE setWechatQRUrl NOTIFY wechatQRUrlChanged)
     Q_PROPERTY(bool tureTip READ tureTip WRITE setTureTip NOTIFY tureTipChanged)
 public:
-    // The window gives the settings store and takes the login state ("loginSuccess", "token",
-    // "permission"); the manager does not own it.
-    explicit LoginManager(QObject *window, QObject *parent = nullptr);
-    LoginManager(QObject *window, std::unique_ptr<CredentialStore> credentials, QObject *parent = nullptr);
+    // settings: the user settings store; state: the login state this manager writes. Neither is
+    // owned; either may be null.
+    LoginManager(ConfigEngine *settings, LoginState *state, QObject *parent = nullptr);
+    LoginManager(ConfigEngine *settings, LoginState *state, std::unique_ptr<CredentialStore> credentials,
+                 QObject *parent = nullptr);
     ~LoginManager() override;
 
     static constexpr int kRequestTimeoutMs = 30000;
@@ -113,7 +115,8 @@ signals:
     void bindSuccessful();
 
 protected:
-    QObject *m_view;
+    QPointer<ConfigEngine> m_settings;
+    QPointer<LoginState> m_state;
 
 private:
     struct Reply {
@@ -127,8 +130,10 @@ private:
     ConfigEngine *configEngine() const;
     QString setting(const QString &key) const;
     void writeSetting(const QString &key, const QString &value);
-    void setWindow(const char *property, const QVariant &value);
-    int windowPermission() const;
+    void setStateLogin(bool in);
+    void setStateToken(const QString &token);
+    void setStatePermission(int permission);
+    int statePermission() const;
     void moveLegacyPassword();
     bool rememberPassword(const QString &user, const QString &password);
 

@@ -97,6 +97,9 @@ void ConfigSetManager::applyStoredPreferences()
         setStartUpAuto(false);
     // Changes nothing when the stored text already matches: the entry is not rewritten every start.
     setStartUpAuto(startUpAuto == QLatin1String("true"));
+    // Only an entry left by another copy of the program (a build tree before the package) is re-pointed.
+    if (startUpAuto == QLatin1String("true"))
+        m_autoStart->refresh();
     if (stored(QStringLiteral("PopWindow")).isEmpty())
         setPopWindow(false);
     if (stored(QStringLiteral("OrvanePopup")).isEmpty())

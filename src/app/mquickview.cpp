@@ -1,7 +1,5 @@
 #include "mquickview.h"
 
-#include "core/mainengine.h"
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -77,30 +75,6 @@ void MQuickView::setShadowWeight(int weight)
     emit shadowWeightChanged();
 }
 
-void MQuickView::setLoginSuccess(bool success)
-{
-    if (m_loginSuccess == success)
-        return;
-    m_loginSuccess = success;
-    emit loginSuccessChanged();
-}
-
-void MQuickView::setToken(const QString &token)
-{
-    if (m_token == token)
-        return;
-    m_token = token;
-    emit tokenChanged();
-}
-
-void MQuickView::setPermission(int permission)
-{
-    if (m_permission == permission)
-        return;
-    m_permission = permission;
-    emit permissionChanged();
-}
-
 void MQuickView::setModuleName(const QString &name)
 {
     if (m_moduleName == name)
@@ -174,17 +148,4 @@ void MQuickView::hideEvent(QHideEvent *event)
     // Qt Quick's render loop still has to learn that the window is gone.
     QQuickView::hideEvent(event);
     event->ignore();
-}
-
-MApplicationQuickView::MApplicationQuickView(int radius, int shadowWeight, QWindow *parent)
-    : MQuickView(radius, shadowWeight, parent)
-{
-    MainEngine::set(engine());
-}
-
-MApplicationQuickView::~MApplicationQuickView() = default;
-
-QQmlEngine *MApplicationQuickView::mainEngine()
-{
-    return MainEngine::get();
 }

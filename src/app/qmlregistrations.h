@@ -7,6 +7,6 @@ class QQmlContext;
 void registerQmlTypes();
 
 // Publishes as null every manager the main scene reads that nobody has published yet, so the
-// scene's bindings and connections see "no such manager" instead of an unknown name. The main
-// window calls it after publishing its own objects, before any scene loads.
+// scene's bindings and connections see "no such manager" instead of an unknown name. The
+// composition root calls it after publishing its own objects, before any scene loads.
 void publishAbsentManagers(QQmlContext *context);

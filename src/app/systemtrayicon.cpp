@@ -77,8 +77,11 @@ SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList,
     // The menu reads the device list's model through its property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
-    m_appIconPath = view ? view->appIcon().remove(QStringLiteral("qrc")) : QString();
-    m_trayIcon->setIcon(QIcon(m_appIconPath));
+    // The installed theme icon where there is one (a tray host that draws icons by name gets it
+    // sharp at its size), else the compiled-in picture of the edition.
+    const QString appIconPath = view ? view->appIcon().remove(QStringLiteral("qrc")) : QString();
+    m_appIcon = QIcon::fromTheme(QStringLiteral(AppIconName), QIcon(appIconPath));
+    m_trayIcon->setIcon(m_appIcon);
     m_trayIcon->setToolTip(QStringLiteral(AppProductName));
     m_trayIcon->setVisible(true);
     if (deviceList)
@@ -167,7 +170,7 @@ void SystemTrayIcon::updateBatteryIcon(const QString &battery, const QString &co
 void SystemTrayIcon::showAppIcon()
 {
     m_shownImage = QImage();
-    m_trayIcon->setIcon(QIcon(m_appIconPath));
+    m_trayIcon->setIcon(m_appIcon);
 }
 
 void SystemTrayIcon::handleBatteryUpdate(DeviceDataInfo dataInfo)
@@ -378,7 +381,7 @@ void SystemTrayIcon::itemClicked(int index)
 void SystemTrayIcon::sendMessage(QString context)
 {
     m_lastMessage = context;
-    m_trayIcon->showMessage(QStringLiteral(AppProductName), context, QIcon(m_appIconPath), 3000);
+    m_trayIcon->showMessage(QStringLiteral(AppProductName), context, m_appIcon, 3000);
 }
 
 QString SystemTrayIcon::switchMessageText(int kind, const QVariantMap &data)

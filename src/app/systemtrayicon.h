@@ -3,6 +3,7 @@
 #include "device/devicedatainfo.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -99,7 +100,7 @@ private:
     QColor m_digitColor = Qt::white;
     QString m_lastBattery;
     QString m_lastConnectType;
-    QString m_appIconPath;
+    QIcon m_appIcon;
     QImage m_shownImage;
     QString m_lastMessage;
 };

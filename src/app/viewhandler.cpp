@@ -1,31 +1,19 @@
 #include "viewhandler.h"
 
-#include "account/aiassistantmanager.h"
-#include "account/configuremanager.h"
-#include "account/loginmanager.h"
-#include "app/configsetmanager.h"
-#include "app/qmlregistrations.h"
-#include "app/switchpopup.h"
-#include "app/systemtrayicon.h"
 #include "app/thememanager.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
-#include "core/deviceconfigengine.h"
 #include "core/edition.h"
-#include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/namemapping.h"
-#include "core/promptmanager.h"
-#include "core/serviceurls.h"
-#include "device/devicelistmanager.h"
-#include "device/pointercenter.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QMouseEvent>
-#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -39,20 +27,6 @@ constexpr int designHeight = 900;
 constexpr int mainRadius = 20;
 constexpr int mainShadowWeight = 3;
 
-QMap<QString, QString> appPaths()
-{
-    return {
-        {QStringLiteral("AppVersion"), QStringLiteral(AppVersion)},
-        {QStringLiteral("AppVersionType"), QStringLiteral(AppVersionType)},
-        {QStringLiteral("AppVer2ConfigPath"), QStringLiteral(AppVer2ConfigPath)},
-        {QStringLiteral("AppVer3ConfigPath"), QStringLiteral(AppVer3ConfigPath)},
-        {QStringLiteral("AppLanguagePath"), QStringLiteral(AppLanguagePath)},
-        {QStringLiteral("AppExtendPath"), QStringLiteral(AppExtendPath)},
-        {QStringLiteral("AppUpdateFilePath"), ServiceUrls::base(ServiceUrls::Service::Software)},
-        {QStringLiteral("AppOutsideFilePath"), QStringLiteral(AppOutsideFilePath)},
-    };
-}
-
 // Settings hold numbers as JSON numbers or as decimal text.
 int toInt(const QJsonValue &value)
 {
@@ -64,6 +38,19 @@ bool isEmptyText(const QJsonValue &value)
     return value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
 }
 
+// What a package dependency not installed looks like to the scene: a QML module that cannot be
+// imported, a picture whose image-format plugin is absent.
+void logMissingModules(const QList<QQmlError> &errors)
+{
+    for (const QQmlError &error : errors) {
+        const QString text = error.description();
+        if (text.contains(QLatin1String("is not installed")))
+            qCCritical(lcApp).noquote() << "ViewHandler: QML module missing:" << error.toString();
+        else if (text.contains(QLatin1String("Unsupported image format")))
+            qCCritical(lcApp).noquote() << "ViewHandler: image format missing:" << error.toString();
+    }
+}
+
 void assign(ViewHandler *owner, QString &member, const QString &value, void (ViewHandler::*changed)())
 {
     if (member == value)
@@ -73,8 +60,10 @@ void assign(ViewHandler *owner, QString &member, const QString &value, void (Vie
 }
 } // namespace
 
-ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
-    : MApplicationQuickView(mainRadius, mainShadowWeight, parent),
+ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeManager *theme,
+                         NameMapping *names, QWindow *parent)
+    : MQuickView(mainRadius, mainShadowWeight, parent), m_configEngine(settings), m_login(login),
+      m_themeManager(theme), m_nameMapping(names),
       m_baseSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight()),
       m_currentSize(m_baseSize)
 {
@@ -83,50 +72,11 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
 
     m_appIcon = appIconFor(QStringLiteral(AppEdition));
 
-    m_configEngine = new ConfigEngine(this);
-    m_configEngine->setAppPaths(appPaths());
-
-    m_nameMapping = new NameMapping(QStringLiteral(AppRegion), this);
-
-    m_languageManager = new LanguageManager(this, m_configEngine);
-    connect(m_languageManager, &LanguageManager::languageChange, this, &ViewHandler::onLanguageChanged);
-
-    m_promptManager = new PromptManager(this);
-    // Queued, so a failure before the scene is up still reaches its toast.
-    for (ConfigEngine *engine : {m_configEngine, static_cast<ConfigEngine *>(DeviceConfigEngine::instance())})
-        connect(
-            engine, &ConfigEngine::saveFailed, m_promptManager,
-            [this](const QString &message) {
-                m_promptManager->showPrompt(QStringLiteral("error"), message, 3000);
-            },
-            Qt::QueuedConnection);
-    PointerCenter::instance()->setPromptManager(m_promptManager);
-
-    m_loginManager = new LoginManager(this);
-    PointerCenter::instance()->setLoginManager(m_loginManager);
-
-    const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
-    const auto profilePanels = [foregroundWindow](QQuickView *view, DeviceHandler *handler,
-                                                  ReadDataHandler *tasks,
-                                                  PromptManager *prompts) -> ProfilePanel * {
-        return new ConfigureManager(view, handler, tasks, prompts, foregroundWindow);
-    };
-    m_deviceListManager =
-        new DeviceListManager(this, m_promptManager, m_languageManager, services, profilePanels);
-    connect(this, &ViewHandler::scaleFactorChanged, m_deviceListManager,
-            &DeviceListManager::scaleFactorChanged);
-    m_deviceListManager->setAiAssistantManager(new AiAssistantManager(services.urlSchemeHandlers));
-
-    m_configSetManager = new ConfigSetManager(this, m_languageManager, services.autoStart);
-
-    m_themeManager = new ThemeManager(services.systemTheme, this);
-
-    m_systemTrayIcon = new SystemTrayIcon(this, m_deviceListManager);
-    m_systemTrayIcon->setConfigEngine(m_configEngine);
-    connect(m_systemTrayIcon, &SystemTrayIcon::resetWindowSize, this, &ViewHandler::onResetWindowSize);
-    connect(m_deviceListManager, &DeviceListManager::deviceListChanged, m_systemTrayIcon,
-            [this] { m_systemTrayIcon->restorePowerToggle(); });
-    connect(m_themeManager, &ThemeManager::themeChanged, m_systemTrayIcon, &SystemTrayIcon::setCurrentTheme);
+    if (m_login) {
+        connect(m_login, &LoginState::loginSuccessChanged, this, &ViewHandler::loginSuccessChanged);
+        connect(m_login, &LoginState::tokenChanged, this, &ViewHandler::tokenChanged);
+        connect(m_login, &LoginState::permissionChanged, this, &ViewHandler::permissionChanged);
+    }
 
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
 
@@ -134,8 +84,13 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
              Qt::WindowMaximizeButtonHint | Qt::NoDropShadowWindowHint);
     setColor(QColor(5, 5, 5, 5));
     setTitle(Edition::windowTitle(QStringLiteral(AppEdition)));
-
-    startTheme();
+    // The log drops warnings, but a QML module or an image format missing from the installation leaves
+    // the window, a page or its pictures empty: those are kept, for the main scene and every later page.
+    connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
+        if (status == QQuickView::Error)
+            logMissingModules(errors());
+    });
+    connect(engine(), &QQmlEngine::warnings, this, &logMissingModules);
 
     m_currentVersion = QStringLiteral(AppVersion);
     m_versionType = QStringLiteral(AppVersionType);
@@ -154,41 +109,14 @@ ViewHandler::ViewHandler(const PlatformServices &services, QWindow *parent)
     m_trayWatch->setInterval(2000);
     connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
     m_trayWatch->start();
-
-    m_switchPopup = new SwitchPopup(this, m_languageManager, m_themeManager, services.fullScreenProbe);
-    m_switchPopup->setTrayIcon(m_systemTrayIcon);
-    connect(m_configEngine, &ConfigEngine::configChanged, m_switchPopup, &SwitchPopup::onConfigChanged);
-    connect(m_deviceListManager, &DeviceListManager::emitConfigChange, m_switchPopup,
-            [this](QVariantMap map) { m_switchPopup->onSwitch(1, map); });
-    connect(m_deviceListManager, &DeviceListManager::rtChanged, m_switchPopup,
-            [this](QVariantMap map) { m_switchPopup->onSwitch(2, map); });
-    connect(m_deviceListManager, &DeviceListManager::emitDpiChange, m_switchPopup,
-            [this](QVariantMap map) { m_switchPopup->onSwitch(3, map); });
-    connect(m_deviceListManager, &DeviceListManager::emitReturnRateChange, m_switchPopup,
-            [this](QVariantMap map) { m_switchPopup->onSwitch(4, map); });
 }
 
 ViewHandler::~ViewHandler()
 {
-    // The scene goes first, so no binding runs against a service deleted below.
+    // The scene goes first, so no binding runs against an object deleted below.
     setSource(QUrl());
-    // The pop-up's scene binds to the services below.
-    delete m_switchPopup;
-    m_switchPopup = nullptr;
-    // So is the tray menu's, to the device list.
-    delete m_systemTrayIcon.data();
-    // Its threads and pending requests end before the services they report to.
-    delete m_deviceListManager;
-    delete m_configEngine;
-    delete m_languageManager;
-    delete m_themeManager;
-    delete m_loginManager;
-    delete m_promptManager;
-    delete m_configSetManager;
-    delete m_nameMapping;
 }
 
-// Theme and language as stored, then the scene's context.
 void ViewHandler::startTheme()
 {
     const QJsonValue stored = m_configEngine->value(QStringLiteral("SkinMode"), true);
@@ -204,20 +132,21 @@ void ViewHandler::startTheme()
         setSysSkinType(systemDarkFlag());
         m_themeManager->watchSystemTheme();
     }
+}
 
-    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    QQmlContext *context = rootContext();
-    context->setContextProperty(QStringLiteral("window"), this);
-    context->setContextProperty(QStringLiteral("lang_HL"), m_languageManager.data());
-    context->setContextProperty(QStringLiteral("device_list_HL"), m_deviceListManager);
-    context->setContextProperty(QStringLiteral("config_set_HL"), m_configSetManager);
-    context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
-    context->setContextProperty(QStringLiteral("login_manager"), m_loginManager);
-    context->setContextProperty(QStringLiteral("promptManager"), m_promptManager.data());
-    publishAbsentManagers(context);
+bool ViewHandler::loginSuccess() const
+{
+    return m_login && m_login->loginSuccess();
+}
 
-    m_languageManager->loadLanguage();
-    m_configEngine->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
+QString ViewHandler::token() const
+{
+    return m_login ? m_login->token() : QString();
+}
+
+int ViewHandler::permission() const
+{
+    return m_login ? m_login->permission() : LoginState::kNoPermission;
 }
 
 int ViewHandler::systemDarkFlag() const
@@ -502,13 +431,6 @@ void ViewHandler::applyStoredWindowSettings()
         m_configEngine->value(QStringLiteral("StartUpAuto"), true).toString() == QLatin1String("true");
     if (minimizeOnStartUp && startUpAuto)
         hideToTray();
-
-    m_switchPopup->readSwitches();
-}
-
-void ViewHandler::showSwitchPopup(int kind, QVariantMap map)
-{
-    m_switchPopup->showSwitchPopup(kind, map);
 }
 
 void ViewHandler::closeView(QCloseEvent *event)
@@ -519,9 +441,7 @@ void ViewHandler::closeView(QCloseEvent *event)
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->hide();
     exitManagerServices();
-    delete m_languageManager;
-    // The tray icon leaves the notification area at once.
-    delete m_systemTrayIcon.data();
+    emit closing();
     QCoreApplication::quit();
 }
 
@@ -543,12 +463,12 @@ void ViewHandler::mousePressEvent(QMouseEvent *event)
 {
     m_pressPos = event->localPos().toPoint();
     m_dragging = inDragZone(m_pressPos, width());
-    MApplicationQuickView::mousePressEvent(event);
+    MQuickView::mousePressEvent(event);
 }
 
 void ViewHandler::mouseMoveEvent(QMouseEvent *event)
 {
-    MApplicationQuickView::mouseMoveEvent(event);
+    MQuickView::mouseMoveEvent(event);
     if (!inDragZone(m_pressPos, width()))
         m_dragging = false;
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -560,5 +480,5 @@ void ViewHandler::mouseMoveEvent(QMouseEvent *event)
 void ViewHandler::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragging = false;
-    MApplicationQuickView::mouseReleaseEvent(event);
+    MQuickView::mouseReleaseEvent(event);
 }

@@ -1,9 +1,5 @@
 #pragma once
 #include "app/mquickview.h"
-#include "app/systemtrayicon.h"
-#include "core/languagemanager.h"
-#include "core/promptmanager.h"
-#include "platform/os/platformservices.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -14,18 +10,16 @@
 #include <optional>
 
 class ConfigEngine;
+class LoginState;
 class QJsonValue;
-class ConfigSetManager;
-class DeviceListManager;
-class SwitchPopup;
-class LoginManager;
 class NameMapping;
 class ThemeManager;
 class QTimer;
 
-// The main window and the root of the application's object graph: it builds the shared services,
-// publishes them to the QML scene and is the frameless 1440 x 900 (design pixels) window itself.
-class ViewHandler : public MApplicationQuickView
+// The main window: the frameless 1440 x 900 (design pixels) window, its scale, skin and tray
+// behaviour, and what its pages read of the program (version, edition, login state). The
+// composition root builds it and what it works with, and publishes it to the scene as "window".
+class ViewHandler : public MQuickView
 {
     Q_OBJECT
     Q_PROPERTY(int skinMode READ skinMode WRITE setSkinMode NOTIFY skinModeChanged)
@@ -46,9 +40,14 @@ class ViewHandler : public MApplicationQuickView
     Q_PROPERTY(
         QString popupTextThree READ popupTextThree WRITE setPopupTextThree NOTIFY popupTextThreeChanged)
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
+    Q_PROPERTY(bool loginSuccess READ loginSuccess NOTIFY loginSuccessChanged)
+    Q_PROPERTY(QString token READ token NOTIFY tokenChanged)
+    Q_PROPERTY(int permission READ permission NOTIFY permissionChanged)
 public:
-    // services: what the managers built here ask of the operating system.
-    explicit ViewHandler(const PlatformServices &services, QWindow *parent = nullptr);
+    // settings: the user settings store; login: who is signed in, shown to the pages; theme: the
+    // skin's colours; names: the product names. None is owned; all outlive the window.
+    ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeManager *theme, NameMapping *names,
+                QWindow *parent = nullptr);
     ~ViewHandler() override;
 
     int skinMode() const { return m_skinMode; }
@@ -79,6 +78,9 @@ public:
     void setPopupTextTwo(const QString &text);
     QString popupTextThree() const { return m_popupTextThree; }
     void setPopupTextThree(const QString &text);
+    bool loginSuccess() const;
+    QString token() const;
+    int permission() const;
 
     Q_INVOKABLE int getProdColorType(const QString &deviceName);
     Q_INVOKABLE QString getProductName(const QString &productName) const;
@@ -91,6 +93,8 @@ public:
     // Replaces the question put to the desktop (for checks).
     void setTrayHostProbe(std::function<bool()> probe);
 
+    // The skin and theme as stored; called once, when the tray follows the theme.
+    void startTheme();
     // The settings that shape the window at start; called once, after the first show().
     void applyStoredWindowSettings();
 
@@ -100,18 +104,6 @@ public:
     ConfigEngine *configEngine() const override { return m_configEngine; }
     void setConfigEngine(ConfigEngine *engine) override { m_configEngine = engine; }
     void closeView(QCloseEvent *event) override;
-
-    LanguageManager *languageManager() const { return m_languageManager; }
-    PromptManager *promptManager() const { return m_promptManager; }
-    LoginManager *loginManager() const { return m_loginManager; }
-    ThemeManager *themeManager() const { return m_themeManager; }
-    ConfigSetManager *configSetManager() const { return m_configSetManager; }
-    DeviceListManager *deviceListManager() const { return m_deviceListManager; }
-    SystemTrayIcon *systemTrayIcon() const { return m_systemTrayIcon; }
-    SwitchPopup *switchPopup() const { return m_switchPopup; }
-
-    // The pop-up for a switch made on a device (1 configuration, 2 RT, 3 DPI, 4 report rate).
-    void showSwitchPopup(int kind, QVariantMap map);
 
     // The scale a request of x becomes on a screen of the given size (device-independent pixels)
     // for a window of the given base size: below 0.5 counts as 0.8, and a scale the screen cannot
@@ -150,6 +142,11 @@ signals:
     void popupTextThreeChanged();
     void languageChanged();
     void trayAvailableChanged();
+    void loginSuccessChanged();
+    void tokenChanged();
+    void permissionChanged();
+    // The user closed the window: the program ends; what must leave at once goes now.
+    void closing();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -159,20 +156,13 @@ protected:
 
 private:
     void applySkin();
-    void startTheme();
     int systemDarkFlag() const;
     void refreshTrayAvailable();
 
     ConfigEngine *m_configEngine = nullptr;
-    NameMapping *m_nameMapping = nullptr;
-    QPointer<LanguageManager> m_languageManager;
-    QPointer<PromptManager> m_promptManager;
-    LoginManager *m_loginManager = nullptr;
+    const LoginState *m_login = nullptr;
     ThemeManager *m_themeManager = nullptr;
-    ConfigSetManager *m_configSetManager = nullptr;
-    DeviceListManager *m_deviceListManager = nullptr;
-    QPointer<SystemTrayIcon> m_systemTrayIcon;
-    SwitchPopup *m_switchPopup = nullptr;
+    NameMapping *m_nameMapping = nullptr;
 
     QSize m_baseSize;
     QSize m_currentSize;

@@ -6,8 +6,8 @@
 #include <QDebug>
 #include <QJsonDocument>
 
-ConfigManager::ConfigManager(const QString &name, int chipType, QObject *parent)
-    : QObject(parent), m_name(name), m_chipType(chipType)
+ConfigManager::ConfigManager(DeviceConfigEngine &profiles, const QString &name, int chipType, QObject *parent)
+    : QObject(parent), m_profiles(profiles), m_name(name), m_chipType(chipType)
 {
 }
 
@@ -15,7 +15,7 @@ ConfigManager::~ConfigManager() = default;
 
 void ConfigManager::createDeviceConfig(const QString &configName)
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_profiles;
     engine->createUserConfig(m_name, configName);
     m_boundPath = engine->currentConfigPath();
     const QJsonDocument document = engine->currentConfigDocument();
@@ -24,12 +24,12 @@ void ConfigManager::createDeviceConfig(const QString &configName)
 
 bool ConfigManager::syncPending() const
 {
-    return DeviceConfigEngine::instance()->syncPending();
+    return m_profiles.syncPending();
 }
 
 void ConfigManager::setSyncPending(const bool &pending)
 {
-    DeviceConfigEngine::instance()->setSyncPending(pending);
+    m_profiles.setSyncPending(pending);
 }
 
 void ConfigManager::requestReadDeviceData(const QString &fileName)
@@ -39,17 +39,17 @@ void ConfigManager::requestReadDeviceData(const QString &fileName)
 
 void ConfigManager::deleteDeviceConfig()
 {
-    DeviceConfigEngine::instance()->deleteDeviceConfig();
+    m_profiles.deleteDeviceConfig();
 }
 
 void ConfigManager::deleteConfig(const QString &deviceName, const QString &configName)
 {
-    DeviceConfigEngine::instance()->deleteConfig(deviceName, configName);
+    m_profiles.deleteConfig(deviceName, configName);
 }
 
 bool ConfigManager::clearDeviceConfigDir()
 {
-    return DeviceConfigEngine::instance()->removeConfigDir();
+    return m_profiles.removeConfigDir();
 }
 
 void ConfigManager::onDeviceData(QVariantMap dataMap, QString fileName)
@@ -60,7 +60,7 @@ void ConfigManager::onDeviceData(QVariantMap dataMap, QString fileName)
 
 bool ConfigManager::isBound() const
 {
-    return !m_boundPath.isEmpty() && m_boundPath == DeviceConfigEngine::instance()->currentConfigPath();
+    return !m_boundPath.isEmpty() && m_boundPath == m_profiles.currentConfigPath();
 }
 
 void ConfigManager::recordSetting(const QString &key, const QVariantMap &value,
@@ -78,13 +78,13 @@ void ConfigManager::recordSetting(const QString &key, const QVariantMap &value,
     change(m_profile);
     m_profile.insert(QStringLiteral("deviceName"), m_name);
     m_profile.insert(QStringLiteral("chipType"), m_chipType);
-    DeviceConfigEngine::instance()->saveConfig(QJsonDocument(m_profile));
+    m_profiles.saveConfig(QJsonDocument(m_profile));
 }
 
 QVariantMap
 ConfigManager::readCurrentProfile(const std::function<QVariantMap(const QJsonObject &)> &reader) const
 {
-    const QJsonDocument document = DeviceConfigEngine::instance()->currentConfigDocument();
+    const QJsonDocument document = m_profiles.currentConfigDocument();
     return document.isObject() ? reader(document.object()) : QVariantMap();
 }
 
@@ -92,7 +92,7 @@ QVariantMap
 ConfigManager::readProfileFile(const QString &path,
                                const std::function<QVariantMap(const QJsonObject &)> &reader) const
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_profiles;
     const QJsonDocument document =
         path.isEmpty() ? engine->currentConfigDocument() : engine->readConfigDocument(path);
     return document.isObject() ? reader(document.object()) : QVariantMap();
@@ -105,7 +105,7 @@ void ConfigManager::writeUploadCopy(const QVariantMap &dataMap, const QString &f
     profile.insert(QStringLiteral("deviceName"), dataMap.value(QStringLiteral("deviceName")).toString());
     profile.insert(QStringLiteral("chipType"), dataMap.value(QStringLiteral("chipType")).toInt());
     addSections(profile);
-    if (DeviceConfigEngine::instance()->createUploadConfig(QJsonDocument(profile), m_name, fileName))
+    if (m_profiles.createUploadConfig(QJsonDocument(profile), m_name, fileName))
         emit cloudConfigSaved();
 }
 

@@ -5,17 +5,21 @@
 #include <QVariantMap>
 #include <functional>
 
+class DeviceConfigEngine;
+
 // The configuration converter of the open keyboard or mouse: it translates between the device's
 // data maps and the device's stored profile. The keyboard and mouse converters derive from it; the
-// profile files are reached only through DeviceConfigEngine. GUI thread only.
+// profile files are reached only through the DeviceConfigEngine it is handed. GUI thread only.
 class ConfigManager : public QObject
 {
     Q_OBJECT
 public:
-    ConfigManager(const QString &name, int chipType, QObject *parent = nullptr);
+    // profiles: the stored profiles; outlives the converter.
+    ConfigManager(DeviceConfigEngine &profiles, const QString &name, int chipType, QObject *parent = nullptr);
     ~ConfigManager() override;
 
     QString name() const { return m_name; }
+    DeviceConfigEngine &profiles() const { return m_profiles; }
     qint32 chipType() const { return m_chipType; }
     QJsonObject profile() const { return m_profile; }
 
@@ -68,6 +72,7 @@ protected:
     void writeUploadCopy(const QVariantMap &dataMap, const QString &fileName,
                          const std::function<void(QJsonObject &)> &addSections);
 
+    DeviceConfigEngine &m_profiles;
     QString m_name;
     qint32 m_chipType;
     QJsonObject m_profile;

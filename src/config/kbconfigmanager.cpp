@@ -2,16 +2,18 @@
 
 #include "config/kbprofile.h"
 
-KbConfigManager::KbConfigManager(const QString &deviceName, int chipType, QObject *parent)
-    : ConfigManager(deviceName, chipType, parent)
+KbConfigManager::KbConfigManager(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                                 QObject *parent)
+    : ConfigManager(profiles, deviceName, chipType, parent)
 {
 }
 
 KbConfigManager::~KbConfigManager() = default;
 
-ConfigManager *KbConfigManager::create(const QString &deviceName, int chipType, QObject *parent)
+ConfigManager *KbConfigManager::create(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                                       QObject *parent)
 {
-    return new KbConfigManager(deviceName, chipType, parent);
+    return new KbConfigManager(profiles, deviceName, chipType, parent);
 }
 
 void KbConfigManager::saveConfigValue(const QString &key, const QVariantMap &value)

@@ -7,12 +7,14 @@ class KbConfigManager : public ConfigManager
 {
     Q_OBJECT
 public:
-    KbConfigManager(const QString &deviceName, int chipType, QObject *parent = nullptr);
+    KbConfigManager(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                    QObject *parent = nullptr);
     ~KbConfigManager() override;
 
     // The device type this converter serves, and the factory the app registers for it.
     static constexpr int deviceType = 0;
-    static ConfigManager *create(const QString &deviceName, int chipType, QObject *parent);
+    static ConfigManager *create(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                                 QObject *parent);
 
     void saveConfigValue(const QString &key, const QVariantMap &value) override;
     QVariantMap currentConfig(const QString &key) override;

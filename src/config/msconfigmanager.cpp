@@ -454,16 +454,18 @@ QVariantMap writeMap(const QJsonObject &p)
 
 } // namespace
 
-MsConfigManager::MsConfigManager(const QString &deviceName, int chipType, QObject *parent)
-    : ConfigManager(deviceName, chipType, parent)
+MsConfigManager::MsConfigManager(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                                 QObject *parent)
+    : ConfigManager(profiles, deviceName, chipType, parent)
 {
 }
 
 MsConfigManager::~MsConfigManager() = default;
 
-ConfigManager *MsConfigManager::create(const QString &deviceName, int chipType, QObject *parent)
+ConfigManager *MsConfigManager::create(DeviceConfigEngine &profiles, const QString &deviceName, int chipType,
+                                       QObject *parent)
 {
-    return new MsConfigManager(deviceName, chipType, parent);
+    return new MsConfigManager(profiles, deviceName, chipType, parent);
 }
 
 void MsConfigManager::saveConfigValue(const QString &key, const QVariantMap &value)

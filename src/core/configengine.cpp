@@ -2,6 +2,7 @@
 
 #include "core/applog.h"
 #include "platform/os/atomicfile.h"
+#include "platform/os/installlayout.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -181,7 +182,10 @@ void ConfigEngine::setAppPaths(const QMap<QString, QString> &paths)
         m_paths.insert(name, paths.value(name));
     m_userFile = appConfigPath() + QLatin1Char('/') + m_paths.value(QStringLiteral("AppVer3ConfigPath")) +
                  QStringLiteral("/config.json");
-    m_defaultFile = appDirPath() + QStringLiteral("/default") + QStringLiteral("/config.json");
+    m_defaultFile = dataDirPath() + QStringLiteral("/default") + QStringLiteral("/config.json");
+    if (!QFileInfo::exists(m_defaultFile))
+        qCCritical(lcApp).noquote() << "ConfigEngine: the default settings file" << m_defaultFile
+                                    << "is missing; settings start empty";
     if (!createConfigFile())
         qCDebug(lcApp) << "Create User Config Error.";
 }
@@ -310,6 +314,11 @@ bool ConfigEngine::writeUserFile(const QString &path, const QByteArray &data)
 QString ConfigEngine::appDirPath()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString ConfigEngine::dataDirPath()
+{
+    return InstallLayout::dataFolder();
 }
 
 QString ConfigEngine::appConfigPath()

@@ -43,7 +43,10 @@ public:
     QString userConfigFilePath() const { return m_userFile; }
     QString defaultConfigFilePath() const { return m_defaultFile; }
 
+    // The binary's folder (the maintenance tool sits there).
     static QString appDirPath();
+    // The folder of the files installed with the program: default/ and translations/.
+    static QString dataDirPath();
     static QString appConfigPath();
     static QString appDataPath();
 

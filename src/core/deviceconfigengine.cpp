@@ -40,15 +40,9 @@ QString plainName(const QString &name)
 }
 } // namespace
 
-DeviceConfigEngine::DeviceConfigEngine() : ConfigEngine(nullptr)
+DeviceConfigEngine::DeviceConfigEngine(QObject *parent) : ConfigEngine(parent)
 {
     m_fileKind = QStringLiteral("deviceConfig");
-}
-
-DeviceConfigEngine *DeviceConfigEngine::instance()
-{
-    static DeviceConfigEngine engine;
-    return &engine;
 }
 
 QString DeviceConfigEngine::configsFolder()

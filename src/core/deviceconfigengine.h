@@ -14,12 +14,12 @@
 // folder, so a device or profile name can never reach a file elsewhere. Files are replaced
 // atomically; one that holds no JSON object is moved aside before it would be overwritten.
 //
-// GUI thread only.
+// One per program, built by the composition root and handed to the converters. GUI thread only.
 class DeviceConfigEngine : public ConfigEngine
 {
     Q_OBJECT
 public:
-    static DeviceConfigEngine *instance();
+    explicit DeviceConfigEngine(QObject *parent = nullptr);
 
     // Makes <configs>/<device>/<profile>.json current and creates it when missing.
     void createUserConfig(const QString &deviceName, const QString &configName);
@@ -50,8 +50,6 @@ public:
     static QString tempFolder();
 
 private:
-    DeviceConfigEngine();
-
     static bool isInside(const QString &path, const QString &folder);
     bool writeDocument(const QString &path, const QJsonDocument &document);
 

@@ -1,5 +1,6 @@
 #include "core/languagehandler.h"
 
+#include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 
@@ -11,7 +12,7 @@ namespace
 {
 const QString LanguageKey = QStringLiteral("Language");
 
-// The languages the Settings page lists, each with a catalogue beside the application.
+// The languages the Settings page lists, each with a catalogue in the data folder.
 const QStringList ShippedLanguages = {QStringLiteral("zh_CN"), QStringLiteral("en_US"),
                                       QStringLiteral("zh_TW"), QStringLiteral("ja_JP"),
                                       QStringLiteral("ko_KR")};
@@ -37,12 +38,16 @@ void LanguageHandler::setLanguage(const QString &name)
     QCoreApplication::removeTranslator(translator);
     // The translator holds one catalogue: of several matches the last loadable one is in force.
     // It is installed once, so a later language without a catalogue leaves none installed.
-    for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        if (translator->load(it->absoluteFilePath())) {
+    bool loaded = false;
+    for (auto it = files.crbegin(); it != files.crend() && !loaded; ++it) {
+        loaded = translator->load(it->absoluteFilePath());
+        if (loaded)
             QCoreApplication::installTranslator(translator);
-            break;
-        }
     }
+    // A shipped language without its catalogue is a broken installation: the texts stay English.
+    if (!loaded && ShippedLanguages.contains(name))
+        qCInfo(lcApp).noquote() << "LanguageHandler: no loadable catalogue for" << name << "in"
+                                << translationFolder();
 
     QLocale::setDefault(QLocale(name));
     emit languageChange(name);
@@ -50,8 +55,13 @@ void LanguageHandler::setLanguage(const QString &name)
 
 QFileInfoList LanguageHandler::findTranslationFiles(const QString &name) const
 {
-    const QDir dir(ConfigEngine::appDirPath() + QLatin1Char('/') + QStringLiteral(AppLanguagePath));
+    const QDir dir(translationFolder());
     return dir.entryInfoList({QLatin1Char('*') + name + QStringLiteral(".qm")}, QDir::Files, QDir::Unsorted);
+}
+
+QString LanguageHandler::translationFolder()
+{
+    return ConfigEngine::dataDirPath() + QLatin1Char('/') + QStringLiteral(AppLanguagePath);
 }
 
 QString LanguageHandler::systemLanguageName(const QLocale &system)

@@ -17,6 +17,8 @@ public:
     QString currentLanguage() const;
     void setLanguage(const QString &name);
     QFileInfoList findTranslationFiles(const QString &name) const;
+    // Where the catalogues are: "translations" in the data folder.
+    static QString translationFolder();
 
     // The language of a first start: the system's own when it is one of the five listed, else English.
     static QString firstStartLanguage(const QLocale &system);

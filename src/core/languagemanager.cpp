@@ -1,14 +1,12 @@
 #include "core/languagemanager.h"
 
 #include "core/languagehandler.h"
-#include "core/mainengine.h"
 
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickView>
 
-LanguageManager::LanguageManager(QQuickView *view, ConfigEngine *configEngine, QObject *parent)
-    : QObject(parent), m_view(view), m_ownModel(new LanguageModel), m_langModel(m_ownModel),
+LanguageManager::LanguageManager(QQmlEngine *retranslated, ConfigEngine *configEngine, QObject *parent)
+    : QObject(parent), m_retranslated(retranslated), m_ownModel(new LanguageModel), m_langModel(m_ownModel),
       m_handler(new LanguageHandler(configEngine))
 {
     connect(m_handler, &LanguageHandler::languageChange, this, &LanguageManager::onHandlerLanguageChange);
@@ -89,8 +87,8 @@ void LanguageManager::loadLanguage()
 void LanguageManager::onHandlerLanguageChange(const QString &name)
 {
     emit languageChange(name);
-    if (QQmlEngine *engine = MainEngine::get())
-        engine->retranslate();
+    if (m_retranslated)
+        m_retranslated->retranslate();
 }
 
 void LanguageManager::updateLangModel()

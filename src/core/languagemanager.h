@@ -2,11 +2,13 @@
 #include "core/languagemodel.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QString>
 
 class ConfigEngine;
 class LanguageHandler;
-class QQuickView;
+class QQmlEngine;
 
 // The UI language as QML sees it (lang_HL): the list of languages, the current one, and the
 // re-translation of the main scene after a change.
@@ -16,7 +18,8 @@ class LanguageManager : public QObject
     Q_PROPERTY(LanguageModel *langModel READ langModel WRITE setLangModel NOTIFY langModelChanged)
     Q_PROPERTY(QString optLanguageName READ optLanguageName NOTIFY optLanguageNameChanged)
 public:
-    LanguageManager(QQuickView *view, ConfigEngine *configEngine, QObject *parent = nullptr);
+    // retranslated: the main scene's engine, retranslated after every change; may be null.
+    LanguageManager(QQmlEngine *retranslated, ConfigEngine *configEngine, QObject *parent = nullptr);
     ~LanguageManager() override;
 
     LanguageModel *langModel() const { return m_langModel; }
@@ -29,6 +32,8 @@ public:
     void loadLanguage();
 
     LanguageHandler *handler() const { return m_handler; }
+    // The engine a language change retranslates; null when none.
+    QQmlEngine *retranslated() const { return m_retranslated; }
 
 signals:
     void langModelChanged();
@@ -39,7 +44,7 @@ private:
     void onHandlerLanguageChange(const QString &name);
     void updateLangModel();
 
-    QQuickView *m_view;
+    QPointer<QQmlEngine> m_retranslated;
     LanguageModel *m_ownModel;
     LanguageModel *m_langModel;
     LanguageHandler *m_handler;

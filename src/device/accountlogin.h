@@ -4,7 +4,7 @@
 #include <QVariantMap>
 
 // What the device list asks of the account login: the sign-in at start and the login state. The
-// account layer implements it; the app layer hands the instance to PointerCenter.
+// account layer implements it; the composition root hands the instance to the device list.
 class AccountLogin : public QObject
 {
     Q_OBJECT

@@ -6,10 +6,12 @@
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
 #include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
-#include "core/viewstate.h"
+#include "core/qmlpublisher.h"
 #include "device/accountlogin.h"
 #include "device/audiodriverinstaller.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
@@ -17,7 +19,6 @@
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
 #include "device/homeadvertisements.h"
-#include "device/pointercenter.h"
 #include "platform/os/systempower.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
@@ -27,8 +28,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QQmlContext>
-#include <QQuickView>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -85,18 +84,12 @@ using DeviceReply::dataMap;
 
 } // namespace
 
-DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
-                                     LanguageManager *languageManager, const PlatformServices &services,
-                                     QObject *parent)
-    : DeviceListManager(view, promptManager, languageManager, services, ProfilePanelFactory(), parent)
-{
-}
-
-DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptManager,
-                                     LanguageManager *languageManager, const PlatformServices &services,
+DeviceListManager::DeviceListManager(const DeviceServices &services, TaskInitializer &runner,
+                                     const PlatformServices &platform,
                                      const ProfilePanelFactory &profilePanels, QObject *parent)
-    : QObject(parent), m_view(view), m_promptManager(promptManager), m_languageManager(languageManager),
-      m_power(services.power)
+    : QObject(parent), m_publisher(services.publisher), m_settings(services.settings),
+      m_login(services.login), m_account(services.account), m_converters(services.converters),
+      m_promptManager(services.prompt), m_languageManager(services.language), m_power(platform.power)
 {
     DeviceDataInfo::registerMetaType();
     m_model = new DeviceModel(nullptr);
@@ -115,17 +108,17 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
             &DeviceListManager::slotDeleteDeviceConfig);
     m_deviceHandler->start();
 
-    m_readDataHandler = new ReadDataHandler(nullptr);
+    m_readDataHandler = new ReadDataHandler(runner, nullptr);
     m_readDataHandler->start();
 
     if (profilePanels)
-        m_profilePanel = profilePanels(view, m_deviceHandler, m_readDataHandler, promptManager);
+        m_profilePanel = profilePanels(m_deviceHandler, m_readDataHandler);
     if (m_profilePanel)
         connect(this, &DeviceListManager::logStateChanged, m_profilePanel, &ProfilePanel::onLogStateChanged);
 
-    m_deviceManager = new DeviceManager(view, m_deviceHandler, m_readDataHandler, promptManager,
-                                        languageManager, services.pointerSettings);
-    m_deviceManager->setInputHook(services.globalInputHook);
+    m_deviceManager =
+        new DeviceManager(services, m_deviceHandler, m_readDataHandler, platform.pointerSettings);
+    m_deviceManager->setInputHook(platform.globalInputHook);
     if (m_profilePanel) {
         connect(m_deviceManager, &DeviceManager::logStateChanged, m_profilePanel,
                 &ProfilePanel::onLogStateChanged);
@@ -139,26 +132,25 @@ DeviceListManager::DeviceListManager(QQuickView *view, PromptManager *promptMana
     connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
     connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this,
             &DeviceListManager::deviceDisconnection);
-    if (view) {
-        view->rootContext()->setContextProperty(QStringLiteral("device_manager_HL"), m_deviceManager.data());
+    if (m_publisher) {
+        m_publisher->publish(QStringLiteral("device_manager_HL"), m_deviceManager.data());
         if (m_profilePanel)
-            view->rootContext()->setContextProperty(QStringLiteral("configure_Manager"),
-                                                    m_profilePanel.data());
+            m_publisher->publish(QStringLiteral("configure_Manager"), m_profilePanel.data());
     }
 
     // While a receiver is being paired the task engine waits; resuming drops the queued reads.
     m_pairManager = new DevicePairManager(m_deviceHandler, this);
     connect(m_pairManager, &DevicePairManager::sigPairStatus, this,
             [this](bool status) { m_readDataHandler->setPause(status); });
-    if (view)
-        view->rootContext()->setContextProperty(QStringLiteral("pairmanager"), m_pairManager.data());
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("pairmanager"), m_pairManager.data());
 
-    m_audioDriver = new AudioDriverInstaller(services.audioDriver, this);
+    m_audioDriver = new AudioDriverInstaller(platform.audioDriver, this);
     connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
             &DeviceListManager::audioDriverNeedRestart);
 
-    if (AccountLogin *login = PointerCenter::instance()->loginManager())
-        connect(login, &AccountLogin::logStateChanged, this, &DeviceListManager::onLogStateChanged);
+    if (m_account)
+        connect(m_account, &AccountLogin::logStateChanged, this, &DeviceListManager::onLogStateChanged);
 
     QTimer::singleShot(kAutomaticLoginDelayMs, this, &DeviceListManager::automaticLogin);
 }
@@ -168,16 +160,16 @@ void DeviceListManager::setAiAssistantManager(QObject *manager)
     if (!manager)
         return;
     manager->setParent(this);
-    if (m_view)
-        m_view->rootContext()->setContextProperty(QStringLiteral("ai_assistant_manager"), manager);
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("ai_assistant_manager"), manager);
 }
 
 DeviceListManager::~DeviceListManager()
 {
     delete m_model.data();
     delete m_deviceManager.data();
-    if (m_profilePanel && m_view)
-        m_view->rootContext()->setContextProperty(QStringLiteral("configure_Manager"), nullptr);
+    if (m_profilePanel && m_publisher)
+        m_publisher->publish(QStringLiteral("configure_Manager"), nullptr);
     delete m_profilePanel.data();
     m_readDataHandler->setPause(false);
     delete m_readDataHandler;
@@ -196,20 +188,17 @@ DeviceManager *DeviceListManager::deviceManager() const
 
 ConfigEngine *DeviceListManager::configEngine() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 bool DeviceListManager::loginSuccess() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state && state->loginSuccess();
+    return m_login && m_login->loginSuccess();
 }
 
 int DeviceListManager::permission() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->permission() : 3;
+    return m_login ? m_login->permission() : 3;
 }
 
 // --- Properties --------------------------------------------------------------------------------
@@ -636,7 +625,7 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int p
 void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
 {
     Q_UNUSED(configID)
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_converters ? m_converters->configManager() : nullptr;
     // The notice names its own device; the profile name belongs to the open one.
     if (converter && converter->name() != deviceName) {
         qCInfo(lcDevice).noquote()
@@ -659,7 +648,7 @@ void DeviceListManager::automaticLogin()
     const QJsonValue isLogin = engine->value(QStringLiteral("IsLogin"), false);
     if (!isLogin.isString() || isLogin.toString() != QLatin1String("true"))
         return;
-    AccountLogin *login = PointerCenter::instance()->loginManager();
+    AccountLogin *login = m_account.data();
     if (!login) {
         qCInfo(lcDevice) << "DeviceListManager: automatic login skipped, no login manager";
         return;

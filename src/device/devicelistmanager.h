@@ -4,6 +4,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
+#include "device/deviceservices.h"
 #include "device/profilepanel.h"
 #include "platform/os/platformservices.h"
 
@@ -15,6 +16,7 @@
 
 #include <functional>
 
+class AccountLogin;
 class AudioDriverInstaller;
 class BaseDevice;
 class ConfigEngine;
@@ -27,6 +29,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QQuickView;
 class ReadDataHandler;
+class TaskInitializer;
 
 // The device side of the application, published to QML as device_list_HL: it runs the enumeration
 // thread and the task engine, keeps the home device list equal to the attached devices, shows the
@@ -44,15 +47,13 @@ class DeviceListManager : public QObject
 public:
     // Makes the profile panel manager (configure_Manager) over this list's enumeration and task
     // engine; the account layer's class, so the app layer hands the factory in.
-    using ProfilePanelFactory =
-        std::function<ProfilePanel *(QQuickView *, DeviceHandler *, ReadDataHandler *, PromptManager *)>;
+    using ProfilePanelFactory = std::function<ProfilePanel *(DeviceHandler *, ReadDataHandler *)>;
 
-    // services: the power layer for restarts, the pointer values and the headset driver platform.
-    DeviceListManager(QQuickView *view, PromptManager *promptManager, LanguageManager *languageManager,
-                      const PlatformServices &services, QObject *parent = nullptr);
-    // profilePanels: without it, configure_Manager stays null.
-    DeviceListManager(QQuickView *view, PromptManager *promptManager, LanguageManager *languageManager,
-                      const PlatformServices &services, const ProfilePanelFactory &profilePanels,
+    // services: the window, the publisher and the shared objects of the device side; runner: the
+    // task engine's settings export and import; platform: the power layer for restarts, the pointer
+    // values and the headset driver platform; profilePanels: without it, configure_Manager stays null.
+    DeviceListManager(const DeviceServices &services, TaskInitializer &runner,
+                      const PlatformServices &platform, const ProfilePanelFactory &profilePanels = {},
                       QObject *parent = nullptr);
     ~DeviceListManager() override;
 
@@ -141,7 +142,11 @@ private:
     void automaticLogin();
     void onHomeAdReply(QNetworkReply *reply, quint64 generation, const QString &terminalType);
 
-    QPointer<QQuickView> m_view;
+    QmlPublisher *m_publisher;
+    QPointer<ConfigEngine> m_settings;
+    const LoginState *m_login;
+    QPointer<AccountLogin> m_account;
+    ConfigConverters *m_converters;
     QPointer<PromptManager> m_promptManager;
     LanguageManager *m_languageManager;
     DeviceHandler *m_deviceHandler = nullptr;

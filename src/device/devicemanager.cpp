@@ -4,25 +4,25 @@
 #include "core/buildconstants.h"
 #include "core/devicereply.h"
 #include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/mqmllistmodel.h"
 #include "core/promptmanager.h"
+#include "core/qmlpublisher.h"
 #include "core/setifchanged.h"
 #include "core/updatemanager.h"
 #include "core/version.h"
-#include "core/viewstate.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
 #include "device/interactivemanager.h"
 #include "device/overviewmanager.h"
-#include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "device/stationoverviewmanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
 #include <QDebug>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QThread>
@@ -51,14 +51,15 @@ constexpr unsigned long kVersionReadSettleMs = 200;
 constexpr unsigned long kFailNumberSettleMs = 200;
 } // namespace
 
-DeviceManager::DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks,
-                             PromptManager *prompt, LanguageManager *language,
+DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *handler, ReadDataHandler *tasks,
                              std::shared_ptr<PointerSettings> pointer, QObject *parent)
-    : QObject(parent), m_view(view), m_handler(handler), m_tasks(tasks), m_prompt(prompt),
-      m_language(language), m_pointer(pointer)
+    : QObject(parent), m_view(services.view), m_publisher(services.publisher), m_settings(services.settings),
+      m_login(services.login), m_converters(services.converters), m_sessions(services.sessions),
+      m_handler(handler), m_tasks(tasks), m_prompt(services.prompt), m_language(services.language),
+      m_pointer(pointer)
 {
     m_updateManager = new UpdateManager(this);
-    m_overviewManager = new OverviewManager(view, std::move(pointer), this);
+    m_overviewManager = new OverviewManager(services.settings, std::move(pointer), this);
     m_stationOverviewManager = new StationOverviewManager(this);
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
@@ -138,8 +139,9 @@ bool DeviceManager::initDevice(QVariantMap row)
     setInited(true);
     if (m_tasks)
         m_tasks->setDevice(device);
-    PointerCenter::instance()->createConfigManager(number(row, "deviceType"), text(row, "deviceName"),
-                                                   number(device->getDeviceInfo(), "ChipType"), m_tasks);
+    if (m_converters)
+        m_converters->createConfigManager(number(row, "deviceType"), text(row, "deviceName"),
+                                          number(device->getDeviceInfo(), "ChipType"), m_tasks);
 
     if (!openStoredProfile(device))
         return false;
@@ -168,19 +170,18 @@ bool DeviceManager::openStoredProfile(BaseDevice *device)
     const QVariantMap current = reply.value(QStringLiteral("DataMap")).toMap();
     int id = number(current, "ConfigID");
     if (QLatin1String(AppEdition) == QLatin1String("Zizivivaz")) {
-        const ViewState *view = viewStateOf(m_view.data());
         // Logged-in users have their own profiles five places further on.
-        if (view && view->loginSuccess() && view->permission() != 3 &&
+        if (m_login && m_login->loginSuccess() && m_login->permission() != 3 &&
             number(device->getDeviceInfo(), "ChipType") == 11) {
             id += 5;
             device->setCurConfigID(id);
-            emit logStateChanged(view->permission(), true);
+            emit logStateChanged(m_login->permission(), true);
         }
     }
     const QString idText = text(current, "ConfigID");
     QString name = device->getConfigName(id);
 
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_converters ? m_converters->configManager() : nullptr;
     if (!converter)
         return true;
     if (name.isEmpty()) {
@@ -204,7 +205,8 @@ bool DeviceManager::createManagers(BaseDevice *device)
 {
     if (m_deviceType < 0 || m_deviceType > 6 || m_deviceType == 2)
         return false;
-    const SessionManagerTable::Factory factory = SessionManagerTable::find(m_deviceType, m_deviceName);
+    const SessionManagerTable::Factory factory =
+        m_sessions ? m_sessions->find(m_deviceType, m_deviceName) : SessionManagerTable::Factory();
     if (!factory)
         return true; // the family's pages are not there yet: the shell shows placeholders
 
@@ -220,6 +222,10 @@ bool DeviceManager::createManagers(BaseDevice *device)
     services.session = this;
     services.pointer = m_pointer;
     services.inputHook = m_inputHook;
+    services.publisher = m_publisher;
+    services.settings = m_settings;
+    services.login = m_login;
+    services.converters = m_converters;
 
     SessionManagerSet made;
     factory(services, made);
@@ -337,11 +343,11 @@ BaseDevice *DeviceManager::currentDevice() const
 
 void DeviceManager::publish(const QString &name, QObject *object)
 {
-    if (!m_view)
+    if (!m_publisher)
         return;
     if (object)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    m_view->rootContext()->setContextProperty(name, QVariant::fromValue(object));
+    m_publisher->publish(name, object);
 }
 
 QObject *DeviceManager::publishedManager(const QString &name) const
@@ -355,8 +361,7 @@ QObject *DeviceManager::publishedManager(const QString &name) const
 
 int DeviceManager::permission() const
 {
-    const ViewState *view = viewStateOf(m_view.data());
-    return view ? view->permission() : 3;
+    return m_login ? m_login->permission() : 3;
 }
 
 // --- Stored-profile write -------------------------------------------------------------------------
@@ -365,7 +370,7 @@ bool DeviceManager::writeDeviceData()
 {
     if (m_syncWriteRunning)
         return false;
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_converters ? m_converters->configManager() : nullptr;
     if (!converter || !converter->syncPending())
         return false;
     const QVariantMap map = converter->loadConfig(QString());
@@ -384,7 +389,7 @@ void DeviceManager::onWriteProgressChanged(int percent, const QString &, int wri
     emit progressChanged(percent);
     if (percent == 100) {
         m_syncWriteRunning = false;
-        if (ConfigManager *converter = PointerCenter::instance()->configManager())
+        if (ConfigManager *converter = m_converters ? m_converters->configManager() : nullptr)
             converter->setSyncPending(false);
     }
 }

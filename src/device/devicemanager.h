@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "device/deviceservices.h"
+
 #include <memory>
 
 class BaseDevice;
@@ -48,10 +50,10 @@ class DeviceManager : public QObject
     Q_PROPERTY(bool isDeviceResponsive READ isDeviceResponsive WRITE setIsDeviceResponsive NOTIFY
                    isDeviceResponsiveChanged)
 public:
-    // pointer: the system pointer values the overview shows.
-    DeviceManager(QQuickView *view, DeviceHandler *handler, ReadDataHandler *tasks, PromptManager *prompt,
-                  LanguageManager *language, std::shared_ptr<PointerSettings> pointer,
-                  QObject *parent = nullptr);
+    // services: the window, the publisher and the shared objects its sessions hand on; pointer: the
+    // system pointer values the overview shows.
+    DeviceManager(const DeviceServices &services, DeviceHandler *handler, ReadDataHandler *tasks,
+                  std::shared_ptr<PointerSettings> pointer, QObject *parent = nullptr);
     ~DeviceManager() override;
 
     // The desktop-key hook the macro managers of later sessions record from.
@@ -193,6 +195,11 @@ private:
     int permission() const;
 
     QPointer<QQuickView> m_view;
+    QmlPublisher *m_publisher;
+    ConfigEngine *m_settings;
+    const LoginState *m_login;
+    ConfigConverters *m_converters;
+    const SessionManagerTable *m_sessions;
     QPointer<DeviceHandler> m_handler;
     QPointer<ReadDataHandler> m_tasks;
     QPointer<PromptManager> m_prompt;

@@ -5,7 +5,6 @@
 #include "core/devicereply.h"
 #include "core/namemapping.h"
 #include "core/setifchanged.h"
-#include "core/viewstate.h"
 #include "device/devicelog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -13,7 +12,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQuickView>
 #include <QSet>
 
 namespace
@@ -104,13 +102,14 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 }
 } // namespace OverviewProfile
 
-OverviewManager::OverviewManager(QQuickView *view, std::shared_ptr<PointerSettings> pointer, QObject *parent)
-    : QObject(parent), m_view(view), m_pointer(std::move(pointer)), m_basicModel(new OverviewModel(this)),
-      m_underSwitchLightModel(new OverviewModel(this)), m_sideLightModel(new OverviewModel(this)),
-      m_decorativeLightModel(new OverviewModel(this)), m_chargingLightModel(new OverviewModel(this)),
-      m_remapModel(new OverviewModel(this)), m_oledSettingsModel(new OverviewModel(this)),
-      m_dpiModel(new OverviewModel(this)), m_parameterModel(new OverviewModel(this)),
-      m_softwareSettingsModel(new OverviewModel(this)),
+OverviewManager::OverviewManager(ConfigEngine *settings, std::shared_ptr<PointerSettings> pointer,
+                                 QObject *parent)
+    : QObject(parent), m_settings(settings), m_pointer(std::move(pointer)),
+      m_basicModel(new OverviewModel(this)), m_underSwitchLightModel(new OverviewModel(this)),
+      m_sideLightModel(new OverviewModel(this)), m_decorativeLightModel(new OverviewModel(this)),
+      m_chargingLightModel(new OverviewModel(this)), m_remapModel(new OverviewModel(this)),
+      m_oledSettingsModel(new OverviewModel(this)), m_dpiModel(new OverviewModel(this)),
+      m_parameterModel(new OverviewModel(this)), m_softwareSettingsModel(new OverviewModel(this)),
       m_keyCodes(
           KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}})),
       // The overview shows model names as the devices report them, whatever the market.
@@ -392,8 +391,7 @@ void OverviewManager::fillDpiModel()
 
 void OverviewManager::fillSoftwareSettingsModel()
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    ConfigEngine *config = state ? state->configEngine() : nullptr;
+    ConfigEngine *config = m_settings.data();
     if (!config)
         return;
     const QString userControl =

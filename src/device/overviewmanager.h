@@ -13,7 +13,7 @@
 #include <memory>
 
 class BaseDevice;
-class QQuickView;
+class ConfigEngine;
 class NameMapping;
 class PointerSettings;
 
@@ -51,7 +51,9 @@ class OverviewManager : public QObject
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
 public:
     // pointer: the system pointer values the mouse parameters show.
-    OverviewManager(QQuickView *view, std::shared_ptr<PointerSettings> pointer, QObject *parent = nullptr);
+    // settings: the user settings store, where the window's zoom is kept; may be null.
+    OverviewManager(ConfigEngine *settings, std::shared_ptr<PointerSettings> pointer,
+                    QObject *parent = nullptr);
     ~OverviewManager() override;
 
     // Rebuilds every section for device; null leaves them empty.
@@ -121,7 +123,7 @@ private:
     // One remap row for an entry of the key reply; true when it counts toward the row limit.
     bool addRemapRow(const QString &keyName, int ownCode, const QVariantMap &entry);
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
     std::shared_ptr<PointerSettings> m_pointer;
     QPointer<OverviewModel> m_basicModel;
     OverviewModel *m_underSwitchLightModel;

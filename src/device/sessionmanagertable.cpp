@@ -4,8 +4,6 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -27,21 +25,6 @@ QList<QMetaObject::Connection> SessionManagerSet::connectPairings() const
 
 namespace
 {
-struct Entry {
-    int deviceType;
-    QString managerName;
-    QStringList models;
-    SessionManagerTable::Factory factory;
-};
-
-QMutex g_lock;
-
-std::vector<Entry> &entries()
-{
-    static std::vector<Entry> table;
-    return table;
-}
-
 // Both entries would answer for one model: both for every model, or a model named by both.
 bool overlap(const QStringList &a, const QStringList &b)
 {
@@ -58,8 +41,7 @@ bool overlap(const QStringList &a, const QStringList &b)
 bool SessionManagerTable::registerEntry(int deviceType, const QString &managerName, const QStringList &models,
                                         Factory factory)
 {
-    QMutexLocker lock(&g_lock);
-    for (const Entry &entry : entries()) {
+    for (const Entry &entry : m_entries) {
         if (entry.deviceType == deviceType && entry.managerName == managerName &&
             overlap(entry.models, models)) {
             // Replacing it would silently drop another family's managers.
@@ -71,17 +53,16 @@ bool SessionManagerTable::registerEntry(int deviceType, const QString &managerNa
             return false;
         }
     }
-    entries().push_back({deviceType, managerName, models, std::move(factory)});
+    m_entries.push_back({deviceType, managerName, models, std::move(factory)});
     return true;
 }
 
-SessionManagerTable::Factory SessionManagerTable::find(int deviceType, const QString &deviceName)
+SessionManagerTable::Factory SessionManagerTable::find(int deviceType, const QString &deviceName) const
 {
-    QMutexLocker lock(&g_lock);
     // Per manager name, the entry naming the model wins over the one for every model.
     QHash<QString, size_t> chosen;
-    for (size_t i = 0; i < entries().size(); ++i) {
-        const Entry &entry = entries().at(i);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
         if (entry.deviceType != deviceType)
             continue;
         if (entry.models.contains(deviceName))
@@ -97,15 +78,9 @@ SessionManagerTable::Factory SessionManagerTable::find(int deviceType, const QSt
     std::sort(order.begin(), order.end());
     std::vector<Factory> factories;
     for (size_t i : order)
-        factories.push_back(entries().at(i).factory);
+        factories.push_back(m_entries.at(i).factory);
     return [factories](const SessionServices &services, SessionManagerSet &managers) {
         for (const Factory &factory : factories)
             factory(services, managers);
     };
-}
-
-void SessionManagerTable::clear()
-{
-    QMutexLocker lock(&g_lock);
-    entries().clear();
 }

@@ -12,12 +12,16 @@
 #include <vector>
 
 class BaseDevice;
+class ConfigConverters;
+class ConfigEngine;
 class DeviceHandler;
 class DeviceManager;
 class LanguageManager;
+class LoginState;
 class GlobalInputHook;
 class PointerSettings;
 class PromptManager;
+class QmlPublisher;
 class QQuickView;
 class ReadDataHandler;
 
@@ -37,6 +41,13 @@ struct SessionServices {
     std::shared_ptr<PointerSettings> pointer;
     // Where the macro managers record desktop keys from; may be null.
     std::shared_ptr<GlobalInputHook> inputHook;
+    // Where managers show what they make besides themselves (the macro managers).
+    QmlPublisher *publisher = nullptr;
+    // The user settings store and who is signed in.
+    ConfigEngine *settings = nullptr;
+    const LoginState *login = nullptr;
+    // The open device's configuration converter, which a manager records its settings in.
+    ConfigConverters *converters = nullptr;
 };
 
 // The managers one table entry made for a session, the names they are published under and the
@@ -67,28 +78,37 @@ private:
 // The per-type managers of a session, registered by each device family. A type may have entries
 // of several families; each entry is named after the manager it makes. For a model, each manager
 // name takes the entry naming that model, else the entry for every model; the session runs them in
-// registration order.
-namespace SessionManagerTable
+// registration order. The composition root builds one table, lets the families register and hands
+// it to the session; a test builds its own.
+class SessionManagerTable
 {
-using Factory = std::function<void(const SessionServices &services, SessionManagerSet &managers)>;
+public:
+    using Factory = std::function<void(const SessionServices &services, SessionManagerSet &managers)>;
 
-// models empty: every model of the type that has no entry of its own under that manager name.
-// Refused, with a log line, when an entry of the same manager name already covers one of these
-// models (or every model) of the type.
-bool registerEntry(int deviceType, const QString &managerName, const QStringList &models, Factory factory);
-// An entry without a name of its own: one per type and set of models.
-inline bool registerEntry(int deviceType, const QStringList &models, Factory factory)
-{
-    return registerEntry(deviceType, QString(), models, std::move(factory));
-}
-inline bool registerEntry(int deviceType, Factory factory)
-{
-    return registerEntry(deviceType, QString(), QStringList(), std::move(factory));
-}
+    // models empty: every model of the type that has no entry of its own under that manager name.
+    // Refused, with a log line, when an entry of the same manager name already covers one of these
+    // models (or every model) of the type.
+    bool registerEntry(int deviceType, const QString &managerName, const QStringList &models,
+                       Factory factory);
+    // An entry without a name of its own: one per type and set of models.
+    bool registerEntry(int deviceType, const QStringList &models, Factory factory)
+    {
+        return registerEntry(deviceType, QString(), models, std::move(factory));
+    }
+    bool registerEntry(int deviceType, Factory factory)
+    {
+        return registerEntry(deviceType, QString(), QStringList(), std::move(factory));
+    }
 
-// The entries for the model, run in registration order as one factory; null when there is none.
-Factory find(int deviceType, const QString &deviceName);
+    // The entries for the model, run in registration order as one factory; null when there is none.
+    Factory find(int deviceType, const QString &deviceName) const;
 
-// Drops every entry (tests register their own).
-void clear();
-} // namespace SessionManagerTable
+private:
+    struct Entry {
+        int deviceType;
+        QString managerName;
+        QStringList models;
+        Factory factory;
+    };
+    std::vector<Entry> m_entries;
+};

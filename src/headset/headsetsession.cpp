@@ -16,18 +16,18 @@ constexpr int kHeadsetType = 3;
 } // namespace
 
 // The two entries of the headset type: further headset managers join these in place.
-void registerHeadsetSessions()
+void registerHeadsetSessions(SessionManagerTable &table)
 {
-    SessionManagerTable::registerEntry(
+    table.registerEntry(
         kHeadsetType, {QStringLiteral("ZW5"), QStringLiteral("ZW1")},
         [](const SessionServices &s, SessionManagerSet &m) {
             m.publish(QStringLiteral("hp_audio_manager"),
-                      new HpAudioManager(s.view, s.device, s.prompt, s.deviceName, s.session));
+                      new HpAudioManager(s.settings, s.device, s.prompt, s.deviceName, s.session));
             m.publish(QStringLiteral("hp_surround_manager"),
-                      new HpSurroundManager(s.view, s.device, s.deviceName, s.session));
+                      new HpSurroundManager(s.settings, s.device, s.deviceName, s.session));
             m.publish(QStringLiteral("hp_microphone_manager"), new HpMicrophoneManager(s.device, s.session));
             auto *settings =
-                new HpSettingsManager(s.view, s.handler, s.device, s.language, s.prompt, s.session);
+                new HpSettingsManager(s.settings, s.handler, s.device, s.language, s.prompt, s.session);
             m.publish(QStringLiteral("hp_settings_manager"), settings);
             if (s.tasks) {
                 m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
@@ -39,7 +39,7 @@ void registerHeadsetSessions()
             if (s.deviceName.contains(QLatin1String("ZW1")))
                 addStationLighting(s, m);
         });
-    SessionManagerTable::registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
+    table.registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {
         m.publish(QStringLiteral("sound_effects_manager"),
                   new HpSoundEffectsManager(s.device, s.deviceName, s.session));
         addStationLighting(s, m);

@@ -3,11 +3,8 @@
 #include "core/configengine.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "core/viewstate.h"
 #include "headset/headsetlog.h"
 #include "platform/tolvodevice/basedevice.h"
-
-#include <QQuickView>
 
 #include <algorithm>
 
@@ -21,9 +18,9 @@ int clampVolume(int value)
 }
 } // namespace
 
-HpAudioManager::HpAudioManager(QQuickView *view, BaseDevice *device, PromptManager *prompt,
+HpAudioManager::HpAudioManager(ConfigEngine *settings, BaseDevice *device, PromptManager *prompt,
                                const QString &deviceName, QObject *parent)
-    : QObject(parent), m_view(view), m_device(device), m_prompt(prompt), m_deviceName(deviceName)
+    : QObject(parent), m_settings(settings), m_device(device), m_prompt(prompt), m_deviceName(deviceName)
 {
     loadPresetEffects();
     if (device)
@@ -32,8 +29,7 @@ HpAudioManager::HpAudioManager(QQuickView *view, BaseDevice *device, PromptManag
 
 ConfigEngine *HpAudioManager::config() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 void HpAudioManager::showError(const QString &text)

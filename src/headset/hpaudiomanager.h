@@ -12,7 +12,6 @@
 class BaseDevice;
 class ConfigEngine;
 class PromptManager;
-class QQuickView;
 
 // The sound of an open ZW5 or ZW1 headset: main and channel volumes with the balance lock, the
 // equaliser switch and its ten bands, the two tone enhancements, and the equaliser effects (the
@@ -61,8 +60,9 @@ public:
     // Effect categories: the profile's "ESports" and "Default" presets, the user's own effects.
     enum Category { Esports = 0, Standard = 1, Custom = 2 };
 
-    HpAudioManager(QQuickView *view, BaseDevice *device, PromptManager *prompt, const QString &deviceName,
-                   QObject *parent = nullptr);
+    // settings: the user settings store, where the custom effects are kept; may be null.
+    HpAudioManager(ConfigEngine *settings, BaseDevice *device, PromptManager *prompt,
+                   const QString &deviceName, QObject *parent = nullptr);
 
     int lockState() const { return m_lockState; }
     void setLockState(int value);
@@ -189,7 +189,7 @@ private:
     QString buildCustomEffectsPath() const;
     const QJsonArray *categoryList(int category) const;
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     QString m_deviceName;

@@ -5,7 +5,6 @@
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "core/viewstate.h"
 #include "device/devicehandler.h"
 #include "device/productcolormodel.h"
 #include "headset/headsetlog.h"
@@ -13,11 +12,10 @@
 
 #include <QDebug>
 #include <QJsonObject>
-#include <QQuickView>
 
-HpSettingsManager::HpSettingsManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
+HpSettingsManager::HpSettingsManager(ConfigEngine *settings, DeviceHandler *handler, BaseDevice *device,
                                      LanguageManager *language, PromptManager *prompt, QObject *parent)
-    : QObject(parent), m_view(view), m_handler(handler), m_device(device), m_language(language),
+    : QObject(parent), m_settings(settings), m_handler(handler), m_device(device), m_language(language),
       m_prompt(prompt), m_productColorModel(new ProductColorModel(this))
 {
     m_machine = new FwUpdateMachine(this, device, handler, language, this);
@@ -71,8 +69,7 @@ void HpSettingsManager::connectMachine()
 
 ConfigEngine *HpSettingsManager::config() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 void HpSettingsManager::readDeviceInfo()

@@ -13,7 +13,6 @@ class ConfigEngine;
 class DeviceHandler;
 class LanguageManager;
 class PromptManager;
-class QQuickView;
 
 // The settings page of a ZW5 or ZW1 headset: the headset's and its receiver's firmware versions
 // and their updates, the update logs, and the product colour chosen for the device picture.
@@ -36,8 +35,9 @@ class HpSettingsManager : public QObject, public FwUpdateHost
     Q_PROPERTY(bool isWired READ isWired WRITE setIsWired NOTIFY isWiredChanged)
 
 public:
-    HpSettingsManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, LanguageManager *language,
-                      PromptManager *prompt, QObject *parent = nullptr);
+    // settings: the user settings store (the product colour); may be null.
+    HpSettingsManager(ConfigEngine *settings, DeviceHandler *handler, BaseDevice *device,
+                      LanguageManager *language, PromptManager *prompt, QObject *parent = nullptr);
     ~HpSettingsManager() override;
 
     QString deviceName() const { return m_deviceName; }
@@ -119,7 +119,7 @@ private:
     void loadProductColorTypeConfig();
     void connectMachine();
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
     QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
     QPointer<LanguageManager> m_language;

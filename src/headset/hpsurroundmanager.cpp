@@ -2,21 +2,17 @@
 
 #include "core/configengine.h"
 #include "core/setifchanged.h"
-#include "core/viewstate.h"
 #include "platform/tolvodevice/basedevice.h"
 
-#include <QQuickView>
-
-HpSurroundManager::HpSurroundManager(QQuickView *view, BaseDevice *device, const QString &deviceName,
+HpSurroundManager::HpSurroundManager(ConfigEngine *settings, BaseDevice *device, const QString &deviceName,
                                      QObject *parent)
-    : QObject(parent), m_view(view), m_device(device), m_deviceName(deviceName)
+    : QObject(parent), m_settings(settings), m_device(device), m_deviceName(deviceName)
 {
 }
 
 ConfigEngine *HpSurroundManager::config() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 void HpSurroundManager::setGain(int channel, int value)

@@ -7,7 +7,6 @@
 
 class BaseDevice;
 class ConfigEngine;
-class QQuickView;
 
 // The surround settings of an open ZW5 or ZW1 headset: three mutually exclusive submodules (0 the
 // surround panner with eight channel gains, 1 spatial audio with its room type, 2 virtual 7.1), and
@@ -40,7 +39,8 @@ class HpSurroundManager : public QObject
 public:
     static constexpr int channelCount = 8;
 
-    HpSurroundManager(QQuickView *view, BaseDevice *device, const QString &deviceName,
+    // settings: the user settings store, where the reminder choice is kept; may be null.
+    HpSurroundManager(ConfigEngine *settings, BaseDevice *device, const QString &deviceName,
                       QObject *parent = nullptr);
 
     int currentSubmoduleIndex() const { return m_currentSubmoduleIndex; }
@@ -113,7 +113,7 @@ private:
     void readPannerState();
     void readSyncSurroundPanner();
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
     QPointer<BaseDevice> m_device;
     QString m_deviceName;
     int m_currentSubmoduleIndex = 0;

@@ -3,8 +3,8 @@
 #include "config/configmanager.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
+#include "device/configconverters.h"
 #include "device/interactivemanager.h"
-#include "device/pointercenter.h"
 #include "keyboard/dynamiclightingeffect.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
@@ -122,8 +122,9 @@ QVector<DynamicLightInfo> namedEffects(const QVariantList &list, const QMap<int,
 } // namespace
 
 KBLightingManager::KBLightingManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                                     const QString &deviceName, QObject *parent)
-    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_deviceName(deviceName)
+                                     ConfigConverters *converters, const QString &deviceName, QObject *parent)
+    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters),
+      m_deviceName(deviceName)
 {
     m_lightModeModel = new LightModeModel();
     m_sideLightModeModel = new LightModeModel();
@@ -190,7 +191,7 @@ void KBLightingManager::toast(const QString &state, const QString &text) const
 
 void KBLightingManager::saveProfile(const QString &key, const QVariantMap &value) const
 {
-    if (ConfigManager *config = PointerCenter::instance()->configManager())
+    if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(key, value);
 }
 

@@ -12,6 +12,7 @@
 #include <QVector>
 
 class BaseDevice;
+class ConfigConverters;
 class DynamicLightingEffect;
 class KBServiceManager;
 class PromptManager;
@@ -90,8 +91,9 @@ class KBLightingManager : public QObject
     Q_PROPERTY(QString lightModeName READ lightModeName WRITE setLightModeName NOTIFY lightModeNameChanged)
 
 public:
+    // converters: where the effects are recorded in the stored profile; may be null.
     KBLightingManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                      const QString &deviceName, QObject *parent = nullptr);
+                      ConfigConverters *converters, const QString &deviceName, QObject *parent = nullptr);
     ~KBLightingManager() override;
 
     LightModeModel *lightModeModel() const { return m_lightModeModel; }
@@ -234,6 +236,7 @@ private:
     QPointer<KBServiceManager> m_service;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     QPointer<LightModeModel> m_lightModeModel;
     QPointer<LightModeModel> m_sideLightModeModel;
     DynamicLightingEffect *m_lightingEffect = nullptr;

@@ -3,7 +3,7 @@
 #include "config/configmanager.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -42,16 +42,17 @@ int pageModeOf(int deviceMode)
     }
 }
 
-void record(const QString &key, const QVariantMap &data)
+void record(const ConfigConverters *converters, const QString &key, const QVariantMap &data)
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(converters))
         converter->saveConfigValue(key, data);
 }
 } // namespace
 
 KBPerformanceManager::KBPerformanceManager(KBServiceManager *service, BaseDevice *device,
-                                           PromptManager *prompt, QObject *parent)
-    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt)
+                                           PromptManager *prompt, ConfigConverters *converters,
+                                           QObject *parent)
+    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters)
 {
     if (m_device)
         connect(m_device, &BaseDevice::emitCustomChange, this, &KBPerformanceManager::onEmitCustomChange);
@@ -103,7 +104,7 @@ void KBPerformanceManager::setPerformanceMode(int mode)
         error(tr("Failed to set wired automatic entry into super core mode"));
         return;
     }
-    record(QStringLiteral("performanceMode"), {{QStringLiteral("ModelID"), deviceMode}});
+    record(m_converters, QStringLiteral("performanceMode"), {{QStringLiteral("ModelID"), deviceMode}});
     // Choosing a mode by hand while powered turns the automatic switch off.
     if (m_wired || m_charged)
         writeAutoSupernucleus(0);
@@ -118,7 +119,7 @@ void KBPerformanceManager::writeAutoSupernucleus(int value)
         error(tr("Failed to set 'Auto-on for wired or charging'"));
         return;
     }
-    record(QStringLiteral("autoSupernucleus"), {{QStringLiteral("AutoSupernucleus"), value}});
+    record(m_converters, QStringLiteral("autoSupernucleus"), {{QStringLiteral("AutoSupernucleus"), value}});
     setAutoSupernucleus(value != 0);
 }
 

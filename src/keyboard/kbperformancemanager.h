@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 class BaseDevice;
+class ConfigConverters;
 class KBServiceManager;
 class PromptManager;
 
@@ -20,8 +21,9 @@ class KBPerformanceManager : public QObject
     Q_PROPERTY(bool wired READ wired WRITE setWired NOTIFY wiredChanged)
     Q_PROPERTY(bool charged READ charged WRITE setCharged NOTIFY chargedChanged)
 public:
+    // converters: where the mode is recorded in the stored profile; may be null.
     KBPerformanceManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                         QObject *parent = nullptr);
+                         ConfigConverters *converters, QObject *parent = nullptr);
 
     int mode() const { return m_mode; }
     void setMode(int value);
@@ -57,6 +59,7 @@ private:
     QPointer<KBServiceManager> m_service;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     int m_mode = 3;
     bool m_autoSupernucleus = false;
     bool m_autoTopSpeed = false;

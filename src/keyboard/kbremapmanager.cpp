@@ -3,9 +3,10 @@
 #include "config/configmanager.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
+#include "core/qmlpublisher.h"
 #include "core/setifchanged.h"
+#include "device/configconverters.h"
 #include "device/interactivemanager.h"
-#include "device/pointercenter.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "macro/macroinfomodel.h"
@@ -120,10 +121,11 @@ const ModuleName kModules[] = {
     {QT_TRANSLATE_NOOP("KBRemapManager", "SOCD"), 5},   {QT_TRANSLATE_NOOP("KBRemapManager", "Macro"), 6}};
 } // namespace
 
-KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, BaseDevice *device,
-                               PromptManager *prompt, ReadDataHandler *tasks, const QString &deviceName,
-                               QObject *parent)
-    : QObject(parent), m_view(view), m_service(service), m_device(device), m_prompt(prompt), m_tasks(tasks)
+KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServiceManager *service,
+                               BaseDevice *device, PromptManager *prompt, ConfigConverters *converters,
+                               ReadDataHandler *tasks, const QString &deviceName, QObject *parent)
+    : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
+      m_prompt(prompt), m_converters(converters), m_tasks(tasks)
 {
     if (m_view) {
         bool ok = false;
@@ -133,10 +135,9 @@ KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, Base
     }
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
-    m_macroManager = new MacroManager(device, prompt);
-    if (m_view && m_view->rootContext())
-        m_view->rootContext()->setContextProperty(kMacroManagerName,
-                                                  QVariant::fromValue<QObject *>(m_macroManager.data()));
+    m_macroManager = new MacroManager(device, prompt, converters);
+    if (m_publisher)
+        m_publisher->publish(kMacroManagerName, m_macroManager.data());
     resetSocdEditor();
     // Both editors start with the default long-press time pending.
     m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
@@ -160,8 +161,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, KBServiceManager *service, Base
 KBRemapManager::~KBRemapManager()
 {
     // QML must not reach anything of this manager on its way out.
-    if (m_view && m_view->rootContext())
-        m_view->rootContext()->setContextProperty(kMacroManagerName, QVariant::fromValue<QObject *>(nullptr));
+    if (m_publisher)
+        m_publisher->publish(kMacroManagerName, nullptr);
     delete m_macroManager.data();
     clearCharacterControls();
     m_currentKeyItem.clear();
@@ -609,7 +610,7 @@ bool KBRemapManager::setKeyInfo()
         toast(QStringLiteral("error"), tr("Failed to set key"));
         return false;
     }
-    if (ConfigManager *config = PointerCenter::instance()->configManager())
+    if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(QStringLiteral("key"), record);
     // The write may have run a nested event loop: the cap may be gone.
     if (m_currentKeyItem)

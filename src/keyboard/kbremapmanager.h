@@ -15,9 +15,11 @@
 #include <QVector>
 
 class BaseDevice;
+class ConfigConverters;
 class KBServiceManager;
 class MacroManager;
 class PromptManager;
+class QmlPublisher;
 class QQuickView;
 class ReadDataHandler;
 
@@ -119,8 +121,11 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
 
 public:
-    KBRemapManager(QQuickView *view, KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                   ReadDataHandler *tasks, const QString &deviceName, QObject *parent = nullptr);
+    // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
+    // assignments are recorded in the stored profile. Either may be null.
+    KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServiceManager *service, BaseDevice *device,
+                   PromptManager *prompt, ConfigConverters *converters, ReadDataHandler *tasks,
+                   const QString &deviceName, QObject *parent = nullptr);
     ~KBRemapManager() override;
 
     QStringList submoduleNameList() const { return m_submoduleNameList; }
@@ -439,9 +444,11 @@ private:
     QQuickItem *paletteControl(int index) const;
 
     QPointer<QQuickView> m_view;
+    QmlPublisher *m_publisher;
     QPointer<KBServiceManager> m_service;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters;
     QPointer<ReadDataHandler> m_tasks;
     QPointer<MacroManager> m_macroManager;
     QVector<KeyCodeInfo> m_keyCodeTable;

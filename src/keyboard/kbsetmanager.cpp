@@ -9,10 +9,9 @@
 #include "core/serviceurls.h"
 #include "core/setifchanged.h"
 #include "core/version.h"
-#include "core/viewstate.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
-#include "device/pointercenter.h"
 #include "device/productcolormodel.h"
 #include "keyboard/keyboardlog.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -45,9 +44,9 @@ QString withoutV(QString version)
     return version.remove(QLatin1Char('V'));
 }
 
-void record(const QString &key, const QVariantMap &data)
+void record(const ConfigConverters *converters, const QString &key, const QVariantMap &data)
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(converters))
         converter->saveConfigValue(key, data);
 }
 
@@ -58,17 +57,20 @@ QString firmwareBase()
 } // namespace
 
 KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                           PromptManager *prompt, LanguageManager *language, QObject *parent)
-    : KBSetManager(view, handler, device, prompt, language, QStringLiteral(AppEdition), Platform(), parent)
+                           PromptManager *prompt, LanguageManager *language, ConfigEngine *settings,
+                           ConfigConverters *converters, QObject *parent)
+    : KBSetManager(view, handler, device, prompt, language, settings, converters, QStringLiteral(AppEdition),
+                   Platform(), parent)
 {
 }
 
 KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                           PromptManager *prompt, LanguageManager *language, const QString &edition,
-                           const Platform &platform, QObject *parent)
+                           PromptManager *prompt, LanguageManager *language, ConfigEngine *settings,
+                           ConfigConverters *converters, const QString &edition, const Platform &platform,
+                           QObject *parent)
     : QObject(parent), m_view(view), m_device(device), m_prompt(prompt), m_language(language),
-      m_edition(edition), m_platform(platform), m_flow(new FirmwareUpdateFlow(handler, this)),
-      m_productColorModel(new ProductColorModel(this))
+      m_settings(settings), m_converters(converters), m_edition(edition), m_platform(platform),
+      m_flow(new FirmwareUpdateFlow(handler, this)), m_productColorModel(new ProductColorModel(this))
 {
     FirmwareUpdateFlow::Hooks hooks;
     hooks.canCheck = [this](FirmwareUpdateFlow::Target target) { return canCheck(target); };
@@ -183,7 +185,7 @@ bool KBSetManager::writeSleepTime(int value)
         prompt(QStringLiteral("error"), tr("Fail to set wireless sleep time"));
         return false;
     }
-    record(QStringLiteral("sleepTime"), {{QStringLiteral("sleepTime"), value}});
+    record(m_converters, QStringLiteral("sleepTime"), {{QStringLiteral("sleepTime"), value}});
     setSleepTime(value);
     return true;
 }
@@ -200,7 +202,7 @@ bool KBSetManager::setUsbRp(int value)
         setUsbReport(previous);
         return false;
     }
-    record(QStringLiteral("returnRate"), {{QStringLiteral("returnRate"), value}});
+    record(m_converters, QStringLiteral("returnRate"), {{QStringLiteral("returnRate"), value}});
     return true;
 }
 
@@ -219,7 +221,7 @@ bool KBSetManager::resetToDeviceDefaults()
         return false;
     }
     if (m_edition == QLatin1String("Zizivivaz")) {
-        if (ConfigManager *converter = PointerCenter::instance()->configManager()) {
+        if (ConfigManager *converter = currentConverter(m_converters)) {
             if (!converter->clearDeviceConfigDir())
                 qCCritical(lcKeyboard)
                     << "KBSetManager: cannot remove the stored profiles of" << m_deviceName;
@@ -285,8 +287,7 @@ void KBSetManager::loadProductColorTypeConfig()
 
 void KBSetManager::loadProdColorType()
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    ConfigEngine *config = state ? state->configEngine() : nullptr;
+    ConfigEngine *config = m_settings.data();
     if (!config)
         return;
     setProdColorType(config->value(m_deviceName + QStringLiteral("_prodColorType"), true).toInt());
@@ -294,8 +295,7 @@ void KBSetManager::loadProdColorType()
 
 void KBSetManager::writeProdColorType(int newColorType)
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    if (ConfigEngine *config = state ? state->configEngine() : nullptr)
+    if (ConfigEngine *config = m_settings.data())
         config->setValue(m_deviceName + QStringLiteral("_prodColorType"), newColorType);
     setProdColorType(newColorType);
 }

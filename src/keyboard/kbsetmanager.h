@@ -11,6 +11,8 @@
 #include <functional>
 
 class BaseDevice;
+class ConfigConverters;
+class ConfigEngine;
 class DeviceHandler;
 class LanguageManager;
 class PromptManager;
@@ -52,12 +54,15 @@ public:
         std::function<void(const QString &title, const QString &text)> information;
     };
 
+    // view: the window, whose scale places the pop-ups; settings: the user settings store (the
+    // product colour); converters: the open device's converter. Each may be null.
     KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                 LanguageManager *language, QObject *parent = nullptr);
+                 LanguageManager *language, ConfigEngine *settings, ConfigConverters *converters,
+                 QObject *parent = nullptr);
     // edition: the build's edition text, which decides whether a reset removes the stored profiles.
     KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                 LanguageManager *language, const QString &edition, const Platform &platform,
-                 QObject *parent = nullptr);
+                 LanguageManager *language, ConfigEngine *settings, ConfigConverters *converters,
+                 const QString &edition, const Platform &platform, QObject *parent = nullptr);
     ~KBSetManager() override;
 
     int wasdSwitchState() const { return m_wasdSwitchState; }
@@ -184,6 +189,8 @@ private:
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     QPointer<LanguageManager> m_language;
+    QPointer<ConfigEngine> m_settings;
+    ConfigConverters *m_converters;
     QString m_edition;
     Platform m_platform;
     FirmwareUpdateFlow *m_flow = nullptr;

@@ -2,7 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -40,8 +40,9 @@ bool isSuccess(const QVariantMap &reply)
 } // namespace
 
 KBTravelDistanceManager::KBTravelDistanceManager(KBServiceManager *service, BaseDevice *device,
-                                                 PromptManager *prompt, QObject *parent)
-    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt)
+                                                 PromptManager *prompt, ConfigConverters *converters,
+                                                 QObject *parent)
+    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters)
 {
     if (m_service)
         m_productSeries = m_service->productSeries();
@@ -105,7 +106,7 @@ void KBTravelDistanceManager::toast(const QString &state, const QString &text) c
 
 void KBTravelDistanceManager::saveProfile(const QString &key, const QVariantMap &value) const
 {
-    if (ConfigManager *config = PointerCenter::instance()->configManager())
+    if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(key, value);
 }
 

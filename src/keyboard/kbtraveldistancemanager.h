@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class BaseDevice;
+class ConfigConverters;
 class KBServiceManager;
 class PromptManager;
 
@@ -58,8 +59,9 @@ public:
     static constexpr int customizeSetId = 3;
     static constexpr int guiWaitMs = 200;
 
+    // converters: where the travel settings are recorded in the stored profile; may be null.
     KBTravelDistanceManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
-                            QObject *parent = nullptr);
+                            ConfigConverters *converters, QObject *parent = nullptr);
     ~KBTravelDistanceManager() override;
 
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
@@ -202,6 +204,7 @@ private:
     QPointer<KBServiceManager> m_service;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     QString m_productSeries;
     QString m_deviceName;
 

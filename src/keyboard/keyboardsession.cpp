@@ -77,9 +77,9 @@ void pairSetManager(KBSetManager *settings, ReadDataHandler *tasks, SessionManag
 }
 } // namespace
 
-void registerKeyboardSession()
+void registerKeyboardSession(SessionManagerTable &table)
 {
-    SessionManagerTable::registerEntry(0, [](const SessionServices &services, SessionManagerSet &managers) {
+    table.registerEntry(0, [](const SessionServices &services, SessionManagerSet &managers) {
         // The on-screen keyboard comes first: every other keyboard manager works on its keys.
         auto *service = new KBServiceManager(services.view, services.prompt, services.deviceName);
         managers.publish(QStringLiteral("kb_service_manager"), service);
@@ -87,19 +87,21 @@ void registerKeyboardSession()
             managers.pair(services.session, &DeviceManager::scaleFactorChanged, service,
                           &KBServiceManager::onScaleFactorChanged);
 
-        auto *lighting =
-            new KBLightingManager(service, services.device, services.prompt, services.deviceName);
+        auto *lighting = new KBLightingManager(service, services.device, services.prompt, services.converters,
+                                               services.deviceName);
         managers.publish(QStringLiteral("kb_lighting_manager"), lighting);
         if (services.tasks)
             pairLightingManager(lighting, services.tasks, managers);
 
-        auto *performance = new KBPerformanceManager(service, services.device, services.prompt);
+        auto *performance =
+            new KBPerformanceManager(service, services.device, services.prompt, services.converters);
         managers.publish(QStringLiteral("kb_performance_manager"), performance);
         if (services.tasks)
             pairPerformanceManager(performance, services.tasks, managers);
 
-        auto *remap = new KBRemapManager(services.view, service, services.device, services.prompt,
-                                         services.tasks, services.deviceName);
+        auto *remap =
+            new KBRemapManager(services.view, services.publisher, service, services.device, services.prompt,
+                               services.converters, services.tasks, services.deviceName);
         managers.publish(QStringLiteral("kb_remap_manager"), remap);
         if (remap->macroManager())
             remap->macroManager()->setInputHook(services.inputHook);
@@ -110,12 +112,13 @@ void registerKeyboardSession()
             pairRemapManager(remap, services.tasks, managers);
 
         auto *settings = new KBSetManager(services.view, services.handler, services.device, services.prompt,
-                                          services.language);
+                                          services.language, services.settings, services.converters);
         managers.publish(QStringLiteral("kb_set_manager"), settings);
         if (services.tasks)
             pairSetManager(settings, services.tasks, managers);
 
-        auto *travel = new KBTravelDistanceManager(service, services.device, services.prompt);
+        auto *travel =
+            new KBTravelDistanceManager(service, services.device, services.prompt, services.converters);
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);
         if (services.tasks)
             pairTravelManager(travel, services.tasks, managers);

@@ -1,6 +1,8 @@
 #pragma once
 
+class SessionManagerTable;
+
 // Registers the keyboard managers of a device session (device type 0): the on-screen keyboard
 // first, then the remap manager, the travel manager last, each paired with the task engine. Called
-// once from main().
-void registerKeyboardSession();
+// once by the composition root.
+void registerKeyboardSession(SessionManagerTable &table);

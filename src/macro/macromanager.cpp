@@ -3,7 +3,7 @@
 #include "config/configmanager.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
 #include "macro/macrolog.h"
@@ -50,8 +50,9 @@ int jsonInt(const QJsonObject &object, const char *name)
 }
 } // namespace
 
-MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager)
+MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+                           QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
@@ -117,7 +118,7 @@ KeyCodeInfo MacroManager::findKeyCodeInfo(int code, int type, int mCode) const
 
 void MacroManager::storeMacro(const QVariantMap &record) const
 {
-    if (ConfigManager *config = PointerCenter::instance()->configManager())
+    if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(QStringLiteral("macro"), record);
 }
 

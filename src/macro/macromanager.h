@@ -17,6 +17,7 @@
 #include <memory>
 
 class BaseDevice;
+class ConfigConverters;
 class GlobalInputHook;
 class PromptManager;
 
@@ -41,7 +42,9 @@ public:
             openFileName;
     };
 
-    MacroManager(BaseDevice *device, PromptManager *promptManager, QObject *parent = nullptr);
+    // converters: where the macros are recorded in the stored profile; may be null.
+    MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+                 QObject *parent = nullptr);
     ~MacroManager() override;
 
     void setPlatform(const Platform &platform) { m_platform = platform; }
@@ -119,6 +122,7 @@ private:
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     QPointer<MacroInfoModel> m_macroInfoModel;
     QPointer<MacroModel> m_macroModel;
     QVector<KeyCodeInfo> m_keyCodeTable;

@@ -21,21 +21,23 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     auto *service = new MSServiceManager(s.view, s.deviceName);
     m.publish(QStringLiteral("ms_service_manager"), service);
 
-    auto *dpi = new MSDpiManager(s.device, s.prompt, s.deviceName, s.connectType);
+    auto *dpi = new MSDpiManager(s.device, s.prompt, s.converters, s.deviceName, s.connectType);
     m.publish(QStringLiteral("ms_dpi_manager"), dpi);
 
-    auto *performance = new MSPerformanceManager(s.device, s.prompt);
+    auto *performance = new MSPerformanceManager(s.device, s.prompt, s.converters);
     m.publish(QStringLiteral("ms_performance_manager"), performance);
 
-    auto *remap = new MSRemapManager(s.view, s.device, s.prompt, s.tasks, s.deviceName);
+    auto *remap =
+        new MSRemapManager(s.view, s.publisher, s.device, s.prompt, s.converters, s.tasks, s.deviceName);
     m.publish(QStringLiteral("ms_remap_manager"), remap);
     if (remap->macroManager())
         remap->macroManager()->setInputHook(s.inputHook);
 
-    auto *parameter = new MsParameterManager(s.device, s.prompt, s.pointer);
+    auto *parameter = new MsParameterManager(s.device, s.prompt, s.converters, s.pointer);
     m.publish(QStringLiteral("ms_parameter_manager"), parameter);
 
-    auto *settings = new MSSettingManager(s.view, s.handler, s.device, s.prompt, s.language);
+    auto *settings =
+        new MSSettingManager(s.settings, s.login, s.handler, s.device, s.prompt, s.language, s.converters);
     m.publish(QStringLiteral("ms_set_manager"), settings);
 
     // A forced update was found before the page existed: the page shows the versions already read.
@@ -81,7 +83,7 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
 }
 } // namespace
 
-void MouseSession::registerManagers()
+void MouseSession::registerManagers(SessionManagerTable &table)
 {
-    SessionManagerTable::registerEntry(kMouseType, &makeMouseManagers);
+    table.registerEntry(kMouseType, &makeMouseManagers);
 }

@@ -5,7 +5,7 @@
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "mouse/mouselog.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -57,9 +57,9 @@ void addValue(MSDpiManager::ValueList &list, int value, const QVariantList &mark
 }
 } // namespace
 
-MSDpiManager::MSDpiManager(BaseDevice *device, PromptManager *promptManager, QString deviceName,
-                           QString connectType, QObject *parent)
-    : QObject(parent), m_device(device), m_promptManager(promptManager),
+MSDpiManager::MSDpiManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+                           QString deviceName, QString connectType, QObject *parent)
+    : QObject(parent), m_device(device), m_promptManager(promptManager), m_converters(converters),
       m_keyCodeTable(KeyBoardDataHandler::getKeyCodeMap(standardTable())),
       m_keyCodeList(KeyBoardDataHandler::getKeyCodeList(standardTable())), m_dpiModel(new DpiModel(this)),
       m_deviceName(std::move(deviceName)), m_connectType(std::move(connectType)),
@@ -544,7 +544,7 @@ bool MSDpiManager::changeDpiXYOpen(int index)
 
 void MSDpiManager::record(const QString &key, const QVariantMap &value) const
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(m_converters))
         converter->saveConfigValue(key, value);
 }
 

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class BaseDevice;
+class ConfigConverters;
 class PromptManager;
 
 // The DPI levels of the open mouse: limits and slider values, the level list, the current level
@@ -39,8 +40,9 @@ class MSDpiManager : public QObject
     Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged FINAL)
 
 public:
-    MSDpiManager(BaseDevice *device, PromptManager *promptManager, QString deviceName, QString connectType,
-                 QObject *parent = nullptr);
+    // converters: where the levels are recorded in the stored profile; may be null.
+    MSDpiManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
+                 QString deviceName, QString connectType, QObject *parent = nullptr);
     ~MSDpiManager() override;
 
     int gridViewIndex() const { return m_gridViewIndex; }
@@ -142,6 +144,7 @@ private:
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_promptManager;
+    ConfigConverters *m_converters = nullptr;
     QHash<QString, KeyCodeInfo> m_keyCodeTable;
     QVector<KeyCodeInfo> m_keyCodeList;
     int m_gridViewIndex = 0;

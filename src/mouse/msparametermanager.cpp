@@ -4,7 +4,7 @@
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "mouse/mouselog.h"
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -44,8 +44,10 @@ bool sameHeight(double a, double b)
 } // namespace
 
 MsParameterManager::MsParameterManager(BaseDevice *device, PromptManager *prompt,
-                                       std::shared_ptr<PointerSettings> pointer, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(prompt), m_pointer(std::move(pointer))
+                                       ConfigConverters *converters, std::shared_ptr<PointerSettings> pointer,
+                                       QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(prompt), m_converters(converters),
+      m_pointer(std::move(pointer))
 {
     setMotionSync(0, false);
     setLinearCorrection(0, false);
@@ -375,7 +377,7 @@ void MsParameterManager::slot_CustomChange(QVariantMap customData)
 
 void MsParameterManager::record(const QString &key, const QVariant &value) const
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(m_converters))
         converter->saveConfigValue(key, {{key, value}});
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BaseDevice;
+class ConfigConverters;
 class PointerSettings;
 class PromptManager;
 
@@ -47,8 +48,9 @@ class MsParameterManager : public QObject
     Q_PROPERTY(bool supGlassOver READ supGlassOver WRITE setSupGlassOver NOTIFY supGlassOverChanged)
 
 public:
-    // pointer: the system pointer values; null leaves the pointer panels at their defaults.
-    MsParameterManager(BaseDevice *device, PromptManager *prompt,
+    // converters: where the settings are recorded in the stored profile, may be null; pointer: the
+    // system pointer values, null leaves the pointer panels at their defaults.
+    MsParameterManager(BaseDevice *device, PromptManager *prompt, ConfigConverters *converters,
                        std::shared_ptr<PointerSettings> pointer = nullptr, QObject *parent = nullptr);
     ~MsParameterManager() override;
 
@@ -141,6 +143,7 @@ private:
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     std::shared_ptr<PointerSettings> m_pointer;
     QString m_deviceName;
     int m_chipType = 0;

@@ -5,7 +5,7 @@
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "core/version.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "mouse/mouselog.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -28,8 +28,9 @@ QVector<int> intList(const QVariantList &list)
 }
 } // namespace
 
-MSPerformanceManager::MSPerformanceManager(BaseDevice *device, PromptManager *prompt, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(prompt)
+MSPerformanceManager::MSPerformanceManager(BaseDevice *device, PromptManager *prompt,
+                                           ConfigConverters *converters, QObject *parent)
+    : QObject(parent), m_device(device), m_prompt(prompt), m_converters(converters)
 {
     setReturnRate(-1, false);
     setRfStrengthSwitch(0, false);
@@ -280,7 +281,7 @@ void MSPerformanceManager::refreshEstimate(int rate, int mode, int rf, int scan,
 
 void MSPerformanceManager::record(const QString &key, const QVariantMap &value) const
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(m_converters))
         converter->saveConfigValue(key, value);
 }
 

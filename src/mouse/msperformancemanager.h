@@ -7,6 +7,7 @@
 #include <QVector>
 
 class BaseDevice;
+class ConfigConverters;
 class PromptManager;
 
 // The performance settings of the open mouse: report rate with its sensor mode, RF strength, key
@@ -32,7 +33,9 @@ class MSPerformanceManager : public QObject
                    visiblePackageTypeChanged)
 
 public:
-    MSPerformanceManager(BaseDevice *device, PromptManager *prompt, QObject *parent = nullptr);
+    // converters: where the settings are recorded in the stored profile; may be null.
+    MSPerformanceManager(BaseDevice *device, PromptManager *prompt, ConfigConverters *converters,
+                         QObject *parent = nullptr);
     ~MSPerformanceManager() override;
 
     bool wired() const { return m_wired; }
@@ -99,6 +102,7 @@ private:
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
+    ConfigConverters *m_converters = nullptr;
     int m_returnRate = -1;
     bool m_wired = false;
     int m_modeID = 0;

@@ -4,9 +4,10 @@
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
+#include "core/qmlpublisher.h"
 #include "core/setifchanged.h"
+#include "device/configconverters.h"
 #include "device/interactivemanager.h"
-#include "device/pointercenter.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
 #include "mouse/mouselog.h"
@@ -139,9 +140,11 @@ bool jxWithoutDiy(const QString &deviceName)
 }
 } // namespace
 
-MSRemapManager::MSRemapManager(QQuickView *view, BaseDevice *device, PromptManager *promptManager,
+MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDevice *device,
+                               PromptManager *promptManager, ConfigConverters *converters,
                                ReadDataHandler *readDataHandler, QString deviceName, QObject *parent)
-    : QObject(parent), m_view(view), m_device(device), m_promptManager(promptManager),
+    : QObject(parent), m_view(view), m_publisher(publisher), m_device(device), m_promptManager(promptManager),
+      m_converters(converters),
       m_readDataHandler(readDataHandler), m_paletteSections{QStringLiteral("mouseBasic"),
                                                             QStringLiteral("mouseMultimedia"),
                                                             QStringLiteral("basic"), QStringLiteral("ai")},
@@ -152,7 +155,7 @@ MSRemapManager::MSRemapManager(QQuickView *view, BaseDevice *device, PromptManag
         if (scale.isValid() && scale.toFloat() > 0)
             m_scale = scale.toFloat();
     }
-    m_macroManager = new MacroManager(device, promptManager);
+    m_macroManager = new MacroManager(device, promptManager, converters);
     publishMacroManager(m_macroManager);
     m_keyModel = new KeyModel();
     m_charModel = new CharModel(this);
@@ -188,9 +191,8 @@ MacroManager *MSRemapManager::macroManager() const
 
 void MSRemapManager::publishMacroManager(QObject *manager)
 {
-    if (m_view && m_view->rootContext())
-        m_view->rootContext()->setContextProperty(QStringLiteral("ms_macro_manager"),
-                                                  QVariant::fromValue<QObject *>(manager));
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("ms_macro_manager"), manager);
 }
 
 // --- Properties ---------------------------------------------------------------------------------
@@ -989,7 +991,7 @@ bool MSRemapManager::setKeyFunction(QQuickItem *target, int keyType)
         prompt(QStringLiteral("error"), tr("Failed to set key"));
         return false;
     }
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(m_converters))
         converter->saveConfigValue(QStringLiteral("key"), record);
     showAssignment(target, row, keyType, picked);
     return true;

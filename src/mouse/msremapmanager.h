@@ -14,8 +14,10 @@
 #include <QVector>
 
 class BaseDevice;
+class ConfigConverters;
 class MacroManager;
 class PromptManager;
+class QmlPublisher;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -54,7 +56,10 @@ class MSRemapManager : public QObject
     Q_PROPERTY(CharModel *charModel READ charModel WRITE setCharModel NOTIFY charModelChanged FINAL)
 
 public:
-    MSRemapManager(QQuickView *view, BaseDevice *device, PromptManager *promptManager,
+    // publisher: where the macro manager is shown as "ms_macro_manager"; converters: where the
+    // assignments are recorded in the stored profile. Either may be null.
+    MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDevice *device,
+                   PromptManager *promptManager, ConfigConverters *converters,
                    ReadDataHandler *readDataHandler, QString deviceName, QObject *parent = nullptr);
     ~MSRemapManager() override;
 
@@ -174,8 +179,10 @@ private:
     void prompt(const QString &state, const QString &text) const;
 
     QPointer<QQuickView> m_view;
+    QmlPublisher *m_publisher;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_promptManager;
+    ConfigConverters *m_converters;
     QPointer<ReadDataHandler> m_readDataHandler;
     QPointer<MacroManager> m_macroManager;
     QHash<QString, KeyCodeInfo> m_keyCodeTable;

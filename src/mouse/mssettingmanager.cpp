@@ -5,21 +5,20 @@
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
 #include "core/setifchanged.h"
 #include "core/version.h"
-#include "core/viewstate.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
-#include "device/pointercenter.h"
 #include "device/productcolormodel.h"
 #include "mouse/mouselog.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QQuickView>
 
 namespace
 {
@@ -32,9 +31,9 @@ const QString kSecond = QStringLiteral("transparentcontrol");
 // Receivers at or below this version take the main part before the second one.
 const QString kLegacyReceiverVersion = QStringLiteral("0.12");
 
-void record(const QString &key, const QVariant &value)
+void record(const ConfigConverters *converters, const QString &key, const QVariant &value)
 {
-    if (ConfigManager *converter = PointerCenter::instance()->configManager())
+    if (ConfigManager *converter = currentConverter(converters))
         converter->saveConfigValue(key, {{key, value}});
 }
 
@@ -78,25 +77,30 @@ QString receiverKindAtStart(int chipType, const QString &deviceName)
 }
 } // namespace
 
-MSSettingManager::MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                                   PromptManager *prompt, LanguageManager *language, QObject *parent)
-    : MSSettingManager(view, handler, device, prompt, language, QStringLiteral(AppEdition), parent)
+MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                                   BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                                   ConfigConverters *converters, QObject *parent)
+    : MSSettingManager(settings, login, handler, device, prompt, language, converters,
+                       QStringLiteral(AppEdition), parent)
 {
 }
 
-MSSettingManager::MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                                   PromptManager *prompt, LanguageManager *language, const QString &edition,
-                                   QObject *parent)
-    : MSSettingManager(view, handler, device, prompt, language, edition, Platform(), parent)
+MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                                   BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                                   ConfigConverters *converters, const QString &edition, QObject *parent)
+    : MSSettingManager(settings, login, handler, device, prompt, language, converters, edition, Platform(),
+                       parent)
 {
 }
 
-MSSettingManager::MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                                   PromptManager *prompt, LanguageManager *language, const QString &edition,
+MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                                   BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                                   ConfigConverters *converters, const QString &edition,
                                    const Platform &platform, QObject *parent)
-    : QObject(parent), m_view(view), m_handler(handler), m_device(device), m_prompt(prompt),
-      m_language(language), m_edition(edition), m_platform(platform),
-      m_flow(new FirmwareUpdateFlow(handler, this)), m_productColorModel(new ProductColorModel(this))
+    : QObject(parent), m_settings(settings), m_login(login), m_handler(handler), m_device(device),
+      m_prompt(prompt), m_language(language), m_converters(converters), m_edition(edition),
+      m_platform(platform), m_flow(new FirmwareUpdateFlow(handler, this)),
+      m_productColorModel(new ProductColorModel(this))
 {
     FirmwareUpdateFlow::Hooks hooks;
     hooks.canCheck = [this](FirmwareUpdateFlow::Target target) { return canCheck(target); };
@@ -118,9 +122,8 @@ MSSettingManager::MSSettingManager(QQuickView *view, DeviceHandler *handler, Bas
         return;
     setNoVisibleJX(!(m_deviceName.contains(QLatin1String("JX")) ||
                      m_deviceName.contains(QLatin1String("XUW")) || m_chipType == 9));
-    const ViewState *state = viewStateOf(m_view.data());
-    setPermission(m_edition == QLatin1String("Zizivivaz") && state && state->loginSuccess() &&
-                  state->permission() != kNoAdminPermission);
+    setPermission(m_edition == QLatin1String("Zizivivaz") && m_login && m_login->loginSuccess() &&
+                  m_login->permission() != kNoAdminPermission);
 }
 
 MSSettingManager::~MSSettingManager() = default;
@@ -227,7 +230,7 @@ bool MSSettingManager::writeSleepTime(int value)
         prompt(QStringLiteral("error"), tr("Fail to set wireless sleep time"));
         return false;
     }
-    record(QStringLiteral("sleepTime"), value);
+    record(m_converters, QStringLiteral("sleepTime"), value);
     setSleepTime(value);
     return true;
 }
@@ -250,7 +253,7 @@ bool MSSettingManager::writeLowBatteryWarn(int value)
         prompt(QStringLiteral("error"), tr("Failed to set low battery warning"));
         return false;
     }
-    record(QStringLiteral("switchState"), value);
+    record(m_converters, QStringLiteral("switchState"), value);
     setLowBatteryWarn(value);
     return true;
 }
@@ -269,7 +272,7 @@ bool MSSettingManager::resetToDeviceDefaults()
     if (!reset) {
         qCInfo(lcMouse) << "MSSettingManager: the reset was not confirmed; stored profiles kept";
     } else if (m_edition == QLatin1String("Zizivivaz")) {
-        if (ConfigManager *converter = PointerCenter::instance()->configManager()) {
+        if (ConfigManager *converter = currentConverter(m_converters)) {
             if (!converter->clearDeviceConfigDir())
                 qCCritical(lcMouse) << "MSSettingManager: cannot remove the stored profiles of"
                                     << m_deviceName;
@@ -306,15 +309,13 @@ void MSSettingManager::loadProductColorTypeConfig()
 
 void MSSettingManager::loadProdColorType()
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    if (ConfigEngine *config = state ? state->configEngine() : nullptr)
+    if (ConfigEngine *config = m_settings.data())
         setProdColorType(config->value(m_deviceName + QStringLiteral("_prodColorType"), true).toInt());
 }
 
 void MSSettingManager::writeProdColorType(int newColorType)
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    if (ConfigEngine *config = state ? state->configEngine() : nullptr)
+    if (ConfigEngine *config = m_settings.data())
         config->setValue(m_deviceName + QStringLiteral("_prodColorType"), newColorType);
     setProdColorType(newColorType);
 }

@@ -11,10 +11,12 @@
 #include <functional>
 
 class BaseDevice;
+class ConfigConverters;
+class ConfigEngine;
 class DeviceHandler;
 class LanguageManager;
+class LoginState;
 class PromptManager;
-class QQuickView;
 
 // The mouse settings page: wireless sleep time, the low-battery warning, the factory reset, the
 // product colour, and the firmware and receiver update of mice with its logs.
@@ -49,13 +51,18 @@ public:
         std::function<void(const QString &title, const QString &text)> information;
     };
 
-    MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                     LanguageManager *language, QObject *parent = nullptr);
+    // settings: the user settings store (the product colour); login: who is signed in; converters:
+    // the open device's converter. Each may be null.
+    MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                     BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                     ConfigConverters *converters, QObject *parent = nullptr);
     // edition: the build's edition text, which decides the internet-cafe rules.
-    MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                     LanguageManager *language, const QString &edition, QObject *parent = nullptr);
-    MSSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                     LanguageManager *language, const QString &edition, const Platform &platform,
+    MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                     BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                     ConfigConverters *converters, const QString &edition, QObject *parent = nullptr);
+    MSSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                     BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                     ConfigConverters *converters, const QString &edition, const Platform &platform,
                      QObject *parent = nullptr);
     ~MSSettingManager() override;
 
@@ -166,11 +173,13 @@ private:
     void information(const QString &title, const QString &text) const;
     void prompt(const QString &state, const QString &text) const;
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
+    const LoginState *m_login;
     QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     QPointer<LanguageManager> m_language;
+    ConfigConverters *m_converters;
     QString m_edition;
     int m_chipType = 0;
     QString m_connectType;

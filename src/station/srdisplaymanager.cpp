@@ -10,7 +10,6 @@
 #include "station/stationlog.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -564,7 +563,7 @@ void SRDisplayManager::loadLocalPictures()
     if (!QFileInfo::exists(logo)) {
         const QString source =
             m_platform.defaultPicture.isEmpty()
-                ? QCoreApplication::applicationDirPath() + QStringLiteral("/default/screenPicture/Logo.png")
+                ? ConfigEngine::dataDirPath() + QStringLiteral("/default/screenPicture/Logo.png")
                 : m_platform.defaultPicture;
         if (!QFileInfo::exists(source))
             qCInfo(lcStation) << "Default logo image not found:" << source;

@@ -38,7 +38,7 @@ public:
     struct Platform {
         // null: the platform's open-file dialog; answers the chosen file or empty.
         std::function<QString(const QString &title, const QString &folder, const QString &filter)> openFile;
-        // empty: the installation's "default/screenPicture/Logo.png" beside the binary.
+        // empty: the installation's "default/screenPicture/Logo.png" in the data folder.
         QString defaultPicture;
     };
 

@@ -60,8 +60,8 @@ void addStationLighting(const SessionServices &services, SessionManagerSet &mana
 
 void addStationSettings(const SessionServices &services, SessionManagerSet &managers, QObject *parent)
 {
-    auto *settings = new STSettingManager(services.view, services.handler, services.device, services.prompt,
-                                          services.language, parent);
+    auto *settings = new STSettingManager(services.settings, services.login, services.handler,
+                                          services.device, services.prompt, services.language, parent);
     managers.publish(QStringLiteral("st_setting_manager"), settings);
     if (!services.tasks)
         return;
@@ -71,14 +71,14 @@ void addStationSettings(const SessionServices &services, SessionManagerSet &mana
                   &STSettingManager::onStSetInfo);
 }
 
-void registerStationSessions()
+void registerStationSessions(SessionManagerTable &table)
 {
     for (const int type : kStationTypes)
-        SessionManagerTable::registerEntry(type, &addStation);
-    SessionManagerTable::registerEntry(kHubType, &addStationLighting);
+        table.registerEntry(type, &addStation);
+    table.registerEntry(kHubType, &addStationLighting);
     // After the lighting, in the order the session publishes them.
     const auto settings = [](const SessionServices &s, SessionManagerSet &m) { addStationSettings(s, m); };
     for (const int type : kStationTypes)
-        SessionManagerTable::registerEntry(type, QStringLiteral("st_setting_manager"), {}, settings);
-    SessionManagerTable::registerEntry(kHubType, QStringLiteral("st_setting_manager"), {}, settings);
+        table.registerEntry(type, QStringLiteral("st_setting_manager"), {}, settings);
+    table.registerEntry(kHubType, QStringLiteral("st_setting_manager"), {}, settings);
 }

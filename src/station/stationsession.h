@@ -2,11 +2,12 @@
 
 class QObject;
 class SessionManagerSet;
+class SessionManagerTable;
 struct SessionServices;
 
 // Registers the station managers a device session makes for hubs (type 4) and stations (types 5
-// and 6). Called once from main().
-void registerStationSessions();
+// and 6). Called once by the composition root.
+void registerStationSessions(SessionManagerTable &table);
 
 // The station lighting manager, published as "st_lighting_manager" and paired with the task engine;
 // the headset entries add it too.

@@ -4,9 +4,9 @@
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "core/viewstate.h"
 #include "device/devicehandler.h"
 #include "device/devicelog.h"
 #include "device/productcolormodel.h"
@@ -14,7 +14,6 @@
 
 #include <QDebug>
 #include <QJsonObject>
-#include <QQuickView>
 
 namespace
 {
@@ -22,17 +21,19 @@ constexpr int kPromptMs = 3000;
 constexpr int kUnknownBand = 255;
 } // namespace
 
-STSettingManager::STSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                                   PromptManager *prompt, LanguageManager *language, QObject *parent)
-    : STSettingManager(view, handler, device, prompt, language, QStringLiteral(AppEdition), parent)
+STSettingManager::STSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                                   BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                                   QObject *parent)
+    : STSettingManager(settings, login, handler, device, prompt, language, QStringLiteral(AppEdition), parent)
 {
 }
 
-STSettingManager::STSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device,
-                                   PromptManager *prompt, LanguageManager *language, const QString &edition,
-                                   QObject *parent)
-    : QObject(parent), m_view(view), m_handler(handler), m_device(device), m_prompt(prompt),
-      m_language(language), m_edition(edition), m_productColorModel(new ProductColorModel(this))
+STSettingManager::STSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                                   BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                                   const QString &edition, QObject *parent)
+    : QObject(parent), m_settings(settings), m_login(login), m_handler(handler), m_device(device),
+      m_prompt(prompt), m_language(language), m_edition(edition),
+      m_productColorModel(new ProductColorModel(this))
 {
     m_machine = new FwUpdateMachine(this, device, handler, language, this);
     connectMachine();
@@ -83,15 +84,13 @@ void STSettingManager::connectMachine()
 
 ConfigEngine *STSettingManager::config() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    return state ? state->configEngine() : nullptr;
+    return m_settings.data();
 }
 
 // The band is offered to logged-in users of the "Zizivivaz" edition.
 bool STSettingManager::bandAllowed() const
 {
-    const ViewState *state = viewStateOf(m_view.data());
-    const int permission = state ? state->permission() : 3;
+    const int permission = m_login ? m_login->permission() : 3;
     return m_edition == QLatin1String("Zizivivaz") && (permission == 1 || permission == 2);
 }
 

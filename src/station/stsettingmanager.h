@@ -13,7 +13,7 @@ class ConfigEngine;
 class DeviceHandler;
 class LanguageManager;
 class PromptManager;
-class QQuickView;
+class LoginState;
 
 // The settings page of a desk station (also of hubs and of headsets other than ZW5 and ZW1): its
 // firmware versions and update with the screen firmware as a third part, the screen brightness,
@@ -51,11 +51,14 @@ class STSettingManager : public QObject, public FwUpdateHost
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)
 
 public:
-    STSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                     LanguageManager *language, QObject *parent = nullptr);
+    // settings: the user settings store; login: who is signed in. Either may be null.
+    STSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                     BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                     QObject *parent = nullptr);
     // edition: the build's edition text, which decides the frequency band rules.
-    STSettingManager(QQuickView *view, DeviceHandler *handler, BaseDevice *device, PromptManager *prompt,
-                     LanguageManager *language, const QString &edition, QObject *parent = nullptr);
+    STSettingManager(ConfigEngine *settings, const LoginState *login, DeviceHandler *handler,
+                     BaseDevice *device, PromptManager *prompt, LanguageManager *language,
+                     const QString &edition, QObject *parent = nullptr);
     ~STSettingManager() override;
 
     QString deviceName() const { return m_deviceName; }
@@ -179,7 +182,8 @@ private:
     void connectMachine();
     void prompt(const QString &state, const QString &text) const;
 
-    QPointer<QQuickView> m_view;
+    QPointer<ConfigEngine> m_settings;
+    const LoginState *m_login;
     QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;

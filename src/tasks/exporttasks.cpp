@@ -29,15 +29,15 @@ QString text(const char *utf8)
 class ExportList
 {
 public:
-    ExportList(DevicePtr device, SupportMap support)
-        : m_device(std::move(device)), m_support(std::move(support))
+    ExportList(TaskInitializer &runner, DevicePtr device, SupportMap support)
+        : m_runner(runner), m_device(std::move(device)), m_support(std::move(support))
     {
     }
 
     void add(const char *key, const char *description, QStringList flags, std::function<QVariantMap()> read)
     {
         const SupportMap support = m_support;
-        TaskInitializer::instance()->addReadTask(
+        m_runner.addReadTask(
             text(key), text(description), [support, flags] { return support.anyOf(flags); }, std::move(read));
     }
 
@@ -56,6 +56,7 @@ public:
     const SupportMap &support() const { return m_support; }
 
 private:
+    TaskInitializer &m_runner;
     DevicePtr m_device;
     SupportMap m_support;
 };
@@ -218,7 +219,7 @@ void ReadDataHandler::initKeyboardReadTaskList()
 {
     const DevicePtr device = m_transfer.device;
     const QString deviceName = m_transfer.cache.deviceName;
-    ExportList list(device, transfer::readSupportMap(*device));
+    ExportList list(m_runner, device, transfer::readSupportMap(*device));
     qCDebug(lcTasks).noquote() << "keyboard supportMap: " << list.support().map();
 
     list.addPlain("CurFWVersion", "固件版本", "supCurFwVersion", &BaseDevice::getFwVersion,
@@ -258,8 +259,7 @@ void ReadDataHandler::initKeyboardReadTaskList()
     // The keyboard exports macros on "supMacro" alone.
     list.add("macro", "宏", {QStringLiteral("supMacro")}, [device] { return readMacroList(*device); });
 
-    qCDebug(lcTasks).noquote() << TaskInitializer::instance()->taskCount()
-                               << "keyboard tasks added to queue.\n";
+    qCDebug(lcTasks).noquote() << m_runner.taskCount() << "keyboard tasks added to queue.\n";
 }
 
 void ReadDataHandler::initMouseReadTaskList()
@@ -267,7 +267,7 @@ void ReadDataHandler::initMouseReadTaskList()
     const DevicePtr device = m_transfer.device;
     const QString deviceName = m_transfer.cache.deviceName;
     const SupportMap support = transfer::readSupportMap(*device);
-    ExportList list(device, support);
+    ExportList list(m_runner, device, support);
 
     list.addPlain("CurFWVersion", "固件版本", "supCurFwVersion", &BaseDevice::getFwVersion,
                   "Reading firmware version...");
@@ -308,5 +308,5 @@ void ReadDataHandler::initMouseReadTaskList()
                           "Reading sendPackageType...");
     });
 
-    qCDebug(lcTasks).noquote() << TaskInitializer::instance()->taskCount() << "tasks added to queue.\n";
+    qCDebug(lcTasks).noquote() << m_runner.taskCount() << "tasks added to queue.\n";
 }

@@ -329,8 +329,8 @@ struct WriteSpec {
 class ImportList
 {
 public:
-    ImportList(DevicePtr device, const QVariantMap &task)
-        : m_device(std::move(device)), m_support(transfer::readSupportMap(*m_device)),
+    ImportList(TaskInitializer &runner, DevicePtr device, const QVariantMap &task)
+        : m_runner(runner), m_device(std::move(device)), m_support(transfer::readSupportMap(*m_device)),
           m_data(task.value(QStringLiteral("DeviceData")).toMap()),
           m_writeType(task.value(QStringLiteral("TaskType")).toInt() == 30 ? 1 : 0)
     {
@@ -345,7 +345,7 @@ public:
         const bool anyData = definition.anyData;
         const QVector<KindRule> kinds = definition.kinds;
         const WriteFn write = definition.write;
-        TaskInitializer::instance()->addWriteTask(
+        m_runner.addWriteTask(
             m_writeType, text(definition.description),
             [data, keys, anyData] {
                 const auto held = [&data](const QString &key) { return data.contains(key); };
@@ -366,6 +366,7 @@ public:
     }
 
 private:
+    TaskInitializer &m_runner;
     DevicePtr m_device;
     SupportMap m_support;
     QVariantMap m_data;
@@ -378,7 +379,7 @@ const QStringList macroFlags{QStringLiteral("supMacro"), QStringLiteral("supMulM
 
 void ReadDataHandler::initKeyboardWriteTaskList(const QVariantMap &task)
 {
-    ImportList list(m_transfer.device, task);
+    ImportList list(m_runner, m_transfer.device, task);
     list.addOne("设置休眠时间", "supSleepTime", "SleepTime", Kind::Number,
                 intWrite("Writing sleepTime", "SleepTime", &BaseDevice::setSleepTime));
     list.addOne("设置性能模式", "supPerformanceMode", "PerformanceModelID", Kind::Number,
@@ -460,7 +461,7 @@ void ReadDataHandler::initKeyboardWriteTaskList(const QVariantMap &task)
 
 void ReadDataHandler::initMouseWriteTaskList(const QVariantMap &task)
 {
-    ImportList list(m_transfer.device, task);
+    ImportList list(m_runner, m_transfer.device, task);
     list.addOne("设置按下消抖延时", "supBtnPressDelay", "BtnPressDelay", Kind::Number,
                 intWrite("Writing btnPressDelay...", "BtnPressDelay", &BaseDevice::setBtnPressDelay));
     list.addOne("设置抬起消抖延时", "supBtnLiftDelay", "BtnLiftDelay", Kind::Number,

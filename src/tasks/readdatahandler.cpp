@@ -20,7 +20,7 @@ QString key(const char *name)
 
 } // namespace
 
-ReadDataHandler::ReadDataHandler(QObject *parent) : QThread(parent)
+ReadDataHandler::ReadDataHandler(TaskInitializer &runner, QObject *parent) : QThread(parent), m_runner(runner)
 {
     setObjectName(QStringLiteral("ReadDataHandler"));
 }

@@ -11,6 +11,7 @@
 #include <QWeakPointer>
 
 class BaseDevice;
+class TaskInitializer;
 
 // The one worker that reads the opened device for the managers. The object lives on the GUI thread,
 // so its enqueue slots run there; run() works the queue off on its own thread and emits the replies,
@@ -19,7 +20,8 @@ class ReadDataHandler : public QThread
 {
     Q_OBJECT
 public:
-    explicit ReadDataHandler(QObject *parent = nullptr);
+    // runner: works the settings export and import off; outlives the handler.
+    explicit ReadDataHandler(TaskInitializer &runner, QObject *parent = nullptr);
     ~ReadDataHandler() override;
 
     // Points the worker at the device that has just been opened and caches its information map.
@@ -201,4 +203,5 @@ private:
 
     // Under the process-wide run lock of the settings export and import.
     TransferTarget m_transfer;
+    TaskInitializer &m_runner;
 };

@@ -66,7 +66,7 @@ ReadDataHandler::TransferTarget ReadDataHandler::transferTarget() const
 void ReadDataHandler::readDeviceData(QString fileName)
 {
     QMutexLocker run(&runLock());
-    TaskInitializer *runner = TaskInitializer::instance();
+    TaskInitializer *runner = &m_runner;
     RelayScope relays{runner};
     m_transfer = transferTarget();
     QVariantMap settings;
@@ -129,7 +129,7 @@ void ReadDataHandler::readDeviceData(QString fileName)
 void ReadDataHandler::writeDeviceData(QVariantMap task)
 {
     QMutexLocker run(&runLock());
-    TaskInitializer *runner = TaskInitializer::instance();
+    TaskInitializer *runner = &m_runner;
     RelayScope relays{runner};
     m_transfer = transferTarget();
     bool reported = false;

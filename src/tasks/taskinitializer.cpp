@@ -3,7 +3,6 @@
 #include "core/devicereply.h"
 #include "tasks/taskslog.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 
@@ -22,18 +21,7 @@ void logLine(const QString &line)
 }
 } // namespace
 
-TaskInitializer *TaskInitializer::instance()
-{
-    static TaskInitializer runner;
-    return &runner;
-}
-
-TaskInitializer::TaskInitializer()
-{
-    // First used on whichever thread exports first; it belongs with the application's objects.
-    if (QCoreApplication *app = QCoreApplication::instance())
-        moveToThread(app->thread());
-}
+TaskInitializer::TaskInitializer(QObject *parent) : QObject(parent) {}
 
 TaskInitializer::~TaskInitializer() = default;
 

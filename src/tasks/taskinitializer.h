@@ -32,12 +32,13 @@ struct WriteTask {
 
 // Works a list of export or import tasks off one at a time, on the thread that calls start(): skips
 // what the device does not support (or, for imports, what the data map lacks), reports each task,
-// stops at the first failure and announces when every counted task has succeeded. One per process.
+// stops at the first failure and announces when every counted task has succeeded. The composition
+// root builds one for the task engine; it lives on the GUI thread.
 class TaskInitializer : public QObject
 {
     Q_OBJECT
 public:
-    static TaskInitializer *instance();
+    explicit TaskInitializer(QObject *parent = nullptr);
     ~TaskInitializer() override;
 
     void addReadTask(const QString &key, const QString &description, std::function<bool()> isSupported,
@@ -70,8 +71,6 @@ signals:
     void writeTaskFinished(int completed, int total, QString description, int writeType);
 
 private:
-    TaskInitializer();
-
     using Task = std::variant<ReadTask, WriteTask>;
     enum class Outcome { Done, Failed, Skipped, Refused };
 

@@ -1,30 +1,22 @@
 #pragma once
 // A virtual headset for the headset tests: a one-device scenario with the given name and state, a
-// view carrying a settings store, and the calls that reached the device from the journal.
+// settings store, and the calls that reached the device from the journal.
 
 #include "core/configengine.h"
-#include "core/viewstate.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
-#include <QQuickView>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
 namespace orvane::test
 {
 
-// What the main window gives the managers: its settings store.
-class SettingsView : public QQuickView, public ViewState
+// The user settings store the composition root gives the managers, in the test's home.
+class TestSettings : public ConfigEngine
 {
 public:
-    SettingsView() { m_config.setAppPaths({}); }
-    ConfigEngine *configEngine() const override { return const_cast<ConfigEngine *>(&m_config); }
-    bool loginSuccess() const override { return false; }
-    int permission() const override { return 3; }
-
-private:
-    ConfigEngine m_config;
+    TestSettings() { setAppPaths({}); }
 };
 
 // The headset "hs" of a fresh library, named name, with state as its entries.

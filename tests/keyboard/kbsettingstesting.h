@@ -1,18 +1,20 @@
 #pragma once
 // A keyboard session for the settings tests: one virtual keyboard in a scenario of its own, the
-// registered keyboard session entry with a task engine, a view with a settings store, and a stand-in
-// converter that records what the managers store.
+// keyboard session entry in a table of its own with a task engine, a view with its scale, a settings
+// store, and a stand-in converter that records what the managers store.
 
 #include "config/configmanager.h"
 #include "core/configengine.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "core/viewstate.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
-#include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/keyboardsession.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "recordingconfig.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
@@ -25,35 +27,11 @@
 namespace orvane::test
 {
 
-// What the keyboard managers store in the profile.
-class RecordingConfig : public ConfigManager
+// The window's scale, as the main window gives it to the pages.
+class ScaledView : public QQuickView
 {
 public:
-    static inline QList<QPair<QString, QVariantMap>> saved;
-    using ConfigManager::ConfigManager;
-    void saveConfigValue(const QString &key, const QVariantMap &value) override
-    {
-        saved.append({key, value});
-    }
-    QVariantMap currentConfig(const QString &) override { return {}; }
-    QVariantMap loadConfig(const QString &) override { return {}; }
-};
-
-// What the main window gives the managers: its settings store and its scale.
-class SettingsView : public QQuickView, public ViewState
-{
-public:
-    SettingsView()
-    {
-        m_config.setAppPaths({});
-        setProperty("scale", 1.0);
-    }
-    ConfigEngine *configEngine() const override { return const_cast<ConfigEngine *>(&m_config); }
-    bool loginSuccess() const override { return false; }
-    int permission() const override { return 3; }
-
-private:
-    ConfigEngine m_config;
+    ScaledView() { setProperty("scale", 1.0); }
 };
 
 // The keyboard "kb1" named name: info, state, faults and update plan as given.
@@ -82,27 +60,18 @@ inline QList<QJsonArray> callArgs(const QString &op)
     return out;
 }
 
-inline QStringList savedKeys()
-{
-    QStringList out;
-    for (const auto &entry : RecordingConfig::saved)
-        out << entry.first;
-    return out;
-}
-
 // One keyboard session; the managers it published are found by their context names.
 class KeyboardSession
 {
 public:
     KeyboardSession()
     {
-        SessionManagerTable::clear();
-        registerKeyboardSession();
-        PointerCenter::instance()->registerConfigManager(0,
-                                                         [](const QString &name, int chip, QObject *parent) {
-                                                             return new RecordingConfig(name, chip, parent);
-                                                         });
-        RecordingConfig::saved.clear();
+        settings.setAppPaths({});
+        registerKeyboardSession(m_sessions);
+        converters.registerConfigManager(
+            0, [this](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new RecordingConfig(saved, profiles, name, chip, parent);
+            });
         m_tasks.start();
         m_toasts = std::make_unique<QSignalSpy>(&prompt, &PromptManager::displayPromptPopup);
     }
@@ -112,7 +81,7 @@ public:
             QObject::disconnect(c);
         for (auto it = m_made.published().crbegin(); it != m_made.published().crend(); ++it)
             delete it->second.data();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        converters.createConfigManager(-1, QString(), 0, nullptr);
         m_tasks.setDevice(nullptr);
         device.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,7 +104,7 @@ public:
         if (!device)
             return false;
         m_tasks.setDevice(device.data());
-        PointerCenter::instance()->createConfigManager(0, name, 0, &m_tasks);
+        converters.createConfigManager(0, name, 0, &m_tasks);
         SessionServices services;
         services.view = &view;
         services.handler = handler;
@@ -143,7 +112,9 @@ public:
         services.prompt = &prompt;
         services.tasks = &m_tasks;
         services.deviceName = name;
-        const SessionManagerTable::Factory factory = SessionManagerTable::find(0, name);
+        services.settings = &settings;
+        services.converters = &converters;
+        const SessionManagerTable::Factory factory = m_sessions.find(0, name);
         if (!factory)
             return false;
         factory(services, m_made);
@@ -178,13 +149,20 @@ public:
     }
 
     ReadDataHandler *tasks() { return &m_tasks; }
+    QStringList savedKeys() const { return keysOf(saved); }
 
-    SettingsView view;
+    ScaledView view;
+    ConfigEngine settings;
     PromptManager prompt;
+    SavedSettings saved;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
     QSharedPointer<BaseDevice> device;
 
 private:
-    ReadDataHandler m_tasks;
+    SessionManagerTable m_sessions;
+    TaskInitializer m_runner;
+    ReadDataHandler m_tasks{m_runner};
     SessionManagerSet m_made;
     QList<QMetaObject::Connection> m_pairings;
     std::unique_ptr<QSignalSpy> m_toasts;

@@ -11,8 +11,10 @@ class FakeAutoStart : public AutoStart
 {
 public:
     void apply(bool on) override { calls.append(on); }
+    void refresh() override { ++refreshes; }
 
     QList<bool> calls;
+    int refreshes = 0;
 };
 
 } // namespace orvane::test

@@ -1,6 +1,8 @@
 #pragma once
 #include "config/configmanager.h"
-#include "device/pointercenter.h"
+#include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
@@ -54,11 +56,30 @@ inline QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The open mouse's stored profile, as a session binds it.
-inline void bindMouseProfile(const QString &deviceName, int chip)
+// The stored profiles and the converter of the open mouse, as the composition root and a session
+// make them.
+class MouseConverters
 {
-    PointerCenter::instance()->createConfigManager(1, deviceName, chip, nullptr);
-    PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
-}
+public:
+    MouseConverters()
+    {
+        converters.registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+    }
+    ~MouseConverters() { release(); }
+
+    // The open mouse's stored profile "Default", as a session binds it; null when none was made.
+    ConfigManager *bind(const QString &deviceName, int chip)
+    {
+        converters.createConfigManager(1, deviceName, chip, nullptr);
+        if (ConfigManager *converter = converters.configManager())
+            converter->createDeviceConfig(QStringLiteral("Default"));
+        return converters.configManager();
+    }
+    // No mouse open any more: its converter goes once control returns to the event loop.
+    void release() { converters.createConfigManager(-1, QString(), 0, nullptr); }
+
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+};
 
 } // namespace orvane::test

@@ -1,31 +1,35 @@
 #pragma once
-// One virtual headset or station with the information and state a test gives, and a view that
-// carries a settings store and a chosen login permission: what the settings managers read.
+// One virtual headset or station with the information and state a test gives, and a settings store
+// with a login state of a chosen permission: what the settings managers read.
 
 #include "core/configengine.h"
-#include "core/viewstate.h"
+#include "core/loginstate.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
-#include <QQuickView>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
 namespace orvane::test
 {
 
-class PermissionView : public QQuickView, public ViewState
+// The user settings store and who is signed in, with a chosen permission (3: nobody).
+class UserState
 {
 public:
-    explicit PermissionView(int permission = 3) : m_permission(permission) { m_config.setAppPaths({}); }
-    ConfigEngine *configEngine() const override { return const_cast<ConfigEngine *>(&m_config); }
-    bool loginSuccess() const override { return m_permission != 3; }
-    int permission() const override { return m_permission; }
-    void setPermission(int permission) { m_permission = permission; }
+    explicit UserState(int permission = LoginState::kNoPermission)
+    {
+        settings.setAppPaths({});
+        setPermission(permission);
+    }
+    void setPermission(int permission)
+    {
+        login.setPermission(permission);
+        login.setLoginSuccess(permission != LoginState::kNoPermission);
+    }
 
-private:
-    ConfigEngine m_config;
-    int m_permission;
+    ConfigEngine settings;
+    LoginState login;
 };
 
 // What one test device is: its id, list entry and information map, state entries and faults.

@@ -1,6 +1,7 @@
 #include "autostartxdg.h"
 
 #include "platform/os/atomicfile.h"
+#include "platform/os/installlayout.h"
 #include "platform/os/oslog.h"
 
 #include <QCoreApplication>
@@ -75,4 +76,12 @@ void XdgAutoStart::apply(bool on)
     AtomicFile::Error error;
     if (!AtomicFile::write(path, entryContent().toUtf8(), &error))
         qCCritical(lcOs).noquote() << "XdgAutoStart::apply() cannot write" << path << "-" << error.text;
+}
+
+void XdgAutoStart::refresh()
+{
+    if (!QFile::exists(entryPath()) ||
+        !InstallLayout::isInstalled(QFileInfo(m_executablePath).absolutePath()))
+        return;
+    apply(true);
 }

@@ -12,6 +12,9 @@ public:
                           const QString &configHome = QString());
 
     void apply(bool on) override;
+    // An installed program takes over an existing entry (one written by a build-tree run, say); a
+    // program run from a build tree leaves the installed one's entry alone. No entry: nothing written.
+    void refresh() override;
 
     QString entryPath() const;
 

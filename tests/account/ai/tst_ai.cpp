@@ -116,7 +116,7 @@ void TestAi::architectures()
     route.path = "/v1/update/latestKadrion/win/" + word;
     route.body = R"({"code": 200, "data": "http://h/x.exe"})";
     m_services->addRoute(route);
-    AiAssistantManager manager(nullptr);
+    AiAssistantManager manager(nullptr, nullptr);
 
     const QString address = manager.getAiAssistantUrl(architecture);
 
@@ -127,7 +127,7 @@ void TestAi::architectures()
 void TestAi::queryCarriesTheTime()
 {
     serveLatest(R"({"code": 200, "data": "http://h/x.exe"})");
-    AiAssistantManager manager(nullptr);
+    AiAssistantManager manager(nullptr, nullptr);
     manager.getAiAssistantUrl("x86_64");
     QTest::qWait(5);
     manager.getAiAssistantUrl("x86_64");
@@ -175,7 +175,7 @@ void TestAi::installerDownloads()
     file.body = installer;
     file.contentLength = announced;
     m_services->addRoute(file);
-    AiAssistantManager manager(nullptr);
+    AiAssistantManager manager(nullptr, nullptr);
     QSignalSpy succeeded(&manager, &AiAssistantManager::downloadSuccessed);
     QSignalSpy errors(&manager, &AiAssistantManager::downloadError);
 
@@ -253,7 +253,7 @@ void TestAi::installedFollowsTheHandlerProgram()
     entry.close();
 
     {
-        AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop));
+        AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop), nullptr);
         manager.checkInstalled();
         QVERIFY(!manager.installed());
     }
@@ -261,12 +261,12 @@ void TestAi::installedFollowsTheHandlerProgram()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     {
-        AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop));
+        AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop), nullptr);
         QSignalSpy changed(&manager, &AiAssistantManager::installedChanged);
         QVERIFY(changed.wait(2000)); // the check 100 ms after start
         QVERIFY(manager.installed());
     }
-    AiAssistantManager none(std::make_shared<FixtureHandlers>(QString()));
+    AiAssistantManager none(std::make_shared<FixtureHandlers>(QString()), nullptr);
     none.checkInstalled();
     QVERIFY(!none.installed());
 }

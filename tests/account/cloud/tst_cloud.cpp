@@ -2,11 +2,11 @@
 // list shows, where downloads land and how refusals read.
 
 #include "account/configuremanager.h"
-#include "app/mquickview.h"
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "fakeservices.h"
 #include "testhome.h"
 
@@ -87,7 +87,9 @@ private:
     QStringList filesUnder(const QString &folder) const;
 
     std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<MQuickView> m_view;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    LoginState m_login;
     PromptManager m_prompts;
     std::unique_ptr<ConfigureManager> m_manager;
     std::unique_ptr<QSignalSpy> m_toasts;
@@ -98,9 +100,10 @@ void TestCloud::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
-    PointerCenter::instance()->registerConfigManager(
-        kStubType, [](const QString &name, int chip, QObject *parent) -> ConfigManager * {
-            return new StubConverter(name, chip, parent);
+    m_converters.registerConfigManager(
+        kStubType,
+        [](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) -> ConfigManager * {
+            return new StubConverter(profiles, name, chip, parent);
         });
 }
 
@@ -111,22 +114,21 @@ void TestCloud::init()
     QVERIFY(m_services->listen());
     qputenv("ORVANE_URL_DRIVER_API", m_services->baseUrl().toUtf8());
     qputenv("ORVANE_URL_FILE", m_services->baseUrl().toUtf8());
-    m_view = std::make_unique<MQuickView>(0, 0);
-    m_view->setToken(QStringLiteral("T"));
-    m_manager = std::make_unique<ConfigureManager>(m_view.get(), nullptr, nullptr, &m_prompts, nullptr);
+    m_login.setToken(QStringLiteral("T"));
+    m_manager = std::make_unique<ConfigureManager>(nullptr, &m_login, &m_converters, nullptr, nullptr,
+                                                   &m_prompts, nullptr);
     m_manager->setDeviceName(QStringLiteral("JX230"));
-    PointerCenter::instance()->createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
+    m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     m_toasts = std::make_unique<QSignalSpy>(&m_prompts, &PromptManager::displayPromptPopup);
     m_errors = std::make_unique<QSignalSpy>(m_manager.get(), &ConfigureManager::errorOccur);
 }
 
 void TestCloud::cleanup()
 {
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+    m_converters.createConfigManager(-1, QString(), 0, nullptr);
     m_errors.reset();
     m_toasts.reset();
     m_manager.reset();
-    m_view.reset();
     m_services.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -292,7 +294,7 @@ void TestCloud::uploadChain()
     QFETCH(QStringList, toasts);
     serve("/v1/file/upload", uploadReply);
     serve("/v1/driver/config3/save", saveReply);
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_converters.configManager();
     QSignalSpy asked(converter, &ConfigManager::requestDeviceData);
     QSignalSpy progress(m_manager.get(), &ConfigureManager::progressChanged);
 
@@ -302,8 +304,7 @@ void TestCloud::uploadChain()
     QVERIFY(m_manager->isReadyToRead());
     QCOMPARE(progress.size(), 1);
     // What the converter does at the end of the export.
-    QVERIFY(DeviceConfigEngine::instance()->createUploadConfig(
-        QJsonDocument(parse(R"({"dpi": {"Size": 4}})")), "JX230", "P"));
+    QVERIFY(m_profiles.createUploadConfig(QJsonDocument(parse(R"({"dpi": {"Size": 4}})")), "JX230", "P"));
     emit converter->cloudConfigSaved();
 
     const QString copy = configDir() + "/temp/JX230/P_upload.json";
@@ -337,11 +338,10 @@ void TestCloud::twoUploadsTwoSteps()
 {
     serve("/v1/file/upload", R"({"code": 0, "data": {"filePath": "p"}})");
     serve("/v1/driver/config3/save", R"({"code": 0})");
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_converters.configManager();
     for (const char *name : {"A", "B"}) {
         m_manager->readDeviceProfile(QString::fromLatin1(name));
-        QVERIFY(DeviceConfigEngine::instance()->createUploadConfig(QJsonDocument(QJsonObject{{"n", name}}),
-                                                                   "JX230", name));
+        QVERIFY(m_profiles.createUploadConfig(QJsonDocument(QJsonObject{{"n", name}}), "JX230", name));
         emit converter->cloudConfigSaved();
     }
     QCOMPARE(requestsTo("/v1/file/upload").size(), 2);
@@ -386,7 +386,7 @@ void TestCloud::downloadTargets()
     serve("/files/p.json", served);
     listOne(entry);
     QCOMPARE(m_manager->cloudProfileModel()->rowCount(), 1);
-    QSignalSpy written(PointerCenter::instance()->configManager(), &ConfigManager::writeDeviceData);
+    QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
 
     m_manager->downloadConfig(0);
 

@@ -62,12 +62,12 @@ private slots:
 
         AccountSession s;
         {
-            LoginManager m(&s.view);
+            LoginManager m(&s.engine, &s.login);
             m.loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
             QVERIFY(m.loginSuccess());
         }
         QCOMPARE(filesHolding("pw123456"), QStringList());
-        LoginManager next(&s.view);
+        LoginManager next(&s.engine, &s.login);
         QCOMPARE(next.decodeStoredPassword(QString()), QString());
     }
 
@@ -77,7 +77,7 @@ private slots:
             QSKIP("needs the private keyring session (account.credentials.keyring)");
         AccountSession s;
         {
-            LoginManager m(&s.view);
+            LoginManager m(&s.engine, &s.login);
             m.loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
             QVERIFY(m.loginSuccess());
             QCOMPARE(s.stored(QStringLiteral("UserName")), QStringLiteral("alice"));
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(readInNewProcess(QStringLiteral("alice")), QStringLiteral("pw123456"));
         QCOMPARE(filesHolding("pw123456"), QStringList());
 
-        LoginManager next(&s.view);
+        LoginManager next(&s.engine, &s.login);
         QCOMPARE(next.decodeStoredPassword(QString()), QStringLiteral("pw123456"));
         next.loginUser(QStringLiteral("alice"), next.decodeStoredPassword(QString()));
         next.logOutSign();
@@ -134,8 +134,9 @@ private slots:
         s.engine.setValue(QStringLiteral("IsLogin"), QStringLiteral("true"));
         s.engine.setValue(QStringLiteral("UserName"), QStringLiteral("alice"));
         {
-            LoginManager probe(&s.view, std::make_unique<FakeCredentialStore>(
-                                            std::make_shared<FakeCredentialStore::State>()));
+            LoginManager probe(
+                &s.engine, &s.login,
+                std::make_unique<FakeCredentialStore>(std::make_shared<FakeCredentialStore::State>()));
             s.engine.setValue(QStringLiteral("PassWord"),
                               probe.encodeStoredPassword(QStringLiteral("pw123456")));
         }

@@ -25,12 +25,12 @@ private slots:
         const QVariantMap reply = m->loginUser(QStringLiteral("a@x.io"), QStringLiteral("pw123456"));
 
         QCOMPARE(reply.value(QStringLiteral("code")).toInt(), 0);
-        QCOMPARE(s.view.permission(), 2);
+        QCOMPARE(s.login.permission(), 2);
         QCOMPARE(state.count(), 1);
         QCOMPARE(state.first(), (QVariantList{2, true}));
         QVERIFY(!m->token().isEmpty());
-        QCOMPARE(s.view.token(), m->token());
-        QVERIFY(s.view.loginSuccess());
+        QCOMPARE(s.login.token(), m->token());
+        QVERIFY(s.login.loginSuccess());
         QVERIFY(m->loginSuccess());
         QCOMPARE(m->userAccount(), QStringLiteral("alice"));
         QCOMPARE(m->useEmail(), QStringLiteral("a@x.io"));
@@ -118,9 +118,9 @@ private slots:
 
         QCOMPARE(m->registerTip(), tip);
         QVERIFY(!m->loginSuccess());
-        QVERIFY(!s.view.loginSuccess());
-        QCOMPARE(s.view.permission(), 3);
-        QVERIFY(s.view.token().isEmpty());
+        QVERIFY(!s.login.loginSuccess());
+        QCOMPARE(s.login.permission(), 3);
+        QVERIFY(s.login.token().isEmpty());
         QCOMPARE(state.count(), 0);
         QCOMPARE(s.configBytes(), before);
         QVERIFY(s.keyring->entries.isEmpty());
@@ -228,10 +228,10 @@ private slots:
         QCOMPARE(sent.first().header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(state.count(), 1);
         QCOMPARE(state.first(), (QVariantList{2, false}));
-        QCOMPARE(s.view.permission(), 3);
-        QVERIFY(!s.view.loginSuccess());
+        QCOMPARE(s.login.permission(), 3);
+        QVERIFY(!s.login.loginSuccess());
         QVERIFY(!m->loginSuccess());
-        QVERIFY(s.view.token().isEmpty());
+        QVERIFY(s.login.token().isEmpty());
         QVERIFY(m->token().isEmpty());
         QCOMPARE(s.stored(QStringLiteral("IsLogin")), QStringLiteral("false"));
         QCOMPARE(s.stored(QStringLiteral("UserName")), QString());

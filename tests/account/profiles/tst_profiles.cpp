@@ -281,8 +281,8 @@ void TestProfiles::loginSlotOffset()
     QFETCH(int, deviceCurConfig);
     QVERIFY(f->start({slotDevice("kb1", "Y45", 0, 5, {0, 1, 4}, 0, 0, {}, chipType)}));
     f->manager->setEdition(edition);
-    f->view.setLoginSuccess(loggedIn);
-    f->view.setPermission(loggedIn ? 1 : 3);
+    f->login.setLoginSuccess(loggedIn);
+    f->login.setPermission(loggedIn ? 1 : 3);
 
     QSignalSpy current(f->tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
     f->manager->initDevice(homeRow("kb1", "Y45", 0));

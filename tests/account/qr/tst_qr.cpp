@@ -75,8 +75,8 @@ private slots:
         QVERIFY(m->loginSuccess());
         QVERIFY(m->weixinLogin());
         QVERIFY(!m->weixinBind());
-        QVERIFY(s.view.loginSuccess());
-        QCOMPARE(s.view.token(), m->token());
+        QVERIFY(s.login.loginSuccess());
+        QCOMPARE(s.login.token(), m->token());
         QVERIFY(!m->token().isEmpty());
         QCOMPARE(s.configBytes(), config);
 

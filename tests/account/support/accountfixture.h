@@ -1,8 +1,8 @@
 #pragma once
 #include "account/credentialstore.h"
 #include "account/loginmanager.h"
-#include "app/mquickview.h"
 #include "core/configengine.h"
+#include "core/loginstate.h"
 #include "fakeaccounts.h"
 #include "fakeservices.h"
 
@@ -73,15 +73,14 @@ inline QJsonObject defaultAccounts()
                                                {QStringLiteral("roleIds"), QJsonArray{2}}}}}};
 }
 
-// A main window with its settings store, a fake account service on loopback whose address is
-// the account root, a keyring in memory and the manager under test.
+// A settings store and the login state the manager writes, a fake account service on loopback
+// whose address is the account root, a keyring in memory and the manager under test.
 class AccountSession
 {
 public:
-    AccountSession() : view(0, 0)
+    AccountSession()
     {
         engine.setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")}});
-        view.setConfigEngine(&engine);
         QFile::remove(engine.userConfigFilePath());
         engine.createConfigFile();
         services.setAccounts(defaultAccounts());
@@ -95,7 +94,8 @@ public:
 
     LoginManager *start()
     {
-        manager = std::make_unique<LoginManager>(&view, std::make_unique<FakeCredentialStore>(keyring));
+        manager =
+            std::make_unique<LoginManager>(&engine, &login, std::make_unique<FakeCredentialStore>(keyring));
         return manager.get();
     }
 
@@ -126,7 +126,7 @@ public:
         return out;
     }
 
-    MQuickView view;
+    LoginState login;
     ConfigEngine engine;
     FakeServices services;
     std::shared_ptr<FakeCredentialStore::State> keyring = std::make_shared<FakeCredentialStore::State>();

@@ -1,14 +1,19 @@
 #pragma once
 // The profile panel manager over the simulated library: the enumeration and the task engine
-// running, a main view whose root context QML would read, and every toast noted.
+// running, a main view whose root context QML would read, a login state, and every toast noted.
 
 #include "account/configuremanager.h"
+#include "app/contextpublisher.h"
 #include "app/mquickview.h"
+#include "core/deviceconfigengine.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "fakeforegroundwindowsource.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -92,9 +97,10 @@ public:
         handler.start();
         if (!changed.wait(10000) || !QTest::qWaitFor([this] { return allOpen(); }, 10000))
             return false;
-        tasks = std::make_unique<ReadDataHandler>();
+        tasks = std::make_unique<ReadDataHandler>(runner);
         tasks->start();
-        manager = std::make_unique<ConfigureManager>(&view, &handler, tasks.get(), &prompts, source);
+        manager = std::make_unique<ConfigureManager>(&publisher, &login, &converters, &handler, tasks.get(),
+                                                     &prompts, source);
         toasts = std::make_unique<QSignalSpy>(&prompts, &PromptManager::displayPromptPopup);
         VirtualDevices::clearJournal();
         return true;
@@ -158,8 +164,13 @@ public:
 
     QTemporaryDir dir;
     DeviceHandler handler;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    TaskInitializer runner;
     std::unique_ptr<ReadDataHandler> tasks;
     MQuickView view;
+    ContextPublisher publisher{view.rootContext()};
+    LoginState login;
     PromptManager prompts;
     std::shared_ptr<FakeForegroundWindowSource> source = std::make_shared<FakeForegroundWindowSource>();
     std::unique_ptr<ConfigureManager> manager;

@@ -93,6 +93,40 @@ private slots:
         QVERIFY(readFile(entry).contains("\nExec=\"/opt/Orvane/orvane\"\n"));
     }
 
+    // An installed binary sits in <prefix>/bin beside <prefix>/share/orvane; a build tree's has no
+    // share/orvane above it.
+    void refreshMovesOnlyToAnInstalledProgram_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<bool>("movedHere");
+        const QByteArray buildTree("[Desktop Entry]\nType=Application\nName=Orvane Audio\n"
+                                   "Exec=\"/home/u/orvane/build/orvane\"\n");
+        QTest::newRow("installed takes over a build tree's entry") << true << buildTree << true;
+        QTest::newRow("build tree leaves the entry alone") << false << buildTree << false;
+        QTest::newRow("installed, no entry: none written") << true << QByteArray() << false;
+    }
+    void refreshMovesOnlyToAnInstalledProgram()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QByteArray, existing);
+        QFETCH(bool, movedHere);
+        QTemporaryDir prefix;
+        QVERIFY(QDir().mkpath(prefix.path() + "/bin"));
+        if (installed)
+            QVERIFY(QDir().mkpath(prefix.path() + "/share/orvane"));
+        const QString program = prefix.path() + "/bin/orvane";
+        const QString entry = prefix.path() + "/config/autostart/orvane.desktop";
+        if (!existing.isEmpty())
+            writeFile(entry, existing);
+
+        XdgAutoStart(QStringLiteral("Orvane Audio"), program, prefix.path() + "/config").refresh();
+        if (movedHere)
+            QVERIFY(readFile(entry).contains("\nExec=" + XdgAutoStart::execValue(program).toUtf8() + "\n"));
+        else
+            QCOMPARE(readFile(entry), existing);
+    }
+
     void defaultsToUserConfigFolder()
     {
         // The test home's XDG_CONFIG_HOME, never the real one.

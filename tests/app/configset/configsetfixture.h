@@ -45,7 +45,7 @@ struct ConfigSetFixture {
         }
         engine.setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")}});
         view.setConfigEngine(&engine);
-        language = std::make_unique<LanguageManager>(&view, &engine);
+        language = std::make_unique<LanguageManager>(nullptr, &engine);
     }
 
     ConfigSetManager::Platform platform()

@@ -62,6 +62,7 @@ private slots:
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(stored.value(it.key()), it.value());
         QCOMPARE(f.fakeAutoStart.calls, QList<bool>{false});
+        QCOMPARE(f.fakeAutoStart.refreshes, 0);
         QCOMPARE(f.notificationsEnabled, 0);
         QVERIFY(!m.updated());
         QVERIFY(!QFile::exists(ConfigSetManager::softwareFolder() + "/version.json"));
@@ -86,6 +87,7 @@ private slots:
         ConfigSetFixture f(allStored);
         ConfigSetManager &m = f.start();
         QVERIFY(f.fakeAutoStart.calls.isEmpty()); // a start with "true" stored leaves the entry alone
+        QCOMPARE(f.fakeAutoStart.refreshes, 1);   // but lets an installed program take it over
         const QMetaProperty meta = m.metaObject()->property(m.metaObject()->indexOfProperty(property));
         QCOMPARE(m.property(property), value);
         const QByteArray before = fileBytes(f.userFile());

@@ -60,6 +60,8 @@ class TestDeviceConfigEngine : public QObject
 {
     Q_OBJECT
 
+    DeviceConfigEngine m_engine;
+
 private slots:
     void init();
     void namesStayInsideTheirFolder_data();
@@ -95,7 +97,7 @@ void TestDeviceConfigEngine::namesStayInsideTheirFolder()
     QFETCH(QString, device);
     QFETCH(QString, profile);
     QFETCH(QString, file);
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     const QSet<QString> before = filesInHome();
 
     engine->createUserConfig(device, profile);
@@ -114,7 +116,7 @@ void TestDeviceConfigEngine::namesStayInsideTheirFolder()
 
 void TestDeviceConfigEngine::savedDocumentIsReadBack()
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     engine->createUserConfig("Y45", "Default");
     engine->saveConfig(doc({{"sleepTime", 10}}));
     QCOMPARE(engine->currentConfigDocument().object().value("sleepTime").toInt(), 10);
@@ -133,7 +135,7 @@ void TestDeviceConfigEngine::savedDocumentIsReadBack()
 
 void TestDeviceConfigEngine::deleteAnswers()
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     engine->createUserConfig("JX230", "Default");
     const QString current = engine->currentConfigPath();
 
@@ -172,7 +174,7 @@ void TestDeviceConfigEngine::removeConfigDirTakesOnlyTheDeviceFolder_data()
 void TestDeviceConfigEngine::removeConfigDirTakesOnlyTheDeviceFolder()
 {
     QFETCH(QString, device);
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     engine->createUserConfig("Neighbour", "Default");
     const QString neighbour = engine->currentConfigPath();
     engine->createUserConfig(device, "Default");
@@ -213,7 +215,7 @@ void TestDeviceConfigEngine::uploadCopies()
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, file);
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     engine->createUserConfig("Y45", "Default");
     engine->saveConfig(doc({{"profile", true}}));
     const QSet<QString> before = filesInHome();
@@ -231,7 +233,7 @@ void TestDeviceConfigEngine::uploadCopies()
 
 void TestDeviceConfigEngine::unreadableFilesAreKeptAside()
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     const QString folder = cfg() + "/configs/Z40";
     QVERIFY(writeAll(folder + "/Default.json", "{\"dpi\": [1, 2"));
 
@@ -260,7 +262,7 @@ void TestDeviceConfigEngine::unreadableFilesAreKeptAside()
 
 void TestDeviceConfigEngine::syncFlagIsPerDevice()
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    DeviceConfigEngine *engine = &m_engine;
     QVERIFY(writeAll(cfg() + "/configs/Kept Mouse/Default.json", "{\"dpi\": 1}"));
 
     // A new, empty profile has nothing to write to its device.

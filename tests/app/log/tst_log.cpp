@@ -1,8 +1,10 @@
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/filelog.h"
 #include "device/devicehandler.h"
 #include "device/homeadvertisements.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -53,12 +55,14 @@ std::shared_ptr<void> engineAt(const QString &scenario, const QString &id,
     QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice(id);
     if (!device)
         return {};
-    auto handler = std::make_shared<ReadDataHandler>();
+    auto runner = std::make_shared<TaskInitializer>();
+    auto handler = std::make_shared<ReadDataHandler>(*runner);
     handler->start();
     handler->setDevice(device.data());
     request(*handler);
-    return std::shared_ptr<void>(nullptr, [handler, device](void *) mutable {
+    return std::shared_ptr<void>(nullptr, [runner, handler, device](void *) mutable {
         handler.reset();
+        runner.reset();
         device.reset();
     });
 }
@@ -235,7 +239,8 @@ void TestLog::failuresReachTheFile_data()
 
     QTest::newRow("setting a profile converter cannot record")
         << Provoke([] {
-               MsConfigManager converter("M1", 3);
+               DeviceConfigEngine profiles;
+               MsConfigManager converter(profiles, "M1", 3);
                converter.saveConfigValue("returnRate", {{"returnRate", 3}});
                return std::make_shared<int>();
            })

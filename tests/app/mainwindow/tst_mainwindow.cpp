@@ -1,12 +1,14 @@
 #include "account/loginmanager.h"
+#include "app/approot.h"
 #include "app/configsetmanager.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
 #include "core/configengine.h"
+#include "core/deviceconfigengine.h"
 #include "core/languagemanager.h"
+#include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "device/devicelistmanager.h"
-#include "device/pointercenter.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
 #include "testservices.h"
@@ -52,6 +54,13 @@ void writeSettings(const QJsonObject &settings, const QString &path = userFile()
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QJsonDocument(settings).toJson());
 }
+// The program's objects as main() builds them; -> reaches the window.
+struct MainWindow {
+    std::unique_ptr<AppRoot> root;
+    ViewHandler *get() const { return root->window(); }
+    ViewHandler *operator->() const { return root->window(); }
+    ViewHandler &operator*() const { return *root->window(); }
+};
 } // namespace
 
 class TestMainWindow : public QObject
@@ -60,7 +69,7 @@ class TestMainWindow : public QObject
     bool m_systemDark = false;
     FakeSystemThemeSource *m_fake = nullptr;
 
-    std::unique_ptr<ViewHandler> windowWith(const QJsonObject &stored)
+    MainWindow windowWith(const QJsonObject &stored)
     {
         writeSettings(stored);
         PlatformServices services = orvane::test::systemServices();
@@ -68,7 +77,7 @@ class TestMainWindow : public QObject
             m_fake = new FakeSystemThemeSource(m_systemDark, parent);
             return m_fake;
         };
-        return std::make_unique<ViewHandler>(services);
+        return MainWindow{std::make_unique<AppRoot>(services)};
     }
 
     static float fitted(const ViewHandler &view, float zoom)
@@ -81,25 +90,30 @@ private slots:
 
     void publishesTheSharedServices()
     {
-        QVERIFY(!PointerCenter::instance()->loginManager());
-        QVERIFY(!PointerCenter::instance()->promptManager());
-
         auto view = windowWith({});
-        QCOMPARE(PointerCenter::instance()->loginManager(), view->loginManager());
-        QCOMPARE(PointerCenter::instance()->promptManager(), view->promptManager());
-        QVERIFY(view->loginManager() && view->promptManager());
+        QVERIFY(view.root->loginManager() && view.root->promptManager());
+        // The window shows the login state the login manager writes.
+        QSignalSpy permission(view.get(), &ViewHandler::permissionChanged);
+        view.root->loginState()->setPermission(1);
+        QCOMPARE(view->permission(), 1);
+        QCOMPARE(permission.count(), 1);
+        // A stored profile that cannot be written is shown by the one prompt manager.
+        QSignalSpy toasts(view.root->promptManager(), &PromptManager::displayPromptPopup);
+        emit view.root->profiles()->saveFailed(QStringLiteral("disk full"));
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("disk full"));
 
         QQmlContext *context = view->rootContext();
         QCOMPARE(context->contextProperty("window").value<QObject *>(), view.get());
-        QCOMPARE(context->contextProperty("lang_HL").value<QObject *>(), view->languageManager());
-        QCOMPARE(context->contextProperty("themeManager").value<QObject *>(), view->themeManager());
-        QCOMPARE(context->contextProperty("login_manager").value<QObject *>(), view->loginManager());
-        QCOMPARE(context->contextProperty("promptManager").value<QObject *>(), view->promptManager());
-        QCOMPARE(context->contextProperty("config_set_HL").value<QObject *>(), view->configSetManager());
-        QVERIFY(view->configSetManager());
+        QCOMPARE(context->contextProperty("lang_HL").value<QObject *>(), view.root->languageManager());
+        QCOMPARE(context->contextProperty("themeManager").value<QObject *>(), view.root->themeManager());
+        QCOMPARE(context->contextProperty("login_manager").value<QObject *>(), view.root->loginManager());
+        QCOMPARE(context->contextProperty("promptManager").value<QObject *>(), view.root->promptManager());
+        QCOMPARE(context->contextProperty("config_set_HL").value<QObject *>(), view.root->configSetManager());
+        QVERIFY(view.root->configSetManager());
         QCOMPARE(context->contextProperty("device_list_HL").value<QObject *>(),
-                 static_cast<QObject *>(view->deviceListManager()));
-        QVERIFY(view->deviceListManager());
+                 static_cast<QObject *>(view.root->deviceListManager()));
+        QVERIFY(view.root->deviceListManager());
         QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
         QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
         QCOMPARE(readSettings().value("SurroundDoNotRemindAgain"), QJsonValue(false));
@@ -293,11 +307,11 @@ private slots:
         QFETCH(bool, following);
         m_systemDark = systemDark;
         auto view = windowWith(stored);
-        QCOMPARE(view->themeManager()->currentTheme(), theme);
+        QCOMPARE(view.root->themeManager()->currentTheme(), theme);
         QCOMPARE(view->sysSkinType(), sysSkinType);
         QCOMPARE(view->skinMode(), storedAfter.toInt());
         QCOMPARE(readSettings().value("SkinMode").toString(), storedAfter);
-        QCOMPARE(view->themeManager()->isWatchingSystemTheme(), following);
+        QCOMPARE(view.root->themeManager()->isWatchingSystemTheme(), following);
         QCOMPARE(m_fake->watching(), following);
     }
 
@@ -335,7 +349,7 @@ private slots:
         if (minimised)
             QTest::ignoreMessage(QtInfoMsg,
                                  "ViewHandler::hideToTray() no system tray: the window is minimised instead");
-        view->applyStoredWindowSettings();
+        view.root->applyStoredWindowSettings();
         QCOMPARE(view->isVisible(), visible);
         QCOMPARE(bool(view->windowStates() & Qt::WindowMinimized), minimised);
         QCOMPARE(view->isUserControlScale(), userControl);
@@ -383,7 +397,7 @@ private slots:
             QTest::ignoreMessage(QtInfoMsg,
                                  QRegularExpression("^ViewHandler::applyStoredWindowSettings\\(\\) "
                                                     "\"UserScale\" is not a number"));
-        view->applyStoredWindowSettings();
+        view.root->applyStoredWindowSettings();
         QCOMPARE(view->isUserControlScale(), userControl);
         QCOMPARE(view->userScale(), userScale);
         if (userControl) {
@@ -434,7 +448,7 @@ private slots:
         QFETCH(int, delta);
         auto view = windowWith({{"Language", "en_US"}});
         QSignalSpy changed(view.get(), &ViewHandler::languageChanged);
-        view->languageManager()->setOptLanguageIndex(language == "zh_CN" ? 0 : 3);
+        view.root->languageManager()->setOptLanguageIndex(language == "zh_CN" ? 0 : 3);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(view->size(), view->currentSize() + QSize(delta, delta));
     }
@@ -452,16 +466,16 @@ private slots:
         QVERIFY(plate && toast);
         QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#F4F6F7"));
 
-        view->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
+        view.root->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
 
-        view->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
+        view.root->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
         QCOMPARE(toast->state(), QStringLiteral("success"));
         QCOMPARE(toast->property("promptText").toString(), QStringLiteral("Saved"));
         QTRY_COMPARE(toast->opacity(), 1.0);
-        view->promptManager()->timeOut();
+        view.root->promptManager()->timeOut();
         QTRY_COMPARE(toast->opacity(), 0.0);
-        view.reset();
+        view.root.reset();
         QVERIFY2(warnings.isEmpty(), warnings.isEmpty() ? "" : qPrintable(warnings.constFirst().toString()));
     }
 
@@ -535,14 +549,14 @@ private slots:
         view->show();
         QWindow other;
         other.show();
-        QPointer<LanguageManager> language = view->languageManager();
+        QPointer<LanguageManager> language = view.root->languageManager();
         QVERIFY(language);
         QTimer::singleShot(0, view.get(), [&] { view->close(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!view->isVisible());
         QVERIFY(!other.isVisible());
         QVERIFY(!language);
-        QVERIFY(!view->languageManager());
+        QVERIFY(!view.root->languageManager());
     }
 };
 

@@ -1,5 +1,7 @@
+#include "app/approot.h"
 #include "app/viewhandler.h"
 #include "core/configengine.h"
+#include "core/languagemanager.h"
 #include "testhome.h"
 #include "testservices.h"
 
@@ -8,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,6 +46,8 @@ private slots:
     void firstScalingCentresTheWindow();
     void movingKeepsTheSize();
     void productNamesReachQml();
+    void missingDependencyIsLogged_data();
+    void missingDependencyIsLogged();
 
     void secondStartHandsOver();
 
@@ -52,7 +57,8 @@ private slots:
 
 void TestStartup::mainWindowIdentity()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QCOMPARE(view.title(), QStringLiteral("Orvane Audio"));
     QVERIFY(view.flags() & Qt::FramelessWindowHint);
     QCOMPARE(view.baseSize(), QSize(1446, 906));
@@ -65,7 +71,7 @@ void TestStartup::mainWindowIdentity()
     QCOMPARE(view.configEngine()->userConfigFilePath(),
              ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json"));
     QVERIFY(Engine::readJson(view.configEngine()->userConfigFilePath()).isObject());
-    QCOMPARE(MApplicationQuickView::mainEngine(), view.engine());
+    QCOMPARE(root.languageManager()->retranslated(), view.engine());
 }
 
 void TestStartup::setScaleKeepsTheWindowOnScreen_data()
@@ -88,7 +94,8 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
     QFETCH(float, requested);
     QFETCH(float, scale);
     QFETCH(QSize, size);
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QVERIFY(view.screen());
     QCOMPARE(view.screen()->size(), QSize(800, 600));
     QSignalSpy factor(&view, &ViewHandler::scaleFactorChanged);
@@ -106,9 +113,10 @@ void TestStartup::setScaleKeepsTheWindowOnScreen()
 
 void TestStartup::firstScalingCentresTheWindow()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.setPosition(5, 7);
-    view.applyStoredWindowSettings();
+    root.applyStoredWindowSettings();
     view.setScale(0.5f);
     QCOMPARE(view.position(), QPoint((800 - 723) / 2, (600 - 453) / 2));
 
@@ -119,7 +127,8 @@ void TestStartup::firstScalingCentresTheWindow()
 
 void TestStartup::movingKeepsTheSize()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.setScale(0.5f);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -131,13 +140,48 @@ void TestStartup::movingKeepsTheSize()
 
 void TestStartup::productNamesReachQml()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     QQmlComponent component(view.engine());
     component.setData("import QtQml 2.15\nQtObject { property string shown: window.getProductName('Q60-M') }",
                       QUrl());
     std::unique_ptr<QObject> object(component.create(view.rootContext()));
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("shown").toString(), QString::fromUtf8("Q60 三键版"));
+}
+
+void TestStartup::missingDependencyIsLogged_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("module") << QByteArray("import QtQuick 2.15\nimport Orvane.NotShipped 1.0\nItem {}\n")
+                            << "^ViewHandler: QML module missing: .*Orvane.NotShipped.* is not installed";
+    // A picture of a format no plugin reads, as an SVG is without the Qt SVG package.
+    QTest::newRow("image format")
+        << QByteArray("import QtQuick 2.15\nImage { source: \"picture.unknown\" }\n")
+        << "^ViewHandler: image format missing: .*picture.unknown.*Unsupported image format";
+}
+
+void TestStartup::missingDependencyIsLogged()
+{
+    // What the installation lacks leaves the scene or its pictures empty, and the log, which drops
+    // warnings, still says why.
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    QFile picture(dir.filePath("picture.unknown"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("not a picture of any format");
+    picture.close();
+    QFile file(dir.filePath("Scene.qml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qml);
+    file.close();
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
+    // A local picture is read while the scene is created: the line is there when setSource returns.
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
 }
 
 void TestStartup::secondStartHandsOver()
@@ -193,7 +237,8 @@ void TestStartup::secondStartHandsOver()
 
 void TestStartup::closeEndsTheEventLoop()
 {
-    ViewHandler view(orvane::test::systemServices());
+    AppRoot root(orvane::test::systemServices());
+    ViewHandler &view = *root.window();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QEventLoop loop;

@@ -1,3 +1,4 @@
+#include "app/approot.h"
 #include "app/switchpopup.h"
 #include "app/systemtrayicon.h"
 #include "app/viewhandler.h"
@@ -61,7 +62,8 @@ private:
     void setSwitches(const QVariant &pop, const QVariant &orvane, const QVariant &windows);
     QQuickWindow *showAndWait(int kind, const QVariantMap &map);
 
-    std::unique_ptr<ViewHandler> m_view;
+    std::unique_ptr<AppRoot> m_root;
+    ViewHandler *m_view = nullptr;
     std::shared_ptr<FakeFullScreenProbe> m_probe;
 };
 
@@ -71,10 +73,11 @@ void TestSwitchPopup::initTestCase()
     m_probe = std::make_shared<FakeFullScreenProbe>();
     PlatformServices services = systemServices();
     services.fullScreenProbe = m_probe;
-    m_view = std::make_unique<ViewHandler>(services);
+    m_root = std::make_unique<AppRoot>(services);
+    m_view = m_root->window();
     m_view->setUserScale(1.0f);
     m_view->setIsUserControlScale(true);
-    QTRY_VERIFY(m_view->switchPopup()->isComponentReady());
+    QTRY_VERIFY(m_root->switchPopup()->isComponentReady());
 }
 
 void TestSwitchPopup::init()
@@ -85,14 +88,15 @@ void TestSwitchPopup::init()
 
 void TestSwitchPopup::cleanup()
 {
-    if (QQuickWindow *popup = m_view->switchPopup()->popupWindow())
+    if (QQuickWindow *popup = m_root->switchPopup()->popupWindow())
         popup->hide();
     m_view->setDeviceName(QString());
 }
 
 void TestSwitchPopup::cleanupTestCase()
 {
-    m_view.reset();
+    m_root.reset();
+    m_view = nullptr;
     m_probe.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -109,13 +113,13 @@ void TestSwitchPopup::setSwitches(const QVariant &pop, const QVariant &orvane, c
 
 QQuickWindow *TestSwitchPopup::showAndWait(int kind, const QVariantMap &map)
 {
-    m_view->showSwitchPopup(kind, map);
+    m_root->switchPopup()->showSwitchPopup(kind, map);
     // The show step comes through the event queue.
     const bool shown = QTest::qWaitFor([this] {
-        QQuickWindow *popup = m_view->switchPopup()->popupWindow();
-        return popup && popup->isVisible() && m_view->switchPopup()->hideTimer()->isActive();
+        QQuickWindow *popup = m_root->switchPopup()->popupWindow();
+        return popup && popup->isVisible() && m_root->switchPopup()->hideTimer()->isActive();
     });
-    return shown ? m_view->switchPopup()->popupWindow() : nullptr;
+    return shown ? m_root->switchPopup()->popupWindow() : nullptr;
 }
 
 void TestSwitchPopup::choice_data()
@@ -144,17 +148,17 @@ void TestSwitchPopup::choice()
     QFETCH(bool, popup);
     QFETCH(bool, balloon);
     setSwitches(pop, orvane, windows);
-    m_view->applyStoredWindowSettings(); // reads the switches as at start
-    m_view->systemTrayIcon()->sendMessage(QString());
+    m_root->applyStoredWindowSettings(); // reads the switches as at start
+    m_root->systemTrayIcon()->sendMessage(QString());
 
-    emit m_view->deviceListManager()->emitDpiChange(kDpi);
+    emit m_root->deviceListManager()->emitDpiChange(kDpi);
     QTest::qWait(300); // the balloon follows 100 ms later
     QCoreApplication::processEvents();
-    QQuickWindow *window = m_view->switchPopup()->popupWindow();
+    QQuickWindow *window = m_root->switchPopup()->popupWindow();
     QCOMPARE(window && window->isVisible(), popup);
-    QCOMPARE(m_view->systemTrayIcon()->lastMessage().isEmpty(), !balloon);
+    QCOMPARE(m_root->systemTrayIcon()->lastMessage().isEmpty(), !balloon);
     if (balloon)
-        QCOMPARE(m_view->systemTrayIcon()->lastMessage(), QString("Switch DPI successfully: X:800 Y:1600"));
+        QCOMPARE(m_root->systemTrayIcon()->lastMessage(), QString("Switch DPI successfully: X:800 Y:1600"));
 }
 
 void TestSwitchPopup::texts_data()
@@ -236,25 +240,25 @@ void TestSwitchPopup::secondSwitchKeepsItUp()
 {
     QQuickWindow *popup = showAndWait(3, kDpi);
     QVERIFY(popup);
-    QTimer *hide = m_view->switchPopup()->hideTimer();
+    QTimer *hide = m_root->switchPopup()->hideTimer();
     QVERIFY(hide->isActive());
     QVERIFY(hide->isSingleShot());
     QCOMPARE(hide->interval(), SwitchPopup::kShowMs);
     // Standing for a timer that has nearly run out: the next switch starts it over.
     hide->stop();
-    m_view->showSwitchPopup(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}});
+    m_root->switchPopup()->showSwitchPopup(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}});
     QTRY_VERIFY(hide->isActive());
     QCOMPARE(m_view->popupTextOne(), QString("Switching return rate successfully"));
-    QCOMPARE(m_view->switchPopup()->popupWindow(), popup); // one window, reused
+    QCOMPARE(m_root->switchPopup()->popupWindow(), popup); // one window, reused
 }
 
 void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
 {
     m_probe->fullScreen = true;
     QTest::ignoreMessage(QtDebugMsg, "Fullscreen application detected, skipping popup");
-    m_view->showSwitchPopup(3, kDpi);
+    m_root->switchPopup()->showSwitchPopup(3, kDpi);
     QTest::qWait(100);
-    QQuickWindow *popup = m_view->switchPopup()->popupWindow();
+    QQuickWindow *popup = m_root->switchPopup()->popupWindow();
     QVERIFY(!popup || !popup->isVisible());
     QCOMPARE(m_probe->asked, 1);
     QVERIFY(m_view->deviceName().isEmpty());

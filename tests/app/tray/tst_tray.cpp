@@ -1,3 +1,4 @@
+#include "app/approot.h"
 #include "app/configsetmanager.h"
 #include "app/systemtrayicon.h"
 #include "app/traymenumodel.h"
@@ -83,9 +84,10 @@ private slots:
     void menuOnARealTray();
 
 private:
-    std::unique_ptr<ViewHandler> m_view;
-    SystemTrayIcon *tray() const { return m_view->systemTrayIcon(); }
-    DeviceModel *devices() const { return m_view->deviceListManager()->deviceModel(); }
+    std::unique_ptr<AppRoot> m_root;
+    ViewHandler *m_view = nullptr;
+    SystemTrayIcon *tray() const { return m_root->systemTrayIcon(); }
+    DeviceModel *devices() const { return m_root->deviceListManager()->deviceModel(); }
     QJsonValue setting(const QString &key) const { return m_view->configEngine()->value(key, false); }
 };
 
@@ -96,7 +98,8 @@ void TestTray::initTestCase()
 
 void TestTray::init()
 {
-    m_view = std::make_unique<ViewHandler>(systemServices());
+    m_root = std::make_unique<AppRoot>(systemServices());
+    m_view = m_root->window();
     // A tray menu is clicked on a desktop with a tray host.
     m_view->setTrayHostProbe([] { return true; });
     QTRY_COMPARE(devices()->count(), 2);
@@ -107,7 +110,8 @@ void TestTray::init()
 void TestTray::cleanup()
 {
     m_view->configEngine()->setValue(QStringLiteral("togglePower"), QJsonValue(QJsonValue::Null));
-    m_view.reset();
+    m_root.reset();
+    m_view = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -439,10 +443,10 @@ void TestTray::closeFromTheTitleBar()
     QFETCH(bool, minimizeOnClose);
     QFETCH(QString, outcome);
     m_view->setTrayHostProbe([trayHost] { return trayHost; });
-    m_view->configSetManager()->setMinimizeOnClose(minimizeOnClose);
+    m_root->configSetManager()->setMinimizeOnClose(minimizeOnClose);
     m_view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
     QObject *titleBar = m_view->rootObject()->findChild<QObject *>(QStringLiteral("titleBar"));
     QVERIFY(titleBar);
 
@@ -470,7 +474,7 @@ void TestTray::trayLeavingBringsTheWindowBack()
 {
     bool trayHost = true;
     m_view->setTrayHostProbe([&trayHost] { return trayHost; });
-    QSignalSpy availability(m_view.get(), &ViewHandler::trayAvailableChanged);
+    QSignalSpy availability(m_view, &ViewHandler::trayAvailableChanged);
     m_view->show();
     m_view->hideToTray();
     QVERIFY(!m_view->isVisible());

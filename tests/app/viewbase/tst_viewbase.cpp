@@ -1,5 +1,7 @@
 #include "app/mquickview.h"
 #include "app/qmlregistrations.h"
+#include "core/configengine.h"
+#include "core/languagemanager.h"
 #include "core/mqmllistmodel.h"
 #include "testhome.h"
 
@@ -135,9 +137,12 @@ void TestViewBase::closeHidesAPlainView()
 void TestViewBase::mainEngineIsTheApplicationViews()
 {
     MQuickView plain(0, 10);
-    MApplicationQuickView main(20, 3);
+    MQuickView main(20, 3);
     MQuickView another(0, 10);
-    QCOMPARE(MApplicationQuickView::mainEngine(), main.engine());
+    ConfigEngine settings;
+    settings.setAppPaths({});
+    LanguageManager language(main.engine(), &settings);
+    QCOMPARE(language.retranslated(), main.engine());
 }
 
 void TestViewBase::listModelWithoutModel()

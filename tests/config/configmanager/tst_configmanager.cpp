@@ -51,6 +51,8 @@ class TestConfigManager : public QObject
 {
     Q_OBJECT
 
+    DeviceConfigEngine m_profiles;
+
 private slots:
     void createDeviceConfigLoadsTheStoredProfile_data();
     void createDeviceConfigLoadsTheStoredProfile();
@@ -83,7 +85,7 @@ void TestConfigManager::createDeviceConfigLoadsTheStoredProfile()
     if (!stored.isEmpty())
         QVERIFY(writeAll(profilePath(device, "Default"), stored));
 
-    PlainConverter converter(device, 11);
+    PlainConverter converter(m_profiles, device, 11);
     converter.createDeviceConfig("Default");
 
     QCOMPARE(converter.profile().keys().join(","), profileKeys);
@@ -98,13 +100,13 @@ void TestConfigManager::createDeviceConfigLoadsTheStoredProfile()
 
 void TestConfigManager::forwardsReachTheProfileFiles()
 {
-    PlainConverter converter("Y45", 8);
+    PlainConverter converter(m_profiles, "Y45", 8);
     converter.createDeviceConfig("Default");
     converter.setSyncPending(true);
     QCOMPARE(converter.syncPending(), true);
-    QCOMPARE(DeviceConfigEngine::instance()->syncPending(), true);
+    QCOMPARE(m_profiles.syncPending(), true);
     converter.setSyncPending(false);
-    QCOMPARE(DeviceConfigEngine::instance()->syncPending(), false);
+    QCOMPARE(m_profiles.syncPending(), false);
 
     converter.deleteDeviceConfig();
     QVERIFY(!QFileInfo::exists(profilePath("Y45", "Default")));
@@ -122,7 +124,7 @@ void TestConfigManager::forwardsReachTheProfileFiles()
 
 void TestConfigManager::exportRequestCarriesTheFileName()
 {
-    PlainConverter converter("Y45", 8);
+    PlainConverter converter(m_profiles, "Y45", 8);
     QSignalSpy requested(&converter, &ConfigManager::requestDeviceData);
     converter.requestReadDeviceData("cloud one");
     QCOMPARE(requested.count(), 1);
@@ -144,7 +146,7 @@ void TestConfigManager::currentProfileIsReadAfresh()
     QFETCH(QByteArray, onDisk);
     QFETCH(QVariantMap, expected);
     QVERIFY(writeAll(profilePath("Q3", "Default"), "{\"sleepTime\": 1}"));
-    KeyListingConverter converter("Q3", 8);
+    KeyListingConverter converter(m_profiles, "Q3", 8);
     converter.createDeviceConfig("Default");
     QVERIFY(writeAll(profilePath("Q3", "Default"), onDisk));
 

@@ -1,5 +1,6 @@
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/deviceconfigengine.h"
 
 #include "profilecases.h"
 #include "testhome.h"
@@ -17,6 +18,7 @@ private slots:
     void keyboardReadsTheFileAfresh();
 
 private:
+    DeviceConfigEngine m_store;
     int m_profiles = 0;
 };
 
@@ -31,9 +33,9 @@ void TestCurrentConfig::oneKeyAsDeviceEntries()
     QVERIFY(writeJson(profilePath(device, name), profile));
     std::unique_ptr<ConfigManager> converter;
     if (keyboard)
-        converter = std::make_unique<KbConfigManager>(device, 8);
+        converter = std::make_unique<KbConfigManager>(m_store, device, 8);
     else
-        converter = std::make_unique<MsConfigManager>(device, 0);
+        converter = std::make_unique<MsConfigManager>(m_store, device, 0);
     converter->createDeviceConfig(name);
     const QVariantMap map = converter->currentConfig(key);
     QCOMPARE(compact(map), compact(fixture.value("map").toObject()));
@@ -43,7 +45,7 @@ void TestCurrentConfig::keyboardReadsTheFileAfresh()
 {
     const QString path = profilePath("Test K1", "Afresh");
     QVERIFY(writeFile(path, "{\"sleepTime\": 3}"));
-    KbConfigManager converter("Test K1", 8);
+    KbConfigManager converter(m_store, "Test K1", 8);
     converter.createDeviceConfig("Afresh");
     QVERIFY(writeFile(path, "{\"sleepTime\": 4}"));
     QCOMPARE(converter.currentConfig("sleepTime"), (QVariantMap{{"SleepTime", 4}}));

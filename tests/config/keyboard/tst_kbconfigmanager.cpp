@@ -31,13 +31,14 @@ private slots:
     void writeMapOfTheCurrentProfile();
 
 private:
+    DeviceConfigEngine m_store;
     int m_profiles = 0;
 };
 
 void TestKbConfigManager::exportBuildsTheUploadCopy()
 {
     QFETCH(QJsonObject, fixture);
-    KbConfigManager converter(device, chip);
+    KbConfigManager converter(m_store, device, chip);
     QSignalSpy saved(&converter, &ConfigManager::cloudConfigSaved);
 
     converter.onDeviceData(fixture.value("exportMap").toObject().toVariantMap(), "cloud");
@@ -50,7 +51,7 @@ void TestKbConfigManager::exportLeavesTheStoredProfileAlone()
 {
     const QString stored = profilePath(device, "Game");
     QVERIFY(writeFile(stored, "{\"sleepTime\": 3}"));
-    KbConfigManager converter(device, chip);
+    KbConfigManager converter(m_store, device, chip);
     converter.createDeviceConfig("Game");
     const QByteArray before = readFile(stored);
 
@@ -64,7 +65,7 @@ void TestKbConfigManager::exportLeavesTheStoredProfileAlone()
              compact(QJsonObject{{"deviceName", device}, {"chipType", chip}, {"sleepTime", 9}}));
     QCOMPARE(readFile(stored), before);
     QCOMPARE(compact(converter.profile()), compact(QJsonObject{{"sleepTime", 3}}));
-    QCOMPARE(DeviceConfigEngine::instance()->currentConfigPath(), stored);
+    QCOMPARE(m_store.currentConfigPath(), stored);
 }
 
 void TestKbConfigManager::exportThatCannotBeWrittenIsNotAnnounced()
@@ -72,7 +73,7 @@ void TestKbConfigManager::exportThatCannotBeWrittenIsNotAnnounced()
     // A file where the device's upload folder belongs.
     const QString blocked = QStringLiteral("Blocked K1");
     QVERIFY(writeFile(configLocation() + "/temp/" + blocked, "x"));
-    KbConfigManager converter(blocked, chip);
+    KbConfigManager converter(m_store, blocked, chip);
     QSignalSpy saved(&converter, &ConfigManager::cloudConfigSaved);
 
     converter.onDeviceData({{"deviceName", blocked}}, "cloud");
@@ -88,7 +89,7 @@ void TestKbConfigManager::recordingChangesTheStoredProfile()
     const QJsonObject stored = fixture.value("stored").toObject();
     QVERIFY(writeJson(path, stored));
     const QByteArray before = readFile(path);
-    KbConfigManager converter(device, chip);
+    KbConfigManager converter(m_store, device, chip);
     converter.createDeviceConfig(profile);
 
     for (const QJsonValue &call : fixture.value("calls").toArray())
@@ -113,7 +114,7 @@ void TestKbConfigManager::profileBecomesTheWriteMap()
     const QString downloaded =
         configLocation() + QStringLiteral("/downloads/profile %1.json").arg(++m_profiles);
     QVERIFY(writeJson(downloaded, fixture.value("profile").toObject()));
-    KbConfigManager converter(device, chip);
+    KbConfigManager converter(m_store, device, chip);
 
     const QVariantMap map = converter.loadConfig(downloaded);
 
@@ -124,7 +125,7 @@ void TestKbConfigManager::writeMapOfTheCurrentProfile()
 {
     const QString path = profilePath(device, "Current");
     QVERIFY(writeFile(path, "{\"sleepTime\": 3, \"curLightModel\": 5}"));
-    KbConfigManager converter(device, chip);
+    KbConfigManager converter(m_store, device, chip);
     converter.createDeviceConfig("Current");
     QCOMPARE(converter.loadConfig(QString()), (QVariantMap{{"SleepTime", 3}, {"CurLightModel", 5}}));
 

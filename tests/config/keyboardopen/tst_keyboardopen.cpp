@@ -5,7 +5,6 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
-#include "device/pointercenter.h"
 #include "profilecases.h"
 #include "sessionfixture.h"
 #include "tasks/readdatahandler.h"
@@ -46,14 +45,13 @@ QJsonArray parseArray(const char *json)
     return QJsonDocument::fromJson(QByteArray(json)).array();
 }
 
-// Sync flags are per device and live as long as the process: set the keyboard's through another
-// of its profiles.
-void markSyncPending()
+// Sync flags are per device and live as long as the stored profiles: set the keyboard's through
+// another of its profiles.
+void markSyncPending(DeviceConfigEngine &engine)
 {
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
-    engine->createUserConfig(keyboardName, "Spare");
-    engine->setSyncPending(true);
-    engine->deleteDeviceConfig();
+    engine.createUserConfig(keyboardName, "Spare");
+    engine.setSyncPending(true);
+    engine.deleteDeviceConfig();
 }
 
 } // namespace
@@ -63,11 +61,6 @@ class TestKeyboardOpen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType,
-                                                         &KbConfigManager::create);
-    }
     void init();
     void cleanup();
     void openingWritesTheStoredProfileOnce_data();
@@ -84,6 +77,7 @@ void TestKeyboardOpen::init()
     QVERIFY(orvane::test::startVirtualDevices(
         QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../roundtrip/keyboard.json")));
     m_session = std::make_unique<SessionFixture>();
+    m_session->converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     QVERIFY(m_session->start());
 }
 
@@ -120,14 +114,14 @@ void TestKeyboardOpen::openingWritesTheStoredProfileOnce()
     const QString active = DeviceConfigEngine::configsFolder() + "/Test K4/Game.json";
     if (!stored.isEmpty())
         QVERIFY(writeFile(active, stored));
-    markSyncPending();
+    markSyncPending(m_session->profiles);
     DeviceManager &session = *m_session->session;
     QSignalSpy progress(&session, &DeviceManager::progressChanged);
 
     QVERIFY(session.initDevice(keyboardRow));
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_session->converters.configManager();
     QVERIFY(qobject_cast<KbConfigManager *>(converter));
-    QCOMPARE(DeviceConfigEngine::instance()->currentConfigPath(), active);
+    QCOMPARE(m_session->profiles.currentConfigPath(), active);
     QCOMPARE(converter->syncPending(), pendingAfterOpening);
 
     QCOMPARE(session.writeDeviceData(), !writes.isEmpty());
@@ -144,7 +138,7 @@ void TestKeyboardOpen::recordingsComeBackAtTheNextOpening()
 {
     DeviceManager &session = *m_session->session;
     QVERIFY(session.initDevice(keyboardRow));
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_session->converters.configManager();
     QVERIFY(converter);
     // The remap page on the Fn layer, a per-key colour, and the default layer again.
     converter->saveConfigValue(

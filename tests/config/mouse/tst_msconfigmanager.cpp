@@ -1,6 +1,6 @@
 #include "config/msconfigmanager.h"
 #include "core/deviceconfigengine.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "transfertesting.h"
 
 #include <QDirIterator>
@@ -83,6 +83,9 @@ class TestMsConfigManager : public QObject
 {
     Q_OBJECT
 
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    TaskInitializer m_runner;
     std::unique_ptr<ReadDataHandler> m_tasks;
     std::unique_ptr<Reports> m_reports;
     QSharedPointer<BaseDevice> m_device;
@@ -94,14 +97,14 @@ class TestMsConfigManager : public QObject
             QVERIFY(
                 orvane::test::startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/scenario.json")));
         }();
-        m_tasks = std::make_unique<ReadDataHandler>();
+        m_tasks = std::make_unique<ReadDataHandler>(m_runner);
         m_reports = std::make_unique<Reports>(m_tasks.get());
         m_tasks->start();
         m_device = orvane::test::openScenarioDevice("m1");
         [&] { QVERIFY(m_device); }();
         m_tasks->setDevice(m_device.data());
-        PointerCenter::instance()->createConfigManager(1, "M1", 3, m_tasks.get());
-        auto *converter = qobject_cast<MsConfigManager *>(PointerCenter::instance()->configManager());
+        m_converters.createConfigManager(1, "M1", 3, m_tasks.get());
+        auto *converter = qobject_cast<MsConfigManager *>(m_converters.configManager());
         [&] { QVERIFY(converter); }();
         converter->createDeviceConfig("P1");
         VirtualDevices::clearJournal();
@@ -144,7 +147,7 @@ private slots:
 void TestMsConfigManager::initTestCase()
 {
     MessageLog::install(MessageLog::KeepDebugQuiet);
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+    m_converters.registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
 }
 
 void TestMsConfigManager::init()
@@ -155,7 +158,7 @@ void TestMsConfigManager::init()
 
 void TestMsConfigManager::cleanup()
 {
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+    m_converters.createConfigManager(-1, QString(), 0, nullptr);
     m_reports.reset();
     m_tasks.reset();
     m_device.reset();
@@ -261,7 +264,7 @@ void TestMsConfigManager::recording()
     if (!stored.isEmpty())
         QVERIFY(writeAll(profilePath("M1", "P1"), stored));
 
-    MsConfigManager converter("M1", 3);
+    MsConfigManager converter(m_profiles, "M1", 3);
     converter.createDeviceConfig("P1");
     converter.saveConfigValue(settingKey, value.toVariantMap());
 
@@ -283,9 +286,9 @@ void TestMsConfigManager::recordsNothing()
     QFETCH(Unrecorded, situation);
     for (const QString &device : {QStringLiteral("M0"), QStringLiteral("M1")})
         QVERIFY(writeAll(profilePath(device, "P1"), R"({"returnRate": 2})"));
-    MsConfigManager earlier("M0", 3);
+    MsConfigManager earlier(m_profiles, "M0", 3);
     earlier.createDeviceConfig("P1");
-    MsConfigManager converter("M1", 3);
+    MsConfigManager converter(m_profiles, "M1", 3);
     if (situation != Unrecorded::NotBoundYet)
         converter.createDeviceConfig("P1");
     if (situation == Unrecorded::AnotherProfileCurrent)
@@ -378,7 +381,7 @@ void TestMsConfigManager::exportWritesTheUploadCopy()
     QFETCH(QJsonObject, expectedPatch);
     QFETCH(QString, uploadFile);
     QVERIFY(writeAll(profilePath("M1", "P1"), R"({"returnRate": 1})"));
-    MsConfigManager converter("M1", 3);
+    MsConfigManager converter(m_profiles, "M1", 3);
     converter.createDeviceConfig("P1");
     const QByteArray storedBefore = readAll(profilePath("M1", "P1"));
     QSignalSpy saved(&converter, &ConfigManager::cloudConfigSaved);
@@ -388,7 +391,7 @@ void TestMsConfigManager::exportWritesTheUploadCopy()
     QCOMPARE(saved.count(), 1);
     QCOMPARE(readJsonFile(configDir() + "/" + uploadFile),
              patched(fixture("upload-copy.json"), expectedPatch));
-    QCOMPARE(DeviceConfigEngine::instance()->uploadConfigPath(), configDir() + "/" + uploadFile);
+    QCOMPARE(m_profiles.uploadConfigPath(), configDir() + "/" + uploadFile);
     // The stored profile is not the export's business.
     QCOMPARE(readAll(profilePath("M1", "P1")), storedBefore);
     QCOMPARE(converter.profile(), parse(R"({"returnRate": 1})"));
@@ -398,7 +401,7 @@ void TestMsConfigManager::uploadCopyThatCannotBeWrittenIsNotAnnounced()
 {
     // A file where the device's upload folder belongs.
     QVERIFY(writeAll(configDir() + "/temp/M1", "x"));
-    MsConfigManager converter("M1", 3);
+    MsConfigManager converter(m_profiles, "M1", 3);
     converter.createDeviceConfig("P1");
     QSignalSpy saved(&converter, &ConfigManager::cloudConfigSaved);
 
@@ -515,7 +518,7 @@ void TestMsConfigManager::clearingRemovesOnlyThisDevice()
     for (const QString &path : {profilePath("M1", "P2"), profilePath("M10", "P1"), profilePath("M", "P1"),
                                 configDir() + "/configs/M1.json", configDir() + "/temp/M1/M1_upload.json"})
         QVERIFY(writeAll(path, "{}"));
-    MsConfigManager converter("M1", 3);
+    MsConfigManager converter(m_profiles, "M1", 3);
     converter.createDeviceConfig("P1");
     converter.saveConfigValue("returnRate", {{"returnRate", 3}});
     const QSet<QString> before = filesInHome();
@@ -562,13 +565,13 @@ void TestMsConfigManager::miceGetTheMouseConverter()
 {
     QFETCH(int, deviceType);
     QFETCH(bool, mouseConverter);
-    ReadDataHandler tasks;
-    PointerCenter::instance()->createConfigManager(deviceType, "D1", 7, &tasks);
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ReadDataHandler tasks(m_runner);
+    m_converters.createConfigManager(deviceType, "D1", 7, &tasks);
+    ConfigManager *converter = m_converters.configManager();
     QCOMPARE(qobject_cast<MsConfigManager *>(converter) != nullptr, mouseConverter);
     QCOMPARE(converter != nullptr, mouseConverter);
     QVERIFY(!QFileInfo::exists(configDir() + "/configs/D1"));
-    PointerCenter::instance()->createConfigManager(-1, QString(), 0, &tasks);
+    m_converters.createConfigManager(-1, QString(), 0, &tasks);
 }
 
 ORVANE_TEST_MAIN(TestMsConfigManager)

@@ -4,7 +4,6 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
-#include "device/pointercenter.h"
 #include "sessionfixture.h"
 #include "tasks/readdatahandler.h"
 #include "testhome.h"
@@ -73,7 +72,6 @@ class TestMouseOpen : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void openingWritesTheStoredProfileOnce_data();
@@ -85,16 +83,12 @@ private:
     std::unique_ptr<SessionFixture> m_fixture;
 };
 
-void TestMouseOpen::initTestCase()
-{
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
-}
-
 void TestMouseOpen::init()
 {
     QDir(DeviceConfigEngine::configsFolder()).removeRecursively();
     QVERIFY(startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../mouse/scenario.json")));
     m_fixture = std::make_unique<SessionFixture>();
+    m_fixture->converters.registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
     QVERIFY(m_fixture->start());
 }
 
@@ -130,8 +124,9 @@ void TestMouseOpen::openingWritesTheStoredProfileOnce()
     QFETCH(QJsonArray, writes);
     if (!stored.isEmpty())
         QVERIFY(writeAll(profilePath("M1", "P1"), stored));
-    // Sync flags are per device and live as long as the process: M1's is set through another profile.
-    DeviceConfigEngine *engine = DeviceConfigEngine::instance();
+    // Sync flags are per device and live as long as the stored profiles: M1's is set through another
+    // profile.
+    DeviceConfigEngine *engine = &m_fixture->profiles;
     engine->createUserConfig("M1", "P0");
     engine->setSyncPending(true);
     QVERIFY(engine->deleteDeviceConfig());
@@ -139,17 +134,17 @@ void TestMouseOpen::openingWritesTheStoredProfileOnce()
     QSignalSpy progress(&session, &DeviceManager::progressChanged);
 
     QVERIFY(session.initDevice(row("m1", "M1", 1)));
-    QVERIFY(qobject_cast<MsConfigManager *>(PointerCenter::instance()->configManager()));
-    QCOMPARE(DeviceConfigEngine::instance()->currentConfigPath(), profilePath("M1", "P1"));
+    QVERIFY(qobject_cast<MsConfigManager *>(m_fixture->converters.configManager()));
+    QCOMPARE(m_fixture->profiles.currentConfigPath(), profilePath("M1", "P1"));
     QCOMPARE(readAll(profilePath("M1", "P1")), afterOpening);
-    QCOMPARE(PointerCenter::instance()->configManager()->syncPending(), pendingAfterOpening);
+    QCOMPARE(m_fixture->converters.configManager()->syncPending(), pendingAfterOpening);
 
     QCOMPARE(session.writeDeviceData(), !writes.isEmpty());
     QVERIFY(m_fixture->waitIdle());
     QCOMPARE(writesTo("m1"), writes);
     if (!writes.isEmpty()) {
         QCOMPARE(progress.last().at(0).toInt(), 100);
-        QVERIFY(!PointerCenter::instance()->configManager()->syncPending());
+        QVERIFY(!m_fixture->converters.configManager()->syncPending());
     }
     // Once written, or with nothing to write, the profile is not written again.
     QVERIFY(!session.writeDeviceData());
@@ -160,7 +155,7 @@ void TestMouseOpen::recordingsOfTheOpenMouseComeBackAtTheNextOpening()
 {
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("m1", "M1", 1)));
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_fixture->converters.configManager();
     QVERIFY(converter);
     const QJsonArray recordings = QJsonDocument::fromJson(R"([
         ["dpi", {"DPIListX": [400, 1200], "DPIListY": [400, 1200], "CurDpiGear": 1, "Size": 2, "supDPIXY": true}],
@@ -221,7 +216,7 @@ void TestMouseOpen::aHeadsetGetsNoConverter()
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("m1", "M1", 1)));
     QVERIFY(session.initDevice(row("h1", "H1", 3)));
-    QCOMPARE(PointerCenter::instance()->configManager(), nullptr);
+    QCOMPARE(m_fixture->converters.configManager(), nullptr);
     QCOMPARE(folders(DeviceConfigEngine::configsFolder()), QStringList{"M1"});
     QVERIFY(!session.writeDeviceData());
 }

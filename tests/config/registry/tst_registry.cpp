@@ -1,6 +1,8 @@
 #include "config/configmanager.h"
-#include "device/pointercenter.h"
+#include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 
 #include <QStandardPaths>
@@ -28,9 +30,9 @@ public:
     std::function<void()> onExport;
 };
 
-RecordingConverter *current()
+RecordingConverter *current(const ConfigConverters &converters)
 {
-    return static_cast<RecordingConverter *>(PointerCenter::instance()->configManager());
+    return static_cast<RecordingConverter *>(converters.configManager());
 }
 
 void runDeferredDeletes()
@@ -64,22 +66,25 @@ private slots:
     void aConverterMayBeReplacedFromItsOwnCode();
 
 private:
-    ReadDataHandler m_tasks;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    TaskInitializer m_runner;
+    ReadDataHandler m_tasks{m_runner};
 };
 
 void TestRegistry::initTestCase()
 {
     // Stands for the keyboard and mouse converters.
     for (int type : {0, 1})
-        PointerCenter::instance()->registerConfigManager(
-            type, [](const QString &name, int chip, QObject *parent) {
-                return new RecordingConverter(name, chip, parent);
+        m_converters.registerConfigManager(
+            type, [](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new RecordingConverter(profiles, name, chip, parent);
             });
 }
 
 void TestRegistry::cleanup()
 {
-    PointerCenter::instance()->createConfigManager(99, QString(), 0, &m_tasks);
+    m_converters.createConfigManager(99, QString(), 0, &m_tasks);
     runDeferredDeletes();
 }
 
@@ -99,7 +104,7 @@ void TestRegistry::converterFollowsTheDeviceType()
     QFETCH(int, firstType);
     QFETCH(int, secondType);
     QFETCH(bool, secondHasOne);
-    PointerCenter *center = PointerCenter::instance();
+    ConfigConverters *center = &m_converters;
     const QString configs = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs";
 
     center->createConfigManager(firstType, "First", 11, &m_tasks);
@@ -122,12 +127,12 @@ void TestRegistry::converterFollowsTheDeviceType()
 
 void TestRegistry::onlyTheNewestConverterGetsTheExport()
 {
-    PointerCenter *center = PointerCenter::instance();
+    ConfigConverters *center = &m_converters;
     // Selecting a card and then opening the device makes two converters in a row.
     center->createConfigManager(1, "JX230", 11, &m_tasks);
-    QPointer<RecordingConverter> selected = current();
+    QPointer<RecordingConverter> selected = current(m_converters);
     center->createConfigManager(1, "JX230", 11, &m_tasks);
-    QPointer<RecordingConverter> opened = current();
+    QPointer<RecordingConverter> opened = current(m_converters);
     QVERIFY(selected && opened && selected != opened);
 
     emit m_tasks.emitReadDeviceData({{"deviceName", "JX230"}}, "cloud one");
@@ -139,11 +144,11 @@ void TestRegistry::onlyTheNewestConverterGetsTheExport()
 
 void TestRegistry::aConverterMayBeReplacedFromItsOwnCode()
 {
-    PointerCenter *center = PointerCenter::instance();
+    ConfigConverters *center = &m_converters;
     center->createConfigManager(0, "Y45", 8, &m_tasks);
-    QPointer<RecordingConverter> keyboard = current();
+    QPointer<RecordingConverter> keyboard = current(m_converters);
     keyboard->onExport = [this, keyboard] {
-        PointerCenter::instance()->createConfigManager(3, "ZW5", 0, &m_tasks);
+        m_converters.createConfigManager(3, "ZW5", 0, &m_tasks);
         // Still alive while its own code runs.
         keyboard->exports << QStringLiteral("after replacement");
     };

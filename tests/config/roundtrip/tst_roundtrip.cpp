@@ -1,11 +1,13 @@
 // A stored keyboard profile written to a simulated keyboard and exported from it again.
 #include "config/kbconfigmanager.h"
-#include "device/pointercenter.h"
+#include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
 #include "profilecases.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -55,19 +57,22 @@ private slots:
     void storedProfileComesBackFromTheKeyboard();
 
 private:
-    ReadDataHandler m_tasks;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    TaskInitializer m_runner;
+    ReadDataHandler m_tasks{m_runner};
     QSharedPointer<BaseDevice> m_keyboard;
 };
 
 void TestRoundTrip::initTestCase()
 {
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+    m_converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     m_tasks.start();
 }
 
 void TestRoundTrip::cleanup()
 {
-    PointerCenter::instance()->createConfigManager(99, QString(), 0, &m_tasks);
+    m_converters.createConfigManager(99, QString(), 0, &m_tasks);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -81,8 +86,8 @@ void TestRoundTrip::storedProfileComesBackFromTheKeyboard()
     const QJsonObject stored = readJson(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/current-profile.json"));
     QVERIFY(!stored.isEmpty());
     QVERIFY(writeJson(profilePath(keyboardName, "Default"), stored));
-    PointerCenter::instance()->createConfigManager(0, keyboardName, 8, &m_tasks);
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    m_converters.createConfigManager(0, keyboardName, 8, &m_tasks);
+    ConfigManager *converter = m_converters.configManager();
     QVERIFY(qobject_cast<KbConfigManager *>(converter));
     converter->createDeviceConfig("Default");
 

@@ -1,10 +1,13 @@
 #pragma once
 #include "app/mquickview.h"
+#include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testservices.h"
 
 #include <QSignalSpy>
@@ -13,7 +16,8 @@
 #include <algorithm>
 #include <memory>
 
-// The enumeration on the loaded scenario, a running task engine and the device session under test.
+// The enumeration on the loaded scenario, a running task engine, the stored profiles with their
+// converters (a test registers the kinds it needs) and the device session under test.
 struct SessionFixture {
     SessionFixture() : handler(1), view(0, 0) {}
 
@@ -32,7 +36,10 @@ struct SessionFixture {
             }))
             return false;
         tasks.start();
-        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr,
+        DeviceServices services;
+        services.view = &view;
+        services.converters = &converters;
+        session = std::make_unique<DeviceManager>(services, &handler, &tasks,
                                                   orvane::test::systemServices().pointerSettings);
         VirtualDevices::clearJournal();
         return true;
@@ -47,7 +54,10 @@ struct SessionFixture {
     }
 
     DeviceHandler handler;
-    ReadDataHandler tasks;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    TaskInitializer runner;
+    ReadDataHandler tasks{runner};
     MQuickView view;
     std::unique_ptr<DeviceManager> session;
 };

@@ -4,6 +4,7 @@
 #include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
 #include "fakeaudiodriverplatform.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -420,10 +421,13 @@ void TestAudioDriver::listManagerRunsTheStepForHeadsets()
     QVERIFY(touch(m.app.filePath("default/AudioDriver/ZW1/ZW1-1.2.0.exe")));
     MQuickView view(0, 0);
     ConfigEngine engine;
-    view.setConfigEngine(&engine);
+    TaskInitializer runner;
+    DeviceServices device;
+    device.view = &view;
+    device.settings = &engine;
     PlatformServices services = systemServices();
     services.audioDriver = m.platform;
-    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr, services);
+    auto manager = std::make_unique<DeviceListManager>(device, runner, services);
     QSignalSpy restart(manager.get(), &DeviceListManager::audioDriverNeedRestart);
 
     QTRY_COMPARE(m.fake.starts.size(), 1);

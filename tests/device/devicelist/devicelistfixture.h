@@ -2,11 +2,17 @@
 // A device list manager on the simulated device library, in the test's isolated home.
 
 #include "account/loginmanager.h"
+#include "app/contextpublisher.h"
 #include "app/mquickview.h"
 #include "core/configengine.h"
+#include "core/deviceconfigengine.h"
+#include "core/loginstate.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
+#include "device/sessionmanagertable.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -45,7 +51,7 @@ inline QJsonObject scenarioOf(const QJsonArray &devices, const QJsonObject &devi
 class RecordingLogin : public LoginManager
 {
 public:
-    RecordingLogin() : LoginManager(nullptr) {}
+    RecordingLogin() : LoginManager(nullptr, nullptr) {}
     QVariantMap loginUser(const QString &username, const QString &password) override
     {
         logins << QStringList{username, password};
@@ -70,14 +76,14 @@ protected:
     QString currentProfileName() const override { return profileName; }
 };
 
-// A main view with its settings store, and the manager on a scenario written to a temporary file.
+// A main view publishing into its context, a settings store, a login state, the converters and
+// session table of the device side, and the manager on a scenario written to a temporary file.
 class ListSession
 {
 public:
     ListSession() : view(0, 0)
     {
         engine.setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")}});
-        view.setConfigEngine(&engine);
     }
 
     ~ListSession()
@@ -93,10 +99,27 @@ public:
         return writeScenario(scenarioFile, scenario) && startVirtualDevices(scenarioFile);
     }
 
+    // What the composition root hands the device list, as far as this session has it.
+    DeviceServices deviceServices()
+    {
+        DeviceServices device;
+        device.view = &view;
+        device.publisher = &publisher;
+        device.settings = &engine;
+        device.login = &login;
+        device.account = account;
+        device.converters = &converters;
+        device.sessions = &sessions;
+        return device;
+    }
+
+    // Makes the manager without waiting for anything.
+    void make() { manager = std::make_unique<ProfiledListManager>(deviceServices(), runner, services); }
+
     // Starts the manager; true once its first rebuild is done.
     bool start()
     {
-        manager = std::make_unique<ProfiledListManager>(&view, nullptr, nullptr, services);
+        make();
         listChanged = std::make_unique<QSignalSpy>(manager.get(), &DeviceListManager::deviceListChanged);
         // Every device reports its successful open through the list too; wait for those reports.
         return listChanged->wait(10000) && QTest::qWaitFor([this] { return allOpen(); }, 10000);
@@ -141,8 +164,16 @@ public:
     QTemporaryDir dir;
     QString scenarioFile;
     MQuickView view;
+    ContextPublisher publisher{view.rootContext()};
     PlatformServices services = systemServices();
     ConfigEngine engine;
+    LoginState login;
+    // The account login the manager signs in with; none unless a test gives one.
+    AccountLogin *account = nullptr;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    SessionManagerTable sessions;
+    TaskInitializer runner;
     std::unique_ptr<ProfiledListManager> manager;
     std::unique_ptr<QSignalSpy> listChanged;
 };

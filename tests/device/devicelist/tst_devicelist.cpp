@@ -1,6 +1,6 @@
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "devicelistfixture.h"
 #include "fakesystempower.h"
 #include "testhome.h"
@@ -75,7 +75,6 @@ class TestDeviceList : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void rowsSkipAndRelay();
     void openedDeviceLeaving();
     void batteryUpdatesRowsInPlace();
@@ -95,15 +94,6 @@ private slots:
     void restartGoesThroughThePowerLayer();
     void rebuildWaitsLeaveTheWindowLive();
 };
-
-void TestDeviceList::initTestCase()
-{
-    for (int type : {0, 1})
-        PointerCenter::instance()->registerConfigManager(type,
-                                                         [](const QString &name, int chip, QObject *parent) {
-                                                             return new NamedConverter(name, chip, parent);
-                                                         });
-}
 
 void TestDeviceList::rowsSkipAndRelay()
 {
@@ -230,7 +220,7 @@ void TestDeviceList::modelQuirks()
     QFETCH(int, permission);
     QFETCH(QStringList, ops);
     ListSession s;
-    s.view.setPermission(permission);
+    s.login.setPermission(permission);
     QVERIFY(s.loadScenario(scenarioOf({scenarioDevice("d1", name, "wired", 1, "77")})));
     QVERIFY(s.start());
 
@@ -415,14 +405,13 @@ void TestDeviceList::loginSwitchesBoundProfiles()
     QFETCH(QStringList, ops);
     QFETCH(int, notices);
     RecordingLogin login;
-    PointerCenter::instance()->setLoginManager(&login);
     ListSession s;
+    s.account = &login;
     QVERIFY(s.loadScenario(scenarioOf({scenarioDevice("b1", "LoginOne", "wired", 1, "11"),
                                        scenarioDevice("b2", "LoginTwo", "wired", 0, "12"),
                                        scenarioDevice("b3", "LoginThree", "wired", 0, "13"),
                                        scenarioDevice("p1", "Plain", "wired", 0, "14")})));
     QVERIFY(s.start());
-    PointerCenter::instance()->setLoginManager(nullptr);
     QSignalSpy relayed(s.manager.get(), &DeviceListManager::logStateChanged);
     VirtualDevices::clearJournal();
 
@@ -510,10 +499,15 @@ void TestDeviceList::profileNoticeDeletesOnlyTheOpenDevicesProfile()
                                        scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
     QVERIFY(s.start());
     s.manager->profileName = QStringLiteral("Default");
+    for (int type : {0, 1})
+        s.converters.registerConfigManager(
+            type, [](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new NamedConverter(profiles, name, chip, parent);
+            });
 
-    DeviceConfigEngine::instance()->createUserConfig("Y45", "Default");
-    PointerCenter::instance()->createConfigManager(1, "JX230", 0, s.manager->readDataHandler());
-    PointerCenter::instance()->configManager()->createDeviceConfig("Default");
+    s.profiles.createUserConfig("Y45", "Default");
+    s.converters.createConfigManager(1, "JX230", 0, s.manager->readDataHandler());
+    s.converters.configManager()->createDeviceConfig("Default");
     const QStringList before = filesBelow(configsFolder());
     QVERIFY(before.contains(configsFolder() + "/JX230/Default.json"));
     QVERIFY(before.contains(configsFolder() + "/Y45/Default.json"));
@@ -532,7 +526,7 @@ void TestDeviceList::profileNoticeDeletesOnlyTheOpenDevicesProfile()
     expected.removeOne(configsFolder() + "/JX230/Default.json");
     QCOMPARE(filesBelow(configsFolder()), expected);
 
-    PointerCenter::instance()->createConfigManager(99, QString(), 0, nullptr);
+    s.converters.createConfigManager(99, QString(), 0, nullptr);
 }
 
 void TestDeviceList::automaticLogin_data()
@@ -552,8 +546,8 @@ void TestDeviceList::automaticLogin()
     QFETCH(bool, withManager);
     QFETCH(int, logins);
     RecordingLogin login;
-    PointerCenter::instance()->setLoginManager(withManager ? &login : nullptr);
     ListSession s;
+    s.account = withManager ? &login : nullptr;
     s.engine.setValue("IsLogin", isLogin);
     s.engine.setValue("UserName", "ann");
     s.engine.setValue("PassWord", "c2VjcmV0");
@@ -561,7 +555,7 @@ void TestDeviceList::automaticLogin()
 
     QElapsedTimer clock;
     clock.start();
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
+    s.make();
     QCoreApplication::processEvents();
     QCOMPARE(login.logins.size(), 0); // not at once
 
@@ -573,7 +567,6 @@ void TestDeviceList::automaticLogin()
         QTest::qWait(1300);
         QCOMPARE(login.logins.size(), 0);
     }
-    PointerCenter::instance()->setLoginManager(nullptr);
 }
 
 void TestDeviceList::restartGoesThroughThePowerLayer()
@@ -582,7 +575,7 @@ void TestDeviceList::restartGoesThroughThePowerLayer()
     ListSession s;
     s.services.power = power;
     QVERIFY(s.loadScenario(scenarioOf({})));
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
+    s.make();
     s.manager->restartComputer();
     QCOMPARE(power->restarts, 1);
 }
@@ -606,7 +599,7 @@ void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
     }
     ListSession s;
     QVERIFY(s.loadScenario(scenarioOf(devices)));
-    s.manager = std::make_unique<ProfiledListManager>(&s.view, nullptr, nullptr, s.services);
+    s.make();
     s.listChanged = std::make_unique<QSignalSpy>(s.manager.get(), &DeviceListManager::deviceListChanged);
 
     // The rebuild has begun once the first row is there.

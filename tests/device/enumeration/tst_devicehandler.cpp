@@ -2,6 +2,7 @@
 #include "device/devicemanager.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -408,8 +409,9 @@ void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheLis
     QVERIFY(startVirtualDevices(file));
     Running run;
     QVERIFY(run.start());
-    ReadDataHandler tasks; // not started: its queue keeps what is asked
-    DeviceManager session(nullptr, run.handler.get(), &tasks, nullptr, nullptr,
+    TaskInitializer runner;
+    ReadDataHandler tasks(runner); // not started: its queue keeps what is asked
+    DeviceManager session(DeviceServices(), run.handler.get(), &tasks,
                           orvane::test::systemServices().pointerSettings);
     QVERIFY(session.initDevice({{"devicePath", "sim/ms1"}, {"deviceName", "JX230"}, {"deviceType", 1}}));
     tasks.setReadMsSetInfoList();

@@ -5,6 +5,7 @@
 #include "device/devicemanager.h"
 #include "fakeservices.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -134,7 +135,9 @@ void TestFirmwareCheck::init()
     m_services = std::make_unique<FakeServices>();
     QVERIFY(m_services->listen());
     qputenv("ORVANE_URL_FIRMWARE", m_services->baseUrl().toLatin1());
-    m_session = std::make_unique<DeviceManager>(m_view.get(), m_handler.get(), nullptr, nullptr, nullptr,
+    DeviceServices services;
+    services.view = m_view.get();
+    m_session = std::make_unique<DeviceManager>(services, m_handler.get(), nullptr,
                                                 orvane::test::systemServices().pointerSettings);
 }
 
@@ -419,10 +422,12 @@ void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
         }
         return !handler.getDeviceInfoList().isEmpty();
     }));
-    ReadDataHandler tasks;
+    TaskInitializer runner;
+    ReadDataHandler tasks(runner);
     tasks.start();
-    DeviceManager session(m_view.get(), &handler, &tasks, nullptr, nullptr,
-                          orvane::test::systemServices().pointerSettings);
+    DeviceServices services;
+    services.view = m_view.get();
+    DeviceManager session(services, &handler, &tasks, orvane::test::systemServices().pointerSettings);
     QSignalSpy versions(&tasks, &ReadDataHandler::emitFwVersionChanged);
 
     session.checkForUpdate(row("kb1"));

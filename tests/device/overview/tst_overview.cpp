@@ -1,4 +1,3 @@
-#include "app/mquickview.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "device/overviewmanager.h"
@@ -101,7 +100,6 @@ class TestOverview : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -135,7 +133,6 @@ private:
 
     QTemporaryDir m_dir;
     QString m_scenario;
-    MQuickView *m_view = nullptr;
     ConfigEngine *m_config = nullptr;
     QList<QSharedPointer<BaseDevice>> m_devices;
     OverviewManager *m_overview = nullptr;
@@ -170,21 +167,13 @@ void TestOverview::initTestCase()
 
     m_config = new ConfigEngine(this);
     m_config->setAppPaths({});
-    m_view = new MQuickView(0, 0);
-    m_view->setConfigEngine(m_config);
-}
-
-void TestOverview::cleanupTestCase()
-{
-    delete m_view;
-    m_view = nullptr;
 }
 
 void TestOverview::init()
 {
     QVERIFY(startVirtualDevices(m_scenario));
     m_pointer = std::make_shared<FakePointerSettings>();
-    m_overview = new OverviewManager(m_view, m_pointer, this);
+    m_overview = new OverviewManager(m_config, m_pointer, this);
 }
 
 void TestOverview::cleanup()
@@ -479,7 +468,7 @@ void TestOverview::defaultPointerLayerKeepsItsOwnFile()
 {
     QFile::remove(PointerSettingsLinux::defaultFile());
     delete m_overview;
-    m_overview = new OverviewManager(m_view, std::make_shared<PointerSettingsLinux>(), this);
+    m_overview = new OverviewManager(m_config, std::make_shared<PointerSettingsLinux>(), this);
 
     overview()->setDevice(open("pjx"));
     QCOMPARE(valueOf(overview()->parameterModel(), "Pointer speed"), QString("10"));

@@ -1,3 +1,4 @@
+#include "app/contextpublisher.h"
 #include "app/mquickview.h"
 #include "core/configengine.h"
 #include "device/devicehandler.h"
@@ -7,6 +8,7 @@
 #include "platform/tolvodevice/devicepairing.h"
 #include "platform/tolvodevice/virtualscenario.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -390,8 +392,13 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
                        withPairing(device("rx", "R1", "wireless", 2, "4660", 2), true, 2500)})));
     MQuickView view(0, 0);
     ConfigEngine engine;
-    view.setConfigEngine(&engine);
-    auto manager = std::make_unique<DeviceListManager>(&view, nullptr, nullptr, systemServices());
+    ContextPublisher publisher(view.rootContext());
+    TaskInitializer runner;
+    DeviceServices device;
+    device.view = &view;
+    device.publisher = &publisher;
+    device.settings = &engine;
+    auto manager = std::make_unique<DeviceListManager>(device, runner, systemServices());
     DevicePairManager *pm = manager->pairManager();
     QVERIFY(pm);
     QCOMPARE(view.rootContext()->contextProperty("pairmanager").value<QObject *>(), pm);

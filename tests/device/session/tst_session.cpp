@@ -1,12 +1,14 @@
 #include "../devicelist/devicelistfixture.h"
+#include "app/contextpublisher.h"
 #include "app/mquickview.h"
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
-#include "device/pointercenter.h"
 #include "device/sessionmanagertable.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
@@ -79,9 +81,9 @@ RecordingManager *make(SessionManagerSet &managers, const QString &name, QObject
     return manager;
 }
 
-void registerRecordingManagers()
+void registerRecordingManagers(SessionManagerTable &table)
 {
-    SessionManagerTable::registerEntry(0, [](const SessionServices &s, SessionManagerSet &m) {
+    table.registerEntry(0, [](const SessionServices &s, SessionManagerSet &m) {
         RecordingManager *service = make(m, "kb_service_manager");
         RecordingManager *lighting = make(m, "kb_lighting_manager");
         m.pair(lighting, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadKBSetInfoList);
@@ -89,21 +91,21 @@ void registerRecordingManagers()
         m.pair(s.session, &DeviceManager::scaleFactorChanged, service,
                &RecordingManager::onScaleFactorChanged);
     });
-    SessionManagerTable::registerEntry(1, [](const SessionServices &s, SessionManagerSet &m) {
+    table.registerEntry(1, [](const SessionServices &s, SessionManagerSet &m) {
         RecordingManager *settings = make(m, "ms_set_manager");
         m.pair(settings, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadMsSetInfoList);
         m.pair(s.tasks, &ReadDataHandler::emitMsSetInfoListChanged, settings, &RecordingManager::onInfo);
     });
-    SessionManagerTable::registerEntry(3, {"ZW5", "ZW1"}, [](const SessionServices &s, SessionManagerSet &m) {
+    table.registerEntry(3, {"ZW5", "ZW1"}, [](const SessionServices &s, SessionManagerSet &m) {
         make(m, "hp_audio_manager", s.session);
         RecordingManager *settings = make(m, "hp_settings_manager", s.session);
         m.pair(settings, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadHpSetInfoList);
         m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings, &RecordingManager::onInfo);
     });
-    SessionManagerTable::registerEntry(
+    table.registerEntry(
         3, [](const SessionServices &, SessionManagerSet &m) { make(m, "sound_effects_manager"); });
-    SessionManagerTable::registerEntry(
-        5, [](const SessionServices &, SessionManagerSet &m) { make(m, "st_setting_manager"); });
+    table.registerEntry(5,
+                        [](const SessionServices &, SessionManagerSet &m) { make(m, "st_setting_manager"); });
 }
 
 RecordingManager *liveManager(const QString &kind)
@@ -144,9 +146,18 @@ void writeProfile(const QString &device, const QString &profile, const QJsonObje
 }
 
 // The enumeration running on the session fixture, an idle task engine whose queue keeps every
-// request, the view whose root context QML reads, and the session under test.
+// request, the view whose root context QML reads, the stored profiles with converters whose write
+// map is the profile, a session table a test fills, and the session under test.
 struct Fixture {
-    Fixture() : handler(1), view(0, 0) {}
+    Fixture() : handler(1), view(0, 0)
+    {
+        for (int type : {0, 1}) {
+            converters.registerConfigManager(
+                type, [](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                    return new ProfileConverter(profiles, name, chip, parent);
+                });
+        }
+    }
 
     bool start()
     {
@@ -162,7 +173,12 @@ struct Fixture {
                 return true;
             }))
             return false;
-        session = std::make_unique<DeviceManager>(&view, &handler, &tasks, nullptr, nullptr,
+        DeviceServices services;
+        services.view = &view;
+        services.publisher = &publisher;
+        services.converters = &converters;
+        services.sessions = &sessions;
+        session = std::make_unique<DeviceManager>(services, &handler, &tasks,
                                                   orvane::test::systemServices().pointerSettings);
         VirtualDevices::clearJournal();
         return true;
@@ -186,8 +202,13 @@ struct Fixture {
     }
 
     DeviceHandler handler;
-    ReadDataHandler tasks;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    SessionManagerTable sessions;
+    TaskInitializer runner;
+    ReadDataHandler tasks{runner};
     MQuickView view;
+    ContextPublisher publisher{view.rootContext()};
     std::unique_ptr<DeviceManager> session;
 };
 
@@ -197,7 +218,6 @@ class TestSession : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -227,33 +247,32 @@ private slots:
     void profileNoticeClearsTheFirmwareState();
 
 private:
+    // The scenario running and the fixture made; its table holds the recording managers unless
+    // the test fills it itself.
+    bool makeSession(bool recordingManagers = true);
     bool startSession();
 
     std::unique_ptr<Fixture> m_fixture;
 };
-
-void TestSession::initTestCase()
-{
-    registerRecordingManagers();
-    for (int type : {0, 1}) {
-        PointerCenter::instance()->registerConfigManager(type,
-                                                         [](const QString &name, int chip, QObject *parent) {
-                                                             return new ProfileConverter(name, chip, parent);
-                                                         });
-    }
-}
 
 void TestSession::init()
 {
     QDir(DeviceConfigEngine::configsFolder()).removeRecursively();
 }
 
-bool TestSession::startSession()
+bool TestSession::makeSession(bool recordingManagers)
 {
     if (!startVirtualDevices(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/session.json")))
         return false;
     m_fixture = std::make_unique<Fixture>();
-    return m_fixture->start();
+    if (recordingManagers)
+        registerRecordingManagers(m_fixture->sessions);
+    return true;
+}
+
+bool TestSession::startSession()
+{
+    return makeSession() && m_fixture->start();
 }
 
 void TestSession::cleanup()
@@ -343,28 +362,21 @@ void TestSession::twoHeadsetsInARowLeaveOneSet()
 // Families land one by one: several may serve one device type, none may take another's place.
 void TestSession::familiesShareADeviceType()
 {
-    struct RestoreTable {
-        ~RestoreTable()
-        {
-            SessionManagerTable::clear();
-            registerRecordingManagers();
-        }
-    } restore;
-    SessionManagerTable::clear();
+    QVERIFY(makeSession(false));
+    SessionManagerTable &table = m_fixture->sessions;
     auto family = [](const QString &name) {
         return [name](const SessionServices &, SessionManagerSet &m) { make(m, name); };
     };
-    QVERIFY(SessionManagerTable::registerEntry(1, "ms_remap_manager", {}, family("ms_remap_manager")));
-    QVERIFY(SessionManagerTable::registerEntry(1, "ms_dpi_manager", {}, family("ms_dpi_manager")));
+    QVERIFY(table.registerEntry(1, "ms_remap_manager", {}, family("ms_remap_manager")));
+    QVERIFY(table.registerEntry(1, "ms_dpi_manager", {}, family("ms_dpi_manager")));
     QTest::ignoreMessage(QtCriticalMsg,
                          QRegularExpression("device type 1 already has an entry for the manager "
                                             "\"ms_dpi_manager\".*refused"));
-    QVERIFY(!SessionManagerTable::registerEntry(1, "ms_dpi_manager", {}, family("ms_set_manager")));
+    QVERIFY(!table.registerEntry(1, "ms_dpi_manager", {}, family("ms_set_manager")));
     // A model of its own under that name stands in for the shared entry, for that model only.
-    QVERIFY(
-        SessionManagerTable::registerEntry(1, "ms_dpi_manager", {"N500"}, family("ms_performance_manager")));
+    QVERIFY(table.registerEntry(1, "ms_dpi_manager", {"N500"}, family("ms_performance_manager")));
 
-    QVERIFY(startSession());
+    QVERIFY(m_fixture->start());
     DeviceManager &session = *m_fixture->session;
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
     QStringList created;
@@ -458,7 +470,7 @@ void TestSession::stationEnterOpensTheStationOfTheRow()
     QCOMPARE(stationEnter.count(), 1);
     QCOMPARE(RecordingManager::liveKinds(), QStringList{"st_setting_manager"});
     // The converter follows the row's own device, the mouse.
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_fixture->converters.configManager();
     QVERIFY(converter);
     QCOMPARE(converter->name(), QStringLiteral("JX230"));
 
@@ -527,7 +539,7 @@ void TestSession::writeDeviceDataRunsOneWriteAtATime()
     DeviceManager &session = *m_fixture->session;
     ReadDataHandler &tasks = m_fixture->tasks;
     QVERIFY(session.initDevice(row("dup1", "Y45 Air", 0)));
-    ConfigManager *converter = PointerCenter::instance()->configManager();
+    ConfigManager *converter = m_fixture->converters.configManager();
     converter->setSyncPending(true);
     QSignalSpy handedOn(converter, &ConfigManager::writeDeviceData);
     QSignalSpy progress(&session, &DeviceManager::progressChanged);
@@ -571,9 +583,9 @@ void TestSession::syncOfOneDeviceLeavesAnotherPending()
     ReadDataHandler &tasks = m_fixture->tasks;
     // Both wait for their first write.
     QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
-    PointerCenter::instance()->configManager()->setSyncPending(true);
+    m_fixture->converters.configManager()->setSyncPending(true);
     QVERIFY(session.initDevice(row("kb1", "Y45", 0)));
-    PointerCenter::instance()->configManager()->setSyncPending(true);
+    m_fixture->converters.configManager()->setSyncPending(true);
 
     QVERIFY(session.writeDeviceData());
     emit tasks.writeProgressChanged(100, QString(), 1);
@@ -584,7 +596,7 @@ void TestSession::syncOfOneDeviceLeavesAnotherPending()
 
     // An empty stored profile has nothing to write.
     QVERIFY(session.initDevice(row("dup1", "Y45 Air", 0)));
-    PointerCenter::instance()->configManager()->setSyncPending(true);
+    m_fixture->converters.configManager()->setSyncPending(true);
     QVERIFY(!session.writeDeviceData());
 }
 

@@ -27,20 +27,20 @@ private:
     HpAudioManager *make(const QString &name, const QVariantMap &state = {});
 
     QTemporaryDir m_dir;
-    SettingsView *m_view = nullptr;
+    TestSettings *m_settings = nullptr;
     QSharedPointer<BaseDevice> m_device;
 };
 
 void TestAudio::init()
 {
-    m_view = new SettingsView;
+    m_settings = new TestSettings;
 }
 
 void TestAudio::cleanup()
 {
     m_device.reset();
-    delete m_view;
-    m_view = nullptr;
+    delete m_settings;
+    m_settings = nullptr;
 }
 
 HpAudioManager *TestAudio::make(const QString &name, const QVariantMap &state)
@@ -48,7 +48,7 @@ HpAudioManager *TestAudio::make(const QString &name, const QVariantMap &state)
     m_device = openHeadset(m_dir, name, state);
     if (!m_device)
         return nullptr;
-    auto *manager = new HpAudioManager(m_view, m_device.data(), nullptr, name, m_view);
+    auto *manager = new HpAudioManager(m_settings, m_device.data(), nullptr, name, m_settings);
     VirtualDevices::clearJournal();
     return manager;
 }

@@ -195,7 +195,7 @@ class TestHeadsetFwUpdate : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<PermissionView> m_view;
+    std::unique_ptr<UserState> m_user;
     std::unique_ptr<FirmwareServer> m_server;
     std::unique_ptr<DeviceHandler> m_handler;
     QSharedPointer<BaseDevice> m_device;
@@ -211,7 +211,7 @@ class TestHeadsetFwUpdate : public QObject
             m_handler = std::make_unique<DeviceHandler>(0);
             m_handler->start();
         }
-        m_manager = std::make_unique<HpSettingsManager>(m_view.get(), m_handler.get(), m_device.data(),
+        m_manager = std::make_unique<HpSettingsManager>(&m_user->settings, m_handler.get(), m_device.data(),
                                                         nullptr, nullptr);
         m_manager->updateMachine()->setWait([this](int ms) { m_waits.append(ms); });
         return m_manager.get();
@@ -258,7 +258,7 @@ private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
-        m_view = std::make_unique<PermissionView>();
+        m_user = std::make_unique<UserState>();
         m_server = std::make_unique<FirmwareServer>();
         QVERIFY(m_server->isListening());
         QDir(dataFolder("/fw")).removeRecursively();
@@ -272,7 +272,7 @@ private slots:
         m_handler.reset();
         m_device.reset();
         m_server.reset();
-        m_view.reset();
+        m_user.reset();
     }
 
     void versionRules_data();

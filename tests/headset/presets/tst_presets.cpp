@@ -73,7 +73,7 @@ private:
     HpAudioManager *make(const QString &name);
 
     QTemporaryDir m_dir;
-    SettingsView *m_view = nullptr;
+    TestSettings *m_settings = nullptr;
     PromptManager *m_prompt = nullptr;
     QSharedPointer<BaseDevice> m_device;
 };
@@ -81,22 +81,22 @@ private:
 void TestPresets::init()
 {
     QDir(ConfigEngine::appDataPath() + "/configs").removeRecursively();
-    m_view = new SettingsView;
-    m_prompt = new PromptManager(m_view);
+    m_settings = new TestSettings;
+    m_prompt = new PromptManager(m_settings);
 }
 
 void TestPresets::cleanup()
 {
     m_device.reset();
-    delete m_view;
-    m_view = nullptr;
+    delete m_settings;
+    m_settings = nullptr;
 }
 
 HpAudioManager *TestPresets::make(const QString &name)
 {
     if (!m_device)
         m_device = openHeadset(m_dir, name);
-    return m_device ? new HpAudioManager(m_view, m_device.data(), m_prompt, name, m_view) : nullptr;
+    return m_device ? new HpAudioManager(m_settings, m_device.data(), m_prompt, name, m_settings) : nullptr;
 }
 
 void TestPresets::firstEsportsPresetOnStart_data()
@@ -274,7 +274,7 @@ void TestPresets::unsafeDeviceNames()
     QVERIFY(m_device);
     const QString data = ConfigEngine::appDataPath();
     const QStringList before = filesUnder(data);
-    auto *audio = new HpAudioManager(m_view, m_device.data(), m_prompt, name, m_view);
+    auto *audio = new HpAudioManager(m_settings, m_device.data(), m_prompt, name, m_settings);
     QVERIFY(audio->customEffectsPath().isEmpty());
     QSignalSpy prompts(m_prompt, &PromptManager::displayPromptPopup);
     audio->saveCurrentEffectToCustom(QStringLiteral("x"));

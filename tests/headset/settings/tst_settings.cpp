@@ -5,6 +5,7 @@
 #include "messagelog.h"
 #include "settingsdevicetesting.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -19,7 +20,7 @@ class TestHeadsetSettings : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<PermissionView> m_view;
+    std::unique_ptr<UserState> m_user;
     QSharedPointer<BaseDevice> m_device;
 
     std::unique_ptr<HpSettingsManager> make(const SettingsDevice &d)
@@ -27,20 +28,21 @@ class TestHeadsetSettings : public QObject
         m_device = openSettingsDevice(m_dir, d);
         if (!m_device)
             return {};
-        return std::make_unique<HpSettingsManager>(m_view.get(), nullptr, m_device.data(), nullptr, nullptr);
+        return std::make_unique<HpSettingsManager>(&m_user->settings, nullptr, m_device.data(), nullptr,
+                                                   nullptr);
     }
 
 private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
-        m_view = std::make_unique<PermissionView>();
+        m_user = std::make_unique<UserState>();
         MessageLog::clear();
     }
     void cleanup()
     {
         m_device.reset();
-        m_view.reset();
+        m_user.reset();
     }
 
     void deviceInformation_data();
@@ -91,10 +93,10 @@ void TestHeadsetSettings::colourChoiceIsStoredAndReadBack()
     manager->writeProdColorType(2);
     QCOMPARE(manager->prodColorType(), 2);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(userSettings(m_view->configEngine()).value("ZW5_prodColorType"), QJsonValue(2));
+    QCOMPARE(userSettings(&m_user->settings).value("ZW5_prodColorType"), QJsonValue(2));
     // The page's next load shows the stored choice; nothing reaches the device.
     auto again =
-        std::make_unique<HpSettingsManager>(m_view.get(), nullptr, m_device.data(), nullptr, nullptr);
+        std::make_unique<HpSettingsManager>(&m_user->settings, nullptr, m_device.data(), nullptr, nullptr);
     again->loadInfo(43);
     QCOMPARE(again->prodColorType(), 2);
     QCOMPARE(journalOps("dev", {"setDeviceInfo"}), QStringList());
@@ -120,18 +122,20 @@ void TestHeadsetSettings::sessionReadsVersionsThroughTheTaskEngine()
                {"DgFWVersion", QVariantMap{{"Version", "2.1"}, {"VersionSec", "0.3"}}}};
     m_device = openSettingsDevice(m_dir, d);
     QVERIFY(m_device);
-    SessionManagerTable::clear();
-    registerHeadsetSessions();
-    ReadDataHandler tasks;
+    SessionManagerTable table;
+    registerHeadsetSessions(table);
+    TaskInitializer runner;
+    ReadDataHandler tasks(runner);
     tasks.start();
     tasks.setDevice(m_device.data());
     SessionServices services;
-    services.view = m_view.get();
+    services.settings = &m_user->settings;
+    services.login = &m_user->login;
     services.device = m_device.data();
     services.tasks = &tasks;
     services.deviceName = d.name;
     SessionManagerSet made;
-    SessionManagerTable::find(3, d.name)(services, made);
+    table.find(3, d.name)(services, made);
     QStringList names;
     for (const auto &published : made.published())
         names.append(published.first);
@@ -151,12 +155,11 @@ void TestHeadsetSettings::sessionReadsVersionsThroughTheTaskEngine()
     for (const auto &published : made.published())
         delete published.second.data();
     tasks.setDevice(nullptr);
-    SessionManagerTable::clear();
 }
 
 void TestHeadsetSettings::withoutADeviceNothingIsRead()
 {
-    HpSettingsManager manager(m_view.get(), nullptr, nullptr, nullptr, nullptr);
+    HpSettingsManager manager(&m_user->settings, nullptr, nullptr, nullptr, nullptr);
     QSignalSpy reads(&manager, &HpSettingsManager::emitGetHpSetInfoList);
     manager.loadInfo(43);
     QCOMPARE(reads.count(), 0);

@@ -26,26 +26,26 @@ private:
     HpSurroundManager *make(const QString &name, const QVariantMap &state);
 
     QTemporaryDir m_dir;
-    SettingsView *m_view = nullptr;
+    TestSettings *m_settings = nullptr;
     QSharedPointer<BaseDevice> m_device;
 };
 
 void TestSurround::init()
 {
-    m_view = new SettingsView;
+    m_settings = new TestSettings;
 }
 
 void TestSurround::cleanup()
 {
     m_device.reset();
-    delete m_view;
-    m_view = nullptr;
+    delete m_settings;
+    m_settings = nullptr;
 }
 
 HpSurroundManager *TestSurround::make(const QString &name, const QVariantMap &state)
 {
     m_device = openHeadset(m_dir, name, state);
-    return m_device ? new HpSurroundManager(m_view, m_device.data(), name, m_view) : nullptr;
+    return m_device ? new HpSurroundManager(m_settings, m_device.data(), name, m_settings) : nullptr;
 }
 
 void TestSurround::pageLoadPicksSubmodule_data()
@@ -100,7 +100,7 @@ void TestSurround::syncedPannerWritesEveryChannel()
     QCOMPARE(surround->l(), -5);
     QCOMPARE(surround->rb(), -5);
     QCOMPARE(surround->syncSurroundPanner(), -5);
-    QCOMPARE(m_view->configEngine()->value("SurroundPanner", false).toInt(), -5);
+    QCOMPARE(m_settings->value("SurroundPanner", false).toInt(), -5);
 }
 
 void TestSurround::syncWritesOnlyChanges()

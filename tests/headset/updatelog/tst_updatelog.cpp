@@ -32,7 +32,7 @@ class TestUpdateLog : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<PermissionView> m_view;
+    std::unique_ptr<UserState> m_user;
     std::unique_ptr<FirmwareServer> m_server;
     std::unique_ptr<LanguageManager> m_language;
     QSharedPointer<BaseDevice> m_device;
@@ -63,17 +63,17 @@ private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
-        m_view = std::make_unique<PermissionView>();
+        m_user = std::make_unique<UserState>();
         m_server = std::make_unique<FirmwareServer>();
         QVERIFY(m_server->isListening());
-        m_language = std::make_unique<LanguageManager>(m_view.get(), m_view->configEngine());
+        m_language = std::make_unique<LanguageManager>(nullptr, &m_user->settings);
     }
     void cleanup()
     {
         m_device.reset();
         m_language.reset();
         m_server.reset();
-        m_view.reset();
+        m_user.reset();
     }
 
     void addresses_data();
@@ -108,7 +108,8 @@ void TestUpdateLog::addresses()
     std::unique_ptr<QObject> manager;
     if (station) {
         QVERIFY(open("NQF4 PLUS", 5, 6));
-        auto *m = new STSettingManager(m_view.get(), nullptr, m_device.data(), nullptr, m_language.get());
+        auto *m = new STSettingManager(&m_user->settings, &m_user->login, nullptr, m_device.data(), nullptr,
+                                       m_language.get());
         manager.reset(m);
         connect(m, &STSettingManager::firmwareUpdateLogCleared, this, [&] { order << "cleared"; });
         connect(m, &STSettingManager::firmwareUpdateLogPopupOpened, this, [&] { order << "opened"; });
@@ -117,7 +118,8 @@ void TestUpdateLog::addresses()
         receiver ? m->openDongleUpdateLogPopup() : m->openFirmwareUpdateLogPopup();
     } else {
         QVERIFY(open("ZW5", 3, 16, "wireless"));
-        auto *m = new HpSettingsManager(m_view.get(), nullptr, m_device.data(), m_language.get(), nullptr);
+        auto *m =
+            new HpSettingsManager(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
         manager.reset(m);
         connect(m, &HpSettingsManager::firmwareUpdateLogCleared, this, [&] { order << "cleared"; });
         connect(m, &HpSettingsManager::firmwareUpdateLogPopupOpened, this, [&] { order << "opened"; });
@@ -166,7 +168,7 @@ void TestUpdateLog::entriesPerLanguage()
     chooseLanguage(language);
     QVERIFY(open("ZW5", 3, 6));
     QVERIFY(m_server->put("ZW5", "firmware_update_log.json", logFile(entries)));
-    HpSettingsManager m(m_view.get(), nullptr, m_device.data(), m_language.get(), nullptr);
+    HpSettingsManager m(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
     QSignalSpy appended(&m, &HpSettingsManager::firmwareUpdateLogAppended);
     m.openFirmwareUpdateLogPopup();
     QFETCH(QStringList, texts);
@@ -181,7 +183,8 @@ void TestUpdateLog::brokenLogAppendsNothing()
 {
     QVERIFY(open("NQF4 PLUS", 5, 6));
     QVERIFY(m_server->put("NQF4 PLUS", "firmware_update_log.json", "<html>not json</html>"));
-    STSettingManager m(m_view.get(), nullptr, m_device.data(), nullptr, m_language.get());
+    STSettingManager m(&m_user->settings, &m_user->login, nullptr, m_device.data(), nullptr,
+                       m_language.get());
     QSignalSpy appended(&m, &STSettingManager::firmwareUpdateLogAppended);
     QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
     m.openFirmwareUpdateLogPopup();
@@ -197,7 +200,7 @@ void TestUpdateLog::versionChecksWorkAfterALog()
     QVERIFY(m_server->put("ZW5", "firmware_update_log.json", logFile({kRelease})));
     QVERIFY(
         m_server->publish("ZW5", {QJsonObject{{"FirmwareVersion", "1.0.0"}, {"FirmwareURL", "app.zip"}}}));
-    HpSettingsManager m(m_view.get(), nullptr, m_device.data(), m_language.get(), nullptr);
+    HpSettingsManager m(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
     m.onHpSetInfo({{"CurFWVersion", "1.0.0"}});
     QSignalSpy appended(&m, &HpSettingsManager::firmwareUpdateLogAppended);
     m.openFirmwareUpdateLogPopup();

@@ -48,8 +48,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
-
     void init()
     {
         m_s = std::make_unique<RemapSession>();

@@ -63,7 +63,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
     void init() { m_s = std::make_unique<RemapSession>(); }
     void cleanup() { m_s.reset(); }
 

@@ -1,12 +1,15 @@
 #include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kblightingmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardsession.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "recordingconfig.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -22,20 +25,6 @@ using namespace orvane::test;
 
 namespace
 {
-class RecordingConfig : public ConfigManager
-{
-public:
-    static QList<QPair<QString, QVariantMap>> saved;
-    using ConfigManager::ConfigManager;
-    void saveConfigValue(const QString &key, const QVariantMap &value) override
-    {
-        saved.append({key, value});
-    }
-    QVariantMap currentConfig(const QString &) override { return {}; }
-    QVariantMap loadConfig(const QString &) override { return {}; }
-};
-QList<QPair<QString, QVariantMap>> RecordingConfig::saved;
-
 const QStringList kReadChain{"getTrendLightModelInfo", "getCustomLightModelInfo", "getCurLightModel",
                              "getFixedCustomLightNum", "getBackLightSwitch"};
 
@@ -86,6 +75,11 @@ class TestLighting : public QObject
 
 private:
     QTemporaryDir m_dir;
+    SessionManagerTable m_sessions;
+    SavedSettings m_saved;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    TaskInitializer m_runner;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<PromptManager> m_prompt;
     std::unique_ptr<ReadDataHandler> m_tasks;
@@ -114,14 +108,15 @@ private:
             return false;
         m_tasks->setDevice(m_device.data());
         const QString name = kb.value("info").toObject().value("DeviceName").toString();
-        PointerCenter::instance()->createConfigManager(0, name, 0, m_tasks.get());
+        m_converters.createConfigManager(0, name, 0, m_tasks.get());
         SessionServices services;
         services.view = m_view.get();
         services.device = m_device.data();
         services.prompt = m_prompt.get();
         services.tasks = m_tasks.get();
         services.deviceName = name;
-        const SessionManagerTable::Factory factory = SessionManagerTable::find(0, name);
+        services.converters = &m_converters;
+        const SessionManagerTable::Factory factory = m_sessions.find(0, name);
         if (!factory)
             return false;
         SessionManagerSet made;
@@ -199,13 +194,7 @@ private:
         return out;
     }
 
-    QStringList savedKeys() const
-    {
-        QStringList out;
-        for (const auto &entry : RecordingConfig::saved)
-            out << entry.first;
-        return out;
-    }
+    QStringList savedKeys() const { return keysOf(m_saved); }
 
     QString capColour(const QString &keywords) const
     {
@@ -217,12 +206,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        SessionManagerTable::clear();
-        registerKeyboardSession();
-        PointerCenter::instance()->registerConfigManager(0,
-                                                         [](const QString &name, int chip, QObject *parent) {
-                                                             return new RecordingConfig(name, chip, parent);
-                                                         });
+        registerKeyboardSession(m_sessions);
+        m_converters.registerConfigManager(
+            0, [this](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new RecordingConfig(m_saved, profiles, name, chip, parent);
+            });
     }
 
     void init()
@@ -231,9 +219,9 @@ private slots:
         m_view->setProperty("scale", 1.0);
         m_prompt = std::make_unique<PromptManager>();
         m_toasts = std::make_unique<QSignalSpy>(m_prompt.get(), &PromptManager::displayPromptPopup);
-        m_tasks = std::make_unique<ReadDataHandler>();
+        m_tasks = std::make_unique<ReadDataHandler>(m_runner);
         m_tasks->start();
-        RecordingConfig::saved.clear();
+        m_saved.clear();
     }
 
     void cleanup()
@@ -322,8 +310,8 @@ private slots:
         m_lighting->setCurrentLightMode(2);
         QCOMPARE(journalOps(QString(), {"setCurLightModel"}), QStringList{"setCurLightModel"});
         QCOMPARE(argsOf(journalLines(QString(), {"setCurLightModel"}).first()), QJsonArray{101});
-        QCOMPARE(RecordingConfig::saved.last().first, QString("curLightModel"));
-        QCOMPARE(RecordingConfig::saved.last().second.value("ModelID").toInt(), 101);
+        QCOMPARE(m_saved.last().first, QString("curLightModel"));
+        QCOMPARE(m_saved.last().second.value("ModelID").toInt(), 101);
         QCOMPARE(m_lighting->lightModeName(), QString("Breathing"));
 
         m_lighting->setBrightness(40);
@@ -332,8 +320,8 @@ private slots:
             argsOf(journalLines(QString(), {"setTrendLightModelInfo"}).first()).at(0).toObject();
         QCOMPARE(sent.value("ID").toInt(), 101);
         QCOMPARE(sent.value("Brightness").toInt(), 40);
-        QCOMPARE(RecordingConfig::saved.last().first, QString("trendLightModelInfo"));
-        QCOMPARE(RecordingConfig::saved.last().second.value("Brightness").toInt(), 40);
+        QCOMPARE(m_saved.last().first, QString("trendLightModelInfo"));
+        QCOMPARE(m_saved.last().second.value("Brightness").toInt(), 40);
         // A dynamic effect without a colour shows the rainbow on the caps.
         QCOMPARE(m_lighting->latestColor(), QString("Rainbow"));
     }
@@ -341,10 +329,10 @@ private slots:
     void refusedSwitchChangesNothing()
     {
         QVERIFY(openPage(failing(y45(), "setCurLightModel")));
-        RecordingConfig::saved.clear();
+        m_saved.clear();
         m_lighting->setCurrentLightMode(2);
         QCOMPARE(toastTexts(), QStringList{"error: Failed to switch lighting effect"});
-        QVERIFY(RecordingConfig::saved.isEmpty());
+        QVERIFY(m_saved.isEmpty());
         QCOMPARE(m_lighting->index(), 1);
     }
 
@@ -495,7 +483,7 @@ private slots:
         QCOMPARE(argsOf(journalLines(QString(), {"setCurLightModel"}).first()), QJsonArray{100});
         QCOMPARE(m_lighting->lightModeModel()->rowCount(), 15);
         QCOMPARE(rowOf("Two"), 14);
-        QCOMPARE(RecordingConfig::saved.last().second.value("delete").toBool(), true);
+        QCOMPARE(m_saved.last().second.value("delete").toBool(), true);
     }
 
     // Deleting a row below the chosen one moves the choice up with it.
@@ -565,7 +553,7 @@ private slots:
                      .value("ID")
                      .toInt(),
                  2);
-        QVERIFY(RecordingConfig::saved.isEmpty() || !savedKeys().contains("trendLightModelInfo"));
+        QVERIFY(m_saved.isEmpty() || !savedKeys().contains("trendLightModelInfo"));
 
         // The switch sends what it showed; the property follows the keyboard's report.
         QSignalSpy changed(m_lighting.data(), &KBLightingManager::sideLightChanged);

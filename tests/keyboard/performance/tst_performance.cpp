@@ -134,12 +134,12 @@ void TestPerformance::manualChoice()
     performance->setPerformanceMode(choice);
     QCOMPARE(callArgs("setPerformanceMode"), modeWrites);
     QCOMPARE(callArgs("setAutoSupernucleus"), switchWrites);
-    QCOMPARE(savedKeys(), stored);
+    QCOMPARE(m_session->savedKeys(), stored);
     if (stored.contains("performanceMode"))
-        QCOMPARE(RecordingConfig::saved.first().second,
+        QCOMPARE(m_session->saved.first().second,
                  QVariantMap({{"ModelID", modeWrites.first().at(0).toInt()}}));
     if (stored.contains("autoSupernucleus")) {
-        QCOMPARE(RecordingConfig::saved.last().second, QVariantMap({{"AutoSupernucleus", 0}}));
+        QCOMPARE(m_session->saved.last().second, QVariantMap({{"AutoSupernucleus", 0}}));
         QVERIFY(!performance->autoSupernucleus());
     }
     QCOMPARE(performance->mode(), mode);

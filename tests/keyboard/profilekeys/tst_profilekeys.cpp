@@ -19,7 +19,6 @@ private:
     std::unique_ptr<RemapSession> m_s;
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
     void init()
     {
         m_s = std::make_unique<RemapSession>();

@@ -16,7 +16,6 @@ void RemapPanelsSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     m_shell.qmlEngineAvailable(engine);
     m_engine = engine;
-    RemapSession::registerOnce();
     engine->rootContext()->setContextProperty(QStringLiteral("remapSetup"), this);
     close();
 }

@@ -1,16 +1,20 @@
 #pragma once
-// A keyboard session as the device page opens it, for the remap tests: the registered keyboard
-// managers on a scenario device of the simulated library, paired with a running task engine.
+// A keyboard session as the device page opens it, for the remap tests: the keyboard managers of a
+// session table of its own on a scenario device of the simulated library, paired with a running
+// task engine, publishing into the view's context.
 
+#include "app/contextpublisher.h"
 #include "config/configmanager.h"
 #include "config/kbprofile.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kbremapmanager.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardsession.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
@@ -22,30 +26,33 @@
 #include <functional>
 #include <memory>
 
-// Keeps what a keyboard write records, through the keyboard profile's own conversions.
+// What a keyboard write records, through the keyboard profile's own conversions, and what a test
+// does after each record is kept (for tests that act between two writes).
+struct KeyboardRecords {
+    QJsonObject profile;
+    std::function<void(const QVariantMap &)> afterSave;
+};
+
+// Keeps what a keyboard write records in the records it is given.
 class RecordingKeyboardConfig : public ConfigManager
 {
 public:
-    static QJsonObject &profile()
+    RecordingKeyboardConfig(KeyboardRecords &records, DeviceConfigEngine &profiles, const QString &name,
+                            int chip, QObject *parent)
+        : ConfigManager(profiles, name, chip, parent), m_records(records)
     {
-        static QJsonObject stored;
-        return stored;
     }
-    // Called after each record is kept, for tests that act between two writes.
-    static std::function<void(const QVariantMap &)> &afterSave()
-    {
-        static std::function<void(const QVariantMap &)> hook;
-        return hook;
-    }
-    using ConfigManager::ConfigManager;
     void saveConfigValue(const QString &key, const QVariantMap &value) override
     {
-        kbprofile::recordSetting(profile(), key, value);
-        if (afterSave())
-            afterSave()(value);
+        kbprofile::recordSetting(m_records.profile, key, value);
+        if (m_records.afterSave)
+            m_records.afterSave(value);
     }
     QVariantMap currentConfig(const QString &) override { return {}; }
     QVariantMap loadConfig(const QString &) override { return {}; }
+
+private:
+    KeyboardRecords &m_records;
 };
 
 class RemapSession
@@ -53,14 +60,17 @@ class RemapSession
 public:
     RemapSession()
     {
+        registerKeyboardSession(sessions);
+        converters.registerConfigManager(
+            0, [this](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new RecordingKeyboardConfig(records, profiles, name, chip, parent);
+            });
         view = std::make_unique<QQuickView>();
         view->setProperty("scale", 1.0);
         prompt = std::make_unique<PromptManager>();
         toasts = std::make_unique<QSignalSpy>(prompt.get(), &PromptManager::displayPromptPopup);
-        tasks = std::make_unique<ReadDataHandler>();
+        tasks = std::make_unique<ReadDataHandler>(runner);
         tasks->start();
-        RecordingKeyboardConfig::profile() = QJsonObject();
-        RecordingKeyboardConfig::afterSave() = nullptr;
     }
 
     ~RemapSession()
@@ -75,16 +85,6 @@ public:
         toasts.reset();
         prompt.reset();
         view.reset();
-    }
-
-    static void registerOnce()
-    {
-        SessionManagerTable::clear();
-        registerKeyboardSession();
-        PointerCenter::instance()->registerConfigManager(
-            0, [](const QString &name, int chip, QObject *parent) {
-                return new RecordingKeyboardConfig(name, chip, parent);
-            });
     }
 
     // The built-in keyboard "kb1", as the sources hold it.
@@ -150,14 +150,18 @@ public:
         if (!device)
             return false;
         tasks->setDevice(device.data());
-        PointerCenter::instance()->createConfigManager(0, name, 0, tasks.get());
+        converters.createConfigManager(0, name, 0, tasks.get());
+        // The view a test gave the session (its own engine's, for the QML tests) is where they show.
+        publisher = std::make_unique<ContextPublisher>(view->rootContext());
         SessionServices services;
         services.view = view.get();
+        services.publisher = publisher.get();
         services.device = device.data();
         services.prompt = prompt.get();
         services.tasks = tasks.get();
         services.deviceName = name;
-        const SessionManagerTable::Factory factory = SessionManagerTable::find(0, name);
+        services.converters = &converters;
+        const SessionManagerTable::Factory factory = sessions.find(0, name);
         if (!factory)
             return false;
         SessionManagerSet made;
@@ -211,7 +215,13 @@ public:
     }
 
     QTemporaryDir dir;
+    KeyboardRecords records;
+    SessionManagerTable sessions;
+    DeviceConfigEngine profiles;
+    ConfigConverters converters{profiles};
+    TaskInitializer runner;
     std::unique_ptr<QQuickView> view;
+    std::unique_ptr<ContextPublisher> publisher;
     std::unique_ptr<PromptManager> prompt;
     std::unique_ptr<QSignalSpy> toasts;
     std::unique_ptr<ReadDataHandler> tasks;

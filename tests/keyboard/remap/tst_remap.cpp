@@ -76,7 +76,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
     void init() { m_s = std::make_unique<RemapSession>(); }
     void cleanup() { m_s.reset(); }
 
@@ -251,7 +250,7 @@ private slots:
         QCOMPARE(m_s->remap->displayed(), false);
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
             QCOMPARE(esc->property(it.key().toLatin1()).toString(), it.value().toString());
-        const QJsonArray stored = RecordingKeyboardConfig::profile().value("key").toArray();
+        const QJsonArray stored = m_s->records.profile.value("key").toArray();
         if (refused) {
             QVERIFY(stored.isEmpty());
             return;
@@ -274,7 +273,7 @@ private slots:
             remap->setCurrentKeyItem(esc);
             clickCharacter("F1");
         }
-        const QJsonArray stored = RecordingKeyboardConfig::profile().value("key").toArray();
+        const QJsonArray stored = m_s->records.profile.value("key").toArray();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0).toObject().value("LayoutID").toInt(), 1);
         QCOMPARE(stored.at(1).toObject().value("LayoutID").toInt(), 0);
@@ -429,7 +428,7 @@ private slots:
         m_s->remap->setCurrentKeyItem(m_s->key("Esc"));
         QCOMPARE(m_s->remap->setKeyInfo(), false);
         QVERIFY(writtenRecords().isEmpty());
-        QVERIFY(RecordingKeyboardConfig::profile().value("key").toArray().isEmpty());
+        QVERIFY(m_s->records.profile.value("key").toArray().isEmpty());
     }
 
     // --- Read-back ---------------------------------------------------------------------------------

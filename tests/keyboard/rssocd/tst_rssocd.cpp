@@ -65,7 +65,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { RemapSession::registerOnce(); }
     void init() { m_s = std::make_unique<RemapSession>(); }
     void cleanup() { m_s.reset(); }
 
@@ -175,7 +174,7 @@ private slots:
         if (failingWrite == 1)
             VirtualDevices::unplug("kb1");
         else
-            RecordingKeyboardConfig::afterSave() = unplugAfter;
+            m_s->records.afterSave = unplugAfter;
         m_s->remap->setRsBtn1On(false);
         QCOMPARE(writes(), written);
         QCOMPARE(m_s->remap->rsBtn1On(), true);

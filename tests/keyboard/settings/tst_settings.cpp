@@ -73,7 +73,7 @@ void TestKeyboardSettings::productColour()
     settings->writeProdColorType(2);
     settings->writeProdColorType(2);
     QCOMPARE(changes.size(), 1);
-    ConfigEngine *config = m_session->view.configEngine();
+    ConfigEngine *config = &m_session->settings;
     QFile file(config->userConfigFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("Y45 Air_prodColorType").toInt(), 2);
@@ -82,7 +82,8 @@ void TestKeyboardSettings::productColour()
     settings->setProdColorType(0);
     QVERIFY(shown(settings));
     QCOMPARE(settings->prodColorType(), 2);
-    KBSetManager other(&m_session->view, nullptr, nullptr, nullptr, nullptr);
+    KBSetManager other(&m_session->view, nullptr, nullptr, nullptr, nullptr, &m_session->settings,
+                       &m_session->converters);
     QCOMPARE(other.productColorModel()->rowCount(), 0);
 }
 
@@ -98,8 +99,8 @@ void TestKeyboardSettings::sleepTimeWrites()
     for (int minutes : {11, 12, 13})
         QVERIFY(settings->writeSleepTime(minutes));
     QCOMPARE(callArgs("setSleepTime"), QList<QJsonArray>({{11}, {11}, {12}, {13}}));
-    QCOMPARE(savedKeys(), QStringList({"sleepTime", "sleepTime", "sleepTime"}));
-    QCOMPARE(RecordingConfig::saved.last().second, QVariantMap({{"sleepTime", 13}}));
+    QCOMPARE(m_session->savedKeys(), QStringList({"sleepTime", "sleepTime", "sleepTime"}));
+    QCOMPARE(m_session->saved.last().second, QVariantMap({{"sleepTime", 13}}));
     QCOMPARE(settings->sleepTime(), 13);
 }
 
@@ -133,9 +134,9 @@ void TestKeyboardSettings::reportRate()
     QCOMPARE(settings->setUsbRp(2), !refused);
     QCOMPARE(callArgs("setReturnRate"), QList<QJsonArray>{written});
     QCOMPARE(settings->usbReport(), refused ? 1 : shownAfter);
-    QCOMPARE(savedKeys(), refused ? QStringList() : QStringList{"returnRate"});
+    QCOMPARE(m_session->savedKeys(), refused ? QStringList() : QStringList{"returnRate"});
     if (!refused)
-        QCOMPARE(RecordingConfig::saved.first().second, QVariantMap({{"returnRate", 2}}));
+        QCOMPARE(m_session->saved.first().second, QVariantMap({{"returnRate", 2}}));
     QVERIFY(m_session->toasts().isEmpty());
 }
 
@@ -174,19 +175,19 @@ void TestKeyboardSettings::factoryReset()
     QVERIFY(open(name, "wired", refused ? QJsonObject{{op, false}} : QJsonObject(),
                  {{"SleepTime", QJsonObject{{"SleepTime", 10}}}}));
     m_session->device->setSleepTime(30);
-    DeviceConfigEngine::instance()->createUserConfig(name, "Default");
-    QVERIFY(DeviceConfigEngine::instance()->createConfigFile());
-    const QString profile = DeviceConfigEngine::instance()->currentConfigPath();
+    m_session->profiles.createUserConfig(name, "Default");
+    QVERIFY(m_session->profiles.createConfigFile());
+    const QString profile = m_session->profiles.currentConfigPath();
     VirtualDevices::clearJournal();
 
     KBSetManager settings(&m_session->view, nullptr, m_session->device.data(), &m_session->prompt, nullptr,
-                          edition, KBSetManager::Platform());
+                          &m_session->settings, &m_session->converters, edition, KBSetManager::Platform());
     QCOMPARE(settings.resetToDeviceDefaults(), !refused);
     QCOMPARE(journalOps("kb1", {"restoreFactoryConfig", "resetToFactory"}), QStringList{op});
     QCOMPARE(QFileInfo::exists(profile), profilesKept);
     QCOMPARE(m_session->toasts(), QStringList{toast});
     QCOMPARE(settings.readSleepTime(), refused ? 30 : 10);
-    DeviceConfigEngine::instance()->deleteDeviceConfig(profile);
+    m_session->profiles.deleteDeviceConfig(profile);
 }
 
 void TestKeyboardSettings::hiddenSwitches_data()
@@ -247,7 +248,7 @@ void TestKeyboardSettings::hiddenSwitches()
     QCOMPARE(after, refused ? -1 : 1);
     if (!property.isEmpty())
         QCOMPARE(settings->property(property.toLatin1()).toInt(), 1);
-    QVERIFY(RecordingConfig::saved.isEmpty());
+    QVERIFY(m_session->saved.isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestKeyboardSettings)

@@ -1,12 +1,15 @@
 #include "config/configmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "device/sessionmanagertable.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
 #include "keyboard/keyboardsession.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "recordingconfig.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -22,21 +25,6 @@ using namespace orvane::test;
 
 namespace
 {
-// What the travel manager stores in the profile.
-class RecordingConfig : public ConfigManager
-{
-public:
-    static QList<QPair<QString, QVariantMap>> saved;
-    using ConfigManager::ConfigManager;
-    void saveConfigValue(const QString &key, const QVariantMap &value) override
-    {
-        saved.append({key, value});
-    }
-    QVariantMap currentConfig(const QString &) override { return {}; }
-    QVariantMap loadConfig(const QString &) override { return {}; }
-};
-QList<QPair<QString, QVariantMap>> RecordingConfig::saved;
-
 QJsonArray argsOf(const QJsonObject &line)
 {
     return line.value(QStringLiteral("args")).toArray();
@@ -51,6 +39,12 @@ class TestTravel : public QObject
 
 private:
     QTemporaryDir m_dir;
+    SessionManagerTable m_sessions;
+    // What the travel manager stores in the profile.
+    SavedSettings m_saved;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
+    TaskInitializer m_runner;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<PromptManager> m_prompt;
     std::unique_ptr<ReadDataHandler> m_tasks;
@@ -120,14 +114,15 @@ private:
             return false;
         m_tasks->setDevice(m_device.data());
         const QString name = kb.value("info").toObject().value("DeviceName").toString();
-        PointerCenter::instance()->createConfigManager(0, name, 0, m_tasks.get());
+        m_converters.createConfigManager(0, name, 0, m_tasks.get());
         SessionServices services;
         services.view = m_view.get();
         services.device = m_device.data();
         services.prompt = m_prompt.get();
         services.tasks = m_tasks.get();
         services.deviceName = name;
-        const SessionManagerTable::Factory factory = SessionManagerTable::find(0, name);
+        services.converters = &m_converters;
+        const SessionManagerTable::Factory factory = m_sessions.find(0, name);
         if (!factory)
             return false;
         SessionManagerSet made;
@@ -182,24 +177,17 @@ private:
         return out;
     }
 
-    QStringList savedKeys() const
-    {
-        QStringList out;
-        for (const auto &entry : RecordingConfig::saved)
-            out << entry.first;
-        return out;
-    }
+    QStringList savedKeys() const { return keysOf(m_saved); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        SessionManagerTable::clear();
-        registerKeyboardSession();
-        PointerCenter::instance()->registerConfigManager(0,
-                                                         [](const QString &name, int chip, QObject *parent) {
-                                                             return new RecordingConfig(name, chip, parent);
-                                                         });
+        registerKeyboardSession(m_sessions);
+        m_converters.registerConfigManager(
+            0, [this](DeviceConfigEngine &profiles, const QString &name, int chip, QObject *parent) {
+                return new RecordingConfig(m_saved, profiles, name, chip, parent);
+            });
     }
 
     void init()
@@ -208,9 +196,9 @@ private slots:
         m_view->setProperty("scale", 1.0);
         m_prompt = std::make_unique<PromptManager>();
         m_toasts = std::make_unique<QSignalSpy>(m_prompt.get(), &PromptManager::displayPromptPopup);
-        m_tasks = std::make_unique<ReadDataHandler>();
+        m_tasks = std::make_unique<ReadDataHandler>(m_runner);
         m_tasks->start();
-        RecordingConfig::saved.clear();
+        m_saved.clear();
     }
 
     void cleanup()
@@ -316,7 +304,7 @@ private slots:
 
         if (!failure.isEmpty()) {
             QCOMPARE(toastTexts(), QStringList{failure});
-            QVERIFY(RecordingConfig::saved.isEmpty());
+            QVERIFY(m_saved.isEmpty());
             for (auto it = before.cbegin(); it != before.cend(); ++it)
                 QCOMPARE(w->property(it.key().toLatin1()), it.value());
             if (setting == "rt")
@@ -325,10 +313,10 @@ private slots:
         }
         QVERIFY(m_toasts->isEmpty());
         QCOMPARE(savedKeys(), QStringList({profileKey, profileKey}));
-        QCOMPARE(RecordingConfig::saved.at(0).second.value("ID").toInt(), 44);
-        QCOMPARE(RecordingConfig::saved.at(1).second.value("ID").toInt(), 64);
+        QCOMPARE(m_saved.at(0).second.value("ID").toInt(), 44);
+        QCOMPARE(m_saved.at(1).second.value("ID").toInt(), 64);
         if (setting == "travel") {
-            QCOMPARE(RecordingConfig::saved.at(0).second.value("TTravel").toInt(), 100);
+            QCOMPARE(m_saved.at(0).second.value("TTravel").toInt(), 100);
             QCOMPARE(key("A")->property("traveltext").toString(), QStringLiteral("1.00"));
             QCOMPARE(m_travel->travel(), 100);
             QCOMPARE(VirtualDevices::state("kb1", "TriggerInfoList")
@@ -527,12 +515,12 @@ private slots:
             QCOMPARE(toastTexts(), QStringList{"error: Failed to write global RT config info."});
             QCOMPARE(m_travel->travel(), 80);
             QCOMPARE(key("Q")->property("traveltext").toString(), QStringLiteral("0.80"));
-            QVERIFY(RecordingConfig::saved.isEmpty());
+            QVERIFY(m_saved.isEmpty());
         } else {
             QCOMPARE(m_travel->travel(), 120);
             QCOMPARE(key("Q")->property("traveltext").toString(), QStringLiteral("1.20"));
             QCOMPARE(savedKeys(), QStringList{"globalRTConfigInfo"});
-            QCOMPARE(RecordingConfig::saved.first().second.value("ID").toInt(), 2);
+            QCOMPARE(m_saved.first().second.value("ID").toInt(), 2);
         }
     }
 
@@ -704,7 +692,7 @@ private slots:
 
     void withoutADeviceNothingHappens()
     {
-        KBTravelDistanceManager travel(nullptr, nullptr, m_prompt.get());
+        KBTravelDistanceManager travel(nullptr, nullptr, m_prompt.get(), &m_converters);
         travel.setTriggerTravel(50);
         travel.loadInfo(5);
         travel.exitCalibOrDemoMode();

@@ -1,7 +1,8 @@
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
 #include "messagelog.h"
@@ -79,6 +80,8 @@ class TestMacroFile : public QObject
     Q_OBJECT
 
     PromptManager m_prompt;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
     QSharedPointer<BaseDevice> m_device;
     std::unique_ptr<MacroManager> m_manager;
     std::unique_ptr<QSignalSpy> m_toasts;
@@ -91,9 +94,9 @@ class TestMacroFile : public QObject
         QVERIFY(startVirtualDevices(scenarioPath(QStringLiteral("macros.json"))));
         m_device = openScenarioDevice(QStringLiteral("kbm"));
         QVERIFY(m_device);
-        PointerCenter::instance()->createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt);
+        m_converters.createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
+        m_converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
+        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters);
         m_manager->setPlatform(
             {[this](const QString &, const QString &) { return m_folder; },
              [this](const QString &, const QString &, const QString &) { return m_importFile; }});
@@ -133,8 +136,7 @@ private slots:
     void initTestCase()
     {
         MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType,
-                                                         &KbConfigManager::create);
+        m_converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     }
     void init()
     {
@@ -148,7 +150,7 @@ private slots:
     {
         m_toasts.reset();
         m_manager.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_converters.createConfigManager(-1, QString(), 0, nullptr);
         m_device.reset();
     }
 

@@ -1,7 +1,8 @@
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
+#include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 #include "fakeglobalinputhook.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
@@ -56,6 +57,8 @@ class TestMacroManager : public QObject
 
     QTemporaryDir m_dir;
     PromptManager m_prompt;
+    DeviceConfigEngine m_profiles;
+    ConfigConverters m_converters{m_profiles};
     QSharedPointer<BaseDevice> m_device;
     std::unique_ptr<MacroManager> m_manager;
     std::shared_ptr<FakeGlobalInputHook> m_hook;
@@ -77,10 +80,10 @@ class TestMacroManager : public QObject
         QVERIFY(startVirtualDevices(path));
         m_device = openScenarioDevice(QStringLiteral("kbm"));
         QVERIFY(m_device);
-        PointerCenter::instance()->createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
-        QVERIFY(PointerCenter::instance()->configManager());
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt);
+        m_converters.createConfigManager(0, QStringLiteral("Y45"), 8, nullptr);
+        QVERIFY(m_converters.configManager());
+        m_converters.configManager()->createDeviceConfig(QStringLiteral("Default"));
+        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, &m_converters);
         m_hook = std::make_shared<FakeGlobalInputHook>();
         m_manager->setInputHook(m_hook);
         MacroManager *manager = m_manager.get();
@@ -126,8 +129,7 @@ private slots:
     void initTestCase()
     {
         MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType,
-                                                         &KbConfigManager::create);
+        m_converters.registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
     }
     void init()
     {
@@ -140,7 +142,7 @@ private slots:
         m_toasts.reset();
         m_manager.reset();
         m_hook.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_converters.createConfigManager(-1, QString(), 0, nullptr);
         m_device.reset();
     }
 

@@ -321,7 +321,7 @@ private slots:
         QFETCH(int, keyCode);
         QFETCH(bool, pressed);
         m_device = openScenarioDevice(QStringLiteral("kbm"));
-        MacroManager manager(m_device.data(), &m_prompt);
+        MacroManager manager(m_device.data(), &m_prompt, nullptr);
         const QVector<MacroEvent> decoded = manager.decodeMacroList({event});
         QCOMPARE(decoded.size(), 1);
         QCOMPARE(decoded.at(0).type, type);

@@ -76,7 +76,7 @@ class TestMacroRecording : public QObject
     {
         m_device = openScenarioDevice(device);
         QVERIFY(m_device);
-        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt);
+        m_manager = std::make_unique<MacroManager>(m_device.data(), &m_prompt, nullptr);
         m_manager->setInputHook(std::make_shared<GlobalInputHookX11>(display.toLocal8Bit()));
         m_manager->setMacroInfoList(m_device->getMacroInfo().value("DataList").toList());
         m_sender = std::make_unique<XSender>(display);

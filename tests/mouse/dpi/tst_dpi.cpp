@@ -1,9 +1,9 @@
 #include "config/configmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
 #include "messagelog.h"
 #include "mouse/msdpimanager.h"
+#include "mousetesting.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -81,6 +81,7 @@ class TestMouseDpi : public QObject
     QTemporaryDir m_dir;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
+    MouseConverters m_mouse;
     std::unique_ptr<MSDpiManager> m_manager;
 
     // The fixture mouse with the given faults and state entries, opened and bound to its profile.
@@ -108,15 +109,13 @@ class TestMouseDpi : public QObject
         QVERIFY(startVirtualDevices(file));
         m_device = openScenarioDevice(QStringLiteral("m1"));
         QVERIFY(m_device);
-        PointerCenter::instance()->createConfigManager(1, QStringLiteral("JX230"), 0, nullptr);
-        QVERIFY(PointerCenter::instance()->configManager());
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+        QVERIFY(m_mouse.bind(QStringLiteral("JX230"), 0));
     }
 
     MSDpiManager *manager(const QString &connectType = QStringLiteral("wireless"))
     {
-        m_manager =
-            std::make_unique<MSDpiManager>(m_device.data(), &m_prompt, QStringLiteral("JX230"), connectType);
+        m_manager = std::make_unique<MSDpiManager>(m_device.data(), &m_prompt, &m_mouse.converters,
+                                                   QStringLiteral("JX230"), connectType);
         return m_manager.get();
     }
 
@@ -143,12 +142,7 @@ class TestMouseDpi : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType,
-                                                         &MsConfigManager::create);
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs")
@@ -158,7 +152,7 @@ private slots:
     void cleanup()
     {
         m_manager.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -80,8 +80,8 @@ class TestMouseFirmware : public QObject
         platform.information = [this](const QString &title, const QString &) {
             m_boxes << QStringLiteral("%1 after %2 requests").arg(title).arg(m_services->requests().size());
         };
-        m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, m_device.data(), nullptr, nullptr,
-                                                       QStringLiteral("Audio"), platform);
+        m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, nullptr, m_device.data(), nullptr,
+                                                       nullptr, nullptr, QStringLiteral("Audio"), platform);
         m_manager->firmwareFlow()->transfers()->setWait([this](int ms) { m_waits << ms; });
         VirtualDevices::clearJournal();
         return m_manager.get();

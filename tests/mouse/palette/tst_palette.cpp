@@ -153,7 +153,7 @@ void TestMousePalette::controlsCarryTheirFunction()
 {
     auto parent = container();
     QVERIFY(parent);
-    MSRemapManager remap(nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("JX230"));
+    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"));
     remap.instCharControls(0, parent.get());
     const QList<QQuickItem *> made = controls(parent.get());
     QCOMPARE(made.size(), 17);
@@ -180,7 +180,7 @@ void TestMousePalette::controlsCarryTheirFunction()
 void TestMousePalette::scaleMovesTheControls()
 {
     auto parent = container();
-    MSRemapManager remap(nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("JX230"));
+    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"));
     remap.instCharControls(1, parent.get());
     const QList<QQuickItem *> made = controls(parent.get());
     QCOMPARE(made.size(), 22);
@@ -199,8 +199,8 @@ void TestMousePalette::scaleMovesTheControls()
 void TestMousePalette::anotherTabReplacesTheControls()
 {
     auto parent = container();
-    auto manager =
-        std::make_unique<MSRemapManager>(nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("JX230"));
+    auto manager = std::make_unique<MSRemapManager>(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr,
+                                                    QStringLiteral("JX230"));
     manager->instCharControls(1, parent.get());
     manager->instCharControls(0, parent.get());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -214,7 +214,7 @@ void TestMousePalette::anotherTabReplacesTheControls()
 // The page's drag source goes with the page; a manager that outlives it holds no dangling item.
 void TestMousePalette::dragSourceGoneWithItsPage()
 {
-    MSRemapManager remap(nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("JX230"));
+    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"));
     QSignalSpy changed(&remap, &MSRemapManager::draggedRectChanged);
     auto page = container();
     remap.setDraggedRect(page.get());

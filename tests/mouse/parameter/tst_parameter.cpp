@@ -5,6 +5,7 @@
 #include "mouse/msparametermanager.h"
 #include "mousetesting.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -33,6 +34,8 @@ class TestMouseParameter : public QObject
     QTemporaryDir m_dir;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
+    MouseConverters m_mouse;
+    TaskInitializer m_runner;
     std::shared_ptr<FakePointerSettings> m_pointer;
     std::unique_ptr<ReadDataHandler> m_tasks;
     std::unique_ptr<MsParameterManager> m_manager;
@@ -46,12 +49,13 @@ class TestMouseParameter : public QObject
         m_device = openScenarioDevice(kMouse);
         if (!m_device)
             return nullptr;
-        bindMouseProfile(kName, 6);
+        m_mouse.bind(kName, 6);
         m_pointer = std::make_shared<FakePointerSettings>();
-        m_tasks = std::make_unique<ReadDataHandler>();
+        m_tasks = std::make_unique<ReadDataHandler>(m_runner);
         m_tasks->start();
         m_tasks->setDevice(m_device.data());
-        m_manager = std::make_unique<MsParameterManager>(m_device.data(), &m_prompt, m_pointer);
+        m_manager =
+            std::make_unique<MsParameterManager>(m_device.data(), &m_prompt, &m_mouse.converters, m_pointer);
         connect(m_manager.get(), &MsParameterManager::emitGetMsParameterInfoList, m_tasks.get(),
                 &ReadDataHandler::setReadMsParameter);
         connect(m_tasks.get(), &ReadDataHandler::emitMsParameterChanged, m_manager.get(),
@@ -79,12 +83,7 @@ class TestMouseParameter : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType,
-                                                         &MsConfigManager::create);
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs")
@@ -96,7 +95,7 @@ private slots:
         m_toasts.reset();
         m_manager.reset();
         m_tasks.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,10 +1,11 @@
 #include "config/configmanager.h"
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
 #include "messagelog.h"
 #include "mouse/msperformancemanager.h"
+#include "mousetesting.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -55,6 +56,8 @@ class TestMousePerformance : public QObject
     QTemporaryDir m_dir;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
+    MouseConverters m_mouse;
+    TaskInitializer m_runner;
     std::unique_ptr<ReadDataHandler> m_tasks;
     std::unique_ptr<MSPerformanceManager> m_manager;
 
@@ -82,17 +85,16 @@ class TestMousePerformance : public QObject
         QVERIFY(startVirtualDevices(file));
         m_device = openScenarioDevice(kMouse);
         QVERIFY(m_device);
-        PointerCenter::instance()->createConfigManager(1, QStringLiteral("ZK6PRO MAX ZQDW"), 6, nullptr);
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+        m_mouse.bind(QStringLiteral("ZK6PRO MAX ZQDW"), 6);
     }
 
     // The manager as a session makes it, its block read through the task engine.
     MSPerformanceManager *loaded()
     {
-        m_tasks = std::make_unique<ReadDataHandler>();
+        m_tasks = std::make_unique<ReadDataHandler>(m_runner);
         m_tasks->start();
         m_tasks->setDevice(m_device.data());
-        m_manager = std::make_unique<MSPerformanceManager>(m_device.data(), &m_prompt);
+        m_manager = std::make_unique<MSPerformanceManager>(m_device.data(), &m_prompt, &m_mouse.converters);
         connect(m_manager.get(), &MSPerformanceManager::emitGetMsPerformanceInfoList, m_tasks.get(),
                 &ReadDataHandler::setReadMsPerformance);
         connect(m_tasks.get(), &ReadDataHandler::emitMsPerformanceChanged, m_manager.get(),
@@ -107,12 +109,7 @@ class TestMousePerformance : public QObject
     QStringList setters() const { return journalOps(kMouse, kSetters); }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType,
-                                                         &MsConfigManager::create);
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs")
@@ -123,7 +120,7 @@ private slots:
     {
         m_manager.reset();
         m_tasks.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -363,7 +360,7 @@ void TestMousePerformance::blockWritesBackADifferingKeyScanRate()
 void TestMousePerformance::failedBlockStopsAtTheRate()
 {
     open({}, QJsonObject{{"ReturnRate", QJsonValue::Null}});
-    m_manager = std::make_unique<MSPerformanceManager>(m_device.data(), &m_prompt);
+    m_manager = std::make_unique<MSPerformanceManager>(m_device.data(), &m_prompt, &m_mouse.converters);
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
     m_manager->onMsPerformanceInfo({{"ConnectType", "wired"},
                                     {"rateVariantList", QVariantList{0, 1}},

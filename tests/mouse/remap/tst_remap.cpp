@@ -2,10 +2,10 @@
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
-#include "device/pointercenter.h"
 #include "macro/macromanager.h"
 #include "messagelog.h"
 #include "mouse/msremapmanager.h"
+#include "mousetesting.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -75,6 +75,7 @@ class TestMouseRemap : public QObject
     QTemporaryDir m_dir;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
+    MouseConverters m_mouse;
     std::unique_ptr<MSRemapManager> m_manager;
     std::vector<std::unique_ptr<QQuickItem>> m_items;
     QString m_id;
@@ -123,17 +124,15 @@ class TestMouseRemap : public QObject
         m_id = id;
         m_device = openScenarioDevice(id);
         QVERIFY(m_device);
-        PointerCenter::instance()->createConfigManager(1, m_name, 0, nullptr);
-        QVERIFY(PointerCenter::instance()->configManager());
-        PointerCenter::instance()->configManager()->createDeviceConfig(QStringLiteral("Default"));
+        QVERIFY(m_mouse.bind(m_name, 0));
     }
 
     // The manager over m_device with one key item per button, answering its key-list request as
     // the task engine would; loadInfo has run.
     MSRemapManager *loaded(BaseDevice *device = nullptr)
     {
-        m_manager = std::make_unique<MSRemapManager>(nullptr, device ? device : m_device.data(), &m_prompt,
-                                                     nullptr, m_name);
+        m_manager = std::make_unique<MSRemapManager>(nullptr, nullptr, device ? device : m_device.data(),
+                                                     &m_prompt, &m_mouse.converters, nullptr, m_name);
         MSRemapManager *remap = m_manager.get();
         BaseDevice *answering = device ? device : m_device.data();
         connect(remap, &MSRemapManager::sig_getKeyInfoList, remap,
@@ -193,12 +192,7 @@ class TestMouseRemap : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType,
-                                                         &MsConfigManager::create);
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs")
@@ -211,7 +205,7 @@ private slots:
     {
         m_manager.reset();
         m_items.clear();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -268,7 +262,7 @@ void TestMouseRemap::layoutRows()
     QFETCH(QVector<int>, numbers);
     QFETCH(QStringList, texts);
     QFETCH(bool, alignLeft);
-    MSRemapManager remap(nullptr, nullptr, &m_prompt, nullptr, device);
+    MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, &m_mouse.converters, nullptr, device);
     KeyModel *model = remap.keyModel();
     QVERIFY(row < model->rowCount());
     const MouseKeyInfo key = model->list().at(row);

@@ -6,6 +6,7 @@
 #include "mouse/mssettingmanager.h"
 #include "mousetesting.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -38,6 +39,8 @@ class TestMouseSettings : public QObject
     QTemporaryDir m_dir;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
+    MouseConverters m_mouse;
+    TaskInitializer m_runner;
     std::unique_ptr<MSSettingManager> m_manager;
     std::unique_ptr<QSignalSpy> m_toasts;
 
@@ -49,9 +52,9 @@ class TestMouseSettings : public QObject
         m_device = openScenarioDevice(kMouse);
         if (!m_device)
             return nullptr;
-        bindMouseProfile(kName, 6);
-        m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, m_device.data(), &m_prompt, nullptr,
-                                                       edition);
+        m_mouse.bind(kName, 6);
+        m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, nullptr, m_device.data(), &m_prompt,
+                                                       nullptr, &m_mouse.converters, edition);
         m_toasts = std::make_unique<QSignalSpy>(&m_prompt, &PromptManager::displayPromptPopup);
         VirtualDevices::clearJournal();
         return m_manager.get();
@@ -66,12 +69,7 @@ class TestMouseSettings : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType,
-                                                         &MsConfigManager::create);
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/configs")
@@ -82,7 +80,7 @@ private slots:
     {
         m_toasts.reset();
         m_manager.reset();
-        PointerCenter::instance()->createConfigManager(-1, QString(), 0, nullptr);
+        m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -253,7 +251,7 @@ void TestMouseSettings::loadReadsThroughTheTaskEngine()
 {
     MSSettingManager *manager = open();
     QVERIFY(manager);
-    ReadDataHandler tasks;
+    ReadDataHandler tasks(m_runner);
     tasks.start();
     tasks.setDevice(m_device.data());
     connect(manager, &MSSettingManager::emitGetMsSetInfoList, &tasks, &ReadDataHandler::setReadMsSetInfoList);
@@ -264,7 +262,8 @@ void TestMouseSettings::loadReadsThroughTheTaskEngine()
 
 void TestMouseSettings::noDeviceWritesNothing()
 {
-    MSSettingManager manager(nullptr, nullptr, nullptr, &m_prompt, nullptr, QStringLiteral("Zizivivaz"));
+    MSSettingManager manager(nullptr, nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr,
+                             QStringLiteral("Zizivivaz"));
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
     QVERIFY(!manager.writeSleepTime(10));
     QVERIFY(!manager.writeLowBatteryWarn(1));
@@ -278,9 +277,9 @@ void TestMouseSettings::noDeviceWritesNothing()
 void TestMouseSettings::sessionPublishesInOrder()
 {
     QVERIFY(open());
-    SessionManagerTable::clear();
-    MouseSession::registerManagers();
-    ReadDataHandler tasks;
+    SessionManagerTable table;
+    MouseSession::registerManagers(table);
+    ReadDataHandler tasks(m_runner);
     tasks.start();
     tasks.setDevice(m_device.data());
     SessionServices services;
@@ -289,8 +288,9 @@ void TestMouseSettings::sessionPublishesInOrder()
     services.tasks = &tasks;
     services.deviceName = kName;
     services.connectType = QStringLiteral("wireless");
+    services.converters = &m_mouse.converters;
     SessionManagerSet made;
-    SessionManagerTable::find(1, kName)(services, made);
+    table.find(1, kName)(services, made);
     QStringList names;
     for (const auto &published : made.published())
         names.append(published.first);
@@ -306,7 +306,6 @@ void TestMouseSettings::sessionPublishesInOrder()
     for (const auto &published : made.published())
         delete published.second.data();
     tasks.setDevice(nullptr);
-    SessionManagerTable::clear();
 }
 
 ORVANE_TEST_MAIN(TestMouseSettings)

@@ -37,7 +37,7 @@ void PageSetup::qmlEngineAvailable(QQmlEngine *engine)
     for (const QString &name : DeviceManager::contextNames())
         context->setContextProperty(name, QVariant::fromValue<QObject *>(nullptr));
     context->setContextProperty("sessionUnderTest",
-                                new DeviceManager(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                new DeviceManager(DeviceServices(), nullptr, nullptr,
                                                   std::make_shared<PointerSettingsLinux>(), engine));
     context->setContextProperty("rowsUnderTest", new TestRows(engine));
 }

@@ -46,7 +46,8 @@ QObject *RemapFactory::open(const QString &scenario, const QString &id)
     m_id = id;
     if (!m_prompt)
         m_prompt = new PromptManager(this);
-    auto *manager = new MSRemapManager(nullptr, m_device.data(), m_prompt, nullptr, name, this);
+    auto *manager =
+        new MSRemapManager(nullptr, nullptr, m_device.data(), m_prompt, nullptr, nullptr, name, this);
     BaseDevice *device = m_device.data();
     connect(manager, &MSRemapManager::sig_getKeyInfoList, manager,
             [manager, device](QVariantList keys, int layer) {

@@ -1,18 +1,11 @@
 #include "pagetour.h"
 
+#include "app/approot.h"
 #include "app/qmlregistrations.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
-#include "config/kbconfigmanager.h"
-#include "config/msconfigmanager.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
-#include "device/pointercenter.h"
-#include "headset/headsetsession.h"
-#include "keyboard/keyboardsession.h"
-#include "lan/sharing/crossscreensession.h"
-#include "mouse/mousesession.h"
-#include "station/stationsession.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
 
@@ -80,14 +73,15 @@ PageTour::PageTour(const QString &scenario)
 
 PageTour::~PageTour()
 {
-    m_view.reset();
+    m_view = nullptr;
+    m_root.reset();
     // What the window's objects left to delete later goes before the process ends.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QQuickWindow *PageTour::window() const
 {
-    return m_view.get();
+    return m_view;
 }
 
 qreal PageTour::scale() const
@@ -101,25 +95,18 @@ bool PageTour::start()
         m_error = QStringLiteral("scenario %1 did not load").arg(m_scenario);
         return false;
     }
-    // What main() registers before it builds the window.
+    // What main() registers before it builds the window, then the program's objects as main()
+    // builds them.
     registerQmlTypes();
-    PointerCenter::instance()->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
-    PointerCenter::instance()->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
-    registerKeyboardSession();
-    MouseSession::registerManagers();
-    registerHeadsetSessions();
-    registerStationSessions();
-    const PlatformServices services = orvane::test::systemServices();
-    CrossScreenSession::registerManager(services.pointerMotion);
-
-    m_view = std::make_unique<ViewHandler>(services);
+    m_root = std::make_unique<AppRoot>(orvane::test::systemServices());
+    m_view = m_root->window();
     m_view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     if (!m_view->rootObject()) {
         m_error = QStringLiteral("MainView.qml did not load");
         return false;
     }
     m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view.get())) {
+    if (!QTest::qWaitForWindowExposed(m_view)) {
         m_error = QStringLiteral("the window was never shown");
         return false;
     }
@@ -162,8 +149,8 @@ bool PageTour::click(QQuickItem *target)
     if (!target || !target->isVisible())
         return false;
     const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    QTest::mouseMove(m_view.get(), at);
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(m_view, at);
+    QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, at);
     return true;
 }
 
@@ -199,14 +186,14 @@ QImage PageTour::backgroundWithoutTexts()
 
 void PageTour::setDark(bool dark)
 {
-    m_view->themeManager()->setCurrentTheme(dark ? QStringLiteral("DarkTheme.qml")
+    m_root->themeManager()->setCurrentTheme(dark ? QStringLiteral("DarkTheme.qml")
                                                  : QStringLiteral("LightTheme.qml"));
     m_view->setSkinMode(dark ? 1 : 0);
 }
 
 void PageTour::setLanguage(int index)
 {
-    m_view->languageManager()->setOptLanguageIndex(index);
+    m_root->languageManager()->setOptLanguageIndex(index);
 }
 
 QString PageTour::languageTag(int index)
@@ -460,7 +447,7 @@ QQuickItem *PageTour::visit(const TourStop &stop)
     }
     if (root) {
         // Toasts pass over whatever is under them; the page is read once they are gone.
-        emit m_view->promptManager()->hidePromptPopup();
+        emit m_root->promptManager()->hidePromptPopup();
         settle();
     }
     return root;

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class AppRoot;
 class QQuickItem;
 class QQuickWindow;
 class ViewHandler;
@@ -70,7 +71,8 @@ private:
 
     QString m_scenario;
     QString m_error;
-    std::unique_ptr<ViewHandler> m_view;
+    std::unique_ptr<AppRoot> m_root;
+    ViewHandler *m_view = nullptr; // the root's window
     int m_openDevice = -1;
 };
 

@@ -59,7 +59,7 @@ class TestStationFwUpdate : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<PermissionView> m_view;
+    std::unique_ptr<UserState> m_user;
     std::unique_ptr<FirmwareServer> m_server;
     QSharedPointer<BaseDevice> m_device;
     std::unique_ptr<STSettingManager> m_manager;
@@ -70,8 +70,8 @@ class TestStationFwUpdate : public QObject
         m_device = openSettingsDevice(m_dir, d);
         if (!m_device)
             return nullptr;
-        m_manager =
-            std::make_unique<STSettingManager>(m_view.get(), nullptr, m_device.data(), nullptr, nullptr);
+        m_manager = std::make_unique<STSettingManager>(&m_user->settings, &m_user->login, nullptr,
+                                                       m_device.data(), nullptr, nullptr);
         m_manager->updateMachine()->setWait([this](int ms) { m_waits.append(ms); });
         return m_manager.get();
     }
@@ -97,7 +97,7 @@ private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
-        m_view = std::make_unique<PermissionView>();
+        m_user = std::make_unique<UserState>();
         m_server = std::make_unique<FirmwareServer>();
         QVERIFY(m_server->isListening());
         QDir(dataFolder("/fw")).removeRecursively();
@@ -109,7 +109,7 @@ private slots:
         m_manager.reset();
         m_device.reset();
         m_server.reset();
-        m_view.reset();
+        m_user.reset();
     }
 
     void tips_data();

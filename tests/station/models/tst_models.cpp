@@ -137,10 +137,10 @@ void TestModels::sessionManagers()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
-    SessionManagerTable::clear();
-    registerHeadsetSessions();
-    registerStationSessions();
-    const SessionManagerTable::Factory factory = SessionManagerTable::find(type, name);
+    SessionManagerTable table;
+    registerHeadsetSessions(table);
+    registerStationSessions(table);
+    const SessionManagerTable::Factory factory = table.find(type, name);
     QVERIFY(factory);
     SessionServices services;
     services.deviceName = name;
@@ -154,7 +154,6 @@ void TestModels::sessionManagers()
             manager.second->setParent(&parent);
     }
     QTEST(published, "published");
-    SessionManagerTable::clear();
 }
 
 ORVANE_TEST_MAIN(TestModels)

@@ -7,6 +7,7 @@
 #include "station/stationsession.h"
 #include "station/stsettingmanager.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 
 #include <QSignalSpy>
@@ -21,7 +22,7 @@ class TestStationSettings : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<PermissionView> m_view;
+    std::unique_ptr<UserState> m_user;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
     std::unique_ptr<QSignalSpy> m_toasts;
@@ -31,8 +32,8 @@ class TestStationSettings : public QObject
         m_device = openSettingsDevice(m_dir, d);
         if (!m_device)
             return {};
-        auto manager = std::make_unique<STSettingManager>(m_view.get(), nullptr, m_device.data(), &m_prompt,
-                                                          nullptr, edition);
+        auto manager = std::make_unique<STSettingManager>(&m_user->settings, &m_user->login, nullptr,
+                                                          m_device.data(), &m_prompt, nullptr, edition);
         m_toasts = std::make_unique<QSignalSpy>(&m_prompt, &PromptManager::displayPromptPopup);
         return manager;
     }
@@ -60,14 +61,14 @@ private slots:
     void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
     void init()
     {
-        m_view = std::make_unique<PermissionView>();
+        m_user = std::make_unique<UserState>();
         MessageLog::clear();
     }
     void cleanup()
     {
         m_toasts.reset();
         m_device.reset();
-        m_view.reset();
+        m_user.reset();
     }
 
     void deviceInformation_data();
@@ -255,7 +256,7 @@ void TestStationSettings::frequencyBandRead_data()
 void TestStationSettings::frequencyBandRead()
 {
     QFETCH(QVariantMap, state);
-    m_view->setPermission(1);
+    m_user->setPermission(1);
     auto manager = make(station(state), "Zizivivaz");
     QVERIFY(manager);
     manager->setChannel(6);
@@ -307,7 +308,7 @@ void TestStationSettings::bandPanelNeedsEditionAndLogin()
 {
     QFETCH(QString, edition);
     QFETCH(int, permission);
-    m_view->setPermission(permission);
+    m_user->setPermission(permission);
     auto manager = make(station(), edition);
     QVERIFY(manager);
     QSignalSpy reads(manager.get(), &STSettingManager::emitGetStSetInfoList);
@@ -315,7 +316,7 @@ void TestStationSettings::bandPanelNeedsEditionAndLogin()
     QTEST(manager->hasFrequencyBand(), "panel");
     QCOMPARE(reads.count(), 1);
     // Once on, a logout does not take the panel away.
-    m_view->setPermission(3);
+    m_user->setPermission(3);
     manager->loadInfo(28);
     QTEST(manager->hasFrequencyBand(), "panel");
 }
@@ -327,7 +328,7 @@ void TestStationSettings::colourChoiceIsStored()
     QCOMPARE(manager->productColorModel()->rowCount(), 2);
     manager->writeProdColorType(2);
     QCOMPARE(manager->prodColorType(), 2);
-    QCOMPARE(userSettings(m_view->configEngine()).value("NQF4 PLUS_prodColorType"), QJsonValue(2));
+    QCOMPARE(userSettings(&m_user->settings).value("NQF4 PLUS_prodColorType"), QJsonValue(2));
     manager->setProdColorType(0);
     manager->loadInfo(28);
     QCOMPARE(manager->prodColorType(), 2);
@@ -335,7 +336,8 @@ void TestStationSettings::colourChoiceIsStored()
 
 void TestStationSettings::withoutADeviceNothingReachesIt()
 {
-    STSettingManager manager(m_view.get(), nullptr, nullptr, &m_prompt, nullptr, "Zizivivaz");
+    STSettingManager manager(&m_user->settings, &m_user->login, nullptr, nullptr, &m_prompt, nullptr,
+                             "Zizivivaz");
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
     QSignalSpy reads(&manager, &STSettingManager::emitGetStSetInfoList);
     QVERIFY(!manager.writeScreenLight(40));
@@ -372,21 +374,21 @@ void TestStationSettings::sessionsPublishInOrder()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
-    SessionManagerTable::clear();
-    registerHeadsetSessions();
-    registerStationSessions();
+    SessionManagerTable table;
+    registerHeadsetSessions(table);
+    registerStationSessions(table);
     SessionServices services;
-    services.view = m_view.get();
+    services.settings = &m_user->settings;
+    services.login = &m_user->login;
     services.deviceName = name;
     SessionManagerSet made;
-    SessionManagerTable::find(type, name)(services, made);
+    table.find(type, name)(services, made);
     QStringList names;
     for (const auto &published : made.published())
         names.append(published.first);
     QTEST(names, "published");
     for (const auto &published : made.published())
         delete published.second.data();
-    SessionManagerTable::clear();
 }
 
 void TestStationSettings::sessionReadsThroughTheTaskEngine()
@@ -397,18 +399,20 @@ void TestStationSettings::sessionReadsThroughTheTaskEngine()
                         {"ScreenState", QVariantMap{{"Version", "3.0"}}},
                         {"ScreenLight", 70}}));
     QVERIFY(m_device);
-    SessionManagerTable::clear();
-    registerStationSessions();
-    ReadDataHandler tasks;
+    SessionManagerTable table;
+    registerStationSessions(table);
+    TaskInitializer runner;
+    ReadDataHandler tasks(runner);
     tasks.start();
     tasks.setDevice(m_device.data());
     SessionServices services;
-    services.view = m_view.get();
+    services.settings = &m_user->settings;
+    services.login = &m_user->login;
     services.device = m_device.data();
     services.tasks = &tasks;
     services.deviceName = "NQF4 PLUS";
     SessionManagerSet made;
-    SessionManagerTable::find(5, "NQF4 PLUS")(services, made);
+    table.find(5, "NQF4 PLUS")(services, made);
     const QList<QMetaObject::Connection> pairings = made.connectPairings();
     auto *settings = qobject_cast<STSettingManager *>(made.published().last().second.data());
     QVERIFY(settings);
@@ -423,7 +427,6 @@ void TestStationSettings::sessionReadsThroughTheTaskEngine()
     for (const auto &published : made.published())
         delete published.second.data();
     tasks.setDevice(nullptr);
-    SessionManagerTable::clear();
 }
 
 ORVANE_TEST_MAIN(TestStationSettings)

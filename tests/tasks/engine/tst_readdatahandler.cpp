@@ -4,6 +4,7 @@
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -242,12 +243,13 @@ class ReadDataHandlerTest : public QObject
 {
     Q_OBJECT
 
+    TaskInitializer m_runner;
     std::unique_ptr<ReadDataHandler> m_handler;
     std::unique_ptr<Recorder> m_recorder;
 
     ReadDataHandler &startHandler(const QSharedPointer<BaseDevice> &device)
     {
-        m_handler = std::make_unique<ReadDataHandler>();
+        m_handler = std::make_unique<ReadDataHandler>(m_runner);
         m_recorder = std::make_unique<Recorder>(m_handler.get());
         m_handler->start(QThread::InheritPriority);
         if (device)

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 namespace
 {
 
@@ -52,11 +54,11 @@ class TaskInitializerTest : public QObject
     Q_OBJECT
 
     Run m_run;
+    std::unique_ptr<TaskInitializer> m_runner;
 
     void record()
     {
-        TaskInitializer *runner = TaskInitializer::instance();
-        QObject::disconnect(runner, nullptr, this, nullptr);
+        TaskInitializer *runner = m_runner.get();
         connect(runner, &TaskInitializer::readTaskStarted, this, [this](int n, int total, QString d) {
             m_run.events.append(QStringLiteral("start %1/%2 %3").arg(n).arg(total).arg(d));
         });
@@ -87,12 +89,12 @@ private slots:
     void init()
     {
         m_run = {};
-        TaskInitializer::instance()->clear();
-        TaskInitializer::instance()->setPause(1);
+        m_runner = std::make_unique<TaskInitializer>();
+        m_runner->setPause(1);
         record();
     }
 
-    void cleanup() { QObject::disconnect(TaskInitializer::instance(), nullptr, this, nullptr); }
+    void cleanup() { m_runner.reset(); }
 
     // Task numbers and totals count only what runs; the first failure ends the run.
     void run_data()
@@ -137,7 +139,7 @@ private slots:
         QFETCH(QStringList, events);
         QFETCH(QStringList, ran);
 
-        TaskInitializer *runner = TaskInitializer::instance();
+        TaskInitializer *runner = m_runner.get();
         addTasks(runner, tasks, &m_run);
         runner->start();
 
@@ -149,7 +151,7 @@ private slots:
     // A failure drops the rest and puts the pause back to its default; the next run starts afresh.
     void failureResets()
     {
-        TaskInitializer *runner = TaskInitializer::instance();
+        TaskInitializer *runner = m_runner.get();
         runner->setPause(40);
         addTasks(runner, {"write:fail", "write"}, &m_run);
         runner->start();
@@ -165,7 +167,7 @@ private slots:
     // start() from inside a task of the running list does not run the list a second time.
     void startWhileRunning()
     {
-        TaskInitializer *runner = TaskInitializer::instance();
+        TaskInitializer *runner = m_runner.get();
         int reads = 0;
         runner->addReadTask(
             "a", "a", [] { return true; },

@@ -8,6 +8,7 @@
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
+#include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
@@ -200,6 +201,7 @@ inline QJsonValue jsonOf(const QVariant &value)
 class TransferFixture : public QObject
 {
 protected:
+    TaskInitializer m_runner;
     std::unique_ptr<ReadDataHandler> m_handler;
     std::unique_ptr<Reports> m_reports;
     QSharedPointer<BaseDevice> m_device;
@@ -211,7 +213,7 @@ protected:
                                 Worker worker = Worker::Idle)
     {
         [&] { QVERIFY(startTransferScenario(id, patch)); }();
-        m_handler = std::make_unique<ReadDataHandler>();
+        m_handler = std::make_unique<ReadDataHandler>(m_runner);
         m_reports = std::make_unique<Reports>(m_handler.get());
         if (worker == Worker::Running)
             m_handler->start();

@@ -1,15 +1,16 @@
-#include "device/pointercenter.h"
+#include "device/configconverters.h"
 
 #include "config/configmanager.h"
 #include "tasks/readdatahandler.h"
 
-PointerCenter *PointerCenter::instance()
+ConfigConverters::ConfigConverters(DeviceConfigEngine &profiles, QObject *parent)
+    : QObject(parent), m_profiles(profiles)
 {
-    static PointerCenter center;
-    return &center;
 }
 
-void PointerCenter::registerConfigManager(int deviceType, ConfigManagerFactory factory)
+ConfigConverters::~ConfigConverters() = default;
+
+void ConfigConverters::registerConfigManager(int deviceType, ConfigManagerFactory factory)
 {
     if (factory)
         m_configFactories.insert(deviceType, std::move(factory));
@@ -17,7 +18,7 @@ void PointerCenter::registerConfigManager(int deviceType, ConfigManagerFactory f
         m_configFactories.remove(deviceType);
 }
 
-void PointerCenter::releaseConfigManager()
+void ConfigConverters::releaseConfigManager()
 {
     for (const QMetaObject::Connection &connection : qAsConst(m_configConnections))
         disconnect(connection);
@@ -27,15 +28,15 @@ void PointerCenter::releaseConfigManager()
     m_configManager.clear();
 }
 
-void PointerCenter::createConfigManager(int deviceType, const QString &deviceName, int chipType,
-                                        ReadDataHandler *readDataHandler)
+void ConfigConverters::createConfigManager(int deviceType, const QString &deviceName, int chipType,
+                                           ReadDataHandler *readDataHandler)
 {
     releaseConfigManager();
 
     const ConfigManagerFactory factory = m_configFactories.value(deviceType);
     if (!factory)
         return;
-    m_configManager = factory(deviceName, chipType, this);
+    m_configManager = factory(m_profiles, deviceName, chipType, this);
     if (!m_configManager || !readDataHandler)
         return;
 
@@ -49,7 +50,7 @@ void PointerCenter::createConfigManager(int deviceType, const QString &deviceNam
                                    &ReadDataHandler::onWriteDeviceData);
 }
 
-ConfigManager *PointerCenter::configManager() const
+ConfigManager *ConfigConverters::configManager() const
 {
     return m_configManager.data();
 }

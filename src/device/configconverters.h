@@ -9,27 +9,25 @@
 #include <functional>
 
 class ConfigManager;
-class AccountLogin;
-class PromptManager;
+class DeviceConfigEngine;
 class ReadDataHandler;
 
-// The process-wide registry of shared objects that code reaches without being handed a pointer.
-// It does not own the login and prompt managers: the main window does. It owns the configuration
-// converter of the open device and wires it to the task engine.
-class PointerCenter : public QObject
+// The configuration converters: the kind each device family registers and the one converter of
+// the open device, which it owns and wires to the task engine. The composition root builds one;
+// the session, the profile panel and the family managers are handed it.
+class ConfigConverters : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the converter of one device family with (device name, chip type, parent).
-    using ConfigManagerFactory = std::function<ConfigManager *(const QString &, int, QObject *)>;
+    // Makes the converter of one device family with (stored profiles, device name, chip type, parent).
+    using ConfigManagerFactory =
+        std::function<ConfigManager *(DeviceConfigEngine &, const QString &, int, QObject *)>;
 
-    static PointerCenter *instance();
+    // profiles: the stored profiles every converter works on; outlives this object.
+    explicit ConfigConverters(DeviceConfigEngine &profiles, QObject *parent = nullptr);
+    ~ConfigConverters() override;
 
-    void setLoginManager(AccountLogin *loginManager) { m_loginManager = loginManager; }
-    AccountLogin *loginManager() const { return m_loginManager; }
-
-    void setPromptManager(PromptManager *promptManager) { m_promptManager = promptManager; }
-    PromptManager *promptManager() const { return m_promptManager; }
+    DeviceConfigEngine &profiles() const { return m_profiles; }
 
     // The converter kind of a device type; an empty factory removes it. Types without one get no
     // converter.
@@ -44,12 +42,16 @@ public:
     ConfigManager *configManager() const;
 
 private:
-    PointerCenter() = default;
     void releaseConfigManager();
 
-    AccountLogin *m_loginManager = nullptr;
-    PromptManager *m_promptManager = nullptr;
+    DeviceConfigEngine &m_profiles;
     QHash<int, ConfigManagerFactory> m_configFactories;
     QPointer<ConfigManager> m_configManager;
     QList<QMetaObject::Connection> m_configConnections;
 };
+
+// The open device's converter of converters; null when there is none or no converters at all.
+inline ConfigManager *currentConverter(const ConfigConverters *converters)
+{
+    return converters ? converters->configManager() : nullptr;
+}

@@ -1,0 +1,215 @@
+#include "app/approot.h"
+
+#include "account/aiassistantmanager.h"
+#include "account/configuremanager.h"
+#include "account/loginmanager.h"
+#include "app/configsetmanager.h"
+#include "app/contextpublisher.h"
+#include "app/qmlregistrations.h"
+#include "app/switchpopup.h"
+#include "app/systemtrayicon.h"
+#include "app/thememanager.h"
+#include "app/viewhandler.h"
+#include "config/kbconfigmanager.h"
+#include "config/msconfigmanager.h"
+#include "core/buildconstants.h"
+#include "core/configengine.h"
+#include "core/deviceconfigengine.h"
+#include "core/languagemanager.h"
+#include "core/loginstate.h"
+#include "core/namemapping.h"
+#include "core/promptmanager.h"
+#include "core/serviceurls.h"
+#include "device/configconverters.h"
+#include "device/devicelistmanager.h"
+#include "device/sessionmanagertable.h"
+#include "headset/headsetsession.h"
+#include "keyboard/keyboardsession.h"
+#include "lan/sharing/crossscreensession.h"
+#include "mouse/mousesession.h"
+#include "station/stationsession.h"
+#include "tasks/taskinitializer.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace
+{
+QMap<QString, QString> appPaths()
+{
+    return {
+        {QStringLiteral("AppVersion"), QStringLiteral(AppVersion)},
+        {QStringLiteral("AppVersionType"), QStringLiteral(AppVersionType)},
+        {QStringLiteral("AppVer2ConfigPath"), QStringLiteral(AppVer2ConfigPath)},
+        {QStringLiteral("AppVer3ConfigPath"), QStringLiteral(AppVer3ConfigPath)},
+        {QStringLiteral("AppLanguagePath"), QStringLiteral(AppLanguagePath)},
+        {QStringLiteral("AppExtendPath"), QStringLiteral(AppExtendPath)},
+        {QStringLiteral("AppUpdateFilePath"), ServiceUrls::base(ServiceUrls::Service::Software)},
+        {QStringLiteral("AppOutsideFilePath"), QStringLiteral(AppOutsideFilePath)},
+    };
+}
+} // namespace
+
+AppRoot::AppRoot(const PlatformServices &services)
+{
+    // The stores and registries everything below is handed.
+    m_settings = std::make_unique<ConfigEngine>();
+    m_settings->setAppPaths(appPaths());
+    m_profiles = std::make_unique<DeviceConfigEngine>();
+    m_loginState = std::make_unique<LoginState>();
+    m_converters = std::make_unique<ConfigConverters>(*m_profiles);
+    m_converters->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);
+    m_converters->registerConfigManager(MsConfigManager::deviceType, &MsConfigManager::create);
+    // The families' managers of a device session; cross-screen comes after the mouse's own.
+    m_sessions = std::make_unique<SessionManagerTable>();
+    registerKeyboardSession(*m_sessions);
+    MouseSession::registerManagers(*m_sessions);
+    registerHeadsetSessions(*m_sessions);
+    registerStationSessions(*m_sessions);
+    CrossScreenSession::registerManager(*m_sessions, services.pointerMotion);
+    m_runner = std::make_unique<TaskInitializer>();
+    m_names = std::make_unique<NameMapping>(QStringLiteral(AppRegion));
+    m_theme = std::make_unique<ThemeManager>(services.systemTheme);
+
+    m_window =
+        std::make_unique<ViewHandler>(m_settings.get(), m_loginState.get(), m_theme.get(), m_names.get());
+    ViewHandler *window = m_window.get();
+    m_publisher = std::make_unique<ContextPublisher>(window->rootContext());
+
+    m_language = new LanguageManager(window->engine(), m_settings.get());
+    QObject::connect(m_language, &LanguageManager::languageChange, window, &ViewHandler::onLanguageChanged);
+
+    m_prompts = std::make_unique<PromptManager>();
+    // Queued, so a failure before the scene is up still reaches its toast.
+    PromptManager *prompts = m_prompts.get();
+    for (ConfigEngine *engine : {m_settings.get(), static_cast<ConfigEngine *>(m_profiles.get())})
+        QObject::connect(
+            engine, &ConfigEngine::saveFailed, prompts,
+            [prompts](const QString &message) {
+                prompts->showPrompt(QStringLiteral("error"), message, 3000);
+            },
+            Qt::QueuedConnection);
+
+    m_login = std::make_unique<LoginManager>(m_settings.get(), m_loginState.get());
+
+    DeviceServices device;
+    device.view = window;
+    device.publisher = m_publisher.get();
+    device.prompt = prompts;
+    device.language = m_language;
+    device.settings = m_settings.get();
+    device.login = m_loginState.get();
+    device.account = m_login.get();
+    device.converters = m_converters.get();
+    device.sessions = m_sessions.get();
+    const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
+    const auto profilePanels = [this, foregroundWindow](DeviceHandler *handler,
+                                                        ReadDataHandler *tasks) -> ProfilePanel * {
+        return new ConfigureManager(m_publisher.get(), m_loginState.get(), m_converters.get(), handler, tasks,
+                                    m_prompts.get(), foregroundWindow);
+    };
+    m_deviceList = std::make_unique<DeviceListManager>(device, *m_runner, services, profilePanels);
+    DeviceListManager *deviceList = m_deviceList.get();
+    QObject::connect(window, &ViewHandler::scaleFactorChanged, deviceList,
+                     &DeviceListManager::scaleFactorChanged);
+    deviceList->setAiAssistantManager(new AiAssistantManager(services.urlSchemeHandlers, prompts));
+
+    m_configSet = std::make_unique<ConfigSetManager>(window, m_language, services.autoStart);
+
+    m_tray = new SystemTrayIcon(window, deviceList);
+    SystemTrayIcon *tray = m_tray;
+    tray->setConfigEngine(m_settings.get());
+    QObject::connect(tray, &SystemTrayIcon::resetWindowSize, window, &ViewHandler::onResetWindowSize);
+    QObject::connect(deviceList, &DeviceListManager::deviceListChanged, tray,
+                     [tray] { tray->restorePowerToggle(); });
+    QObject::connect(m_theme.get(), &ThemeManager::themeChanged, tray, &SystemTrayIcon::setCurrentTheme);
+
+    // The tray follows the theme from here on; the scene gets its objects, then the language.
+    window->startTheme();
+    publishToScene();
+    m_language->loadLanguage();
+    m_settings->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
+
+    m_switchPopup = new SwitchPopup(window, m_language, m_theme.get(), services.fullScreenProbe);
+    SwitchPopup *popup = m_switchPopup;
+    popup->setTrayIcon(tray);
+    QObject::connect(m_settings.get(), &ConfigEngine::configChanged, popup, &SwitchPopup::onConfigChanged);
+    QObject::connect(deviceList, &DeviceListManager::emitConfigChange, popup,
+                     [popup](QVariantMap map) { popup->onSwitch(1, map); });
+    QObject::connect(deviceList, &DeviceListManager::rtChanged, popup,
+                     [popup](QVariantMap map) { popup->onSwitch(2, map); });
+    QObject::connect(deviceList, &DeviceListManager::emitDpiChange, popup,
+                     [popup](QVariantMap map) { popup->onSwitch(3, map); });
+    QObject::connect(deviceList, &DeviceListManager::emitReturnRateChange, popup,
+                     [popup](QVariantMap map) { popup->onSwitch(4, map); });
+
+    QObject::connect(window, &ViewHandler::closing, window, [this] { onWindowClosing(); });
+}
+
+AppRoot::~AppRoot()
+{
+    // The scene goes first, so no binding runs against an object deleted below.
+    m_window->setSource(QUrl());
+    // The pop-up's scene binds to the objects below, and so does the tray menu's, to the device list.
+    delete m_switchPopup.data();
+    delete m_tray.data();
+    // Its threads and pending requests end before the objects they report to.
+    m_deviceList.reset();
+    delete m_language.data();
+    m_theme.reset();
+    m_login.reset();
+    m_prompts.reset();
+    m_configSet.reset();
+    m_window.reset();
+    m_names.reset();
+    // What the sessions worked with; the converter of the last device goes with its converters.
+    m_converters.reset();
+    m_sessions.reset();
+    m_runner.reset();
+    m_loginState.reset();
+    m_profiles.reset();
+    m_settings.reset();
+    m_publisher.reset();
+}
+
+LanguageManager *AppRoot::languageManager() const
+{
+    return m_language.data();
+}
+
+SystemTrayIcon *AppRoot::systemTrayIcon() const
+{
+    return m_tray.data();
+}
+
+SwitchPopup *AppRoot::switchPopup() const
+{
+    return m_switchPopup.data();
+}
+
+void AppRoot::applyStoredWindowSettings()
+{
+    m_window->applyStoredWindowSettings();
+    m_switchPopup->readSwitches();
+}
+
+void AppRoot::publishToScene()
+{
+    ViewHandler *window = m_window.get();
+    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+    ContextPublisher &scene = *m_publisher;
+    scene.publish(QStringLiteral("window"), window);
+    scene.publish(QStringLiteral("lang_HL"), m_language);
+    scene.publish(QStringLiteral("device_list_HL"), m_deviceList.get());
+    scene.publish(QStringLiteral("config_set_HL"), m_configSet.get());
+    scene.publish(QStringLiteral("themeManager"), m_theme.get());
+    scene.publish(QStringLiteral("login_manager"), m_login.get());
+    scene.publish(QStringLiteral("promptManager"), m_prompts.get());
+    publishAbsentManagers(window->rootContext());
+}
+
+void AppRoot::onWindowClosing()
+{
+    delete m_language.data();
+    delete m_tray.data();
+}
