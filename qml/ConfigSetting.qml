@@ -17,6 +17,8 @@ Rectangle {
     signal pairInfoClosed
     signal userConfirm
     signal weixin
+    // The close button was pressed: the owner closes the panel as a click beside it does.
+    signal closeRequested
 
     function pageFor(key) {
         switch (key) {
@@ -68,6 +70,14 @@ Rectangle {
         font.family: fontManager.item.oppoSansH.name
         font.pixelSize: 24 * scaleFactor
         color: Theme.color1
+    }
+
+    OverlayCloseButton {
+        objectName: "settingsClose"
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * scaleFactor
+        y: 12 * scaleFactor
+        onClicked: configSetting.closeRequested()
     }
 
     ListModel {
@@ -143,11 +153,11 @@ Rectangle {
                         x: 10 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         width: 148 * scaleFactor
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         text: qsTranslate("ConfigSetManager", key)
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 16 * scaleFactor
-                        color: row.current ? Theme.color7 : Theme.color4
+                        color: row.current ? Theme.inkOnPrimary : Theme.color4
                     }
 
                     Image {

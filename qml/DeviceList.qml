@@ -390,10 +390,10 @@ Item {
                     spacing: 4 * scaleFactor
                     Text {
                         width: 85 * scaleFactor
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         text: homePage.stationName + " " + qsTr("station")
                         font.pixelSize: 14 * scaleFactor
-                        color: stationArea.containsMouse ? Theme.auxiliaryColor : Theme.neutral0
+                        color: stationArea.containsMouse ? Theme.accentText : Theme.neutral0
                     }
                     Image {
                         width: 16 * scaleFactor
@@ -461,7 +461,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 590 * scaleFactor
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTr("Device not detected, please reconnect or go to the upper right corner [Settings-Receiver Pairing-Perform Pairing Recognition]")
             font.pixelSize: 18 * scaleFactor
             font.bold: true
@@ -592,7 +592,7 @@ Item {
                                 font.pixelSize: 12 * scaleFactor
                                 font.family: fontManager.item.oppoSansB.name
                                 font.bold: tile.selected
-                                color: tile.isAd ? Theme.auxiliaryColor : Theme.color1
+                                color: tile.isAd ? Theme.accentText : Theme.color1
                             }
                             Image {
                                 objectName: "batteryFrame"

@@ -161,9 +161,8 @@ Item {
                             width: 24 * scaleFactor
                             height: 24 * scaleFactor
                             sourceSize: Qt.size(width, height)
-                            source: "qrc:/Image/Function/" + model.img
-                                    + (button.current ? (themeManager.themeFlag === 0 ? "_pressed_day.svg" : "_pressed_dark.svg")
-                                                      : "_normal.svg")
+                            source: "qrc:/Image/Function/" + model.img + (button.current ? "_pressed_" : "_normal_")
+                                    + (Theme.dark ? "dark.svg" : "day.svg")
                         }
                         Text {
                             objectName: "moduleText"
@@ -171,7 +170,7 @@ Item {
                             text: devicePage.buttonText(model.name)
                             font.pixelSize: 16 * scaleFactor
                             font.family: devicePage.barFont
-                            color: button.current ? Theme.color1 : Theme.color4
+                            color: button.current ? Theme.inkOnPrimary : Theme.color4
                         }
                     }
 

@@ -40,6 +40,43 @@ Item {
         onLoaded: Qt.application.fontManager = item
     }
 
+    // The shown mask drawn above every other, in the scene's paint order, or null.
+    function topMask(item) {
+        if (!item || !item.visible)
+            return null
+        var kids = []
+        for (var i = 0; i < item.children.length; ++i)
+            kids.push({ item: item.children[i], order: i })
+        kids.sort(function (a, b) { return a.item.z - b.item.z || a.order - b.order })
+        var top = item.dismissesOnEscape === true ? item : null
+        for (var k = 0; k < kids.length; ++k) {
+            var found = topMask(kids[k].item)
+            if (found)
+                top = found
+        }
+        return top
+    }
+
+    // Escape closes the overlay on top, as a click beside it does; pop-ups close themselves. The
+    // key reaches the scene as a shortcut, or, when an item in focus saw it first and left it, as a
+    // key that rises to the root.
+    function closeTopOverlay() {
+        var mask = root.topMask(root_item)
+        if (mask)
+            mask.dismissed()
+    }
+
+    focus: true
+    Keys.onEscapePressed: closeTopOverlay()
+
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: root.closeTopOverlay()
+        // A tool tip on show also listens for Escape (pop-ups that should close first block this
+        // shortcut instead), so a shared press still closes the overlay.
+        onActivatedAmbiguously: root.closeTopOverlay()
+    }
+
     function showNotice(box, mask) {
         mask.visible = true
         box.visible = true
@@ -218,6 +255,7 @@ Item {
                 root.selectedIndex = index
                 root.showNotice(rootDeleteApp, hahah2)
             }
+            onCloseRequested: hahah.dismissed()
             onAddKeyBoard: root.showNotice(addKeyBoard, hahah2)
             onReName: root.showNotice(reNameKeyBoard, hahah2)
             onAddGame: root.showNotice(appInfo, hahah2)
@@ -237,6 +275,7 @@ Item {
             id: configSet
             objectName: "configSet"
             visible: false
+            onCloseRequested: hahah3.dismissed()
             onPairSuccess: root.showNotice(pair, hahah2)
             onUserConfirm: root.showNotice(scaleConfirm, hahah2)
             onWeixin: root.showNotice(qrCode, hahah2)
@@ -246,6 +285,7 @@ Item {
             id: user
             objectName: "user"
             visible: false
+            onCloseRequested: hahah3.dismissed()
             onForgetPassword: root.showNotice(forget, hahah2)
             onUserExit: root.showNotice(commouncity, hahah2)
             onLoginExit: {

@@ -150,7 +150,7 @@ Item {
                                     sourceSize: Qt.size(width, height)
                                     source: rowLoader.row.type_image
                                 }
-                                Text {
+                                ElidedText {
                                     width: 120 * menuRoot.scaleFactor
                                     anchors.verticalCenter: parent.verticalCenter
                                     elide: Text.ElideRight
@@ -169,7 +169,7 @@ Item {
                                     sourceSize: Qt.size(width, height)
                                     source: rowLoader.row.connect_type
                                 }
-                                Text {
+                                ElidedText {
                                     id: batteryText
                                     objectName: "batteryText"
                                     width: 40 * menuRoot.scaleFactor
@@ -208,7 +208,7 @@ Item {
                                 }
                             }
 
-                            Text {
+                            ElidedText {
                                 width: 140 * menuRoot.scaleFactor
                                 elide: Text.ElideRight
                                 text: rowLoader.row.curConfigName

@@ -33,7 +33,7 @@ GridView {
         color: area.containsMouse || dragged ? Theme.color6 : Theme.backgroundColor
         opacity: disabled ? 0.4 : 1
 
-        Text {
+        ElidedText {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, cell.width - 8 * scaleFactor)
             elide: Text.ElideRight

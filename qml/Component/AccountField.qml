@@ -41,7 +41,7 @@ Rectangle {
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
         color: Theme.color1
-        placeholderTextColor: Theme.color8
+        placeholderTextColor: Theme.color5
         onAccepted: field.accepted()
     }
 

@@ -46,9 +46,9 @@ Rectangle {
         anchors.rightMargin: 10 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         text: tip.text
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 13 * scaleFactor
-        color: tip.success ? Theme.color4 : Theme.red0
+        color: tip.success ? Theme.color4 : Theme.errorText
     }
 }

@@ -51,7 +51,7 @@ Popup {
     }
 
     contentItem: Item {
-        Text {
+        ElidedText {
             x: 20 * scaleFactor
             y: 20 * scaleFactor
             width: 368 * scaleFactor
@@ -107,7 +107,7 @@ Popup {
             text: popup.titleText3
             hoverPlateColor: Theme.themeOneColor9
             pressedPlateColor: Theme.auxiliaryColor
-            pressedTextColor: Theme.color7
+            pressedTextColor: Theme.universalWhite
             onClicked: popup.confirm()
         }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "ProfileText.js" as ProfileText
+import "../Controls"
 
 // "Games and Apps": the programs with the profiles bound to them. A profile tile dragged from the
 // page above and released over a program binds it for the current device.
@@ -60,7 +61,7 @@ ConfigItem {
                 text: qsTr("add")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor
-                color: Theme.auxiliaryColor
+                color: Theme.accentText
             }
         }
 
@@ -142,7 +143,7 @@ ConfigItem {
                         opacity: 0.7
                     }
 
-                    Text {
+                    ElidedText {
                         objectName: "appName"
                         anchors.centerIn: parent
                         width: parent.width - 16 * scaleFactor
@@ -216,8 +217,8 @@ ConfigItem {
         }
     }
 
-    // The hovered program's bindings, above its tile. It lives here, not in the clipped list, and
-    // under the page's masks, not in the window's overlay.
+    // The hovered program's bindings, beside its tile (above it they covered the bar's title). It
+    // lives here, not in the clipped list, and under the page's masks, not in the window's overlay.
     Rectangle {
         id: hoverList
         objectName: "bindingPopup"
@@ -227,8 +228,9 @@ ConfigItem {
 
         visible: bar.hoveredTile !== null && bar.hoveredTile.bindingCount > 0
         z: 2
-        x: tileAt.x + (160 * scaleFactor - width) / 2
-        y: tileAt.y - height - 8 * scaleFactor
+        x: tileAt.x + 168 * scaleFactor + width <= parent.width ? tileAt.x + 168 * scaleFactor
+                                                               : tileAt.x - width - 8 * scaleFactor
+        y: tileAt.y
         width: 218 * scaleFactor
         height: rows.height + 24 * scaleFactor
         radius: 16 * scaleFactor
@@ -257,7 +259,7 @@ ConfigItem {
                                                        : "qrc:/Image/TitleView/configure_mouse_grey.svg"
                     }
 
-                    Text {
+                    ElidedText {
                         width: 75 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         text: window.getProductName(model.deviceName)
@@ -267,7 +269,7 @@ ConfigItem {
                         color: Theme.color2
                     }
 
-                    Text {
+                    ElidedText {
                         width: 90 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("ConfigureManager", model.configName)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 
 // The profiles bound to one program, one row per device; the list comes from
 // configure_Manager.subConfigModel, set by the tile that opened it.
@@ -55,7 +56,7 @@ Rectangle {
                                                : "qrc:/Image/TitleView/configure_mouse_grey.svg"
             }
 
-            Text {
+            ElidedText {
                 id: deviceText
                 x: 36 * scaleFactor
                 width: 180 * scaleFactor
@@ -67,7 +68,7 @@ Rectangle {
                 color: Theme.color2
             }
 
-            Text {
+            ElidedText {
                 anchors.left: deviceText.right
                 anchors.leftMargin: 12 * scaleFactor
                 anchors.right: deleteButton.left

@@ -78,7 +78,7 @@ Rectangle {
         anchors.topMargin: 18 * scaleFactor
         width: parent.width - 60 * scaleFactor
         visible: card.errorShown || !card.readyToExport
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         text: card.errorShown ? (configure_Manager ? qsTranslate("ConfigureManager", configure_Manager.error) : "")
             : configure_Manager && configure_Manager.isReadyToRead
@@ -86,7 +86,7 @@ Rectangle {
               : qsTr("Downloading the current configuration file of the current product")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 13 * scaleFactor
-        color: card.errorShown ? Theme.funcColor1 : Theme.color5
+        color: card.errorShown ? Theme.errorText : Theme.color5
     }
 
     Image {

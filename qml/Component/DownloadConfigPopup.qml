@@ -27,7 +27,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    ElidedText {
         x: 30 * scaleFactor
         y: 20 * scaleFactor
         width: parent.width - 60 * scaleFactor
@@ -88,7 +88,7 @@ Rectangle {
                 color: Theme.color5
             }
 
-            Text {
+            ElidedText {
                 id: profileText
                 objectName: "profileText"
                 anchors.left: deviceText.right
@@ -187,7 +187,7 @@ Rectangle {
         text: qsTr("Confirm download")
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.confirm(list.count > 0)
     }
 

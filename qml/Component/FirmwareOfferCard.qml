@@ -40,7 +40,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.title
-            color: Theme.universalBlack
+            color: Theme.color1
             font.pixelSize: 18 * scaleFactor
             font.bold: true
         }
@@ -50,7 +50,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: card.text
-            color: Theme.universalBlack5
+            color: Theme.neutral4
             font.pixelSize: 13 * scaleFactor
         }
         Text {
@@ -60,7 +60,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: card.secondText
-            color: Theme.universalBlack5
+            color: Theme.neutral4
             font.pixelSize: 13 * scaleFactor
         }
         Image {
@@ -93,7 +93,8 @@ Rectangle {
                 text: qsTr("Update now")
                 plateColor: Theme.auxiliaryColor
                 hoverPlateColor: Theme.themeOneColor
-                textColor: Theme.color7
+                textColor: Theme.universalWhite
+                hoverTextColor: Theme.inkOnPrimary
                 onClicked: {
                     card.startUpGrade()
                     if (card.manager)
@@ -106,7 +107,7 @@ Rectangle {
             objectName: "offerLastVersion"
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.lastVersion
-            color: Theme.universalBlack5
+            color: Theme.neutral4
             font.pixelSize: 12 * scaleFactor
         }
     }

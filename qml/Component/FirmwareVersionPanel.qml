@@ -18,20 +18,20 @@ Rectangle {
 
     height: 96 * scaleFactor
     radius: 16 * scaleFactor
-    color: Theme.universalWhite1
+    color: Theme.color7
 
-    Text {
+    ElidedText {
         id: heading
         x: 20 * scaleFactor
         y: 18 * scaleFactor
         width: parent.width - buttons.width - 60 * scaleFactor
         elide: Text.ElideRight
         text: "⟳  " + panel.title
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
         font.bold: true
     }
-    Text {
+    ElidedText {
         objectName: "currentVersion"
         anchors.left: heading.left
         anchors.top: heading.bottom
@@ -39,7 +39,7 @@ Rectangle {
         width: heading.width
         elide: Text.ElideRight
         text: qsTr("Current Version: ") + panel.version
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 13 * scaleFactor
     }
     Row {
@@ -66,7 +66,8 @@ Rectangle {
             opacity: enabled ? 1 : 0.5
             plateColor: Theme.auxiliaryColor
             hoverPlateColor: Theme.themeOneColor
-            textColor: Theme.color7
+            textColor: Theme.universalWhite
+            hoverTextColor: Theme.inkOnPrimary
             onClicked: panel.updateClicked()
             Image {
                 visible: panel.badge

@@ -81,8 +81,8 @@ Rectangle {
                 enabled: !countdownTimer.running
                 text: countdownTimer.running ? qsTr("Resend(") + panel.countdown + "s)" : qsTr("Send Code")
                 label.font.pixelSize: (countdownTimer.running ? 12 : 14) * scaleFactor
-                textColor: email.text !== "" ? Theme.auxiliaryColor : Theme.color8
-                disabledTextColor: Theme.color8
+                textColor: email.text !== "" ? Theme.accentText : Theme.color5
+                disabledTextColor: Theme.color5
                 onClicked: {
                     panel.countdown = 60
                     countdownTimer.start()

@@ -56,7 +56,7 @@ Popup {
             text: qsTr("Cloud configuration file management")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: Theme.color8
+            color: Theme.color5
         }
     }
 }

@@ -96,7 +96,7 @@ Popup {
                                                                               : qsTr("Pairing failed, please try again")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: popup.ended ? Theme.color7 : Theme.color5
+                color: popup.ended ? Theme.universalWhite : Theme.color5
             }
             onClicked: popup.cancelAction()
         }

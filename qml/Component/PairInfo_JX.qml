@@ -66,7 +66,7 @@ Popup {
                 text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: popup.succeeded ? Theme.color7 : Theme.neutral0
+                color: popup.succeeded ? Theme.universalWhite : Theme.neutral0
             }
             onClicked: popup.cancelAction()
         }

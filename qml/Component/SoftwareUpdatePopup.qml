@@ -35,7 +35,7 @@ Rectangle {
         x: 30 * scaleFactor
         y: 58 * scaleFactor
         width: 348 * scaleFactor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         text: qsTr("Hi, would you like to update the Orvane driver software now? This update mainly includes the following features:")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
@@ -56,7 +56,7 @@ Rectangle {
             width: 348 * scaleFactor
             text: config_set_HL.latestUpdateLog
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
             color: Theme.color4

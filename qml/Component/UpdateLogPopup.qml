@@ -67,7 +67,7 @@ Popup {
                 width: flick.width - 8 * scaleFactor
                 text: config_set_HL.latestUpdateLog
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 12 * scaleFactor
                 color: Theme.color4
@@ -88,8 +88,8 @@ Popup {
             plateColor: Theme.themeOneColor
             hoverPlateColor: Theme.themeOneColor3
             pressedPlateColor: Theme.auxiliaryColor
-            textColor: Theme.auxiliaryColor
-            pressedTextColor: Theme.color7
+            textColor: Theme.accentText
+            pressedTextColor: Theme.universalWhite
             onClicked: config_set_HL.performUpdate()
         }
     }

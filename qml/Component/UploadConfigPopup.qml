@@ -34,7 +34,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    ElidedText {
         x: 30 * scaleFactor
         y: 20 * scaleFactor
         width: parent.width - 60 * scaleFactor
@@ -55,7 +55,7 @@ Rectangle {
             spacing: 12 * scaleFactor
             height: 36 * scaleFactor
 
-            Text {
+            ElidedText {
                 width: 110 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Device model")
@@ -65,7 +65,7 @@ Rectangle {
                 color: Theme.color5
             }
 
-            Text {
+            ElidedText {
                 objectName: "deviceModel"
                 width: 278 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
@@ -81,7 +81,7 @@ Rectangle {
             spacing: 12 * scaleFactor
             height: 36 * scaleFactor
 
-            Text {
+            ElidedText {
                 width: 110 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Profile name")
@@ -126,7 +126,7 @@ Rectangle {
         text: qsTr("Confirm upload")
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.confirm()
     }
 

@@ -14,6 +14,8 @@ Item {
     property bool scanLoginVisible: false
     readonly property string accountPattern: "^[a-zA-Z0-9!?@#¥%&*().]*$"
 
+    // The close button was pressed: the owner closes the panel as a click beside it does.
+    signal closeRequested
     signal forgetPassword
     signal userExit
     signal loginExit
@@ -78,6 +80,15 @@ Item {
             anchors.fill: parent
         }
 
+        OverlayCloseButton {
+            objectName: "accountClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 12 * scaleFactor
+            y: 12 * scaleFactor
+            z: 2
+            onClicked: panel.closeRequested()
+        }
+
         Rectangle {
             id: banner
             width: 330 * scaleFactor
@@ -101,7 +112,7 @@ Item {
                 y: 48 * scaleFactor
                 width: parent.width - 64 * scaleFactor
                 text: qsTr(":）Cloud Backup, Easily Manage Your Configuration Files")
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 font.family: fontManager.item.oppoSansB.name
                 font.pixelSize: 24 * scaleFactor
                 color: Theme.universalWhite
@@ -150,7 +161,7 @@ Item {
                             text: modelData.label
                             font.family: fontManager.item.oppoSansB.name
                             font.pixelSize: 16 * scaleFactor
-                            color: parent.current ? Theme.auxiliaryColor : Theme.color8
+                            color: parent.current ? Theme.accentText : Theme.color5
                         }
                         Rectangle {
                             visible: parent.current
@@ -250,7 +261,7 @@ Item {
                         text: qsTr("forgot password")
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
-                        color: Theme.color8
+                        color: Theme.color5
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
@@ -263,7 +274,7 @@ Item {
                         text: qsTr("Register Now")
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
-                        color: Theme.auxiliaryColor
+                        color: Theme.accentText
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
@@ -338,7 +349,7 @@ Item {
                     text: qsTr("Return to login")
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 13 * scaleFactor
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

@@ -33,6 +33,8 @@ Item {
         : configure_Manager && configure_Manager.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
         : !window.loginSuccess ? "login" : ""
 
+    // The close button was pressed: the owner closes the panel as a click beside it does.
+    signal closeRequested
     signal noDelelteId0
     signal deleteKeyboardConfirm(int index)
     signal deleteMouseConfirm(int index)
@@ -102,6 +104,15 @@ Item {
             anchors.fill: parent
         }
 
+        OverlayCloseButton {
+            objectName: "profilesClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * scaleFactor
+            y: 16 * scaleFactor
+            z: 1
+            onClicked: page.closeRequested()
+        }
+
         Row {
             id: tabs
             objectName: "deviceTabs"
@@ -128,7 +139,7 @@ Item {
                         text: window.getProductName(model._deviceName)
                         font.family: fontManager.item.oppoSansB.name
                         font.pixelSize: 16 * scaleFactor
-                        color: parent.current ? Theme.auxiliaryColor : tabArea.containsMouse ? Theme.color3 : Theme.color5
+                        color: parent.current ? Theme.accentText : tabArea.containsMouse ? Theme.color3 : Theme.color5
                     }
 
                     Rectangle {
@@ -251,18 +262,18 @@ Item {
                         }
                     }
 
-                    Text {
+                    ElidedText {
                         anchors.fill: parent
                         anchors.margins: 12 * scaleFactor
                         anchors.bottomMargin: 34 * scaleFactor
                         text: qsTranslate("ConfigureManager", model.name)
-                        wrapMode: Text.WrapAnywhere
+                        wrapMode: Text.WordWrap
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 14 * scaleFactor
-                        color: tile.current ? Theme.auxiliaryColor : Theme.color2
+                        color: tile.current ? Theme.accentText : Theme.color2
                     }
 
                     Rectangle {
@@ -377,7 +388,7 @@ Item {
             text: ProfileText.shortened(qsTranslate("ConfigureManager", page.configName), 5, 5)
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: Theme.auxiliaryColor
+            color: Theme.accentText
         }
     }
 }

@@ -50,9 +50,9 @@ Popup {
                     text: modelData.label
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.color8
+                    color: Theme.color5
                 }
-                Text {
+                ElidedText {
                     objectName: "value"
                     width: 300 * scaleFactor - rowLabel.width - 6 * scaleFactor
                     text: modelData.value
@@ -98,7 +98,7 @@ Popup {
             label.font.pixelSize: (enabled ? 14 : 11) * scaleFactor
             label.elide: Text.ElideRight
             hoverPlateColor: Theme.themeOneColor9
-            disabledTextColor: Theme.color8
+            disabledTextColor: Theme.color5
             onClicked: {
                 popup.nodifyPassword()
                 popup.exitWindow()
@@ -109,7 +109,7 @@ Popup {
             objectName: "logoutButton"
             width: 300 * scaleFactor
             text: qsTr("Log Out")
-            textColor: Theme.red0
+            textColor: Theme.errorText
             hoverPlateColor: Theme.red3
             onClicked: {
                 login_manager.logOutSign()

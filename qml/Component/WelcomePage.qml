@@ -33,7 +33,7 @@ Rectangle {
 
         Text {
             width: parent.width
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTr("What's new in version %1").arg(config_set_HL.softwareVersion)
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 32 * scaleFactor
@@ -53,7 +53,7 @@ Rectangle {
                 // An empty paragraph is only its bullet.
                 visible: modelData.replace(/•/g, "").trim() !== ""
                 width: parent.width
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: modelData
                 font.family: fontManager.item.oppoSansM.name
@@ -75,7 +75,8 @@ Rectangle {
         plateColor: Theme.themeOneColor
         hoverPlateColor: Theme.themeOneColor4
         pressedPlateColor: Theme.auxiliaryColor
-        textColor: Theme.color7
+        textColor: Theme.inkOnPrimary
+        pressedTextColor: Theme.universalWhite
         onClicked: {
             config_set_HL.welcomePageVisible = false
             config_set_HL.setDisplayed()

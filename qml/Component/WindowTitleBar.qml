@@ -89,7 +89,7 @@ Item {
                                       : hoverd ? Theme.homePage_hover : Theme.homePage_normal
             textView.text: qsTr("Homepage")
             textView.font.pixelSize: 18 * scaleFactor
-            textView.color: clicked ? Theme.color7 : Theme.color1
+            textView.color: clicked ? Theme.universalWhite : Theme.color1
             mouseArea.onClicked: titleBar.homeClicked()
         }
 
@@ -106,7 +106,7 @@ Item {
                            ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.curConfigName)
                            : qsTr("My profile")
             textView.font.pixelSize: 18 * scaleFactor
-            textView.color: clicked ? Theme.color7 : Theme.color1
+            textView.color: clicked ? Theme.universalWhite : Theme.color1
             mouseArea.onClicked: titleBar.profileClicked()
         }
     }
@@ -161,7 +161,7 @@ Item {
                 text: qsTr("New version")
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
-                color: newVersion_btn.hovered ? Theme.themeOneColor4 : Theme.auxiliaryColor
+                color: newVersion_btn.hovered ? Theme.themeOneColor4 : Theme.accentText
             }
 
             MouseArea {

@@ -91,7 +91,7 @@ ApplicationWindow {
             font.pixelSize: 16 * tip.scaleFactor
             color: Theme.neutral0
         }
-        Text {
+        ElidedText {
             objectName: "tipTextTwo"
             width: parent.width
             height: 24 * tip.scaleFactor

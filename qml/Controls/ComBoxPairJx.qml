@@ -46,7 +46,7 @@ ComboBox {
         color: Theme.pairChooser
     }
 
-    contentItem: Text {
+    contentItem: ElidedText {
         leftPadding: 12 * scaleFactor
         verticalAlignment: Text.AlignVCenter
         text: chooser.displayText

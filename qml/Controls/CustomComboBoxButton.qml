@@ -64,7 +64,7 @@ ComboBox {
         }
     }
 
-    contentItem: Text {
+    contentItem: ElidedText {
         id: field
         leftPadding: 10
         rightPadding: control.indicator.width + control.spacing

@@ -28,7 +28,7 @@ Rectangle {
         hoverEnabled: true
     }
 
-    Text {
+    ElidedText {
         id: title
         x: 30 * scaleFactor
         y: 20 * scaleFactor
@@ -46,7 +46,7 @@ Rectangle {
         y: 58 * scaleFactor
         width: 348 * scaleFactor
         text: card.m_prompt
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
         color: Theme.color4
@@ -85,8 +85,8 @@ Rectangle {
         text: card.m_rightBtnText
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        hoverTextColor: Theme.themeOneColor
-        pressedTextColor: Theme.color7
+        hoverTextColor: Theme.accentText
+        pressedTextColor: Theme.universalWhite
         onClicked: card.rightBtnClicked()
     }
 
@@ -102,7 +102,7 @@ Rectangle {
         textColor: Theme.color5
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.leftBtnClicked()
     }
 }

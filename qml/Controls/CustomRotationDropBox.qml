@@ -33,7 +33,7 @@ Rectangle {
                 height: 25 * box.ui
                 radius: 4 * box.ui
                 color: area.containsMouse || modelData === box.selectedText ? Theme.themeOneColor9 : Theme.transparent
-                Text {
+                ElidedText {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 6 * box.ui
                     width: parent.width - 12 * box.ui

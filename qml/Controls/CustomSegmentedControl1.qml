@@ -19,7 +19,7 @@ Rectangle {
     width: 330 * scaleFactor
     height: 36 * scaleFactor
     radius: height / 2
-    color: Theme.color8
+    color: Theme.color6
 
     Rectangle {
         x: control.shownIndex * control.width / 3
@@ -41,7 +41,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: modelData
-                    color: index === control.shownIndex ? Theme.universalWhite : Theme.color1
+                    color: index === control.shownIndex ? Theme.inkOnPrimary : Theme.color1
                     font.family: control.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
                     font.pixelSize: 13 * scaleFactor
                 }

@@ -75,7 +75,8 @@ Rectangle {
         plateColor: Theme.themeOneColor
         hoverPlateColor: Theme.themeOneColor3
         pressedPlateColor: Theme.auxiliaryColor
-        textColor: Theme.color7
+        textColor: Theme.inkOnPrimary
+        pressedTextColor: Theme.universalWhite
         onClicked: popup.confirmBtnClicked()
     }
 }

@@ -66,7 +66,7 @@ Item {
         spacing: 1 * button.ui
         Repeater {
             model: 4
-            delegate: Text {
+            delegate: ElidedText {
                 id: name
                 objectName: "name_" + index
                 readonly property bool removable: text !== "" && !button.holding
@@ -78,7 +78,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 12 * button.ui
                 font.bold: true
-                color: nameArea.containsMouse && removable ? Theme.funcColor1 : Theme.color2
+                color: nameArea.containsMouse && removable ? Theme.errorText : Theme.color2
                 onRemovableChanged: {
                     if (!removable && nameArea.containsMouse && button.remap)
                         button.remap.cursorVisible = false

@@ -84,7 +84,7 @@ Popup {
             y: 47 * scaleFactor
             width: 348 * scaleFactor
             text: box.titleText2
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 14 * scaleFactor
             color: Theme.color4

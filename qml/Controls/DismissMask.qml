@@ -7,6 +7,8 @@ Rectangle {
     id: mask
 
     property alias hoverEnabled: area.hoverEnabled
+    // Escape closes the overlay of the top mask as a click on the mask does (MainView).
+    readonly property bool dismissesOnEscape: true
 
     signal dismissed
 

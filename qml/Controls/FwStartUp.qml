@@ -102,7 +102,7 @@ Popup {
             text: qsTr("Upgrade failed, please close the window and try again.")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
-            color: Theme.funcColor1
+            color: Theme.errorText
         }
 
         Rectangle {

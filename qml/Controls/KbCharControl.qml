@@ -65,7 +65,7 @@ Button {
             anchors.margins: 3 * control.ui
             visible: control.url === ""
             text: control.name
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // Two-legend and long names shrink to fit the small plates.

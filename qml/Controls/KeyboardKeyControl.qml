@@ -100,6 +100,17 @@ Button {
         }
     }
 
+    // Legends that read on every plate: white on the macro blue, the theme's ink on the plain cap,
+    // dark ink on the light colour plates of the other states.
+    function inkColor() {
+        var fill = String(key.fillColor())
+        if (fill === String(Theme.auxiliaryColor))
+            return Theme.universalWhite
+        if (fill === String(Theme.color7) || fill === String(Theme.themeOneColor9))
+            return Theme.color3
+        return Theme.inkOnPrimary
+    }
+
     function borderColor() {
         if (key.state === "MT")
             return Theme.funcColor7
@@ -148,9 +159,9 @@ Button {
             objectName: "keyCenterText"
             anchors.centerIn: parent
             // The travel label sits under it.
-            anchors.verticalCenterOffset: (key.state === "travel" ? -5 : 0) * key.keyScale
+            anchors.verticalCenterOffset: (key.state === "travel" ? -7 : 0) * key.keyScale
             width: parent.width - 4 * key.keyScale
-            height: parent.height - (key.state === "travel" ? 14 : 4) * key.keyScale
+            height: parent.height - (key.state === "travel" ? 18 : 4) * key.keyScale
             visible: key.state !== "multimedia"
             text: key.centerText
             font.family: key.keyFont
@@ -161,7 +172,7 @@ Button {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            color: key.state === "macro" ? Theme.color7 : Theme.color4
+            color: key.inkColor()
         }
 
         Text {
@@ -172,7 +183,7 @@ Button {
             text: key.rightTopText
             font.family: key.keyFont
             font.pixelSize: 9 * key.keyScale
-            color: Theme.color4
+            color: key.inkColor()
         }
 
         Text {
@@ -184,7 +195,7 @@ Button {
             text: key.rightBottomText
             font.family: key.keyFont
             font.pixelSize: 9 * key.keyScale
-            color: Theme.color4
+            color: key.inkColor()
         }
 
         Text {
@@ -207,7 +218,7 @@ Button {
             text: key.traveltext
             font.family: key.keyFont
             font.pixelSize: 10 * key.keyScale
-            color: Theme.auxiliaryColor
+            color: Theme.accentText
         }
 
         Row {

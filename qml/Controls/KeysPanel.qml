@@ -95,7 +95,7 @@ Item {
                         source: (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
                                     : "qrc:/Image/Function/Remap/disable_key_day.svg")
                     }
-                    Text {
+                    ElidedText {
                         objectName: "keyLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, content.width)
@@ -106,14 +106,14 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 14 * scaleFactor
                     }
-                    Text {
+                    ElidedText {
                         objectName: "keyFunction"
                         visible: keyItem.state === "mouse" || keyItem.state === "keyboard" || keyItem.state === "macro"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.max(0, Math.min(implicitWidth, content.width - x))
                         elide: Text.ElideRight
                         text: keyItem.funcText
-                        color: Theme.auxiliaryColor
+                        color: Theme.accentText
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: (keyItem.funcText.indexOf("+") !== -1 && keyItem.funcText !== "DPI+"
                                          && keyItem.funcText !== qsTr("DPI Cycle+") ? 12 : 14) * scaleFactor

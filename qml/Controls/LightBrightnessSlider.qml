@@ -24,7 +24,7 @@ Slider {
 
     background: Rectangle {
         radius: 8 * slider.scaleFactor
-        color: Theme.color9
+        color: Theme.insetPlate
         clip: true
 
         Rectangle {
@@ -33,8 +33,8 @@ Slider {
             radius: parent.radius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.universalWhite }
-                GradientStop { position: 1; color: Theme.accent2 }
+                GradientStop { position: 0; color: Theme.brightnessFrom }
+                GradientStop { position: 1; color: Theme.brightnessTo }
             }
         }
 

@@ -17,7 +17,7 @@ Rectangle {
     width: 376 * scaleFactor
     height: 131 * scaleFactor
     radius: 8 * scaleFactor
-    color: Theme.color9
+    color: Theme.insetPlate
 
     Image {
         id: icon

@@ -9,7 +9,7 @@ ItemDelegate {
     implicitWidth: 100
     implicitHeight: 40
 
-    contentItem: Text {
+    contentItem: ElidedText {
         text: control.text
         color: Theme.comboForeground
         elide: Text.ElideRight

@@ -43,7 +43,7 @@ Item {
             source: control.disableKey ? (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
                                     : "qrc:/Image/Function/Remap/disable_key_day.svg") : ""
         }
-        Text {
+        ElidedText {
             objectName: "charText"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, control.width - 8 * scaleFactor)

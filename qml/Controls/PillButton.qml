@@ -11,7 +11,7 @@ Rectangle {
     property color plateColor: Theme.backgroundColor
     property color hoverPlateColor: plateColor
     property color pressedPlateColor: hoverPlateColor
-    property color textColor: Theme.auxiliaryColor
+    property color textColor: Theme.accentText
     property color hoverTextColor: textColor
     property color pressedTextColor: hoverTextColor
     property color disabledTextColor: textColor

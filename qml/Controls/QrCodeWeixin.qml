@@ -30,7 +30,7 @@ Popup {
             y: 234 * scaleFactor - card.y
             width: 355 * scaleFactor
             height: 44 * scaleFactor
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTranslate("ConfigSetManager", config_set_HL.wxPicText)
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 16 * scaleFactor
@@ -57,7 +57,8 @@ Popup {
             plateColor: Theme.themeOneColor
             hoverPlateColor: Theme.themeOneColor3
             pressedPlateColor: Theme.auxiliaryColor
-            textColor: Theme.color7
+            textColor: Theme.inkOnPrimary
+            pressedTextColor: Theme.universalWhite
             onClicked: card.cancelAction()
         }
     }

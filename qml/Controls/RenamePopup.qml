@@ -106,11 +106,11 @@ Rectangle {
         anchors.top: field.bottom
         anchors.topMargin: 10 * scaleFactor
         width: 288 * scaleFactor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         text: qsTr("If the name is duplicated, the existing material will be overwritten.")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 12 * scaleFactor
-        color: Theme.orange1
+        color: Theme.warnText
     }
 
     PillButton {
@@ -124,7 +124,7 @@ Rectangle {
         text: card.m_rightBtnText
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         disabledTextColor: Theme.neutral6
         onClicked: if (card.nameAccepted)
                        card.confirm()
@@ -140,7 +140,7 @@ Rectangle {
         textColor: Theme.color5
         hoverPlateColor: Theme.themeOneColor9
         pressedPlateColor: Theme.auxiliaryColor
-        pressedTextColor: Theme.color7
+        pressedTextColor: Theme.universalWhite
         onClicked: card.cancel()
     }
 }

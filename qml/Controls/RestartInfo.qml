@@ -86,7 +86,7 @@ Popup {
                     text: qsTr("Later")
                     font.family: fontManager.item.oppoSansB.name
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                 }
                 onClicked: popup.confirmAction()
             }

@@ -114,7 +114,7 @@ Item {
                                         id: label
                                         anchors.centerIn: parent
                                         text: modelData.text
-                                        color: Theme.universalWhite
+                                        color: Theme.inkOnPrimary
                                         font.pixelSize: 13 * scaleFactor
                                     }
                                     MouseArea {
@@ -142,7 +142,7 @@ Item {
                                 model: ["20dB", "10dB", "0dB", "-10dB", "-20dB"]
                                 delegate: Text {
                                     text: modelData
-                                    color: Theme.neutral5
+                                    color: Theme.color4
                                     font.pixelSize: 11 * scaleFactor
                                 }
                             }

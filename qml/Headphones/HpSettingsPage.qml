@@ -4,7 +4,7 @@ import "../Controls"
 import "../Theme"
 
 // Module 43 of the ZW5 and ZW1 headsets: the headset's and its receiver's firmware, the update
-// logs and the product colour.
+// logs and the product colour. Other headsets show the station settings page here.
 Item {
     id: page
     objectName: "hpSettingsPage"
@@ -54,6 +54,15 @@ Item {
         anchors.fill: parent
         active: hp_settings_manager !== null
         sourceComponent: content
+    }
+
+    // The other headsets have no headset settings manager but the station settings one: their
+    // settings are the station's page (firmware, product colour, factory reset).
+    Loader {
+        objectName: "stationSettings"
+        anchors.fill: parent
+        active: hp_settings_manager === null && typeof st_setting_manager !== "undefined" && st_setting_manager !== null
+        Component.onCompleted: setSource("qrc:/Station/STSettingPage.qml", { "pageIndex": page.pageIndex })
     }
 
     Component {

@@ -51,7 +51,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Return Travel Distance")
                     font.pixelSize: 13 * page.ui
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                 }
             }
             MouseArea {
@@ -77,7 +77,7 @@ Item {
             y: 175 * page.ui
             width: parent.width - 40 * page.ui
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTr("Press the key from all sides for more accurate calibration.")
             font.pixelSize: 12 * page.ui
             color: Theme.color5
@@ -107,7 +107,7 @@ Item {
             x: 24 * page.ui
             y: 52 * page.ui
             width: parent.width - 48 * page.ui
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pixelSize: 13 * page.ui
             readonly property string main: Theme.color2
@@ -191,7 +191,7 @@ Item {
             }
             Text {
                 width: parent.width
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: qsTr("Adaptively correct errors based on the usage environment and habits to ensure stability")
                 font.pixelSize: 12 * page.ui
                 color: Theme.color5
@@ -201,14 +201,14 @@ Item {
                 Text {
                     text: "⚠"
                     font.pixelSize: 13 * page.ui
-                    color: Theme.funcColor4
+                    color: Theme.warnText
                 }
                 Text {
                     width: 200 * page.ui
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     text: qsTr("Turning it off may increase the risk of key chattering and accidental activation.")
                     font.pixelSize: 12 * page.ui
-                    color: Theme.funcColor4
+                    color: Theme.warnText
                 }
             }
         }

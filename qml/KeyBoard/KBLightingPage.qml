@@ -169,7 +169,7 @@ Item {
                     anchors.centerIn: parent
                     text: page.zoneLabel(modelData)
                     font.pixelSize: 13 * page.ui
-                    color: parent.checked ? Theme.color7 : Theme.color2
+                    color: parent.checked ? Theme.inkOnPrimary : Theme.color2
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -147,7 +147,9 @@ Item {
     ListView {
         id: layer_list
         objectName: "layerList"
-        x: page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.deviceName === "T32") ? 176 : 27) * page.ui
+        // Right of the keyboard (and of T32's knob buttons), but never past the page's edge.
+        x: Math.min(page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.deviceName === "T32") ? 176 : 27) * page.ui,
+                    page.width - contentItem.childrenRect.width - 20 * page.ui)
         y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
         width: 160 * page.ui
         height: contentHeight
@@ -168,7 +170,7 @@ Item {
                 anchors.centerIn: parent
                 text: modelData.text
                 font.pixelSize: 13 * page.ui
-                color: parent.checked ? Theme.color7 : Theme.color2
+                color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }
             MouseArea {
                 anchors.fill: parent
@@ -205,7 +207,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTranslate("KBRemapManager", model.name)
                 font.pixelSize: 14 * page.ui
-                color: parent.checked ? Theme.color7 : Theme.color2
+                color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }
             MouseArea {
                 anchors.fill: parent
@@ -294,8 +296,24 @@ Item {
     // 5 press; 0 none.
     property int checkedKnob: 0
 
+    // The knob buttons stand beside the keyboard: where the profile puts them, moved out of the
+    // keyboard's way when a language's longer labels would reach over it.
+    readonly property real keyboardLeft: width / 2 - keyboard_item.width / 2
+    readonly property real keyboardRight: width / 2 + keyboard_item.width / 2
+    function besideKeyboard(x, w) {
+        if (x + w / 2 < width / 2)
+            return Math.max(8 * ui, Math.min(x, keyboardLeft - w - 12 * ui))
+        return Math.min(width - w - 8 * ui, Math.max(x, keyboardRight + 12 * ui))
+    }
+
     function knobText(text) {
         return remap ? remap.translate(text) : text
+    }
+
+    // "Rotate Left/" and the function the knob carries; without one, no dangling slash.
+    function knobLabel(name, assigned) {
+        var shown = knobText(assigned)
+        return shown === "" ? name.replace(/[\/\uFF0F]\s*$/, "") : name + shown
     }
 
     function toggleKnob(action) {
@@ -351,7 +369,7 @@ Item {
         objectName: "rotatePanel"
         z: 5
         visible: page.rotatePanelShown
-        x: (page.remap ? page.remap.lRx : 0) * page.ui
+        x: page.besideKeyboard((page.remap ? page.remap.lRx : 0) * page.ui, width)
         y: (page.remap ? page.remap.lRy : 0) * page.ui
         spacing: 0
         KnobButton {
@@ -359,20 +377,20 @@ Item {
             objectName: "knobButton1"
             action: 1
             icon: "leftRoller"
-            label: qsTr("Rotate Left/") + page.knobText(page.remap ? page.remap.leftRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Left/"), page.remap ? page.remap.leftRollerText : "")
         }
         KnobButton {
             id: rotate_right
             objectName: "knobButton2"
             action: 2
             icon: "rightRoller"
-            label: qsTr("Rotate Right/") + page.knobText(page.remap ? page.remap.rightRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Right/"), page.remap ? page.remap.rightRollerText : "")
         }
         KnobButton {
             objectName: "knobButton5"
             action: 5
             icon: "clicked"
-            label: qsTr("Click/") + page.knobText(page.remap ? page.remap.clickRollerText : "")
+            label: page.knobLabel(qsTr("Click/"), page.remap ? page.remap.clickRollerText : "")
         }
     }
 
@@ -381,20 +399,20 @@ Item {
         objectName: "scrollPanel"
         z: 5
         visible: page.scrollPanelShown
-        x: (page.remap ? page.remap.fBx : 0) * page.ui
+        x: page.besideKeyboard((page.remap ? page.remap.fBx : 0) * page.ui, width)
         y: (page.remap ? page.remap.fBy : 0) * page.ui
         spacing: 4 * page.ui
         KnobButton {
             objectName: "knobButton3"
             action: 3
             icon: "forwordRoller"
-            label: qsTr("Scroll Forward/") + page.knobText(page.remap ? page.remap.forwordRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Forward/"), page.remap ? page.remap.forwordRollerText : "")
         }
         KnobButton {
             objectName: "knobButton4"
             action: 4
             icon: "backRoller"
-            label: qsTr("Scroll Backward/") + page.knobText(page.remap ? page.remap.backRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Backward/"), page.remap ? page.remap.backRollerText : "")
         }
     }
 
@@ -463,7 +481,7 @@ Item {
             anchors.margins: 2 * page.ui
             visible: page.remap !== null && page.remap.displayImage === ""
             text: page.remap ? page.remap.displayText : ""
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 12 * page.ui

@@ -161,9 +161,9 @@ Item {
                     height: 34 * scaleFactor
                     padding: 12 * scaleFactor
                     text: qsTr("Factory reset")
-                    plateColor: Theme.universalWhite1
+                    plateColor: Theme.color7
                     hoverPlateColor: Theme.auxiliaryColor
-                    textColor: Theme.universalBlack
+                    textColor: Theme.color1
                     hoverTextColor: Theme.universalWhite
                     onClicked: {
                         mask.visible = true

@@ -85,7 +85,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Calibration")
                 font.pixelSize: 13 * page.ui
-                color: Theme.auxiliaryColor
+                color: Theme.accentText
             }
             MouseArea {
                 id: calibration_mouse
@@ -148,7 +148,7 @@ Item {
             anchors.bottomMargin: 10 * page.ui
             width: parent.width - 30 * page.ui
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTr("Illustration is not displayed correctly,is for reference only")
             font.pixelSize: 11 * page.ui
             color: Theme.color5
@@ -272,7 +272,7 @@ Item {
 
             Text {
                 width: 280 * page.ui
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: qsTr("Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key")
                 font.pixelSize: 11 * page.ui
                 color: Theme.color5
@@ -298,6 +298,8 @@ Item {
 
         Column {
             id: dead_zone_column
+            // Inactive, under the cover, while RT mode is off.
+            enabled: page.rtOn
             x: 16 * page.ui
             y: 14 * page.ui
             width: 150 * page.ui
@@ -311,7 +313,7 @@ Item {
             }
             Text {
                 width: parent.width
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: qsTr("Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.")
                 font.pixelSize: 10 * page.ui
                 color: Theme.color5
@@ -342,6 +344,8 @@ Item {
 
         Column {
             id: sensitivity_column
+            // Inactive, under the cover, while RT mode is off.
+            enabled: page.rtOn
             objectName: "sensitivityColumn"
             anchors.left: dead_zone_column.right
             anchors.leftMargin: 14 * page.ui
@@ -410,7 +414,7 @@ Item {
                         anchors.centerIn: parent
                         text: "="
                         font.pixelSize: 14 * page.ui
-                        color: Theme.color2
+                        color: page.travel && page.travel.symmetric ? Theme.inkOnPrimary : Theme.color2
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -435,7 +439,7 @@ Item {
                 Text {
                     visible: !page.zizivivaz
                     width: 200 * page.ui
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     text: qsTr("Allows RT sensitivity and trigger distance of less than 0.1mm")
                     font.pixelSize: 10 * page.ui
                     color: Theme.color5
@@ -476,7 +480,7 @@ Item {
         visible: travel_slider.value < 0.15
         text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
         font.pixelSize: 11 * page.ui
-        color: Theme.funcColor4
+        color: Theme.warnText
     }
 
     Text {
@@ -487,6 +491,6 @@ Item {
                  && (trigger_slider.levelMm < 0.096 || reset_slider.levelMm < 0.096)
         text: qsTr("When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.")
         font.pixelSize: 11 * page.ui
-        color: Theme.funcColor4
+        color: Theme.warnText
     }
 }

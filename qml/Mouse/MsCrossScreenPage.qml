@@ -233,7 +233,7 @@ Item {
             }
         }
 
-        Text {
+        ElidedText {
             width: 756 * scaleFactor
             height: 20 * scaleFactor
             anchors.horizontalCenter: parent.horizontalCenter
@@ -407,12 +407,12 @@ Item {
                     x: index * parent.width / 2
                     width: parent.width / 2
                     height: parent.height
-                    Text {
+                    ElidedText {
                         anchors.centerIn: parent
                         text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
                         font.family: page.mediumFont
                         font.pixelSize: 22 * scaleFactor
-                        color: parent.current ? Theme.crossOnBlue : Theme.crossGrey
+                        color: parent.current ? Theme.crossOnBlue : Theme.crossHint
                         width: Math.min(implicitWidth, parent.width - 8 * scaleFactor)
                         elide: Text.ElideRight
                     }
@@ -505,7 +505,7 @@ Item {
             opacity: hover.hovered ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
-            Text {
+            ElidedText {
                 id: tipText
                 anchors.fill: parent
                 anchors.leftMargin: 10 * scaleFactor
@@ -568,25 +568,25 @@ Item {
                 color: page.textColor
             }
         }
-        Text {
+        ElidedText {
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("name:") + entry.name
             elide: Text.ElideRight
             font.pixelSize: 12 * scaleFactor
-            color: Theme.crossGrey
+            color: Theme.crossHint
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
         }
-        Text {
+        ElidedText {
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "IP:" + entry.address
             elide: Text.ElideRight
             font.pixelSize: 12 * scaleFactor
-            color: Theme.crossGrey
+            color: Theme.crossHint
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
         }

@@ -63,7 +63,7 @@ Item {
             objectName: "pictureBackground"
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
-            source: page.pictureFolder === "" ? "" : page.pictureFolder + "/background_" + page.colorType + ".png"
+            source: page.pictureFolder === "" ? "" : page.pictureFolder + "/background_" + page.colorType + (Theme.dark ? "_dark.png" : "_day.png")
         }
 
         Repeater {
@@ -82,8 +82,9 @@ Item {
                     x: model.alignLeft ? model.x * scaleFactor : model.x * scaleFactor - width
                     y: model.y * scaleFactor
                     width: 128 * scaleFactor
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     textFormat: Text.RichText
+                    color: Theme.color5
                     horizontalAlignment: model.alignLeft ? Text.AlignLeft : Text.AlignRight
                     font.pixelSize: 16 * scaleFactor
                     text: page.labelText(model.name, model.remapName)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Theme"
 import "Parameter"
 import "Parameter/ParameterRules.js" as Rules
 
@@ -65,7 +66,7 @@ Item {
                 height: 260 * scaleFactor
                 fillMode: Image.PreserveAspectFit
                 source: !page.telink ? "" : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(ms_dpi_manager.deviceName)
-                                            + "/background_" + page.prodColorType + ".png"
+                                            + "/background_" + page.prodColorType + (Theme.dark ? "_dark.png" : "_day.png")
             }
             MotionSyncPanel {
                 width: page.cell

@@ -108,7 +108,7 @@ Item {
             objectName: "pictureBackground"
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
-            source: page.pictureFolder === "" ? "" : page.pictureFolder + "/background_" + page.colorType + ".png"
+            source: page.pictureFolder === "" ? "" : page.pictureFolder + "/background_" + page.colorType + (Theme.dark ? "_dark.png" : "_day.png")
         }
 
         Repeater {
@@ -173,7 +173,7 @@ Item {
                     id: tabText
                     anchors.centerIn: parent
                     text: qsTranslate("MSRemapManager", model.name)
-                    color: parent.checked ? Theme.auxiliaryColor : Theme.color4
+                    color: parent.checked ? Theme.accentText : Theme.color4
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 15 * scaleFactor
                 }

@@ -127,14 +127,14 @@ Item {
             width: Math.max(160 * scaleFactor, resetText.implicitWidth + 40 * scaleFactor)
             height: 40 * scaleFactor
             radius: height / 2
-            color: resetArea.containsMouse ? Theme.auxiliaryColor : Theme.universalWhite1
+            color: resetArea.containsMouse ? Theme.auxiliaryColor : Theme.color7
             border.width: 1
             border.color: Theme.auxiliaryColor
             Text {
                 id: resetText
                 anchors.centerIn: parent
                 text: qsTr("Factory reset")
-                color: resetArea.containsMouse ? Theme.universalWhite : Theme.universalBlack
+                color: resetArea.containsMouse ? Theme.universalWhite : Theme.color1
                 font.pixelSize: 14 * scaleFactor
             }
             MouseArea {

@@ -48,7 +48,7 @@ Rectangle {
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 16 * scaleFactor
         font.underline: true
-        color: Theme.auxiliaryColor
+        color: Theme.accentText
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
@@ -125,8 +125,8 @@ Rectangle {
             plateColor: Theme.color7
             hoverPlateColor: Theme.color7
             textColor: Theme.color4
-            hoverTextColor: Theme.themeOneColor
-            pressedTextColor: Theme.auxiliaryColor
+            hoverTextColor: Theme.accentText
+            pressedTextColor: Theme.accentText
             onClicked: config_set_HL.openDriverUpdateLogPopup()
         }
 
@@ -359,7 +359,7 @@ Rectangle {
             x: 20 * scaleFactor
             y: 58 * scaleFactor
             width: 757 * scaleFactor
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: qsTranslate("ConfigSetManager", config_set_HL.contractText)
             color: Theme.color4
         }

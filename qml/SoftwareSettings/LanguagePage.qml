@@ -22,7 +22,7 @@ Rectangle {
         x: 20 * scaleFactor
         y: 43 * scaleFactor
         width: 930 * scaleFactor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         text: qsTr("If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.")
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor

@@ -201,7 +201,7 @@ Rectangle {
                 enabled: choice.rows > 0
                 background: Rectangle {
                     radius: 61 * scaleFactor
-                    color: choice.rows > 0 ? Theme.themeOneColor : Theme.color8
+                    color: choice.rows > 0 ? Theme.themeOneColor : Theme.color6
                 }
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
@@ -209,7 +209,7 @@ Rectangle {
                     text: qsTr("Continue (Enter key)")
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 16 * scaleFactor
-                    color: Theme.color7
+                    color: choice.rows > 0 ? Theme.inkOnPrimary : Theme.color5
                 }
                 onClicked: choice.proceed()
             }

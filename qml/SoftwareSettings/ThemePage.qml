@@ -189,7 +189,7 @@ Rectangle {
                     text: Math.round(slider.value) + "%"
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 12 * scaleFactor
-                    color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
+                    color: slider.enabled ? Theme.accentText : Theme.color5
                 }
             }
         }
@@ -217,7 +217,8 @@ Rectangle {
             plateColor: Theme.themeOneColor
             hoverPlateColor: Theme.themeOneColor3
             pressedPlateColor: Theme.auxiliaryColor
-            textColor: Theme.color7
+            textColor: Theme.inkOnPrimary
+            pressedTextColor: Theme.universalWhite
             disabledTextColor: Theme.color5
             opacity: enabled ? 1 : 0.6
             onClicked: {

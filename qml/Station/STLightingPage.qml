@@ -79,7 +79,7 @@ Item {
                 width: label.width + 28 * page.ui
                 height: 26 * page.ui
                 radius: height / 2
-                color: selected ? Theme.auxiliaryColor : Theme.primary8
+                color: selected ? Theme.auxiliaryColor : Theme.themeOneColor9
                 Row {
                     anchors.centerIn: parent
                     spacing: 2 * page.ui

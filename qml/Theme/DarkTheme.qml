@@ -61,7 +61,7 @@ QtObject {
     property color color2: "#E8EAED"
     property color color3: "#C3C5C9"
     property color color4: "#999B9F"
-    property color color5: "#5D6064"
+    property color color5: "#9A9DA4"
     property color color6: "#1E2024"
     property color color7: "#161719"
     // The cross-screen page and its guide.
@@ -69,7 +69,8 @@ QtObject {
     property color crossText: "#FFFFFF"
     property color crossInk: "#020303"
     property color crossSwitchLabelOn: "#A6A9B2"
-    property color crossMuted: "#6B6E77"
+    property color crossMuted: "#A6A9B2"
+    property color crossHint: "#A6A9B2"
     property color crossGrey: "#A6A9B2"
     property color crossTipBackground: "#5B7EC5"
     property color crossHovered: "#E6F0FF"
@@ -78,7 +79,7 @@ QtObject {
     property color crossExchange: "#F4F6F7"
     property color crossSwitcher: "#111111"
     property color crossBlue: "#205EFF"
-    property color crossOnBlue: "#1D1D21"
+    property color crossOnBlue: "#FFFFFF"
     property color crossStrip: "#FFFFFF"
     property color crossGuideBackground: "#1D1D21"
     property color crossGuideBullet: "#6B6E77"
@@ -131,6 +132,25 @@ QtObject {
     property color radioChecked: "#468FFD"
     property color radioHover: "#1C69DB"
     property color promptNormal: "#EBF2FF"
+
+    // Icons (tools/icons draws each in one of these) and the ink on the light-blue selection
+    property color iconNormal: "#C3C5C9"
+    property color iconHover: "#97B9FF"
+    property color iconPressed: "#EBF2FF"
+    property color iconSelected: "#97B9FF"
+    property color iconDisabled: "#52555D"
+    property color iconMuted: "#A6A9B2"
+    // Tiles and fields set into a card
+    property color insetPlate: "#222428"
+    // The lit part of a brightness slider, from its dim end to full light; card texts lie on it
+    property color brightnessFrom: "#2A2D33"
+    property color brightnessTo: "#5C6B00"
+    // Text and links in the accent colour, readable on the theme's cards
+    property color accentText: "#8FB0FF"
+    // Warnings and errors as text
+    property color warnText: "#FFB347"
+    property color errorText: "#FF6B6B"
+    property color inkOnPrimary: "#000000"
 
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_dark.svg"
@@ -277,6 +297,8 @@ QtObject {
     property string delete_configure: "qrc:/Image/TitleView/Popup/delete_configure_dark.svg"
     property string updateImage: "qrc:/Image/TitleView/Popup/updateImage_dark.svg"
     property string windowSizeImage: "qrc:/Image/TitleView/Popup/windowSizeImage_dark.svg"
+    property string overlayClose_normal: "qrc:/Image/TitleView/Popup/overlay_close_normal_dark.svg"
+    property string overlayClose_hover: "qrc:/Image/TitleView/Popup/overlay_close_hover_dark.svg"
 
     // Key remapping and macros
     property string bind: "qrc:/Image/Function/Remap/bind_dark.svg"
@@ -335,10 +357,13 @@ QtObject {
     property color performanceStandardFrom: "#0B1A3D"
     property color performanceStandardTo: "#2A5BD7"
     property color performanceNote: "#D0D4DC"
-    property color performanceTitleOff: "#95989E"
-    property color performanceTitleOffStandard: "#969AA3"
-    property color performanceStrip: "#E6FFFFFF"
-    property color performanceCard: "#B8FFFFFF"
-    property color performanceCardHover: "#D9FFFFFF"
+    property color performanceTitleOff: "#5C6068"
+    property color performanceTitleOffStandard: "#5A5F69"
+    property color performanceStrip: "#F2FFFFFF"
+    property color performanceText: "#1E2024"
+    property color performanceAccentText: "#1A55E8"
+    property color performanceTextMuted: "#4A4D55"
+    property color performanceCard: "#E6FFFFFF"
+    property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
 }

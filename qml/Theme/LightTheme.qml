@@ -61,7 +61,7 @@ QtObject {
     property color color2: "#1E2024"
     property color color3: "#3B3D41"
     property color color4: "#3B3D41"
-    property color color5: "#949EA6"
+    property color color5: "#61666E"
     property color color6: "#E8EAED"
     property color color7: "#FFFFFF"
     // The cross-screen page and its guide.
@@ -70,6 +70,7 @@ QtObject {
     property color crossInk: "#020303"
     property color crossSwitchLabelOn: "#020303"
     property color crossMuted: "#6B6E77"
+    property color crossHint: "#6B6E77"
     property color crossGrey: "#A6A9B2"
     property color crossTipBackground: "#D4DFF6"
     property color crossHovered: "#E6F0FF"
@@ -118,7 +119,7 @@ QtObject {
     property color plateShadow: "#5023252B"
     property color tipBorder: "#11000000"
     property color titleDivider: "#C3C5C9"
-    property color hintText: "#9A9EA6"
+    property color hintText: "#61666E"
 
     // Combo boxes and their lists
     property color comboForeground: "#656565"
@@ -131,6 +132,25 @@ QtObject {
     property color radioChecked: "#468FFD"
     property color radioHover: "#1C69DB"
     property color promptNormal: "#EBF2FF"
+
+    // Icons (tools/icons draws each in one of these) and the ink on the light-blue selection
+    property color iconNormal: "#3B3D41"
+    property color iconHover: "#205EFF"
+    property color iconPressed: "#104DED"
+    property color iconSelected: "#205EFF"
+    property color iconDisabled: "#A6A9B2"
+    property color iconMuted: "#6B6E77"
+    // Tiles and fields set into a card
+    property color insetPlate: "#FBFBFB"
+    // The lit part of a brightness slider, from its dim end to full light; card texts lie on it
+    property color brightnessFrom: "#FFFFFF"
+    property color brightnessTo: "#E1FF01"
+    // Text and links in the accent colour, readable on the theme's cards
+    property color accentText: "#1A55E8"
+    // Warnings and errors as text
+    property color warnText: "#A85400"
+    property color errorText: "#C21818"
+    property color inkOnPrimary: "#000000"
 
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_day.svg"
@@ -277,6 +297,8 @@ QtObject {
     property string delete_configure: "qrc:/Image/TitleView/Popup/delete_configure_day.svg"
     property string updateImage: "qrc:/Image/TitleView/Popup/updateImage_day.svg"
     property string windowSizeImage: "qrc:/Image/TitleView/Popup/windowSizeImage_day.svg"
+    property string overlayClose_normal: "qrc:/Image/TitleView/Popup/overlay_close_normal_day.svg"
+    property string overlayClose_hover: "qrc:/Image/TitleView/Popup/overlay_close_hover_day.svg"
 
     // Key remapping and macros
     property string bind: "qrc:/Image/Function/Remap/bind_day.svg"
@@ -335,10 +357,13 @@ QtObject {
     property color performanceStandardFrom: "#0B1A3D"
     property color performanceStandardTo: "#2A5BD7"
     property color performanceNote: "#D0D4DC"
-    property color performanceTitleOff: "#95989E"
-    property color performanceTitleOffStandard: "#969AA3"
-    property color performanceStrip: "#E6FFFFFF"
-    property color performanceCard: "#B8FFFFFF"
-    property color performanceCardHover: "#D9FFFFFF"
+    property color performanceTitleOff: "#5C6068"
+    property color performanceTitleOffStandard: "#5A5F69"
+    property color performanceStrip: "#F2FFFFFF"
+    property color performanceText: "#1E2024"
+    property color performanceAccentText: "#1A55E8"
+    property color performanceTextMuted: "#4A4D55"
+    property color performanceCard: "#E6FFFFFF"
+    property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
 }

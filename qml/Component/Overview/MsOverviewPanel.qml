@@ -7,6 +7,8 @@ Item {
 
     property alias selectIndex_: segments.selectedIndex_
     property bool isSingleModule_: false
+    // How tall the shown tab's sections are, with the card's margin below them.
+    readonly property real contentHeight: mouseTab.visible ? mouseTab.y + mouseTab.childrenRect.height + 30 * scaleFactor : 0
 
     CustomSegmentedControl {
         id: segments

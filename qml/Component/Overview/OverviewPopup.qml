@@ -48,7 +48,8 @@ Item {
         parent: overview.cardItem
         anchors.centerIn: parent
         width: 736 * scaleFactor
-        height: 542 * scaleFactor
+        // Taller when a language's longer names make the mouse's sections run past the card.
+        height: Math.max(542 * scaleFactor, msPanel.visible ? msPanel.contentHeight : 0)
         modal: false
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         padding: 0
@@ -73,6 +74,14 @@ Item {
             objectName: "stOverviewPanel"
             anchors.fill: parent
             visible: overview.deviceType >= 4 && overview.deviceType <= 6
+        }
+
+        OverlayCloseButton {
+            objectName: "overviewClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * scaleFactor
+            y: 20 * scaleFactor
+            onClicked: popup.close()
         }
     }
 

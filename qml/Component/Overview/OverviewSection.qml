@@ -51,10 +51,10 @@ Column {
                     objectName: "sectionValue"
                     width: section.valueWidth
                     text: section.translateValues ? qsTranslate("OverviewManager", model.value) : model.value
-                    wrapMode: section.translateValues ? Text.WordWrap : Text.WrapAnywhere
+                    wrapMode: Text.WordWrap
                     font.family: section.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The "Remap" section: the key text, then its new assignment as text ("remap") or as the
 // picture of a function ("multimedia").
@@ -36,7 +37,7 @@ Column {
                 width: remap.cellWidth
                 height: 16 * scaleFactor
                 spacing: 10 * scaleFactor
-                Text {
+                ElidedText {
                     width: 100 * scaleFactor
                     text: model.key
                     elide: Text.ElideRight
@@ -44,7 +45,7 @@ Column {
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.color5
                 }
-                Text {
+                ElidedText {
                     objectName: "remapValue"
                     visible: model.state !== "multimedia"
                     width: 96 * scaleFactor
@@ -52,7 +53,7 @@ Column {
                     elide: Text.ElideRight
                     font.family: remap.fontName
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.auxiliaryColor
+                    color: Theme.accentText
                 }
                 Image {
                     objectName: "remapImage"

@@ -55,6 +55,12 @@ Item {
                 TextField {
                     id: intensity
                     objectName: "intensityField"
+                    color: Theme.color1
+                    background: Rectangle {
+                        radius: 6 * scaleFactor
+                        color: Theme.insetPlate
+                        border.color: parent.activeFocus ? Theme.auxiliaryColor : Theme.neutral7
+                    }
                     anchors.verticalCenter: parent.verticalCenter
                     width: 56 * scaleFactor
                     height: 28 * scaleFactor

@@ -71,7 +71,7 @@ Item {
                 anchors.bottom: parent.top
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: slider.currentValue
-                color: slider.highlight
+                color: Theme.color2
                 font.pixelSize: 12 * scaleFactor
             }
         }

@@ -61,7 +61,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 text: Math.round(slider.value) + " dB"
-                color: Theme.universalWhite
+                color: Theme.inkOnPrimary
                 font.pixelSize: 10 * scaleFactor
             }
         }

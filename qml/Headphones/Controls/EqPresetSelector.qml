@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Effect categories as tabs, the effects of the current one as buttons, and delete for the user's own.
 Rectangle {
@@ -27,7 +28,7 @@ Rectangle {
             delegate: Text {
                 objectName: "categoryTab_" + index
                 text: modelData
-                color: index === selector.category ? Theme.themeOneColor : Theme.color1
+                color: index === selector.category ? Theme.accentText : Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 font.bold: index === selector.category
                 MouseArea {
@@ -76,7 +77,7 @@ Rectangle {
             color: current ? Theme.themeOneColor : Theme.color6
             border.color: Theme.color8
             border.width: current ? 0 : 1
-            Text {
+            ElidedText {
                 anchors.fill: parent
                 anchors.leftMargin: 10 * scaleFactor
                 anchors.rightMargin: 10 * scaleFactor
@@ -85,7 +86,7 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: modelData
-                color: parent.current ? Theme.universalWhite : Theme.color1
+                color: parent.current ? Theme.inkOnPrimary : Theme.color1
                 font.pixelSize: 13 * scaleFactor
             }
             MouseArea {

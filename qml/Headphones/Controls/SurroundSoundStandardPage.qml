@@ -133,14 +133,14 @@ Item {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: body.titles[index]
-                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
+                        color: parent.parent.current ? Theme.inkOnPrimary : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
                     Text {
                         visible: index === 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Synchronize")
-                        color: parent.parent.current ? Theme.universalWhite : Theme.color1
+                        color: parent.parent.current ? Theme.inkOnPrimary : Theme.color1
                         font.pixelSize: 12 * scaleFactor
                     }
                     CustomToggleButton {

@@ -75,7 +75,7 @@ Rectangle {
             anchors.leftMargin: 8 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             text: "0"
-            color: Theme.neutral5
+            color: Theme.neutral4
             font.pixelSize: 12 * scaleFactor
         }
         Rectangle {
@@ -108,7 +108,7 @@ Rectangle {
                     anchors.bottom: parent.top
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: card.currentValue
-                    color: Theme.themeOneColor
+                    color: Theme.accentText
                     font.pixelSize: 12 * scaleFactor
                 }
             }
@@ -130,7 +130,7 @@ Rectangle {
             anchors.rightMargin: 8 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             text: "100"
-            color: Theme.neutral5
+            color: Theme.neutral4
             font.pixelSize: 12 * scaleFactor
         }
         Text {

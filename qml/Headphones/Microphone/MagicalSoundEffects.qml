@@ -38,6 +38,8 @@ Rectangle {
             delegate: Rectangle {
                 objectName: "voiceButton_" + index
                 readonly property bool current: index === hp_microphone_manager.magicType
+                // The voices are out of reach while the effect is off.
+                enabled: card.on
                 width: (card.width - 44 * scaleFactor) / 2
                 height: 56 * scaleFactor
                 radius: 10 * scaleFactor
@@ -48,7 +50,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: modelData
                     opacity: card.on ? 1 : 0.4
-                    color: parent.current ? Theme.universalWhite : Theme.color1
+                    color: parent.current ? Theme.inkOnPrimary : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
                 MouseArea {

@@ -78,7 +78,7 @@ Popup {
             Text {
                 objectName: "versionLine"
                 text: popup.versionLine
-                color: Theme.auxiliaryColor
+                color: Theme.accentText
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor
             }
@@ -101,7 +101,8 @@ Popup {
                     plateColor: Theme.themeOneColor
                     hoverPlateColor: Theme.themeOneColor3
                     pressedPlateColor: Theme.auxiliaryColor
-                    textColor: Theme.color7
+                    textColor: Theme.inkOnPrimary
+                    pressedTextColor: Theme.universalWhite
                     onClicked: {
                         popup.startUpGrade()
                         if (popup.manager)

@@ -32,7 +32,7 @@ Rectangle {
         sourceSize: Qt.size(width, height)
     }
 
-    Text {
+    ElidedText {
         anchors.left: icon.right
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: icon.verticalCenter
@@ -56,7 +56,7 @@ Rectangle {
         text: card.updateLabel
         plateColor: Theme.backgroundColor
         hoverPlateColor: Theme.themeOneColor3
-        textColor: card.auxiliaryLabel ? Theme.auxiliaryColor : Theme.color1
+        textColor: card.auxiliaryLabel ? Theme.accentText : Theme.color1
         onClicked: card.updateClicked()
 
         Image {
@@ -73,7 +73,7 @@ Rectangle {
         }
     }
 
-    Text {
+    ElidedText {
         id: version
         objectName: "versionText"
         x: 20 * scaleFactor
@@ -94,7 +94,7 @@ Rectangle {
         anchors.top: version.bottom
         anchors.topMargin: 14 * scaleFactor
         text: qsTr("Update log")
-        color: logArea.containsMouse ? Theme.themeOneColor : Theme.auxiliaryColor
+        color: logArea.containsMouse ? Theme.themeOneColor : Theme.accentText
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
         font.underline: logArea.containsMouse

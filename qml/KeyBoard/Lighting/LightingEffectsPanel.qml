@@ -155,13 +155,13 @@ LightingPanel {
                         anchors.verticalCenter: parent.verticalCenter
                         source: panel.icon(model.type === 1, parent.parent.parent.chosen)
                     }
-                    Text {
+                    ElidedText {
                         width: grid.cellWidth - 48 * panel.ui
                         elide: Text.ElideRight
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("KBLightingManager", model.name)
                         font.pixelSize: 12 * panel.ui
-                        color: Theme.color2
+                        color: parent.parent.parent.chosen ? Theme.inkOnPrimary : Theme.color2
                     }
                 }
 
@@ -173,7 +173,7 @@ LightingPanel {
                     anchors.margins: 2 * panel.ui
                     text: "×"
                     font.pixelSize: 14 * panel.ui
-                    color: Theme.funcColor1
+                    color: Theme.errorText
                 }
 
                 MouseArea {

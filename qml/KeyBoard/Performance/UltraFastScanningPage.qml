@@ -96,30 +96,30 @@ Item {
                                                 : (scanning.shownMode === 3 ? Theme.performanceTitleOffStandard
                                                                              : Theme.performanceTitleOff)
                         }
-                        Text {
+                        ElidedText {
                             width: parent.width
                             text: modelData.about
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            color: Theme.universalBlack5
+                            color: Theme.performanceTextMuted
                             font.pixelSize: 12 * scaleFactor
                         }
                         Text {
                             text: qsTr("WASD performance: ") + modelData.wasd
-                            color: Theme.universalBlack
+                            color: Theme.performanceText
                             font.pixelSize: 12 * scaleFactor
                         }
                         Text {
                             text: qsTr("Other keys' performance: ") + modelData.others
-                            color: Theme.universalBlack
+                            color: Theme.performanceText
                             font.pixelSize: 12 * scaleFactor
                         }
-                        Text {
+                        ElidedText {
                             width: parent.width
                             elide: Text.ElideRight
                             text: qsTr("Maximum battery life with light off: ") + modelData.hours
-                            color: Theme.universalBlack
+                            color: Theme.performanceText
                             font.pixelSize: 12 * scaleFactor
                         }
                     }
@@ -135,14 +135,14 @@ Item {
                     height: 36 * scaleFactor
                     radius: 10 * scaleFactor
                     color: Theme.performanceStrip
-                    Text {
+                    ElidedText {
                         id: autoText
                         x: 12 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 100 * scaleFactor
                         elide: Text.ElideRight
                         text: qsTr("Auto-on for wired or charging")
-                        color: Theme.universalBlack
+                        color: Theme.performanceText
                         font.pixelSize: 12 * scaleFactor
                     }
                     Text {
@@ -151,7 +151,7 @@ Item {
                         anchors.leftMargin: Math.min(autoText.implicitWidth, autoText.width) + 6 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         text: "ⓘ"
-                        color: Theme.universalBlack5
+                        color: Theme.performanceTextMuted
                         font.pixelSize: 13 * scaleFactor
                         MouseArea {
                             id: infoArea

@@ -38,7 +38,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: modelData
                     font.pixelSize: 13 * panel.ui
-                    color: panel.currentIndex === index ? Theme.color7 : Theme.color2
+                    color: panel.currentIndex === index ? Theme.inkOnPrimary : Theme.color2
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -76,7 +76,7 @@ Rectangle {
         Text {
             width: 425 * panel.ui
             text: qsTr("You can drag key characters from the character arrangement panel and add them to the function panel on the left")
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 12 * panel.ui
             color: Theme.color2
         }

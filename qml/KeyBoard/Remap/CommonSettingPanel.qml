@@ -26,7 +26,7 @@ Rectangle {
         y: 180 * panel.ui
         width: 293 * panel.ui
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.pixelSize: 12 * panel.ui
         color: Theme.color2
         text: qsTr("You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above")

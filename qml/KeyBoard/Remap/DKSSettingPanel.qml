@@ -112,7 +112,7 @@ Rectangle {
         }
         Text {
             width: 270 * panel.ui
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
             color: Theme.color2
             text: qsTr("A key can achieve up to 4 functions based on press and release levels")

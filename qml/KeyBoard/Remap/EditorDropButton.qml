@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A 58 x 58 drop target of the MT and TGL panels: shows the character dropped on it as its picture
 // or its name, under a title.
@@ -49,14 +50,14 @@ Item {
         border.width: (target.highlight ? 2 : 1) * target.ui
         border.color: target.highlight ? Theme.themeOneColor : Theme.themeOneColor8
 
-        Text {
+        ElidedText {
             id: label
             objectName: "dropText"
             anchors.fill: parent
             anchors.margins: 4 * target.ui
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
             font.pixelSize: 12 * target.ui
             font.bold: true
@@ -92,7 +93,7 @@ Item {
         anchors.horizontalCenter: plate.horizontalCenter
         width: 120 * target.ui
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.pixelSize: 12 * target.ui
         color: Theme.color2
         text: target.title

@@ -25,7 +25,7 @@ Rectangle {
         }
         Text {
             width: 270 * panel.ui
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
             color: Theme.color2
             text: qsTr("Single-click for one key function, long press for another key function")

@@ -197,7 +197,7 @@ Item {
                 }
             }
 
-            Text {
+            ElidedText {
                 objectName: "macroName"
                 anchors.left: parent.left
                 anchors.leftMargin: 16 * scaleFactor

@@ -38,7 +38,7 @@ Rectangle {
         anchors.top: titleText.bottom
         anchors.topMargin: 4 * box.ui
         width: box.textWidth
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         font.pixelSize: 11 * box.ui
         color: Theme.color10
         text: box.explanation

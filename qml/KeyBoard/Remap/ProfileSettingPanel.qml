@@ -44,7 +44,7 @@ Item {
                 source: "qrc:/Image/Function/Remap/Characters/" + (control.enabled ? control.url : control.disabledUrl)
                         + (Theme.dark ? "_dark.svg" : "_day.svg")
             }
-            Text {
+            ElidedText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 130 * panel.ui
                 horizontalAlignment: Text.AlignHCenter
@@ -119,7 +119,7 @@ Item {
             y: 180 * panel.ui
             width: 293 * panel.ui
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 12 * panel.ui
             color: Theme.color2
             text: qsTr("You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above")
@@ -198,7 +198,7 @@ Item {
                 }
                 Text {
                     width: 350 * panel.ui
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     font.pixelSize: 11 * panel.ui
                     color: Theme.color2
                     text: qsTr("It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.")

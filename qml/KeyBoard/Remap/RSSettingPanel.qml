@@ -28,7 +28,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
             color: Theme.color10
             text: qsTr("Add two keys to bind from the preview above")

@@ -43,7 +43,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
             color: Theme.color10
             text: qsTr("Add two keys to bind from the preview above")
@@ -110,11 +110,11 @@ Rectangle {
                         color: Theme.color2
                         text: modelData.title
                     }
-                    Text {
+                    ElidedText {
                         x: 32 * panel.ui
                         y: 22 * panel.ui
                         width: parent.width - 40 * panel.ui
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         font.pixelSize: 10 * panel.ui

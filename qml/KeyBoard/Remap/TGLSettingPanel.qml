@@ -25,7 +25,7 @@ Rectangle {
         }
         Text {
             width: 270 * panel.ui
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
             color: Theme.color2
             text: qsTr("Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released")

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A panel of the keyboard settings page: a title, an optional description and its controls.
 Rectangle {
@@ -11,21 +12,21 @@ Rectangle {
 
     height: 150 * scaleFactor
     radius: 16 * scaleFactor
-    color: Theme.universalWhite1
+    color: Theme.color7
     clip: true
 
-    Text {
+    ElidedText {
         id: heading
         x: 20 * scaleFactor
         y: 16 * scaleFactor
         width: parent.width - 40 * scaleFactor
         text: card.title
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
         font.bold: true
         elide: Text.ElideRight
     }
-    Text {
+    ElidedText {
         anchors.left: heading.left
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
@@ -33,7 +34,7 @@ Rectangle {
         anchors.topMargin: 6 * scaleFactor
         text: card.description
         visible: text.length > 0
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
         wrapMode: Text.WordWrap
         maximumLineCount: 3

@@ -28,7 +28,7 @@ SettingCard {
                 Text {
                     anchors.centerIn: parent
                     text: modelData
-                    color: parent.lit ? Theme.color7 : Theme.universalBlack
+                    color: parent.lit ? Theme.inkOnPrimary : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
                 MouseArea {

@@ -44,14 +44,14 @@ SettingCard {
         anchors.left: slider.left
         anchors.top: slider.bottom
         text: "2" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
         anchors.right: slider.right
         anchors.top: slider.bottom
         text: "120" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
@@ -60,7 +60,7 @@ SettingCard {
         anchors.leftMargin: 10 * scaleFactor
         anchors.verticalCenter: slider.verticalCenter
         text: Math.round(slider.value) + qsTr("min")
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
 }

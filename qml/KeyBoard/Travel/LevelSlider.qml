@@ -71,7 +71,7 @@ Item {
             anchors.centerIn: parent
             text: "−"
             font.pixelSize: 14 * slider.ui
-            color: Theme.color4
+            color: Theme.color2
         }
         MouseArea {
             id: minus_mouse
@@ -93,7 +93,7 @@ Item {
             anchors.centerIn: parent
             text: "+"
             font.pixelSize: 14 * slider.ui
-            color: Theme.color4
+            color: Theme.color2
         }
         MouseArea {
             id: plus_mouse

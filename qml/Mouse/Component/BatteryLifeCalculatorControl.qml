@@ -55,7 +55,7 @@ Rectangle {
         x: 18 * scaleFactor
         y: 64 * scaleFactor
         width: parent.width - 36 * scaleFactor
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         text: qsTr("Under the current configuration, the battery life can reach")
         color: Style.secondary(control.m_theme, Theme)
         font.pixelSize: 12 * scaleFactor
@@ -68,7 +68,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14 * scaleFactor
         text: "~" + (control.hasManager ? ms_performance_manager.batteryLife : "")
-        color: Style.accent(control.m_theme, Theme)
+        color: Style.light(control.m_theme) ? Theme.performanceAccentText : Theme.universalWhite
         font.pixelSize: 22 * scaleFactor
         font.bold: true
     }

@@ -105,7 +105,7 @@ Rectangle {
                         objectName: "levelText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: model.OpenXY ? "X:" + model.DpiX : String(model.DpiX)
-                        color: cell.current ? Theme.color1 : Theme.color4
+                        color: cell.current ? Theme.inkOnPrimary : Theme.color4
                         font.family: panel.fontName
                         font.pixelSize: (model.OpenXY ? 13 : 16) * scaleFactor
                     }
@@ -113,7 +113,7 @@ Rectangle {
                         visible: model.OpenXY
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Y:" + model.DpiY
-                        color: cell.current ? Theme.color1 : Theme.color4
+                        color: cell.current ? Theme.inkOnPrimary : Theme.color4
                         font.family: panel.fontName
                         font.pixelSize: 13 * scaleFactor
                     }

@@ -17,7 +17,7 @@ Item {
     // marks on one track only, and a mark click that it answers itself.
     property string handlePrefix: "handle_"
     property bool labelBelow: false
-    property color labelColor: Theme.auxiliaryColor
+    property color labelColor: Theme.accentText
     property bool marksVisible: true
     property bool markSetsValue: true
 
@@ -92,7 +92,7 @@ Item {
             x: track.x + slider.xOf(position) - width / 2
             y: track.y + track.height + 14 * scaleFactor
             font.pixelSize: 12 * scaleFactor
-            color: markArea.containsMouse ? Theme.auxiliaryColor : Theme.hintText
+            color: markArea.containsMouse ? Theme.accentText : Theme.hintText
             MouseArea {
                 id: markArea
                 anchors.fill: parent

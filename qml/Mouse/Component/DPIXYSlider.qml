@@ -47,7 +47,7 @@ Item {
         value: xy.yValue
         handlePrefix: "handler_y_"
         labelBelow: true
-        labelColor: Theme.funcColor4
+        labelColor: Theme.warnText
         marksVisible: false
         onSetDPIValue: xy.setDPIValue(2, value)
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "PerformanceStyle.js" as Style
+import "../../Controls"
 
 // One performance mode. Checked when it is the manager's mode; a click asks the device for the
 // mode at the page's report rate and takes it as chosen only when the device agrees.
@@ -28,6 +29,8 @@ Rectangle {
     }
 
     objectName: "mode_" + modeId
+    // Inactive, under its mask, at a report rate the mode does not allow.
+    enabled: usable
     height: 120 * scaleFactor
     radius: 16 * scaleFactor
     color: checked ? Style.accent(m_theme, Theme) : Style.card(m_theme, Theme)
@@ -38,7 +41,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12 * scaleFactor
         spacing: 4 * scaleFactor
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown
             text: button.title
@@ -47,7 +50,7 @@ Rectangle {
             font.pixelSize: 16 * scaleFactor
             font.bold: true
         }
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown && (button.sensorLabel !== "" || button.extraLabel !== "")
             text: button.extraLabel !== "" ? button.extraLabel : button.sensorLabel
@@ -55,11 +58,11 @@ Rectangle {
             color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)
             font.pixelSize: 12 * scaleFactor
         }
-        Text {
+        ElidedText {
             width: parent.width
             visible: button.textsShown
             text: button.description
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: 3
             elide: Text.ElideRight
             color: button.checked ? Theme.universalWhite : Style.secondary(button.m_theme, Theme)

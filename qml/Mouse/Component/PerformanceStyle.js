@@ -7,15 +7,15 @@ function light(theme) {
 }
 
 function card(theme, T) {
-    return light(theme) ? T.universalWhite1 : T.universalBlack3
+    return light(theme) ? T.performanceCard : T.universalBlack3
 }
 
 function text(theme, T) {
-    return light(theme) ? T.universalBlack : T.universalWhite
+    return light(theme) ? T.performanceText : T.universalWhite
 }
 
 function secondary(theme, T) {
-    return light(theme) ? T.universalBlack5 : T.universalWhite1
+    return light(theme) ? T.performanceTextMuted : T.universalWhite1
 }
 
 function track(theme, T) {

@@ -37,7 +37,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             text: control.rfState === 0 ? qsTr("Intelligently adjust RF power according to signal strength to save energy")
                                       : qsTr("Full-bar RF signal with boosted power output")
             color: Style.secondary(control.m_theme, Theme)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "PerformanceStyle.js" as Style
+import "../../Controls"
 
 // Two segments with a highlight that slides to the selected one.
 Rectangle {
@@ -36,7 +37,7 @@ Rectangle {
             x: index * segments.width / 2
             width: segments.width / 2
             height: segments.height
-            Text {
+            ElidedText {
                 anchors.fill: parent
                 anchors.leftMargin: 6 * scaleFactor
                 anchors.rightMargin: 6 * scaleFactor

@@ -106,7 +106,7 @@ Popup {
                     Text {
                         width: parent.width
                         text: pop.conditionsHeading
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 20
                         color: Theme.crossText
@@ -120,7 +120,7 @@ Popup {
                     Text {
                         width: parent.width
                         text: pop.helpHeading
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 20
                         color: Theme.crossText
@@ -212,7 +212,7 @@ Popup {
                 width: parent.width - dot.width
                 text: modelData
                 textFormat: Text.StyledText
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 color: pop.bulletColor
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor

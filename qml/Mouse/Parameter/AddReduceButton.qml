@@ -39,6 +39,12 @@ Row {
     TextField {
         id: field
         objectName: "wheelLineField"
+        color: Theme.color1
+        background: Rectangle {
+            radius: 6 * scaleFactor
+            color: Theme.insetPlate
+            border.color: parent.activeFocus ? Theme.auxiliaryColor : Theme.neutral7
+        }
         width: 56 * scaleFactor
         height: 28 * scaleFactor
         horizontalAlignment: Text.AlignHCenter

@@ -47,7 +47,7 @@ ParamCard {
             Text {
                 objectName: "debounceTab" + index
                 text: modelData
-                color: panel.tab === index ? Theme.auxiliaryColor : Theme.universalBlack5
+                color: panel.tab === index ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 13 * scaleFactor
                 font.underline: panel.tab === index
                 MouseArea {
@@ -76,22 +76,27 @@ ParamCard {
         anchors.rightMargin: 20 * scaleFactor
         y: 18 * scaleFactor
         text: panel.shown + "ms"
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
     }
-    Row {
+    // The first, middle and last values under the slider, each under its own step.
+    Item {
         anchors.left: slider.left
+        anchors.right: slider.right
         anchors.top: slider.bottom
-        spacing: 20 * scaleFactor
+        height: 16 * scaleFactor
         Repeater {
-            model: [panel.values[0], panel.values[Math.floor(panel.values.length / 2)], panel.values[panel.values.length - 1]]
+            model: [0, Math.floor(panel.values.length / 2), panel.values.length - 1]
             Text {
-                text: modelData
-                color: Theme.universalBlack5
+                readonly property real step: panel.values.length > 1 ? modelData / (panel.values.length - 1) : 0
+                x: Math.max(0, Math.min(parent.width - width,
+                                        slider.leftPadding + step * slider.availableWidth - width / 2))
+                text: panel.values[modelData]
+                color: Theme.neutral4
                 font.pixelSize: 12 * scaleFactor
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: panel.send(modelData)
+                    onClicked: panel.send(panel.values[modelData])
                 }
             }
         }
@@ -103,7 +108,7 @@ ParamCard {
         anchors.bottomMargin: 10 * scaleFactor
         visible: panel.shown === panel.warnAt
         text: qsTr("Low anti-shake delay may bring the risk of automatic triggering")
-        color: Theme.funcColor1
+        color: Theme.errorText
         font.pixelSize: 12 * scaleFactor
     }
 }

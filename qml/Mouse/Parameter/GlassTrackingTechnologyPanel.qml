@@ -5,6 +5,8 @@ import "../../Theme"
 ParamTogglePanel {
     id: panel
     objectName: "glassOverPanel"
+    // Inactive, under its cover, on mice without glass mode.
+    enabled: !!ms_parameter_manager && ms_parameter_manager.supGlassOver
     readonly property string name: device_manager_HL.deviceName
     readonly property bool sensor3955: name.indexOf("PRO V2") >= 0 || name.indexOf("MAX V2") >= 0
                                        || name.indexOf("MAX MASTER V2") >= 0

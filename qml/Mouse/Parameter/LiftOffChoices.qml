@@ -37,7 +37,7 @@ ParamCard {
                 Text {
                     anchors.centerIn: parent
                     text: modelData.label
-                    color: parent.on ? Theme.universalWhite : Theme.universalBlack
+                    color: parent.on ? Theme.universalWhite : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
                 MouseArea {

@@ -36,7 +36,7 @@ ParamCard {
         anchors.leftMargin: 8 * scaleFactor
         anchors.top: slider.top
         text: panel.maximum.toFixed(1)
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
     }
     Text {
@@ -44,14 +44,14 @@ ParamCard {
         anchors.leftMargin: 8 * scaleFactor
         anchors.bottom: slider.bottom
         text: panel.minimum.toFixed(1)
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
     }
     Text {
         objectName: "liftOffValue"
         anchors.centerIn: parent
         text: panel.current.toFixed(1)
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 28 * scaleFactor
     }
     Column {

@@ -64,14 +64,15 @@ ParamCard {
         anchors.left: slider.left
         anchors.top: slider.bottom
         text: "2" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
+        id: maxLabel
         anchors.right: slider.right
         anchors.top: slider.bottom
         text: "120" + qsTr("min")
-        color: Theme.universalBlack5
+        color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
     }
     Text {
@@ -80,17 +81,17 @@ ParamCard {
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: slider.verticalCenter
         text: Math.round(slider.value) + qsTr("min")
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
     Text {
         id: hint
         text: "ⓘ"
-        anchors.left: parent.left
-        anchors.leftMargin: 20 * scaleFactor
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 6 * scaleFactor
-        color: Theme.universalBlack5
+        // Beside the scale's end, clear of its labels in every language.
+        anchors.left: maxLabel.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.verticalCenter: maxLabel.verticalCenter
+        color: Theme.neutral4
         font.pixelSize: 14 * scaleFactor
         MouseArea {
             id: hintArea

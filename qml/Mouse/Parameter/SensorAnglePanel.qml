@@ -58,7 +58,7 @@ ParamCard {
             objectName: "sensorAnglePointer"
             width: 2 * scaleFactor
             height: dial.height / 3
-            color: Theme.universalBlack
+            color: Theme.color1
             x: dial.width / 2 - width / 2
             y: dial.height / 2 - height
             transformOrigin: Item.Bottom
@@ -70,7 +70,7 @@ ParamCard {
             anchors.top: parent.verticalCenter
             anchors.topMargin: 8 * scaleFactor
             text: panel.angle + "°"
-            color: Theme.universalBlack
+            color: Theme.color1
             font.pixelSize: 20 * scaleFactor
         }
         MouseArea {
@@ -89,7 +89,7 @@ ParamCard {
             model: [-30, -15, 0, 15, 30]
             Text {
                 text: modelData + "°"
-                color: modelData === panel.angle ? Theme.auxiliaryColor : Theme.universalBlack5
+                color: modelData === panel.angle ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 12 * scaleFactor
             }
         }

@@ -16,7 +16,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: button.label
-        color: Theme.universalBlack
+        color: Theme.color1
         font.pixelSize: 16 * scaleFactor
     }
     MouseArea {

@@ -43,7 +43,7 @@ ParamCard {
                 width: labels.cell
                 horizontalAlignment: Text.AlignHCenter
                 text: index + 1
-                color: index + 1 === panel.speed ? Theme.auxiliaryColor : Theme.universalBlack5
+                color: index + 1 === panel.speed ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 11 * scaleFactor
                 MouseArea {
                     anchors.fill: parent

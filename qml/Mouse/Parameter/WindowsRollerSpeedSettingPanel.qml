@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Wheel scrolling: a number of lines per notch, or one page.
 ParamCard {
@@ -74,17 +75,17 @@ ParamCard {
             anchors.left: dot.right
             anchors.leftMargin: 8 * scaleFactor
             anchors.right: parent.right
-            Text {
+            ElidedText {
                 width: parent.width
                 text: radio.text
-                color: Theme.universalBlack
+                color: Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 elide: Text.ElideRight
             }
-            Text {
+            ElidedText {
                 width: parent.width
                 text: radio.line
-                color: Theme.universalBlack5
+                color: Theme.neutral4
                 font.pixelSize: 11 * scaleFactor
                 elide: Text.ElideRight
             }

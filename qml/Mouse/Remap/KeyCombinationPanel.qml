@@ -94,7 +94,7 @@ Rectangle {
                         color: slotDrop.containsDrag ? Theme.color6 : Theme.backgroundColor
                         border.width: panel.manager && panel.manager.combCurrentIndex === index ? 1 : 0
                         border.color: Theme.auxiliaryColor
-                        Text {
+                        ElidedText {
                             objectName: "slotText"
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width - 24 * scaleFactor)

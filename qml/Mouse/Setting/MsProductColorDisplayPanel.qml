@@ -46,7 +46,7 @@ ParamCard {
                         anchors.centerIn: parent
                         anchors.horizontalCenterOffset: colourButton.checked ? -8 * scaleFactor : 0
                         text: qsTr(model.colorName)
-                        color: colourButton.checked && !area.containsMouse ? model.textColor : Theme.universalBlack
+                        color: colourButton.checked || area.containsMouse ? model.textColor : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
                     Text {

@@ -51,7 +51,7 @@ Item {
         property var item: ({})
         property bool shown: true
         radius: 8 * carousel.ui
-        color: Theme.color9
+        color: Theme.insetPlate
         border.color: Theme.color6
         clip: true
         Image {
@@ -211,7 +211,7 @@ Item {
                 anchors.centerIn: parent
                 text: carousel.m_addMode ? qsTr("Upload screen display") : qsTr("Confirm Replace")
                 font.pixelSize: 13 * carousel.ui
-                color: Theme.universalWhite
+                color: carousel.uploadEnabled ? Theme.universalWhite : Theme.color5
             }
             MouseArea { anchors.fill: parent; enabled: carousel.uploadEnabled; onClicked: carousel.uploadBtnClicked() }
         }

@@ -41,11 +41,12 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: 80 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 clip: true
                 Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; cache: false }
-                Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.35 }
-                Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: Theme.universalWhite }
+                // A picture is dimmed under its name; a tile without one shows the name on the plate.
+                Rectangle { anchors.fill: parent; visible: model.picPath !== ""; color: Theme.universalBlack; opacity: 0.55 }
+                Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: model.picPath !== "" ? Theme.universalWhite : Theme.color2 }
                 Image {
                     visible: model.isShow
                     anchors.right: parent.right
@@ -74,7 +75,7 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: 28 * panel.ui
                 radius: height / 2
-                color: Theme.color9
+                color: Theme.insetPlate
                 border.color: time_field.activeFocus ? Theme.auxiliaryColor : Theme.color6
                 Row {
                     anchors.centerIn: parent

@@ -44,7 +44,7 @@ Item {
                     width: grid.cellWidth - 10 * panel.ui
                     height: grid.cellHeight - 10 * panel.ui
                     radius: 8 * panel.ui
-                    color: Theme.color9
+                    color: Theme.insetPlate
                     border.color: Theme.color6
                     Column {
                         anchors.centerIn: parent
@@ -74,7 +74,7 @@ Item {
                         width: parent.width - 10 * panel.ui
                         height: parent.height - 10 * panel.ui
                         radius: 8 * panel.ui
-                        color: Theme.color9
+                        color: Theme.insetPlate
                         border.width: chosen ? 2 : 1
                         border.color: chosen ? Theme.auxiliaryColor : Theme.color6
                         Image {

@@ -44,17 +44,18 @@ Item {
                 width: parent.width - 10 * panel.ui
                 height: parent.height - 10 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 clip: true
                 opacity: dragged ? 0.8 : 1
                 scale: dragged ? 1.05 : 1
                 Image { anchors.fill: parent; visible: modelData.path !== ""; source: modelData.path; fillMode: Image.PreserveAspectCrop; cache: false }
-                Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.35 }
+                // A picture is dimmed under its name; a tile without one shows the name on the plate.
+                Rectangle { anchors.fill: parent; visible: modelData.path !== ""; color: Theme.universalBlack; opacity: 0.55 }
                 Text {
                     anchors.centerIn: parent
                     text: modelData.imgID === 0 ? qsTr("HomePage") : modelData.name
                     font.pixelSize: 12 * panel.ui
-                    color: Theme.universalWhite
+                    color: modelData.path !== "" ? Theme.universalWhite : Theme.color2
                 }
                 Rectangle {
                     objectName: "badge"

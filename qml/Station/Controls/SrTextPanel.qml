@@ -43,7 +43,7 @@ Item {
                 width: 360 * panel.ui
                 height: 90 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 border.color: Theme.color6
                 TextArea {
                     id: edit
@@ -68,7 +68,7 @@ Item {
                         width: size_text.width + 20 * panel.ui
                         height: 26 * panel.ui
                         radius: height / 2
-                        color: chosen ? Theme.auxiliaryColor : Theme.color9
+                        color: chosen ? Theme.auxiliaryColor : Theme.insetPlate
                         Text { id: size_text; anchors.centerIn: parent; text: modelData.text; font.pixelSize: 12 * panel.ui; color: chosen ? Theme.universalWhite : Theme.color2 }
                         MouseArea { anchors.fill: parent; onClicked: panel.currentFontSize = modelData.size }
                     }
@@ -115,7 +115,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: edit.text
                 color: panel.textColor
                 font.pixelSize: panel.currentFontSize * panel.ui
@@ -155,7 +155,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: edit.text
                 color: panel.textColor
                 font.pixelSize: 1.9 * panel.currentFontSize * panel.ui

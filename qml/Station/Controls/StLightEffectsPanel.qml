@@ -82,7 +82,7 @@ StPanel {
             hoverEnabled: true
             background: Rectangle {
                 radius: 8 * panel.ui
-                color: effect.current ? Theme.auxiliaryColor : Theme.color9
+                color: effect.current ? Theme.auxiliaryColor : Theme.insetPlate
             }
             contentItem: Row {
                 spacing: 4 * panel.ui
@@ -95,10 +95,14 @@ StPanel {
                     source: model.type === 1 ? (effect.current ? Theme.dynamic_checked : Theme.dynamic_normal)
                                              : (effect.current ? Theme.static_checked : Theme.static_normal)
                 }
-                Text {
+                ElidedText {
                     anchors.verticalCenter: parent.verticalCenter
                     width: effect.width - 36 * panel.ui
                     elide: Text.ElideRight
+                    // Two lines where a language's name is long.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     text: qsTranslate("STLightingManager", model.name)
                     font.pixelSize: 12 * panel.ui
                     color: effect.current ? Theme.universalWhite : Theme.color2
@@ -127,7 +131,7 @@ StPanel {
                 width: 344 * panel.ui
                 height: 56 * panel.ui
                 radius: 8 * panel.ui
-                color: Theme.color9
+                color: Theme.insetPlate
                 border.width: checked ? 2 : 0
                 border.color: Theme.auxiliaryColor
                 Row {

@@ -65,7 +65,7 @@ Rectangle {
                 width: labels.width / 8
                 horizontalAlignment: Text.AlignHCenter
                 text: index + 1
-                color: index === bands.currentIndex_ ? Theme.auxiliaryColor : Theme.color4
+                color: index === bands.currentIndex_ ? Theme.accentText : Theme.color4
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor
             }

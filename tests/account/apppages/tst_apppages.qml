@@ -135,8 +135,10 @@ Item {
             compare(hoverList.visible, false)
             mouseMove(bound, 80, 80)
             tryCompare(hoverList, "visible", true)
-            var top = hoverList.mapToItem(bound, 0, hoverList.height)
-            verify(top.y < 0, "the list stands above the tile")
+            // Beside the tile, level with it: the bar's title above the tiles stays in view.
+            var corner = hoverList.mapToItem(bound, 0, 0)
+            verify(corner.x >= bound.width || corner.x + hoverList.width <= 0, "the list stands beside the tile")
+            compare(Math.round(corner.y), 0)
             mouseClick(findChild(bound, "detailsButton"))
             compare(detailsSpy.count, 1)
             compare(configure_Manager.appID, 1)

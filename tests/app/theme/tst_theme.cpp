@@ -223,12 +223,12 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 302);
+        QCOMPARE(light.size(), 321);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 159);
-        QCOMPARE(darkColours, 159);
-        QCOMPARE(lightPictures, 143);
-        QCOMPARE(darkPictures, 143);
+        QCOMPARE(lightColours, 176);
+        QCOMPARE(darkColours, 176);
+        QCOMPARE(lightPictures, 145);
+        QCOMPARE(darkPictures, 145);
     }
 
     void themePicturesExistAndPair()

@@ -506,7 +506,8 @@ void TestResources::moduleIcons()
         stems.insert(QString::fromLatin1(stem));
     QCOMPARE(stems.size(), 15);
     for (const QString &stem : qAsConst(stems)) {
-        for (const char *suffix : {"_normal.svg", "_pressed_day.svg", "_pressed_dark.svg"}) {
+        for (const char *suffix :
+             {"_normal_day.svg", "_normal_dark.svg", "_pressed_day.svg", "_pressed_dark.svg"}) {
             const QString path = QStringLiteral(":/Image/Function/") + stem + QLatin1String(suffix);
             QVERIFY2(isSvg(path), qPrintable(path));
         }

@@ -100,7 +100,7 @@ void TestMouseResources::performanceBackgrounds()
     QVERIFY(isPicture(QStringLiteral(":/Image/Function/mousePerformance/%1_background.png").arg(name)));
 }
 
-// The DPI page draws background_<colour>.png of the device's picture folder, and over it the
+// The DPI page draws background_<colour>_<day|dark>.png of the device's picture folder, and over it the
 // picture of every button that carries a DPI function, named after the button's own function.
 void TestMouseResources::devicePictures_data()
 {
@@ -118,8 +118,11 @@ void TestMouseResources::devicePictures()
         QStringLiteral(":/Image/Keys/") + profile.value("image").toObject().value("src").toString() + "/";
     const int colours = DeviceProfile::productColorList(profile).size();
     QVERIFY(colours > 0);
-    for (int colour = 1; colour <= colours; ++colour)
-        QVERIFY2(isPicture(folder + QStringLiteral("background_%1.png").arg(colour)), qPrintable(device));
+    for (int colour = 1; colour <= colours; ++colour) {
+        for (const char *theme : {"day", "dark"})
+            QVERIFY2(isPicture(folder + QStringLiteral("background_%1_%2.png").arg(colour).arg(theme)),
+                     qPrintable(device));
+    }
     const QHash<QString, KeyCodeInfo> table =
         KeyBoardDataHandler::getKeyCodeMap({{QStringLiteral("country"), QStringLiteral("standard")}});
     for (const QJsonValue &button : profile.value("layout").toArray()) {

@@ -105,6 +105,53 @@ Item {
             verify(!user.visible)
         }
 
+        // Each overlay shows an "x" that closes it, and Escape closes it as a click beside it does;
+        // with a notice over Settings, Escape closes the notice first.
+        function test_overlaysClose_data() {
+            return [
+                { tag: "settings by its button", opener: "settingButton", panel: "configSet", mask: "hahah3",
+                  close: "settingsClose", escape: false },
+                { tag: "settings by Escape", opener: "settingButton", panel: "configSet", mask: "hahah3",
+                  close: "settingsClose", escape: true },
+                { tag: "my profile by its button", opener: "profileButton", panel: "rootConfigure", mask: "hahah",
+                  close: "profilesClose", escape: false },
+                { tag: "my profile by Escape", opener: "profileButton", panel: "rootConfigure", mask: "hahah",
+                  close: "profilesClose", escape: true },
+                { tag: "account by its button", opener: "userButton", panel: "user", mask: "hahah3",
+                  close: "accountClose", escape: false },
+                { tag: "account by Escape", opener: "userButton", panel: "user", mask: "hahah3",
+                  close: "accountClose", escape: true },
+            ]
+        }
+
+        function test_overlaysClose(data) {
+            var panel = item(data.panel)
+            mouseClick(findChild(scene, data.opener))
+            verify(panel.visible)
+            var close = findChild(panel, data.close)
+            verify(close, data.close)
+            verify(close.visible)
+            verify(close.width > 0 && close.height > 0)
+            if (data.escape)
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(close)
+            verify(!panel.visible)
+            verify(!item(data.mask).visible)
+        }
+
+        function test_escapeClosesTheTopOverlayFirst() {
+            mouseClick(findChild(scene, "settingButton"))
+            verify(item("configSet").visible)
+            item("hahah2").visible = true
+            item("update").visible = true
+            keyClick(Qt.Key_Escape)
+            verify(!item("update").visible)
+            verify(!item("hahah2").visible)
+            verify(item("configSet").visible)
+            verify(item("hahah3").visible)
+        }
+
         function test_zoomQuestion_data() {
             return [
                 { tag: "kept", confirm: true, calls: [] },

@@ -76,7 +76,7 @@ Rectangle {
                     }
                 }
 
-                Text {
+                ElidedText {
                     objectName: "popupMacroName"
                     anchors.left: parent.left
                     anchors.leftMargin: 16 * scaleFactor

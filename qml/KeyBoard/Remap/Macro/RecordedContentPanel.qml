@@ -181,7 +181,7 @@ Item {
                 anchors.centerIn: parent
                 visible: cell.showsName
                 spacing: 2 * scaleFactor
-                Text {
+                ElidedText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: model.keyPressed ? model.name : "\u2191"
                     width: cell.width - 4 * scaleFactor
@@ -191,7 +191,7 @@ Item {
                     font.pixelSize: 11 * scaleFactor
                     color: cell.textColor
                 }
-                Text {
+                ElidedText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: model.keyPressed ? "\u2193" : model.name
                     width: cell.width - 4 * scaleFactor

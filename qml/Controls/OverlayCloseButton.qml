@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Theme"
+
+// The "x" at the top right of an overlay or panel; the owner closes what it belongs to on clicked.
+AbstractButton {
+    id: button
+    objectName: "overlayCloseButton"
+
+    property real scaleFactor: typeof window !== "undefined" && window ? window.scale : 1
+
+    width: 32 * scaleFactor
+    height: 32 * scaleFactor
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.name: qsTr("Close")
+
+    background: Rectangle {
+        radius: width / 2
+        color: button.hovered ? Theme.themeOneColor9 : Theme.transparent
+    }
+
+    contentItem: Image {
+        sourceSize: Qt.size(20 * button.scaleFactor, 20 * button.scaleFactor)
+        fillMode: Image.Pad
+        source: button.hovered ? Theme.overlayClose_hover : Theme.overlayClose_normal
+    }
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 500
+    ToolTip.text: qsTr("Close")
+}

@@ -1,0 +1,563 @@
+#include "pagetour.h"
+
+#include "app/approot.h"
+#include "app/qmlregistrations.h"
+#include "app/thememanager.h"
+#include "app/viewhandler.h"
+#include "core/languagemanager.h"
+#include "core/promptmanager.h"
+#include "testservices.h"
+#include "virtualdevicetesting.h"
+
+#include <QElapsedTimer>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace
+{
+// Waits for the window's own work (enumeration thread, page loads, fades); the condition is what
+// every caller waits for, the limit only bounds a window that never gets there.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &objectName, bool visibleOnly = true)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (visibleOnly && !child->isVisible())
+            continue;
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findItem(child, objectName, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+
+void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &keep, QVector<QQuickItem *> *out)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (keep(child))
+            out->append(child);
+        collect(child, keep, out);
+    }
+}
+
+QString typeName(const QObject *object)
+{
+    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
+    QString name = QString::fromLatin1(object->metaObject()->className()).remove(suffix);
+    if (name.startsWith(QLatin1String("QQuick")))
+        name = name.mid(6);
+    return name;
+}
+
+const char *const kLanguageTags[] = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
+} // namespace
+
+PageTour::PageTour(const QString &scenario)
+    : m_scenario(scenario.isEmpty() ? orvane::test::builtInScenarioPath() : scenario)
+{
+}
+
+PageTour::~PageTour()
+{
+    m_view = nullptr;
+    m_root.reset();
+    // What the window's objects left to delete later goes before the process ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickWindow *PageTour::window() const
+{
+    return m_view;
+}
+
+qreal PageTour::scale() const
+{
+    return m_view ? m_view->scale() : 1.0;
+}
+
+bool PageTour::start()
+{
+    if (!orvane::test::startVirtualDevices(m_scenario)) {
+        m_error = QStringLiteral("scenario %1 did not load").arg(m_scenario);
+        return false;
+    }
+    // What main() registers before it builds the window, then the program's objects as main()
+    // builds them.
+    registerQmlTypes();
+    m_root = std::make_unique<AppRoot>(orvane::test::systemServices());
+    m_view = m_root->window();
+    m_view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+    if (!m_view->rootObject()) {
+        m_error = QStringLiteral("MainView.qml did not load");
+        return false;
+    }
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view)) {
+        m_error = QStringLiteral("the window was never shown");
+        return false;
+    }
+    // The design size: 1440 x 900 at 100 %.
+    m_view->setScale(1.0f);
+
+    // The enumeration thread lists the devices; the home page is ready once its row of devices has
+    // kept its length for a moment.
+    int count = -1;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    const bool listed = waitFor(
+        [&] {
+            QQuickItem *strip = item(QStringLiteral("thumbnails"));
+            int now = 0;
+            while (strip && findItem(strip, QStringLiteral("thumbnail_%1").arg(now)))
+                ++now;
+            if (now != count) {
+                count = now;
+                unchanged.restart();
+            }
+            return count > 0 && unchanged.elapsed() > 1500;
+        },
+        20000);
+    if (!listed) {
+        m_error = QStringLiteral("the home page listed no device");
+        return false;
+    }
+    settle();
+    return true;
+}
+
+QQuickItem *PageTour::item(const QString &objectName) const
+{
+    return m_view ? findItem(m_view->rootObject(), objectName) : nullptr;
+}
+
+bool PageTour::click(QQuickItem *target)
+{
+    if (!target || !target->isVisible())
+        return false;
+    const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseMove(m_view, at);
+    QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+QImage PageTour::settle()
+{
+    // Real frames of the window: fades and colour changes run on the animation clock.
+    QImage last = m_view->grabWindow();
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < 4000) {
+        QTest::qWait(60); // the next frames of the window's running animations
+        QImage now = m_view->grabWindow();
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+QImage PageTour::backgroundWithoutTexts()
+{
+    QVector<QQuickItem *> all = tourtext::texts(m_view->contentItem());
+    QVector<qreal> opacity;
+    for (QQuickItem *text : all) {
+        opacity << text->opacity();
+        text->setOpacity(0);
+    }
+    QImage image = m_view->grabWindow();
+    for (int i = 0; i < all.size(); ++i)
+        all[i]->setOpacity(opacity[i]);
+    return image;
+}
+
+void PageTour::setDark(bool dark)
+{
+    m_root->themeManager()->setCurrentTheme(dark ? QStringLiteral("DarkTheme.qml")
+                                                 : QStringLiteral("LightTheme.qml"));
+    m_view->setSkinMode(dark ? 1 : 0);
+}
+
+void PageTour::setLanguage(int index)
+{
+    m_root->languageManager()->setOptLanguageIndex(index);
+}
+
+QString PageTour::languageTag(int index)
+{
+    return index >= 0 && index < 5 ? QString::fromLatin1(kLanguageTags[index]) : QString();
+}
+
+QVector<QQuickItem *> PageTour::moduleButtons() const
+{
+    QVector<QQuickItem *> buttons;
+    if (QQuickItem *row = item(QStringLiteral("moduleButtons"))) {
+        for (QQuickItem *child : row->childItems()) {
+            if (child->objectName().startsWith(QLatin1String("moduleButton_")))
+                buttons << child;
+        }
+    }
+    return buttons;
+}
+
+QQuickItem *PageTour::currentModulePage() const
+{
+    QQuickItem *area = item(QStringLiteral("pageArea"));
+    if (!area)
+        return nullptr;
+    for (QQuickItem *child : area->childItems()) {
+        if (child->isVisible() && child->inherits("QQuickLoader")) {
+            auto *page = qvariant_cast<QQuickItem *>(child->property("item"));
+            if (page)
+                return page;
+        }
+    }
+    return nullptr;
+}
+
+void PageTour::closeOverlays()
+{
+    if (QQuickItem *failure = item(QStringLiteral("overviewFailure"))) {
+        click(failure);
+        waitFor([&] { return !item(QStringLiteral("overviewFailure")); }, 2000);
+    }
+    // The masks close what they cover, as a click beside a panel does.
+    for (const char *mask : {"secondaryMask", "hahah2", "hahah3", "hahah"}) {
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *m = item(QString::fromLatin1(mask));
+            if (!m)
+                break;
+            QMetaObject::invokeMethod(m, "dismissed");
+            waitFor([&] { return !item(QString::fromLatin1(mask)); }, 2000);
+        }
+    }
+    if (QQuickItem *overview = item(QStringLiteral("homeOverview")))
+        QMetaObject::invokeMethod(overview, "close");
+}
+
+bool PageTour::goHome()
+{
+    closeOverlays();
+    if (!item(QStringLiteral("homePage"))) {
+        click(item(QStringLiteral("homeButton")));
+        if (!waitFor([&] { return item(QStringLiteral("homePage")) != nullptr; })) {
+            m_error = QStringLiteral("the home button did not lead home");
+            return false;
+        }
+        m_openDevice = -1;
+    }
+    return true;
+}
+
+bool PageTour::openDevice(int row)
+{
+    if (m_openDevice == row && item(QStringLiteral("devicePage")))
+        return true;
+    if (!goHome())
+        return false;
+    QQuickItem *home = item(QStringLiteral("homePage"));
+    QQuickItem *tile = item(QStringLiteral("thumbnail_%1").arg(row));
+    if (!click(tile)) {
+        m_error = QStringLiteral("no device %1 on the home page").arg(row);
+        return false;
+    }
+    if (!waitFor([&] { return home->property("currentIndex").toInt() == row; }, 3000)) {
+        m_error = QStringLiteral("device %1 was not selected").arg(row);
+        return false;
+    }
+    settle();
+    click(item(QStringLiteral("devicePictureArea")));
+    if (!waitFor([&] { return !moduleButtons().isEmpty() && currentModulePage(); }, 15000)) {
+        m_error = QStringLiteral("device %1 did not open its pages").arg(row);
+        return false;
+    }
+    m_openDevice = row;
+    return true;
+}
+
+bool PageTour::openModule(int module)
+{
+    auto shown = [&] {
+        QQuickItem *page = currentModulePage();
+        return page && page->property("pageIndex").toInt() == module;
+    };
+    // A click that lands while the page cross-fades or a toast passes is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QQuickItem *button = item(QStringLiteral("moduleButton_%1").arg(module));
+        if (!click(button)) {
+            m_error = QStringLiteral("no module %1 in the module bar").arg(module);
+            return false;
+        }
+        if (waitFor(shown, 10000))
+            return true;
+    }
+    m_error = QStringLiteral("module %1 did not show its page").arg(module);
+    return false;
+}
+
+QVector<TourStop> PageTour::discover()
+{
+    QVector<TourStop> stops;
+    QStringList names;
+    for (int row = 0; item(QStringLiteral("thumbnail_%1").arg(row)); ++row) {
+        QQuickItem *nameText =
+            findItem(item(QStringLiteral("thumbnail_%1").arg(row)), QStringLiteral("thumbnailName"));
+        names << (nameText ? nameText->property("text").toString() : QString::number(row));
+    }
+    for (int row = 0; row < names.size(); ++row) {
+        if (!openDevice(row))
+            continue;
+        for (QQuickItem *button : moduleButtons()) {
+            TourStop stop;
+            stop.device = row;
+            stop.module = button->objectName().mid(int(qstrlen("moduleButton_"))).toInt();
+            QQuickItem *label = findItem(button, QStringLiteral("moduleText"));
+            stop.name = names[row] + QStringLiteral(" / ") +
+                        (label ? label->property("text").toString() : QString::number(stop.module));
+            stops << stop;
+        }
+    }
+    // The overview of each device whose card offers one.
+    for (int row = 0; row < names.size() && goHome(); ++row) {
+        QQuickItem *home = item(QStringLiteral("homePage"));
+        click(item(QStringLiteral("thumbnail_%1").arg(row)));
+        waitFor([&] { return home->property("currentIndex").toInt() == row; }, 3000);
+        settle();
+        if (item(QStringLiteral("overviewButton")))
+            stops << TourStop{names[row] + QStringLiteral(" / Overview"), row, -1,
+                              QStringLiteral("overview")};
+    }
+    stops << TourStop{QStringLiteral("My profile"), 0, -1, QStringLiteral("profiles")};
+    stops << TourStop{QStringLiteral("Account"), -1, -1, QStringLiteral("account")};
+    if (goHome() && click(item(QStringLiteral("settingButton")))) {
+        waitFor([&] { return item(QStringLiteral("tabList")) != nullptr; }, 3000);
+        QQuickItem *tabs = item(QStringLiteral("tabList"));
+        QVector<QQuickItem *> rows;
+        if (tabs)
+            collect(
+                tabs, [](QQuickItem *i) { return i->objectName().startsWith(QLatin1String("tab_")); }, &rows);
+        for (QQuickItem *tab : rows) {
+            const QString key = tab->objectName().mid(4);
+            stops << TourStop{QStringLiteral("Settings / ") + key, -1, -1, QStringLiteral("settings:") + key};
+        }
+        closeOverlays();
+    }
+    return stops;
+}
+
+QQuickItem *PageTour::openOverlay(const TourStop &stop)
+{
+    if (stop.device >= 0 && stop.overlay != QLatin1String("profiles")) {
+        if (!goHome())
+            return nullptr;
+    }
+    if (stop.overlay == QLatin1String("overview")) {
+        if (!goHome())
+            return nullptr;
+        QQuickItem *home = item(QStringLiteral("homePage"));
+        click(item(QStringLiteral("thumbnail_%1").arg(stop.device)));
+        waitFor([&] { return home->property("currentIndex").toInt() == stop.device; }, 3000);
+        settle();
+        QQuickItem *button = item(QStringLiteral("overviewButton"));
+        if (!click(button)) {
+            m_error = QStringLiteral("no overview button for this device");
+            return nullptr;
+        }
+        QQuickItem *overview = nullptr;
+        waitFor([&] { return (overview = item(QStringLiteral("homeOverview"))) != nullptr; }, 5000);
+        // A device that does not answer gets the failure card instead.
+        QQuickItem *failure = nullptr;
+        if (waitFor([&] { return (failure = item(QStringLiteral("overviewFailureCard"))) != nullptr; }, 1000))
+            return failure;
+        // The card is a pop-up: its items live in the window's pop-up layer.
+        auto *host = overview ? qvariant_cast<QQuickItem *>(overview->property("item")) : nullptr;
+        QObject *popup = host ? host->findChild<QObject *>(QStringLiteral("overviewPopup")) : nullptr;
+        QQuickItem *panel = nullptr;
+        if (popup)
+            waitFor([&] { return popup->property("opened").toBool(); }, 5000);
+        auto *content = popup ? qvariant_cast<QQuickItem *>(popup->property("contentItem")) : nullptr;
+        panel = content ? content->parentItem() : nullptr;
+        if (!panel)
+            m_error = QStringLiteral("the overview did not open");
+        return panel;
+    }
+    if (stop.overlay == QLatin1String("profiles")) {
+        if (!openDevice(stop.device))
+            return nullptr;
+        closeOverlays();
+        click(item(QStringLiteral("profileButton")));
+        QQuickItem *panel = nullptr;
+        if (!waitFor([&] { return (panel = item(QStringLiteral("rootConfigure"))) != nullptr; }, 5000))
+            m_error = QStringLiteral("My profile did not open");
+        return panel;
+    }
+    if (stop.overlay == QLatin1String("account")) {
+        closeOverlays();
+        click(item(QStringLiteral("userButton")));
+        QQuickItem *panel = nullptr;
+        if (!waitFor([&] { return (panel = item(QStringLiteral("user"))) != nullptr; }, 5000))
+            m_error = QStringLiteral("the account panel did not open");
+        return panel;
+    }
+    if (stop.overlay.startsWith(QLatin1String("settings:"))) {
+        const QString key = stop.overlay.mid(9);
+        if (!item(QStringLiteral("configSet"))) {
+            closeOverlays();
+            click(item(QStringLiteral("settingButton")));
+        }
+        QQuickItem *panel = nullptr;
+        if (!waitFor([&] { return (panel = item(QStringLiteral("configSet"))) != nullptr; }, 5000)) {
+            m_error = QStringLiteral("Settings did not open");
+            return nullptr;
+        }
+        QQuickItem *tab = findItem(panel, QStringLiteral("tab_") + key);
+        if (!click(tab)) {
+            m_error = QStringLiteral("no Settings tab %1").arg(key);
+            return nullptr;
+        }
+        return panel;
+    }
+    m_error = QStringLiteral("unknown overlay %1").arg(stop.overlay);
+    return nullptr;
+}
+
+QQuickItem *PageTour::visit(const TourStop &stop)
+{
+    m_error.clear();
+    QQuickItem *root = nullptr;
+    if (stop.overlay.isEmpty()) {
+        closeOverlays();
+        if (openDevice(stop.device) && openModule(stop.module))
+            root = currentModulePage();
+    } else {
+        root = openOverlay(stop);
+    }
+    if (root) {
+        // Toasts pass over whatever is under them; the page is read once they are gone.
+        emit m_root->promptManager()->hidePromptPopup();
+        settle();
+    }
+    return root;
+}
+
+namespace tourtext
+{
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
+}
+
+QVector<QQuickItem *> texts(QQuickItem *root)
+{
+    QVector<QQuickItem *> out;
+    if (root && isText(root))
+        out << root;
+    if (root)
+        collect(
+            root, [](QQuickItem *i) { return isText(i); }, &out);
+    return out;
+}
+
+QString text(const QQuickItem *item)
+{
+    QString shown = item->property("text").toString();
+    if (item->inherits("QQuickTextInput") && shown.isEmpty())
+        shown = item->property("placeholderText").toString();
+    if (Qt::mightBeRichText(shown)) {
+        QTextDocument document;
+        document.setHtml(shown);
+        shown = document.toPlainText();
+    }
+    return shown;
+}
+
+QString describe(const QQuickItem *item)
+{
+    QStringList way;
+    for (const QQuickItem *i = item->parentItem(); i && way.size() < 4; i = i->parentItem()) {
+        const QString type = typeName(i);
+        way.prepend(i->objectName().isEmpty() ? type : type + QLatin1Char(' ') + i->objectName());
+    }
+    QString shown = text(item).simplified();
+    if (shown.size() > 40)
+        shown = shown.left(39) + QChar(0x2026);
+    const QString own = item->objectName().isEmpty() ? typeName(item)
+                                                     : typeName(item) + QLatin1Char(' ') + item->objectName();
+    return QStringLiteral("\"%1\" (%2 in %3)").arg(shown, own, way.join(QStringLiteral(" > ")));
+}
+
+qreal effectiveOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1.0;
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    return opacity;
+}
+
+QRectF shownTextRect(const QQuickItem *item)
+{
+    // The drawn text: its content placed inside the padding as its alignments say.
+    const qreal w = item->property("contentWidth").toReal();
+    const qreal h = item->property("contentHeight").toReal();
+    const qreal left = item->property("leftPadding").toReal();
+    const qreal top = item->property("topPadding").toReal();
+    const qreal roomW = item->width() - left - item->property("rightPadding").toReal();
+    const qreal roomH = item->height() - top - item->property("bottomPadding").toReal();
+    const int horizontal = item->property("effectiveHorizontalAlignment").isValid()
+                               ? item->property("effectiveHorizontalAlignment").toInt()
+                               : item->property("horizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    qreal x = left, y = top;
+    if (horizontal & Qt::AlignRight)
+        x += roomW - w;
+    else if (horizontal & Qt::AlignHCenter)
+        x += (roomW - w) / 2;
+    if (vertical & Qt::AlignBottom)
+        y += roomH - h;
+    else if (vertical & Qt::AlignVCenter)
+        y += (roomH - h) / 2;
+    QRectF rect = item->mapRectToScene(QRectF(x, y, w, h));
+    if (item->clip())
+        rect &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+        if (i->clip())
+            rect &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    }
+    if (const QQuickWindow *w = item->window())
+        rect &= QRectF(0, 0, w->width(), w->height());
+    return rect.isValid() ? rect : QRectF();
+}
+
+bool shown(const QQuickItem *item)
+{
+    if (!item->isVisible() || effectiveOpacity(item) < 0.05 || text(item).trimmed().isEmpty())
+        return false;
+    return !shownTextRect(item).isEmpty();
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace tourtext

@@ -1,0 +1,507 @@
+#!/usr/bin/env python3
+"""Draws the device pictures that follow from the device profiles.
+
+    tools/pictures/make-pictures.py
+
+- Mice: resources/Image/Keys/<model>/background_<colour>_<day|dark>.png.svg (the mouse seen from
+  above in each product colour, outlined for the theme's page) and one picture per button,
+  "<button>.svg", that lights the button and leads a line to where the profile puts its label.
+- Lighting pages of stations, hubs and headsets: resources/Image/BackImage/<model>_0.png.svg (light
+  theme), _1.png.svg (dark) and _0_rainbow.png.svg. The page lays the light's colour under the
+  picture: the picture is the page's colour around the device, the device itself, and see-through
+  where the device's lights are; the rainbow picture fills only those lights.
+- Home-page pictures of the stations that had none (Device/<model>_<colour>.png.svg).
+- The ZW5 line's spatial-audio rooms (Function/headPhones/spatial_*): near, middle and far apart.
+
+Colours of the page come from the theme documents (qml/Theme). Run it again after changing a
+profile's layout or colours, or a theme's page colours.
+"""
+import hashlib
+import json
+import math
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PROFILES = ROOT / "resources" / "DeviceProfile" / "Device"
+IMAGES = ROOT / "resources" / "Image"
+
+
+def theme(name):
+    text = (ROOT / "qml" / "Theme" / (name + ".qml")).read_text()
+    return dict(re.findall(r'property color (\w+): "([^"]+)"', text))
+
+
+THEMES = {"day": theme("LightTheme"), "dark": theme("DarkTheme")}
+
+
+def keycodes():
+    table = json.loads((ROOT / "resources" / "DeviceProfile" / "keycode.json").read_text())
+    return {e["keywords"]: e["name"] for e in table["key_code_default"]["key"]}
+
+
+def rgb(colour):
+    """"#RRGGBB" of a profile or theme colour ("#AARRGGBB" drops its alpha)."""
+    return "#" + colour[-6:].upper()
+
+
+def mix(a, b, t):
+    a, b = rgb(a), rgb(b)
+    parts = [round(int(a[i:i + 2], 16) * (1 - t) + int(b[i:i + 2], 16) * t) for i in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(parts)
+
+
+def luminance(colour):
+    c = rgb(colour)
+    return sum(w * int(c[i:i + 2], 16) / 255 for w, i in ((0.2126, 1), (0.7152, 3), (0.0722, 5)))
+
+
+def svg(width, height, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
+            % (width, height, width, height, body))
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+# --- Mice -------------------------------------------------------------------------------------------
+
+class MouseShape:
+    """A mouse seen from above on the 940 x 456 picture of the DPI and remap pages."""
+
+    def __init__(self, model):
+        # Each model its own proportions, the same at every run.
+        seed = int(hashlib.md5(model.encode()).hexdigest(), 16)
+
+        def pick(low, high, shift):
+            return low + (high - low) * ((seed >> shift) & 0xFF) / 255
+
+        compact = "MINI" in model or "LITE" in model
+        self.cx = 470.0
+        self.top = round(pick(50, 62, 0) if compact else pick(34, 46, 0))
+        self.bottom = round(pick(392, 404, 8) if compact else pick(408, 420, 8))
+        self.half = round(pick(92, 102, 16) if compact else pick(104, 120, 16))
+        self.front = pick(0.6, 0.8, 24)
+        # Right-handed shapes swell on the thumb side.
+        self.thumb = pick(1.08, 1.16, 32) if model.startswith(("ZK6", "N500", "J5")) else 1.0
+        self.length = self.bottom - self.top
+        self.split = self.top + pick(0.33, 0.39, 40) * self.length
+
+    def y(self, t):
+        return self.top + t * self.length
+
+    def outline(self):
+        cx, top, bottom, h, L = self.cx, self.top, self.bottom, self.half, self.length
+        left = h * self.thumb
+        return ("M%.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1f "
+                "C%.1f %.1f %.1f %.1f %.1f %.1f C%.1f %.1f %.1f %.1f %.1f %.1fZ" % (
+                    cx, top,
+                    cx + self.front * h, top, cx + h, top + 0.22 * L, cx + h, top + 0.55 * L,
+                    cx + h, top + 0.86 * L, cx + 0.55 * h, bottom, cx, bottom,
+                    cx - 0.55 * left, bottom, cx - left, top + 0.86 * L, cx - left, top + 0.55 * L,
+                    cx - left, top + 0.22 * L, cx - self.front * left, top, cx, top))
+
+    def edge(self, y, side):
+        """x of the outline at height y on the left (-1) or right (+1) side."""
+        h = self.half * (self.thumb if side < 0 else 1.0)
+        top, L = self.top, self.length
+        segments = [((0, top), (self.front * h, top), (h, top + 0.22 * L), (h, top + 0.55 * L)),
+                    ((h, top + 0.55 * L), (h, top + 0.86 * L), (0.55 * h, self.bottom), (0, self.bottom))]
+        best = None
+        for p0, p1, p2, p3 in segments:
+            for i in range(201):
+                t = i / 200
+                px = ((1 - t) ** 3 * p0[0] + 3 * (1 - t) ** 2 * t * p1[0] + 3 * (1 - t) * t ** 2 * p2[0]
+                      + t ** 3 * p3[0])
+                py = ((1 - t) ** 3 * p0[1] + 3 * (1 - t) ** 2 * t * p1[1] + 3 * (1 - t) * t ** 2 * p2[1]
+                      + t ** 3 * p3[1])
+                if best is None or abs(py - y) < abs(best[1] - y):
+                    best = (px, py)
+        return self.cx + side * best[0]
+
+    # Each button: its shape as SVG (to draw and to light) and the point its label line starts from.
+    def buttons(self):
+        cx, split = self.cx, self.split
+        wheel_top, wheel_bottom = self.y(0.1), self.y(0.25)
+        b = {}
+        def main_button(side):
+            # The front of the outline down to the split line, closed along the seam.
+            points = [(cx + side * 4, self.top + 10)]
+            steps = 14
+            for i in range(1, steps + 1):
+                y = self.top + 8 + (split - 10 - self.top - 8) * i / steps
+                points.append((self.edge(y, side) - side * 7, y))
+            points.append((cx + side * 4, split - 10))
+            d = "M" + " L".join("%.1f %.1f" % p for p in points) + "Z"
+            return '<path d="%s" stroke-linejoin="round"/>' % d, (cx + side * 0.5 * self.half, self.y(0.17))
+
+        b["Left"] = main_button(-1)
+        b["Right"] = main_button(1)
+        b["Middle"] = ('<rect x="%.1f" y="%.1f" width="20" height="%.1f" rx="10"/>' % (
+            cx - 10, wheel_top, wheel_bottom - wheel_top), (cx, (wheel_top + wheel_bottom) / 2))
+        b["Scroll up"] = ('<path d="M%.1f %.1f h20 v%.1f h-20z"/>' % (
+            cx - 10, wheel_top + 10, (wheel_bottom - wheel_top) / 2 - 10), (cx, wheel_top + 14))
+        b["Scroll down"] = ('<path d="M%.1f %.1f h20 v%.1f h-20z"/>' % (
+            cx - 10, (wheel_top + wheel_bottom) / 2, (wheel_bottom - wheel_top) / 2 - 10), (cx, wheel_bottom - 14))
+        dpi_y = split + 14
+        b["DPI cycle+"] = ('<rect x="%.1f" y="%.1f" width="26" height="16" rx="8"/>' % (cx - 13, dpi_y),
+                           (cx, dpi_y + 8))
+        b["DPI+"] = ('<rect x="%.1f" y="%.1f" width="12" height="26" rx="6"/>' % (cx - 40, self.y(0.08)),
+                     (cx - 34, self.y(0.08) + 13))
+        b["DPI-"] = ('<rect x="%.1f" y="%.1f" width="12" height="26" rx="6"/>' % (cx - 40, self.y(0.08) + 32),
+                     (cx - 34, self.y(0.08) + 45))
+        top_key = '<rect x="%.1f" y="%.1f" width="30" height="16" rx="8"/>' % (cx - 15, dpi_y + 28)
+        for name in ("DIY", "AI Quick Access", "AI assistant", "Speech"):
+            b[name] = (top_key, (cx, dpi_y + 36))
+
+        def side(t, length=40):
+            y = self.y(t)
+            x = self.edge(y + length / 2, -1) + 5
+            return ('<rect x="%.1f" y="%.1f" width="12" height="%d" rx="6"/>' % (x, y, length), (x + 6, y + length / 2))
+
+        b["Forward"] = side(0.4)
+        b["Back"] = side(0.53)
+        b["Fire"] = side(0.2, 30)
+        b["Sniper"] = side(0.68, 30)
+        b["Profile cycle"] = ('<circle cx="%.1f" cy="%.1f" r="9"/>' % (cx, self.y(0.86)), (cx, self.y(0.86)))
+        return b
+
+
+def mouse_background(model, shape, body, dark):
+    page = THEMES["dark" if dark else "day"]
+    ground = rgb(page["backgroundColor"])
+    light_body = luminance(body) > 0.5
+    # The outline separates the mouse from the page in either theme.
+    if dark:
+        line = mix(body, "#FFFFFF", 0.45) if not light_body else mix(body, "#000000", 0.35)
+    else:
+        line = mix(body, "#000000", 0.35) if light_body else mix(body, "#FFFFFF", 0.3)
+    seam = mix(body, "#FFFFFF" if not light_body else "#000000", 0.3)
+    shadow_opacity = "0.45" if dark else "0.16"
+    parts = ['  <ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="14" fill="#000000" fill-opacity="%s"/>\n'
+             % (shape.cx + 6, shape.bottom - 4, shape.half * 0.9, shadow_opacity),
+             '  <path d="%s" fill="%s" stroke="%s" stroke-width="2.5"/>\n' % (shape.outline(), rgb(body), line),
+             '  <g fill="none" stroke="%s" stroke-width="2" stroke-linecap="round">\n' % seam,
+             '    <path d="M%.1f %.1f V%.1f"/>\n' % (shape.cx, shape.top + 2, shape.split),
+             '    <path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f"/>\n' % (
+                 shape.edge(shape.split, -1) + 3, shape.split, shape.cx, shape.split + 16,
+                 shape.edge(shape.split, 1) - 3, shape.split),
+             '  </g>\n']
+    buttons = shape.buttons()
+    keys = model["buttons"]
+    parts.append('  <g fill="%s" stroke="%s" stroke-width="2">\n' % (mix(body, ground, 0.15), seam))
+    drawn = set()
+    for name in ["Middle"] + [k for k in keys if k not in ("Left", "Right", "Middle", "Scroll up", "Scroll down")]:
+        shape_svg = buttons.get(name, (None,))[0]
+        if shape_svg and shape_svg not in drawn:
+            drawn.add(shape_svg)
+            parts.append("    " + shape_svg + "\n")
+    parts.append("  </g>\n")
+    parts.append('  <text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
+                 'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, shape.y(0.72), seam, model["name"]))
+    return svg(940, 456, "".join(parts))
+
+
+def mouse_button(shape, name, label):
+    accent = rgb(THEMES["day"]["auxiliaryColor"])
+    button, (bx, by) = shape.buttons()[name]
+    x, y, align_left = label
+    # The label's first line: it ends at x (right-aligned) or starts there.
+    lx, ly = (x - 8, y + 11) if align_left else (x + 8, y + 11)
+    lx = min(max(lx, 4), 936)
+    body = ('  <g fill="%s" fill-opacity="0.35" stroke="%s" stroke-width="2.5">\n    %s\n  </g>\n'
+            '  <path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="1.5" fill="none"/>\n'
+            '  <circle cx="%.1f" cy="%.1f" r="4" fill="%s"/>\n'
+            '  <circle cx="%.1f" cy="%.1f" r="3.5" fill="%s"/>\n'
+            % (accent, accent, button, bx, by, lx, ly, accent, bx, by, accent, lx, ly, accent))
+    return svg(940, 456, body)
+
+
+def mice():
+    names = keycodes()
+    written = []
+    for path in sorted(PROFILES.glob("*.json")):
+        profile = json.loads(path.read_text())
+        layout = profile.get("layout", [])
+        if not layout or "keyboardLayoutHierarchy" in profile:
+            continue
+        src = profile["image"]["src"]
+        folder = IMAGES / "Keys" / src
+        for old in folder.glob("background_*.png.svg"):
+            old.unlink()
+        shape = MouseShape(src)
+        model = {"name": profile["deviceName"],
+                 "buttons": [names[k["keywords"]] for k in layout if k.get("keywords") in names]}
+        for colour in profile.get("ProductColorType", []) or [{"key": 1, "rectColor": "#1A1A1A"}]:
+            for theme_name in ("day", "dark"):
+                write(folder / ("background_%d_%s.png.svg" % (colour["key"], theme_name)),
+                      mouse_background(model, shape, colour["rectColor"], theme_name == "dark"))
+        for key in layout:
+            name = names.get(key.get("keywords"))
+            if name is None or name not in shape.buttons():
+                raise SystemExit("%s: no place for the button %s" % (path.name, key.get("keywords")))
+            write(folder / (name + ".svg"), mouse_button(shape, name, (key["x"], key["y"], key.get("alignLeft", True))))
+        written.append(src)
+    return written
+
+
+# --- Lighting pages ---------------------------------------------------------------------------------
+
+RAINBOW = ["#FF0000", "#FF9900", "#FFF500", "#00FF0A", "#00F0FF", "#000AFF", "#FA00FF"]
+
+
+def rainbow_gradient():
+    stops = "".join('<stop offset="%.3f" stop-color="%s"/>' % (i / (len(RAINBOW) - 1), c) for i, c in enumerate(RAINBOW))
+    return '<defs><linearGradient id="rainbow" x1="0" y1="0" x2="1" y2="0">%s</linearGradient></defs>\n' % stops
+
+
+def ellipse(cx, cy, rx, ry):
+    return "M%.1f %.1f a%.1f %.1f 0 1 0 %.1f 0 a%.1f %.1f 0 1 0 %.1f 0Z" % (cx - rx, cy, rx, ry, 2 * rx, rx, ry, -2 * rx)
+
+
+def rounded(x, y, w, h, r):
+    return ("M%.1f %.1f h%.1f a%.1f %.1f 0 0 1 %.1f %.1f v%.1f a%.1f %.1f 0 0 1 %.1f %.1f h%.1f "
+            "a%.1f %.1f 0 0 1 %.1f %.1f v%.1f a%.1f %.1f 0 0 1 %.1f %.1fZ" % (
+                x + r, y, w - 2 * r, r, r, r, r, h - 2 * r, r, r, -r, r, -(w - 2 * r),
+                r, r, -r, -r, -(h - 2 * r), r, r, r, -r))
+
+
+def lighting_devices():
+    """Per model on 652 x 350: the device's parts as (path, role, lights it leaves open) and its
+    lights as paths."""
+
+    def headset(name, cup_rx, cup_ry, band, ring):
+        lights = []
+        for cx in (186, 466):
+            lights.append(ellipse(cx, 226, cup_rx - 8, cup_ry - 8) + " " + ellipse(cx, 226, cup_rx - 8 - ring, cup_ry - 8 - ring))
+        arc = "M196 %d V150 A130 120 0 0 1 456 150 V%d" % (226 - cup_ry + 4, 226 - cup_ry + 4)
+        parts = [(arc, "band:%d" % band, [])]
+        for i, cx in enumerate((186, 466)):
+            parts.append((ellipse(cx, 226, cup_rx, cup_ry), "body", [i]))
+        return parts, lights, name, 322
+
+    def station(name, screen, nameplate, cradle):
+        lights = [rounded(140, 300, 372, 12, 6)]
+        if nameplate:
+            lights.append(rounded(256, 204 if screen else 194, 140, 14, 7))
+        parts = []
+        if cradle:
+            parts.append(("M236 62 V40 A90 26 0 0 1 416 40 V62", "band:10", []))
+        parts.append((rounded(116, 60, 420, 200, 24), "body", [1] if nameplate else []))
+        if screen:
+            parts.append((rounded(146, 84, 360, 110, 10), "screen", []))
+        parts.append((rounded(206, 262, 240, 32, 10), "body", []))
+        return parts, lights, name, 240 if screen else 170
+
+    def hub(name, ports):
+        lights = [rounded(126, 252, 400, 14, 7)]
+        parts = [(rounded(96, 120, 460, 120, 28), "body", [])]
+        for i in range(ports):
+            x = 326 - (ports - 1) * 30 + i * 60
+            parts.append((rounded(x - 18, 146, 36, 14, 3), "port", []))
+        return parts, lights, name, 214
+
+    return {
+        "ZW1": headset("ZW1", 62, 82, 26, 12),
+        "ZW5": headset("ZW5", 66, 86, 30, 10),
+        "NQF3": station("NQF3", True, False, False),
+        "XUN210": headset("XUN210", 56, 74, 20, 16),
+        "NQF4-PLUS": station("NQF4 PLUS", True, True, False),
+        "XUTL5": station("XUTL5", False, False, True),
+        "XUTL2PRO": station("XUTL2PRO", False, True, False),
+        "H1-PLUS": hub("H1 PLUS", 3),
+        "H3-PLUS": hub("H3 PLUS", 4),
+    }
+
+
+def lighting_pictures():
+    for model, (parts, lights, name, label_y) in lighting_devices().items():
+        holes = " ".join(lights)
+        for suffix, theme_name in (("_0", "day"), ("_1", "dark")):
+            ground = rgb(THEMES[theme_name]["backgroundColor"])
+            body = "#2A2C31" if theme_name == "day" else "#3A3D44"
+            line = "#6B6E77" if theme_name == "day" else "#A6A9B2"
+            # The page's colour all round, open where the lights are.
+            out = ['<path fill-rule="evenodd" fill="%s" d="M0 0 H652 V350 H0Z %s"/>\n' % (ground, holes)]
+            for d, role, opened in parts:
+                path = " ".join([d] + [lights[i] for i in opened])
+                if role.startswith("band:"):
+                    width = int(role[5:])
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d"/>\n' % (d, line, width + 4))
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d"/>\n' % (d, body, width))
+                elif role == "screen":
+                    out.append('<path d="%s" fill="#05070A" stroke="%s" stroke-width="1.5"/>\n' % (d, line))
+                elif role == "port":
+                    out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="1.5"/>\n' % (d, ground, line))
+                else:
+                    # Filled round the lights it leaves open; only its own edge is drawn.
+                    out.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (path, body))
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2"/>\n' % (d, line))
+            out.append('<text x="326" y="%d" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
+                       'fill="%s" text-anchor="middle">%s</text>\n' % (label_y, line, name))
+            write(IMAGES / "BackImage" / ("%s%s.png.svg" % (model, suffix)), svg(652, 350, "".join(out)))
+        write(IMAGES / "BackImage" / ("%s_0_rainbow.png.svg" % model),
+              svg(652, 350, rainbow_gradient() + '<path fill-rule="evenodd" fill="url(#rainbow)" d="%s"/>\n' % holes))
+
+
+def station_home_pictures():
+    """The home page's picture of each station that had none, one per product colour, lit blue."""
+    accent = rgb(THEMES["day"]["auxiliaryColor"])
+    devices = lighting_devices()
+    for model in ("XUTL5", "XUTL2PRO"):
+        parts, lights, name, label_y = devices[model]
+        profile = json.loads((PROFILES / (model + ".json")).read_text())
+        for colour in profile["ProductColorType"]:
+            body = rgb(colour["rectColor"])
+            line = mix(body, "#000000" if luminance(body) > 0.5 else "#FFFFFF", 0.4)
+            out = ['<g transform="translate(144 53)">\n']
+            for d, role, _ in parts:
+                if role.startswith("band:"):
+                    out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                               % (d, body, int(role[5:])))
+                elif role == "screen":
+                    out.append('<path d="%s" fill="#05070A"/>\n' % d)
+                else:
+                    out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2"/>\n' % (d, body, line))
+            for d in lights:
+                out.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, accent))
+            out.append('<text x="326" y="%d" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
+                       'fill="%s" text-anchor="middle">%s</text>\n</g>\n' % (label_y, line, name))
+            picture = svg(940, 456, "".join(out))
+            write(IMAGES / "Device" / ("%s_%d.png.svg" % (model, colour["key"])), picture)
+            if colour["key"] == 1:
+                write(IMAGES / "Device" / ("%s.png.svg" % model), picture)
+
+
+def spatial_rooms():
+    """The ZW5 line's spatial-audio rooms: the listener in the middle and the sound around, near,
+    middle or far. Drawn on nothing, so the page's own colour shows around them in either theme."""
+    pictures = {  # file: (colour role, distance of the sound); the page picks them by room
+        "spatial_audio_far_background": ("auxiliaryColor", 92),
+        "spatial_audio_far_background_middle": ("auxiliaryColor", 140),
+        "spatial_audio_far_background_far": ("auxiliaryColor", 186),
+        "spatial_movie_far_background": ("funcColor19", 92),
+        "spatial_movie_middle_background": ("funcColor19", 140),
+        "spatial_movie_near_background": ("funcColor19", 186),
+    }
+    for name, (role, distance) in pictures.items():
+        ink = rgb(THEMES["day"][role])
+        out = []
+        rings = max(2, distance // 40)
+        for i in range(1, rings + 1):
+            r = 34 + (distance - 34) * i / rings
+            out.append('<circle cx="210" cy="210" r="%.1f" fill="none" stroke="%s" stroke-opacity="%.2f" '
+                       'stroke-width="2.5"/>\n' % (r, ink, 0.55 - 0.3 * i / rings))
+        for k in range(8):
+            a = math.pi * 2 * k / 8
+            x, y = 210 + distance * math.cos(a), 210 + distance * math.sin(a)
+            out.append('<circle cx="%.1f" cy="%.1f" r="11" fill="%s"/>\n' % (x, y, ink))
+            out.append('<path d="M%.1f %.1f v8 M%.1f %.1f v12 M%.1f %.1f v8" stroke="#FFFFFF" stroke-width="2" '
+                       'stroke-linecap="round"/>\n' % (x - 4, y - 4, x, y - 6, x + 4, y - 4))
+        # The listener.
+        out.append('<circle cx="210" cy="196" r="16" fill="%s"/>\n' % ink)
+        out.append('<path d="M182 240 a28 22 0 0 1 56 0Z" fill="%s"/>\n' % ink)
+        write(IMAGES / "Function" / "headPhones" / (name + ".png.svg"), svg(420, 420, "".join(out)))
+
+
+# --- Home page --------------------------------------------------------------------------------------
+
+# The edge of every home picture: a mid grey that stands apart from the light and the dark card.
+HOME_EDGE = "#8A8D94"
+
+
+def kind(profile):
+    name = profile["deviceName"]
+    if "keyboardLayoutHierarchy" in profile:
+        return "keyboard"
+    if profile.get("layout"):
+        return "mouse"
+    if "Receiver" in name:
+        return "receiver"
+    if "SoundEffects" in profile:
+        return "headset"
+    if name.startswith(("H1", "H3")):
+        return "hub"
+    return "station"
+
+
+def keyboard_home(profile, body):
+    """A keyboard seen from above: full size with a number pad, or compact, by its model."""
+    name = profile["deviceName"]
+    compact = any(tag in name for tag in ("75", "83", "T32", "Z40", "U32"))
+    columns = 15 if compact else 22
+    width = 600 if compact else 800
+    x0, y0, height = (940 - width) / 2, 120, 250
+    keys = mix(body, "#FFFFFF" if luminance(body) < 0.5 else "#000000", 0.18)
+    out = ['<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="18" fill="%s" stroke="%s" stroke-width="3"/>\n'
+           % (x0, y0, width, height, rgb(body), HOME_EDGE)]
+    pitch = (width - 40) / columns
+    for row in range(6):
+        y = y0 + 24 + row * 36
+        for c in range(columns):
+            if row == 0 and c % 5 == 4:
+                continue
+            out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="28" rx="4" fill="%s"/>\n'
+                       % (x0 + 20 + c * pitch, y, pitch - 6, keys))
+    if "isSupport" in profile:  # a knob in the top right corner
+        out.append('<circle cx="%.1f" cy="%.1f" r="22" fill="%s" stroke="%s" stroke-width="3"/>\n'
+                   % (x0 + width - 40, y0 - 4, keys, HOME_EDGE))
+    return "".join(out)
+
+
+def home_pictures():
+    for path in sorted(PROFILES.glob("*.json")):
+        profile = json.loads(path.read_text())
+        src = profile["image"]["src"]
+        what = kind(profile)
+        if what == "station" and src in ("XUTL5", "XUTL2PRO"):
+            continue  # station_home_pictures draws them lit
+        colours = profile.get("ProductColorType") or [{"key": 1, "rectColor": "#1A1A1A"}]
+        for colour in colours:
+            body = rgb(colour["rectColor"])
+            if what == "keyboard":
+                drawing = keyboard_home(profile, body)
+            elif what == "mouse":
+                shape = MouseShape(src)
+                drawing = ('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (shape.outline(), body, HOME_EDGE)
+                           + '<path d="M%.1f %.1f V%.1f" stroke="%s" stroke-width="2"/>\n' % (shape.cx, shape.top + 3, shape.split, HOME_EDGE)
+                           + '<rect x="%.1f" y="%.1f" width="20" height="%.1f" rx="10" fill="%s" stroke="%s" stroke-width="2"/>\n'
+                           % (shape.cx - 10, shape.y(0.1), shape.y(0.25) - shape.y(0.1), mix(body, "#808080", 0.3), HOME_EDGE))
+            elif what == "receiver":
+                drawing = ('<rect x="380" y="170" width="180" height="110" rx="16" fill="%s" stroke="%s" stroke-width="3"/>\n'
+                           '<rect x="560" y="196" width="90" height="58" rx="4" fill="#B8BBC2" stroke="%s" stroke-width="3"/>\n'
+                           % (body, HOME_EDGE, HOME_EDGE))
+            else:
+                parts, lights, name, label_y = lighting_devices()[src] if src in lighting_devices() else \
+                    lighting_devices()["NQF4-PLUS" if what == "station" else ("ZW1" if what == "headset" else "H1-PLUS")]
+                inner = []
+                for d, role, _ in parts:
+                    if role.startswith("band:"):
+                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                                     % (d, HOME_EDGE, int(role[5:]) + 6))
+                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                                     % (d, body, int(role[5:])))
+                    elif role == "screen":
+                        inner.append('<path d="%s" fill="#05070A"/>\n' % d)
+                    else:
+                        inner.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (d, body, HOME_EDGE))
+                for d in lights:
+                    inner.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, rgb(THEMES["day"]["auxiliaryColor"])))
+                drawing = '<g transform="translate(144 53)">\n%s</g>\n' % "".join(inner)
+            label = profile["deviceName"]
+            text = ('<text x="470" y="440" font-family="DejaVu Sans" font-size="22" font-weight="bold" fill="%s" '
+                    'text-anchor="middle">%s</text>\n' % (HOME_EDGE, label)) if what != "mouse" else ""
+            picture = svg(940, 456, drawing + text)
+            write(IMAGES / "Device" / ("%s_%d.png.svg" % (src, colour["key"])), picture)
+            if colour["key"] == 1:
+                write(IMAGES / "Device" / ("%s.png.svg" % src), picture)
+
+
+if __name__ == "__main__":
+    print("mice:", " ".join(mice()))
+    lighting_pictures()
+    station_home_pictures()
+    home_pictures()
+    spatial_rooms()
