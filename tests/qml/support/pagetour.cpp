@@ -4,6 +4,7 @@
 #include "app/qmlregistrations.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "core/clock.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
 #include "testservices.h"
@@ -98,7 +99,7 @@ bool PageTour::start()
     // What main() registers before it builds the window, then the program's objects as main()
     // builds them.
     registerQmlTypes();
-    m_root = std::make_unique<AppRoot>(orvane::test::systemServices());
+    m_root = std::make_unique<AppRoot>(orvane::test::systemServices(), Clock::system());
     m_view = m_root->window();
     m_view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     if (!m_view->rootObject()) {
