@@ -1,8 +1,8 @@
 #include "macro/macromanager.h"
 
 #include "config/configmanager.h"
-#include "core/clock.h"
 #include "core/budget.h"
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"

@@ -9,6 +9,7 @@
 
 #include "account/configuremanager.h"
 #include "config/configmanager.h"
+#include "core/clock.h"
 #include "core/deviceconfigengine.h"
 #include "core/loginstate.h"
 #include "core/promptmanager.h"
@@ -187,7 +188,8 @@ void DownloadBudgetTest::profileDownload()
     LoginState login;
     login.setToken(QStringLiteral("T"));
     PromptManager prompts;
-    ConfigureManager manager(nullptr, &login, &m_converters, nullptr, nullptr, &prompts, nullptr);
+    ConfigureManager manager(nullptr, &login, &m_converters, nullptr, nullptr, &prompts, nullptr,
+                             Clock::system());
     manager.setDeviceName(QStringLiteral("JX230"));
     m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     manager.getCloudProfileList();

@@ -7,6 +7,7 @@
 
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
+#include "core/clock.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
@@ -127,7 +128,7 @@ void MacroBudgetTest::macroFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(make(file));
     }
-    auto manager = std::make_unique<MacroManager>(device.data(), &m_prompt, &m_converters);
+    auto manager = std::make_unique<MacroManager>(device.data(), &m_prompt, &m_converters, Clock::system());
     manager->setPlatform({{}, [&](const QString &, const QString &, const QString &) { return path; }});
     manager->setMacroInfoList(device->getMacroInfo().value("DataList").toList());
     const QString nameBefore = manager->macroInfoModel()->macroInfoAt(1).name;

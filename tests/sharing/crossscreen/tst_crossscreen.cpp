@@ -107,9 +107,9 @@ class TestCrossScreen : public QObject
                 QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
             m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
         }
-        m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr,
-                                                           m_config.get(), m_source, m_facade.get(), nullptr,
-                                                           m_clock);
+        m_manager =
+            std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr, m_config.get(),
+                                                   m_source, m_facade.get(), nullptr, m_clock);
         VirtualDevices::clearJournal();
         MessageLog::clear();
         return m_manager.get();
