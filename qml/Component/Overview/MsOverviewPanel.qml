@@ -8,7 +8,12 @@ Item {
     property alias selectIndex_: segments.selectedIndex_
     property bool isSingleModule_: false
     // How tall the shown tab's sections are, with the card's margin below them.
-    readonly property real contentHeight: mouseTab.visible ? mouseTab.y + mouseTab.childrenRect.height + 30 * scaleFactor : 0
+    // childrenRect is read whether the tab shows or not: read for the first time once the page is
+    // complete, it reports its change while this binding runs (a binding loop).
+    readonly property real contentHeight: {
+        var tabHeight = mouseTab.childrenRect.height
+        return mouseTab.visible ? mouseTab.y + tabHeight + 30 * scaleFactor : 0
+    }
 
     CustomSegmentedControl {
         id: segments

@@ -466,6 +466,9 @@ void TestAudioDriver::headsetsComeAndGoWithoutAProcessOnLinux()
         return f.readAll().count("\"op\":\"" + op + "\"");
     };
     QTRY_VERIFY_WITH_TIMEOUT(count("openDevice") >= 2, 30000);
+    // The start's own checks (the AI assistant's URL handler through xdg-mime) run a child for a
+    // while; they end within their time-out. From then on no plug may start one.
+    QTRY_COMPARE_WITH_TIMEOUT(childrenOf(orvane.processId()), QList<qint64>(), 30000);
 
     // Unplugged and plugged in again three times: every plug rebuilds the list with both.
     for (int round = 1; round <= 3; ++round) {

@@ -217,7 +217,10 @@ Item {
             verify(!findChild(page, "pressList").visible)
             var layers = findChild(page, "layerList")
             var keyboard = findChild(page, "keyboardItem")
-            compare(layers.x, page.width / 2 + keyboard.width / 2 + 176)
+            // Right of the keyboard with room for T32's knob buttons, but never past the page's edge.
+            compare(layers.x, Math.min(page.width / 2 + keyboard.width / 2 + 176,
+                                       page.width - layers.contentItem.childrenRect.width - 20))
+            verify(layers.x + layers.contentItem.childrenRect.width <= page.width)
         }
     }
 }
