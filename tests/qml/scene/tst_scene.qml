@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
 
@@ -35,6 +36,15 @@ Item {
                 item(name).visible = false
             item("switch_view").titleBar.releaseConfigure()
             compare(qmlWarnings.take(), [])
+        }
+
+        // Other tests' windows on the shared X server may hold the input focus, and a key goes to
+        // the active window: this one is made active first, as the user's click on it would.
+        function pressEscape() {
+            var shown = host.Window.window
+            shown.requestActivate()
+            tryVerify(function () { return shown.active })
+            keyClick(Qt.Key_Escape)
         }
 
         function item(name) {
@@ -133,7 +143,7 @@ Item {
             verify(close.visible)
             verify(close.width > 0 && close.height > 0)
             if (data.escape)
-                keyClick(Qt.Key_Escape)
+                pressEscape()
             else
                 mouseClick(close)
             verify(!panel.visible)
@@ -145,7 +155,7 @@ Item {
             verify(item("configSet").visible)
             item("hahah2").visible = true
             item("update").visible = true
-            keyClick(Qt.Key_Escape)
+            pressEscape()
             verify(!item("update").visible)
             verify(!item("hahah2").visible)
             verify(item("configSet").visible)
