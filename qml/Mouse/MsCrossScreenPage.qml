@@ -336,7 +336,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTr("None yet: the computers of this mouse that run this application ask to pair here.")
                 font.pixelSize: 12 * scaleFactor
-                color: Theme.crossGrey
+                color: Theme.crossMuted
             }
             Flow {
                 id: chips

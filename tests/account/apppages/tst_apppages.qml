@@ -185,12 +185,21 @@ Item {
             compare(configure_Manager.called("updateGameAppConfigure"), 0)
         }
 
+        // Pressed and held: the hold's timer is fired here rather than waited out.
+        function holdToDrag(tile) {
+            mousePress(tile, 70, 40)
+            var hold = findChild(page, "dragTimer")
+            verify(hold.running)
+            hold.stop()
+            hold.triggered()
+            compare(page.dragging, true)
+        }
+
         function test_dropOnTileBinds() {
             addApp("game", [])
             addApp("tool", [])
             var t = profileTile(2)
-            mousePress(t, 70, 40)
-            tryCompare(page, "dragging", true)
+            holdToDrag(t)
             compare(findChild(page, "dragImage").visible, true)
             var target = appTile(1)
             var at = target.mapToItem(t, 80, 80)
@@ -205,8 +214,7 @@ Item {
             addApp("game", [])
             addApp("tool", [])
             var t = profileTile(2)
-            mousePress(t, 70, 40)
-            tryCompare(page, "dragging", true)
+            holdToDrag(t)
             mouseMove(page, 800, 60, -1, Qt.LeftButton)
             mouseRelease(page, 800, 60)
             compare(page.dragging, false)
