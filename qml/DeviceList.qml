@@ -43,6 +43,9 @@ Item {
         return rowAt(index).deviceType === 99
     }
 
+    // The part of a home picture above the model's name written under it.
+    readonly property rect pictureDrawingRect: Qt.rect(0, 0, 940, 422)
+
     function devicePicture(name) {
         if (!name)
             return ""
@@ -382,6 +385,7 @@ Item {
                     width: 76 * scaleFactor
                     height: 56 * scaleFactor
                     fillMode: Image.PreserveAspectFit
+                    sourceClipRect: homePage.pictureDrawingRect
                     source: homePage.stationButtonShown ? homePage.devicePicture(homePage.stationName) : ""
                 }
                 Column {

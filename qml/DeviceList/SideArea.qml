@@ -27,6 +27,8 @@ Item {
         anchors.left: side.mirrored ? undefined : parent.left
         anchors.right: side.mirrored ? parent.right : undefined
         fillMode: Image.PreserveAspectFit
+        // Home pictures carry the model's name under the drawing; this small it is a smudge.
+        sourceClipRect: homePage.pictureDrawingRect
         source: side.visible && !side.isAd ? homePage.devicePicture(side.row.deviceName) : ""
     }
 

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +151,16 @@ private slots:
             QVERIFY2(!picture.isNull(), qPrintable(home + QStringLiteral(" is missing")));
             QVERIFY2(shownShare(picture, card) > 0.8,
                      qPrintable(home + QStringLiteral(" does not show on the card")));
+            // Shown small (beside the card, on the station button) the picture is cut above the
+            // model's name at row 422 (the home page's pictureDrawingRect): the cut must run between
+            // the drawing and the name, through an empty row.
+            const QImage full = picture.convertToFormat(QImage::Format_ARGB32);
+            for (int x = 0; x < full.width(); ++x)
+                QVERIFY2(qAlpha(full.pixel(x, 422)) == 0,
+                         qPrintable(home + QStringLiteral(" is drawn across the cut at x %1").arg(x)));
+            QImageReader clipped(home);
+            clipped.setClipRect(QRect(0, 0, 940, 422));
+            QCOMPARE(clipped.read().size(), QSize(940, 422));
         }
 
         if (isMouse(p)) {

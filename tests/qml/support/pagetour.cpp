@@ -11,6 +11,7 @@
 #include "virtualdevicetesting.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -158,13 +159,16 @@ bool PageTour::click(QQuickItem *target)
 QImage PageTour::settle()
 {
     // Real frames of the window: fades and colour changes run on the animation clock.
+    // A loaded machine can skip an animation tick, so one unchanged pair of frames is not enough.
     QImage last = m_view->grabWindow();
     QElapsedTimer limit;
     limit.start();
+    int unchanged = 0;
     while (limit.elapsed() < 4000) {
         QTest::qWait(60); // the next frames of the window's running animations
         QImage now = m_view->grabWindow();
-        if (now == last)
+        unchanged = now == last ? unchanged + 1 : 0;
+        if (unchanged == 2)
             return now;
         last = now;
     }
@@ -245,8 +249,14 @@ void PageTour::closeOverlays()
             waitFor([&] { return !item(QString::fromLatin1(mask)); }, 2000);
         }
     }
-    if (QQuickItem *overview = item(QStringLiteral("homeOverview")))
+    if (QQuickItem *overview = item(QStringLiteral("homeOverview"))) {
+        auto *host = qvariant_cast<QQuickItem *>(overview->property("item"));
+        QPointer<QObject> popup =
+            host ? host->findChild<QObject *>(QStringLiteral("overviewPopup")) : nullptr;
         QMetaObject::invokeMethod(overview, "close");
+        // The pop-up fades out above whatever opens next: the next stop is read once it is gone.
+        waitFor([&] { return !popup || !popup->property("visible").toBool(); }, 2000);
+    }
 }
 
 bool PageTour::goHome()
