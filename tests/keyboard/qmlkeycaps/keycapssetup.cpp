@@ -1,0 +1,67 @@
+#include "keycapssetup.h"
+
+#include "queuedwork.h"
+#include "remapsession.h"
+
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+KeycapsSetup::KeycapsSetup() = default;
+
+KeycapsSetup::~KeycapsSetup()
+{
+    close();
+}
+
+void KeycapsSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    m_shell.qmlEngineAvailable(engine);
+    m_engine = engine;
+    engine->rootContext()->setContextProperty(QStringLiteral("keycapsSetup"), this);
+    close();
+}
+
+void KeycapsSetup::close()
+{
+    if (m_engine) {
+        QQmlContext *context = m_engine->rootContext();
+        for (const char *name : {"kb_remap_manager", "kb_service_manager"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
+    }
+    m_session.reset();
+}
+
+bool KeycapsSetup::open(const QVariantMap &assigned)
+{
+    close();
+    if (!m_engine)
+        return false;
+    QJsonObject kb = RemapSession::builtInKeyboard();
+    QJsonObject layers = kb.value("state").toObject().value("KeyInfoList").toObject();
+    QJsonObject layer = layers.value("0").toObject();
+    const QJsonObject extra = QJsonObject::fromVariantMap(assigned);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        layer.insert(it.key(), it.value());
+    layers.insert("0", layer);
+    m_session = std::make_unique<RemapSession>();
+    // The managers build their items on the engine the page lives in.
+    m_session->view.reset(new QQuickView(m_engine.data(), nullptr));
+    m_session->view->setProperty("scale", 1.0);
+    if (!m_session->open(RemapSession::withState(kb, "KeyInfoList", layers)))
+        return false;
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());
+    context->setContextProperty(QStringLiteral("kb_service_manager"), m_session->service.data());
+    return true;
+}
+
+int KeycapsSetup::journalCount(const QString &op) const
+{
+    return orvane::test::journalCount(op);
+}
+
+bool KeycapsSetup::drainTasks()
+{
+    return m_session && orvane::test::drainTasks(*m_session->tasks);
+}
