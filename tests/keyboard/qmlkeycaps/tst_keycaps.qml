@@ -60,19 +60,19 @@ Item {
         }
 
         function cleanup() {
-            keycapsSetup.close()
+            remapSetup.close()
             compare(qmlWarnings.take(), [])
         }
 
         function openPage() {
-            verify(keycapsSetup.open(assigned))
-            var before = keycapsSetup.journalCount("getConfigInfo")
+            verify(remapSetup.openAssigned(assigned))
+            var before = remapSetup.journalCount("getConfigInfo")
             session.pageIndex = 0
             var loader = createTemporaryObject(pageComponent, scene)
             verify(loader.item)
             session.pageIndex = 2
-            tryVerify(function() { return keycapsSetup.journalCount("getConfigInfo") > before }, 5000)
-            verify(keycapsSetup.drainTasks())
+            tryVerify(function() { return remapSetup.journalCount("getConfigInfo") > before }, 5000)
+            verify(remapSetup.drainTasks())
             tryCompare(findKey(loader.item, "Q"), "state", "MT")
             return loader.item
         }
@@ -146,11 +146,11 @@ Item {
             // Up onto the pop-up's Restore: the pop-up stays, and a click restores the key's own function.
             var restore = findChild(key, data.restore)
             verify(restore.visible)
-            var writes = keycapsSetup.journalCount("setKeyInfo")
+            var writes = remapSetup.journalCount("setKeyInfo")
             mouseMove(restore, restore.width / 2, restore.height / 2)
             verify(findChild(key, data.popup).visible)
             mouseClick(restore)
-            compare(keycapsSetup.journalCount("setKeyInfo"), writes + 1)
+            compare(remapSetup.journalCount("setKeyInfo"), writes + 1)
             tryCompare(key, "state", "default")
             verify(!findChild(key, data.popup).visible)
         }
