@@ -2179,6 +2179,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Restore</source>
         <translation>Restore</translation>
     </message>
+    <message>
+        <source>Long Press:</source>
+        <translation>Long Press:</translation>
+    </message>
 </context>
 <context>
     <name>KeysPanel</name>

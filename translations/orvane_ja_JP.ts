@@ -2179,6 +2179,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Restore</source>
         <translation>元に戻す</translation>
     </message>
+    <message>
+        <source>Long Press:</source>
+        <translation>長押し：</translation>
+    </message>
 </context>
 <context>
     <name>KeysPanel</name>

@@ -2179,6 +2179,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Restore</source>
         <translation>복원</translation>
     </message>
+    <message>
+        <source>Long Press:</source>
+        <translation>길게 누르기:</translation>
+    </message>
 </context>
 <context>
     <name>KeysPanel</name>

@@ -2179,6 +2179,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Restore</source>
         <translation>還原</translation>
     </message>
+    <message>
+        <source>Long Press:</source>
+        <translation>長按：</translation>
+    </message>
 </context>
 <context>
     <name>KeysPanel</name>

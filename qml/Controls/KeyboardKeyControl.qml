@@ -56,7 +56,18 @@ Button {
     readonly property var fonts: Qt.application.fontManager ? Qt.application.fontManager : null
     readonly property string keyFont: fonts ? fonts.barlowBoldItalic.name : ""
     readonly property bool remapEditing: remap !== null && remap.displayed === true
-    readonly property bool hovered2: key_mouse.containsMouse || popup_mouse.containsMouse || restore_mouse.containsMouse
+    readonly property string popupFont: fonts ? (typeof lang_HL !== "undefined" && lang_HL
+                                                 && lang_HL.optLanguageName === "中文(简体)"
+                                                 ? fonts.oppoSansM.name : fonts.barlowBoldItalic.name) : ""
+    // The pointer over one of the pop-ups (or its Restore button) rather than the cap itself.
+    readonly property bool overPopup: popup_mouse.containsMouse || restore_button.containsMouse
+                                      || mt_popup_mouse.containsMouse || mt_restore_button.containsMouse
+    // The cap's own hover lasts while the pointer is on any of its pop-ups (they are its children),
+    // so a pop-up never hides on the way up to it.
+    readonly property bool hovered2: key.hovered
+    // With a character in hand in an editor that takes keys, the caps show no hover.
+    readonly property bool hoverShown: hovered2 && !(remapEditing
+                                                     && ["DKS", "MT", "TGL"].indexOf(remap.moduleName) >= 0)
 
     padding: 0
     hoverEnabled: true
@@ -66,8 +77,8 @@ Button {
         var s = key.state
         if (key.selected)
             return Theme.themeOneColor4
-        if (key.hovered2) {
-            if (popup_mouse.containsMouse) {
+        if (key.hoverShown) {
+            if (key.overPopup) {
                 if (s === "remap" || s === "multimedia" || s === "profile")
                     return Theme.themeTwoColor
                 if (s === "RS")
@@ -251,6 +262,58 @@ Button {
         }
     }
 
+    // Writes the hovered key back to its own function.
+    component RestoreButton: Rectangle {
+        readonly property alias containsMouse: restore_area.containsMouse
+        visible: key.remap !== null
+        width: restore_text.implicitWidth + 12 * key.keyScale
+        height: 20 * key.keyScale
+        radius: 4 * key.keyScale
+        color: restore_area.containsMouse ? Theme.themeOneColor : Theme.themeOneColor9
+        Text {
+            id: restore_text
+            anchors.centerIn: parent
+            text: qsTr("Restore")
+            font.family: key.popupFont
+            font.pixelSize: 11 * key.keyScale
+            color: Theme.color2
+        }
+        MouseArea {
+            id: restore_area
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                if (key.remap)
+                    key.remap.restoreKeyInfo()
+            }
+        }
+    }
+
+    // A pop-up text, or the character's picture in its place when it has one.
+    component PopupText: Item {
+        property string text: ""
+        property string url: ""
+        implicitWidth: url === "" ? label.implicitWidth : 20 * key.keyScale
+        implicitHeight: Math.max(label.implicitHeight, 20 * key.keyScale)
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            visible: parent.url === ""
+            text: parent.text
+            font.family: key.popupFont
+            font.pixelSize: 12 * key.keyScale
+            color: Theme.color4
+        }
+        Image {
+            anchors.centerIn: parent
+            visible: parent.url !== ""
+            width: 20 * key.keyScale
+            height: 20 * key.keyScale
+            sourceSize: Qt.size(width, height)
+            source: visible ? "qrc:/Image/Function/Remap/Characters/" + parent.url + "_day.svg" : ""
+        }
+    }
+
     // The assignment shown while the key or this pop-up is hovered on the remap page.
     Rectangle {
         id: hover_popup
@@ -264,7 +327,7 @@ Button {
         radius: 4 * key.keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
-        visible: key.hovered2 && key.tglUrl === "" && !key.remapEditing
+        visible: key.hovered2 && !key.remapEditing
                  && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
                  && key.rightBottomText !== "Fn"
                  && !(key.rightBottomText === "RT" && key.centerText === "RT")
@@ -279,40 +342,90 @@ Button {
         Column {
             anchors.centerIn: parent
             spacing: 2 * key.keyScale
-            Text {
+            PopupText {
                 id: popup_label
+                objectName: "keyHoverText"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: key.tglUrl === ""
                 text: key.popupText()
-                font.pixelSize: 12 * key.keyScale
-                color: Theme.color4
+                url: key.tglUrl
             }
-            // Writes the key back to its own function.
-            Rectangle {
+            RestoreButton {
+                id: restore_button
                 objectName: "keyRestoreButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: key.remap !== null
-                width: restore_text.implicitWidth + 12 * key.keyScale
-                height: 20 * key.keyScale
-                radius: 4 * key.keyScale
-                color: restore_mouse.containsMouse ? Theme.themeOneColor : Theme.themeOneColor9
-                Text {
-                    id: restore_text
-                    anchors.centerIn: parent
-                    text: qsTr("Restore")
-                    font.pixelSize: 11 * key.keyScale
-                    color: Theme.color2
+            }
+        }
+    }
+
+    // A mod-tap key's two functions.
+    Rectangle {
+        id: mt_popup
+        objectName: "keyMtPopup"
+        z: 10
+        anchors.bottom: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: (key.remap !== null ? 60 : 44) * key.keyScale
+        width: Math.max(68 * key.keyScale, mt_row.implicitWidth + 20 * key.keyScale)
+        radius: 4 * key.keyScale
+        color: Theme.color7
+        border.color: Theme.tipBorder
+        visible: key.hovered2 && !key.remapEditing && key.state === "MT"
+        MouseArea {
+            id: mt_popup_mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: mt_popup.visible
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 2 * key.keyScale
+            Row {
+                id: mt_row
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4 * key.keyScale
+                PopupText {
+                    objectName: "keyClickText"
+                    text: qsTr("Click:") + key.clickText
+                    url: key.clickUrl
                 }
-                MouseArea {
-                    id: restore_mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: {
-                        if (key.remap)
-                            key.remap.restoreKeyInfo()
-                    }
+                PopupText {
+                    text: "/"
+                }
+                PopupText {
+                    objectName: "keyLongPressText"
+                    text: qsTr("Long Press:") + key.longPressText
+                    url: key.longPressUrl
                 }
             }
+            RestoreButton {
+                id: mt_restore_button
+                objectName: "keyMtRestoreButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+
+    // The actuation level of an RS or SOCD key.
+    Rectangle {
+        id: level_popup
+        objectName: "keyLevelPopup"
+        z: 10
+        anchors.bottom: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 24 * key.keyScale
+        width: Math.max(24 * key.keyScale, level_text.implicitWidth + 3 * key.keyScale)
+        radius: 4 * key.keyScale
+        color: Theme.color7
+        border.color: Theme.tipBorder
+        visible: key_mouse.containsMouse && !key.remapEditing && (key.state === "RS" || key.state === "SOCD")
+        Text {
+            id: level_text
+            objectName: "keyLevelText"
+            anchors.centerIn: parent
+            text: key.tglTextRsocd
+            font.family: key.popupFont
+            font.pixelSize: 14 * key.keyScale
+            color: Theme.color4
         }
     }
 

@@ -130,6 +130,8 @@ Item {
 
     Item {
         id: keyboard_area
+        // Over the in-hand area while a character is held, so the caps still take the hover.
+        z: page.inHand ? 20.5 : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

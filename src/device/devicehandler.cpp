@@ -175,6 +175,7 @@ void DeviceHandler::removeWirelessDevice()
     QMutexLocker lock(&m_lock);
     for (int i = 0; i < m_rawList.size(); ++i) {
         if (text(m_rawList.at(i).toMap(), "connectType") == QLatin1String("wireless")) {
+            m_setAsidePaths.insert(text(m_rawList.at(i).toMap(), "path"));
             m_rawList.removeAt(i);
             break;
         }
@@ -225,12 +226,19 @@ void DeviceHandler::rebuildDeviceInfoList()
         ++removed;
         if (!info)
             continue;
+        const DeviceDataInfo released = info->getDeviceDataInfo();
+        if (m_setAsidePaths.remove(released.devicePath))
+            m_keptBatteries.insert(released.devicePath,
+                                   KeptBattery{released.batteryValue, released.batteryStatus, false});
         if (BaseDevice *device = info->getDevice())
             device->releaseDevice();
         QObject::disconnect(info, nullptr, nullptr, nullptr);
         // Holders keep guarded pointers; the wrapper and its device go once control returns.
         info->deleteLater();
     }
+
+    // Only the rebuild right after the setting aside releases what was set aside.
+    m_setAsidePaths.clear();
 
     // Addition: a wrapper for every new entry.
     QList<DeviceInfo *> created;
@@ -279,11 +287,27 @@ void DeviceHandler::rebuildDeviceInfoList()
         data.deviceType = entry.value(QStringLiteral("type")).toInt();
         data.connectType = connectType;
         data.serial = text(entry, "serial");
+        const auto kept = m_keptBatteries.constFind(data.devicePath);
+        if (kept != m_keptBatteries.constEnd()) {
+            data.batteryValue = kept->value;
+            data.batteryStatus = kept->status;
+            m_keptBatteries.erase(kept);
+        }
         info->setDeviceDataInfo(data);
         info->setDevice(device);
 
         m_deviceInfoList.append(info);
         created.append(info);
+    }
+
+    // A set-aside device that a second list still lacks has really gone: it reports anew.
+    for (auto it = m_keptBatteries.begin(); it != m_keptBatteries.end();) {
+        if (it->carriedOver) {
+            it = m_keptBatteries.erase(it);
+        } else {
+            it->carriedOver = true;
+            ++it;
+        }
     }
 
     for (DeviceInfo *info : qAsConst(created))

@@ -4,9 +4,11 @@
 #include "device/deviceinfo.h"
 
 #include <QAtomicInt>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
@@ -68,6 +70,16 @@ private:
     QAtomicInt m_running{1};
     QAtomicInt m_filterDevices{1};
     QList<QPointer<DeviceInfo>> m_deviceInfoList;
+    // A wireless device set aside by removeWirelessDevice is the same device when the next list
+    // brings it back: its wrapper is made anew, but the battery it last reported is kept for it
+    // until then. Owner's thread.
+    struct KeptBattery {
+        QString value;
+        int status = 0;
+        bool carriedOver = false; // survived one rebuild without coming back
+    };
+    QSet<QString> m_setAsidePaths;
+    QHash<QString, KeptBattery> m_keptBatteries;
     // Set by every zeroing of the remembered count, so that one which lands while a pass reads
     // the list still makes the next pass read it again.
     QAtomicInt m_readAgain;

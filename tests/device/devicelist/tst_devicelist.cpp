@@ -1,6 +1,7 @@
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
 #include "device/configconverters.h"
+#include "device/devicepairmanager.h"
 #include "devicelistfixture.h"
 #include "fakesystempower.h"
 #include "manualclock.h"
@@ -95,6 +96,8 @@ private slots:
     void automaticLogin();
     void restartGoesThroughThePowerLayer();
     void rebuildWaitsLeaveTheWindowLive();
+    void batteryAcrossARelisting_data();
+    void batteryAcrossARelisting();
 };
 
 void TestDeviceList::rowsSkipAndRelay()
@@ -647,6 +650,59 @@ void TestDeviceList::rebuildWaitsLeaveTheWindowLive()
              qPrintable(QString::number(time.elapsedMs() - firstRowAt)));
     QCOMPARE(s.rowNames(), names);
     QCOMPARE(journalCount("setDeviceInfo"), 5);
+}
+
+void TestDeviceList::batteryAcrossARelisting_data()
+{
+    QTest::addColumn<bool>("pairing"); // else the mouse's receiver is pulled out and put back
+    QTest::addColumn<QString>("battery");
+    QTest::addColumn<int>("status");
+    // The pairing page sets the wireless mouse aside and lists it again: it is the same mouse.
+    QTest::newRow("pairing's Continue") << true << "80" << 1;
+    // A mouse that really left reports its level anew; no stale level meanwhile.
+    QTest::newRow("unplugged and back") << false << "" << 0;
+}
+
+void TestDeviceList::batteryAcrossARelisting()
+{
+    QFETCH(bool, pairing);
+    QFETCH(QString, battery);
+    QFETCH(int, status);
+    const QJsonObject scenario = scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001"),
+                                             scenarioDevice("ms1", "JX230", "wireless", 1, "7a3")});
+    ListSession s;
+    QVERIFY(s.loadScenario(scenario));
+    QVERIFY(s.start());
+    QVERIFY(VirtualDevices::emitSignal("ms1", "emitCustomChange",
+                                       {QVariantMap{{"BatStatus", 1}, {"Electricity", "80"}}}));
+    QTRY_COMPARE(s.model()->get(s.rowOf("sim/ms1")).value("batteryValue").toString(), QStringLiteral("80"));
+
+    const auto wrapperOf = [&s](const QString &path) -> DeviceInfo * {
+        for (const QPointer<DeviceInfo> &info : s.manager->deviceHandler()->getDeviceInfoList()) {
+            if (info && info->getDeviceDataInfo().devicePath == path)
+                return info.data();
+        }
+        return nullptr;
+    };
+    const QPointer<DeviceInfo> before = wrapperOf("sim/ms1");
+    QVERIFY(before);
+    if (pairing) {
+        s.manager->pairManager()->devicePairing({{"deviceName", "Y45"}, {"deviceType", 0}});
+    } else {
+        QJsonObject without = scenario;
+        QJsonArray devices = without.value("devices").toArray();
+        devices.removeAt(1);
+        without.insert("devices", devices);
+        QVERIFY(s.editScenario(without));
+        QCOMPARE(s.rowOf("sim/ms1"), -1);
+        QVERIFY(s.editScenario(scenario));
+    }
+    // The mouse is listed again with a wrapper of its own.
+    QTRY_VERIFY(wrapperOf("sim/ms1") && wrapperOf("sim/ms1") != before.data() && s.rowOf("sim/ms1") >= 0 &&
+                s.allOpen());
+    const QVariantMap row = s.model()->get(s.rowOf("sim/ms1"));
+    QCOMPARE(row.value("batteryValue").toString(), battery);
+    QCOMPARE(row.value("batteryStatus").toInt(), status);
 }
 
 ORVANE_TEST_MAIN(TestDeviceList)

@@ -3,6 +3,7 @@
 #include "queuedwork.h"
 #include "remapsession.h"
 
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -33,6 +34,27 @@ void RemapPanelsSetup::close()
 
 bool RemapPanelsSetup::open(const QString &scenario, const QString &id, const QString &name)
 {
+    return openSession([&](RemapSession &session) {
+        return scenario.isEmpty() ? session.open(RemapSession::builtInKeyboard())
+                                  : session.openScenario(orvane::test::scenarioPath(scenario), id, name);
+    });
+}
+
+bool RemapPanelsSetup::openAssigned(const QVariantMap &assigned)
+{
+    QJsonObject kb = RemapSession::builtInKeyboard();
+    QJsonObject layers = kb.value("state").toObject().value("KeyInfoList").toObject();
+    QJsonObject layer = layers.value("0").toObject();
+    const QJsonObject extra = QJsonObject::fromVariantMap(assigned);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        layer.insert(it.key(), it.value());
+    layers.insert("0", layer);
+    kb = RemapSession::withState(kb, "KeyInfoList", layers);
+    return openSession([&kb](RemapSession &session) { return session.open(kb); });
+}
+
+bool RemapPanelsSetup::openSession(const std::function<bool(RemapSession &)> &opening)
+{
     close();
     if (!m_engine)
         return false;
@@ -40,10 +62,7 @@ bool RemapPanelsSetup::open(const QString &scenario, const QString &id, const QS
     // The managers build their items on the engine the page lives in.
     m_session->view.reset(new QQuickView(m_engine.data(), nullptr));
     m_session->view->setProperty("scale", 1.0);
-    const bool opened = scenario.isEmpty()
-                            ? m_session->open(RemapSession::builtInKeyboard())
-                            : m_session->openScenario(orvane::test::scenarioPath(scenario), id, name);
-    if (!opened)
+    if (!opening(*m_session))
         return false;
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());

@@ -3,6 +3,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
 
 #include <memory>
 
@@ -10,8 +13,10 @@ class QQmlEngine;
 class RemapSession;
 
 // The shell's fakes plus a real keyboard session whose managers the page sees:
-// remapSetup.open(scenario, id, name) opens a keyboard of a scenario ("" the built-in one) and
-// publishes kb_remap_manager and kb_service_manager on the test's own engine.
+// remapSetup.open(scenario, id, name) opens a keyboard of a scenario ("" the built-in one), and
+// remapSetup.openAssigned({"<KeyID>": {"KeyType", "KeyInfo"}}) the built-in one with those
+// assignments on layer 0; both publish kb_remap_manager and kb_service_manager on the test's own
+// engine.
 class RemapPanelsSetup : public QObject
 {
     Q_OBJECT
@@ -19,6 +24,7 @@ public:
     RemapPanelsSetup();
     ~RemapPanelsSetup() override;
     Q_INVOKABLE bool open(const QString &scenario, const QString &id, const QString &name);
+    Q_INVOKABLE bool openAssigned(const QVariantMap &assigned);
     Q_INVOKABLE void close();
     // How many calls of op the simulated library saw.
     Q_INVOKABLE int journalCount(const QString &op) const;
@@ -29,6 +35,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine);
 
 private:
+    bool openSession(const std::function<bool(RemapSession &)> &opening);
+
     QmlTestSetup m_shell;
     QPointer<QQmlEngine> m_engine;
     std::unique_ptr<RemapSession> m_session;

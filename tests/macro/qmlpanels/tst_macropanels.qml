@@ -89,6 +89,10 @@ Item {
         RecordedContentPanel { width: 600; height: 300; manager: fakeManager }
     }
     Component {
+        id: msContentComponent
+        RecordedContentPanel { width: 600; height: 300; manager: fakeManager; mouseDevice: true }
+    }
+    Component {
         id: pageComponent
         Loader {
             width: 1392
@@ -185,6 +189,76 @@ Item {
             compare(editor.calls[1], 'modifyAtIndex[2,"",0,false,30000,0,0,0]')
             compare(findChild(cell, "delayValue").text, "30")
             compare(findChild(cell, "delayUnit").text, "sec")
+        }
+
+        // Mouse buttons and wheel steps show their pictures with the press or release mark; keys
+        // keep their names, and the keyboard has no wheel.
+        function test_eventPictures_data() {
+            var chars = "qrc:/Image/Function/Remap/Characters/"
+            return [
+                { tag: "left press", mouse: false, type: 1, name: "Left", code: 240, pressed: true,
+                  picture: chars + "mouse_button_left_day.svg" },
+                { tag: "right release", mouse: false, type: 1, name: "Right", code: 241, pressed: false,
+                  picture: chars + "mouse_button_right_day.svg" },
+                { tag: "middle, current", mouse: false, type: 1, name: "Middle", code: 242, pressed: true, current: true,
+                  picture: chars + "mouse_button_middle_checked.svg" },
+                { tag: "back on the mouse", mouse: true, type: 1, name: "Back", code: 243, pressed: true,
+                  picture: chars + "mouse_button_back_day.svg" },
+                { tag: "forward, current and changed", mouse: true, type: 1, name: "Forward", code: 244, pressed: false,
+                  current: true, changed: true, picture: chars + "mouse_button_forward_day.svg" },
+                { tag: "wheel forward", mouse: true, type: 5, name: "forwardwheel", code: 1, pressed: true,
+                  picture: chars + "wheel_up_day.svg" },
+                { tag: "wheel back", mouse: true, type: 5, name: "backwheel", code: -1, pressed: true,
+                  picture: chars + "wheel_down_day.svg" },
+                { tag: "wheel left", mouse: true, type: 4, name: "leftwheel", code: -1, pressed: true,
+                  picture: chars + "wheel_left_day.svg" },
+                { tag: "wheel right, current", mouse: true, type: 4, name: "rightwheel", code: 1, pressed: true,
+                  current: true, picture: chars + "wheel_right_checked.svg" },
+                { tag: "a key keeps its name", mouse: true, type: 0, name: "A", code: 4, pressed: true, picture: "" },
+                { tag: "no wheel on the keyboard", mouse: false, type: 5, name: "forwardwheel", code: 1, pressed: true,
+                  picture: "", empty: true },
+            ]
+        }
+
+        function test_eventPictures(data) {
+            editor.insert(editor.count, { "type": data.type, "name": data.name, "keyCode": data.code,
+                            "keyPressed": data.pressed, "delay": -1, "coordinateX": -1, "coordinateY": -1,
+                            "changed": data.changed === true })
+            var panel = createTemporaryObject(data.mouse ? msContentComponent : contentComponent, scene)
+            waitForRendering(panel)
+            var cell = findChild(panel, "eventCell_0")
+            if (data.current)
+                mouseClick(cell)
+            compare(panel.currentCell, data.current ? 0 : -1)
+            var picture = findChild(cell, "eventPicture")
+            compare(picture.visible, data.picture !== "")
+            if (data.picture !== "") {
+                var image = findChild(cell, "eventImage")
+                compare(String(image.source), data.picture)
+                tryCompare(image, "status", Image.Ready)
+                // The mark goes low for a press and high for a release.
+                var mark = findChild(cell, data.pressed ? "pressMark" : "releaseMark")
+                verify(mark.visible)
+                verify(!findChild(cell, data.pressed ? "releaseMark" : "pressMark").visible)
+                compare(mark.y > image.y, data.pressed)
+            }
+            // Text only where there is no picture, and nothing at all for a keyboard's wheel.
+            var texts = []
+            function collect(item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var child = item.children[i]
+                    if (child.text !== undefined && child.visible && child.text !== "" && child.parent.visible)
+                        texts.push(child.text)
+                    collect(child)
+                }
+            }
+            collect(cell)
+            if (data.picture !== "")
+                compare(texts, [data.pressed ? "\u2193" : "\u2191"])
+            else if (data.empty)
+                compare(texts, [])
+            else
+                verify(texts.indexOf(data.name) >= 0, JSON.stringify(texts))
         }
 
         function test_importNeedsARowOutsideExport() {

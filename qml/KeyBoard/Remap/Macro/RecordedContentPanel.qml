@@ -43,6 +43,23 @@ Item {
         menuPopup.open()
     }
 
+    // The picture of a mouse-button or wheel event; "" for anything else.
+    function eventPicture(type, code, name) {
+        var lower = String(name).toLowerCase()
+        if (type === 1) {
+            var buttons = { 240: "left", 241: "right", 242: "middle", 243: "back", 244: "forward" }
+            var button = buttons[code] !== undefined ? buttons[code] : lower
+            return ["left", "right", "middle", "back", "forward"].indexOf(button) >= 0 ? "mouse_button_" + button : ""
+        }
+        if (!mouseDevice)
+            return ""
+        if (type === 5)
+            return lower === "forwardwheel" || (lower !== "backwheel" && code > 0) ? "wheel_up" : "wheel_down"
+        if (type === 4)
+            return lower === "leftwheel" || (lower !== "rightwheel" && code < 0) ? "wheel_left" : "wheel_right"
+        return ""
+    }
+
     function focusLater(index, field) {
         focusTimer.index = index
         focusTimer.field = field
@@ -142,8 +159,9 @@ Item {
             readonly property bool current: index === panel.currentCell
             readonly property bool isDelay: model.type === 2
             readonly property bool isMove: model.type === 3
-            readonly property bool showsName: model.type === 0 || model.type === 1
-                                              || (panel.mouseDevice && (model.type === 4 || model.type === 5))
+            readonly property string picture: panel.eventPicture(model.type, model.keyCode, model.name)
+            readonly property bool showsName: picture === "" && (model.type === 0 || model.type === 1
+                                              || (panel.mouseDevice && (model.type === 4 || model.type === 5)))
             readonly property alias delayField: delayInput
             readonly property alias xField: xInput
             readonly property alias yField: yInput
@@ -198,6 +216,41 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 11 * scaleFactor
+                    color: cell.textColor
+                }
+            }
+
+            // Buttons and wheel steps: the picture high and the mark low for a press, the other way for
+            // a release.
+            Column {
+                objectName: "eventPicture"
+                anchors.centerIn: parent
+                visible: cell.picture !== ""
+                spacing: 2 * scaleFactor
+                Text {
+                    objectName: "releaseMark"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !model.keyPressed
+                    text: "\u2191"
+                    font.pixelSize: 11 * scaleFactor
+                    color: cell.textColor
+                }
+                Image {
+                    objectName: "eventImage"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 20 * scaleFactor
+                    height: 20 * scaleFactor
+                    sourceSize: Qt.size(width, height)
+                    source: cell.picture === "" ? ""
+                            : "qrc:/Image/Function/Remap/Characters/" + cell.picture
+                              + (cell.current && !model.changed ? "_checked.svg" : Theme.dark ? "_dark.svg" : "_day.svg")
+                }
+                Text {
+                    objectName: "pressMark"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: model.keyPressed
+                    text: "\u2193"
                     font.pixelSize: 11 * scaleFactor
                     color: cell.textColor
                 }

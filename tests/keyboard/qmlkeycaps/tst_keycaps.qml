@@ -1,0 +1,214 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/Theme"
+
+// The key caps of the remap page, hovered and clicked with the mouse: each advanced key's pop-up
+// with its texts and Restore, and the caps' hover colour with and without a character in hand.
+Item {
+    id: scene
+    width: 1440
+    height: 800
+
+    property real scaleFactor: 1
+    property QtObject device_manager_HL: session
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    QtObject {
+        id: session
+        property int pageIndex: 2
+    }
+
+    Component {
+        id: pageComponent
+        Loader {
+            width: 1392
+            height: 716
+            source: "qrc:/KeyBoard/KBRemapPage.qml"
+            onLoaded: item.pageIndex = 2
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "Keycaps"
+        when: windowShown
+
+        // On the device: Q a mod-tap key (click A, long press B), W and A an RS pair at 2.00 mm,
+        // S and D a SOCD pair at 1.00 mm, E a toggle key on A.
+        readonly property var assigned: ({
+            "43": { "KeyType": 10, "KeyInfo": { "TimeInterval": 500,
+                    "SingleClick": { "SKeyType": 0, "KeyCode": 4, "ModifyKeyList": [] },
+                    "LongPress": { "SKeyType": 0, "KeyCode": 5, "ModifyKeyList": [] } } },
+            "44": { "KeyType": 13, "KeyInfo": { "RapidTrigger": 1, "TriggerValue": 200 } },
+            "64": { "KeyType": 13, "KeyInfo": { "RapidTrigger": 1, "TriggerValue": 200 } },
+            "65": { "KeyType": 14, "KeyInfo": { "ModeType": 1, "RapidTrigger": 0, "BottomTogetherTrigger": 0,
+                                                "PriorityTrigger": 1, "TriggerValue": 100 } },
+            "66": { "KeyType": 14, "KeyInfo": { "ModeType": 1, "RapidTrigger": 0, "BottomTogetherTrigger": 0,
+                                                "PriorityTrigger": 1, "TriggerValue": 100 } },
+            "45": { "KeyType": 11, "KeyInfo": { "TimeInterval": 1000,
+                    "SingleClick": { "SKeyType": 0, "KeyCode": 4, "ModifyKeyList": [] },
+                    "LongPress": { "SKeyType": 0, "KeyCode": 4, "ModifyKeyList": [] } } }
+        })
+        readonly property var popups: ["keyHoverPopup", "keyMtPopup", "keyLevelPopup"]
+
+        function init() {
+            qmlWarnings.take()
+        }
+
+        function cleanup() {
+            remapSetup.close()
+            compare(qmlWarnings.take(), [])
+        }
+
+        function openPage() {
+            verify(remapSetup.openAssigned(assigned))
+            var before = remapSetup.journalCount("getConfigInfo")
+            session.pageIndex = 0
+            var loader = createTemporaryObject(pageComponent, scene)
+            verify(loader.item)
+            session.pageIndex = 2
+            tryVerify(function() { return remapSetup.journalCount("getConfigInfo") > before }, 5000)
+            verify(remapSetup.drainTasks())
+            tryCompare(findKey(loader.item, "Q"), "state", "MT")
+            return loader.item
+        }
+
+        // A cap by its label (the key's identity is no QML property).
+        function findKey(item, label) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.objectName === "keyCap" && child.centerText === label)
+                    return child
+                var found = findKey(child, label)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findControl(item, name) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (child.style === "basic" && child.name === name)
+                    return child
+                var found = findControl(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function fill(key) {
+            return findChild(key, "keyBackground").color
+        }
+
+        function test_popups_data() {
+            return [
+                { tag: "MT: click and long press with Restore", key: "Q", popup: "keyMtPopup",
+                  texts: { keyClickText: "Click:A", keyLongPressText: "Long Press:B" }, restore: "keyMtRestoreButton" },
+                { tag: "RS: the level, no Restore", key: "W", popup: "keyLevelPopup",
+                  texts: { keyLevelText: "146(≈2.00mm)" }, restore: "" },
+                { tag: "SOCD: the level, no Restore", key: "D", popup: "keyLevelPopup",
+                  texts: { keyLevelText: "73(≈1.00mm)" }, restore: "" },
+                { tag: "TGL: one line with Restore", key: "E", popup: "keyHoverPopup",
+                  texts: { keyHoverText: "Click:A" }, restore: "keyRestoreButton" },
+                { tag: "TGL with a picture: the text gives way, Restore stays", key: "E", popup: "keyHoverPopup",
+                  url: "volume_up", texts: {}, hidden: "keyHoverText", restore: "keyRestoreButton" },
+                { tag: "plain key: none", key: "T", popup: "", texts: {}, restore: "" },
+            ]
+        }
+
+        function test_popups(data) {
+            var page = openPage()
+            var key = findKey(page, data.key)
+            verify(key)
+            if (data.url)
+                key.tglUrl = data.url
+            mouseMove(key, key.width / 2, key.height / 2)
+            for (var i = 0; i < popups.length; ++i)
+                tryCompare(findChild(key, popups[i]), "visible", popups[i] === data.popup, 1000, popups[i])
+            for (var name in data.texts) {
+                var text = findChild(key, name)
+                compare(text.text, data.texts[name], name)
+                verify(text.visible, name)
+            }
+            if (data.hidden) {
+                var label = findChild(key, data.hidden)
+                verify(!label.children[0].visible, "text shown with a picture")
+                verify(label.children[1].visible, "picture missing")
+            }
+            if (data.restore === "")
+                return
+            // Up onto the pop-up's Restore: the pop-up stays, and a click restores the key's own function.
+            var restore = findChild(key, data.restore)
+            verify(restore.visible)
+            var writes = remapSetup.journalCount("setKeyInfo")
+            mouseMove(restore, restore.width / 2, restore.height / 2)
+            verify(findChild(key, data.popup).visible)
+            mouseClick(restore)
+            compare(remapSetup.journalCount("setKeyInfo"), writes + 1)
+            tryCompare(key, "state", "default")
+            verify(!findChild(key, data.popup).visible)
+        }
+
+        function test_hoverColour_data() {
+            return [
+                { tag: "nothing in hand: hovered", module: "Common", hold: false, key: "T", colour: Theme.themeOneColor9 },
+                { tag: "in hand on the common page: hovered", module: "Common", hold: true, key: "T", colour: Theme.themeOneColor9 },
+                { tag: "in hand in MT: the plain cap", module: "MT", hold: true, key: "T", colour: Theme.color7 },
+                { tag: "in hand in TGL: the plain cap", module: "TGL", hold: true, key: "T", colour: Theme.color7 },
+                { tag: "in hand in DKS: the TGL cap", module: "DKS", hold: true, key: "E", colour: Theme.color7 },
+                { tag: "nothing in hand in MT: hovered", module: "MT", hold: false, key: "T", colour: Theme.themeOneColor9 },
+                { tag: "RS cap hovered", module: "Common", hold: false, key: "W", colour: Theme.themeOneColor9 },
+            ]
+        }
+
+        function test_hoverColour(data) {
+            var page = openPage()
+            mouseClick(findChild(findChild(page, "tabBar"), "tab_" + data.module))
+            compare(kb_remap_manager.moduleName, data.module)
+            if (data.hold) {
+                var control = null
+                var palette = findChild(page, "charactersPanel")
+                tryVerify(function() {
+                    control = findControl(palette, "B")
+                    return control !== null
+                })
+                mouseClick(control)
+                verify(kb_remap_manager.displayed)
+            }
+            var key = findKey(page, data.key)
+            var resting = fill(key)
+            mouseMove(key, key.width / 2, key.height / 2)
+            tryVerify(function() { return Qt.colorEqual(fill(key), data.colour) }, 1000,
+                      "fill " + fill(key) + ", expected " + data.colour)
+            mouseMove(page, 2, 2)
+            tryVerify(function() { return Qt.colorEqual(fill(key), resting) })
+        }
+
+        // The pointer on a key's pop-up shows the cap in its state's colour, not the hover colour.
+        function test_popupHoverShowsTheStateColour_data() {
+            return [
+                { tag: "MT pop-up", key: "Q", popup: "keyMtPopup", colour: Theme.color7 },
+                { tag: "MT Restore", key: "Q", popup: "keyMtRestoreButton", colour: Theme.color7 },
+                { tag: "TGL pop-up", key: "E", popup: "keyHoverPopup", colour: Theme.color7 },
+                { tag: "TGL Restore", key: "E", popup: "keyRestoreButton", colour: Theme.color7 },
+            ]
+        }
+
+        function test_popupHoverShowsTheStateColour(data) {
+            var page = openPage()
+            var key = findKey(page, data.key)
+            mouseMove(key, key.width / 2, key.height / 2)
+            verify(Qt.colorEqual(fill(key), Theme.themeOneColor9))
+            var target = findChild(key, data.popup)
+            tryVerify(function() { return target.visible })
+            mouseMove(target, target.width / 2, 3)
+            tryVerify(function() { return Qt.colorEqual(fill(key), data.colour) }, 1000, "fill " + fill(key))
+        }
+    }
+}
