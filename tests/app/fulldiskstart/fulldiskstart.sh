@@ -43,6 +43,23 @@ export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$runtime"
 "$orvane" > "$work/first.out" 2>&1 &
 first=$!
 
+# The first must hold the single-instance lock before a second start: a second that came first
+# would be the one instance, and the first would end as the late one.
+owned=0
+for _ in $(seq 1 120); do
+    kill -0 "$first" 2>/dev/null || break
+    for lock in "$runtime"/orvane-*.lock; do
+        [[ -f "$lock" && "$(head -1 "$lock")" == "$first" ]] && owned=1
+    done
+    [[ $owned == 1 ]] && break
+    sleep 0.5
+done
+if [[ $owned != 1 ]]; then
+    echo "FAIL: orvane did not take its single-instance lock:"
+    cat "$work/first.out"
+    exit 1
+fi
+
 # A second start returns once the first one's event loop took its message: its start is over.
 handed=0
 for _ in $(seq 1 30); do
