@@ -72,30 +72,8 @@ if [[ "${ORVANE_FULLDISK_INSIDE:-}" != 1 ]]; then
     ORVANE_FULLDISK_INSIDE=1 exec unshare --user --map-root-user --mount bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-home="$work/home"
-runtime="$work/runtime"
-mkdir -p "$home" "$runtime"
-chmod 700 "$runtime"
-cleanup() {
-    umount "$home" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mount -t tmpfs -o size=8m tmpfs "$home" || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
-configs="$home/.config/Tolvo/Orvane/configs"
-mkdir -p "$configs" "$home/.local/share" "$home/.cache" "$home/.config/Tolvo/Orvane/log"
-printf '{\n    "Language": "en_US",\n    "MinimizeOnClose": "false",\n    "SkinMode": "0"\n}\n' > "$configs/config.json"
-before=$(cat "$configs/config.json")
-dd if=/dev/zero of="$home/filler" bs=4k 2>/dev/null
-if printf x >> "$home/filler" 2>/dev/null; then
-    echo "FAIL: the tmpfs is not full"
-    exit 1
-fi
-
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$runtime"
+source "$here/../support/fullhome.sh"
+fullhome_make 8m $'{\n    "Language": "en_US",\n    "MinimizeOnClose": "false",\n    "SkinMode": "0"\n}'
 unset MESA_SHADER_CACHE_DISABLE MESA_GLSL_CACHE_DISABLE
 ORVANE_FULLDISK_INSIDE=2 xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" \
     bash "$here/fulldisk.sh" "$orvane" "$home" "$work"

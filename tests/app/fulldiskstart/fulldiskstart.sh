@@ -14,32 +14,13 @@ if [[ "${ORVANE_FULLDISK_INSIDE:-}" != 1 ]]; then
     ORVANE_FULLDISK_INSIDE=1 exec unshare --user --map-root-user --mount bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-home="$work/home"
-runtime="$work/runtime"
-mkdir -p "$home" "$runtime"
-chmod 700 "$runtime"
 first=
-cleanup() {
+fullhome_before_cleanup() {
     [[ -n "$first" ]] && kill -KILL "$first" 2>/dev/null
-    umount "$home" 2>/dev/null
-    rm -rf "$work"
 }
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/fullhome.sh"
+fullhome_make 256k $'{\n    "Language": "zh_CN",\n    "SkinMode": "1"\n}'
 
-mount -t tmpfs -o size=256k tmpfs "$home" || { echo "SKIP: cannot mount a tmpfs"; exit 77; }
-configs="$home/.config/Tolvo/Orvane/configs"
-mkdir -p "$configs" "$home/.local/share" "$home/.cache" "$home/.config/Tolvo/Orvane/log"
-printf '{\n    "Language": "zh_CN",\n    "SkinMode": "1"\n}\n' > "$configs/config.json"
-before=$(cat "$configs/config.json")
-dd if=/dev/zero of="$home/filler" bs=4k 2>/dev/null
-if printf x >> "$home/filler" 2>/dev/null; then
-    echo "FAIL: the tmpfs is not full"
-    exit 1
-fi
-
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$runtime"
 "$orvane" > "$work/first.out" 2>&1 &
 first=$!
 
