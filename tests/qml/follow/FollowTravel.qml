@@ -2,8 +2,9 @@ import QtQuick 2.15
 import "../support/fakes"
 
 // kb_travelDistance_manager with keys selected: every write the keys take comes back in the
-// properties, as the manager does.
+// properties, as the manager does. With `refuse` the keys refuse every write.
 Recorder {
+    property bool refuse: false
     property int travel: 30
     property real minimumSensitivity: 0.5
     property int maximumSensitivity: 330
@@ -25,15 +26,25 @@ Recorder {
 
     signal noDeviceKeyClicked()
 
-    function setTriggerTravel(value) { record("setTriggerTravel", arguments); travel = value }
+    function setTriggerTravel(value) {
+        record("setTriggerTravel", arguments)
+        if (!refuse)
+            travel = value
+    }
     function setSensitivityForSlider(press, release) {}
     function setSensitivity(press, release) {
         record("setSensitivity", arguments)
+        if (refuse)
+            return
         actuationSensitivity = press
         resetSensitivity = release
     }
     function setCRTSwitch(on) { record("setCRTSwitch", arguments); conRTriggerSwitch = on }
-    function setDeadZone(value) { record("setDeadZone", arguments); deadZone = value }
+    function setDeadZone(value) {
+        record("setDeadZone", arguments)
+        if (!refuse)
+            deadZone = value
+    }
     function setLimitingSwitch(on) { record("setLimitingSwitch", arguments) }
     function writeGlobalRTConfigID(id) { record("writeGlobalRTConfigID", arguments) }
     function setWasdShake(value) { record("setWasdShake", arguments); return true }

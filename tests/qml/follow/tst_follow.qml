@@ -70,8 +70,13 @@ Item {
         id: dpiManager
         QtObject {
             property int value: 800
+            property bool refuse: false
             property var sent: []
-            function setValue(v) { sent = sent.concat([v]); value = v }
+            function setValue(v) {
+                sent = sent.concat([v])
+                if (!refuse)
+                    value = v
+            }
         }
     }
     Component {
@@ -247,6 +252,39 @@ Item {
             compare(data.sent(m), data.write)
             if (data.global)
                 scene[data.global] = null
+        }
+
+        // A write the device refuses leaves the control showing what the device holds.
+        function test_refusedWriteShowsTheDevice_data() {
+            return [
+                { tag: "trigger travel", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(p, "travelHandle"), 60, 0) },
+                  shows: function(p) { return findChild(p, "travelValueText").text }, shown: "0.30 mm" },
+                { tag: "bottom dead zone", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { mouseClick(findChild(findChild(p, "deadZoneSlider"), "stepUp")) },
+                  shows: function(p) { return findChild(p, "deadZoneSlider").valueText }, shown: "7 (≈0.10mm)" },
+                { tag: "RT sensitivity", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(findChild(p, "triggerSensitivitySlider"), "levelHandle"), 90, 0) },
+                  shows: function(p) {
+                      return findChild(p, "triggerSensitivitySlider").valueText + " / "
+                              + findChild(p, "resetSensitivitySlider").valueText
+                  },
+                  shown: "7 (≈0.10mm) / 7 (≈0.10mm)" },
+                { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
+                  user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
+                  shows: function(p) { return findChild(p, "valueField").text }, shown: "800" },
+            ]
+        }
+
+        function test_refusedWriteShowsTheDevice(data) {
+            var m = createTemporaryObject(data.manager, scene, { refuse: true })
+            var props = {}
+            props[data.property] = m
+            var p = createTemporaryObject(data.page, scene, props)
+            waitForRendering(p)
+            data.user(p)
+            verify((m.calls || m.sent).length > 0, "nothing was written")
+            compare(data.shows(p), data.shown)
         }
 
         // The colour panels: the fields, the square and the hue bar show the manager's colour after
