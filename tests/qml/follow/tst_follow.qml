@@ -3,12 +3,14 @@ import QtTest 1.15
 import "qrc:/KeyBoard"
 import "qrc:/KeyBoard/Remap"
 import "qrc:/KeyBoard/Lighting"
+import "qrc:/KeyBoard/Performance"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
 import "qrc:/Station/Controls"
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
 import "../../keyboard/qmllighting"
+import "../../keyboard/qmlsettings"
 import "../../station/qmlpages"
 
 // Each control of the module pages, after the user has moved it, shows the value its manager
@@ -34,6 +36,7 @@ Item {
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
     Component { id: stationManager; FakeStLighting {} }
+    Component { id: performanceManager; FakePerformance {} }
 
     Component {
         id: travelPage
@@ -78,6 +81,10 @@ Item {
                     value = v
             }
         }
+    }
+    Component {
+        id: scanningPage
+        UltraFastScanningPage { width: 1000; height: 400 }
     }
     Component {
         id: keyboardColour
@@ -221,6 +228,13 @@ Item {
                       drag(s.handle, Math.ceil(s.availableWidth / (p.values.length - 1)), 0)
                   },
                   sent: function(m) { return last(m.calls, "setBtnPressDelay") }, write: "setBtnPressDelay(9)" },
+                // Keyboard performance page: the mode cards.
+                { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "modeCard1")) },
+                  device: function(m) { m.mode = 2 },
+                  shows: function(p) { return checkedCards(p) }, shown: "false,true,false",
+                  step: function(p) { mouseClick(findChild(p, "modeCard3")) },
+                  sent: function(m) { return last(m.calls, "setPerformanceMode") }, write: "setPerformanceMode(3)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
@@ -229,6 +243,10 @@ Item {
                   step: function(p) { mouseClick(findChild(p, "addButton")) },
                   sent: function(m) { return m.sent[m.sent.length - 1] }, write: 3250 },
             ]
+        }
+
+        function checkedCards(p) {
+            return [1, 2, 3].map(function (mode) { return findChild(p, "modeCard" + mode).checked }).join()
         }
 
         function test_controls(data) {
@@ -273,11 +291,17 @@ Item {
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
                   shows: function(p) { return findChild(p, "valueField").text }, shown: "800" },
+                // This fake manager never takes the mode it is asked for.
+                { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "modeCard1")) },
+                  shows: function(p) { return checkedCards(p) }, shown: "false,false,true" },
             ]
         }
 
         function test_refusedWriteShowsTheDevice(data) {
-            var m = createTemporaryObject(data.manager, scene, { refuse: true })
+            var m = createTemporaryObject(data.manager, scene)
+            if (m.refuse !== undefined)
+                m.refuse = true
             var props = {}
             props[data.property] = m
             var p = createTemporaryObject(data.page, scene, props)
