@@ -55,6 +55,10 @@ Item {
         WindowsRollerSpeedSettingPanel { width: 500 }
     }
     Component {
+        id: pointerPanel
+        WindowsPointerSpeedSettingPanel { width: 500 }
+    }
+    Component {
         id: debouncePanel
         ButtonsDebounceDelayPanel { width: 500 }
     }
@@ -215,6 +219,15 @@ Item {
                   shows: function(p) { return findChild(p, "wheelLineField").text }, shown: "12",
                   step: function(p) { mouseClick(findChild(p, "wheelLineMinus")) },
                   sent: function(m) { return last(m.calls, "setWheelScrollLine") }, write: "setWheelScrollLine(11)" },
+                { tag: "pointer speed", page: pointerPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { drag(findChild(p, "pointerSpeedSlider").handle, -40, 0) },
+                  device: function(m) { m.mouseSpeed = 15 },
+                  shows: function(p) { return Math.round(findChild(p, "pointerSpeedSlider").value) }, shown: 15,
+                  step: function(p) {
+                      var s = findChild(p, "pointerSpeedSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 19), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "setMouseSpeed") }, write: "setMouseSpeed(16)" },
                 { tag: "press debounce", page: debouncePanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { drag(findChild(p, "debounceSlider").handle, 50, 0) },
                   device: function(m) { m.buttonPressDelay = 8 },
