@@ -25,6 +25,8 @@ Item {
     property real scaleFactor: 1
     property QtObject ms_parameter_manager: null
     property QtObject kb_remap_manager: null
+    property QtObject ms_set_manager: null
+    property QtObject device_manager_HL: QtObject { property int chipType: 0 }
 
     Loader {
         id: fontManager
@@ -34,6 +36,7 @@ Item {
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
     Component { id: parameterManager; FakeParameterManager {} }
+    Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
     Component { id: stationManager; FakeStLighting {} }
     Component { id: performanceManager; FakePerformance {} }
@@ -57,6 +60,14 @@ Item {
     Component {
         id: pointerPanel
         WindowsPointerSpeedSettingPanel { width: 500 }
+    }
+    Component {
+        id: sleepPanel
+        MsWirelessSleepTimePanel { width: 500 }
+    }
+    Component {
+        id: batteryPanel
+        MsLowBatteryWarningPanel { width: 500 }
     }
     Component {
         id: debouncePanel
@@ -248,6 +259,22 @@ Item {
                   shows: function(p) { return checkedCards(p) }, shown: "false,true,false",
                   step: function(p) { mouseClick(findChild(p, "modeCard3")) },
                   sent: function(m) { return last(m.calls, "setPerformanceMode") }, write: "setPerformanceMode(3)" },
+                // Mouse settings page.
+                { tag: "mouse sleep time", page: sleepPanel, manager: setManager, global: "ms_set_manager",
+                  user: function(p) { drag(findChild(p, "sleepSlider").handle, -30, 0) },
+                  device: function(m) { m.sleepTime = 60 },
+                  shows: function(p) { return findChild(p, "sleepValue").text }, shown: "60min",
+                  step: function(p) {
+                      var s = findChild(p, "sleepSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 118), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeSleepTime") }, write: "writeSleepTime(61)" },
+                { tag: "low battery warning", page: batteryPanel, manager: setManager, global: "ms_set_manager",
+                  user: function(p) { mouseClick(findChild(p, "lowBatteryToggle")) },
+                  device: function(m) { m.lowBatteryWarn = 0 },
+                  shows: function(p) { return findChild(p, "lowBatteryToggle").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "lowBatteryToggle")) },
+                  sent: function(m) { return last(m.calls, "writeLowBatteryWarn") }, write: "writeLowBatteryWarn(1)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
