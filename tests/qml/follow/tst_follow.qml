@@ -4,6 +4,7 @@ import "qrc:/KeyBoard"
 import "qrc:/KeyBoard/Remap"
 import "qrc:/KeyBoard/Lighting"
 import "qrc:/KeyBoard/Performance"
+import "qrc:/KeyBoard/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
 import "qrc:/Station/Controls"
@@ -40,6 +41,7 @@ Item {
     Component { id: lightingManager; FakeLightingManager {} }
     Component { id: stationManager; FakeStLighting {} }
     Component { id: performanceManager; FakePerformance {} }
+    Component { id: keyboardSettings; FakeKeyboardSettings {} }
 
     Component {
         id: travelPage
@@ -100,6 +102,10 @@ Item {
     Component {
         id: scanningPage
         UltraFastScanningPage { width: 1000; height: 400 }
+    }
+    Component {
+        id: kbSleepPanel
+        WirelessSleepTimePanel { width: 500 }
     }
     Component {
         id: keyboardColour
@@ -275,6 +281,16 @@ Item {
                   shows: function(p) { return findChild(p, "lowBatteryToggle").checked }, shown: false,
                   step: function(p) { mouseClick(findChild(p, "lowBatteryToggle")) },
                   sent: function(m) { return last(m.calls, "writeLowBatteryWarn") }, write: "writeLowBatteryWarn(1)" },
+                // Keyboard settings page; this fake manager keeps no sleep time it is sent.
+                { tag: "keyboard sleep time", page: kbSleepPanel, manager: keyboardSettings, property: "manager",
+                  user: function(p) { drag(findChild(p, "kbSleepSlider").handle, 50, 0) },
+                  device: function(m) { m.sleepTime = 60 },
+                  shows: function(p) { return findChild(p, "kbSleepValue").text }, shown: "60min",
+                  step: function(p) {
+                      var s = findChild(p, "kbSleepSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 118), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeSleepTime") }, write: "writeSleepTime(61)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
@@ -331,6 +347,9 @@ Item {
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
                   shows: function(p) { return findChild(p, "valueField").text }, shown: "800" },
+                { tag: "keyboard sleep time", page: kbSleepPanel, manager: keyboardSettings, property: "manager",
+                  user: function(p) { drag(findChild(p, "kbSleepSlider").handle, 50, 0) },
+                  shows: function(p) { return findChild(p, "kbSleepValue").text }, shown: "10min" },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
