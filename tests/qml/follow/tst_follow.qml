@@ -72,6 +72,10 @@ Item {
         MsLowBatteryWarningPanel { width: 500 }
     }
     Component {
+        id: liftOffPanel
+        LiftOffDistancePanel { width: 400 }
+    }
+    Component {
         id: debouncePanel
         ButtonsDebounceDelayPanel { width: 500 }
     }
@@ -350,6 +354,10 @@ Item {
                 { tag: "keyboard sleep time", page: kbSleepPanel, manager: keyboardSettings, property: "manager",
                   user: function(p) { drag(findChild(p, "kbSleepSlider").handle, 50, 0) },
                   shows: function(p) { return findChild(p, "kbSleepValue").text }, shown: "10min" },
+                // This fake manager keeps no lift-off height it is sent.
+                { tag: "lift-off height", page: liftOffPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { drag(findChild(p, "liftOffSlider").handle, 0, -60) },
+                  shows: function(p) { return findChild(p, "liftOffSlider").value.toFixed(1) }, shown: "1.5" },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
@@ -361,13 +369,18 @@ Item {
             var m = createTemporaryObject(data.manager, scene)
             if (m.refuse !== undefined)
                 m.refuse = true
+            if (data.global)
+                scene[data.global] = m
             var props = {}
-            props[data.property] = m
+            if (data.property)
+                props[data.property] = m
             var p = createTemporaryObject(data.page, scene, props)
             waitForRendering(p)
             data.user(p)
             verify((m.calls || m.sent).length > 0, "nothing was written")
             compare(data.shows(p), data.shown)
+            if (data.global)
+                scene[data.global] = null
         }
 
         // The colour panels: the fields, the square and the hue bar show the manager's colour after
