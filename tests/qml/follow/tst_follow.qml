@@ -8,8 +8,10 @@ import "qrc:/KeyBoard/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
 import "qrc:/Station/Controls"
+import "qrc:/Station/StSettings"
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
+import "../support/fakes"
 import "../../keyboard/qmllighting"
 import "../../keyboard/qmlsettings"
 import "../../station/qmlpages"
@@ -27,6 +29,7 @@ Item {
     property QtObject ms_parameter_manager: null
     property QtObject kb_remap_manager: null
     property QtObject ms_set_manager: null
+    property QtObject st_setting_manager: null
     property QtObject device_manager_HL: QtObject { property int chipType: 0 }
 
     Loader {
@@ -110,6 +113,21 @@ Item {
     Component {
         id: kbSleepPanel
         WirelessSleepTimePanel { width: 500 }
+    }
+    Component {
+        id: screenLightPanel
+        // As the station settings page wires it.
+        StScreenLightSliderPanel {
+            width: 600
+            onReleased: function(value) { st_setting_manager.writeScreenLight(value) }
+        }
+    }
+    Component {
+        id: stationSettings
+        Recorder {
+            property int screenLight: 60
+            function writeScreenLight(value) { record("writeScreenLight", arguments); screenLight = value; return true }
+        }
     }
     Component {
         id: keyboardColour
@@ -295,6 +313,17 @@ Item {
                       drag(s.handle, Math.ceil(s.availableWidth / 118), 0)
                   },
                   sent: function(m) { return last(m.calls, "writeSleepTime") }, write: "writeSleepTime(61)" },
+                // Station settings page.
+                { tag: "station screen light", page: screenLightPanel, manager: stationSettings,
+                  global: "st_setting_manager",
+                  user: function(p) { drag(findChild(p, "screenLightSlider").handle, 40, 0) },
+                  device: function(m) { m.screenLight = 30 },
+                  shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 30,
+                  step: function(p) {
+                      var s = findChild(p, "screenLightSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 100), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeScreenLight") }, write: "writeScreenLight(31)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
