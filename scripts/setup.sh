@@ -28,8 +28,8 @@ orvane_build() {
   cmake --build "$ROOT/$dir" -j"${ORVANE_JOBS:-$(nproc)}" >&2
 }
 
-# Checks that need no build: C++ layout (clang-format) and QML syntax (qmllint). A failure names its
-# files and stops the run before the build.
+# Checks that need no build: C++ layout (clang-format), QML syntax (qmllint) and QML handlers that
+# replace a binding (check-qml-bindings.py). A failure names its files and stops the run before the build.
 orvane_check_sources() {
   local out failed=0
   out=$(cd "$ROOT" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
@@ -41,6 +41,7 @@ orvane_check_sources() {
     grep -E '\.qml:' <<<"$out" | sed 's/^/qmllint: /' >&2
     failed=1
   }
+  (cd "$ROOT" && python3 scripts/check-qml-bindings.py qml) || failed=1
   bash "$ROOT/scripts/check-qml-colours.sh" || failed=1
   bash "$ROOT/scripts/check-translations.sh" || failed=1
   bash "$ROOT/scripts/check-layers.sh" || failed=1

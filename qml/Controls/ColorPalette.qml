@@ -1,26 +1,49 @@
 import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import "../Theme"
+import "ColorText.js" as ColorText
 
 // The saturation/brightness square of the colour picker, rounded on its left side. The handle
-// follows the pointer but never leaves the rounded left edge.
+// follows the pointer but never leaves the rounded left edge; when not held it shows `colour`.
 Rectangle {
     id: palette
 
     property color hueColor: Theme.hueStart
-    property real saturation: handle.x / width
-    property real brightness: 1 - handle.y / height
+    // The colour to show ("#RRGGBB"), bound to the manager; other texts leave the handle alone.
+    property string colour: ""
+    // Saturation and brightness (value) under the handle's centre: where the user put it, or
+    // those of `colour`.
+    property real saturation: 0
+    property real brightness: 1
     property real mask_rect_radius: 30
     readonly property real cornerRadius: mask_rect_radius * scaleFactor
+    readonly property bool dragging: drag_area.pressed
     property alias handle: handle
 
+    // The user moved the handle (saturation and brightness hold where to).
+    signal moved()
     signal m_release
+
+    // A colour the handle already stands for (with the hue shown) leaves it where it is.
+    function follow() {
+        if (dragging || !ColorText.isColorText(colour))
+            return
+        var hsv = ColorText.hsvOf(colour)
+        if (ColorText.sameColor(colour, ColorText.hsvOf(ColorText.ofColor(hueColor)).h, saturation, brightness))
+            return
+        if (hsv.v > 0)
+            saturation = hsv.s
+        brightness = hsv.v
+    }
+
+    onColourChanged: follow()
+    Component.onCompleted: follow()
 
     // Where the handle goes for a pointer at (px, py), kept inside the rounded left edge.
     function handlePosition(px, py) {
         var h = handle.height, w = handle.width, H = height, W = width, R = cornerRadius
         var y = Math.max(-h / 2, Math.min(H, py) - h / 2)
-        var x = px - w
+        var x = px - w / 2
         var top = R - h / 2, bottom = H - R - h / 2
         var minX
         if (y < top)
@@ -89,21 +112,24 @@ Rectangle {
         color: Theme.transparent
         border.width: 2 * scaleFactor
         border.color: Theme.color9
-        y: 7.5
-        x: palette.mask_rect_radius - Math.sqrt(Math.pow(palette.mask_rect_radius, 2)
-                                                - Math.pow(7.5 - palette.mask_rect_radius, 2))
+        readonly property point at: palette.handlePosition(palette.saturation * palette.width,
+                                                           (1 - palette.brightness) * palette.height)
+        x: at.x
+        y: at.y
     }
 
     MouseArea {
+        id: drag_area
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
-        function follow(mouse) {
+        function pick(mouse) {
             var p = palette.handlePosition(mouse.x, mouse.y)
-            handle.x = p.x
-            handle.y = p.y
+            palette.saturation = Math.max(0, Math.min(1, (p.x + handle.width / 2) / palette.width))
+            palette.brightness = Math.max(0, Math.min(1, 1 - (p.y + handle.height / 2) / palette.height))
+            palette.moved()
         }
-        onPressed: follow(mouse)
-        onPositionChanged: follow(mouse)
+        onPressed: pick(mouse)
+        onPositionChanged: pick(mouse)
         onReleased: palette.m_release()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../Theme"
 
 // The actuation height of the RS and SOCD pairs as a level 0..255 of the keys' travel. The user
@@ -13,8 +14,13 @@ Slider {
     property string highCover: "qrc:/Image/Function/Remap/gray_rect2.png"
     readonly property int minLevel: 22
     readonly property int maxLevel: 204
+    // The level to show, bound by the panel to its manager; the slider's own value follows it
+    // whenever the handle is not held.
+    property int level: 36
+    // What the handle stands for: the clamped level under the pointer while held.
+    readonly property int shownLevel: pressed ? Math.min(Math.max(Math.round(value), minLevel), maxLevel) : level
     // The level in mm, two decimals.
-    readonly property real millimetres: Math.round(value / 255 * physicalTravel) / 100
+    readonly property real millimetres: Math.round(shownLevel / 255 * physicalTravel) / 100
 
     // The user moved it: the clamped level.
     signal levelMoved(int level)
@@ -25,10 +31,14 @@ Slider {
     to: 255
     stepSize: 1
     padding: 0
-    onMoved: {
-        var level = Math.min(Math.max(Math.round(value), minLevel), maxLevel)
-        value = level
-        levelMoved(level)
+    onMoved: levelMoved(shownLevel)
+
+    Binding {
+        target: control
+        property: "value"
+        value: control.level
+        when: !control.pressed
+        restoreMode: Binding.RestoreNone
     }
 
     background: Item {
@@ -42,7 +52,7 @@ Slider {
             color: Theme.themeOneColor9
         }
         Rectangle {
-            width: control.visualPosition * parent.width
+            width: control.shownLevel / 255 * parent.width
             height: parent.height
             radius: height / 2
             color: Theme.themeOneColor
@@ -61,7 +71,7 @@ Slider {
     }
 
     handle: Item {
-        x: control.leftPadding + control.visualPosition * (control.availableWidth - 14 * control.ui)
+        x: control.leftPadding + control.shownLevel / 255 * (control.availableWidth - 14 * control.ui)
         y: control.topPadding - 2 * control.ui
         width: 14 * control.ui
         height: 14 * control.ui
@@ -82,7 +92,7 @@ Slider {
                 font.pixelSize: 11 * control.ui
                 font.bold: true
                 color: Theme.color2
-                text: Math.round(control.value)
+                text: control.shownLevel
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -46,10 +46,8 @@ Rectangle {
                     id: area
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: {
-                        box.selectedText = modelData
-                        box.buttonClicked(modelData, index)
-                    }
+                    // The chosen text comes back through selectedText from the manager.
+                    onClicked: box.buttonClicked(modelData, index)
                 }
             }
         }

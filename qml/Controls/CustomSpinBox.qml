@@ -9,11 +9,18 @@ Item {
     property int from: 1
     property int to: 65533
     property int value: 1
-    property string m_text: String(value)
-    property string lastValidText: String(value)
+    // The box's own state, kept in step with value by onValueChanged and take().
+    property string m_text: "1"
+    property string lastValidText: "1"
 
     implicitWidth: 112 * scaleFactor
     implicitHeight: 28 * scaleFactor
+
+    Component.onCompleted: {
+        field.text = String(value)
+        m_text = String(value)
+        lastValidText = m_text
+    }
 
     onValueChanged: {
         if (!field.activeFocus || field.text !== String(value))
@@ -67,7 +74,6 @@ Item {
         horizontalAlignment: TextInput.AlignHCenter
         maximumLength: 5
         selectByMouse: true
-        text: String(box.value)
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 14 * scaleFactor
         color: Theme.color2

@@ -14,7 +14,8 @@ Popup {
     property bool showCancel: true
     property bool timerCalcutert: false
     property int initialCountdown: 10
-    property int countdown: initialCountdown
+    // Set from initialCountdown whenever the countdown starts.
+    property int countdown: 10
     readonly property bool counting: timer.running
     readonly property bool chinese: lang_HL.optLanguageName === "中文(简体)"
 

@@ -1,16 +1,39 @@
 import QtQuick 2.15
 import "../Theme"
+import "ColorText.js" as ColorText
 
-// The hue bar of the colour picker: hue 0..1 from the handle, hueColor the pure colour of it.
+// The hue bar of the colour picker: hue 0..1 where the user put the handle, or the hue of
+// `colour`; hueColor the pure colour of it.
 Item {
     id: slider
 
+    // The colour to show ("#RRGGBB"), bound to the manager; greys and other texts keep the hue.
+    property string colour: ""
     property real hue: 0
-    property color hueColor: colorOfHue(0)
+    readonly property color hueColor: colorOfHue(hue)
     readonly property real visualPosition: (handle.x + handle.width / 2) / width
+    readonly property bool dragging: drag_area.pressed
     property alias handle: handle
 
+    // The user moved the handle (hue holds where to).
+    signal moved()
     signal m_release
+
+    // A colour whose hue is, within rounding, the one shown leaves the handle where it is.
+    function follow() {
+        if (dragging || !ColorText.isColorText(colour))
+            return
+        var hsv = ColorText.hsvOf(colour)
+        if (hsv.chroma === 0)
+            return
+        var d = Math.abs(hsv.h - hue)
+        if (Math.min(d, 1 - d) <= 1 / (3 * hsv.chroma))
+            return
+        hue = hsv.h
+    }
+
+    onColourChanged: follow()
+    Component.onCompleted: follow()
 
     // The pure colour of a hue, by sixths of v = 1 - hue.
     function colorOfHue(h) {
@@ -29,13 +52,9 @@ Item {
     }
 
     function moveHandle(px) {
-        handle.x = Math.max(0, Math.min(width - handle.width, px))
-    }
-
-    function updateHue() {
         var travel = width - handle.width
-        hue = travel > 0 ? handle.x / travel : 0
-        hueColor = colorOfHue(hue)
+        hue = travel > 0 ? Math.max(0, Math.min(travel, px)) / travel : 0
+        moved()
     }
 
     width: 310 * scaleFactor
@@ -88,7 +107,7 @@ Item {
         color: Theme.transparent
         border.width: 2 * scaleFactor
         border.color: Theme.color9
-        onXChanged: slider.updateHue()
+        x: slider.hue * (slider.width - width)
 
         Rectangle {
             anchors.centerIn: parent
@@ -100,11 +119,10 @@ Item {
     }
 
     MouseArea {
+        id: drag_area
         anchors.fill: parent
         onPressed: slider.moveHandle(mouse.x)
         onPositionChanged: slider.moveHandle(mouse.x)
         onReleased: slider.m_release()
     }
-
-    Component.onCompleted: updateHue()
 }

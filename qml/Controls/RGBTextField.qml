@@ -1,18 +1,22 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../Theme"
 
-// One colour component, 0..255.
+// One colour component, 0..255. It shows `value` (bound to the manager's colour) whenever it is not
+// being typed into; a finished edit reports typedValue and then shows the manager's answer.
 TextField {
     id: field
 
+    property int value: 255
+    // What the user typed, clamped to a channel; an empty field counts as 0.
+    readonly property int typedValue: text === "" ? 0 : Math.min(255, parseInt(text, 10))
     property bool finishing: false
 
     signal m_editingFinished
 
     width: 84 * scaleFactor
     height: 30 * scaleFactor
-    text: "255"
     maximumLength: 3
     validator: RegularExpressionValidator { regularExpression: /^([0-9]{1,3})$/ }
     horizontalAlignment: TextInput.AlignHCenter
@@ -34,13 +38,19 @@ TextField {
                                                                          : Theme.themeOneColor9
     }
 
+    Binding {
+        target: field
+        property: "text"
+        value: String(field.value)
+        when: !field.activeFocus
+        restoreMode: Binding.RestoreNone
+    }
+
     // Giving up focus finishes editing once more; that second report is not passed on.
     onEditingFinished: {
         if (finishing)
             return
         finishing = true
-        if (text !== "" && parseInt(text, 10) > 255)
-            text = "255"
         m_editingFinished()
         focus = false
         finishing = false

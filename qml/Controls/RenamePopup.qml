@@ -94,8 +94,9 @@ Rectangle {
         }
         onTextChanged: {
             var kept = card.limitText(text, card.m_validStrLen)
+            // Cut the tail in place: the text stays bound to m_name.
             if (kept !== text)
-                text = kept
+                remove(kept.length, text.length)
             card.m_name = kept
         }
     }

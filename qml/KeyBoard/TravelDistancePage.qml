@@ -32,20 +32,35 @@ Item {
         return Math.round(mm * 100)
     }
 
-    // The two sensitivity sliders as the keys should get them.
-    function setSensitivity() {
+    // The two sensitivity sliders as the keys should get them: levels (millimetres on "Zizivivaz"
+    // keyboards), by default what the sliders show.
+    function setSensitivity(triggerValue, resetValue) {
         if (!travel)
             return
+        if (triggerValue === undefined)
+            triggerValue = zizivivaz ? trigger_slider.shownMm : trigger_slider.shownLevel
+        if (resetValue === undefined)
+            resetValue = zizivivaz ? reset_slider.shownMm : reset_slider.shownLevel
         var press, release
         if (zizivivaz) {
-            press = send(trigger_slider.mm)
-            release = send(reset_slider.mm)
+            press = send(triggerValue)
+            release = send(resetValue)
         } else {
-            press = Math.round(trigger_slider.level / 255 * physical)
-            release = Math.round(reset_slider.level / 255 * physical)
+            press = Math.round(triggerValue / 255 * physical)
+            release = Math.round(resetValue / 255 * physical)
             travel.setSensitivityForSlider(press, release)
         }
         travel.setSensitivity(press, release)
+    }
+
+    // One slider chose a value: with "symmetric" the other takes it too. A step on a "Zizivivaz"
+    // keyboard always sends the same value for both.
+    function sensitivityChosen(slider, value, stepped) {
+        var both = (travel && travel.symmetric) || (zizivivaz && stepped)
+        if (slider === trigger_slider)
+            setSensitivity(value, both ? value : undefined)
+        else
+            setSensitivity(both ? value : undefined, value)
     }
 
     Connections {
@@ -225,12 +240,12 @@ Item {
                     maxMm: 0.3
                     stepMm: 0.01
                     mmDecimals: 2
-                    mm: Math.max(minMm, Math.min(0.3, travel_slider.value))
-                    enabled: travel_slider.value <= 0.3
+                    mm: Math.max(minMm, Math.min(0.3, travel_slider.shownValue))
+                    enabled: travel_slider.shownValue <= 0.3
                     opacity: enabled ? 1 : 0.4
-                    onCommitted: {
+                    onCommitted: function(value) {
                         if (page.travel)
-                            page.travel.setTriggerTravel(page.send(mm))
+                            page.travel.setTriggerTravel(page.send(value))
                     }
                 }
                 Rectangle {
@@ -334,10 +349,10 @@ Item {
                 stepMm: 0.01
                 mmDecimals: 2
                 mm: page.travel ? page.travel.deadZone / 100 : 0
-                onCommitted: {
+                onCommitted: function(value) {
                     if (!page.travel)
                         return
-                    page.travel.setDeadZone(millimetreMode ? page.send(mm) : Math.round(level / 255 * page.physical))
+                    page.travel.setDeadZone(millimetreMode ? page.send(value) : Math.round(value / 255 * page.physical))
                 }
             }
         }
@@ -368,13 +383,14 @@ Item {
                 minLevel: page.allowSmall ? 1 : 7
                 maxLevel: 100
                 physicalTravel: page.physical
-                level: page.travel ? Math.max(minLevel, page.levelOf(page.travel.actuationSensitivity)) : 7
+                // With "symmetric" it shows where the other slider is being dragged.
+                readonly property bool mirrors: page.travel !== null && page.travel.symmetric && reset_slider.dragging
+                level: mirrors ? reset_slider.shownLevel
+                               : page.travel ? Math.max(minLevel, page.levelOf(page.travel.actuationSensitivity)) : 7
                 minMm: 0.1
                 maxMm: 3.3
-                mm: page.travel ? page.travel.actuationSensitivity / 100 : 0.1
-                onLevelChanged: if (page.travel && page.travel.symmetric) reset_slider.level = level
-                onMmChanged: if (page.travel && page.travel.symmetric) reset_slider.mm = mm
-                onCommitted: page.setSensitivity()
+                mm: mirrors ? reset_slider.shownMm : page.travel ? page.travel.actuationSensitivity / 100 : 0.1
+                onCommitted: function(value, stepped) { page.sensitivityChosen(trigger_slider, value, stepped) }
             }
             Text {
                 text: qsTr("RT reset sensitivity")
@@ -392,13 +408,13 @@ Item {
                 minLevel: page.allowSmall ? 1 : 7
                 maxLevel: 100
                 physicalTravel: page.physical
-                level: page.travel ? Math.max(minLevel, page.levelOf(page.travel.resetSensitivity)) : 7
+                readonly property bool mirrors: page.travel !== null && page.travel.symmetric && trigger_slider.dragging
+                level: mirrors ? trigger_slider.shownLevel
+                               : page.travel ? Math.max(minLevel, page.levelOf(page.travel.resetSensitivity)) : 7
                 minMm: 0.1
                 maxMm: 3.3
-                mm: page.travel ? page.travel.resetSensitivity / 100 : 0.1
-                onLevelChanged: if (page.travel && page.travel.symmetric) trigger_slider.level = level
-                onMmChanged: if (page.travel && page.travel.symmetric) trigger_slider.mm = mm
-                onCommitted: page.setSensitivity()
+                mm: mirrors ? trigger_slider.shownMm : page.travel ? page.travel.resetSensitivity / 100 : 0.1
+                onCommitted: function(value, stepped) { page.sensitivityChosen(reset_slider, value, stepped) }
             }
             Row {
                 spacing: 8 * page.ui
@@ -477,7 +493,7 @@ Item {
         objectName: "smallStrokeTip"
         anchors.bottom: parent.top
         anchors.left: stroke_panel.left
-        visible: travel_slider.value < 0.15
+        visible: travel_slider.shownValue < 0.15
         text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
         font.pixelSize: 11 * page.ui
         color: Theme.warnText

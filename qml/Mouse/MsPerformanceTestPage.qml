@@ -13,7 +13,8 @@ Item {
     readonly property var rates: [125, 250, 500, 1000, 2000, 4000, 8000]
     readonly property var modes: [qsTr("办公模式"), qsTr("均衡模式"), qsTr("火力模式"), qsTr("超核模式")]
     property int selectedRate: hasManager ? ms_performance_manager.returnRate : -1
-    property int selectedMode: modeFor(selectedRate)
+    // The mode the manager's list gives for the rate, or the one the device took last.
+    property int selectedMode: -1
 
     function modeFor(rate) {
         if (!hasManager)
@@ -31,7 +32,10 @@ Item {
     }
 
     onSelectedRateChanged: selectedMode = modeFor(selectedRate)
-    Component.onCompleted: loadInfo()
+    Component.onCompleted: {
+        selectedMode = modeFor(selectedRate)
+        loadInfo()
+    }
 
     Connections {
         target: device_manager_HL
@@ -61,10 +65,8 @@ Item {
                     objectName: "testRate_" + index
                     text: modelData
                     checked: page.selectedRate === index
-                    onClicked: {
-                        page.selectedRate = index
-                        ms_performance_manager.setReturnRate(index)
-                    }
+                    // The rate comes back through returnRate.
+                    onClicked: ms_performance_manager.setReturnRate(index)
                 }
             }
         }

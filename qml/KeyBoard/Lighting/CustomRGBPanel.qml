@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/ColorText.js" as ColorText
 
 // The colour panel: palette and hue bar, the three channels, the current colour (or the gradient's
 // two ends) and eight presets. Dragging only previews; letting go or a finished field applies.
@@ -35,30 +36,16 @@ LightingPanel {
     }
 
     function colorText(c) {
-        function hex(x) {
-            var t = Math.round(x * 255).toString(16)
-            return t.length < 2 ? "0" + t : t
-        }
-        return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
+        return ColorText.ofColor(c)
     }
 
-    // "#RRGGBB" into the three fields; anything else (such as "Rainbow") leaves them.
-    function fieldsFrom(text) {
-        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
-            return
-        red_field.text = parseInt(text.substr(1, 2), 16)
-        green_field.text = parseInt(text.substr(3, 2), 16)
-        blue_field.text = parseInt(text.substr(5, 2), 16)
-    }
-
+    // The fields, the palette and the hue bar show latestColor through their bindings.
     function previewFromPalette() {
         if (!ready)
             return
         var text = hsvToText(hue_slider.hue, palette.saturation, palette.brightness)
-        if (text !== latest.toUpperCase()) {
+        if (text !== latest.toUpperCase())
             lighting.setLatestColor(text)
-            fieldsFrom(text)
-        }
     }
 
     function saveZone() {
@@ -113,31 +100,25 @@ LightingPanel {
         var colour = colorText(presets[i])
         if (lighting.type === 1 && i === 0) {
             lighting.setColorType(0)
-            if (saveZone()) {
+            if (saveZone())
                 lighting.setLatestColor("Rainbow")
-                fields.enabled = false
-            }
         } else if (configRainbow && i === 0) {
             lighting.setColorType(0)
             lighting.setLatestColor("Rainbow")
-            fields.enabled = false
             applyColor()
         } else if (configRainbow) {
             lighting.setColorType(1)
             lighting.setMonochromeColor(colour)
             lighting.setLatestColor(colour)
-            fieldsFrom(colour)
-            fields.enabled = true
             applyColor()
         } else {
             lighting.setLatestColor(colour)
             applyColor()
-            fieldsFrom(colour)
-            fields.enabled = true
         }
     }
 
-    Component.onCompleted: previewFromPalette()
+    // A manager without a colour yet starts from the palette's.
+    Component.onCompleted: if (!ColorText.isColorText(latest)) previewFromPalette()
 
     Row {
         id: picker
@@ -149,8 +130,8 @@ LightingPanel {
             width: 200 * panel.ui
             height: 150 * panel.ui
             hueColor: hue_slider.hueColor
-            onSaturationChanged: panel.previewFromPalette()
-            onBrightnessChanged: panel.previewFromPalette()
+            colour: panel.latest
+            onMoved: panel.previewFromPalette()
             onM_release: panel.released()
         }
 
@@ -162,41 +143,45 @@ LightingPanel {
                 objectName: "hueSlider"
                 width: 200 * panel.ui
                 height: 24 * panel.ui
-                onHueChanged: panel.previewFromPalette()
+                colour: panel.latest
+                onMoved: panel.previewFromPalette()
                 onM_release: panel.released()
             }
 
             Row {
                 id: fields
+                objectName: "rgbFields"
                 spacing: 6 * panel.ui
+                // "Rainbow" has no channels to edit.
+                enabled: panel.latest !== "Rainbow"
                 RGBTextField {
                     id: red_field
                     objectName: "redField"
                     width: 58 * panel.ui
+                    value: ColorText.channel(panel.latest, 0, 255)
                     onM_editingFinished: fields.finished()
                 }
                 RGBTextField {
                     id: green_field
                     objectName: "greenField"
                     width: 58 * panel.ui
+                    value: ColorText.channel(panel.latest, 1, 255)
                     onM_editingFinished: fields.finished()
                 }
                 RGBTextField {
                     id: blue_field
                     objectName: "blueField"
                     width: 58 * panel.ui
+                    value: ColorText.channel(panel.latest, 2, 255)
                     onM_editingFinished: fields.finished()
                 }
 
                 function finished() {
                     if (!panel.ready)
                         return
-                    function hex(t) {
-                        var v = Math.max(0, Math.min(255, parseInt(t === "" ? "0" : t, 10)))
-                        var s = v.toString(16)
-                        return s.length < 2 ? "0" + s : s
-                    }
-                    panel.lighting.setLatestColor("#" + hex(red_field.text) + hex(green_field.text) + hex(blue_field.text))
+                    panel.lighting.setLatestColor("#" + ColorText.hex2(red_field.typedValue)
+                                                  + ColorText.hex2(green_field.typedValue)
+                                                  + ColorText.hex2(blue_field.typedValue))
                     panel.applyColor()
                 }
             }

@@ -68,12 +68,13 @@ Item {
                 width: 310 * scaleFactor
                 height: 176 * scaleFactor
                 ButtonGroup.group: modes
+                // The card shows the manager's mode only: a click asks for it and the answer
+                // comes back through shownChecked.
+                checkable: false
                 checked: shownChecked
-                onShownCheckedChanged: checked = shownChecked
                 onClicked: {
                     if (scanning.manager)
                         scanning.manager.setPerformanceMode(modelData.mode)
-                    checked = Qt.binding(function () { return card.shownChecked })
                 }
                 indicator: null
                 background: Rectangle {

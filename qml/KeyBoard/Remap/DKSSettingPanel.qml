@@ -19,8 +19,9 @@ Rectangle {
     readonly property var active: [false,
         remap !== null && remap.roundBtn1Activated, remap !== null && remap.roundBtn2Activated,
         remap !== null && remap.roundBtn3Activated, remap !== null && remap.roundBtn4Activated]
-    // Where each slider ends, as a place on the track (index 1..3).
-    property var ends: [0, Track.pointPlace(1), Track.pointPlace(2), Track.pointPlace(3)]
+    // Where each slider ends, as a place on the track (index 1..3); the user's drags set it.
+    property var ends: [0, 0, 0, 0]
+    Component.onCompleted: ends = [0, Track.pointPlace(1), Track.pointPlace(2), Track.pointPlace(3)]
 
     radius: 30 * ui
     color: Theme.color7

@@ -102,7 +102,7 @@ Rectangle {
                 y: parent.height - 44 * panel.ui
                 width: Math.min(943 * panel.ui, parent.width - 90 * panel.ui)
                 physicalTravel: panel.remap ? panel.remap.physicalTravel : 350
-                value: panel.remap ? panel.remap.rsLevel : 36
+                level: panel.remap ? panel.remap.rsLevel : 36
                 onLevelMoved: function(level) {
                     panel.remap.rsLevel = level
                     panel.remap.rsActuationHeight = panel.remap.levelToHeight(level)

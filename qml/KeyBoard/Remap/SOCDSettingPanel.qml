@@ -198,7 +198,7 @@ Rectangle {
             lowCover: "qrc:/Image/Function/Remap/gray_rect3.png"
             highCover: "qrc:/Image/Function/Remap/gray_rect4.png"
             physicalTravel: panel.remap ? panel.remap.physicalTravel : 350
-            value: panel.remap ? panel.remap.socdLevel : 36
+            level: panel.remap ? panel.remap.socdLevel : 36
             onLevelMoved: function(level) {
                 panel.remap.socdLevel = level
                 panel.remap.socdActuationHeight = panel.remap.levelToHeight(level)

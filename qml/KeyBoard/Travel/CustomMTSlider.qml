@@ -10,11 +10,15 @@ Item {
     property real ui: 1
     property real from: 0.05
     property real to: 3.3
+    // The travel to show, bound by the page to its manager.
     property real value: from
     property bool fineOnly: false
     // On "Zizivivaz" keyboards the track takes no clicks and the handle stays right of 20 pixels.
     property bool zizivivaz: false
     readonly property bool dragging: handle_mouse.pressed
+    // While the handle is held it follows the pointer; otherwise it shows the bound value.
+    property real dragX: 0
+    readonly property real shownValue: dragging ? valueAt(dragX / ui) : value
     readonly property real trackWidth: 253
     readonly property real handleWidth: 16
 
@@ -67,8 +71,7 @@ Item {
             onClicked: function(mouse) {
                 var x = Math.max(0, Math.min(slider.trackWidth - slider.handleWidth,
                                              mouse.x / slider.ui - slider.handleWidth / 2))
-                slider.value = slider.valueAt(x)
-                slider.moved(slider.value)
+                slider.moved(slider.valueAt(x))
             }
         }
     }
@@ -83,7 +86,7 @@ Item {
         color: Theme.color7
         border.color: Theme.themeOneColor
         border.width: 3 * slider.ui
-        x: slider.positionOf(slider.value) * slider.ui
+        x: slider.dragging ? slider.dragX : slider.positionOf(slider.value) * slider.ui
 
         MouseArea {
             id: handle_mouse
@@ -97,20 +100,15 @@ Item {
             onPressed: function(mouse) {
                 pressX = sliderX(mouse)
                 startX = handle.x
+                slider.dragX = startX
             }
             // The handle follows the pointer pixel for pixel from where it was taken.
             onPositionChanged: function(mouse) {
                 var low = (slider.zizivivaz ? 20 : 0) * slider.ui
                 var high = (slider.trackWidth - slider.handleWidth) * slider.ui
-                handle.x = Math.max(low, Math.min(high, startX + sliderX(mouse) - pressX))
-                slider.value = slider.valueAt(handle.x / slider.ui)
+                slider.dragX = Math.max(low, Math.min(high, startX + sliderX(mouse) - pressX))
             }
-            onReleased: {
-                slider.value = slider.valueAt(handle.x / slider.ui)
-                // Back to following the value.
-                handle.x = Qt.binding(function() { return slider.positionOf(slider.value) * slider.ui })
-                slider.moved(slider.value)
-            }
+            onReleased: slider.moved(slider.valueAt(slider.dragX / slider.ui))
         }
     }
 
@@ -119,7 +117,7 @@ Item {
         anchors.top: handle.bottom
         anchors.topMargin: 2 * slider.ui
         x: Math.max(0, Math.min(slider.width - width, handle.x + handle.width / 2 - width / 2))
-        text: slider.value.toFixed(2) + " mm"
+        text: slider.shownValue.toFixed(2) + " mm"
         font.pixelSize: 11 * slider.ui
         color: Theme.color4
     }

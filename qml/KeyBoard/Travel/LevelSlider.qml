@@ -10,12 +10,12 @@ Item {
     property real ui: 1
     property bool vertical: false
     property bool millimetreMode: false
-    // Level mode.
+    // Level mode: the value to show, bound by the page to its manager.
     property int level: 0
     property int minLevel: 0
     property int maxLevel: 100
     property real physicalTravel: 350
-    // Millimetre mode.
+    // Millimetre mode: the value to show, bound by the page to its manager.
     property real mm: 0
     property real minMm: 0
     property real maxMm: 3.3
@@ -23,16 +23,23 @@ Item {
     property int mmDecimals: 1
     property real length: 230
 
-    readonly property real ratio: millimetreMode ? (mm - minMm) / (maxMm - minMm)
-                                                 : (level - minLevel) / Math.max(1, maxLevel - minLevel)
-    readonly property real levelMm: level / 255 * physicalTravel / 100
-    readonly property string valueText: millimetreMode ? "≈" + mm.toFixed(mmDecimals) + "mm"
-                                                       : level + " (≈" + levelMm.toFixed(2) + "mm)"
+    // While the handle is held it shows where the pointer is; otherwise the bound value, so a
+    // change the manager makes (or refuses) always shows.
+    readonly property bool dragging: drag_area.pressed
+    property int dragLevel: 0
+    property real dragMm: 0
+    readonly property int shownLevel: dragging ? dragLevel : level
+    readonly property real shownMm: dragging ? dragMm : mm
+
+    readonly property real ratio: millimetreMode ? (shownMm - minMm) / (maxMm - minMm)
+                                                 : (shownLevel - minLevel) / Math.max(1, maxLevel - minLevel)
+    readonly property real levelMm: shownLevel / 255 * physicalTravel / 100
+    readonly property string valueText: millimetreMode ? "≈" + shownMm.toFixed(mmDecimals) + "mm"
+                                                       : shownLevel + " (≈" + levelMm.toFixed(2) + "mm)"
     readonly property real handleSize: 16 * ui
 
-    // A finished drag or a step: the new level (level mode) or millimetres.
-    signal committed()
-    signal stepped(int direction)
+    // A finished drag or a step: the level (level mode) or millimetres the user chose.
+    signal committed(real value, bool stepped)
 
     width: vertical ? 70 * ui : (length + 60) * ui
     height: vertical ? (length + 60) * ui : 44 * ui
@@ -41,21 +48,20 @@ Item {
         return Math.max(minLevel, Math.min(maxLevel, l))
     }
 
-    function setFromRatio(r) {
+    function clampMm(v) {
+        return Math.max(minMm, Math.min(maxMm, Math.round(v * 100) / 100))
+    }
+
+    function dragTo(r) {
         r = Math.max(0, Math.min(1, r))
         if (millimetreMode)
-            mm = Math.round((minMm + r * (maxMm - minMm)) / stepMm) * stepMm
+            dragMm = clampMm(Math.round((minMm + r * (maxMm - minMm)) / stepMm) * stepMm)
         else
-            level = clampLevel(Math.round(minLevel + r * (maxLevel - minLevel)))
+            dragLevel = clampLevel(Math.round(minLevel + r * (maxLevel - minLevel)))
     }
 
     function step(direction) {
-        if (millimetreMode)
-            mm = Math.max(minMm, Math.min(maxMm, Math.round((mm + direction * stepMm) * 100) / 100))
-        else
-            level = clampLevel(level + direction)
-        stepped(direction)
-        committed()
+        committed(millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction), true)
     }
 
     Rectangle {
@@ -131,15 +137,16 @@ Item {
         }
 
         MouseArea {
+            id: drag_area
             objectName: "levelDragArea"
             anchors.fill: parent
             function ratioAt(mouse) {
                 return slider.vertical ? 1 - (mouse.y - slider.handleSize / 2) / (track_area.height - slider.handleSize)
                                        : (mouse.x - slider.handleSize / 2) / (track_area.width - slider.handleSize)
             }
-            onPressed: function(mouse) { slider.setFromRatio(ratioAt(mouse)) }
-            onPositionChanged: function(mouse) { slider.setFromRatio(ratioAt(mouse)) }
-            onReleased: slider.committed()
+            onPressed: function(mouse) { slider.dragTo(ratioAt(mouse)) }
+            onPositionChanged: function(mouse) { slider.dragTo(ratioAt(mouse)) }
+            onReleased: slider.committed(slider.millimetreMode ? slider.dragMm : slider.dragLevel, false)
         }
     }
 

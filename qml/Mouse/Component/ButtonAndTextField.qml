@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Theme"
 
 // A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
@@ -12,6 +13,7 @@ Rectangle {
     property int min_value: 800
     property int max_value: 800
     property bool secondary: false
+    property bool finishing: false
 
     signal reduceBtnClicked
     signal addBtnClicked
@@ -30,17 +32,16 @@ Rectangle {
         return pictures + name + setName + state + ".svg"
     }
 
+    // The clamped number goes to the manager; leaving the field then shows what it answered.
     function commit() {
-        if (field.text.length === 0) {
-            field.text = box.text_value
+        if (finishing || field.text.length === 0)
             return
-        }
-        var value = Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10)))
-        field.text = value
-        box.inputValue(value)
+        finishing = true
+        box.inputValue(Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10))))
+        // Giving up focus finishes editing once more; that second report is not passed on.
+        field.focus = false
+        finishing = false
     }
-
-    onText_valueChanged: field.text = text_value
 
     Button {
         id: reduce
@@ -75,7 +76,6 @@ Rectangle {
             objectName: "valueField"
             width: 80 * scaleFactor
             height: 36 * scaleFactor
-            text: box.text_value
             maximumLength: 5
             validator: RegularExpressionValidator { regularExpression: /^([0-9]{1,5})$/ }
             horizontalAlignment: TextInput.AlignHCenter
@@ -85,13 +85,16 @@ Rectangle {
             font.pixelSize: 18 * scaleFactor
             background: null
             onPressed: selectAll()
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    selectAll()
-                else if (text.length === 0)
-                    text = box.text_value
-            }
+            onActiveFocusChanged: if (activeFocus) selectAll()
             onEditingFinished: box.commit()
+        }
+        // While not typed into, the field shows text_value (bound to the manager).
+        Binding {
+            target: field
+            property: "text"
+            value: String(box.text_value)
+            when: !field.activeFocus
+            restoreMode: Binding.RestoreNone
         }
     }
 

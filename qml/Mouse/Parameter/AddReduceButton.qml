@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Theme"
 
 // The wheel's line counter. Typed numbers out of 0-100 go as a pair (101 then 100, -1 then 0) so
-// that the field shows the clamped number again.
+// that the field shows the clamped number again; an emptied field sends 0 at once.
 Row {
     id: counter
     objectName: "wheelLineCounter"
+    // The lines per notch to show, bound to the manager.
     property int value: 1
     spacing: 6 * scaleFactor
     opacity: enabled ? 1 : 0.4
@@ -28,7 +30,6 @@ Row {
         } else {
             ms_parameter_manager.setWheelScrollLine(v)
         }
-        field.text = Qt.binding(function() { return String(counter.value) })
     }
 
     StepButton {
@@ -53,7 +54,18 @@ Row {
         selectByMouse: true
         validator: IntValidator { bottom: -9999; top: 9999 }
         text: String(counter.value)
+        // The validator holds back editingFinished for an empty field.
+        onTextEdited: if (text.length === 0) counter.typed(text)
         onEditingFinished: counter.typed(text)
+    }
+    // A typed text the manager did not change (such as "05" for 5) gives way to its value when
+    // the field is left.
+    Binding {
+        target: field
+        property: "text"
+        value: String(counter.value)
+        when: !field.activeFocus
+        restoreMode: Binding.RestoreBinding
     }
     StepButton {
         objectName: "wheelLinePlus"

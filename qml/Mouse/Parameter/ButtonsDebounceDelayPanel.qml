@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Theme"
 import "ParameterRules.js" as Rules
 
@@ -17,7 +18,8 @@ ParamCard {
     readonly property int warnAt: air ? 0 : 1
     readonly property int deviceValue: !ms_parameter_manager ? -1
                                        : tab === 0 ? ms_parameter_manager.buttonPressDelay : ms_parameter_manager.btnLiftDelay
-    property int shown: values[0]
+    // The device's value while it is one of the slider's; set by take() only.
+    property int shown: 0
 
     function take() {
         if (values.indexOf(deviceValue) >= 0)
@@ -27,7 +29,7 @@ ParamCard {
     }
     function send(v) {
         v = Rules.snapDebounce(v, air)
-        shown = v
+        // The value shows once the manager has it (deviceValue).
         if (tab === 0)
             ms_parameter_manager.setBtnPressDelay(v)
         else
@@ -36,7 +38,10 @@ ParamCard {
 
     onDeviceValueChanged: take()
     onTabChanged: take()
-    Component.onCompleted: take()
+    Component.onCompleted: {
+        shown = values[0]
+        take()
+    }
 
     Row {
         x: 20 * scaleFactor
@@ -67,8 +72,15 @@ ParamCard {
         to: panel.values.length - 1
         stepSize: 1
         snapMode: Slider.SnapAlways
-        value: Math.max(0, panel.values.indexOf(panel.shown))
         onPressedChanged: if (!pressed) panel.send(panel.values[Math.round(value)])
+    }
+    // Where the handle is let go it goes back to the value shown, which the manager's answer sets.
+    Binding {
+        target: slider
+        property: "value"
+        value: Math.max(0, panel.values.indexOf(panel.shown))
+        when: !slider.pressed
+        restoreMode: Binding.RestoreNone
     }
     Text {
         objectName: "debounceValue"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Theme"
 
 // Lift-off height over the device's list, highest on top.
@@ -25,11 +26,18 @@ ParamCard {
         to: panel.maximum
         stepSize: 0.1
         snapMode: Slider.SnapAlways
-        value: panel.current
         x: 40 * scaleFactor
         y: 50 * scaleFactor
         height: 180 * scaleFactor
         onPressedChanged: if (!pressed) panel.send(value)
+    }
+    // Let go, the handle shows the device's height again (a refused write included).
+    Binding {
+        target: slider
+        property: "value"
+        value: panel.current
+        when: !slider.pressed
+        restoreMode: Binding.RestoreNone
     }
     Text {
         anchors.left: slider.right

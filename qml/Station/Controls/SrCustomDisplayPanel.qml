@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Theme"
 
 // Which stored pictures the station shows, and for how long each.
@@ -85,31 +86,35 @@ Item {
                         id: time_field
                         objectName: "timeField_" + index
                         // A slot the station keeps no time for answers -1: shown empty.
-                        property string originalValue: model.time >= 0 ? String(model.time) : ""
-                        text: model.time >= 0 ? String(model.time) : ""
+                        readonly property string originalValue: model.time >= 0 ? String(model.time) : ""
                         font.pixelSize: 12 * panel.ui
                         color: Theme.color2
                         maximumLength: 5
                         validator: IntValidator { bottom: 0; top: 65536 }
                         selectByMouse: true
-                        onTextChanged: {
-                            if (!activeFocus) {
-                                originalValue = text
-                                return
+                        // Too long a time is cut while typing (in place: the text is not reassigned).
+                        onTextEdited: {
+                            if (parseInt(text, 10) > 65535) {
+                                remove(0, length)
+                                insert(0, "65535")
                             }
-                            if (parseInt(text, 10) > 65535)
-                                text = "65535"
                         }
                         onEditingFinished: {
                             if (text === "" && originalValue === "")
                                 return
                             var seconds = Math.max(3, Math.min(65535, parseInt(text === "" ? "0" : text, 10)))
-                            text = String(seconds)
-                            if (text !== originalValue) {
-                                // The picture's slot, not the tile's position, names the time.
+                            // The picture's slot, not the tile's position, names the time.
+                            if (String(seconds) !== originalValue)
                                 panel.manager.setScreenTime(model.itemId, seconds)
-                                originalValue = text
-                            }
+                            focus = false
+                        }
+                        // While not typed into, the field shows the station's time for the slot.
+                        Binding {
+                            target: time_field
+                            property: "text"
+                            value: time_field.originalValue
+                            when: !time_field.activeFocus
+                            restoreMode: Binding.RestoreNone
                         }
                     }
                     Text { text: "s"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/ColorText.js" as ColorText
 
 // The text composer's colour picker; the chosen swatch follows latestColorString.
 Row {
@@ -15,18 +16,7 @@ Row {
                                     Theme.lightPresetBlue, Theme.lightPresetViolet]
 
     function colorText(c) {
-        function hex(x) {
-            var t = Math.round(x * 255).toString(16)
-            return t.length < 2 ? "0" + t : t
-        }
-        return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
-    }
-    function fillFields(text) {
-        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
-            return
-        red_field.text = parseInt(text.substr(1, 2), 16)
-        green_field.text = parseInt(text.substr(3, 2), 16)
-        blue_field.text = parseInt(text.substr(5, 2), 16)
+        return ColorText.ofColor(c)
     }
     function picked() {
         if (!manager)
@@ -35,21 +25,18 @@ Row {
         var l = (2 - s) * b / 2
         var sl = l <= 0 || l >= 1 ? 0 : s * b / (l <= 0.5 ? 2 * l : 2 - 2 * l)
         var text = colorText(Qt.hsla(hue_slider.hue >= 1 ? 0 : hue_slider.hue, Math.min(1, sl), l, 1))
-        if (text !== latestColorString) {
+        if (text !== latestColorString)
             manager.setLatestColor(text)
-            fillFields(text)
-        }
     }
     function finished() {
-        function hex(t) {
-            var v = Math.max(0, Math.min(255, parseInt(t === "" ? "0" : t, 10)))
-            var s = v.toString(16)
-            return s.length < 2 ? "0" + s : s
-        }
-        manager.setLatestColor("#" + hex(red_field.text) + hex(green_field.text) + hex(blue_field.text))
+        if (!manager)
+            return
+        manager.setLatestColor("#" + ColorText.hex2(red_field.typedValue) + ColorText.hex2(green_field.typedValue)
+                               + ColorText.hex2(blue_field.typedValue))
     }
 
-    Component.onCompleted: picked()
+    // A manager without a colour yet starts from the palette's.
+    Component.onCompleted: if (!ColorText.isColorText(latestColorString)) picked()
     spacing: 16 * ui
 
     ColorPalette {
@@ -57,8 +44,8 @@ Row {
         width: 180 * panel.ui
         height: 120 * panel.ui
         hueColor: hue_slider.hueColor
-        onSaturationChanged: panel.picked()
-        onBrightnessChanged: panel.picked()
+        colour: panel.latestColorString
+        onMoved: panel.picked()
         onM_release: panel.finished()
     }
 
@@ -68,14 +55,33 @@ Row {
             id: hue_slider
             width: 240 * panel.ui
             height: 20 * panel.ui
-            onHueChanged: panel.picked()
+            colour: panel.latestColorString
+            onMoved: panel.picked()
         }
         Row {
             spacing: 6 * panel.ui
             Text { text: "RGB"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
-            RGBTextField { id: red_field; width: 60 * panel.ui; onM_editingFinished: panel.finished() }
-            RGBTextField { id: green_field; width: 60 * panel.ui; onM_editingFinished: panel.finished() }
-            RGBTextField { id: blue_field; width: 60 * panel.ui; onM_editingFinished: panel.finished() }
+            RGBTextField {
+                id: red_field
+                objectName: "redField"
+                width: 60 * panel.ui
+                value: ColorText.channel(panel.latestColorString, 0, 255)
+                onM_editingFinished: panel.finished()
+            }
+            RGBTextField {
+                id: green_field
+                objectName: "greenField"
+                width: 60 * panel.ui
+                value: ColorText.channel(panel.latestColorString, 1, 255)
+                onM_editingFinished: panel.finished()
+            }
+            RGBTextField {
+                id: blue_field
+                objectName: "blueField"
+                width: 60 * panel.ui
+                value: ColorText.channel(panel.latestColorString, 2, 255)
+                onM_editingFinished: panel.finished()
+            }
         }
         Row {
             spacing: 6 * panel.ui
@@ -95,10 +101,7 @@ Row {
                     color: modelData
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
-                            panel.manager.setLatestColor(panel.colorText(modelData))
-                            panel.fillFields(panel.latestColorString)
-                        }
+                        onClicked: panel.manager.setLatestColor(panel.colorText(modelData))
                     }
                 }
             }

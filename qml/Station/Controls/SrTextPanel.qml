@@ -12,8 +12,9 @@ Item {
     property real currentFontSize: 12
     property bool isTextColorSelected: true
     property bool isBackgroundColorSelected: false
-    property color textColor: Theme.neutral10
-    property color backgroundColor: Theme.universalBlack
+    // The user's choices, starting from the theme's at creation.
+    property color textColor
+    property color backgroundColor
     readonly property bool hasText: edit.text !== ""
     readonly property alias bigPreview: big_preview
 
@@ -22,6 +23,11 @@ Item {
             panel.manager.saveQmlRectangleImage(result.image, name)
         })
     }
+    Component.onCompleted: {
+        textColor = Theme.neutral10
+        backgroundColor = Theme.universalBlack
+    }
+
     function clearEdit() {
         edit.text = ""
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/ColorText.js" as ColorText
 
 // The colour of the current effect: picker, the three channels, the current colour (or the two ends
 // of a gradient) and eight presets. Moving the picker only previews; letting go writes.
@@ -19,19 +20,7 @@ StPanel {
     cover: ready && (manager.lightOff !== 0 || !manager.hasChangeableColor)
 
     function colorText(c) {
-        function hex(x) {
-            var t = Math.round(x * 255).toString(16)
-            return t.length < 2 ? "0" + t : t
-        }
-        return ("#" + hex(c.r) + hex(c.g) + hex(c.b)).toUpperCase()
-    }
-
-    function fillFields(text) {
-        if (!/^#[0-9A-Fa-f]{6}$/.test(text))
-            return
-        red_field.text = parseInt(text.substr(1, 2), 16)
-        green_field.text = parseInt(text.substr(3, 2), 16)
-        blue_field.text = parseInt(text.substr(5, 2), 16)
+        return ColorText.ofColor(c)
     }
 
     function picked() {
@@ -41,11 +30,8 @@ StPanel {
         var l = (2 - s) * b / 2
         var sl = l <= 0 || l >= 1 ? 0 : s * b / (l <= 0.5 ? 2 * l : 2 - 2 * l)
         var text = colorText(Qt.hsla(hue_slider.hue >= 1 ? 0 : hue_slider.hue, Math.min(1, sl), l, 1))
-        if (text !== latestColorString) {
+        if (text !== latestColorString)
             manager.latestColor = text
-            fields.enabled = true
-            fillFields(latestColorString)
-        }
     }
 
     function writeColor() {
@@ -60,7 +46,8 @@ StPanel {
         }
     }
 
-    Component.onCompleted: picked()
+    // A manager without a colour yet starts from the palette's.
+    Component.onCompleted: if (!ColorText.isColorText(latestColorString)) picked()
 
     Row {
         x: 20 * panel.ui
@@ -73,8 +60,8 @@ StPanel {
             width: 260 * panel.ui
             height: 190 * panel.ui
             hueColor: hue_slider.hueColor
-            onSaturationChanged: panel.picked()
-            onBrightnessChanged: panel.picked()
+            colour: panel.latestColorString
+            onMoved: panel.picked()
             onM_release: panel.writeColor()
         }
 
@@ -86,7 +73,8 @@ StPanel {
                 objectName: "hueSlider"
                 width: 290 * panel.ui
                 height: 24 * panel.ui
-                onHueChanged: panel.picked()
+                colour: panel.latestColorString
+                onMoved: panel.picked()
                 onM_release: panel.writeColor()
             }
 
@@ -99,19 +87,33 @@ StPanel {
                     color: Theme.color5
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                RGBTextField { id: red_field; objectName: "redField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
-                RGBTextField { id: green_field; objectName: "greenField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
-                RGBTextField { id: blue_field; objectName: "blueField"; width: 70 * panel.ui; onM_editingFinished: fields.finished() }
+                RGBTextField {
+                    id: red_field
+                    objectName: "redField"
+                    width: 70 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 0, 255)
+                    onM_editingFinished: fields.finished()
+                }
+                RGBTextField {
+                    id: green_field
+                    objectName: "greenField"
+                    width: 70 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 1, 255)
+                    onM_editingFinished: fields.finished()
+                }
+                RGBTextField {
+                    id: blue_field
+                    objectName: "blueField"
+                    width: 70 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 2, 255)
+                    onM_editingFinished: fields.finished()
+                }
 
                 function finished() {
                     if (!panel.ready)
                         return
-                    function hex(t) {
-                        var v = Math.max(0, Math.min(255, parseInt(t === "" ? "0" : t, 10)))
-                        var s = v.toString(16)
-                        return s.length < 2 ? "0" + s : s
-                    }
-                    panel.manager.latestColor = "#" + hex(red_field.text) + hex(green_field.text) + hex(blue_field.text)
+                    panel.manager.latestColor = "#" + ColorText.hex2(red_field.typedValue)
+                            + ColorText.hex2(green_field.typedValue) + ColorText.hex2(blue_field.typedValue)
                     panel.writeColor()
                 }
             }
@@ -215,7 +217,6 @@ StPanel {
                             onClicked: {
                                 panel.manager.latestColor = panel.colorText(modelData)
                                 panel.writeColor()
-                                panel.fillFields(panel.latestColorString)
                             }
                         }
                     }

@@ -41,11 +41,16 @@ Recorder {
     function setKeyboardTopItem(pageIndex, item) { record("setKeyboardTopItem", [pageIndex]) }
     function loadInfo(pageIndex) { record("loadInfo", arguments) }
     function setKeyboardType(type) { record("setKeyboardType", arguments) }
-    function setTriggerTravel(value) { record("setTriggerTravel", arguments) }
+    // Writes the selected keys take come back in the properties, as the manager does.
+    function setTriggerTravel(value) { record("setTriggerTravel", arguments); travel = value }
     function setSensitivityForSlider(press, release) { record("setSensitivityForSlider", arguments) }
-    function setSensitivity(press, release) { record("setSensitivity", arguments) }
+    function setSensitivity(press, release) {
+        record("setSensitivity", arguments)
+        actuationSensitivity = press
+        resetSensitivity = release
+    }
     function setCRTSwitch(on) { record("setCRTSwitch", arguments) }
-    function setDeadZone(value) { record("setDeadZone", arguments) }
+    function setDeadZone(value) { record("setDeadZone", arguments); deadZone = value }
     function setLimitingSwitch(on) { record("setLimitingSwitch", arguments) }
     function writeGlobalRTConfigID(id) { record("writeGlobalRTConfigID", arguments) }
     function startCalib() { record("startCalib", arguments); return true }

@@ -31,9 +31,11 @@ Item {
 
     Component {
         id: fieldComponent
+        // Bound to a value that takes what the field reports, as a colour manager does.
         RGBTextField {
             x: 100
             y: 100
+            onM_editingFinished: value = typedValue
         }
     }
 
@@ -184,8 +186,9 @@ Item {
             compare(field.text, "255")
             spy.target = field
             spy.signalName = "m_editingFinished"
-            field.forceActiveFocus()
-            field.text = ""
+            mouseClick(field)
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
             for (var i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed.charAt(i))
             keyClick(Qt.Key_Return)

@@ -200,11 +200,28 @@ Item {
             device_manager_HL.chipType = 6
             ms_parameter_manager.wheelScrollLine = data.lines
             var page = open(parameterPage)
-            var counter = findChild(page, "wheelLineCounter")
-            if (data.button)
-                findChild(page, data.button).clicked()
-            else
-                counter.typed(data.typed)
+            // Scrolled to the wheel panel, as the user does to reach it.
+            var panel = findChild(page, "rollerSpeedPanel")
+            var flick = panel
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, panel.y))
+            waitForRendering(page)
+            if (data.button) {
+                mouseClick(findChild(page, data.button))
+            } else {
+                // Typed over the whole number, as a user selecting it does; an empty row deletes it.
+                var field = findChild(page, "wheelLineField")
+                mouseClick(field)
+                field.selectAll()
+                if (data.typed === "")
+                    keyClick(Qt.Key_Backspace)
+                for (var i = 0; i < data.typed.length; ++i)
+                    keyClick(data.typed.charAt(i))
+                // Letters are refused as they are typed: nothing to finish.
+                if (/[0-9]/.test(data.typed))
+                    keyClick(Qt.Key_Return)
+            }
             var calls = ms_parameter_manager.calls.filter(function (c) { return c.indexOf("setWheelScrollLine") === 0 })
             compare(calls, data.calls)
             if (data.typed === "250")

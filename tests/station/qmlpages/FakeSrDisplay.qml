@@ -38,7 +38,14 @@ Recorder {
     function setAddMode(on) { record("setAddMode", arguments); addMode = on }
     function setLatestColor(c) { latestColor = c }
     function setPicUploadName(n) { picUploadName = n }
-    function setScreenTime(id, time) { record("setScreenTime", arguments) }
+    // As the manager does: the slot's tile takes the new time.
+    function setScreenTime(id, time) {
+        record("setScreenTime", arguments)
+        for (var i = 0; i < customDisplayTextModel.count; ++i) {
+            if (customDisplayTextModel.get(i).itemId === id)
+                customDisplayTextModel.setProperty(i, "time", time)
+        }
+    }
     function addToPlayOrder(row) { record("addToPlayOrder", arguments) }
     function removeFromPlayOrder(row) { record("removeFromPlayOrder", arguments) }
     function swapPlayOrderItems(from, to) { record("swapPlayOrderItems", arguments) }

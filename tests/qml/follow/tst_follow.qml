@@ -1,0 +1,503 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/KeyBoard"
+import "qrc:/KeyBoard/Remap"
+import "qrc:/KeyBoard/Lighting"
+import "qrc:/KeyBoard/Performance"
+import "qrc:/KeyBoard/Setting"
+import "qrc:/Mouse/Parameter"
+import "qrc:/Mouse/Component"
+import "qrc:/Station/Controls"
+import "qrc:/Station/StSettings"
+import "qrc:/Controls/ColorText.js" as ColorText
+import "../mouseparameter"
+import "../support/fakes"
+import "../../keyboard/qmllighting"
+import "../../keyboard/qmlsettings"
+import "../../station/qmlpages"
+
+// Each control of the module pages, after the user has moved it, shows the value its manager
+// takes from elsewhere (the device, a reload), and the user's next step writes a value derived from
+// that newest value. The managers are recording fakes that keep what they are sent, as the real
+// ones do once the device has taken it.
+Item {
+    id: scene
+    width: 1600
+    height: 900
+
+    property real scaleFactor: 1
+    property QtObject ms_parameter_manager: null
+    property QtObject kb_remap_manager: null
+    property QtObject ms_set_manager: null
+    property QtObject st_setting_manager: null
+    property QtObject device_manager_HL: QtObject { property int chipType: 0 }
+
+    Loader {
+        id: fontManager
+        source: "qrc:/FontManager.qml"
+    }
+
+    Component { id: travelManager; FollowTravel {} }
+    Component { id: remapManager; FollowRemap {} }
+    Component { id: parameterManager; FakeParameterManager {} }
+    Component { id: setManager; FakeSetManager {} }
+    Component { id: lightingManager; FakeLightingManager {} }
+    Component { id: stationManager; FakeStLighting {} }
+    Component { id: performanceManager; FakePerformance {} }
+    Component { id: keyboardSettings; FakeKeyboardSettings {} }
+
+    Component {
+        id: travelPage
+        TravelDistancePage { ui: 1 }
+    }
+    Component {
+        id: rsPanel
+        RSSettingPanel { width: 1100; height: 260 }
+    }
+    Component {
+        id: socdPanel
+        SOCDSettingPanel { width: 1100; height: 420 }
+    }
+    Component {
+        id: wheelPanel
+        WindowsRollerSpeedSettingPanel { width: 500 }
+    }
+    Component {
+        id: pointerPanel
+        WindowsPointerSpeedSettingPanel { width: 500 }
+    }
+    Component {
+        id: sleepPanel
+        MsWirelessSleepTimePanel { width: 500 }
+    }
+    Component {
+        id: batteryPanel
+        MsLowBatteryWarningPanel { width: 500 }
+    }
+    Component {
+        id: liftOffPanel
+        LiftOffDistancePanel { width: 400 }
+    }
+    Component {
+        id: debouncePanel
+        ButtonsDebounceDelayPanel { width: 500 }
+    }
+    Component {
+        id: dpiBox
+        ButtonAndTextField {
+            property var manager
+            min_value: 50
+            max_value: 26000
+            text_value: manager ? manager.value : 0
+            onInputValue: function(value) { manager.setValue(value) }
+            onAddBtnClicked: manager.setValue(text_value + 50)
+        }
+    }
+    Component {
+        id: dpiManager
+        QtObject {
+            property int value: 800
+            property bool refuse: false
+            property var sent: []
+            function setValue(v) {
+                sent = sent.concat([v])
+                if (!refuse)
+                    value = v
+            }
+        }
+    }
+    Component {
+        id: scanningPage
+        UltraFastScanningPage { width: 1000; height: 400 }
+    }
+    Component {
+        id: kbSleepPanel
+        WirelessSleepTimePanel { width: 500 }
+    }
+    Component {
+        id: screenLightPanel
+        // As the station settings page wires it.
+        StScreenLightSliderPanel {
+            width: 600
+            onReleased: function(value) { st_setting_manager.writeScreenLight(value) }
+        }
+    }
+    Component {
+        id: stationSettings
+        Recorder {
+            property int screenLight: 60
+            function writeScreenLight(value) { record("writeScreenLight", arguments); screenLight = value; return true }
+        }
+    }
+    Component {
+        id: keyboardColour
+        CustomRGBPanel { width: 470; height: 300 }
+    }
+    Component {
+        id: stationColour
+        StCustomRGBPanel { width: 720; height: 320 }
+    }
+
+    TestCase {
+        id: test
+        name: "Follow"
+        when: windowShown
+
+        function cleanup() {
+            compare(qmlWarnings.take(), [])
+        }
+
+        function centre(item) {
+            return item.mapToItem(scene, item.width / 2, item.height / 2)
+        }
+
+        // Takes an item at its centre and lets it go dx, dy further, moving a pixel at a time.
+        function drag(item, dx, dy) {
+            var c = centre(item)
+            mousePress(scene, c.x, c.y)
+            var n = Math.max(Math.abs(dx), Math.abs(dy))
+            for (var i = 1; i <= n; ++i)
+                mouseMove(scene, c.x + Math.round(dx * i / n), c.y + Math.round(dy * i / n))
+            mouseRelease(scene, c.x + dx, c.y + dy)
+        }
+
+        function clickAt(item, fx, fy) {
+            mouseClick(item, item.width * fx, item.height * fy)
+        }
+
+        function typeInto(field, text) {
+            mouseClick(field)
+            verify(field.activeFocus)
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            if (text.length)
+                keyClick(Qt.Key_Return)
+        }
+
+        function last(calls, name) {
+            var mine = calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
+            return mine.length ? mine[mine.length - 1] : ""
+        }
+
+        // Rows: open the page, the user moves the control, the manager changes, then one user step.
+        // `shows` reads what the control shows; `sent` reads the write of the step.
+        function test_controls_data() {
+            return [
+                // Travel page.
+                { tag: "trigger travel", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(p, "travelHandle"), 40, 0) },
+                  device: function(m) { m.travel = 200 },
+                  shows: function(p) { return findChild(p, "travelValueText").text }, shown: "2.00 mm",
+                  // One 0.05 mm step of the coarse scale is 3.53 px.
+                  step: function(p) { drag(findChild(p, "travelHandle"), 4, 0) },
+                  sent: function(m) { return last(m.calls, "setTriggerTravel") }, write: "setTriggerTravel(205)" },
+                { tag: "initial trigger stroke", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { mouseClick(findChild(findChild(p, "initialStrokeSlider"), "stepDown")) },
+                  device: function(m) { m.travel = 20 },
+                  shows: function(p) { return findChild(p, "initialStrokeSlider").valueText }, shown: "≈0.20mm",
+                  step: function(p) { mouseClick(findChild(findChild(p, "initialStrokeSlider"), "stepUp")) },
+                  sent: function(m) { return last(m.calls, "setTriggerTravel") }, write: "setTriggerTravel(21)" },
+                { tag: "bottom dead zone", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(findChild(p, "deadZoneSlider"), "levelHandle"), 0, -30) },
+                  device: function(m) { m.deadZone = 40 },
+                  shows: function(p) { return findChild(p, "deadZoneSlider").valueText }, shown: "29 (≈0.40mm)",
+                  step: function(p) { mouseClick(findChild(findChild(p, "deadZoneSlider"), "stepUp")) },
+                  sent: function(m) { return last(m.calls, "setDeadZone") }, write: "setDeadZone(41)" },
+                // A key set to 0.20/0.20 mm shows level 15 on both; "+" writes 22/22.
+                { tag: "RT sensitivity, symmetric", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(findChild(p, "resetSensitivitySlider"), "levelHandle"), 60, 0) },
+                  device: function(m) { m.actuationSensitivity = 20; m.resetSensitivity = 20 },
+                  shows: function(p) {
+                      return findChild(p, "triggerSensitivitySlider").valueText + " / "
+                              + findChild(p, "resetSensitivitySlider").valueText
+                  },
+                  shown: "15 (≈0.21mm) / 15 (≈0.21mm)",
+                  step: function(p) { mouseClick(findChild(findChild(p, "triggerSensitivitySlider"), "stepUp")) },
+                  sent: function(m) { return last(m.calls, "setSensitivity") }, write: "setSensitivity(22, 22)" },
+                { tag: "RT reset sensitivity, not symmetric", page: travelPage, manager: travelManager, property: "travel",
+                  setup: function(m) { m.symmetric = false },
+                  user: function(p) { drag(findChild(findChild(p, "triggerSensitivitySlider"), "levelHandle"), 80, 0) },
+                  device: function(m) { m.actuationSensitivity = 30; m.resetSensitivity = 20 },
+                  shows: function(p) { return findChild(p, "resetSensitivitySlider").valueText }, shown: "15 (≈0.21mm)",
+                  step: function(p) { mouseClick(findChild(findChild(p, "resetSensitivitySlider"), "stepUp")) },
+                  sent: function(m) { return last(m.calls, "setSensitivity") }, write: "setSensitivity(30, 22)" },
+                { tag: "RT mode switch", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { mouseClick(findChild(p, "rtSwitch")) },
+                  device: function(m) { m.conRTriggerSwitch = true },
+                  shows: function(p) { return findChild(p, "rtSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "rtSwitch")) },
+                  sent: function(m) { return last(m.calls, "setCRTSwitch") }, write: "setCRTSwitch(false)" },
+                // Remap page, RS and SOCD panels.
+                { tag: "RS actuation", page: rsPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "rsSliderLabel").parent, 60, 0) },
+                  device: function(m) { m.rsLevel = 100 },
+                  shows: function(p) { var s = findChild(p, "rsSlider"); return s.shownLevel + " " + Math.round(s.value) },
+                  shown: "100 100",
+                  step: function(p) { findChild(p, "rsSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  sent: function(m) { return last(m.calls, "rsHeight") }, write: "rsHeight(139)" },
+                { tag: "SOCD actuation", page: socdPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "rsSliderLabel").parent, -60, 0) },
+                  device: function(m) { m.socdLevel = 100 },
+                  shows: function(p) { var s = findChild(p, "socdSlider"); return s.shownLevel + " " + Math.round(s.value) },
+                  shown: "100 100",
+                  step: function(p) { findChild(p, "socdSlider").forceActiveFocus(); keyClick(Qt.Key_Left) },
+                  sent: function(m) { return last(m.calls, "socdHeight") }, write: "socdHeight(136)" },
+                // Mouse parameter page.
+                { tag: "wheel lines typed", page: wheelPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { typeInto(findChild(p, "wheelLineField"), "7") },
+                  device: function(m) { m.wheelScrollLine = 40 },
+                  shows: function(p) { return findChild(p, "wheelLineField").text }, shown: "40",
+                  step: function(p) { mouseClick(findChild(p, "wheelLinePlus")) },
+                  sent: function(m) { return last(m.calls, "setWheelScrollLine") }, write: "setWheelScrollLine(41)" },
+                { tag: "wheel lines emptied", page: wheelPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { typeInto(findChild(p, "wheelLineField"), "") },
+                  userWrite: "setWheelScrollLine(0)",
+                  device: function(m) { m.wheelScrollLine = 12 },
+                  shows: function(p) { return findChild(p, "wheelLineField").text }, shown: "12",
+                  step: function(p) { mouseClick(findChild(p, "wheelLineMinus")) },
+                  sent: function(m) { return last(m.calls, "setWheelScrollLine") }, write: "setWheelScrollLine(11)" },
+                { tag: "pointer speed", page: pointerPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { drag(findChild(p, "pointerSpeedSlider").handle, -40, 0) },
+                  device: function(m) { m.mouseSpeed = 15 },
+                  shows: function(p) { return Math.round(findChild(p, "pointerSpeedSlider").value) }, shown: 15,
+                  step: function(p) {
+                      var s = findChild(p, "pointerSpeedSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 19), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "setMouseSpeed") }, write: "setMouseSpeed(16)" },
+                { tag: "press debounce", page: debouncePanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { drag(findChild(p, "debounceSlider").handle, 50, 0) },
+                  device: function(m) { m.buttonPressDelay = 8 },
+                  shows: function(p) {
+                      var s = findChild(p, "debounceSlider")
+                      return findChild(p, "debounceValue").text + " " + p.values[Math.round(s.value)]
+                  },
+                  shown: "8ms 8",
+                  step: function(p) {
+                      var s = findChild(p, "debounceSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / (p.values.length - 1)), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "setBtnPressDelay") }, write: "setBtnPressDelay(9)" },
+                // Keyboard performance page: the mode cards.
+                { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "modeCard1")) },
+                  device: function(m) { m.mode = 2 },
+                  shows: function(p) { return checkedCards(p) }, shown: "false,true,false",
+                  step: function(p) { mouseClick(findChild(p, "modeCard3")) },
+                  sent: function(m) { return last(m.calls, "setPerformanceMode") }, write: "setPerformanceMode(3)" },
+                // Mouse settings page.
+                { tag: "mouse sleep time", page: sleepPanel, manager: setManager, global: "ms_set_manager",
+                  user: function(p) { drag(findChild(p, "sleepSlider").handle, -30, 0) },
+                  device: function(m) { m.sleepTime = 60 },
+                  shows: function(p) { return findChild(p, "sleepValue").text }, shown: "60min",
+                  step: function(p) {
+                      var s = findChild(p, "sleepSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 118), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeSleepTime") }, write: "writeSleepTime(61)" },
+                { tag: "low battery warning", page: batteryPanel, manager: setManager, global: "ms_set_manager",
+                  user: function(p) { mouseClick(findChild(p, "lowBatteryToggle")) },
+                  device: function(m) { m.lowBatteryWarn = 0 },
+                  shows: function(p) { return findChild(p, "lowBatteryToggle").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "lowBatteryToggle")) },
+                  sent: function(m) { return last(m.calls, "writeLowBatteryWarn") }, write: "writeLowBatteryWarn(1)" },
+                // Keyboard settings page; this fake manager keeps no sleep time it is sent.
+                { tag: "keyboard sleep time", page: kbSleepPanel, manager: keyboardSettings, property: "manager",
+                  user: function(p) { drag(findChild(p, "kbSleepSlider").handle, 50, 0) },
+                  device: function(m) { m.sleepTime = 60 },
+                  shows: function(p) { return findChild(p, "kbSleepValue").text }, shown: "60min",
+                  step: function(p) {
+                      var s = findChild(p, "kbSleepSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 118), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeSleepTime") }, write: "writeSleepTime(61)" },
+                // Station settings page.
+                { tag: "station screen light", page: screenLightPanel, manager: stationSettings,
+                  global: "st_setting_manager",
+                  user: function(p) { drag(findChild(p, "screenLightSlider").handle, 40, 0) },
+                  device: function(m) { m.screenLight = 30 },
+                  shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 30,
+                  step: function(p) {
+                      var s = findChild(p, "screenLightSlider")
+                      drag(s.handle, Math.ceil(s.availableWidth / 100), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "writeScreenLight") }, write: "writeScreenLight(31)" },
+                // Mouse DPI page: the value box.
+                { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
+                  user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
+                  device: function(m) { m.value = 3200 },
+                  shows: function(p) { return findChild(p, "valueField").text }, shown: "3200",
+                  step: function(p) { mouseClick(findChild(p, "addButton")) },
+                  sent: function(m) { return m.sent[m.sent.length - 1] }, write: 3250 },
+            ]
+        }
+
+        function checkedCards(p) {
+            return [1, 2, 3].map(function (mode) { return findChild(p, "modeCard" + mode).checked }).join()
+        }
+
+        function test_controls(data) {
+            var m = createTemporaryObject(data.manager, scene)
+            if (data.setup)
+                data.setup(m)
+            if (data.global)
+                scene[data.global] = m
+            var props = {}
+            if (data.property)
+                props[data.property] = m
+            var p = createTemporaryObject(data.page, scene, props)
+            verify(p)
+            waitForRendering(p)
+            data.user(p)
+            if (data.userWrite)
+                compare(data.sent(m), data.userWrite)
+            data.device(m)
+            compare(data.shows(p), data.shown)
+            data.step(p)
+            compare(data.sent(m), data.write)
+            if (data.global)
+                scene[data.global] = null
+        }
+
+        // A write the device refuses leaves the control showing what the device holds.
+        function test_refusedWriteShowsTheDevice_data() {
+            return [
+                { tag: "trigger travel", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(p, "travelHandle"), 60, 0) },
+                  shows: function(p) { return findChild(p, "travelValueText").text }, shown: "0.30 mm" },
+                { tag: "bottom dead zone", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { mouseClick(findChild(findChild(p, "deadZoneSlider"), "stepUp")) },
+                  shows: function(p) { return findChild(p, "deadZoneSlider").valueText }, shown: "7 (≈0.10mm)" },
+                { tag: "RT sensitivity", page: travelPage, manager: travelManager, property: "travel",
+                  user: function(p) { drag(findChild(findChild(p, "triggerSensitivitySlider"), "levelHandle"), 90, 0) },
+                  shows: function(p) {
+                      return findChild(p, "triggerSensitivitySlider").valueText + " / "
+                              + findChild(p, "resetSensitivitySlider").valueText
+                  },
+                  shown: "7 (≈0.10mm) / 7 (≈0.10mm)" },
+                { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
+                  user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
+                  shows: function(p) { return findChild(p, "valueField").text }, shown: "800" },
+                { tag: "keyboard sleep time", page: kbSleepPanel, manager: keyboardSettings, property: "manager",
+                  user: function(p) { drag(findChild(p, "kbSleepSlider").handle, 50, 0) },
+                  shows: function(p) { return findChild(p, "kbSleepValue").text }, shown: "10min" },
+                // This fake manager keeps no lift-off height it is sent.
+                { tag: "lift-off height", page: liftOffPanel, manager: parameterManager, global: "ms_parameter_manager",
+                  user: function(p) { drag(findChild(p, "liftOffSlider").handle, 0, -60) },
+                  shows: function(p) { return findChild(p, "liftOffSlider").value.toFixed(1) }, shown: "1.5" },
+                // This fake manager never takes the mode it is asked for.
+                { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "modeCard1")) },
+                  shows: function(p) { return checkedCards(p) }, shown: "false,false,true" },
+            ]
+        }
+
+        function test_refusedWriteShowsTheDevice(data) {
+            var m = createTemporaryObject(data.manager, scene)
+            if (m.refuse !== undefined)
+                m.refuse = true
+            if (data.global)
+                scene[data.global] = m
+            var props = {}
+            if (data.property)
+                props[data.property] = m
+            var p = createTemporaryObject(data.page, scene, props)
+            waitForRendering(p)
+            data.user(p)
+            verify((m.calls || m.sent).length > 0, "nothing was written")
+            compare(data.shows(p), data.shown)
+            if (data.global)
+                scene[data.global] = null
+        }
+
+        // The colour panels: the fields, the square and the hue bar show the manager's colour after
+        // the user has used them; the next edit starts from that colour.
+        function test_colour_data() {
+            var rows = []
+            var panels = [
+                { name: "keyboard", page: keyboardColour, manager: lightingManager, prop: "lighting",
+                  set: function(m, c) { m.latestColor = c },
+                  sent: function(m) { return m.latestColor.toUpperCase() } },
+                { name: "station", page: stationColour, manager: stationManager, prop: "manager",
+                  set: function(m, c) { m.latestColor = c },
+                  sent: function(m) { return String(m.latestColor).toUpperCase() } },
+            ]
+            for (var i = 0; i < panels.length; ++i) {
+                var k = panels[i]
+                rows.push({ tag: k.name + " RGB fields", panel: k, colour: "#FF8A00",
+                            user: function(p) { typeInto(findChild(p, "greenField"), "16") },
+                            step: function(p) { typeInto(findChild(p, "blueField"), "64") },
+                            write: "#FF8A40" })
+                // The square's middle at the hue of the new colour.
+                rows.push({ tag: k.name + " colour square", panel: k, colour: "#FF8A00",
+                            user: function(p) { clickAt(findChild(p, "colorPalette"), 0.8, 0.8) },
+                            step: function(p) { clickAt(findChild(p, "colorPalette"), 0.5, 0.5) },
+                            write: function(p) {
+                                var sq = findChild(p, "colorPalette")
+                                var rgb = ColorText.rgbOfHsv(ColorText.hsvOf("#FF8A00").h, sq.saturation, sq.brightness)
+                                return ("#" + ColorText.hex2(rgb[0]) + ColorText.hex2(rgb[1]) + ColorText.hex2(rgb[2])).toUpperCase()
+                            } })
+                // Teal at half brightness: a new hue keeps the square's saturation and brightness.
+                rows.push({ tag: k.name + " hue bar", panel: k, colour: "#008080",
+                            user: function(p) { clickAt(findChild(p, "hueSlider"), 0.9, 0.5) },
+                            step: function(p) {
+                                var bar = findChild(p, "hueSlider")
+                                mouseClick(bar, (bar.width - bar.handle.width) / 6, bar.height / 2)
+                            },
+                            write: function(p) {
+                                var rgb = ColorText.rgbOfHsv(findChild(p, "hueSlider").hue, 1, 128 / 255)
+                                return ("#" + ColorText.hex2(rgb[0]) + ColorText.hex2(rgb[1]) + ColorText.hex2(rgb[2])).toUpperCase()
+                            } })
+            }
+            return rows
+        }
+
+        function test_colour(data) {
+            var m = createTemporaryObject(data.panel.manager, scene)
+            var props = {}
+            props[data.panel.prop] = m
+            var p = createTemporaryObject(data.panel.page, scene, props)
+            verify(p)
+            waitForRendering(p)
+            data.user(p)
+            data.panel.set(m, data.colour)
+            var hsv = ColorText.hsvOf(data.colour)
+            compare([findChild(p, "redField").text, findChild(p, "greenField").text, findChild(p, "blueField").text],
+                    [0, 1, 2].map(function (i) { return String(ColorText.channel(data.colour, i, -1)) }))
+            var square = findChild(p, "colorPalette")
+            var bar = findChild(p, "hueSlider")
+            fuzzyCompare(square.saturation, hsv.s, 0.001)
+            fuzzyCompare(square.brightness, hsv.v, 0.001)
+            fuzzyCompare(bar.hue, hsv.h, 0.001)
+            fuzzyCompare(bar.handle.x, hsv.h * (bar.width - bar.handle.width), 0.5)
+            data.step(p)
+            compare(data.panel.sent(m), typeof data.write === "function" ? data.write(p) : data.write)
+        }
+
+        // A chosen preset moves the square and the hue bar to it, and fills the fields.
+        function test_presetMovesThePicker_data() {
+            return [
+                { tag: "keyboard", page: keyboardColour, manager: lightingManager, prop: "lighting" },
+                { tag: "station", page: stationColour, manager: stationManager, prop: "manager" },
+            ]
+        }
+
+        function test_presetMovesThePicker(data) {
+            var m = createTemporaryObject(data.manager, scene)
+            var props = {}
+            props[data.prop] = m
+            var p = createTemporaryObject(data.page, scene, props)
+            waitForRendering(p)
+            mouseClick(findChild(p, "preset_2"))
+            var colour = String(m.latestColor).toUpperCase()
+            compare(colour, "#FFF500")
+            var hsv = ColorText.hsvOf(colour)
+            fuzzyCompare(findChild(p, "hueSlider").hue, hsv.h, 0.001)
+            fuzzyCompare(findChild(p, "colorPalette").saturation, 1, 0.001)
+            fuzzyCompare(findChild(p, "colorPalette").brightness, 1, 0.001)
+            compare(findChild(p, "greenField").text, "245")
+        }
+    }
+}
