@@ -626,11 +626,14 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Time from a QML settings call to the device."));
     parser.addHelpOption();
-    const QCommandLineOption calls(QStringLiteral("calls"), QStringLiteral("DPI level calls timed."),
-                                   QStringLiteral("N"), QStringLiteral("400"));
+    // Enough calls that the 99th percentile is not one stray sample.
+    const QCommandLineOption calls(QStringLiteral("calls"),
+                                   QStringLiteral("Mouse calls timed, of each kind."), QStringLiteral("N"),
+                                   QStringLiteral("1000"));
     const QCommandLineOption travelCalls(
-        QStringLiteral("travel-calls"), QStringLiteral("Trigger travel calls timed, after 10 warm-up calls."),
-        QStringLiteral("N"), QStringLiteral("200"));
+        QStringLiteral("travel-calls"),
+        QStringLiteral("Keyboard calls timed, of each kind (trigger travel after 10 warm-up calls)."),
+        QStringLiteral("N"), QStringLiteral("1000"));
     parser.addOption(calls);
     parser.addOption(travelCalls);
     parser.process(app);
