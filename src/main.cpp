@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     }
 
     Startup::sweepLitter();
+    Startup::quitOnTerminationSignals();
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
     auto root = std::make_unique<AppRoot>(services, Clock::system());

@@ -11,12 +11,14 @@
 //   (kb_remap_manager.onCharacterControlClicked).
 // Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
 // ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds),
-// and to its return. The goal is a median under 2 ms: for the mouse to the journal line (the time
-// the level takes to reach the device); for the keyboard to the return, as the window waits for
-// the whole call: device write, key labels and two profile records.
+// and to its return. The stored profile is written behind, as in the program (the system clock).
+// The goal, for every call: the call's median under 0.5 ms and its 99th percentile under 2 ms,
+// on the call's own time, as the window waits for the whole call (device write, key labels and
+// profile records).
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
+#include "core/clock.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
@@ -158,19 +160,18 @@ struct Figures {
     std::vector<double> toReturn;
 };
 
-// goalOnReturn: the goal is on the call's own time; otherwise on the time to the journal line.
-void printFigures(const char *call, const Figures &figures, bool goalOnReturn)
+// The goal is on the call's own time; the journal line shows when the device had the value.
+bool printFigures(const char *call, const Figures &figures)
 {
-    const double toJournal = percentile(figures.toJournal, 0.5);
-    const double toReturn = percentile(figures.toReturn, 0.5);
-    const double median = goalOnReturn ? toReturn : toJournal;
+    const double median = percentile(figures.toReturn, 0.5);
+    const double p99 = percentile(figures.toReturn, 0.99);
     std::printf("%s from QML, %zu calls\n", call, figures.toJournal.size());
-    std::printf("  to the journal line: median %.3f ms, 95th percentile %.3f ms\n", toJournal,
-                percentile(figures.toJournal, 0.95));
-    std::printf("  call to return:      median %.3f ms, 95th percentile %.3f ms\n", toReturn,
-                percentile(figures.toReturn, 0.95));
-    std::printf("  goal: median %s under 2 ms: %s\n", goalOnReturn ? "call to return" : "to the journal line",
-                median < 2.0 ? "met" : "missed");
+    std::printf("  to the journal line: median %.3f ms, 99th percentile %.3f ms\n",
+                percentile(figures.toJournal, 0.5), percentile(figures.toJournal, 0.99));
+    std::printf("  call to return:      median %.3f ms, 99th percentile %.3f ms\n", median, p99);
+    const bool met = median < 0.5 && p99 < 2.0;
+    std::printf("  goal: median under 0.5 ms and 99th percentile under 2 ms: %s\n", met ? "met" : "missed");
+    return met;
 }
 
 QSharedPointer<BaseDevice> openDevice(const QString &name)
@@ -200,7 +201,7 @@ struct DeviceSide {
         MouseSession::registerManagers(sessions);
     }
 
-    DeviceConfigEngine profiles;
+    DeviceConfigEngine profiles{Clock::system()};
     ConfigConverters converters{profiles};
     SessionManagerTable sessions;
     TaskInitializer runner;
@@ -625,11 +626,14 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Time from a QML settings call to the device."));
     parser.addHelpOption();
-    const QCommandLineOption calls(QStringLiteral("calls"), QStringLiteral("DPI level calls timed."),
-                                   QStringLiteral("N"), QStringLiteral("400"));
+    // Enough calls that the 99th percentile is not one stray sample.
+    const QCommandLineOption calls(QStringLiteral("calls"),
+                                   QStringLiteral("Mouse calls timed, of each kind."), QStringLiteral("N"),
+                                   QStringLiteral("1000"));
     const QCommandLineOption travelCalls(
-        QStringLiteral("travel-calls"), QStringLiteral("Trigger travel calls timed, after 10 warm-up calls."),
-        QStringLiteral("N"), QStringLiteral("200"));
+        QStringLiteral("travel-calls"),
+        QStringLiteral("Keyboard calls timed, of each kind (trigger travel after 10 warm-up calls)."),
+        QStringLiteral("N"), QStringLiteral("1000"));
     parser.addOption(calls);
     parser.addOption(travelCalls);
     parser.process(app);
@@ -650,14 +654,15 @@ int main(int argc, char *argv[])
                     runLighting(side, reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
                     runRemap(side, reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
     if (ok) {
-        printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi, false);
-        printFigures("setMotionSync (mouse JX230)", mouse.motionSync, false);
-        printFigures("button assignment, palette click (mouse JX230)", mouse.assignment, false);
-        // The travel write is synchronous on the window's thread: device write, key labels and two
-        // profile records all happen inside the call.
-        printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard, true);
-        printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness, true);
-        printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite, true);
+        bool met = printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi);
+        met = printFigures("setMotionSync (mouse JX230)", mouse.motionSync) && met;
+        met = printFigures("button assignment, palette click (mouse JX230)", mouse.assignment) && met;
+        // The travel write runs on the window's thread: device write, key labels and two profile
+        // records all happen inside the call.
+        met = printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard) && met;
+        met = printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness) && met;
+        met = printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite) && met;
+        std::printf("every call: %s\n", met ? "met" : "missed");
     }
 
     VirtualDevices::flush();

@@ -32,6 +32,7 @@
 #include "station/stationsession.h"
 #include "tasks/taskinitializer.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -55,9 +56,15 @@ QMap<QString, QString> appPaths()
 AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
 {
     // The stores and registries everything below is handed.
-    m_settings = std::make_unique<ConfigEngine>();
+    m_settings = std::make_unique<ConfigEngine>(clock);
     m_settings->setAppPaths(appPaths());
-    m_profiles = std::make_unique<DeviceConfigEngine>();
+    m_profiles = std::make_unique<DeviceConfigEngine>(clock);
+    // Saves are written behind; a quit and the end of the session write them out.
+    for (ConfigEngine *store : {m_settings.get(), static_cast<ConfigEngine *>(m_profiles.get())}) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, store, &ConfigEngine::flush);
+        if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QObject::connect(gui, &QGuiApplication::commitDataRequest, store, [store] { store->flush(); });
+    }
     m_loginState = std::make_unique<LoginState>();
     m_converters = std::make_unique<ConfigConverters>(*m_profiles);
     m_converters->registerConfigManager(KbConfigManager::deviceType, &KbConfigManager::create);

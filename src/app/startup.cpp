@@ -4,13 +4,16 @@
 #include "core/applog.h"
 #include "platform/os/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -32,6 +35,40 @@ void preferX11UnderWayland()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace
+{
+int terminationPipe[2] = {-1, -1};
+
+// Only an async-signal-safe write here; the event loop does the rest.
+void onTerminationSignal(int signal)
+{
+    const char byte = char(signal);
+    const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+    (void)written;
+}
+} // namespace
+
+void quitOnTerminationSignals()
+{
+    if (terminationPipe[0] >= 0 || ::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier =
+        new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char signal = 0;
+        while (::read(terminationPipe[0], &signal, 1) > 0) {
+        }
+        qCInfo(lcApp).noquote() << "Startup: signal" << int(signal) << "received; the program quits";
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 namespace

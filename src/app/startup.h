@@ -29,6 +29,11 @@ QString guardShaderCache();
 // Call once the log is installed, before the settings are read.
 void sweepLitter();
 
+// The end of the session (SIGTERM, SIGHUP) and Ctrl+C (SIGINT) quit the event loop like the tray's
+// Quit does, so what the program holds in memory is written before it ends. Call once the
+// application object exists.
+void quitOnTerminationSignals();
+
 // Brings the window back when a second start asks for it and it is minimised or hidden.
 // Returns true when it showed the window.
 bool showOnHandOver(ViewHandler *view, const QString &message);

@@ -2,6 +2,7 @@
 
 #include "core/applog.h"
 #include "core/budget.h"
+#include "core/writebehind.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/installlayout.h"
 
@@ -177,6 +178,29 @@ ConfigEngine::KindCheck ConfigEngine::checkKinds(QJsonObject *object, QString *w
 
 ConfigEngine::ConfigEngine(QObject *parent) : QObject(parent), m_translator(new QTranslator(this)) {}
 
+ConfigEngine::ConfigEngine(Clock &clock, QObject *parent) : ConfigEngine(parent)
+{
+    m_writeBehind =
+        std::make_unique<WriteBehind>(clock, writeBehindMs, [this](const WriteBehind::Outcome &o) {
+            if (o.written)
+                m_saveFailing = false;
+            else if (!o.skipped)
+                reportWrite(o.path, o.code, o.text);
+        });
+}
+
+// The writer goes while the store can still hear how its last writes ended.
+ConfigEngine::~ConfigEngine()
+{
+    m_writeBehind.reset();
+}
+
+void ConfigEngine::flush()
+{
+    if (m_writeBehind)
+        m_writeBehind->flush();
+}
+
 void ConfigEngine::setAppPaths(const QMap<QString, QString> &paths)
 {
     for (const QString &name : pathNames())
@@ -334,7 +358,10 @@ void ConfigEngine::setValue(const QString &key, const QJsonValue &value)
 void ConfigEngine::saveConfig(const QJsonDocument &document)
 {
     m_document = document;
-    writeUserFile(m_userFile, document.toJson(QJsonDocument::Indented));
+    if (m_writeBehind && !m_userFile.isEmpty())
+        m_writeBehind->write(m_userFile, document);
+    else
+        writeUserFile(m_userFile, document.toJson(QJsonDocument::Indented));
 }
 
 // Every failed write is logged; the user hears of it once, until a write succeeds again, so a
@@ -346,15 +373,18 @@ bool ConfigEngine::writeUserFile(const QString &path, const QByteArray &data)
         m_saveFailing = false;
         return true;
     }
-    qCCritical(lcApp).noquote() << m_fileKind + QStringLiteral(" is not created:") << path << "-"
-                                << error.text;
+    reportWrite(path, error.code, error.text);
+    return false;
+}
+
+void ConfigEngine::reportWrite(const QString &path, int code, const QString &text)
+{
+    qCCritical(lcApp).noquote() << m_fileKind + QStringLiteral(" is not created:") << path << "-" << text;
     // Until the toast is wired, nobody hears it: the first failure after that still tells.
     if (!m_saveFailing && isSignalConnected(QMetaMethod::fromSignal(&ConfigEngine::saveFailed))) {
         m_saveFailing = true;
-        emit saveFailed(
-            tr("Could not save settings: %1").arg(error.code == ENOSPC ? tr("disk full") : error.text));
+        emit saveFailed(tr("Could not save settings: %1").arg(code == ENOSPC ? tr("disk full") : text));
     }
-    return false;
 }
 
 QString ConfigEngine::appDirPath()

@@ -8,7 +8,11 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class Clock;
 class QTranslator;
+class WriteBehind;
 struct QJsonParseError;
 
 // The one JSON file reader of the program.
@@ -26,11 +30,21 @@ private:
 
 // The user settings file "config.json": every key a preference, a key the user file lacks taken
 // from the installation's default file when the reader asks for it.
+//
+// Built with a clock, the store writes behind: a save returns at once and the file follows within
+// writeBehindMs, off the calling thread (reads are served from memory meanwhile). Built without
+// one, every save writes the file before it returns.
 class ConfigEngine : public QObject
 {
     Q_OBJECT
 public:
+    // How long a saved change may wait in memory before its file is written.
+    static constexpr int writeBehindMs = 500;
+
     explicit ConfigEngine(QObject *parent = nullptr);
+    ConfigEngine(Clock &clock, QObject *parent = nullptr);
+    // Writes what is still unwritten.
+    ~ConfigEngine() override;
 
     // Stores the named paths (a missing name is empty), then makes sure the user file exists.
     void setAppPaths(const QMap<QString, QString> &paths);
@@ -39,6 +53,8 @@ public:
     QJsonValue value(const QString &key, bool useDefault);
     void setValue(const QString &key, const QJsonValue &value);
     void saveConfig(const QJsonDocument &document);
+    // Writes every change still held in memory and returns once the files are on disk (or failed).
+    void flush();
 
     QTranslator *translator() const { return m_translator; }
     QString appPath(const QString &name) const { return m_paths.value(name); }
@@ -61,8 +77,10 @@ signals:
     void fileSetAside(const QString &message);
 
 protected:
-    // Writes a file of this store atomically; a failure is logged and reported by saveFailed.
+    // Writes a file of this store atomically, at once; a failure is logged and reported by saveFailed.
     bool writeUserFile(const QString &path, const QByteArray &data);
+    // The writer of the saves when the store writes behind; null when it writes at once.
+    WriteBehind *writeBehind() const { return m_writeBehind.get(); }
     // How the failure line names the file.
     QString m_fileKind = QStringLiteral("config");
 
@@ -74,6 +92,7 @@ private:
     QJsonDocument currentDocument();
     QJsonDocument readUserFile(QString *why);
     bool setAsideDamagedFile(const QString &why = QString());
+    void reportWrite(const QString &path, int code, const QString &text);
 
     QTranslator *m_translator;
     QMap<QString, QString> m_paths;
@@ -82,4 +101,5 @@ private:
     QJsonDocument m_document;
     bool m_saveFailing = false;
     Budget::Check m_overBudget; // of the last read of the user file
+    std::unique_ptr<WriteBehind> m_writeBehind;
 };

@@ -1,6 +1,7 @@
 #include "core/deviceconfigengine.h"
 
 #include "core/applog.h"
+#include "core/writebehind.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/safepath.h"
 
@@ -45,6 +46,11 @@ DeviceConfigEngine::DeviceConfigEngine(QObject *parent) : ConfigEngine(parent)
     m_fileKind = QStringLiteral("deviceConfig");
 }
 
+DeviceConfigEngine::DeviceConfigEngine(Clock &clock, QObject *parent) : ConfigEngine(clock, parent)
+{
+    m_fileKind = QStringLiteral("deviceConfig");
+}
+
 QString DeviceConfigEngine::configsFolder()
 {
     return QDir::cleanPath(appConfigPath() + QLatin1Char('/') + QStringLiteral(AppVer3ConfigPath));
@@ -63,6 +69,7 @@ bool DeviceConfigEngine::isInside(const QString &path, const QString &folder)
 
 void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QString &configName)
 {
+    flush();
     m_currentDevice = deviceName;
     m_currentPath = configsFolder() + QLatin1Char('/') + plainName(deviceName) + QLatin1Char('/') +
                     plainName(configName) + QStringLiteral(".json");
@@ -99,6 +106,9 @@ QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath) co
 {
     if (filePath.isEmpty())
         return QJsonDocument();
+    QJsonDocument unwritten;
+    if (writeBehind() && writeBehind()->unwritten(filePath, &unwritten))
+        return unwritten;
     return Engine::readJson(filePath);
 }
 
@@ -113,7 +123,10 @@ void DeviceConfigEngine::saveConfig(const QJsonDocument &document)
         qCDebug(lcApp) << "DeviceConfigEngine::saveConfig() no current profile";
         return;
     }
-    writeDocument(m_currentPath, document);
+    if (writeBehind())
+        writeBehind()->write(m_currentPath, document, &setAsideUnreadable);
+    else
+        writeDocument(m_currentPath, document);
 }
 
 bool DeviceConfigEngine::deleteConfig(const QString &deviceName, const QString &configName)
@@ -138,6 +151,9 @@ bool DeviceConfigEngine::deleteDeviceConfig(const QString &filePath)
             << "DeviceConfigEngine::deleteDeviceConfig() refused outside the profile folders:" << path;
         return false;
     }
+    // An unwritten save would bring the file back.
+    if (writeBehind())
+        writeBehind()->discard(path);
     if (!QFile::remove(path)) {
         qErrnoWarning("delete deviceConfig error");
         return false;
@@ -155,6 +171,8 @@ bool DeviceConfigEngine::removeConfigDir()
         qCCritical(lcApp).noquote() << "DeviceConfigEngine::removeConfigDir() refused:" << folder;
         return false;
     }
+    if (writeBehind())
+        writeBehind()->discard(folder);
     QDir dir(folder);
     if (!dir.exists())
         return true;

@@ -14,19 +14,26 @@
 // folder, so a device or profile name can never reach a file elsewhere. Files are replaced
 // atomically; one that holds no JSON object is moved aside before it would be overwritten.
 //
+// Built with a clock, profile saves are written behind (see ConfigEngine) and reads see them at
+// once; every unwritten save is written when another profile becomes current (a device switch) and
+// when the store goes. Upload copies are always written before their call returns.
+//
 // One per program, built by the composition root and handed to the converters. GUI thread only.
 class DeviceConfigEngine : public ConfigEngine
 {
     Q_OBJECT
 public:
     explicit DeviceConfigEngine(QObject *parent = nullptr);
+    explicit DeviceConfigEngine(Clock &clock, QObject *parent = nullptr);
 
-    // Makes <configs>/<device>/<profile>.json current and creates it when missing.
+    // Makes <configs>/<device>/<profile>.json current and creates it when missing; unwritten saves
+    // of the profile current until now are written first.
     void createUserConfig(const QString &deviceName, const QString &configName);
     // Ensures the current file exists; a new one holds "{}" and clears the device's sync flag.
     bool createConfigFile();
 
-    // Read from disk on every call; null when missing or unreadable.
+    // The newest saved document (from memory while it is unwritten, else read from disk); null
+    // when missing or unreadable.
     QJsonDocument currentConfigDocument() const;
     QJsonDocument readConfigDocument(const QString &filePath) const;
     void saveConfig(const QJsonDocument &document);

@@ -61,6 +61,12 @@ struct MainWindow {
     ViewHandler *get() const { return root->window(); }
     ViewHandler *operator->() const { return root->window(); }
     ViewHandler &operator*() const { return *root->window(); }
+    // The settings file once the store has written out what it holds (it writes behind).
+    QJsonObject stored() const
+    {
+        root->settings()->flush();
+        return readSettings();
+    }
 };
 } // namespace
 
@@ -117,7 +123,7 @@ private slots:
         QVERIFY(view.root->deviceListManager());
         QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
         QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
-        QCOMPARE(readSettings().value("SurroundDoNotRemindAgain"), QJsonValue(false));
+        QCOMPARE(view.stored().value("SurroundDoNotRemindAgain"), QJsonValue(false));
     }
 
     void fitRule_data()
@@ -147,12 +153,12 @@ private slots:
     {
         auto view = windowWith({});
         view->setUserScale(1.25f);
-        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.25);
+        QCOMPARE(view.stored().value("UserScale").toDouble(), 1.25);
         view->setScale(1.0f);
         QSignalSpy factor(view.get(), &ViewHandler::scaleFactorChanged);
 
         view->setIsUserControlScale(true);
-        QCOMPARE(readSettings().value("IsUserControlSize").toString(), QStringLiteral("true"));
+        QCOMPARE(view.stored().value("IsUserControlSize").toString(), QStringLiteral("true"));
         view->setScale(0.9f);
         // The user's zoom, fitted to the screen as the automatic scale is.
         const float zoom = fitted(*view, 1.25f);
@@ -163,12 +169,12 @@ private slots:
         QCOMPARE(factor.constLast().constFirst().toFloat(), zoom);
 
         view->setUserScale(1.1f);
-        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.1);
+        QCOMPARE(view.stored().value("UserScale").toDouble(), 1.1);
 
         view->onResetWindowSize();
         QCOMPARE(view->userScale(), 1.0f);
         QCOMPARE(view->scale(), fitted(*view, 1.0f));
-        QCOMPARE(readSettings().value("UserScale").toDouble(), 1.0);
+        QCOMPARE(view.stored().value("UserScale").toDouble(), 1.0);
     }
 
     void productColorType_data()
@@ -206,7 +212,7 @@ private slots:
             QCOMPARE(changes.count(), 0);
         } else {
             QCOMPARE(changes.count(), 1);
-            QCOMPARE(readSettings().value(device + "_prodColorType"), written);
+            QCOMPARE(view.stored().value(device + "_prodColorType"), written);
         }
     }
 
@@ -276,7 +282,7 @@ private slots:
         QCOMPARE(changed.count(), signalCount);
         QCOMPARE(writes.count(), signalCount);
         QCOMPARE(view->sysSkinType(), sysSkinType);
-        QCOMPARE(readSettings().value("SkinMode").toString(), QString::number(mode));
+        QCOMPARE(view.stored().value("SkinMode").toString(), QString::number(mode));
     }
 
     void startingTheme_data()
@@ -311,7 +317,7 @@ private slots:
         QCOMPARE(view.root->themeManager()->currentTheme(), theme);
         QCOMPARE(view->sysSkinType(), sysSkinType);
         QCOMPARE(view->skinMode(), storedAfter.toInt());
-        QCOMPARE(readSettings().value("SkinMode").toString(), storedAfter);
+        QCOMPARE(view.stored().value("SkinMode").toString(), storedAfter);
         QCOMPARE(view.root->themeManager()->isWatchingSystemTheme(), following);
         QCOMPARE(m_fake->watching(), following);
     }
@@ -355,7 +361,7 @@ private slots:
         QCOMPARE(bool(view->windowStates() & Qt::WindowMinimized), minimised);
         QCOMPARE(view->isUserControlScale(), userControl);
         QCOMPARE(view->userScale(), userScale);
-        const QJsonObject after = readSettings();
+        const QJsonObject after = view.stored();
         QCOMPARE(after.value("IsUserControlSize").toString(), QString(userControl ? "true" : "false"));
         QCOMPARE(after.value("UserScale").toDouble(), double(userScale));
         QCOMPARE(after.value("MinimizeOnStartUp").toString().isEmpty(), false);
@@ -410,8 +416,8 @@ private slots:
                                                                                 .arg(frame.width())
                                                                                 .arg(frame.height())));
         }
-        QCOMPARE(readSettings().value("UserScale"), stored);
-        QCOMPARE(readSettings().value("IsUserControlSize"), QJsonValue("true"));
+        QCOMPARE(view.stored().value("UserScale"), stored);
+        QCOMPARE(view.stored().value("IsUserControlSize"), QJsonValue("true"));
     }
 
     void userScaleSetterKeepsToTheRange_data()
@@ -433,7 +439,7 @@ private slots:
                                  QRegularExpression("^ViewHandler::setUserScale\\(\\) not a number"));
         view->setUserScale(requested);
         QCOMPARE(view->userScale(), float(stored));
-        QCOMPARE(readSettings().value("UserScale").toDouble(), stored);
+        QCOMPARE(view.stored().value("UserScale").toDouble(), stored);
     }
 
     void languageChangeNudgesTheWindow_data()

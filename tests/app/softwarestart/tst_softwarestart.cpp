@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using orvane::test::FakeServices;
 
 namespace
@@ -84,11 +86,19 @@ private slots:
             [&] { return readFile(log).contains("service unavailable (ORVANE_URL_SOFTWARE not set)"); },
             orvane, home, 60000));
 
-        const QJsonObject stored = QJsonDocument::fromJson(readFile(config)).object();
         const QJsonObject expected{{"StartUpAuto", "false"},    {"PopWindow", "false"},
                                    {"OrvanePopup", "true"},     {"WindowsPopup", "false"},
                                    {"MinimizeOnClose", "true"}, {"MinimizeOnStartUp", "false"},
                                    {"TrayIconColor", "0"},      {"HomepageAdDisplay", "true"}};
+        // The settings file follows the store within its write-behind interval.
+        const auto written = [&] {
+            const QJsonObject onDisk = QJsonDocument::fromJson(readFile(config)).object();
+            const QStringList keys = expected.keys();
+            return std::all_of(keys.begin(), keys.end(),
+                               [&](const QString &k) { return onDisk.contains(k); });
+        };
+        QVERIFY(waitFor(written, orvane, home, 60000));
+        const QJsonObject stored = QJsonDocument::fromJson(readFile(config)).object();
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(stored.value(it.key()), it.value());
         QVERIFY(!QFile::exists(home + "/.config/autostart/orvane.desktop"));

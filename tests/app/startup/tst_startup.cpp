@@ -51,6 +51,7 @@ private slots:
     void missingDependencyIsLogged();
 
     void secondStartHandsOver();
+    void terminationSignalQuitsCleanly();
 
     // Ends the event loop: keep last.
     void closeEndsTheEventLoop();
@@ -236,6 +237,35 @@ void TestStartup::secondStartHandsOver()
     const QStringList aside = QDir(configs).entryList({"config.json.corrupt-*"}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(configs + '/' + aside.first()), QByteArray(R"({"SkinMode":)"));
+}
+
+// The end of the session (SIGTERM) takes the program down the way Quit does: the settings it holds
+// are written and it ends normally, saying why.
+void TestStartup::terminationSignalQuitsCleanly()
+{
+    const QString home = newHome("terminated");
+    QProcess orvane;
+    orvane.setProcessEnvironment(orvane::test::homeEnvironment(home));
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvane::test::orvaneBinaryPath(), {"-mini"});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stop = qScopeGuard([&orvane] {
+        orvane.kill();
+        orvane.waitForFinished(10000);
+    });
+    const QString logFile =
+        home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    // -mini hides the window as the last step before the event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
+
+    orvane.terminate();
+    QVERIFY(orvane.waitForFinished(60000));
+    QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(orvane.exitCode(), 0);
+    QVERIFY(readFile(logFile).contains("Startup: signal 15 received; the program quits"));
+    const QJsonObject settings =
+        QJsonDocument::fromJson(readFile(home + "/.config/Tolvo/Orvane/configs/config.json")).object();
+    QCOMPARE(settings.value("SurroundDoNotRemindAgain"), QJsonValue(false));
 }
 
 void TestStartup::closeEndsTheEventLoop()
