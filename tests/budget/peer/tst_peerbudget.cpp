@@ -77,23 +77,29 @@ void PeerBudgetTest::peerMapMessage_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<Payload>("payload");
     QTest::addColumn<bool>("succeed");
+    QTest::addColumn<bool>("refused");    // by the budget check, before the action
     QTest::addColumn<QString>("message"); // a part of the reply's message
 
     constexpr qint64 MiB = 1024 * 1024;
     QTest::newRow("64 MiB array of empty objects as a file set") << "SetClipboardToFiles" << Payload([] {
         return repeated("{\"filePath\":{\"list\":[", "{},", "]}}", 64 * MiB - 64);
-    }) << false << "bytes, limit 33554432 bytes";
+    }) << false << true << "bytes, limit 33554432 bytes";
     QTest::newRow("16 MiB of numbers as a file set") << "SetClipboardToFiles" << Payload([] {
         return repeated("{\"filePath\":{\"list\":[", "0,", "]}}", 16 * MiB);
-    }) << false << "peer message over budget: more than 1048640 elements";
-    QTest::newRow("text nested 64 deep") << "SetClipboardToText" << Payload([] { return nested(64); })
-                                         << false << "peer message over budget: 9 levels, limit 8 levels";
+    }) << false << true << "peer message over budget: more than 1048640 elements";
+    QTest::newRow("text nested 64 deep")
+        << "SetClipboardToText" << Payload([] { return nested(64); }) << false << true
+        << "peer message over budget: 9 levels, limit 8 levels";
     QTest::newRow("a 2 MiB file request")
         << "requireFile" << Payload([] { return repeated("{\"filePath\":\"", "x,", "\"}", 2 * MiB); })
-        << false << "bytes, limit 1048576 bytes";
+        << false << true << "bytes, limit 1048576 bytes";
+    // The parser would keep the last value and leak the first: the message is not taken at all.
+    QTest::newRow("a member name repeated, once escaped")
+        << "SetClipboardToText" << Payload([] { return QByteArray(R"({"text":["a"],"te\u0078t":"b"})"); })
+        << false << false << "text.isEmpty";
     QTest::newRow("1 MiB of text within its budget")
         << "SetClipboardToText" << Payload([] { return "{\"text\":\"" + QByteArray(MiB, 'a') + "\"}"; })
-        << true << "";
+        << true << false << "";
 }
 
 void PeerBudgetTest::peerMapMessage()
@@ -101,6 +107,7 @@ void PeerBudgetTest::peerMapMessage()
     QFETCH(QString, action);
     QFETCH(Payload, payload);
     QFETCH(bool, succeed);
+    QFETCH(bool, refused);
     QFETCH(QString, message);
 
     // Compressed as the transport sends it: megabytes of repetition are kilobytes on the wire.
@@ -127,17 +134,17 @@ void PeerBudgetTest::peerMapMessage()
     // The server answers on its own threads; this thread's event loop runs meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(replied(), 60000);
     // A refusal ends the connection once it has gone out; an answered message keeps it.
-    if (!succeed)
+    if (refused)
         QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
     ORVANE_VERIFY_WITHIN_BUDGET(probe);
 
     QCOMPARE(reply.value("succeed").toBool(), succeed);
     QVERIFY2(reply.value("message").toString().contains(message),
              qPrintable(reply.value("message").toString()));
-    if (succeed)
+    if (!refused)
         QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
     // The log says which action was refused and why.
-    if (!succeed)
+    if (refused)
         QVERIFY2(!log.find("action " + action + " refused, " + reply.value("message").toString()).isEmpty(),
                  qPrintable(log.all().join('\n')));
 }
