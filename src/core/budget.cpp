@@ -7,9 +7,13 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <QMutex>
+#include <QSet>
 #include <QThread>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -248,6 +252,45 @@ Check checkEntries(const Limits &limits, qint64 found)
     return {};
 }
 
+namespace
+{
+// A member name as the parser compares it: escapes decoded (surrogate halves kept apart, which
+// compares the same).
+QString memberName(const char *begin, const char *end)
+{
+    if (std::find(begin, end, '\\') == end)
+        return QString::fromUtf8(begin, int(end - begin));
+    QString name;
+    const char *run = begin;
+    for (const char *p = begin; p != end; ++p) {
+        if (*p != '\\' || p + 1 == end)
+            continue;
+        name += QString::fromUtf8(run, int(p - run));
+        const char c = *++p;
+        if (c == 'u' && end - p > 4) {
+            bool ok = false;
+            const ushort unit = QByteArray(p + 1, 4).toUShort(&ok, 16);
+            name += ok ? QChar(unit) : QChar(QChar::ReplacementCharacter);
+            p += 4;
+        } else {
+            static const char escaped[] = "bfnrt";
+            static const char plain[] = "\b\f\n\r\t";
+            const char *at = std::strchr(escaped, c);
+            name += QLatin1Char(c != '\0' && at ? plain[at - escaped] : c);
+        }
+        run = p + 1;
+    }
+    return name + QString::fromUtf8(run, int(end - run));
+}
+
+// One open object or array of the scan; an object keeps its member names.
+struct Container {
+    bool object = false;
+    bool expectName = false;
+    QSet<QString> names;
+};
+} // namespace
+
 Check checkJson(const QByteArray &data, const Limits &limits)
 {
     const Check size = checkBytes(limits, data.size());
@@ -255,9 +298,13 @@ Check checkJson(const QByteArray &data, const Limits &limits)
         return size;
     // Every value but the first begins after a "," or ":" or an opening bracket; counting those
     // outside strings gives an upper bound of the values, and the brackets give the depth.
+    // A member name twice in one object is refused: the parser keeps the last value, and it leaks
+    // an earlier object or array (Qt 5.15), which a peer could repeat without end.
     qint64 elements = 1;
     int depth = 0;
     bool inString = false;
+    const char *stringBegin = nullptr;
+    std::vector<Container> open;
     const char *p = data.constData();
     const char *const end = p + data.size();
     for (; p != end; ++p) {
@@ -268,25 +315,38 @@ Check checkJson(const QByteArray &data, const Limits &limits)
                     ++p;
             } else if (c == '"') {
                 inString = false;
+                if (!open.empty() && open.back().expectName) {
+                    open.back().expectName = false;
+                    const QString name = memberName(stringBegin, p);
+                    if (open.back().names.contains(name))
+                        return Check::failed(limits.input, QStringLiteral("member name repeated"));
+                    open.back().names.insert(name);
+                }
             }
             continue;
         }
         switch (c) {
         case '"':
             inString = true;
+            stringBegin = p + 1;
             break;
         case '[':
         case '{':
             ++elements;
             if (++depth > limits.nesting && limits.nesting >= 0)
                 return Check::over(limits.input, Measure::Nesting, depth, limits.nesting);
+            open.push_back(Container{c == '{', c == '{', {}});
             break;
         case ']':
         case '}':
             --depth;
+            if (!open.empty())
+                open.pop_back();
             break;
         case ',':
             ++elements;
+            if (!open.empty() && open.back().object)
+                open.back().expectName = true;
             break;
         default:
             continue;

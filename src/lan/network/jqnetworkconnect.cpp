@@ -144,8 +144,8 @@ JQNetworkConnect::JQNetworkConnect(const QSharedPointer<JQNetworkConnectSettings
                     Qt::DirectConnection);
             connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
                     &JQNetworkConnect::onTlsErrors, Qt::DirectConnection);
-            connect(ssl, &QSslSocket::encryptedBytesWritten, this, &JQNetworkConnect::updateReadingPause,
-                    Qt::DirectConnection);
+            connect(ssl, &QSslSocket::encryptedBytesWritten, this,
+                    &JQNetworkConnect::onTlsEncryptedBytesWritten, Qt::DirectConnection);
         } else {
             tcpSocket_.reset(new QTcpSocket);
         }
@@ -239,6 +239,20 @@ void JQNetworkConnect::createConnect(const ConnectCreatedCallback &onConnectCrea
     }
     newConnect->tcpSocket_->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
                                                 QIODevice::ReadWrite);
+    if (connectSettings->silentConnectionTimeoutMs >= 0) {
+        JQNetworkConnect *raw = newConnect.data();
+        newConnect->replyClock().singleShot(connectSettings->silentConnectionTimeoutMs, raw, [raw] {
+            if (raw->receivedAnyByte_ || raw->markedForDeletion_) {
+                return;
+            }
+            if (lanlog::allowPeerLine("silentConnection")) {
+                qCInfo(lcLan, "JQNetworkConnect: %s sent nothing for %d ms, closed",
+                       qUtf8Printable(raw->peerAddress().toString()),
+                       raw->connectSettings_->silentConnectionTimeoutMs);
+            }
+            raw->close();
+        });
+    }
     // The socket reports its state before it knows its peer: take the address once it does.
     {
         QMutexLocker locker(&newConnect->peerMutex_);
@@ -270,7 +284,7 @@ JQNetworkConnect::createSocketlessConnect(const QSharedPointer<JQNetworkConnectS
 
 void JQNetworkConnect::receiveBytes(const QByteArray &data)
 {
-    if (markedForDeletion_) {
+    if (markedForDeletion_ || closingWhenSent_) {
         return;
     }
     receiveBuffer_.append(data);
@@ -632,6 +646,49 @@ void JQNetworkConnect::close()
     onReadyToDelete();
 }
 
+void JQNetworkConnect::closeWhenSent()
+{
+    if (QThread::currentThread() != thread()) {
+        // Behind the sends handed over before, on the connection's thread.
+        if (!canSend("closeWhenSent")) {
+            return;
+        }
+        QPointer<JQNetworkConnect> self(this);
+        runOnConnectThreadCallback_([self]() {
+            if (self) {
+                self->closeWhenSent();
+            }
+        });
+        return;
+    }
+    if (markedForDeletion_ || closingWhenSent_) {
+        return;
+    }
+    closingWhenSent_ = true;
+    // What the peer sent after the refused package is not handled.
+    receiveBuffer_.clear();
+    receiveOffset_ = 0;
+    headerLease_.reset();
+    closeIfSent();
+    if (markedForDeletion_) {
+        return;
+    }
+    // A peer that does not read keeps the reply unsent: the connection ends anyway.
+    QPointer<JQNetworkConnect> self(this);
+    replyClock().singleShot(closeWhenSentWaitMs, this, [self]() {
+        if (self) {
+            self->onReadyToDelete();
+        }
+    });
+}
+
+void JQNetworkConnect::closeIfSent()
+{
+    if (closingWhenSent_ && !markedForDeletion_ && unsentBytes() <= 0) {
+        onReadyToDelete();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Socket events
 
@@ -789,6 +846,13 @@ void JQNetworkConnect::onTcpSocketBytesWritten(const qint64 &bytes)
     if (tcpSocket_) {
         updateReadingPause();
     }
+    closeIfSent();
+}
+
+void JQNetworkConnect::onTlsEncryptedBytesWritten()
+{
+    updateReadingPause();
+    closeIfSent();
 }
 
 qint64 JQNetworkConnect::unsentBytes() const
@@ -839,6 +903,12 @@ void JQNetworkConnect::onTcpSocketReadyRead()
     }
     if (!tcpSocket_) {
         logNull("onTcpSocketReadyRead", "tcpSocket_");
+        return;
+    }
+    receivedAnyByte_ = receivedAnyByte_ || tcpSocket_->bytesAvailable() > 0;
+    if (closingWhenSent_) {
+        // Read and dropped: unread bytes would make the close a reset, which may cost the peer our reply.
+        tcpSocket_->skip(tcpSocket_->bytesAvailable());
         return;
     }
     if (readingPaused_) {
@@ -980,7 +1050,7 @@ void JQNetworkConnect::handleReceiveBuffer()
     }
     handlingReceiveBuffer_ = true;
 
-    while (!markedForDeletion_) {
+    while (!markedForDeletion_ && !closingWhenSent_) {
         const char *begin = receiveBuffer_.constData() + receiveOffset_;
         const qint64 available = receiveBuffer_.size() - receiveOffset_;
         const qint64 missing = JQNetworkPackage::bytesMissingForPackage(begin, available);

@@ -77,6 +77,9 @@ struct JQNetworkConnectSettings {
     qint64 receiveFreeSpaceMarginBytes = 64LL * 1024 * 1024;
     // A connection that holds part of a package and gets no byte for this long is closed (-1: never).
     int partialPackageTimeoutMs = 20000;
+    // An accepted connection whose peer sends no byte for this long after connecting is closed (-1:
+    // never): silent sockets must not hold places a speaking peer needs.
+    int silentConnectionTimeoutMs = 5000;
     // Unsent bytes past the first cap stop the reading of requests until they drain; past the second
     // the connection is closed.
     qint64 maximumUnsentBytesForReading = 8LL * 1024 * 1024;
@@ -185,6 +188,11 @@ public:
     bool putFile(const QString &targetActionFlag, const QFileInfo &fileInfo, const QVariantMap &appendData);
 
     void close();
+    // Ends the connection once what was handed to it for sending has gone out (a refusal the peer must
+    // still get), at the latest after closeWhenSentWaitMs; nothing more is read from the peer meanwhile.
+    // May be called from any thread.
+    void closeWhenSent();
+    static constexpr int closeWhenSentWaitMs = 10000;
 
     // The remote address, for accepted and outgoing connections alike; null before connecting.
     QHostAddress peerAddress() const;
@@ -217,6 +225,7 @@ private slots:
     Clock &replyClock() const;
     void onTlsEncrypted();
     void onTlsErrors(const QList<QSslError> &errors);
+    void onTlsEncryptedBytesWritten();
 
 private:
     struct ReplyWait {
@@ -281,6 +290,7 @@ private:
     void updateReadingPause();
     qint64 unsentBytes() const;
     void markConnected();
+    void closeIfSent();
     // The socket when the connection runs through TLS, else null.
     QSslSocket *sslSocket() const;
 
@@ -301,10 +311,12 @@ private:
 
     QPointer<QTimer> timerForConnectToHostTimeOut_;
     QPointer<QTimer> partialPackageTimer_;
+    bool receivedAnyByte_ = false;
     // The budget counted for the package at the read position, until it is taken.
     std::shared_ptr<void> headerLease_;
     std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;
     bool readingPaused_ = false;
+    bool closingWhenSent_ = false;
     QPointer<Timer> sendCheckTimer_;
 
     QMutex randomFlagMutex_;

@@ -1,5 +1,6 @@
 #include "lan/network/jqnetworkprocessor.h"
 
+#include "core/budget.h"
 #include "lan/network/jqnetworkfoundation.h"
 #include "lan/network/lanlog.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <mutex>
 
 namespace
@@ -179,6 +181,19 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
                                     const QSharedPointer<JQNetworkPackage> &package)
 {
     QSharedPointer<Holders> holders(new Holders);
+    // A map is checked against its action's budget before anything is built from it; here, on a
+    // processor thread, also the parse of a large one stays off the window's thread.
+    if (std::find(handler.kinds.cbegin(), handler.kinds.cend(), Kind::ReceivedMap) != handler.kinds.cend()) {
+        const QString action = QString::fromLatin1(handler.slotName);
+        Budget::Check check;
+        const QJsonDocument document =
+            Budget::parseJson(package->payloadData(), Budget::peerMessage(action), &check);
+        if (check.overBudget()) {
+            refuseOverBudget(handler, connect, package, check);
+            return;
+        }
+        holders->receivedMap = document.object().toVariantMap();
+    }
     std::array<QGenericArgument, 4> arguments;
     for (int position = 0; position < 4; ++position) {
         switch (handler.kinds[position]) {
@@ -189,7 +204,6 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
             arguments[position] = QGenericArgument("const QByteArray &", &holders->receivedBytes);
             break;
         case Kind::ReceivedMap:
-            holders->receivedMap = QJsonDocument::fromJson(package->payloadData()).object().toVariantMap();
             arguments[position] = QGenericArgument("const QVariantMap &", &holders->receivedMap);
             break;
         case Kind::ReceivedFile:
@@ -265,6 +279,30 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
     if (result == 0) {
         qCDebug(lcLan) << "JQNetworkProcessor::availableSlots: replyPayloadData error";
     }
+}
+
+void JQNetworkProcessor::refuseOverBudget(const ActionHandler &handler,
+                                          const QPointer<JQNetworkConnect> &connect,
+                                          const QSharedPointer<JQNetworkPackage> &package,
+                                          const Budget::Check &check)
+{
+    if (lanlog::allowPeerLine("messageOverBudget")) {
+        qCInfo(lcLan).noquote() << "JQNetworkProcessor: action" << QString::fromLatin1(handler.slotName)
+                                << "refused," << check.logText() << "from"
+                                << (connect ? connect->peerAddress().toString() : QStringLiteral("?"));
+    }
+    if (!connect)
+        return;
+    // Nothing of the message is kept; a sender waiting for a map learns why. A peer that sends past a
+    // budget is not an honest one of ours: its connection ends once the refusal has gone out.
+    if (handler.reply == Kind::SendMap && package->randomFlag() != 0) {
+        const QVariantMap send{{QStringLiteral("succeed"), false},
+                               {QStringLiteral("message"), check.logText()}};
+        connect->replyPayloadData(
+            package->randomFlag(),
+            QJsonDocument(QJsonObject::fromVariantMap(send)).toJson(QJsonDocument::Compact), QVariantMap());
+    }
+    connect->closeWhenSent();
 }
 
 bool JQNetworkProcessor::checkKeysExist(const QStringList &keys, const QVariantMap &received,

@@ -16,6 +16,10 @@
 #include <functional>
 
 class JQNetworkThreadPool;
+namespace Budget
+{
+class Check;
+}
 
 // Base of everything that answers packages by action name. A subclass lists the actions it offers;
 // each listed name must be a slot of the subclass, whose parameters say what it receives and sends:
@@ -88,6 +92,8 @@ private:
 
     void runHandler(const ActionHandler &handler, const QPointer<JQNetworkConnect> &connect,
                     const QSharedPointer<JQNetworkPackage> &package);
+    static void refuseOverBudget(const ActionHandler &handler, const QPointer<JQNetworkConnect> &connect,
+                                 const QSharedPointer<JQNetworkPackage> &package, const Budget::Check &check);
 
     const bool queueToObjectThread_;
     const QStringList allowedActionList_;

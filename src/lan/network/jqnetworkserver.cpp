@@ -123,6 +123,10 @@ void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &proc
 bool JQNetworkServer::begin()
 {
     connectionCap_ = connectionCapWithinDescriptors(serverSettings_->maximumConnections);
+    reserveCap_ = serverSettings_->maximumConnections < 0
+                      ? -1
+                      : connectionCapWithinDescriptors(serverSettings_->maximumConnections +
+                                                       qMax(0, serverSettings_->reservedConnections));
     serverThreadPool_ = globalServerThreadPool.take(serverSettings_->globalServerThreadCount);
     socketThreadPool_ = globalSocketThreadPool.take(serverSettings_->globalSocketThreadCount);
     processorThreadPool_ = globalProcessorThreadPool.take(serverSettings_->globalProcessorThreadCount);
@@ -208,9 +212,11 @@ std::shared_ptr<void> JQNetworkServer::takeConnectionSlot(const QHostAddress &pe
     const auto counts = connectionCounts_;
     QMutexLocker locker(&counts->mutex);
     const int fromPeer = counts->perAddress.value(key);
-    if ((connectionCap_ >= 0 && counts->total >= connectionCap_) ||
-        (serverSettings_->maximumConnectionsPerAddress >= 0 &&
-         fromPeer >= serverSettings_->maximumConnectionsPerAddress)) {
+    const bool underTotal = connectionCap_ < 0 || counts->total < connectionCap_;
+    const bool inReserve = fromPeer < serverSettings_->connectionsGuaranteedPerAddress &&
+                           (reserveCap_ < 0 || counts->total < reserveCap_);
+    if ((!underTotal && !inReserve) || (serverSettings_->maximumConnectionsPerAddress >= 0 &&
+                                        fromPeer >= serverSettings_->maximumConnectionsPerAddress)) {
         return nullptr;
     }
     ++counts->total;

@@ -46,6 +46,10 @@ struct JQNetworkServerSettings {
     // The total is lowered further when the process may not open that many files.
     int maximumConnections = 192;
     int maximumConnectionsPerAddress = 32;
+    // An address holding fewer connections than this gets in past the total, into a reserve of
+    // reservedConnections more: addresses that fill the total cannot lock another peer out.
+    int connectionsGuaranteedPerAddress = 4;
+    int reservedConnections = 64;
     // After an accept error (out of file descriptors and the like) accepting rests this long.
     int acceptErrorPauseMs = 500;
 
@@ -155,5 +159,7 @@ private:
     };
     std::shared_ptr<ConnectionCounts> connectionCounts_ = std::make_shared<ConnectionCounts>();
     int connectionCap_ = -1;
+    int reserveCap_ = -1; // the total with the reserve
+
     QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
 };

@@ -51,6 +51,8 @@ const QList<SettingOption> &settingOptions()
          [](JQNetworkConnectSettings &s, qint64 v) { s.receiveFreeSpaceMarginBytes = v; }},
         {"partial-timeout", "ms a connection may hold an unfinished package without a byte (-1: never)",
          [](JQNetworkConnectSettings &s, qint64 v) { s.partialPackageTimeoutMs = int(v); }},
+        {"silent-timeout", "ms an accepted connection may stay without sending a byte (-1: never)",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.silentConnectionTimeoutMs = int(v); }},
         {"max-unsent-reading", "unsent bytes past which requests are not read",
          [](JQNetworkConnectSettings &s, qint64 v) { s.maximumUnsentBytesForReading = v; }},
         {"max-unsent", "unsent bytes past which the connection is closed",

@@ -7,7 +7,10 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace KClipboardSetFolder
 {
@@ -51,17 +54,65 @@ void prune()
     }
 }
 
+namespace
+{
+// A name the peer chose: one visible component, no hidden file, no control character (a newline
+// in a name breaks every list of files that shows it).
+QString childOf(const QString &folder, const QString &name)
+{
+    const bool control =
+        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control || !SafePath::isPlainComponent(name, SafePath::DotFiles::Refused)) {
+        return {};
+    }
+    return SafePath::childPath(folder, name);
+}
+} // namespace
+
 QString entryPath(const QString &folder, const KFileInfo &entry)
 {
     QString path = folder;
     const QStringList parts = entry.relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        path = SafePath::childPath(path, part);
+        path = childOf(path, part);
         if (path.isEmpty()) {
             return {};
         }
     }
-    return SafePath::childPath(path, entry.fileName);
+    return childOf(path, entry.fileName);
+}
+
+QFileDevice::Permissions receivedFileMode()
+{
+    // The mode a new file of ours gets: the umask applied, never executable, never world-writable.
+    int umask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const int value = line.mid(6).trimmed().toInt(&ok, 8);
+                if (ok) {
+                    umask = value;
+                }
+                break;
+            }
+        }
+    }
+    const int mode = 0666 & ~umask & ~0002;
+    QFileDevice::Permissions permissions;
+    const std::pair<int, QFileDevice::Permissions> bits[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {0040, QFileDevice::ReadGroup},
+        {0020, QFileDevice::WriteGroup},
+        {0004, QFileDevice::ReadOther}};
+    for (const auto &bit : bits) {
+        if (mode & bit.first) {
+            permissions |= bit.second;
+        }
+    }
+    return permissions;
 }
 
 QStringList topLevelPaths(const QString &folder, const KClipboardFiles &files)

@@ -2,6 +2,7 @@
 
 #include "lan/sharing/kclipboardfiles.h"
 
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,11 @@ QString create();
 // Removes all set folders but the newest `keptSets`.
 void prune();
 // The entry's place below folder, each component checked; empty when a component is not a plain
-// name or the path would leave the folder.
+// name (or is hidden, or holds a control character) or the path would leave the folder.
 QString entryPath(const QString &folder, const KFileInfo &entry);
+// The mode a received file gets, whatever the sender's was: the user's default for new files,
+// never executable or writable by others.
+QFileDevice::Permissions receivedFileMode();
 // The copied items themselves (entries without a relative path), as their paths below folder.
 QStringList topLevelPaths(const QString &folder, const KClipboardFiles &files);
 

@@ -1,5 +1,7 @@
 #include "lan/sharing/kcloudclipboardrules.h"
 
+#include "core/budget.h"
+
 namespace KCloudClipboardRules
 {
 
@@ -94,11 +96,9 @@ QSet<QHostAddress> allowedPeers(const QList<KLanNode> &nodes, const QString &gro
     return allowed;
 }
 
-QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes)
+qint64 announcedBytes(const KClipboardFiles &files)
 {
-    if (files.list.size() > maximumSetEntries) {
-        return QStringLiteral("%1 entries, at most %2").arg(files.list.size()).arg(maximumSetEntries);
-    }
+    const qint64 maximumSetBytes = Budget::of(Budget::Input::ReceivedSet).bytes;
     qint64 total = 0;
     for (const KFileInfo &entry : files.list) {
         if (entry.isDir) {
@@ -107,9 +107,23 @@ QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes)
         // Two 32-bit halves: at most 2^64 - 1 per entry, so compare before adding.
         const quint64 size = (quint64(entry.findData.nFileSizeHigh) << 32) | entry.findData.nFileSizeLow;
         if (size > quint64(maximumSetBytes - total)) {
-            return QStringLiteral("more than %1 bytes").arg(maximumSetBytes);
+            return -1;
         }
         total += qint64(size);
+    }
+    return total;
+}
+
+QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes)
+{
+    const Budget::Limits &limits = Budget::of(Budget::Input::ReceivedSet);
+    const Budget::Check entries = Budget::checkEntries(limits, files.list.size());
+    if (!entries.ok()) {
+        return entries.logText();
+    }
+    const qint64 total = announcedBytes(files);
+    if (total < 0) {
+        return Budget::checkBytes(limits, -1).logText();
     }
     if (total > freeBytes - keptFreeBytes) {
         return QStringLiteral("%1 bytes, %2 free").arg(total).arg(freeBytes);

@@ -43,11 +43,12 @@ quint32 groupFromRfBuffer(const QList<quint32> &rfBuffer);
 QSet<QHostAddress> allowedPeers(const QList<KLanNode> &nodes, const QString &group,
                                 const QStringList &rfList);
 
-// Receipt costs disk: why a received file set is not fetched, or empty when it may be.
-constexpr qint64 maximumSetBytes = 4LL * 1024 * 1024 * 1024;
-constexpr int maximumSetEntries = 10000;
+// Receipt costs disk: why a received file set is not fetched, or empty when it may be. The set's
+// entries and bytes are held to the received set's budget (core/budget.h).
 constexpr qint64 keptFreeBytes = 1LL * 1024 * 1024 * 1024;
 QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes);
+// The bytes the set's files announce; -1 when that passes the received set's budget.
+qint64 announcedBytes(const KClipboardFiles &files);
 
 } // namespace KCloudClipboardRules
 

@@ -1,7 +1,9 @@
 #include "lan/sharing/koleclipboarddll4qt.h"
 
+#include "core/budget.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kclipboardsetfolder.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 #include "lan/sharing/koleclipboardclient.h"
 #include "lan/sharing/koleclipboardfileserver.h"
 
@@ -117,6 +119,19 @@ bool KOLEClipboardDll4QtPrivate::setOleFiles(const KClipboardFiles &value, const
         log(QStringLiteral("[Fetch] set refused: no free pair"));
         return false;
     }
+    // The room the set announces is held from now until its fetch ends, so that sets fetched at the
+    // same time cannot each count the same free space.
+    QString why;
+    const qint64 announced = KCloudClipboardRules::announcedBytes(value);
+    std::shared_ptr<Budget::DiskReservation> reservation =
+        announced < 0 ? nullptr
+                      : Budget::DiskReservation::take(KClipboardSetFolder::root(), announced,
+                                                      KCloudClipboardRules::keptFreeBytes, &why);
+    if (!reservation) {
+        log(QStringLiteral("[Fetch] set refused: ") +
+            (announced < 0 ? Budget::checkBytes(Budget::of(Budget::Input::ReceivedSet), -1).logText() : why));
+        return false;
+    }
     free->busy = true;
     free->client->setPeer(ip, 33333);
     const quint64 stamp = ++stamp_;
@@ -124,12 +139,14 @@ bool KOLEClipboardDll4QtPrivate::setOleFiles(const KClipboardFiles &value, const
     KOLEClipboardFileServer *server = free->fileServer;
     KOLEClipboardClient *client = free->client;
     QMetaObject::invokeMethod(
-        free->context, [=] { fetch(index, server, client, value, stamp); }, Qt::QueuedConnection);
+        free->context, [=] { fetch(index, server, client, value, stamp, reservation); },
+        Qt::QueuedConnection);
     return true;
 }
 
 void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *server,
-                                       KOLEClipboardClient *client, const KClipboardFiles &set, quint64 stamp)
+                                       KOLEClipboardClient *client, const KClipboardFiles &set, quint64 stamp,
+                                       const std::shared_ptr<Budget::DiskReservation> &reservation)
 {
     const QString folder = KClipboardSetFolder::create();
     if (folder.isEmpty()) {
@@ -179,6 +196,9 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         const auto result = server->waitForArmedFile(silentMs_);
         server->disarm();
         if (result == KOLEClipboardFileServer::WaitResult::Done) {
+            // The sender's mode is not ours to keep: no executable or world-writable file arrives.
+            QFile::setPermissions(target, KClipboardSetFolder::receivedFileMode());
+            reservation->consume(QFileInfo(target).size());
             ++fetched;
             continue;
         }

@@ -10,7 +10,12 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
+namespace Budget
+{
+class DiskReservation;
+}
 class KOLEClipboardClient;
 class KOLEClipboardFileServer;
 class QThread;
@@ -63,7 +68,8 @@ protected slots:
 
 private:
     void fetch(int pairIndex, KOLEClipboardFileServer *server, KOLEClipboardClient *client,
-               const KClipboardFiles &files, quint64 stamp);
+               const KClipboardFiles &files, quint64 stamp,
+               const std::shared_ptr<Budget::DiskReservation> &reservation);
     void finishFetch(int pairIndex, const QString &folder, const QStringList &paths, quint64 stamp);
     void log(const QString &text);
 

@@ -8,6 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 namespace
 {
@@ -121,6 +124,7 @@ private slots:
     void randomFlagsWrapBeforeTheTopOfTheRange();
     void repliesCarryTheirRequestsRandomFlag();
     void sendAfterCloseReturnsZero();
+    void refusalFromAnotherThreadGoesOutBeforeTheClose();
     void filePieceRequestsKeepTheAnnouncedWindow_data();
     void filePieceRequestsKeepTheAnnouncedWindow();
 };
@@ -326,6 +330,33 @@ void ConnectionTest::sendAfterCloseReturnsZero()
              0);
     QCOMPARE(pair.client->replyPayloadData(5, "1", {}), 0);
     QVERIFY(!pair.client->putPayloadData(QStringLiteral("a"), "1", {}));
+}
+
+void ConnectionTest::refusalFromAnotherThreadGoesOutBeforeTheClose()
+{
+    Pair pair;
+    // As a processor thread refuses a request: the reply, then the close, both handed over.
+    pair.server->connectSettings()->packageReceivedCallback =
+        [&pair](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package) {
+            pair.serverRecorder.received << package;
+            const qint32 randomFlag = package->randomFlag();
+            std::unique_ptr<QThread> worker(QThread::create([connect, randomFlag] {
+                connect->replyPayloadData(randomFlag, "refused", {});
+                connect->closeWhenSent();
+            }));
+            worker->start();
+            worker->wait();
+        };
+    QByteArray reply;
+    pair.client->sendPayloadData(
+        QStringLiteral("big"), "1", {},
+        [&reply](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &package) {
+            reply = package->payloadData();
+        },
+        {});
+    QTRY_COMPARE(reply, QByteArray("refused"));
+    QTRY_COMPARE(pair.serverRecorder.events, QStringList{QStringLiteral("readyToDelete")});
+    QVERIFY(pair.server->isMarkedForDeletion());
 }
 
 void ConnectionTest::filePieceRequestsKeepTheAnnouncedWindow_data()

@@ -420,14 +420,20 @@ void HostileTest::silentPeersDoNotLockOut_data()
     QTest::addColumn<int>("attackerAddresses");
     QTest::addColumn<QStringList>("serverArguments");
     QTest::addColumn<bool>("answeredWhileHeld");
+    QTest::addColumn<bool>("halfPackage"); // each sends part of a package; else nothing at all
+    QTest::addColumn<int>("descriptors");
 
     // One attacker address: the per-address cap keeps the rest of the server free.
     QTest::newRow("300 silent peers from one address")
-        << 1 << QStringList{"--partial-timeout", "15000"} << true;
+        << 1 << QStringList{"--partial-timeout", "15000"} << true << true << 256;
     // Ten addresses fill the total cap (kept below the descriptor limit, so accepting does not fail);
     // the time-out for unfinished packages gives the server back.
     QTest::newRow("300 silent peers from ten addresses")
-        << 10 << QStringList{"--partial-timeout", "6000"} << false;
+        << 10 << QStringList{"--partial-timeout", "6000"} << false << true << 256;
+    // Eight addresses fill the total with sockets that never speak: a peer from another address still
+    // gets one of the places kept for addresses holding few, and the silent ones go at their time-out.
+    QTest::newRow("300 sockets that never speak from eight addresses")
+        << 8 << QStringList{"--silent-timeout", "15000"} << true << false << 1024;
 }
 
 void HostileTest::silentPeersDoNotLockOut()
@@ -435,13 +441,17 @@ void HostileTest::silentPeersDoNotLockOut()
     QFETCH(int, attackerAddresses);
     QFETCH(QStringList, serverArguments);
     QFETCH(bool, answeredWhileHeld);
+    QFETCH(bool, halfPackage);
+    QFETCH(int, descriptors);
 
-    // A header and part of its payload, then silence.
-    const QByteArray halfPackage = header(1, 1, -1, -1, 1, 100, 100) + QByteArray(10, 'h');
-
-    const QStringList serve =
-        QStringList{"--nofile=256:256", "--", ORVANE_LANPROBE_PATH, "serve", "--listen", "127.0.0.1:0"} +
-        serverArguments;
+    // halfPackage: a header and part of its payload, then silence.
+    const QStringList serve = QStringList{QStringLiteral("--nofile=%1:%1").arg(descriptors),
+                                          "--",
+                                          ORVANE_LANPROBE_PATH,
+                                          "serve",
+                                          "--listen",
+                                          "127.0.0.1:0"} +
+                              serverArguments;
     auto server = std::make_unique<EventProcess>();
     QVERIFY(server->start("prlimit", serve));
     const quint16 port = static_cast<quint16>(server->waitForEvent("listening").value("port").toInt());
@@ -451,10 +461,12 @@ void HostileTest::silentPeersDoNotLockOut()
     for (int address = 0; address < attackerAddresses; ++address) {
         QVERIFY(attacker.open(300 / attackerAddresses, port, QStringLiteral("127.0.0.%1").arg(address + 2)));
     }
-    attacker.writeToEach(halfPackage);
-    QVERIFY(attacker.waitUntilWritten(10000));
-    // The server's threads take the half packages in; nothing marks when all of them have. Measured
-    // from then on, the held connections must cost nothing.
+    if (halfPackage) {
+        attacker.writeToEach(header(1, 1, -1, -1, 1, 100, 100) + QByteArray(10, 'h'));
+        QVERIFY(attacker.waitUntilWritten(10000));
+    }
+    // The server's threads take the half packages (or the bare connections) in; nothing marks when all
+    // of them have. Measured from then on, the held connections must cost nothing.
     QTest::qWait(1500);
 
     const qint64 before = cpuTicks(server->processId());

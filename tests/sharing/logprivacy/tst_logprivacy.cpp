@@ -1,9 +1,10 @@
-// pc-a copies a marked secret text and a file with a line break in its name; both arrive on pc-b. Neither
-// computer's daily log holds the secret, and every line of both is one line of the log: the peer's
-// file name is there escaped.
+// pc-a copies a marked secret text, which arrives on pc-b, and a file with a line break in its name, which
+// pc-b does not take. Neither computer's daily log holds the secret, and every line of both is one line of
+// the log: the peer's file name is there escaped.
 #include "lancomputer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -69,16 +70,10 @@ private slots:
         file.close();
         QVERIFY(xclipIn(a.x.display(), QUrl::fromLocalFile(path).toEncoded() + "\n",
                         QStringLiteral("text/uri-list")));
-        QString offered;
+        // A received name with a control character is refused: B skips the entry and names it, escaped.
+        const QByteArray escaped = "first line\\u000asecond line.txt";
         QTRY_VERIFY_WITH_TIMEOUT(
-            (offered =
-                 QUrl(QString::fromUtf8(xclipOut(b.x.display(), QStringLiteral("text/uri-list"))).trimmed())
-                     .toLocalFile())
-                .endsWith(name),
-            20000);
-        QFile copy(offered);
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), QByteArray("the file's own bytes"));
+            dailyLog(b).contains("[Fetch] entry skipped: ") && dailyLog(b).contains(escaped), 20000);
         a.probe->kill();
         b.probe->kill();
 
@@ -96,8 +91,10 @@ private slots:
                          line.constData());
             }
         }
-        // B names the file it received, escaped.
-        QVERIFY(dailyLog(b).contains("first line\\u000asecond line.txt"));
+        // Nothing under that name was written on B.
+        QDirIterator received(b.home.path(), {QStringLiteral("first line*")}, QDir::Files | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+        QVERIFY2(!received.hasNext(), qPrintable(received.next()));
     }
 };
 

@@ -631,6 +631,14 @@ private slots:
         QTest::newRow("empty name") << "/A" << QString() << QString();
         QTest::newRow("backslash") << "/A\\.."
                                    << "x" << QString();
+        QTest::newRow("newline in a name") << "/A"
+                                           << "x\ny" << QString();
+        QTest::newRow("control character in a folder") << "/A\tB"
+                                                       << "x" << QString();
+        QTest::newRow("hidden file") << "/A"
+                                     << ".bashrc" << QString();
+        QTest::newRow("hidden folder") << "/.config"
+                                       << "x" << QString();
     }
     void setFolderEntryPaths()
     {

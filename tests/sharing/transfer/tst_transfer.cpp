@@ -285,8 +285,10 @@ private slots:
             const QFileInfo received(folder + QLatin1String(name));
             QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
             QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
-            QCOMPARE(received.permissions(), sent.permissions());
+            // The sender's mode is not kept (y.txt went out executable): the user's default for new files.
+            QCOMPARE(received.permissions(), KClipboardSetFolder::receivedFileMode());
         }
+        QVERIFY(!(QFileInfo(folder + QStringLiteral("/A/y.txt")).permissions() & QFileDevice::ExeOwner));
         // The fetch ran on a pair thread; the offer came back as B's own change and was not relayed.
         QCOMPARE(
             logs(logB)
