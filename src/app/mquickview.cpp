@@ -7,18 +7,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
-#include <QTimer>
 #include <QtMath>
 
 namespace
 {
-// Shared by every view; never deleted, so it outlives them all.
-QTimer *cacheTrimTimer()
-{
-    static QTimer *timer = new QTimer;
-    return timer;
-}
-
 bool isMaximisedOrFullScreen(Qt::WindowState state)
 {
     return state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
@@ -36,20 +28,10 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
     connect(engine(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     connect(engine(), &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit);
     logQmlWarnings(engine());
-
-    QQmlEngine *qmlEngine = engine();
-    QTimer *timer = cacheTrimTimer();
-    connect(timer, &QTimer::timeout, qmlEngine, [qmlEngine] {
-        qmlEngine->trimComponentCache();
-        qmlEngine->collectGarbage();
-        qmlEngine->clearComponentCache();
-    });
-    timer->start(1000);
 }
 
 MQuickView::~MQuickView()
 {
-    cacheTrimTimer()->stop();
     releaseResources();
     delete m_fileSelector;
 }
