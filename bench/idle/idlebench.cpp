@@ -30,6 +30,7 @@ namespace
 struct Switches {
     qint64 voluntary = 0;
     qint64 involuntary = 0;
+    qint64 ticks = 0; // user plus system CPU time
 };
 
 QByteArray readProc(const QString &path)
@@ -52,6 +53,9 @@ QMap<QString, Switches> sample(qint64 pid)
             else if (line.startsWith("nonvoluntary_ctxt_switches:"))
                 s.involuntary = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        const QByteArray stat = readProc(tasks + '/' + tid + QStringLiteral("/stat"));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        s.ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
         const QString name =
             QString::fromUtf8(readProc(tasks + '/' + tid + QStringLiteral("/comm"))).trimmed();
         out.insert(tid + ' ' + name, s);
@@ -80,20 +84,27 @@ Idle measure(qint64 pid, int seconds)
 
     Idle idle;
     QTextStream table(&idle.table);
-    table << QStringLiteral("  %1 %2 %3\n")
+    table << QStringLiteral("  %1 %2 %3 %4\n")
                  .arg(QStringLiteral("thread"), -32)
                  .arg(QStringLiteral("wakeups/s"), 10)
-                 .arg(QStringLiteral("involuntary/s"), 14);
+                 .arg(QStringLiteral("involuntary/s"), 14)
+                 .arg(QStringLiteral("CPU %"), 8);
+    const double tick = double(::sysconf(_SC_CLK_TCK));
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const Switches start = before.value(it.key());
         const double v = (it->voluntary - start.voluntary) / elapsed;
         const double n = (it->involuntary - start.involuntary) / elapsed;
         idle.wakeups += v;
         idle.involuntary += n;
-        if (v > 0.05 || n > 0.05)
-            table << QStringLiteral("  %1 %2 %3\n").arg(it.key(), -32).arg(v, 10, 'f', 2).arg(n, 14, 'f', 2);
+        const double cpu = (it->ticks - start.ticks) / tick / elapsed * 100;
+        if (v > 0.05 || n > 0.05 || cpu > 0)
+            table << QStringLiteral("  %1 %2 %3 %4\n")
+                         .arg(it.key(), -32)
+                         .arg(v, 10, 'f', 2)
+                         .arg(n, 14, 'f', 2)
+                         .arg(cpu, 8, 'f', 3);
     }
-    idle.cpuPercent = double(ticksAfter - ticksBefore) / double(::sysconf(_SC_CLK_TCK)) / elapsed * 100;
+    idle.cpuPercent = double(ticksAfter - ticksBefore) / tick / elapsed * 100;
     return idle;
 }
 
