@@ -1,7 +1,8 @@
 // Start-up of orvane against a bare Qt Quick window, each started as a new user (fresh home) on a
 // private X server, in interleaved rounds. "Mapped" is the MapNotify of the program's first
 // top-level window of real size; "first frame" is the first damage to that window after it was
-// mapped, the first picture the program put on the screen. Both from the start of the process.
+// mapped that left a picture in it: the server's own clear of a translucent window at its mapping
+// (all zero) is not one. Both from the start of the process.
 #include "benchsupport.h"
 #include "privatexserver.h"
 
@@ -121,7 +122,7 @@ public:
                 }
             } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
                 const auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                if (target != XCB_NONE && e->drawable == target)
+                if (target != XCB_NONE && e->drawable == target && painted(target))
                     times.frameMs = now;
                 xcb_damage_subtract(m_c, e->damage, XCB_NONE, XCB_NONE);
                 xcb_flush(m_c);
@@ -136,6 +137,27 @@ public:
     }
 
 private:
+    // Whether the window's centre holds anything but the all-zero clear.
+    bool painted(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, window), nullptr);
+        if (!g)
+            return false;
+        xcb_get_image_reply_t *image = xcb_get_image_reply(
+            m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, g->width / 2, g->height / 2, 1, 1, ~0u),
+            nullptr);
+        free(g);
+        bool any = false;
+        if (image) {
+            const uint8_t *data = xcb_get_image_data(image);
+            for (int i = 0; i < xcb_get_image_data_length(image); ++i)
+                any = any || data[i] != 0;
+        }
+        free(image);
+        return any;
+    }
+
     void drain()
     {
         while (xcb_generic_event_t *e = xcb_poll_for_event(m_c))
