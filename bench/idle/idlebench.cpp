@@ -5,7 +5,6 @@
 // a sleeping thread is one voluntary switch, so their sum per second is the figure; involuntary
 // switches (a running thread preempted) depend on the machine's load and are shown apart.
 #include "benchsupport.h"
-#include "privatexserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -139,28 +138,19 @@ int main(int argc, char *argv[])
     const int stretchS = parser.value(seconds).toInt();
 
     orvane::test::PrivateXServer xserver;
-    if (!xserver.start({"-screen", "0", "1920x1080x24", "-dpi", "96"})) {
-        std::fprintf(stderr, "no Xvfb could be started\n");
+    if (!startXServer(xserver))
         return 1;
-    }
     const QString display = xserver.display();
     QTextStream out(stdout);
 
     // A program as a new user starts it, idle after settleS.
     auto atStart = [&](const QString &program, Idle *idle) {
-        FreshHome home;
-        QProcess process;
-        process.setProcessEnvironment(home.environment(display));
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(program, {});
-        if (!process.waitForStarted(10000))
+        NewUserProgram run;
+        if (!run.start(program, display))
             return false;
         idleFor(settleS * 1000);
-        *idle = measure(process.processId(), stretchS);
-        const bool alive = process.state() == QProcess::Running;
-        stop(process);
-        return alive;
+        *idle = measure(run.pid(), stretchS);
+        return run.running();
     };
 
     Idle bare, start, toured;
@@ -175,25 +165,14 @@ int main(int argc, char *argv[])
 
     bool tourMeasured = false;
     if (!parser.isSet(noTour)) {
-        FreshHome fresh;
-        QProcess host;
-        host.setProcessEnvironment(fresh.environment(display));
-        host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        host.start(QStringLiteral(ORVANE_TOURHOST_PATH), {});
-        if (waitForLine(host, "home", 60000).isEmpty()) {
-            std::fprintf(stderr, "the tour host did not reach home\n");
+        TourHost host;
+        if (!host.reachHome(QStringLiteral(ORVANE_TOURHOST_PATH), display))
             return 1;
-        }
-        host.write("tour\n");
-        const QString done = waitForLine(host, "toured", 900000);
-        if (done.isEmpty()) {
-            std::fprintf(stderr, "the tour did not end\n");
-            stop(host);
+        const QString done = host.tour();
+        if (done.isEmpty())
             return 1;
-        }
         idleFor(settleS * 1000);
-        toured = measure(host.processId(), stretchS);
-        stop(host);
+        toured = measure(host.pid(), stretchS);
         tourMeasured = true;
         out << line(QStringLiteral("orvane after every page (") + done + ')', toured) << toured.table;
     }

@@ -2,7 +2,6 @@
 // X server, in interleaved rounds: orvane after 10 s at home, then the same window driven through
 // every page (the page tour) and back home for 10 s, against its own figure at home.
 #include "benchsupport.h"
-#include "privatexserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,18 +27,11 @@ Resident resident(qint64 pid)
 // A program as a new user starts it: its memory after settleMs.
 Resident startAndSettle(const QString &program, const QString &display, int settleMs)
 {
-    FreshHome home;
-    QProcess process;
-    process.setProcessEnvironment(home.environment(display));
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, {});
-    if (!process.waitForStarted(10000))
+    NewUserProgram run;
+    if (!run.start(program, display))
         return {};
     idleFor(settleMs);
-    const Resident r = process.state() == QProcess::Running ? resident(process.processId()) : Resident{};
-    stop(process);
-    return r;
+    return run.running() ? resident(run.pid()) : Resident{};
 }
 
 } // namespace
@@ -65,10 +57,8 @@ int main(int argc, char *argv[])
     const int settleMs = parser.value(settle).toInt() * 1000;
 
     orvane::test::PrivateXServer xserver;
-    if (!xserver.start({"-screen", "0", "1920x1080x24", "-dpi", "96"})) {
-        std::fprintf(stderr, "no Xvfb could be started\n");
+    if (!startXServer(xserver))
         return 1;
-    }
     const QString display = xserver.display();
     QTextStream out(stdout);
 
@@ -96,27 +86,16 @@ int main(int argc, char *argv[])
 
     QVector<double> tourHome, tourAfter, tourGrowth;
     for (int round = 1; round <= parser.value(tours).toInt(); ++round) {
-        FreshHome fresh;
-        QProcess host;
-        host.setProcessEnvironment(fresh.environment(display));
-        host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        host.start(QStringLiteral(ORVANE_TOURHOST_PATH), {});
-        if (waitForLine(host, "home", 60000).isEmpty()) {
-            std::fprintf(stderr, "the tour host did not reach home\n");
+        TourHost host;
+        if (!host.reachHome(QStringLiteral(ORVANE_TOURHOST_PATH), display))
             return 1;
-        }
         idleFor(settleMs);
-        const Resident before = resident(host.processId());
-        host.write("tour\n");
-        const QString toured = waitForLine(host, "toured", 900000);
-        if (toured.isEmpty()) {
-            std::fprintf(stderr, "the tour did not end\n");
-            stop(host);
+        const Resident before = resident(host.pid());
+        const QString toured = host.tour();
+        if (toured.isEmpty())
             return 1;
-        }
         idleFor(settleMs);
-        const Resident after = resident(host.processId());
-        stop(host);
+        const Resident after = resident(host.pid());
         tourHome << before.rssMb;
         tourAfter << after.rssMb;
         tourGrowth << (after.rssMb / before.rssMb - 1) * 100;

@@ -13,7 +13,10 @@
 #include <QThread>
 #include <QVector>
 
+#include "privatexserver.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace orvane::bench
@@ -121,6 +124,68 @@ inline void stop(QProcess &process)
     if (!process.waitForFinished(10000))
         process.kill();
     process.waitForFinished(10000);
+}
+
+// A program started as a new user, on the given display, until the object goes.
+class NewUserProgram
+{
+public:
+    // Output is dropped; with keepOutput the program's standard output can be read and its errors
+    // show.
+    bool start(const QString &program, const QString &display, bool keepOutput = false)
+    {
+        m_process.setProcessEnvironment(m_home.environment(display));
+        if (keepOutput) {
+            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        } else {
+            m_process.setStandardOutputFile(QProcess::nullDevice());
+            m_process.setStandardErrorFile(QProcess::nullDevice());
+        }
+        m_process.start(program, {});
+        return m_process.waitForStarted(10000);
+    }
+    ~NewUserProgram() { stop(m_process); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
+    QProcess &process() { return m_process; }
+
+private:
+    FreshHome m_home;
+    QProcess m_process;
+};
+
+// The page tour's host (bench/memory): reaches home, then goes through every page on request.
+class TourHost : public NewUserProgram
+{
+public:
+    // Started and at home; false, with the reason on standard error, otherwise.
+    bool reachHome(const QString &hostPath, const QString &display)
+    {
+        if (!start(hostPath, display, true) || waitForLine(process(), "home", 60000).isEmpty()) {
+            std::fprintf(stderr, "the tour host did not reach home\n");
+            return false;
+        }
+        return true;
+    }
+    // Every page, and back home: "toured <visited> of <stops>", or "" with the reason on standard
+    // error.
+    QString tour()
+    {
+        process().write("tour\n");
+        const QString done = waitForLine(process(), "toured", 900000);
+        if (done.isEmpty())
+            std::fprintf(stderr, "the tour did not end\n");
+        return done;
+    }
+};
+
+// The X server every bench draws on, the size of a common desktop.
+inline bool startXServer(orvane::test::PrivateXServer &xserver)
+{
+    if (xserver.start({"-screen", "0", "1920x1080x24", "-dpi", "96"}))
+        return true;
+    std::fprintf(stderr, "no Xvfb could be started\n");
+    return false;
 }
 
 } // namespace orvane::bench

@@ -4,7 +4,6 @@
 // mapped that left a picture in it: the server's own clear of a translucent window at its mapping
 // (all zero) is not one. Both from the start of the process.
 #include "benchsupport.h"
-#include "privatexserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -186,10 +185,8 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     orvane::test::PrivateXServer xserver;
-    if (!xserver.start({"-screen", "0", "1920x1080x24", "-dpi", "96"})) {
-        std::fprintf(stderr, "no Xvfb could be started\n");
+    if (!startXServer(xserver))
         return 1;
-    }
     Watcher watcher;
     if (!watcher.open(xserver.display())) {
         std::fprintf(stderr, "the X server has no Damage extension\n");
