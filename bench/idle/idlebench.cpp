@@ -1,7 +1,11 @@
-// Starts orvane with a fresh home and the default scenario, lets it settle, then counts the
-// context switches of all its threads (/proc/<pid>/task/*/status) over an idle stretch. Every
-// wake-up of a sleeping thread is one voluntary switch, so their sum per second is the figure;
-// involuntary switches (a running thread preempted) depend on the machine's load and are shown apart.
+// Starts orvane with a fresh home and the default scenario on a private X server, lets it settle,
+// then counts the context switches of all its threads (/proc/<pid>/task/*/status) and its CPU time
+// over an idle stretch: at start, and after the same window went through every page (the page tour)
+// and back home; a bare Qt Quick window is measured the same way as the reference. Every wake-up of
+// a sleeping thread is one voluntary switch, so their sum per second is the figure; involuntary
+// switches (a running thread preempted) depend on the machine's load and are shown apart.
+#include "benchsupport.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +19,17 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+using namespace orvane::bench;
+
 namespace
 {
 
 struct Switches {
     qint64 voluntary = 0;
     qint64 involuntary = 0;
+    qint64 ticks = 0; // user plus system CPU time
 };
 
 QByteArray readProc(const QString &path)
@@ -43,11 +52,68 @@ QMap<QString, Switches> sample(qint64 pid)
             else if (line.startsWith("nonvoluntary_ctxt_switches:"))
                 s.involuntary = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        const QByteArray stat = readProc(tasks + '/' + tid + QStringLiteral("/stat"));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        s.ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong();
         const QString name =
             QString::fromUtf8(readProc(tasks + '/' + tid + QStringLiteral("/comm"))).trimmed();
         out.insert(tid + ' ' + name, s);
     }
     return out;
+}
+
+struct Idle {
+    double wakeups = 0;
+    double involuntary = 0;
+    double cpuPercent = 0;
+    QString table; // per thread
+};
+
+// The process's wake-ups and CPU over seconds of its idling.
+Idle measure(qint64 pid, int seconds)
+{
+    const auto before = sample(pid);
+    const qint64 ticksBefore = cpuTicks(pid);
+    QElapsedTimer clock;
+    clock.start();
+    idleFor(seconds * 1000);
+    const auto after = sample(pid);
+    const qint64 ticksAfter = cpuTicks(pid);
+    const double elapsed = clock.nsecsElapsed() / 1e9;
+
+    Idle idle;
+    QTextStream table(&idle.table);
+    table << QStringLiteral("  %1 %2 %3 %4\n")
+                 .arg(QStringLiteral("thread"), -32)
+                 .arg(QStringLiteral("wakeups/s"), 10)
+                 .arg(QStringLiteral("involuntary/s"), 14)
+                 .arg(QStringLiteral("CPU %"), 8);
+    const double tick = double(::sysconf(_SC_CLK_TCK));
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const Switches start = before.value(it.key());
+        const double v = (it->voluntary - start.voluntary) / elapsed;
+        const double n = (it->involuntary - start.involuntary) / elapsed;
+        idle.wakeups += v;
+        idle.involuntary += n;
+        const double cpu = (it->ticks - start.ticks) / tick / elapsed * 100;
+        if (v > 0.05 || n > 0.05 || cpu > 0)
+            table << QStringLiteral("  %1 %2 %3 %4\n")
+                         .arg(it.key(), -32)
+                         .arg(v, 10, 'f', 2)
+                         .arg(n, 14, 'f', 2)
+                         .arg(cpu, 8, 'f', 3);
+    }
+    idle.cpuPercent = double(ticksAfter - ticksBefore) / tick / elapsed * 100;
+    return idle;
+}
+
+QString line(const QString &what, const Idle &idle)
+{
+    return QStringLiteral("%1 %2 wakeups/s (%3 involuntary/s), CPU %4 %\n")
+        .arg(what, -40)
+        .arg(idle.wakeups, 7, 'f', 2)
+        .arg(idle.involuntary, 0, 'f', 2)
+        .arg(idle.cpuPercent, 0, 'f', 3);
 }
 
 } // namespace
@@ -56,7 +122,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Wake-ups per second of an idle orvane."));
+    parser.setApplicationDescription(QStringLiteral("Wake-ups per second and CPU of an idle orvane."));
     parser.addHelpOption();
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Idle stretch measured."),
                                      QStringLiteral("N"), QStringLiteral("30"));
@@ -64,77 +130,62 @@ int main(int argc, char *argv[])
                                     QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption binary(QStringLiteral("binary"), QStringLiteral("The orvane to measure."),
                                     QStringLiteral("path"), QStringLiteral(ORVANE_BINARY_PATH));
-    parser.addOptions({seconds, settle, binary});
+    const QCommandLineOption noTour(QStringLiteral("no-tour"),
+                                    QStringLiteral("Leave out the stretch after every page."));
+    parser.addOptions({seconds, settle, binary, noTour});
     parser.process(app);
+    const int settleS = parser.value(settle).toInt();
+    const int stretchS = parser.value(seconds).toInt();
 
-    QTemporaryDir home;
-    if (!home.isValid())
+    orvane::test::PrivateXServer xserver;
+    if (!startXServer(xserver))
         return 1;
-    for (const char *d : {".config", ".local/share", ".cache", "runtime"})
-        QDir().mkpath(home.path() + '/' + d);
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    env.remove(QStringLiteral("ORVANE_DEVICE_SCENARIO"));
-    if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    }
-
-    QProcess orvane;
-    orvane.setProcessEnvironment(env);
-    orvane.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    orvane.setStandardOutputFile(QProcess::nullDevice());
-    orvane.start(parser.value(binary), {});
-    if (!orvane.waitForStarted(10000)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(parser.value(binary)));
-        return 1;
-    }
-    const qint64 pid = orvane.processId();
-    QThread::sleep(parser.value(settle).toULong());
-
-    const auto before = sample(pid);
-    QElapsedTimer clock;
-    clock.start();
-    QThread::sleep(parser.value(seconds).toULong());
-    const auto after = sample(pid);
-    const double elapsed = clock.nsecsElapsed() / 1e9;
-    const bool alive = orvane.state() == QProcess::Running;
-    orvane.kill();
-    orvane.waitForFinished(10000);
-    if (!alive) {
-        std::fprintf(stderr, "orvane ended during the measurement\n");
-        return 1;
-    }
-
+    const QString display = xserver.display();
     QTextStream out(stdout);
-    out << QStringLiteral("idle %1 s after %2 s of start-up, %3 threads\n")
-               .arg(elapsed, 0, 'f', 1)
-               .arg(parser.value(settle))
-               .arg(after.size());
-    out << QStringLiteral("%1 %2 %3\n")
-               .arg(QStringLiteral("thread"), -32)
-               .arg(QStringLiteral("wakeups/s"), 10)
-               .arg(QStringLiteral("involuntary/s"), 14);
-    double total = 0, totalInvoluntary = 0;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const Switches start = before.value(it.key());
-        const double v = (it->voluntary - start.voluntary) / elapsed;
-        const double n = (it->involuntary - start.involuntary) / elapsed;
-        total += v;
-        totalInvoluntary += n;
-        out << QStringLiteral("%1 %2 %3\n").arg(it.key(), -32).arg(v, 10, 'f', 2).arg(n, 14, 'f', 2);
+
+    // A program as a new user starts it, idle after settleS.
+    auto atStart = [&](const QString &program, Idle *idle) {
+        NewUserProgram run;
+        if (!run.start(program, display))
+            return false;
+        idleFor(settleS * 1000);
+        *idle = measure(run.pid(), stretchS);
+        return run.running();
+    };
+
+    Idle bare, start, toured;
+    if (!atStart(QStringLiteral(ORVANE_BAREWINDOW_PATH), &bare) || !atStart(parser.value(binary), &start)) {
+        std::fprintf(stderr, "a program ended during the measurement\n");
+        return 1;
     }
-    out << QStringLiteral("%1 %2 %3\n")
-               .arg(QStringLiteral("total"), -32)
-               .arg(total, 10, 'f', 2)
-               .arg(totalInvoluntary, 14, 'f', 2);
-    out << QStringLiteral("goal: fewer than 10 wakeups per second: %1\n")
-               .arg(total < 10 ? QStringLiteral("met") : QStringLiteral("missed"));
+    out << QStringLiteral("idle %1 s after %2 s of start-up\n").arg(stretchS).arg(settleS);
+    out << line(QStringLiteral("bare window at start"), bare);
+    out << line(QStringLiteral("orvane at start"), start) << start.table;
+    out.flush();
+
+    bool tourMeasured = false;
+    if (!parser.isSet(noTour)) {
+        TourHost host;
+        if (!host.reachHome(QStringLiteral(ORVANE_TOURHOST_PATH), display))
+            return 1;
+        const QString done = host.tour();
+        if (done.isEmpty())
+            return 1;
+        idleFor(settleS * 1000);
+        toured = measure(host.pid(), stretchS);
+        tourMeasured = true;
+        out << line(QStringLiteral("orvane after every page (") + done + ')', toured) << toured.table;
+    }
+
+    auto goal = [](const Idle &idle) {
+        return idle.wakeups < 5 && idle.cpuPercent < 0.1 ? QStringLiteral("met") : QStringLiteral("missed");
+    };
+    out << QStringLiteral("against the bare window: %1 more wakeups/s, %2 more CPU % at start\n")
+               .arg(start.wakeups - bare.wakeups, 0, 'f', 2)
+               .arg(start.cpuPercent - bare.cpuPercent, 0, 'f', 3);
+    out << QStringLiteral("goal under 5 wakeups/s and under 0.1 % CPU at start: %1\n").arg(goal(start));
+    if (tourMeasured)
+        out << QStringLiteral("goal under 5 wakeups/s and under 0.1 % CPU after every page: %1\n")
+                   .arg(goal(toured));
     return 0;
 }

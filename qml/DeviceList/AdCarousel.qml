@@ -41,6 +41,9 @@ Rectangle {
         delegate: Image {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
+            // Decoded at the size shown, not at the download's.
+            sourceSize.width: width
+            sourceSize.height: height
             asynchronous: true
             // The first picture loads at once, the others once it is there.
             source: index === 0 || carousel.firstReady ? carousel.imageUrls[index] : ""

@@ -14,8 +14,6 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QSysInfo>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 namespace
@@ -39,16 +37,16 @@ AiAssistantManager::AiAssistantManager(std::shared_ptr<UrlSchemeHandlers> handle
         if (m_prompts && !m_download.errorText().isEmpty())
             m_prompts->showPrompt(QStringLiteral("error"), m_download.errorText(), kPromptMs);
     });
-    QTimer::singleShot(100, this, &AiAssistantManager::checkInstalledInBackground);
 }
 
-AiAssistantManager::~AiAssistantManager()
+// A query still running is a child object: it goes with the manager.
+AiAssistantManager::~AiAssistantManager() = default;
+
+bool AiAssistantManager::installed()
 {
-    // The query ends within its own time-out.
-    if (m_startCheck) {
-        m_startCheck->wait();
-        delete m_startCheck;
-    }
+    if (!m_checkStarted)
+        checkInstalled();
+    return m_installed;
 }
 
 void AiAssistantManager::setInstalled(bool value)
@@ -71,24 +69,27 @@ void AiAssistantManager::setProgressMaxValue(int value)
     emit progressMaxValueChanged();
 }
 
+// xdg-mime may take its whole time-out on a busy machine: the window's thread never waits for it.
 void AiAssistantManager::checkInstalled()
 {
-    const QString program = m_handlers ? m_handlers->handlerProgram(QLatin1String(kScheme)) : QString();
-    setInstalled(!program.isEmpty() && QFileInfo(program).isFile());
-}
-
-// The check at start runs off the window's thread: xdg-mime may take its whole time-out on a busy
-// machine, and a window that does not answer that long turns away a second start's hand-over.
-void AiAssistantManager::checkInstalledInBackground()
-{
-    if (!m_handlers || m_startCheck)
+    m_checkStarted = true;
+    if (!m_handlers) {
+        setInstalled(false);
         return;
-    auto program = std::make_shared<QString>();
-    m_startCheck = QThread::create(
-        [handlers = m_handlers, program] { *program = handlers->handlerProgram(QLatin1String(kScheme)); });
-    connect(m_startCheck, &QThread::finished, this,
-            [this, program] { setInstalled(!program->isEmpty() && QFileInfo(*program).isFile()); });
-    m_startCheck->start();
+    }
+    if (m_checking) {
+        m_checkAgain = true;
+        return;
+    }
+    m_checking = true;
+    m_handlers->queryHandlerProgram(QLatin1String(kScheme), this, [this](const QString &program) {
+        m_checking = false;
+        setInstalled(!program.isEmpty() && QFileInfo(program).isFile());
+        if (m_checkAgain) {
+            m_checkAgain = false;
+            checkInstalled();
+        }
+    });
 }
 
 void AiAssistantManager::openAiAssistant()

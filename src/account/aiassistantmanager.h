@@ -8,7 +8,6 @@
 #include <memory>
 
 class PromptManager;
-class QThread;
 class UrlSchemeHandlers;
 
 // The title bar's AI-assistant control: whether the assistant is installed, opening it through
@@ -27,7 +26,8 @@ public:
                        QObject *parent = nullptr);
     ~AiAssistantManager() override;
 
-    bool installed() const { return m_installed; }
+    // The control's first read starts the check, so nothing runs for it before the control shows.
+    bool installed();
     void setInstalled(bool value);
     int progressValue() const { return m_progressValue; }
     void setProgressValue(int value);
@@ -40,6 +40,8 @@ public:
 
     // The query's word for a processor architecture text; empty when it has none.
     static QString architectureWord(const QString &architecture);
+    // Asks again which program the scheme opens; installedChanged follows the answer, which comes
+    // later without waiting on the window's thread.
     void checkInstalled();
     // The latest installer's address; empty on any failure.
     QString getAiAssistantUrl(const QString &architecture);
@@ -56,14 +58,14 @@ signals:
     void downloadSuccessed();
 
 private:
-    void checkInstalledInBackground();
-
     bool m_installed = false;
+    bool m_checkStarted = false;
+    bool m_checking = false;
+    bool m_checkAgain = false;
     HttpDownload m_download;
     int m_progressValue = 0;
     int m_progressMaxValue = 0;
     QString m_fileName;
     std::shared_ptr<UrlSchemeHandlers> m_handlers;
     QPointer<PromptManager> m_prompts;
-    QThread *m_startCheck = nullptr;
 };

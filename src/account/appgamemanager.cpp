@@ -1,13 +1,14 @@
 #include "account/appgamemanager.h"
 
 #include "account/accountlog.h"
+#include "core/clock.h"
 #include "platform/os/foregroundwindowsource.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
 
-AppGameManager::AppGameManager(std::shared_ptr<ForegroundWindowSource> source, QObject *parent)
-    : QThread(parent), m_source(std::move(source))
+AppGameManager::AppGameManager(std::shared_ptr<ForegroundWindowSource> source, Clock &clock, QObject *parent)
+    : QThread(parent), m_source(std::move(source)), m_clock(clock)
 {
     m_trackingAvailable = m_source && m_source->available();
     if (!m_trackingAvailable)
@@ -18,6 +19,8 @@ AppGameManager::AppGameManager(std::shared_ptr<ForegroundWindowSource> source, Q
 AppGameManager::~AppGameManager()
 {
     m_running = false;
+    if (m_source)
+        m_source->wake();
     wait();
 }
 
@@ -39,9 +42,10 @@ bool AppGameManager::isTrackedTitle(const QString &title)
     return false;
 }
 
-void AppGameManager::pause() const
+void AppGameManager::pause()
 {
-    QThread::msleep(static_cast<unsigned long>(m_passIntervalMs.load()));
+    if (!m_source->waitForChange() && m_running)
+        m_clock.sleepFor(m_passIntervalMs.load());
 }
 
 void AppGameManager::run()

@@ -6,23 +6,26 @@
 #include <atomic>
 #include <memory>
 
+class Clock;
 class ForegroundWindowSource;
 
 // Watches the window in front and reports the program behind it: a tracked game by its window
 // title (sendTitle), any other program by its file's base name (sendPath). Reports only changes.
-// Published to QML as appmanager.
+// Sleeps until the source reports a change; only a source that cannot is asked again after each
+// pass interval. Published to QML as appmanager.
 class AppGameManager : public QThread
 {
     Q_OBJECT
     Q_PROPERTY(bool trackingAvailable READ trackingAvailable CONSTANT)
 public:
-    // source: asked only from the watcher thread; null or unavailable turns tracking off.
-    explicit AppGameManager(std::shared_ptr<ForegroundWindowSource> source, QObject *parent = nullptr);
+    // source: asked only from the watcher thread; null or unavailable turns tracking off. clock: the
+    // pass interval's, for a source that cannot report changes.
+    AppGameManager(std::shared_ptr<ForegroundWindowSource> source, Clock &clock, QObject *parent = nullptr);
     ~AppGameManager() override;
 
     bool trackingAvailable() const { return m_trackingAvailable; }
 
-    // Time between two looks at the foreground window; tests shorten it.
+    // Time between two looks at the foreground window of a source that cannot report changes.
     void setPassInterval(int ms) { m_passIntervalMs = ms; }
 
     // Whether a window title belongs to a game recognised by its title.
@@ -41,9 +44,10 @@ protected:
     void run() override;
 
 private:
-    void pause() const;
+    void pause();
 
     std::shared_ptr<ForegroundWindowSource> m_source;
+    Clock &m_clock;
     std::atomic<bool> m_running{true};
     std::atomic<int> m_passIntervalMs{100};
     bool m_trackingAvailable = false;

@@ -67,7 +67,7 @@ ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *lo
                 &ReadDataHandler::setWriteCurConfig);
     }
 
-    m_appGameManager = new AppGameManager(std::move(foregroundWindow), nullptr);
+    m_appGameManager = new AppGameManager(std::move(foregroundWindow), clock, nullptr);
     // Connected before the thread starts: the program in front at start-up is reported at once.
     connect(m_appGameManager, &AppGameManager::sendPath, this, &ConfigureManager::onAppPathReported);
     connect(m_appGameManager, &AppGameManager::sendTitle, this, &ConfigureManager::onAppTitleReported);

@@ -7,17 +7,22 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtMath>
 
+#include <atomic>
+
+#include <malloc.h>
+
 namespace
 {
-// Shared by every view; never deleted, so it outlives them all.
-QTimer *cacheTrimTimer()
-{
-    static QTimer *timer = new QTimer;
-    return timer;
-}
+// Pages torn down leave their memory free but scattered through the heap, where the allocator keeps
+// it: a window that has stopped drawing for this long gives it back, once.
+constexpr int kSettledMs = 5000;
+
+// One trim at a time is enough: a request while one runs is covered by it.
+std::atomic<bool> trimming{false};
 
 bool isMaximisedOrFullScreen(Qt::WindowState state)
 {
@@ -37,19 +42,16 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
     connect(engine(), &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit);
     logQmlWarnings(engine());
 
-    QQmlEngine *qmlEngine = engine();
-    QTimer *timer = cacheTrimTimer();
-    connect(timer, &QTimer::timeout, qmlEngine, [qmlEngine] {
-        qmlEngine->trimComponentCache();
-        qmlEngine->collectGarbage();
-        qmlEngine->clearComponentCache();
-    });
-    timer->start(1000);
+    m_settled = new QTimer(this);
+    m_settled->setSingleShot(true);
+    m_settled->setInterval(kSettledMs);
+    connect(m_settled, &QTimer::timeout, this, &MQuickView::releaseFreedMemory);
+    // Emitted on the render thread; restarting the timer is queued to ours.
+    connect(this, &QQuickWindow::frameSwapped, m_settled, qOverload<>(&QTimer::start));
 }
 
 MQuickView::~MQuickView()
 {
-    cacheTrimTimer()->stop();
     releaseResources();
     delete m_fileSelector;
 }
@@ -92,6 +94,16 @@ void MQuickView::showMinimized()
     m_savedState = windowState();
     m_savedGeometry = QRectF(geometry());
     QQuickView::showMinimized();
+}
+
+void MQuickView::releaseFreedMemory()
+{
+    if (trimming.exchange(true))
+        return;
+    QThreadPool::globalInstance()->start([] {
+        malloc_trim(0);
+        trimming = false;
+    });
 }
 
 void MQuickView::closeView(QCloseEvent *event)
@@ -151,4 +163,6 @@ void MQuickView::hideEvent(QHideEvent *event)
     // Qt Quick's render loop still has to learn that the window is gone.
     QQuickView::hideEvent(event);
     event->ignore();
+    m_settled->stop();
+    releaseFreedMemory();
 }

@@ -4,6 +4,7 @@
 
 class ConfigEngine;
 class QQmlFileSelector;
+class QTimer;
 
 // Base of every frameless top-level QML window: the window-level state the QML reads, the way back
 // from a minimise to the old place and size, and no rounded corners or shadow while maximised.
@@ -48,6 +49,8 @@ protected:
 
 private:
     void onWindowStateChange();
+    // Gives the heap's free pages back to the system, off the window's thread.
+    static void releaseFreedMemory();
 
     const int m_defaultRadius;
     const int m_defaultShadowWeight;
@@ -60,5 +63,6 @@ private:
     QRectF m_savedGeometry;
     bool m_restorePending = false;
     QQmlFileSelector *m_fileSelector;
+    QTimer *m_settled = nullptr; // once, after the last frame of a burst of drawing
     ConfigEngine *m_configEngine = nullptr;
 };

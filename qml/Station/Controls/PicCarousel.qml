@@ -59,6 +59,9 @@ Item {
             visible: parent.shown && !carousel.m_addMode && parent.item.picPath !== undefined && parent.item.picPath !== ""
             source: visible ? parent.item.picPath : ""
             fillMode: Image.PreserveAspectFit
+            // A user's picture may be large: decoded at the size shown.
+            sourceSize.width: width
+            sourceSize.height: height
             cache: false
         }
         Text {

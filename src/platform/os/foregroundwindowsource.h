@@ -18,4 +18,11 @@ public:
     virtual qint64 pid(quint64 window) = 0;
     // The program file of a process; "" when it cannot be read.
     virtual QString imagePath(qint64 pid) = 0;
+
+    // Blocks the watcher thread until the active window may have changed or wake() was called, and
+    // returns true; returns false at once where this source cannot report changes, and the watcher
+    // then looks again after its pass interval.
+    virtual bool waitForChange() { return false; }
+    // Ends the wait under way, or the next one; from any thread.
+    virtual void wake() {}
 };

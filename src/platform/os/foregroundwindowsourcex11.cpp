@@ -8,9 +8,13 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 struct ForegroundWindowSourceX11::Ewmh {
@@ -43,12 +47,15 @@ QByteArray propertyText(xcb_connection_t *c, xcb_window_t window, xcb_atom_t pro
 } // namespace
 
 ForegroundWindowSourceX11::ForegroundWindowSourceX11(const QByteArray &displayName)
-    : m_displayName(displayName), m_available(sessionHasX11(displayName))
+    : m_displayName(displayName), m_available(sessionHasX11(displayName)),
+      m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
 ForegroundWindowSourceX11::~ForegroundWindowSourceX11()
 {
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
     if (m_ewmh)
         xcb_ewmh_connection_wipe(&m_ewmh->connection);
     if (m_connection)
@@ -149,4 +156,66 @@ QString ForegroundWindowSourceX11::imagePath(qint64 pid)
     if (path.endsWith(deleted))
         path.chop(deleted.size());
     return path;
+}
+
+bool ForegroundWindowSourceX11::takeActiveWindowEvents()
+{
+    bool changed = false;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
+            if (notify->atom == m_ewmh->connection._NET_ACTIVE_WINDOW)
+                changed = true;
+        }
+        free(event);
+    }
+    return changed;
+}
+
+bool ForegroundWindowSourceX11::waitForChange()
+{
+    if (m_wakeFd < 0)
+        return false;
+    const bool connected = connectOnce();
+    if (connected && !m_selected) {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, m_ewmh->connection.screens[m_screen]->root,
+                                     XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        m_selected = true;
+        // A change between the watcher's first look and the selection would be missed.
+        return true;
+    }
+    // Without a connection (or after the server went away) nothing but wake() ends the wait.
+    const bool watching = connected && !xcb_connection_has_error(m_connection);
+    pollfd fds[2] = {{m_wakeFd, POLLIN, 0},
+                     {watching ? xcb_get_file_descriptor(m_connection) : -1, POLLIN, 0}};
+    for (;;) {
+        if (watching) {
+            if (takeActiveWindowEvents())
+                return true;
+            if (xcb_connection_has_error(m_connection)) {
+                qCInfo(lcOs) << "ForegroundWindowSourceX11: the X server connection was lost; the foreground "
+                                "window is no longer followed";
+                return true;
+            }
+        }
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+            return true;
+        if (fds[0].revents & POLLIN) {
+            uint64_t count = 0;
+            const ssize_t n = ::read(m_wakeFd, &count, sizeof count);
+            Q_UNUSED(n)
+            return true;
+        }
+    }
+}
+
+void ForegroundWindowSourceX11::wake()
+{
+    if (m_wakeFd < 0)
+        return;
+    const uint64_t one = 1;
+    const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+    Q_UNUSED(n)
 }

@@ -4,31 +4,96 @@
 #include "platform/os/safepath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
+
+#include <memory>
 
 namespace
 {
 constexpr int kQueryTimeoutMs = 2000;
+
+void startQuery(QProcess &query, const QString &scheme)
+{
+    query.setProcessEnvironment(
+        UrlSchemeHandlersLinux::queryEnvironment(QProcessEnvironment::systemEnvironment()));
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/") + scheme});
+}
+
+QString programOfQuery(QProcess &query)
+{
+    const QString desktopId = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    if (desktopId.isEmpty())
+        return {};
+    const QString file = UrlSchemeHandlersLinux::findDesktopFile(desktopId);
+    return file.isEmpty()
+               ? QString()
+               : UrlSchemeHandlersLinux::programOfExec(UrlSchemeHandlersLinux::execOfDesktopFile(file));
+}
 } // namespace
+
+QProcessEnvironment UrlSchemeHandlersLinux::queryEnvironment(const QProcessEnvironment &system)
+{
+    QProcessEnvironment env = system;
+    if (!env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty())
+        return env;
+    // libdbus's own default before autolaunch: the bus socket in the runtime folder.
+    const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return env;
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    return env;
+}
 
 QString UrlSchemeHandlersLinux::handlerProgram(const QString &scheme)
 {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("x-scheme-handler/") + scheme});
+    startQuery(query, scheme);
     if (!query.waitForFinished(kQueryTimeoutMs)) {
         qCInfo(lcOs).noquote() << "UrlSchemeHandlersLinux: xdg-mime did not answer:" << query.errorString();
         query.kill();
         query.waitForFinished(100);
         return {};
     }
-    const QString desktopId = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
-    if (desktopId.isEmpty())
-        return {};
-    const QString file = findDesktopFile(desktopId);
-    return file.isEmpty() ? QString() : programOfExec(execOfDesktopFile(file));
+    return programOfQuery(query);
+}
+
+void UrlSchemeHandlersLinux::queryHandlerProgram(const QString &scheme, QObject *context,
+                                                 std::function<void(const QString &program)> done)
+{
+    auto *query = new QProcess(context);
+    auto *deadline = new QTimer(query);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, query, [query] {
+        qCInfo(lcOs) << "UrlSchemeHandlersLinux: xdg-mime did not answer within" << kQueryTimeoutMs << "ms";
+        query->kill();
+    });
+    // finished follows a kill and a crash; errorOccurred alone ends a child that never started.
+    auto answered = std::make_shared<bool>(false);
+    auto finish = [query, done, answered](bool ok) {
+        if (*answered)
+            return;
+        *answered = true;
+        done(ok ? programOfQuery(*query) : QString());
+        query->deleteLater();
+    };
+    QObject::connect(query, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), context,
+                     [query, finish](int, QProcess::ExitStatus status) {
+                         finish(status == QProcess::NormalExit && query->exitCode() == 0);
+                     });
+    QObject::connect(query, &QProcess::errorOccurred, context, [query, finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            qCInfo(lcOs).noquote() << "UrlSchemeHandlersLinux: xdg-mime could not start:"
+                                   << query->errorString();
+            finish(false);
+        }
+    });
+    startQuery(*query, scheme);
+    deadline->start(kQueryTimeoutMs);
 }
 
 QString UrlSchemeHandlersLinux::findDesktopFile(const QString &desktopId)

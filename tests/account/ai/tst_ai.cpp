@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,14 +27,67 @@ public:
     explicit FixtureHandlers(QString desktopFile) : m_file(std::move(desktopFile)) {}
     QString handlerProgram(const QString &) override
     {
+        ++queries;
         return m_file.isEmpty()
                    ? QString()
                    : UrlSchemeHandlersLinux::programOfExec(UrlSchemeHandlersLinux::execOfDesktopFile(m_file));
     }
 
+    int queries = 0;
+
 private:
     QString m_file;
 };
+
+// A stand-in xdg-mime first on PATH: runs the given shell body, with its environment's bus address
+// written to bus.txt beside it.
+class FakeXdgMime
+{
+public:
+    explicit FakeXdgMime(const QString &body)
+    {
+        QFile script(m_dir.filePath("xdg-mime"));
+        if (!script.open(QIODevice::WriteOnly))
+            return;
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s' \"${DBUS_SESSION_BUS_ADDRESS-unset}\" > '%1'\n%2\n")
+                .arg(busFile(), body)
+                .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_path = qgetenv("PATH");
+        qputenv("PATH", m_dir.path().toUtf8() + ':' + m_path);
+    }
+    ~FakeXdgMime() { qputenv("PATH", m_path); }
+    QString busFile() const { return m_dir.filePath("bus.txt"); }
+    QString busAddress() const
+    {
+        QFile file(busFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
+// The assistant's desktop entry in the isolated data folder, naming an existing program.
+QString installAssistantEntry(const QTemporaryDir &dir)
+{
+    const QString program = dir.filePath("assistant");
+    QFile file(program);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.close();
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    QDir().mkpath(applications);
+    QFile entry(applications + "/tolvo-ai-assistant.desktop");
+    if (!entry.open(QIODevice::WriteOnly))
+        return {};
+    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nExec=%1 %u\n").arg(program).toUtf8());
+    return program;
+}
 
 QString installerFolder()
 {
@@ -55,6 +110,10 @@ private slots:
     void execLines_data();
     void execLines();
     void installedFollowsTheHandlerProgram();
+    void linuxQueryAnswersLater();
+    void linuxQueryEndsAtItsTimeOut();
+    void queryStartsNoBus_data();
+    void queryStartsNoBus();
 
 private:
     void serveLatest(const QByteArray &body);
@@ -264,14 +323,107 @@ void TestAi::installedFollowsTheHandlerProgram()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     {
-        AiAssistantManager manager(std::make_shared<FixtureHandlers>(desktop), nullptr);
+        // Nothing is asked until the control reads the property, and then once.
+        auto handlers = std::make_shared<FixtureHandlers>(desktop);
+        AiAssistantManager manager(handlers, nullptr);
         QSignalSpy changed(&manager, &AiAssistantManager::installedChanged);
-        QVERIFY(changed.wait()); // the check 100 ms after start, on a thread of its own
-        QVERIFY(manager.installed());
+        QCoreApplication::processEvents();
+        QCOMPARE(handlers->queries, 0);
+        manager.property("installed");
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(manager.property("installed").toBool());
+        QCOMPARE(handlers->queries, 1);
     }
     AiAssistantManager none(std::make_shared<FixtureHandlers>(QString()), nullptr);
     none.checkInstalled();
     QVERIFY(!none.installed());
+}
+
+// The desktop's answer through a real child process: the call returns at once, the answer follows.
+void TestAi::linuxQueryAnswersLater()
+{
+    QTemporaryDir dir;
+    const QString program = installAssistantEntry(dir);
+    QVERIFY(!program.isEmpty());
+    FakeXdgMime xdgMime(QStringLiteral("echo tolvo-ai-assistant.desktop"));
+
+    auto handlers = std::make_shared<UrlSchemeHandlersLinux>();
+    QString answer = "none yet";
+    QObject context;
+    handlers->queryHandlerProgram("tolvo-ai-assistant", &context,
+                                  [&answer](const QString &p) { answer = p; });
+    QCOMPARE(answer, QString("none yet"));
+    QTRY_COMPARE(answer, program);
+
+    AiAssistantManager manager(handlers, nullptr);
+    QSignalSpy changed(&manager, &AiAssistantManager::installedChanged);
+    QVERIFY(!manager.installed());
+    QVERIFY(changed.wait());
+    QVERIFY(manager.installed());
+}
+
+void TestAi::linuxQueryEndsAtItsTimeOut()
+{
+    FakeXdgMime xdgMime(QStringLiteral("exec sleep 30"));
+    UrlSchemeHandlersLinux handlers;
+    QString answer = "none yet";
+    QObject context;
+    QElapsedTimer started;
+    started.start();
+    handlers.queryHandlerProgram("tolvo-ai-assistant", &context, [&answer](const QString &p) { answer = p; });
+    // The hung child is killed at the 2 s time-out.
+    QTRY_COMPARE_WITH_TIMEOUT(answer, QString(), 10000);
+    QVERIFY(started.elapsed() < 10000);
+    QVERIFY(context.findChildren<QProcess *>().isEmpty() ||
+            context.findChildren<QProcess *>().first()->state() == QProcess::NotRunning);
+}
+
+// Without a session bus, libdbus in the child would autolaunch a daemon that outlives us.
+void TestAi::queryStartsNoBus_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("runtimeBus");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("bus address set") << "unix:path=/tmp/some-bus" << false << "unix:path=/tmp/some-bus";
+    QTest::newRow("bus in the runtime folder") << "" << true << "unset";
+    QTest::newRow("no bus") << "" << false << "disabled:";
+}
+
+void TestAi::queryStartsNoBus()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, runtimeBus);
+    QFETCH(QString, seen);
+    QTemporaryDir runtime;
+    if (runtimeBus) {
+        QFile bus(runtime.filePath("bus"));
+        QVERIFY(bus.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    if (address.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+    FakeXdgMime xdgMime(QStringLiteral("echo none.desktop"));
+    UrlSchemeHandlersLinux handlers;
+    bool answered = false;
+    QObject context;
+    handlers.queryHandlerProgram("tolvo-ai-assistant", &context,
+                                 [&answered](const QString &) { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(xdgMime.busAddress(), seen);
+    QCOMPARE(handlers.handlerProgram("tolvo-ai-assistant"), QString());
+    QCOMPARE(xdgMime.busAddress(), seen);
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", oldAddress);
+    if (oldAddress.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    if (oldRuntime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 ORVANE_TEST_MAIN(TestAi)

@@ -1,11 +1,13 @@
 #include "account/appgamemanager.h"
 #include "ewmhdesk.h"
 #include "fakeforegroundwindowsource.h"
+#include "manualclock.h"
 #include "messagelog.h"
 #include "platform/os/foregroundwindowsourcex11.h"
 #include "privatexserver.h"
 #include "testhome.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -58,25 +60,41 @@ private:
     QProcess m_process;
 };
 
-// The X server's answers, counting the watcher's passes: each pass asks for the active window first.
+// The X server's answers, following the watcher: each pass asks for the active window first, and a
+// finished pass goes back to waiting for a change.
 class CountingX11Source : public ForegroundWindowSourceX11
 {
 public:
     using ForegroundWindowSourceX11::ForegroundWindowSourceX11;
     quint64 activeWindow() override
     {
+        settled = false;
+        const quint64 window = ForegroundWindowSourceX11::activeWindow();
+        lastSeen = window;
         ++passes;
-        return ForegroundWindowSourceX11::activeWindow();
+        return window;
     }
-    // Returns once a whole pass has run after the desktop changed (the desk syncs its changes): the
-    // pass under way may have seen the old state, the next one starts after it.
-    bool passedOver()
+    bool waitForChange() override
     {
-        const int seen = passes;
-        return QTest::qWaitFor([this, seen] { return passes >= seen + 2; });
+        settled = true;
+        return ForegroundWindowSourceX11::waitForChange();
+    }
+    // Returns once a pass saw that window and finished (its reports are out).
+    bool passedOver(quint64 window)
+    {
+        return QTest::qWaitFor([this, window] { return settled && lastSeen == window; });
     }
     std::atomic<int> passes{0};
+    std::atomic<quint64> lastSeen{~quint64(0)};
+    std::atomic<bool> settled{false};
 };
+
+// Activates the window and returns once the watcher has taken it in.
+bool activate(FakeForegroundWindowSource &source, quint64 window)
+{
+    source.activate(window);
+    return QTest::qWaitFor([&source] { return source.idle(); });
+}
 
 // Reports of a watcher as "path:<name>|<product>" and "title:<title>".
 QStringList reports(const QSignalSpy &paths, const QSignalSpy &titles)
@@ -104,11 +122,15 @@ private slots:
     void watcherLoop_data();
     void watcherLoop();
     void oneWindowForManyPassesReportsOnce();
+    void idleWatcherSleepsUntilAChange();
+    void sourceWithoutChangesIsPolled();
+    void x11WatcherFollowsActivationsOnly();
     void sessionsWithoutX11TrackNothing_data();
     void sessionsWithoutX11TrackNothing();
 
 private:
     PrivateXServer m_xserver;
+    ManualClock m_clock;
     QByteArray display() const { return m_xserver.display().toLocal8Bit(); }
 };
 
@@ -171,8 +193,7 @@ void TestForeground::x11Source()
 void TestForeground::watcherReportsProgramsOnTheXServer()
 {
     auto source = std::make_shared<CountingX11Source>(display());
-    AppGameManager watcher(source);
-    watcher.setPassInterval(20);
+    AppGameManager watcher(source, m_clock);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
     watcher.start();
@@ -183,7 +204,7 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
     desk.setActiveWindow(first.windows.at(0));
     QTRY_COMPARE(paths.count(), 1);
     desk.setActiveWindow(first.windows.at(1));
-    QVERIFY(source->passedOver());
+    QVERIFY(source->passedOver(first.windows.at(1)));
 
     QTemporaryDir dir;
     const QString copy = dir.filePath("fg.game.bin");
@@ -193,7 +214,7 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
     QVERIFY(second.start(m_xserver.display(), {}, copy));
     desk.setActiveWindow(second.windows.first());
     QTRY_COMPARE(paths.count(), 2);
-    QVERIFY(source->passedOver());
+    QVERIFY(source->passedOver(second.windows.first()));
 
     QCOMPARE(reports(paths, titles),
              (QStringList{"path:" + QFileInfo(ORVANE_FGWINDOW).baseName() + "|", "path:fg|"}));
@@ -202,8 +223,7 @@ void TestForeground::watcherReportsProgramsOnTheXServer()
 void TestForeground::watcherReportsTrackedTitlesUnchanged()
 {
     auto source = std::make_shared<CountingX11Source>(display());
-    AppGameManager watcher(source);
-    watcher.setPassInterval(20);
+    AppGameManager watcher(source, m_clock);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
     watcher.start();
@@ -212,16 +232,16 @@ void TestForeground::watcherReportsTrackedTitlesUnchanged()
     QVERIFY(noPid.start(m_xserver.display(), {"--no-pid"}));
     EwmhDesk desk(display());
     desk.setActiveWindow(noPid.windows.first());
-    QVERIFY(source->passedOver());
+    QVERIFY(source->passedOver(noPid.windows.first()));
     desk.setActiveWindow(XCB_NONE);
-    QVERIFY(source->passedOver());
+    QVERIFY(source->passedOver(0));
     QVERIFY(reports(paths, titles).isEmpty());
 
     WindowProgram game;
     QVERIFY(game.start(m_xserver.display(), {"--title", "  VALORANT  "}));
     desk.setActiveWindow(game.windows.first());
     QTRY_COMPARE(titles.count(), 1);
-    QVERIFY(source->passedOver());
+    QVERIFY(source->passedOver(game.windows.first()));
     QCOMPARE(reports(paths, titles), QStringList{"title:  VALORANT  "});
 }
 
@@ -259,31 +279,128 @@ void TestForeground::watcherLoop()
     source->addWindow(8, "英雄联盟 - Microsoft Edge", 16, "/opt/edge");
     source->addWindow(9, "诛仙世界 wiki", 17, "/opt/C");
 
-    AppGameManager watcher(source);
-    watcher.setPassInterval(5);
+    AppGameManager watcher(source, m_clock);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     QSignalSpy titles(&watcher, &AppGameManager::sendTitle);
     watcher.start();
-    for (int window : sequence) {
-        source->activate(quint64(window));
-        const int passes = source->passes;
-        QTRY_VERIFY(source->passes > passes + 3);
-    }
+    QTRY_VERIFY(source->idle());
+    for (int window : sequence)
+        QVERIFY(activate(*source, quint64(window)));
     QCOMPARE(reports(paths, titles), expected);
 }
 
+// A source that cannot report changes is polled; one window seen many times is one report.
 void TestForeground::oneWindowForManyPassesReportsOnce()
 {
     auto source = std::make_shared<FakeForegroundWindowSource>();
+    source->notifies = false;
     source->addWindow(1, "A", 11, "/opt/A");
     source->activate(1);
-    AppGameManager watcher(source);
-    watcher.setPassInterval(2);
+    ManualClock clock;
+    clock.setSleepsAdvance(true);
+    AppGameManager watcher(source, clock);
     QSignalSpy paths(&watcher, &AppGameManager::sendPath);
     watcher.start();
     QTRY_VERIFY(source->passes >= 50);
     QCoreApplication::processEvents();
     QCOMPARE(paths.count(), 1);
+}
+
+// Nothing runs between two activations: no pass, no sleep on the clock, no timer; an activation
+// is reported at once.
+void TestForeground::idleWatcherSleepsUntilAChange()
+{
+    auto source = std::make_shared<FakeForegroundWindowSource>();
+    source->addWindow(1, "A", 11, "/opt/A");
+    source->addWindow(2, "B", 12, "/opt/B");
+    source->activate(1);
+    ManualClock clock;
+    AppGameManager watcher(source, clock);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    watcher.start();
+    QTRY_VERIFY(source->idle());
+    QCOMPARE(paths.count(), 1);
+
+    const int passes = source->passes;
+    clock.advance(60 * 60 * 1000);
+    QVERIFY(source->idle());
+    QCOMPARE(source->passes, passes);
+    QCOMPARE(clock.sleepers(), 0);
+    QCOMPARE(clock.armedTimers(), 0);
+
+    QVERIFY(activate(*source, 2));
+    QCOMPARE(source->passes, passes + 1);
+    QCOMPARE(paths.count(), 2);
+    QCOMPARE(clock.elapsedMs(), 60 * 60 * 1000);
+}
+
+// The fallback looks again after each pass interval of the clock, and only then.
+void TestForeground::sourceWithoutChangesIsPolled()
+{
+    auto source = std::make_shared<FakeForegroundWindowSource>();
+    source->notifies = false;
+    source->addWindow(1, "A", 11, "/opt/A");
+    source->addWindow(2, "B", 12, "/opt/B");
+    source->activate(1);
+    ManualClock clock;
+    AppGameManager watcher(source, clock);
+    QSignalSpy paths(&watcher, &AppGameManager::sendPath);
+    watcher.start();
+    QTRY_COMPARE(clock.sleepers(), 1);
+    QCOMPARE(paths.count(), 1);
+    source->activate(2);
+    clock.advance(99);
+    QCOMPARE(paths.count(), 1);
+    clock.advance(1);
+    QTRY_COMPARE(paths.count(), 2);
+    QTRY_COMPARE(clock.sleepers(), 1);
+    // Lets the watcher's sleep end, and the next ones at once, so that it can stop.
+    clock.setSleepsAdvance(true);
+    clock.advance(100);
+}
+
+// On a real X server: each activation is reported well within 100 ms, other root properties wake
+// nothing, and no sleep or timer runs between activations.
+void TestForeground::x11WatcherFollowsActivationsOnly()
+{
+    WindowProgram first;
+    QVERIFY(first.start(m_xserver.display(), {}));
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("other.bin");
+    QVERIFY(QFile::copy(ORVANE_FGWINDOW, copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    WindowProgram second;
+    QVERIFY(second.start(m_xserver.display(), {}, copy));
+
+    auto source = std::make_shared<CountingX11Source>(display());
+    AppGameManager watcher(source, m_clock);
+    QElapsedTimer sinceActivation;
+    QVector<qint64> latencies;
+    connect(
+        &watcher, &AppGameManager::sendPath, &watcher, [&] { latencies << sinceActivation.elapsed(); },
+        Qt::DirectConnection);
+    watcher.start();
+    // The first wait selects the root's events and looks once more; then the watcher listens.
+    QTRY_VERIFY(source->passes >= 2 && source->settled);
+
+    EwmhDesk desk(display());
+    const QVector<xcb_window_t> order{first.windows.first(), second.windows.first(), first.windows.first()};
+    for (xcb_window_t window : order) {
+        const int passes = source->passes;
+        // Another root property first: the server delivers in order, so by the activation's pass
+        // the watcher has had it, and it made no pass of its own.
+        xcb_change_property(desk.ewmh().connection, XCB_PROP_MODE_REPLACE, desk.ewmh().screens[0]->root,
+                            desk.ewmh()._NET_CLIENT_LIST, XCB_ATOM_WINDOW, 32, 1, &window);
+        sinceActivation.start();
+        desk.setActiveWindow(window);
+        QVERIFY(source->passedOver(window));
+        QCOMPARE(source->passes, passes + 1);
+        QCOMPARE(m_clock.sleepers(), 0);
+        QCOMPARE(m_clock.armedTimers(), 0);
+    }
+    QCOMPARE(latencies.size(), 3);
+    std::sort(latencies.begin(), latencies.end());
+    QVERIFY2(latencies.at(1) < 100, qPrintable(QString("median %1 ms").arg(latencies.at(1))));
 }
 
 void TestForeground::sessionsWithoutX11TrackNothing_data()
@@ -305,7 +422,7 @@ void TestForeground::sessionsWithoutX11TrackNothing()
 
     auto source = std::make_shared<ForegroundWindowSourceX11>(variable.isEmpty() ? QByteArray() : display());
     QVERIFY(!source->available());
-    AppGameManager watcher(source);
+    AppGameManager watcher(source, m_clock);
     QCOMPARE(watcher.trackingAvailable(), false);
     QCOMPARE(watcher.property("trackingAvailable").toBool(), false);
     watcher.start();

@@ -44,6 +44,9 @@ public:
     // page or the overlay panel), or null with error() set.
     QQuickItem *visit(const TourStop &stop);
 
+    // Closes the overlays and goes back to the home page.
+    bool goHome();
+
     void setDark(bool dark);
     // 0 zh_CN, 1 en_US, 2 zh_TW, 3 ja_JP, 4 ko_KR, as the language list orders them.
     void setLanguage(int index);
@@ -59,7 +62,6 @@ public:
     qreal scale() const;
 
 private:
-    bool goHome();
     bool openDevice(int row);
     bool openModule(int module);
     QQuickItem *openOverlay(const TourStop &stop);
