@@ -2510,6 +2510,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Server data error</source>
         <translation>Server data error</translation>
     </message>
+    <message>
+        <source>The account service is not configured.</source>
+        <translation>The account service is not configured.</translation>
+    </message>
+    <message>
+        <source>No QR code can be shown: the account service is not configured.</source>
+        <translation>No QR code can be shown: the account service is not configured.</translation>
+    </message>
 </context>
 <context>
     <name>LoginTipPopup</name>

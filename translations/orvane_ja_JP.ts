@@ -2510,6 +2510,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Server data error</source>
         <translation>サーバーデータのエラー</translation>
     </message>
+    <message>
+        <source>The account service is not configured.</source>
+        <translation>アカウントサービスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>No QR code can be shown: the account service is not configured.</source>
+        <translation>QR コードを表示できません：アカウントサービスが設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>LoginTipPopup</name>

@@ -2510,6 +2510,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Server data error</source>
         <translation>서버 데이터 오류</translation>
     </message>
+    <message>
+        <source>The account service is not configured.</source>
+        <translation>계정 서비스가 구성되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No QR code can be shown: the account service is not configured.</source>
+        <translation>QR 코드를 표시할 수 없습니다: 계정 서비스가 구성되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LoginTipPopup</name>

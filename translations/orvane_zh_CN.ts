@@ -2510,6 +2510,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Server data error</source>
         <translation>服务器数据错误</translation>
     </message>
+    <message>
+        <source>The account service is not configured.</source>
+        <translation>未配置账号服务。</translation>
+    </message>
+    <message>
+        <source>No QR code can be shown: the account service is not configured.</source>
+        <translation>无法显示二维码：未配置账号服务。</translation>
+    </message>
 </context>
 <context>
     <name>LoginTipPopup</name>

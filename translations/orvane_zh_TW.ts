@@ -2510,6 +2510,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Server data error</source>
         <translation>伺服器資料錯誤</translation>
     </message>
+    <message>
+        <source>The account service is not configured.</source>
+        <translation>未設定帳號服務。</translation>
+    </message>
+    <message>
+        <source>No QR code can be shown: the account service is not configured.</source>
+        <translation>無法顯示 QR 碼：未設定帳號服務。</translation>
+    </message>
 </context>
 <context>
     <name>LoginTipPopup</name>

@@ -391,6 +391,17 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     cache: false
                 }
+                Text {
+                    objectName: "qrNotice"
+                    width: parent.width
+                    visible: login_manager.wechatQRUrl === "" && login_manager.qrNotice !== ""
+                    text: login_manager.qrNotice
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 14 * scaleFactor
+                    color: Theme.color4
+                }
             }
         }
     }

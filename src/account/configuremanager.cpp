@@ -262,8 +262,11 @@ void ConfigureManager::initDevice(QVariantMap map)
         m_configModel->clear();
 
     const int type = map.value(QStringLiteral("deviceType")).toInt();
-    if (type >= 3 && type <= 6)
+    if (type >= 3 && type <= 6) {
+        // No profiles here; a reply still on its way for the previous device is not this one's.
+        m_device = nullptr;
         return;
+    }
 
     m_devicePath = map.value(QStringLiteral("devicePath")).toString();
     setDeviceName(map.value(QStringLiteral("deviceName")).toString());
@@ -354,6 +357,9 @@ void ConfigureManager::rebuildList(const QVariantList &list)
 
 void ConfigureManager::onDeviceConfigInfo(QVariantMap retMap)
 {
+    // Asked for a device the panel has left: its follow-up read would go to another one.
+    if (!m_device)
+        return;
     if (DeviceReply::code(retMap) == 0) {
         qCDebug(lcAccount) << retMap.value(QStringLiteral("msg")).toString();
         return;
@@ -364,6 +370,8 @@ void ConfigureManager::onDeviceConfigInfo(QVariantMap retMap)
 
 void ConfigureManager::onDeviceCurConfigInfo(QVariantMap retMap)
 {
+    if (!m_device)
+        return;
     if (DeviceReply::code(retMap) == 0) {
         showPrompt(QStringLiteral("error"), tr("Failed to get the current configuration"));
         return;

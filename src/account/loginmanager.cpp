@@ -283,6 +283,10 @@ void LoginManager::setWechatQRUrl(const QString &value)
 {
     ORVANE_SETTER(value, m_wechatQRUrl, wechatQRUrlChanged)
 }
+void LoginManager::setQrNotice(const QString &value)
+{
+    ORVANE_SETTER(value, m_qrNotice, qrNoticeChanged)
+}
 void LoginManager::setTureTip(bool value)
 {
     ORVANE_SETTER(value, m_tureTip, tureTipChanged)
@@ -477,6 +481,11 @@ QVariantMap LoginManager::loginUser(const QString &username, const QString &pass
     const Reply reply = accountPost(
         QStringLiteral("authLogin/login"),
         {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}}, Lang, false);
+    if (!reply.sent) {
+        // Nothing can ever answer: the page says so, where the login's other messages stand.
+        setRegisterTip(tr("The account service is not configured."));
+        return networkError(reply.body);
+    }
     if (!reply.ok) {
         qCInfo(lcAccount).noquote() << "[login] Network error:" << reply.body;
         return networkError(reply.body);
@@ -758,6 +767,16 @@ void LoginManager::stopScanPolling()
 void LoginManager::fetchQrCode()
 {
     stopScanPolling();
+    // Without the account service and the QR hosts nothing can be asked: the tab says why it is empty.
+    if (ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty() ||
+        ServiceUrls::root(ServiceUrls::Service::Qr).isEmpty() ||
+        ServiceUrls::root(ServiceUrls::Service::QrPoll).isEmpty()) {
+        qCInfo(lcAccount) << "LoginManager: no QR code, the account service is not configured";
+        setWechatQRUrl(QString());
+        setQrNotice(tr("No QR code can be shown: the account service is not configured."));
+        return;
+    }
+    setQrNotice(QString());
     const Reply reply = accountGet(QStringLiteral("v1/vxAuth/getAuthUrl/xml"), NoExtra, "application/json");
     if (!reply.ok) {
         setWechatQRUrl(QString());

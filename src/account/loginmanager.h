@@ -35,6 +35,8 @@ class LoginManager : public AccountLogin
     Q_PROPERTY(QString nickName READ nickName WRITE setNickName NOTIFY nickNameChanged)
     Q_PROPERTY(QString wechatQRUrl READ wechatQRUrl WRITE setWechatQRUrl NOTIFY wechatQRUrlChanged)
     Q_PROPERTY(bool tureTip READ tureTip WRITE setTureTip NOTIFY tureTipChanged)
+    // Why the scan tab shows no QR code; empty while one can be asked for.
+    Q_PROPERTY(QString qrNotice READ qrNotice NOTIFY qrNoticeChanged)
 public:
     // settings: the user settings store; state: the login state this manager writes. Neither is
     // owned; either may be null. clock: what the scan poll and the tips' clearing run on.
@@ -60,6 +62,7 @@ public:
     QString nickName() const { return m_nickName; }
     QString wechatQRUrl() const { return m_wechatQRUrl; }
     bool tureTip() const { return m_tureTip; }
+    QString qrNotice() const { return m_qrNotice; }
     QString token() const { return m_token; }
     bool isBusy() const { return m_busy; }
 
@@ -76,6 +79,7 @@ public:
     void setNickName(const QString &value);
     void setWechatQRUrl(const QString &value);
     void setTureTip(bool value);
+    void setQrNotice(const QString &value);
 
     Q_INVOKABLE QVariantMap loginUser(const QString &username, const QString &password) override;
     Q_INVOKABLE void logOutSign();
@@ -112,6 +116,7 @@ signals:
     void nickNameChanged();
     void wechatQRUrlChanged();
     void tureTipChanged();
+    void qrNoticeChanged();
     void weixinLoginSuccess();
     void bindSuccessful();
 
@@ -177,5 +182,6 @@ private:
     QString m_useEmail;
     QString m_nickName;
     QString m_wechatQRUrl;
+    QString m_qrNotice;
     bool m_tureTip = false;
 };

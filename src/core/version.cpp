@@ -5,9 +5,9 @@
 namespace Version
 {
 
-bool isNewer(const QString &remote, const QString &current)
+bool isNewer(const QString &remote, const QString &current, Empty empty)
 {
-    if (remote.isEmpty() || current.isEmpty())
+    if (empty == Empty::NeverOlder && (remote.isEmpty() || current.isEmpty()))
         return false;
     const QStringList remoteParts = remote.split(QLatin1Char('.'));
     const QStringList currentParts = current.split(QLatin1Char('.'));

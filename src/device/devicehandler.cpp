@@ -211,8 +211,9 @@ void DeviceHandler::rebuildDeviceInfoList()
             for (const QVariant &value : qAsConst(m_rawList)) {
                 const QVariantMap entry = value.toMap();
                 // A ble device is known by its serial on both passes; its path and address may
-                // change between list reads.
-                const bool match = isBle(entry) ? text(entry, "serial") == data.serial
+                // change between list reads. A wired device's (empty) serial names no ble device.
+                const bool match = isBle(entry) ? data.connectType == QLatin1String("ble") &&
+                                                      text(entry, "serial") == data.serial
                                                 : text(entry, "path") == data.devicePath;
                 if (match) {
                     gone = false;
@@ -254,7 +255,8 @@ void DeviceHandler::rebuildDeviceInfoList()
             if (!info)
                 continue;
             const DeviceDataInfo data = info->getDeviceDataInfo();
-            if (ble ? data.serial == text(entry, "serial") : data.devicePath == text(entry, "path")) {
+            if (ble ? data.connectType == QLatin1String("ble") && data.serial == text(entry, "serial")
+                    : data.devicePath == text(entry, "path")) {
                 known = true;
                 break;
             }

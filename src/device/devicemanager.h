@@ -146,6 +146,9 @@ public slots:
     void onGetFwVersion(QVariantMap retMap);
     void onDownloadRemoteFwVersionFinished(bool state);
     void onDownloadRemoteDongleVersionFinished(bool state);
+    // A settings page installed the firmware of the device or its receiver: its "new version" mark
+    // goes.
+    void onFirmwareInstalled(bool receiver);
 
 signals:
     void initFailed();

@@ -340,6 +340,15 @@ void DeviceManager::onDownloadRemoteDongleVersionFinished(bool state)
     }
 }
 
+void DeviceManager::onFirmwareInstalled(bool receiver)
+{
+    // A station's own firmware is marked as its receiver's (see the version check above).
+    if (receiver || m_deviceType == 5 || m_deviceType == 6)
+        setDongleUpdated(false);
+    else
+        setFirmwareUpdated(false);
+}
+
 OverviewManager *DeviceManager::overviewManager() const
 {
     return m_overviewManager;

@@ -66,6 +66,12 @@ QString withoutV(QString &stored)
     return stored;
 }
 
+// A part the device reports no version of reads 0, so its published version is offered.
+bool newer(const QString &remote, const QString &current)
+{
+    return Version::isNewer(remote, current, Version::Empty::ReadsZero);
+}
+
 } // namespace
 
 FwUpdateMachine::FwUpdateMachine(FwUpdateHost *host, BaseDevice *device, DeviceHandler *handler,
@@ -80,7 +86,8 @@ FwUpdateMachine::FwUpdateMachine(FwUpdateHost *host, BaseDevice *device, DeviceH
     connect(m_runner, &FirmwareTransferRunner::progressNum, this, &FwUpdateMachine::progressNum);
     connect(m_runner, &FirmwareTransferRunner::updateError, this, &FwUpdateMachine::updateError);
     connect(m_runner, &FirmwareTransferRunner::nextTransferDue, this, &FwUpdateMachine::sendNextPart);
-    connect(m_runner, &FirmwareTransferRunner::finished, this, &FwUpdateMachine::updateFinished);
+    connect(m_runner, &FirmwareTransferRunner::finished, this,
+            [this] { emit updateFinished(m_receiverFlow); });
 }
 
 FwUpdateMachine::~FwUpdateMachine() = default;
@@ -201,12 +208,17 @@ void FwUpdateMachine::evaluateVersionFile()
     };
 
     bool first = true;
+    bool told = false;
+    auto say = [&](Tip t) {
+        told = true;
+        emit tip(t);
+    };
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
         const bool isFirst = first;
         first = false;
         if (has(entry, "SoftVersion") &&
-            !Version::isNewer(QStringLiteral(AppVersion), entryText(entry, "SoftVersion"))) {
+            !newer(QStringLiteral(AppVersion), entryText(entry, "SoftVersion"))) {
             if (isFirst)
                 first = true;
             continue;
@@ -216,16 +228,16 @@ void FwUpdateMachine::evaluateVersionFile()
         bool transparentRead = false;
         if (has(entry, "FirmwareVersion")) {
             m_host->setLastVersion(receiver, firmware);
-            if (Version::isNewer(firmware, withoutV(main)))
+            if (newer(firmware, withoutV(main)))
                 m_downloadList.insert(QStringLiteral("app"), archive(entry, "FirmwareURL"));
         }
-        if (has(entry, "StackVersion") && Version::isNewer(entryText(entry, "StackVersion"), withoutV(main)))
+        if (has(entry, "StackVersion") && newer(entryText(entry, "StackVersion"), withoutV(main)))
             m_downloadList.insert(QStringLiteral("stack"), archive(entry, "StackURL"));
         if (has(entry, "TransparentVersion") && (receiver || !withoutV(trans).isEmpty())) {
             transparent = entryText(entry, "TransparentVersion");
             transparentRead = true;
             m_host->setLastVersion(receiver, firmware + QLatin1Char('-') + transparent);
-            if (Version::isNewer(transparent, withoutV(trans)))
+            if (newer(transparent, withoutV(trans)))
                 m_downloadList.insert(QStringLiteral("transparent"), archive(entry, "TransparentURL"));
         }
         if (!headset && has(entry, "ScreenVersion") && m_host->updateHasScreen()) {
@@ -234,14 +246,14 @@ void FwUpdateMachine::evaluateVersionFile()
                                                  (transparentRead ? transparent : QString()) +
                                                  QLatin1Char('-') + screen);
             QString &current = m_host->versionSlot(Slot::Screen);
-            if (Version::isNewer(screen, withoutV(current)) || (!receiver && m_host->updateIsRestore()))
+            if (newer(screen, withoutV(current)) || (!receiver && m_host->updateIsRestore()))
                 m_downloadList.insert(QStringLiteral("screen"), archive(entry, "ScreenURL"));
         }
 
         if (m_downloadList.isEmpty()) {
             m_stage = 0;
             if (isFirst)
-                emit tip(Tip::Last);
+                say(Tip::Last);
             continue;
         }
 
@@ -265,25 +277,30 @@ void FwUpdateMachine::evaluateVersionFile()
             continue;
 
         if (receiver) {
-            emit tip(Tip::Low);
+            say(Tip::Low);
         } else if (headset) {
             if (m_host->updateIsWired()) {
-                emit tip(Tip::Low);
+                say(Tip::Low);
             } else {
                 const QString device = m_host->updateDeviceName();
                 const bool zw = device == QLatin1String("ZW5") || device == QLatin1String("ZW1");
-                emit tip(zw ? Tip::LowDevice : Tip::NeedWired);
+                say(zw ? Tip::LowDevice : Tip::NeedWired);
                 return;
             }
         } else if (!m_host->updateIsWired()) {
-            emit tip(Tip::NeedWired);
+            say(Tip::NeedWired);
             return;
         } else if (m_host->updateConnectType() == QLatin1String("ble")) {
-            emit tip(Tip::NeedWired);
+            say(Tip::NeedWired);
             first = true;
         } else {
-            emit tip(Tip::Low);
+            say(Tip::Low);
         }
+    }
+    // Every entry was for a newer application: nothing here is for this one.
+    if (!told && !entries.isEmpty()) {
+        m_stage = 0;
+        emit tip(Tip::Last);
     }
 }
 

@@ -75,8 +75,9 @@ signals:
     void tip(FwUpdateMachine::Tip tip);
     void progressNum(int num);
     void updateError();
-    // The last part is installed: the device reports its new versions now.
-    void updateFinished();
+    // The last part is installed: the device reports its new versions now. receiver: it was the
+    // receiver's firmware.
+    void updateFinished(bool receiver);
     void logCleared(FwUpdateMachine::Log log);
     void logPopupOpened(FwUpdateMachine::Log log);
     void logAppended(FwUpdateMachine::Log log, const QString &text);

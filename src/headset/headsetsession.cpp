@@ -29,6 +29,9 @@ void registerHeadsetSessions(SessionManagerTable &table)
             auto *settings =
                 new HpSettingsManager(s.settings, s.handler, s.device, s.language, s.prompt, s.session);
             m.publish(QStringLiteral("hp_settings_manager"), settings);
+            if (s.session)
+                m.pair(settings, &HpSettingsManager::firmwareInstalled, s.session,
+                       &DeviceManager::onFirmwareInstalled);
             if (s.tasks) {
                 m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
                        &ReadDataHandler::setReadHpSetInfoList);

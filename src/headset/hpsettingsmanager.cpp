@@ -37,7 +37,8 @@ void HpSettingsManager::connectMachine()
             m_prompt->showPrompt(QStringLiteral("error"), message, 3000);
     });
     // The page shows the installed versions without being opened again.
-    connect(m_machine, &M::updateFinished, this, [this] {
+    connect(m_machine, &M::updateFinished, this, [this](bool receiver) {
+        emit firmwareInstalled(receiver);
         if (m_device)
             emit emitGetHpSetInfoList();
     });

@@ -87,6 +87,7 @@ KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice 
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &KBSetManager::onLogFile);
     // The page shows what the keyboard runs now.
     connect(m_flow->transfers(), &FirmwareTransferRunner::finished, this, [this] {
+        emit firmwareInstalled(m_flow->target() == FirmwareUpdateFlow::Target::Receiver);
         if (m_device)
             emit emitGetKBSetInfoList();
     });

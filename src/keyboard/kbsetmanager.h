@@ -159,6 +159,8 @@ signals:
 
     void progressNum(int num);
     void updateError();
+    // The last part of an update is installed (receiver: the receiver's firmware).
+    void firmwareInstalled(bool receiver);
     void lowFwVersionTip();
     void lastFwVersionTip();
     void noFwVersionTip();

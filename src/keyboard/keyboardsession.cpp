@@ -115,6 +115,9 @@ void registerKeyboardSession(SessionManagerTable &table)
         auto *settings = new KBSetManager(services.view, services.handler, services.device, services.prompt,
                                           services.language, services.settings, services.converters);
         managers.publish(QStringLiteral("kb_set_manager"), settings);
+        if (services.session)
+            managers.pair(settings, &KBSetManager::firmwareInstalled, services.session,
+                          &DeviceManager::onFirmwareInstalled);
         if (services.tasks)
             pairSetManager(settings, services.tasks, managers);
 

@@ -40,6 +40,9 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     auto *settings =
         new MSSettingManager(s.settings, s.login, s.handler, s.device, s.prompt, s.language, s.converters);
     m.publish(QStringLiteral("ms_set_manager"), settings);
+    if (s.session)
+        m.pair(settings, &MSSettingManager::firmwareInstalled, s.session,
+               &DeviceManager::onFirmwareInstalled);
 
     // A forced update was found before the page existed: the page shows the versions already read.
     if (s.session && s.session->isDeviceResponsive() && s.session->isForceUpgrade())

@@ -52,6 +52,13 @@ QString withoutV(QString version)
     return version.remove(QLatin1Char('V'));
 }
 
+// A mouse's versions compare with an unreported one reading 0: a part without a version is offered
+// its update, and a chip-6 mouse without a second version is told to update its receiver first.
+bool newer(const QString &remote, const QString &current)
+{
+    return Version::isNewer(remote, current, Version::Empty::ReadsZero);
+}
+
 QString firmwareBase()
 {
     return ServiceUrls::base(ServiceUrls::Service::Firmware);
@@ -116,8 +123,10 @@ MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *log
     connect(m_flow, &FirmwareUpdateFlow::versionFileFailed, this, &MSSettingManager::onVersionFileFailed);
     connect(m_flow, &FirmwareUpdateFlow::logFileReady, this, &MSSettingManager::onLogFile);
     // The page shows what the mouse runs now.
-    connect(m_flow->transfers(), &FirmwareTransferRunner::finished, this,
-            &MSSettingManager::emitGetMsSetInfoList);
+    connect(m_flow->transfers(), &FirmwareTransferRunner::finished, this, [this] {
+        emit firmwareInstalled(m_flow->target() == FirmwareUpdateFlow::Target::Receiver);
+        emit emitGetMsSetInfoList();
+    });
     readDeviceInfo();
     loadProductColorTypeConfig();
     if (!m_device)
@@ -326,7 +335,7 @@ void MSSettingManager::writeProdColorType(int newColorType)
 
 void MSSettingManager::getRemoteFWVersion()
 {
-    if (m_chipType == 6 && Version::isNewer(QStringLiteral("1.8"), withoutV(m_curTransFWVersion)))
+    if (m_chipType == 6 && newer(QStringLiteral("1.8"), withoutV(m_curTransFWVersion)))
         information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to "
@@ -380,7 +389,7 @@ void MSSettingManager::onVersionFile(FirmwareUpdateFlow::Target target, const QJ
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         const bool applies = !entry.contains(QLatin1String("SoftVersion")) ||
-                             Version::isNewer(QStringLiteral(AppVersion), entryText(entry, "SoftVersion"));
+                             newer(QStringLiteral(AppVersion), entryText(entry, "SoftVersion"));
         if (applies) {
             // The device target looks only at the parts the mouse reports a version of.
             const bool mainKnown = receiver || !m_curFWVersion.isEmpty();
@@ -390,21 +399,21 @@ void MSSettingManager::onVersionFile(FirmwareUpdateFlow::Target target, const QJ
                     setLastDongleVersion(firmware);
                 else
                     setLastFWVersion(firmware);
-                if (Version::isNewer(firmware, current))
+                if (newer(firmware, current))
                     offer(QStringLiteral("app"), entry, "FirmwareURL");
             }
             if (mainKnown && entry.contains(QLatin1String("StackVersion")) &&
-                Version::isNewer(entryText(entry, "StackVersion"), current))
+                newer(entryText(entry, "StackVersion"), current))
                 offer(QStringLiteral("stack"), entry, "StackURL");
             if (entry.contains(QLatin1String("TransparentVersion"))) {
                 const QString transparent = entryText(entry, "TransparentVersion");
                 if (receiver) {
                     setLastDongleVersion(firmware + QLatin1Char('-') + transparent);
-                    if (Version::isNewer(transparent, currentTransparent))
+                    if (newer(transparent, currentTransparent))
                         offer(QStringLiteral("transparent"), entry, "TransparentURL");
                 } else if (!currentTransparent.isEmpty()) {
                     setLastFWVersion(firmware + QLatin1Char('-') + transparent);
-                    if (Version::isNewer(transparent, currentTransparent))
+                    if (newer(transparent, currentTransparent))
                         offer(QStringLiteral("transparent"), entry, "TransparentURL");
                 }
             }
@@ -446,8 +455,7 @@ void MSSettingManager::downloadDongleUpgradeFile()
 
 bool MSSettingManager::newerThanLegacyReceiver() const
 {
-    return Version::isNewer(m_curFWVersion, kLegacyReceiverVersion) ||
-           Version::isNewer(m_curDongleVersion, kLegacyReceiverVersion);
+    return newer(m_curFWVersion, kLegacyReceiverVersion) || newer(m_curDongleVersion, kLegacyReceiverVersion);
 }
 
 void MSSettingManager::startNextTransfer()

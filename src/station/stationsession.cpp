@@ -1,5 +1,6 @@
 #include "station/stationsession.h"
 
+#include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "station/srdisplaymanager.h"
 #include "station/stlightingmanager.h"
@@ -63,6 +64,9 @@ void addStationSettings(const SessionServices &services, SessionManagerSet &mana
     auto *settings = new STSettingManager(services.settings, services.login, services.handler,
                                           services.device, services.prompt, services.language, parent);
     managers.publish(QStringLiteral("st_setting_manager"), settings);
+    if (services.session)
+        managers.pair(settings, &STSettingManager::firmwareInstalled, services.session,
+                      &DeviceManager::onFirmwareInstalled);
     if (!services.tasks)
         return;
     managers.pair(settings, &STSettingManager::emitGetStSetInfoList, services.tasks,

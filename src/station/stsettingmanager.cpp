@@ -55,7 +55,10 @@ void STSettingManager::connectMachine()
     connect(m_machine, &M::downloadRefused, this,
             [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
     // The page shows the installed versions without being opened again.
-    connect(m_machine, &M::updateFinished, this, &STSettingManager::emitGetStSetInfoList);
+    connect(m_machine, &M::updateFinished, this, [this](bool receiver) {
+        emit firmwareInstalled(receiver);
+        emit emitGetStSetInfoList();
+    });
     connect(m_machine, &M::tip, this, [this](M::Tip tip) {
         switch (tip) {
         case M::Tip::Last:

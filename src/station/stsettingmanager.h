@@ -144,6 +144,8 @@ signals:
     void dongleUpdateLogPopupOpened();
     void dongleUpdateLogAppended(QString str);
     void updateError();
+    // The last part of an update is installed (receiver: the receiver's firmware).
+    void firmwareInstalled(bool receiver);
     void lastFwVersionTip();
     void lowFwVersionTip();
     void noFwVersionTip();

@@ -54,6 +54,10 @@ void ReadDataHandler::setDevice(BaseDevice *device)
         cache.oldName = info.value(key("OldName")).toString();
     }
     QMutexLocker lock(&m_queueLock);
+    // Reads still waiting were asked of the device that was current: another device must not
+    // answer them (the pages of the new device ask their own).
+    if (m_device != strong)
+        m_queue.discardWaitingReads();
     m_device = strong;
     if (strong)
         m_cache = cache;

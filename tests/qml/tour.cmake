@@ -1,19 +1,26 @@
 include_guard(GLOBAL)
 
-# orvane_add_tour_test(<name> SOURCES ...)
+# orvane_add_tour_test(<name> SOURCES ... [SCENARIOS ...] [TIMEOUT s])
 # A check over every page of the real window (support/pagetour): <name> tours the built-in
-# scenario, <name>.<scenario> each shipped scenario that brings pages of its own. The window is
-# drawn on the X server, with the catalogues and default settings beside the binary as installed.
+# scenario, <name>.<scenario> each shipped scenario that brings pages of its own (or those named).
+# The window is drawn on the X server, with the catalogues and default settings beside the binary
+# as installed.
 function(orvane_add_tour_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;SCENARIOS" ${ARGN})
   set(scenarios keyboard-knobs keyboard-lighting mice headset-zw1 headset-other station-screen)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  if(ARG_SCENARIOS)
+    set(scenarios ${ARG_SCENARIOS})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
   set(support ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/support)
   orvane_add_test(${name}
     SOURCES ${ARG_SOURCES} ${support}/pagetour.cpp ${support}/pagetour.h
     LIBS orvane_app orvane_mouse orvane_keyboard orvane_headset orvane_station orvane_lan_sharing
          orvane_config Qt5::Quick Qt5::Qml
     LABELS display
-    TIMEOUT 900
+    TIMEOUT ${ARG_TIMEOUT}
     RESOURCES)
   string(REPLACE "." "_" target "test_${name}")
   target_include_directories(${target} PRIVATE ${support})
@@ -37,6 +44,6 @@ function(orvane_add_tour_test name)
     add_test(NAME ${name}.${scenario} COMMAND ${target})
     set_tests_properties(${name}.${scenario} PROPERTIES
       ENVIRONMENT "${env};ORVANE_TOUR_SCENARIO=${PROJECT_SOURCE_DIR}/tests/support/scenarios/${scenario}.json"
-      TIMEOUT 900 LABELS "${labels}")
+      TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
   endforeach()
 endfunction()

@@ -83,7 +83,9 @@ Item {
             x: 500 * scaleFactor
             title: QT_TRANSLATE_NOOP("OverviewSection", "Parameter")
             model: overview_manager.parameterModel
-            valueWidth: 110 * scaleFactor
+            // "Communication" of the packet-type key is one word of 110 px in English.
+            keyWidth: 112 * scaleFactor
+            valueWidth: 98 * scaleFactor
             translateValues: true
             rowSpacing: mouseTab.rowSpacing
         }

@@ -154,6 +154,9 @@ private slots:
             MessageLog::count(QStringLiteral("LoginManager: service unavailable (ORVANE_URL_AUTH not set)")),
             1);
         QCOMPARE(s.services.requests().size(), 0);
+        // Unlike a server that is down, a service that is not configured is named, once, in the page.
+        QCOMPARE(m->registerTip(), QStringLiteral("The account service is not configured."));
+        QVERIFY(!m->loginSuccess());
     }
 
     void emptyCredentialsSendNothing()

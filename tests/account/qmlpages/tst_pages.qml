@@ -138,6 +138,16 @@ Item {
             verify(find(center, "scanView").visible)
             verify(!find(center, "loginView").visible)
             compare(login_manager.called("getWechatQRcode"), 1)
+
+            // No code: the tab says why, until a code is there.
+            var notice = find(center, "qrNotice")
+            verify(!notice.visible)
+            login_manager.qrNotice = "No QR code can be shown: the account service is not configured."
+            verify(notice.visible)
+            compare(notice.text, login_manager.qrNotice)
+            verify(!find(center, "qrImage").visible)
+            login_manager.wechatQRUrl = "qrc:/Image/Function/Version/dongleDevice.png"
+            verify(!notice.visible)
         }
 
         function test_unboundQrLogin() {

@@ -172,6 +172,35 @@ private slots:
         s.script(QStringLiteral("/v1/vxAuth/getAuthUrl/xml"), reply, status);
         m->getWechatQRcode();
         QVERIFY(m->wechatQRUrl().isEmpty());
+        // The service is there but failed: no reason to give beyond the empty code.
+        QVERIFY(m->qrNotice().isEmpty());
+    }
+
+    // A service that is not configured is named as the reason for the missing code, and nothing is
+    // asked; once it is configured the notice goes with the next request.
+    void unconfiguredServiceIsTheReason_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("account service") << QByteArray("ORVANE_URL_AUTH");
+        QTest::newRow("QR-login service") << QByteArray("ORVANE_URL_QR");
+    }
+
+    void unconfiguredServiceIsTheReason()
+    {
+        QFETCH(QByteArray, variable);
+        AccountSession s;
+        LoginManager *m = s.start();
+        const QByteArray kept = qgetenv(variable.constData());
+        qputenv(variable.constData(), QByteArray());
+        m->getWechatQRcode();
+        qputenv(variable.constData(), kept);
+        QVERIFY(m->wechatQRUrl().isEmpty());
+        QCOMPARE(m->qrNotice(),
+                 QStringLiteral("No QR code can be shown: the account service is not configured."));
+        QCOMPARE(s.services.requests().size(), 0);
+        m->getWechatQRcode();
+        QVERIFY(!m->wechatQRUrl().isEmpty());
+        QVERIFY(m->qrNotice().isEmpty());
     }
 
     void slowStatusDoesNotOverlap()

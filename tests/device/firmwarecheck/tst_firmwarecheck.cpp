@@ -218,6 +218,11 @@ void TestFirmwareCheck::versionFiles()
     QCOMPARE(m_session->firmwareVersionText(), stored);
     // A wired mouse that sits on no station has no receiver file.
     QCOMPARE(m_services->requests().size(), 1);
+
+    // The settings page installed the device's firmware: the mark it raised goes.
+    m_session->onFirmwareInstalled(false);
+    QCOMPARE(m_session->firmwareUpdated(), false);
+    QCOMPARE(m_session->dongleUpdated(), false);
 }
 
 void TestFirmwareCheck::nameIsOnePathSegment()

@@ -281,6 +281,8 @@ private slots:
     void versionRules();
     void storedVIsDroppedInPlace();
     void onlyTheFirstEntryTips();
+    void unreportedVersions_data();
+    void unreportedVersions();
     void tips_data();
     void tips();
     void partOrders_data();
@@ -305,10 +307,11 @@ void TestHeadsetFwUpdate::versionRules_data()
         << "1.2.0" << QJsonObject{{"FirmwareVersion", "1.2"}, {"FirmwareURL", "app.zip"}}
         << "lastFwVersionTip"
         << "1.2";
-    QTest::newRow("an entry for a newer application is skipped")
+    // Nothing published is for this application: "Update" still answers.
+    QTest::newRow("an entry for a newer application only: already the latest")
         << "1.9"
         << QJsonObject{{"SoftVersion", "1.0.2"}, {"FirmwareVersion", "1.10"}, {"FirmwareURL", "app.zip"}}
-        << ""
+        << "lastFwVersionTip"
         << "";
     QTest::newRow("an entry for this application is used")
         << "1.9"
@@ -370,6 +373,44 @@ void TestHeadsetFwUpdate::onlyTheFirstEntryTips()
     QCOMPARE(tips.given(), QStringList{"lowFwVersionTip"});
     QCOMPARE(m->lastFWVersion(), QString("1.0.4-2.0.1"));
     QCOMPARE(m->updateMachine()->downloadList().keys(), (QStringList{"app", "transparent"}));
+}
+
+void TestHeadsetFwUpdate::unreportedVersions_data()
+{
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<QVariantMap>("versions");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QStringList>("downloads");
+    QTest::newRow("a receiver without a second version is offered it")
+        << true << QVariantMap{{"CurDongleVersion", "0.5"}} << "lowFwVersionTip"
+        << QStringList{"transparent"};
+    QTest::newRow("a receiver with the published second version is not")
+        << true << QVariantMap{{"CurDongleVersion", "0.5"}, {"CurDongleTransVersion", "V0.2"}}
+        << "lastFwVersionTip" << QStringList();
+    // The headset's own second part is looked at only when the headset reports one.
+    QTest::newRow("a headset without a second version")
+        << false << QVariantMap{{"CurFWVersion", "0.5"}} << "lastFwVersionTip" << QStringList();
+}
+
+void TestHeadsetFwUpdate::unreportedVersions()
+{
+    QFETCH(bool, receiver);
+    QFETCH(QVariantMap, versions);
+    auto *m = make(headset(16));
+    QVERIFY(m);
+    QCOMPARE(m->receiverName(), QString("Dongle_Cmedia"));
+    m->onHpSetInfo(versions);
+    const QJsonObject entry{
+        {"FirmwareVersion", "0.5"}, {"TransparentVersion", "0.2"}, {"TransparentURL", "transparent.zip"}};
+    QVERIFY(m_server->publish(receiver ? m->receiverName() : QString("ZW5"), {entry}));
+    Tips tips(m);
+    QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
+    receiver ? m->getRemoteDongleVersion() : m->getRemoteFWVersion();
+    QVERIFY(fetched.wait());
+    orvane::test::deliverQueued();
+    QFETCH(QString, tip);
+    QCOMPARE(tips.given(), QStringList{tip});
+    QTEST(QStringList(m->updateMachine()->downloadList().keys()), "downloads");
 }
 
 void TestHeadsetFwUpdate::tips_data()
@@ -457,10 +498,14 @@ void TestHeadsetFwUpdate::partOrders()
     QSignalSpy progress(m, &HpSettingsManager::progressNum);
     QSignalSpy errors(m, &HpSettingsManager::updateError);
     QSignalSpy reads(m, &HpSettingsManager::emitGetHpSetInfoList);
+    QSignalSpy installed(m, &HpSettingsManager::firmwareInstalled);
     QVERIFY(runUpdate(m, c.receiver, &progress, &errors));
     QCOMPARE(errors.count(), 0);
-    // Once the last part is in, the page reads the new versions.
+    // Once the last part is in, the page reads the new versions and the session takes the "new
+    // version" mark of that target off.
     QTRY_COMPARE(reads.count(), 1);
+    QCOMPARE(installed.count(), 1);
+    QCOMPARE(installed.first().at(0).toBool(), c.receiver);
     QCOMPARE(json(transferCalls()), json(c.calls(info)));
     QCOMPARE(m_waits, c.waits);
 
@@ -507,8 +552,10 @@ void TestHeadsetFwUpdate::failures()
     QVERIFY(m_server->archive("ZW5", c.archive, c.content));
     QSignalSpy progress(m, &HpSettingsManager::progressNum);
     QSignalSpy errors(m, &HpSettingsManager::updateError);
+    QSignalSpy installed(m, &HpSettingsManager::firmwareInstalled);
     QVERIFY(runUpdate(m, false, &progress, &errors));
     QCOMPARE(errors.count(), 1);
+    QCOMPARE(installed.count(), 0);
     // The device still answers, and the scan runs again: a device that goes is seen.
     QCOMPARE(m_device->getDeviceInfo().value("DeviceName").toString(), QString("ZW5"));
     VirtualDevices::clearJournal();

@@ -331,10 +331,14 @@ void TestKeyboardFirmware::transferOrder()
 
     QSignalSpy progress(settings, &KBSetManager::progressNum);
     QSignalSpy errors(settings, &KBSetManager::updateError);
+    QSignalSpy installed(settings, &KBSetManager::firmwareInstalled);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
     orvane::test::deliverQueued();
     QVERIFY(errors.isEmpty());
+    // The session takes the keyboard's "new version" mark off.
+    QCOMPARE(installed.count(), 1);
+    QCOMPARE(installed.first().at(0).toBool(), false);
 
     QCOMPARE(requestedPaths(), downloads);
     QStringList made;

@@ -117,6 +117,8 @@ private slots:
     void transferOrder_data();
     void transferOrder();
     void bluetoothNeedsTheCable();
+    void versionFile_data();
+    void versionFile();
 };
 
 void TestMouseFirmware::receiverFolder_data()
@@ -171,6 +173,7 @@ void TestMouseFirmware::reminderComesFirst_data()
     const QString title = "Important reminder: The receiver firmware needs to be upgraded first!";
     QTest::newRow("chip 6, 1.7") << 6 << "V1.7" << QStringList{title + " after 0 requests"};
     QTest::newRow("chip 6, 1.8") << 6 << "1.8" << QStringList();
+    QTest::newRow("chip 6 without a second version") << 6 << "" << QStringList{title + " after 0 requests"};
     QTest::newRow("chip 3, 1.7") << 3 << "1.7" << QStringList();
 }
 
@@ -234,9 +237,13 @@ void TestMouseFirmware::transferOrder()
 
     QSignalSpy progress(settings, &MSSettingManager::progressNum);
     QSignalSpy errors(settings, &MSSettingManager::updateError);
+    QSignalSpy installed(settings, &MSSettingManager::firmwareInstalled);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
     QVERIFY(errors.isEmpty());
+    // The session takes the receiver's "new version" mark off.
+    QTRY_COMPARE(installed.count(), 1);
+    QCOMPARE(installed.first().at(0).toBool(), true);
 
     const QString folder = ConfigEngine::appDataPath() + "/Dongle/firmwareUpgrade";
     QStringList made;
@@ -286,6 +293,59 @@ void TestMouseFirmware::bluetoothNeedsTheCable()
     QCOMPARE(m_services->requests().size(), 1);
     orvane::test::deliverQueued();
     QVERIFY(none.isEmpty());
+}
+
+void TestMouseFirmware::versionFile_data()
+{
+    QTest::addColumn<bool>("receiver");
+    QTest::addColumn<QVariantMap>("versions");
+    QTest::addColumn<QJsonArray>("entries");
+    QTest::addColumn<QStringList>("tips");
+    QTest::addColumn<QStringList>("archives");
+
+    const QJsonObject both{{"FirmwareVersion", "1.0"},
+                           {"FirmwareURL", "app.zip"},
+                           {"TransparentVersion", "0.3"},
+                           {"TransparentURL", "transparent.zip"}};
+    QJsonObject forNewerApp = both;
+    forNewerApp.insert("SoftVersion", "1.0.2");
+    forNewerApp.insert("FirmwareVersion", "2.0");
+    QTest::newRow("a receiver without a second version is offered it")
+        << true << QVariantMap{{"CurDongleVersion", "1.0"}} << QJsonArray{both} << QStringList{"low"}
+        << QStringList{"transparent"};
+    QTest::newRow("a receiver with the published second version is not")
+        << true << QVariantMap{{"CurDongleVersion", "1.0"}, {"CurDongleTransVersion", "V0.3"}}
+        << QJsonArray{both} << QStringList{"last"} << QStringList();
+    QTest::newRow("an entry for a newer application only: already the latest")
+        << false << QVariantMap{{"CurFWVersion", "1.0"}} << QJsonArray{forNewerApp} << QStringList{"last"}
+        << QStringList();
+}
+
+// What a published version file offers a wired mouse or its receiver.
+void TestMouseFirmware::versionFile()
+{
+    QFETCH(bool, receiver);
+    QFETCH(QVariantMap, versions);
+    QFETCH(QJsonArray, entries);
+
+    // Chip 3: the receiver reports its second version.
+    MSSettingManager *settings = open("M3", "wired", 3);
+    QVERIFY(settings);
+    const QString folder = receiver ? settings->receiverKind() : QString("M3 R");
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(writeFile(m_root.filePath("TolvoDriver/Firmware/" + folder + "/version.json"),
+                      QJsonDocument(QJsonObject{{"Device", entries}}).toJson()));
+    settings->onMsSetInfo(versions);
+    QStringList tips;
+    connect(settings, &MSSettingManager::lowFwVersionTip, this, [&tips] { tips << "low"; });
+    connect(settings, &MSSettingManager::lastFwVersionTip, this, [&tips] { tips << "last"; });
+    connect(settings, &MSSettingManager::needWiredTip, this, [&tips] { tips << "wired"; });
+    connect(settings, &MSSettingManager::noFwVersionTip, this, [&tips] { tips << "none"; });
+    receiver ? settings->getRemoteDongleVersion() : settings->getRemoteFWVersion();
+    QTRY_VERIFY(!tips.isEmpty());
+    orvane::test::deliverQueued();
+    QTEST(tips, "tips");
+    QTEST(QStringList(settings->firmwareFlow()->archives().keys()), "archives");
 }
 
 ORVANE_TEST_MAIN(TestMouseFirmware)

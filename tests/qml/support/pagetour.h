@@ -60,6 +60,8 @@ public:
 
     QQuickWindow *window() const;
     qreal scale() const;
+    // The program's objects behind the window (null before start()).
+    AppRoot *root() const { return m_root.get(); }
 
 private:
     bool openDevice(int row);

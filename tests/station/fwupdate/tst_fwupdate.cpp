@@ -129,15 +129,30 @@ void TestStationFwUpdate::tips_data()
     QTest::addColumn<QString>("connect");
     QTest::addColumn<QJsonArray>("entries");
     QTest::addColumn<QStringList>("tips");
+    QTest::addColumn<QStringList>("downloads");
     const QJsonObject newer{{"FirmwareVersion", "0.14"}, {"FirmwareURL", "app.zip"}};
-    QTest::newRow("wired") << "wired" << QJsonArray{newer} << QStringList{"lowFwVersionTip"};
+    const QJsonObject forNewerApp{
+        {"SoftVersion", "1.0.2"}, {"FirmwareVersion", "0.14"}, {"FirmwareURL", "app.zip"}};
+    const QJsonObject screenOnly{{"ScreenVersion", "3.1"}, {"ScreenURL", "screen.zip"}};
+    QTest::newRow("wired") << "wired" << QJsonArray{newer} << QStringList{"lowFwVersionTip"}
+                           << QStringList{"app"};
     QTest::newRow("over a receiver: the cable first, and only once")
-        << "wireless" << QJsonArray{newer, newer} << QStringList{"needWiredTip"};
+        << "wireless" << QJsonArray{newer, newer} << QStringList{"needWiredTip"} << QStringList{"app"};
     // Each entry counts as the first again, and again asks for the cable.
     QTest::newRow("Bluetooth: every entry asks for the cable")
-        << "ble" << QJsonArray{newer, newer} << QStringList{"needWiredTip", "needWiredTip"};
-    QTest::newRow("Bluetooth, no version file: nothing") << "ble" << QJsonArray() << QStringList();
-    QTest::newRow("no version file") << "wired" << QJsonArray() << QStringList{"noFwVersionTip"};
+        << "ble" << QJsonArray{newer, newer} << QStringList{"needWiredTip", "needWiredTip"}
+        << QStringList{"app"};
+    QTest::newRow("Bluetooth, no version file: nothing")
+        << "ble" << QJsonArray() << QStringList() << QStringList();
+    QTest::newRow("no version file") << "wired" << QJsonArray() << QStringList{"noFwVersionTip"}
+                                     << QStringList();
+    QTest::newRow("only an entry for a newer application: already the latest")
+        << "wired" << QJsonArray{forNewerApp} << QStringList{"lastFwVersionTip"} << QStringList();
+    QTest::newRow("an entry for a newer application, then one for this one")
+        << "wired" << QJsonArray{forNewerApp, newer} << QStringList{"lowFwVersionTip"} << QStringList{"app"};
+    // The screen reports no version: whatever is published is newer.
+    QTest::newRow("a screen without a version is offered its firmware")
+        << "wired" << QJsonArray{screenOnly} << QStringList{"lowFwVersionTip"} << QStringList{"screen"};
 }
 
 void TestStationFwUpdate::tips()
@@ -146,10 +161,11 @@ void TestStationFwUpdate::tips()
     QFETCH(QJsonArray, entries);
     auto *m = make(station(connect));
     QVERIFY(m);
-    m->onStSetInfo({{"CurFWVersion", "0.13"}});
+    m->onStSetInfo({{"CurFWVersion", "0.13"}, {"isHaveScreen", true}});
     if (!entries.isEmpty())
         QVERIFY(m_server->publish("NQF4 PLUS", entries));
     QTEST(tipsOf(m, [m] { m->getRemoteFWVersion(); }), "tips");
+    QTEST(QStringList(m->updateMachine()->downloadList().keys()), "downloads");
 }
 
 void TestStationFwUpdate::partOrders_data()
@@ -191,12 +207,16 @@ void TestStationFwUpdate::partOrders()
     QSignalSpy low(m, &STSettingManager::lowFwVersionTip);
     QSignalSpy progress(m, &STSettingManager::progressNum);
     QSignalSpy errors(m, &STSettingManager::updateError);
+    QSignalSpy installed(m, &STSettingManager::firmwareInstalled);
     m->getRemoteFWVersion();
     QVERIFY(low.wait());
     QCOMPARE(m->lastFWVersion(), QString("0.14-1.1-3.1"));
     m->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
     QCOMPARE(errors.count(), 0);
+    // The session takes the "new version" mark off once the last part is in.
+    QTRY_COMPARE(installed.count(), 1);
+    QCOMPARE(installed.first().at(0).toBool(), false);
     QFETCH(QVariantList, calls);
     QCOMPARE(json(transferCalls()), json(calls));
     QTEST(m_waits, "waits");
@@ -241,6 +261,12 @@ void TestStationFwUpdate::receiverFlowNeedsAReceiverVersion()
     m->setCurDongleVersion("0.8");
     QCOMPARE(tipsOf(m, [m] { m->getRemoteDongleVersion(); }), QStringList{"lowFwVersionTip"});
     QCOMPARE(m->lastDongleVersion(), QString("0.9"));
+    // A receiver without a second version is offered the published one.
+    QVERIFY(m_server->publish("Dongle_NordicL", {QJsonObject{{"FirmwareVersion", "0.8"},
+                                                             {"TransparentVersion", "0.2"},
+                                                             {"TransparentURL", "transparent.zip"}}}));
+    QCOMPARE(tipsOf(m, [m] { m->getRemoteDongleVersion(); }), QStringList{"lowFwVersionTip"});
+    QCOMPARE(m->updateMachine()->downloadList().keys(), QStringList{"transparent"});
 }
 
 ORVANE_TEST_MAIN(TestStationFwUpdate)

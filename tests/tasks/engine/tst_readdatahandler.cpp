@@ -358,6 +358,31 @@ private slots:
         QCOMPARE(VirtualDevices::state("kb1", "CurConfig").toMap().value("ConfigID").toInt(), 2);
     }
 
+    // Reads asked of one device and still waiting when the engine is given another are answered
+    // by neither; commands still go out. Whether the keyboard's slow read has begun or not, no
+    // configuration list may be read from the station.
+    void waitingReadsStayWithTheirDevice()
+    {
+        QVERIFY(startScenario("tasks-engine.json"));
+        const QSharedPointer<BaseDevice> keyboard = orvane::test::openScenarioDevice("kb1");
+        const QSharedPointer<BaseDevice> station = orvane::test::openScenarioDevice("st1");
+        ReadDataHandler &h = startHandler(keyboard);
+
+        h.setReadCurConfigInfo(); // 200 ms on the keyboard
+        h.setReadConfigInfo();
+        h.setWriteWASDShake(3);
+        h.setDevice(station.data());
+        QVERIFY(m_recorder->waitIdle());
+        // The engine reads the information of the device it is given; that is not a request.
+        QStringList stationCalls = opsOf(deviceCalls("st1"));
+        stationCalls.removeAll(QStringLiteral("getDeviceInfo"));
+        QCOMPARE(stationCalls, QStringList{"setWasdShake[3]"});
+        QStringList keyboardCalls = opsOf(deviceCalls("kb1"));
+        keyboardCalls.removeAll(QStringLiteral("getDeviceInfo"));
+        QVERIFY2(keyboardCalls.isEmpty() || keyboardCalls == QStringList{"getCurConfig"},
+                 qPrintable(keyboardCalls.join(", ")));
+    }
+
     void withoutADeviceOnlyTheCrossScreenReadAnswers()
     {
         QVERIFY(startScenario("tasks-engine.json"));

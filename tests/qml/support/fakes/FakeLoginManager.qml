@@ -15,6 +15,7 @@ Recorder {
     property string useEmail: ""
     property string nickName: ""
     property string wechatQRUrl: ""
+    property string qrNotice: ""
 
     signal logStateChanged(int permission, bool state)
     signal weixinLoginSuccess
@@ -35,6 +36,7 @@ Recorder {
         useEmail = ""
         nickName = ""
         wechatQRUrl = ""
+        qrNotice = ""
     }
 
     function stopScanPolling() { record("stopScanPolling", arguments) }
