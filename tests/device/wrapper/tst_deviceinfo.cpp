@@ -189,7 +189,9 @@ void TestDeviceInfo::destroyingTheWrapperDestroysItsDevice()
     QVERIFY(device);
     QCOMPARE(VirtualDevices::liveObjects(), before + 1);
     info.reset();
-    QVERIFY(device.isNull());
+    // The open's answer may still be on its way on the device's worker, which holds a reference
+    // until it is delivered: the device goes with the last holder.
+    QTRY_VERIFY(device.isNull());
     QCOMPARE(VirtualDevices::liveObjects(), before);
     QCOMPARE(journalOps("rx1").last(), QString("destroyed"));
 }
