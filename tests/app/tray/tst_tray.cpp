@@ -571,7 +571,14 @@ void TestTray::menuOnARealTray()
     };
     XWindow menu = openMenu();
     QVERIFY2(!menu.id.isEmpty(), "no menu after a right click on the icon");
-    QCOMPARE(menu.geometry.bottomRight() + QPoint(1, 1), pointer);
+    // Its corner at the pointer, give or take the pixel the 1.1 scale rounds its size by (as below).
+    const QPoint corner = menu.geometry.bottomRight() + QPoint(1, 1);
+    QVERIFY2(qAbs(corner.x() - pointer.x()) <= 1 && qAbs(corner.y() - pointer.y()) <= 1,
+             qPrintable(QStringLiteral("menu corner %1,%2, pointer %3,%4")
+                            .arg(corner.x())
+                            .arg(corner.y())
+                            .arg(pointer.x())
+                            .arg(pointer.y())));
     // Two device cards and three commands: no "Reset window size".
     QVERIFY2(menu.geometry.height() == 332 || menu.geometry.height() == 333,
              qPrintable(QString::number(menu.geometry.height())));
