@@ -143,7 +143,11 @@ bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPair
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             checkSize(length.isValid() ? length.toLongLong() : 0);
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, &context, [reply, &collected, checkSize] {
+        QObject::connect(reply, &QNetworkReply::readyRead, &context, [reply, &collected, &limits, checkSize] {
+            // Room for the whole budget at once: pages are only touched as data comes, and growing
+            // in steps would copy what has arrived again and again on the window's thread.
+            if (collected.isEmpty() && limits.bytes > 0)
+                collected.reserve(int(qMin<qint64>(limits.bytes + readBufferBytes, 1 << 30)));
             collected += reply->read(reply->bytesAvailable());
             checkSize(collected.size());
         });
