@@ -77,10 +77,10 @@ int runChild()
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     QTemporaryDir scenario;
-    orvane::test::SettingsDevice spec;
-    spec.name = QStringLiteral("M1");
-    spec.type = 1;
-    const QSharedPointer<BaseDevice> device = orvane::test::openSettingsDevice(scenario, spec);
+    orvane::test::SettingsDevice wanted;
+    wanted.name = QStringLiteral("M1");
+    wanted.type = 1;
+    const QSharedPointer<BaseDevice> device = orvane::test::openSettingsDevice(scenario, wanted);
     if (!device)
         return 2;
     ManualClock clock;
