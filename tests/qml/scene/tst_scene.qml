@@ -39,11 +39,15 @@ Item {
         }
 
         // Other tests' windows on the shared X server may hold the input focus, and a key goes to
-        // the active window: this one is made active first, as the user's click on it would.
+        // the active window: this one is made active first, as the user's click on it would. A
+        // window of another test may take the focus back meanwhile, so the request is repeated.
         function pressEscape() {
             var shown = host.Window.window
-            shown.requestActivate()
-            tryVerify(function () { return shown.active })
+            tryVerify(function () {
+                if (!shown.active)
+                    shown.requestActivate()
+                return shown.active
+            }, 30000)
             keyClick(Qt.Key_Escape)
         }
 
