@@ -35,6 +35,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSGRendererInterface>
 
 namespace
 {
@@ -165,6 +166,14 @@ AppRoot::~AppRoot()
 {
     // The scene goes first, so no binding runs against an object deleted below.
     m_window->setSource(QUrl());
+    // Qt's software renderer frees the textures of released pictures only at the end of a frame, and
+    // keeps those still cached when its last window goes: drop the cached pictures and draw one frame
+    // of the empty scene (a grab draws even when the window is hidden in the tray).
+    QSGRendererInterface *renderer = m_window->rendererInterface();
+    if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software) {
+        m_window->releaseResources();
+        m_window->grabWindow();
+    }
     // The pop-up's scene binds to the objects below, and so does the tray menu's, to the device list.
     delete m_switchPopup.data();
     delete m_tray.data();

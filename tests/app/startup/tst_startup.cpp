@@ -246,9 +246,6 @@ void TestStartup::terminationSignalQuitsCleanly()
     const QString home = newHome("terminated");
     QProcess orvane;
     QProcessEnvironment env = orvane::test::homeEnvironment(home);
-    // The exit status is what is checked here: in a sanitizer build the leak check at exit would
-    // answer for Qt's and the drivers' libraries instead (the in-process tests check ours).
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     orvane.setProcessEnvironment(env);
     orvane.setProcessChannelMode(QProcess::ForwardedChannels);
     orvane.start(orvane::test::orvaneBinaryPath(), {"-mini"});

@@ -512,8 +512,6 @@ void TestTray::menuOnARealTray()
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("QT_QUICK_BACKEND", "software");
     env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
-    // The exit code is the point here; Qt's image caches left at exit would turn it into a leak report.
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     QProcess orvane;
     orvane.setProcessEnvironment(env);
     orvane.setProcessChannelMode(QProcess::ForwardedChannels);
