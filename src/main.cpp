@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     const bool hiddenStart = commandLine.hiddenStart();
 
     Startup::preferX11UnderWayland();
+    Startup::stopBearerPolling();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
     // Task-bar identity: the installed desktop entry.

@@ -2,6 +2,7 @@
 // input makes it open every page of every device and every overlay, go home and say "toured". In
 // between it idles in its event loop, to be measured from outside.
 #include "app/qmlregistrations.h"
+#include "app/startup.h"
 #include "core/buildconstants.h"
 #include "pagetour.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    Startup::stopBearerPolling();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
     QApplication app(argc, argv);

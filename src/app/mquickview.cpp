@@ -17,8 +17,9 @@
 
 namespace
 {
-// Pages torn down leave their memory free but scattered through the heap, where the allocator keeps
-// it: a window that has stopped drawing for this long gives it back, once.
+// Pages torn down leave their types in the engine's cache, their garbage in the JS heap, their images
+// in the pixmap cache and their memory scattered through the heap: a window that has stopped drawing
+// for this long lets all of it go, once.
 constexpr int kSettledMs = 5000;
 
 // One trim at a time is enough: a request while one runs is covered by it.
@@ -45,7 +46,7 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
     m_settled = new QTimer(this);
     m_settled->setSingleShot(true);
     m_settled->setInterval(kSettledMs);
-    connect(m_settled, &QTimer::timeout, this, &MQuickView::releaseFreedMemory);
+    connect(m_settled, &QTimer::timeout, this, &MQuickView::releaseCaches);
     // Emitted on the render thread; restarting the timer is queued to ours.
     connect(this, &QQuickWindow::frameSwapped, m_settled, qOverload<>(&QTimer::start));
 }
@@ -94,6 +95,25 @@ void MQuickView::showMinimized()
     m_savedState = windowState();
     m_savedGeometry = QRectF(geometry());
     QQuickView::showMinimized();
+}
+
+void MQuickView::releaseCaches()
+{
+    // The collector deletes the objects it frees later: the types they used are unused only once
+    // those are gone, so the rest is queued behind them.
+    engine()->collectGarbage();
+    QPointer<MQuickView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            self->engine()->trimComponentCache();
+            // The renderer's cached resources and the images no item shows any more.
+            self->releaseResources();
+            releaseFreedMemory();
+        },
+        Qt::QueuedConnection);
 }
 
 void MQuickView::releaseFreedMemory()
@@ -164,5 +184,5 @@ void MQuickView::hideEvent(QHideEvent *event)
     QQuickView::hideEvent(event);
     event->ignore();
     m_settled->stop();
-    releaseFreedMemory();
+    releaseCaches();
 }

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -130,6 +131,13 @@ QString guardShaderCache()
     return QStringLiteral("Startup: the shader cache folder %1 cannot be written (%2); the disk caches of "
                           "the GL driver and of Qt are off for this run")
         .arg(QFile::decodeName(folder), problem);
+}
+
+void stopBearerPolling()
+{
+    // The longest interval a timer takes; a negative one would be refused with a warning each time.
+    if (!qEnvironmentVariableIsSet("QT_BEARER_POLL_TIMEOUT"))
+        qputenv("QT_BEARER_POLL_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
 }
 
 void sweepLitter()

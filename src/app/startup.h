@@ -25,6 +25,11 @@ void preferX11UnderWayland();
 // the application object exists; returns the line to log (empty when the cache stays on).
 QString guardShaderCache();
 
+// Qt's network access managers have its bearer plugins scan the network interfaces every 10 s, for an
+// online state nothing here reads: an idle program would wake for it. Call before the application
+// object exists.
+void stopBearerPolling();
+
 // Removes what interrupted writes and set-aside copies left in our folders (AtomicFile::sweepLitter).
 // Call once the log is installed, before the settings are read.
 void sweepLitter();

@@ -9,6 +9,8 @@
 #include "core/namemapping.h"
 
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <cmath>
 
@@ -26,6 +29,8 @@ constexpr int designWidth = 1440;
 constexpr int designHeight = 900;
 constexpr int mainRadius = 20;
 constexpr int mainShadowWeight = 3;
+constexpr int trayPollMs = 2000;
+const QString statusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 // Settings hold numbers as JSON numbers or as decimal text.
 int toInt(const QJsonValue &value)
@@ -105,10 +110,16 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
     };
     m_trayAvailable = m_trayHostProbe();
     // A tray host can leave at any time (its panel ends): a window hidden to it is brought back.
+    watchTrayHosts();
     m_trayWatch = new QTimer(this);
-    m_trayWatch->setInterval(2000);
+    m_trayWatch->setInterval(trayPollMs);
     connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
-    m_trayWatch->start();
+    // Shown again (from the tray, by the user): no longer held by the tray.
+    connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            m_hiddenToTray = false;
+        updateTrayWatch();
+    });
 }
 
 ViewHandler::~ViewHandler()
@@ -342,7 +353,42 @@ void ViewHandler::exitManagerServices() {}
 void ViewHandler::setTrayHostProbe(std::function<bool()> probe)
 {
     m_trayHostProbe = std::move(probe);
+    m_probeReportsChanges = false;
     refreshTrayAvailable();
+}
+
+// Tray hosts announce themselves, so nothing is polled: an X11 tray manager sends MANAGER to the
+// root window and Qt's xcb plugin watches its window end (once the probe has looked for it); a
+// StatusNotifier host registers with the watcher service, which may itself come and go.
+void ViewHandler::watchTrayHosts()
+{
+    QObject *native = QGuiApplication::platformNativeInterface();
+    if (native && native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
+        connect(native, SIGNAL(systemTrayWindowChanged(QScreen *)), this, SLOT(refreshTrayAvailable()));
+    // Only a bus the session already has is used: none is started for this.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    auto *watcher =
+        new QDBusServiceWatcher(statusNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &ViewHandler::refreshTrayAvailable);
+    for (const QString &signal :
+         {QStringLiteral("StatusNotifierHostRegistered"), QStringLiteral("StatusNotifierHostUnregistered")})
+        bus.connect(statusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"), statusNotifierWatcher,
+                    signal, this, SLOT(refreshTrayAvailable()));
+}
+
+void ViewHandler::updateTrayWatch()
+{
+    const bool poll = m_hiddenToTray && !m_probeReportsChanges && m_trayHostProbe;
+    if (poll == m_trayWatch->isActive())
+        return;
+    if (poll)
+        m_trayWatch->start();
+    else
+        m_trayWatch->stop();
 }
 
 void ViewHandler::refreshTrayAvailable()
@@ -350,6 +396,7 @@ void ViewHandler::refreshTrayAvailable()
     if (isVisible())
         m_hiddenToTray = false;
     const bool available = m_trayHostProbe && m_trayHostProbe();
+    updateTrayWatch();
     if (available == m_trayAvailable)
         return;
     m_trayAvailable = available;
@@ -368,6 +415,7 @@ void ViewHandler::hideToTray()
     if (m_trayAvailable) {
         hide();
         m_hiddenToTray = true;
+        updateTrayWatch();
         return;
     }
     // Hidden with no tray icon, the window could not be brought back while the process runs on.
@@ -436,8 +484,8 @@ void ViewHandler::applyStoredWindowSettings()
 void ViewHandler::closeView(QCloseEvent *event)
 {
     event->ignore();
-    m_trayWatch->stop();
     m_hiddenToTray = false;
+    m_trayWatch->stop();
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->hide();
     exitManagerServices();

@@ -88,9 +88,11 @@ public:
 
     // Hides the window to the tray; with no tray host to bring it back from, minimises it instead.
     Q_INVOKABLE void hideToTray();
-    // Whether a tray host shows the tray icon; looked at again every few seconds.
+    // Whether a tray host shows the tray icon; looked at again when the desktop reports a tray
+    // host coming or going (an X11 tray manager, a StatusNotifier host).
     bool trayAvailable() const { return m_trayAvailable; }
-    // Replaces the question put to the desktop (for checks).
+    // Replaces the question put to the desktop (for checks). Such a probe reports no change, so it
+    // is asked again every 2 s, and only while the window is hidden to the tray.
     void setTrayHostProbe(std::function<bool()> probe);
 
     // The skin and theme as stored; called once, when the tray follows the theme.
@@ -154,10 +156,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
+private slots:
+    void refreshTrayAvailable();
+
 private:
     void applySkin();
     int systemDarkFlag() const;
-    void refreshTrayAvailable();
+    void watchTrayHosts();
+    void updateTrayWatch();
 
     ConfigEngine *m_configEngine = nullptr;
     const LoginState *m_login = nullptr;
@@ -170,9 +176,10 @@ private:
     bool m_dragging = false;
     bool m_recentre = false;
     std::function<bool()> m_trayHostProbe;
+    bool m_probeReportsChanges = true; // the desktop's probe; a replaced one is polled
     bool m_trayAvailable = false;
     bool m_hiddenToTray = false;
-    QTimer *m_trayWatch = nullptr;
+    QTimer *m_trayWatch = nullptr; // runs only to poll a replaced probe while hidden to the tray
 
     int m_skinMode = 0;
     float m_scale = 1.1f;

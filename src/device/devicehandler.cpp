@@ -16,9 +16,9 @@
 namespace
 {
 
-// The back end announces every change of the presence count, so the thread sleeps until one
-// comes; the time-out only bounds how late a change from a back end that stays silent is seen.
-constexpr int kIdleWaitMs = 2000;
+// The back end announces every change of the presence count (and so do the handler's own
+// requests and its end), so the thread sleeps until one comes: an idle program never wakes it.
+constexpr int kWaitForever = -1;
 
 using DeviceReply::text;
 
@@ -96,14 +96,14 @@ void DeviceHandler::run()
         const quint64 seen = DevicePresence::changes();
         if (!m_scanEnabled.loadAcquire()) {
             m_passes.fetchAndAddOrdered(1);
-            DevicePresence::waitForChange(seen, kIdleWaitMs);
+            DevicePresence::waitForChange(seen, kWaitForever);
             continue;
         }
         const bool readAgain = m_readAgain.fetchAndStoreOrdered(0) != 0;
         const int count = DevicePresence::count();
         if (!readAgain && count == m_rememberedCount.loadAcquire()) {
             m_passes.fetchAndAddOrdered(1);
-            DevicePresence::waitForChange(seen, kIdleWaitMs);
+            DevicePresence::waitForChange(seen, kWaitForever);
             continue;
         }
         QMutexLocker lock(&m_lock);

@@ -17,9 +17,9 @@
 
 class QueryDevice;
 
-// Watches devices come and go. Its thread polls the presence count and reads the device list
-// only when the count moved (or a read was asked for); the rebuild then runs on the owner's
-// thread and keeps one DeviceInfo per attached device.
+// Watches devices come and go. Its thread sleeps until the back end announces a change of the
+// presence count and reads the device list only when the count moved (or a read was asked for);
+// the rebuild then runs on the owner's thread and keeps one DeviceInfo per attached device.
 class DeviceHandler : public QThread
 {
     Q_OBJECT

@@ -74,5 +74,6 @@ void DevicePresence::waitForChange(quint64 seen, int timeoutMs)
     Changes &state = changeState();
     QMutexLocker lock(&state.mutex);
     if (state.count == seen)
-        state.changed.wait(&state.mutex, QDeadlineTimer(qMax(timeoutMs, 0)));
+        state.changed.wait(&state.mutex, timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                       : QDeadlineTimer(timeoutMs));
 }

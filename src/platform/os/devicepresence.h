@@ -20,7 +20,7 @@ public:
     // So a watcher can sleep instead of polling: the back end calls notifyChanged() whenever the
     // count moves, and anyone may call it to wake the watchers (they look again and find nothing
     // new). waitForChange() returns at once when a notification came after changes() answered
-    // seen, else at the next one or after timeoutMs. Thread-safe.
+    // seen, else at the next one or after timeoutMs (never, when it is negative). Thread-safe.
     static quint64 changes();
     static void notifyChanged();
     static void waitForChange(quint64 seen, int timeoutMs);

@@ -83,6 +83,7 @@ private slots:
     void closeFromTheTitleBar();
     void trayLeavingBringsTheWindowBack();
     void menuOnARealTray();
+    void realTrayEndingBringsTheWindowBack();
 
 private:
     std::unique_ptr<AppRoot> m_root;
@@ -594,6 +595,67 @@ void TestTray::menuOnARealTray()
     QVERIFY(orvane.waitForFinished(30000));
     QCOMPARE(orvane.exitStatus(), QProcess::NormalExit);
     QCOMPARE(orvane.exitCode(), 0);
+}
+
+// The binary started hidden in a real tray: nothing polls the tray any more, so the window comes back
+// only because the desktop reports the tray manager's end.
+void TestTray::realTrayEndingBringsTheWindowBack()
+{
+    PrivateXServer x;
+    QVERIFY2(x.start(), "no Xvfb could be started");
+    const QString d = x.display();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", d);
+    QProcess trayer;
+    trayer.setProcessEnvironment(env);
+    trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
+    QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
+    auto stopTrayer = qScopeGuard([&trayer] {
+        trayer.kill();
+        trayer.waitForFinished(10000);
+    });
+    auto find = [&d](const std::function<bool(const XWindow &)> &match) {
+        for (const XWindow &w : xWindows(d)) {
+            if (match(w))
+                return w;
+        }
+        return XWindow();
+    };
+    // The hidden start needs the tray up: its panel is made once it holds the tray selection.
+    QTRY_VERIFY_WITH_TIMEOUT(!find([](const XWindow &w) { return w.name == "panel"; }).id.isEmpty(), 20000);
+
+    QTemporaryDir home;
+    env = homeEnvironment(home.path());
+    env.insert("DISPLAY", d);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvaneBinaryPath(), {"-mini"});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stopOrvane = qScopeGuard([&orvane] {
+        orvane.kill();
+        orvane.waitForFinished(10000);
+    });
+
+    // Docked, and the window held by the tray.
+    QTRY_VERIFY_WITH_TIMEOUT(!find([](const XWindow &w) {
+                                  return w.name == "Orvane" && w.geometry.top() >= 1574 &&
+                                         w.geometry.height() <= 40;
+                              }).id.isEmpty(),
+                             60000);
+    XWindow main;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, main.id), 30000);
+
+    trayer.kill();
+    QVERIFY(trayer.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(d, main.id), 30000);
+    QCOMPARE(orvane.state(), QProcess::Running);
 }
 
 ORVANE_TEST_MAIN(TestTray)

@@ -102,6 +102,7 @@ private slots:
     void removeWirelessDeviceWithoutOneChangesNothing();
     void deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheList();
     void idleThreadWakesOnPlugAndUnplug();
+    void idleThreadSleepsWhileNothingChanges();
 
 private:
     QTemporaryDir m_dir;
@@ -439,7 +440,7 @@ void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheLis
 }
 
 // The idle thread sleeps on the library's presence notice rather than polling: a plug or unplug is
-// still read at once, long before the thread's fallback time-out of two seconds.
+// still read at once, long before the two seconds the thread used to poll at.
 void TestDeviceHandler::idleThreadWakesOnPlugAndUnplug()
 {
     const QString file = m_dir.filePath("wake.json");
@@ -457,6 +458,28 @@ void TestDeviceHandler::idleThreadWakesOnPlugAndUnplug()
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(deviceNames(*run.handler).contains("Y45"), plugged);
     }
+}
+
+// With nothing plugged or unplugged the idle thread stays asleep: an idle program spends nothing on it.
+void TestDeviceHandler::idleThreadSleepsWhileNothingChanges()
+{
+    QVERIFY(startVirtualDevices(scenarioPath("hotplug.json")));
+    Running run;
+    QVERIFY(run.start());
+    QVERIFY(orvane::test::wholeScanPass(*run.handler));
+    run.changed.clear();
+    // Real waits on the enumeration thread, each longer than the two seconds it used to poll at: the
+    // first lets it answer the last wake-up above, the second must see it make no pass of its own.
+    QTest::qWait(2500);
+    const int passes = run.handler->passes();
+    QTest::qWait(2500);
+    QCOMPARE(run.handler->passes(), passes);
+    QVERIFY(run.changed.isEmpty());
+
+    // Still awake to a change.
+    QVERIFY(VirtualDevices::unplug("kb1"));
+    QVERIFY(run.changed.wait());
+    QVERIFY(!deviceNames(*run.handler).contains("Y45"));
 }
 
 ORVANE_TEST_MAIN(TestDeviceHandler)
