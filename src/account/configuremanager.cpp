@@ -2,6 +2,7 @@
 
 #include "account/accountlog.h"
 #include "account/appgamemanager.h"
+#include "account/profilereads.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
 #include "core/deviceprofile.h"
@@ -55,16 +56,12 @@ ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *lo
             setError(message);
             emit errorOccur();
         });
-        connect(readDataHandler, &ReadDataHandler::emitConfigInfoChanged, this,
-                &ConfigureManager::onDeviceConfigInfo);
-        connect(this, &ConfigureManager::emitGetDeviceConfigInfo, readDataHandler,
-                &ReadDataHandler::setReadConfigInfo);
-        connect(readDataHandler, &ReadDataHandler::emitCurConfigInfoChanged, this,
-                &ConfigureManager::onDeviceCurConfigInfo);
-        connect(this, &ConfigureManager::emitGetDeviceCurConfigInfo, readDataHandler,
-                &ReadDataHandler::setReadCurConfigInfo);
-        connect(this, &ConfigureManager::emitSetDeviceCurConfigInfo, readDataHandler,
-                &ReadDataHandler::setWriteCurConfig);
+        readDataHandler->bind(ProfileReads::configList, this, &ConfigureManager::emitGetDeviceConfigInfo,
+                              this, &ConfigureManager::onDeviceConfigInfo);
+        readDataHandler->bind(ProfileReads::curConfig, this, &ConfigureManager::emitGetDeviceCurConfigInfo,
+                              this, &ConfigureManager::onDeviceCurConfigInfo);
+        readDataHandler->requestOn(ProfileReads::writeCurConfig, this,
+                                   &ConfigureManager::emitSetDeviceCurConfigInfo);
     }
 
     m_appGameManager = new AppGameManager(std::move(foregroundWindow), clock, nullptr);

@@ -19,6 +19,7 @@
 #include "device/overviewmanager.h"
 #include "device/sessionmanagertable.h"
 #include "device/stationoverviewmanager.h"
+#include "device/versionsread.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
@@ -64,8 +65,8 @@ DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *hand
     publish(QStringLiteral("overview_manager"), m_overviewManager);
     publish(QStringLiteral("station_overview_manager"), m_stationOverviewManager);
     if (m_tasks) {
-        connect(this, &DeviceManager::emitGetFwVersion, m_tasks, &ReadDataHandler::setReadFwVersion);
-        connect(m_tasks, &ReadDataHandler::emitFwVersionChanged, this, &DeviceManager::onGetFwVersion);
+        m_tasks->bind(DeviceReads::firmwareVersions, this, &DeviceManager::emitGetFwVersion, this,
+                      &DeviceManager::onGetFwVersion);
         connect(m_tasks, &ReadDataHandler::writeProgressChanged, this,
                 &DeviceManager::onWriteProgressChanged);
         connect(m_tasks, &ReadDataHandler::writeDataError, this, &DeviceManager::onWriteDataError);

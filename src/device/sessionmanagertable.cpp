@@ -16,9 +16,10 @@ QList<QMetaObject::Connection> SessionManagerSet::connectPairings() const
 {
     QList<QMetaObject::Connection> connections;
     for (const auto &makeConnection : m_pairings) {
-        const QMetaObject::Connection connection = makeConnection();
-        if (connection)
-            connections.append(connection);
+        for (const QMetaObject::Connection &connection : makeConnection()) {
+            if (connection)
+                connections.append(connection);
+        }
     }
     return connections;
 }

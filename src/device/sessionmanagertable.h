@@ -1,4 +1,6 @@
 #pragma once
+#include "tasks/readdatahandler.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -24,7 +26,6 @@ class PointerSettings;
 class PromptManager;
 class QmlPublisher;
 class QQuickView;
-class ReadDataHandler;
 
 // What a session hands to the managers it creates for its device.
 struct SessionServices {
@@ -62,11 +63,35 @@ public:
     // name: one of DeviceManager::contextNames(). Published in the order of the calls.
     void publish(const QString &contextName, QObject *manager);
 
-    // A connection of the pairing table (request to enqueue, reply to handler) or a scale relay.
+    // A relay between two objects of the session (the scale, a firmware notice).
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
     void pair(Sender *sender, Signal signal, Receiver *receiver, Slot slot)
     {
-        m_pairings.push_back([=] { return QObject::connect(sender, signal, receiver, slot); });
+        m_pairings.push_back(
+            [=] { return QList<QMetaObject::Connection>{QObject::connect(sender, signal, receiver, slot)}; });
+    }
+
+    // A read of the task engine: the manager's signal queues the kind, whose replies reach its slot.
+    template <typename Manager, typename Signal, typename Slot>
+    void bind(ReadDataHandler *tasks, const TaskKind &kind, Manager *manager, Signal signal, Slot slot)
+    {
+        m_pairings.push_back([=] { return tasks->bind(kind, manager, signal, manager, slot); });
+    }
+
+    // A command of the task engine, queued by the manager's signal; it has no reply.
+    template <typename Manager, typename Signal>
+    void requestOn(ReadDataHandler *tasks, const TaskKind &kind, Manager *manager, Signal signal)
+    {
+        m_pairings.push_back(
+            [=] { return QList<QMetaObject::Connection>{tasks->requestOn(kind, manager, signal)}; });
+    }
+
+    // The kind's replies, as Reply, to a function run in the manager's thread.
+    template <typename Reply, typename Manager, typename Function>
+    void replyWith(ReadDataHandler *tasks, const TaskKind &kind, Manager *manager, Function function)
+    {
+        m_pairings.push_back(
+            [=] { return QList<QMetaObject::Connection>{tasks->replyWith<Reply>(kind, manager, function)}; });
     }
 
     const QList<QPair<QString, QPointer<QObject>>> &published() const { return m_published; }
@@ -75,7 +100,7 @@ public:
 
 private:
     QList<QPair<QString, QPointer<QObject>>> m_published;
-    std::vector<std::function<QMetaObject::Connection()>> m_pairings;
+    std::vector<std::function<QList<QMetaObject::Connection>()>> m_pairings;
 };
 
 // The per-type managers of a session, registered by each device family. A type may have entries

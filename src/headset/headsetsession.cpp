@@ -2,13 +2,13 @@
 
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
+#include "headset/headsetreads.h"
 #include "headset/hpaudiomanager.h"
 #include "headset/hpmicrophonemanager.h"
 #include "headset/hpsettingsmanager.h"
 #include "headset/hpsoundeffectsmanager.h"
 #include "headset/hpsurroundmanager.h"
 #include "station/stationsession.h"
-#include "tasks/readdatahandler.h"
 
 namespace
 {
@@ -33,10 +33,8 @@ void registerHeadsetSessions(SessionManagerTable &table)
                 m.pair(settings, &HpSettingsManager::firmwareInstalled, s.session,
                        &DeviceManager::onFirmwareInstalled);
             if (s.tasks) {
-                m.pair(settings, &HpSettingsManager::emitGetHpSetInfoList, s.tasks,
-                       &ReadDataHandler::setReadHpSetInfoList);
-                m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings,
-                       &HpSettingsManager::onHpSetInfo);
+                m.bind(s.tasks, HeadsetReads::settingsBlock, settings,
+                       &HpSettingsManager::emitGetHpSetInfoList, &HpSettingsManager::onHpSetInfo);
             }
             // "ZW1" carries a headset light; "ZW5" has none.
             if (s.deviceName.contains(QLatin1String("ZW1")))

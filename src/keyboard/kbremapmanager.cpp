@@ -11,6 +11,7 @@
 #include "keyboard/keyboardlog.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
+#include "macro/remapreads.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
@@ -149,12 +150,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
     m_deviceName = deviceName;
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
     connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
-    if (m_tasks) {
-        connect(m_tasks, &ReadDataHandler::emitMacroChanged, m_macroManager, &MacroManager::onMacroAtIndex);
-        connect(m_macroManager, &MacroManager::emitGetMacroAtIndex, m_tasks, &ReadDataHandler::setReadMacro);
-        connect(m_tasks, &ReadDataHandler::emitGetMacros, m_macroManager, &MacroManager::onGetMacros);
-        connect(m_macroManager, &MacroManager::emitGetMacros, m_tasks, &ReadDataHandler::setReadMacros);
-    }
+    if (m_tasks)
+        bindMacroReads(*m_tasks, m_macroManager);
     if (m_device)
         connect(m_device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
 }

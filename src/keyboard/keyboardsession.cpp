@@ -9,72 +9,55 @@
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/kbsetmanager.h"
 #include "keyboard/kbtraveldistancemanager.h"
+#include "keyboard/keyboardreads.h"
 #include "macro/macromanager.h"
-#include "tasks/readdatahandler.h"
+#include "macro/remapreads.h"
 
 namespace
 {
-void pairTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, SessionManagerSet &managers)
+void bindTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, SessionManagerSet &managers)
 {
     using M = KBTravelDistanceManager;
-    using T = ReadDataHandler;
-    managers.pair(travel, &M::emitGetTriggerInfoList, tasks, &T::setReadTriggerInfoList);
-    managers.pair(travel, &M::emitInDemoMode, tasks, &T::setInDemoMode);
-    managers.pair(travel, &M::emitExitDemoMode, tasks, &T::setExitDemoMode);
-    managers.pair(travel, &M::emitSetWASDShake, tasks, &T::setWriteWASDShake);
-    managers.pair(travel, &M::emitGetWasdShake, tasks, &T::setReadWASDShake);
-    managers.pair(travel, &M::emitGetGlobalRTConfigID, tasks, &T::setReadGlobalRTConfigID);
-    managers.pair(travel, &M::emitSetGlobalRTConfigID, tasks, &T::setWriteGlobalRTConfigID);
-    managers.pair(tasks, &T::emitTriggerInfoListChanged, travel, &M::onTriggerInfoList);
-    managers.pair(tasks, &T::emitWASDShakeChanged, travel, &M::onGetWasdShake);
-    managers.pair(tasks, &T::emitGetGlobalRTConfigID, travel, &M::onGetGlobalRTConfigID);
-    managers.pair(tasks, &T::emitSetGlobalRTConfigID, travel, &M::onSetGlobalRTConfigID);
-    managers.pair(tasks, &T::emitSetGlobalRTConfigIDFailed, travel, &M::onSetGlobalRTConfigIDFailed);
+    managers.bind(tasks, KeyboardReads::triggerList, travel, &M::emitGetTriggerInfoList,
+                  &M::onTriggerInfoList);
+    managers.bind(tasks, KeyboardReads::wasdShake, travel, &M::emitGetWasdShake, &M::onGetWasdShake);
+    managers.bind(tasks, KeyboardReads::globalRtConfig, travel, &M::emitGetGlobalRTConfigID,
+                  &M::onGetGlobalRTConfigID);
+    managers.requestOn(tasks, KeyboardReads::writeGlobalRt, travel, &M::emitSetGlobalRTConfigID);
+    managers.replyWith<bool>(tasks, KeyboardReads::writeGlobalRt, travel, [travel](bool taken) {
+        if (taken)
+            travel->onSetGlobalRTConfigID();
+        else
+            travel->onSetGlobalRTConfigIDFailed();
+    });
+    managers.requestOn(tasks, KeyboardReads::inDemoMode, travel, &M::emitInDemoMode);
+    managers.requestOn(tasks, KeyboardReads::exitDemoMode, travel, &M::emitExitDemoMode);
+    managers.requestOn(tasks, KeyboardReads::writeWasdShake, travel, &M::emitSetWASDShake);
 }
 
-void pairRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionManagerSet &managers)
+void bindRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionManagerSet &managers)
 {
     using M = KBRemapManager;
-    using T = ReadDataHandler;
-    managers.pair(remap, &M::emitGetKeyInfoList, tasks, &T::setReadKeyInfoList);
-    managers.pair(tasks, &T::emitKeyInfoListChanged, remap, &M::onKeyInfoList);
-    managers.pair(remap, &M::emitGetMacroInfoList, tasks, &T::setReadMacroInfoList);
-    managers.pair(tasks, &T::emitMacroInfoListChanged, remap, &M::onMacroInfoList);
-    managers.pair(remap, &M::emitGetConfigInfoList, tasks, &T::setReadRemapConfig);
-    managers.pair(tasks, &T::emitRemapConfigChanged, remap, &M::onConfigInfoList);
-    managers.pair(remap, &M::emitGetKeyRollerInfoList, tasks, &T::setReadRollerKeyInfoList);
-    managers.pair(tasks, &T::emitRollerKeyInfoListChanged, remap, &M::onKeyRollerInfoList);
+    managers.bind(tasks, RemapReads::keyList, remap, &M::emitGetKeyInfoList, &M::onKeyInfoList);
+    managers.bind(tasks, RemapReads::macroList, remap, &M::emitGetMacroInfoList, &M::onMacroInfoList);
+    managers.bind(tasks, KeyboardReads::remapConfig, remap, &M::emitGetConfigInfoList, &M::onConfigInfoList);
+    managers.bind(tasks, KeyboardReads::rollerKeys, remap, &M::emitGetKeyRollerInfoList,
+                  &M::onKeyRollerInfoList);
 }
 
-void pairLightingManager(KBLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
+void bindLightingManager(KBLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
 {
     using M = KBLightingManager;
-    using T = ReadDataHandler;
-    managers.pair(lighting, &M::emitGetDynamicLightList, tasks, &T::setReadDynamicLightList);
-    managers.pair(lighting, &M::emitGetFixedLightList, tasks, &T::setReadFixedLightList);
-    managers.pair(lighting, &M::emitGetCurLightModel, tasks, &T::setReadCurLightModel);
-    managers.pair(lighting, &M::emitGetFixedCustomLightNum, tasks, &T::setReadFixedCustomLightNum);
-    managers.pair(lighting, &M::emitGetBacklightSwitch, tasks, &T::setReadBacklightSwitch);
-    managers.pair(tasks, &T::emitDynamicLightListChanged, lighting, &M::onDynamicLightList);
-    managers.pair(tasks, &T::emitFixedLightListChanged, lighting, &M::onFixedLightList);
-    managers.pair(tasks, &T::emitCurLightModelChanged, lighting, &M::onCurLightModel);
-    managers.pair(tasks, &T::emitFixedCustomLightNum, lighting, &M::onGetFixedCustomLightNum);
-    managers.pair(tasks, &T::emitGetBacklightSwitch, lighting, &M::onGetBacklightSwitch);
-}
-void pairPerformanceManager(KBPerformanceManager *performance, ReadDataHandler *tasks,
-                            SessionManagerSet &managers)
-{
-    managers.pair(performance, &KBPerformanceManager::emitGetPerformanceMode, tasks,
-                  &ReadDataHandler::setReadPerformanceMode);
-    managers.pair(tasks, &ReadDataHandler::emitPerformanceModeChanged, performance,
-                  &KBPerformanceManager::onGetPerformanceMode);
-}
-
-void pairSetManager(KBSetManager *settings, ReadDataHandler *tasks, SessionManagerSet &managers)
-{
-    managers.pair(settings, &KBSetManager::emitGetKBSetInfoList, tasks,
-                  &ReadDataHandler::setReadKBSetInfoList);
-    managers.pair(tasks, &ReadDataHandler::emitKBSetInfoListChanged, settings, &KBSetManager::onKBSetInfo);
+    managers.bind(tasks, KeyboardReads::dynamicLights, lighting, &M::emitGetDynamicLightList,
+                  &M::onDynamicLightList);
+    managers.bind(tasks, KeyboardReads::fixedLights, lighting, &M::emitGetFixedLightList,
+                  &M::onFixedLightList);
+    managers.bind(tasks, KeyboardReads::curLightModel, lighting, &M::emitGetCurLightModel,
+                  &M::onCurLightModel);
+    managers.bind(tasks, KeyboardReads::customLightCount, lighting, &M::emitGetFixedCustomLightNum,
+                  &M::onGetFixedCustomLightNum);
+    managers.bind(tasks, KeyboardReads::backlightSwitch, lighting, &M::emitGetBacklightSwitch,
+                  &M::onGetBacklightSwitch);
 }
 } // namespace
 
@@ -92,13 +75,15 @@ void registerKeyboardSession(SessionManagerTable &table)
                                                services.deviceName);
         managers.publish(QStringLiteral("kb_lighting_manager"), lighting);
         if (services.tasks)
-            pairLightingManager(lighting, services.tasks, managers);
+            bindLightingManager(lighting, services.tasks, managers);
 
         auto *performance =
             new KBPerformanceManager(service, services.device, services.prompt, services.converters);
         managers.publish(QStringLiteral("kb_performance_manager"), performance);
         if (services.tasks)
-            pairPerformanceManager(performance, services.tasks, managers);
+            managers.bind(services.tasks, KeyboardReads::performanceMode, performance,
+                          &KBPerformanceManager::emitGetPerformanceMode,
+                          &KBPerformanceManager::onGetPerformanceMode);
 
         auto *remap = new KBRemapManager(
             services.view, services.publisher, service, services.device, services.prompt, services.converters,
@@ -110,7 +95,7 @@ void registerKeyboardSession(SessionManagerTable &table)
             managers.pair(services.session, &DeviceManager::scaleFactorChanged, remap,
                           &KBRemapManager::onScaleFactorChanged);
         if (services.tasks)
-            pairRemapManager(remap, services.tasks, managers);
+            bindRemapManager(remap, services.tasks, managers);
 
         auto *settings = new KBSetManager(services.view, services.handler, services.device, services.prompt,
                                           services.language, services.settings, services.converters);
@@ -119,13 +104,14 @@ void registerKeyboardSession(SessionManagerTable &table)
             managers.pair(settings, &KBSetManager::firmwareInstalled, services.session,
                           &DeviceManager::onFirmwareInstalled);
         if (services.tasks)
-            pairSetManager(settings, services.tasks, managers);
+            managers.bind(services.tasks, KeyboardReads::settingsBlock, settings,
+                          &KBSetManager::emitGetKBSetInfoList, &KBSetManager::onKBSetInfo);
 
         auto *travel =
             new KBTravelDistanceManager(service, services.device, services.prompt, services.converters,
                                         services.clock ? *services.clock : Clock::system());
         managers.publish(QStringLiteral("kb_travelDistance_manager"), travel);
         if (services.tasks)
-            pairTravelManager(travel, services.tasks, managers);
+            bindTravelManager(travel, services.tasks, managers);
     });
 }

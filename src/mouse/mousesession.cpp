@@ -4,13 +4,14 @@
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "macro/macromanager.h"
+#include "macro/remapreads.h"
+#include "mouse/mousereads.h"
 #include "mouse/msdpimanager.h"
 #include "mouse/msparametermanager.h"
 #include "mouse/msperformancemanager.h"
 #include "mouse/msremapmanager.h"
 #include "mouse/msservicemanager.h"
 #include "mouse/mssettingmanager.h"
-#include "tasks/readdatahandler.h"
 
 namespace
 {
@@ -51,38 +52,24 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
     if (!s.tasks)
         return;
     ReadDataHandler *tasks = s.tasks;
-    // TaskType 20: the level list.
-    m.pair(dpi, &MSDpiManager::sigGetDPIInfoChanged, tasks, &ReadDataHandler::setReadCurDPIListInfo);
-    m.pair(tasks, &ReadDataHandler::emitCurDPIListInfoChanged, dpi,
+    m.bind(tasks, MouseReads::dpiList, dpi, &MSDpiManager::sigGetDPIInfoChanged,
            &MSDpiManager::slot_curDPIInfoListChanged);
-    // TaskType 24: the current level.
-    m.pair(dpi, &MSDpiManager::sigGetDPICurLevelInfo, tasks, &ReadDataHandler::setReadCurDPILevelInfo);
-    m.pair(tasks, &ReadDataHandler::emitCurDPILevelInfoChanged, dpi,
+    m.bind(tasks, MouseReads::dpiLevel, dpi, &MSDpiManager::sigGetDPICurLevelInfo,
            &MSDpiManager::slot_DPICurLevelInfoChanged);
-    // TaskType 25: the buttons' DPI functions.
-    m.pair(dpi, &MSDpiManager::sigGetDPIKeyInfoList, tasks, &ReadDataHandler::setReadDPIKeyInfoList);
-    m.pair(tasks, &ReadDataHandler::emitDPIKeyInfoListChanged, dpi,
+    m.bind(tasks, MouseReads::dpiKeyList, dpi, &MSDpiManager::sigGetDPIKeyInfoList,
            &MSDpiManager::slot_DPIKeyInfoListChanged);
-    // TaskType 21: sleep time, low-battery warning and versions.
-    m.pair(settings, &MSSettingManager::emitGetMsSetInfoList, tasks, &ReadDataHandler::setReadMsSetInfoList);
-    m.pair(tasks, &ReadDataHandler::emitMsSetInfoListChanged, settings, &MSSettingManager::onMsSetInfo);
-    // TaskType 22: the performance block.
-    m.pair(performance, &MSPerformanceManager::emitGetMsPerformanceInfoList, tasks,
-           &ReadDataHandler::setReadMsPerformance);
-    m.pair(tasks, &ReadDataHandler::emitMsPerformanceChanged, performance,
+    m.bind(tasks, MouseReads::settingsBlock, settings, &MSSettingManager::emitGetMsSetInfoList,
+           &MSSettingManager::onMsSetInfo);
+    m.bind(tasks, MouseReads::performance, performance, &MSPerformanceManager::emitGetMsPerformanceInfoList,
            &MSPerformanceManager::onMsPerformanceInfo);
-    // TaskType 0: the buttons' assignments; TaskType 4: the macro list that names macro buttons.
-    m.pair(remap, &MSRemapManager::sig_getKeyInfoList, tasks, &ReadDataHandler::setReadKeyInfoList);
-    m.pair(remap, &MSRemapManager::sig_getMacroInfoList, tasks, &ReadDataHandler::setReadMacroInfoList);
-    m.pair(tasks, &ReadDataHandler::emitKeyInfoListChanged, remap, &MSRemapManager::slot_KeyInfoListChanged);
-    m.pair(tasks, &ReadDataHandler::emitMacroInfoListChanged, remap,
+    // The buttons' assignments, and the macro list that names macro buttons.
+    m.bind(tasks, RemapReads::keyList, remap, &MSRemapManager::sig_getKeyInfoList,
+           &MSRemapManager::slot_KeyInfoListChanged);
+    m.bind(tasks, RemapReads::macroList, remap, &MSRemapManager::sig_getMacroInfoList,
            &MSRemapManager::slot_macroInfoListChanged);
     if (s.session)
         m.pair(s.session, &DeviceManager::scaleFactorChanged, remap, &MSRemapManager::onScaleFactorChanged);
-    // TaskType 23: the parameter block.
-    m.pair(parameter, &MsParameterManager::emitGetMsParameterInfoList, tasks,
-           &ReadDataHandler::setReadMsParameter);
-    m.pair(tasks, &ReadDataHandler::emitMsParameterChanged, parameter,
+    m.bind(tasks, MouseReads::parameters, parameter, &MsParameterManager::emitGetMsParameterInfoList,
            &MsParameterManager::onMsParameterInfo);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "device/interactivemanager.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
+#include "macro/remapreads.h"
 #include "mouse/mouselog.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
@@ -163,16 +164,8 @@ MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDe
     m_keyCodeTable = KeyBoardDataHandler::getKeyCodeMap(standardTable());
     m_keyCodeList = KeyBoardDataHandler::getKeyCodeList(standardTable());
     loadKeyLayout();
-    if (m_readDataHandler) {
-        connect(m_readDataHandler, &ReadDataHandler::emitMacroChanged, m_macroManager,
-                &MacroManager::onMacroAtIndex);
-        connect(m_macroManager, &MacroManager::emitGetMacroAtIndex, m_readDataHandler,
-                &ReadDataHandler::setReadMacro);
-        connect(m_readDataHandler, &ReadDataHandler::emitGetMacros, m_macroManager,
-                &MacroManager::onGetMacros);
-        connect(m_macroManager, &MacroManager::emitGetMacros, m_readDataHandler,
-                &ReadDataHandler::setReadMacros);
-    }
+    if (m_readDataHandler)
+        bindMacroReads(*m_readDataHandler, m_macroManager);
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &MSRemapManager::onMacroNameChanged);
 }
 

@@ -3,39 +3,23 @@
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "station/srdisplaymanager.h"
+#include "station/stationreads.h"
 #include "station/stlightingmanager.h"
 #include "station/stsettingmanager.h"
-#include "tasks/readdatahandler.h"
 
 namespace
 {
 constexpr int kHubType = 4;
 constexpr int kStationTypes[] = {5, 6};
 
-void pairLightingManager(STLightingManager *lighting, ReadDataHandler *tasks, SessionManagerSet &managers)
-{
-    using M = STLightingManager;
-    using T = ReadDataHandler;
-    managers.pair(lighting, &M::emitGetDgCurLightModel, tasks, &T::setReadDgCurLightModel);
-    managers.pair(lighting, &M::emitGetDgLightModelInfo, tasks, &T::setReadDgLightModelInfo);
-    // Only a gradient effect asks, and only the two hubs have one.
-    managers.pair(lighting, &M::emitGetSingleDgLightModelInfo, tasks, &T::setReadSingleDgLightModelInfo);
-    managers.pair(tasks, &T::emitGetDgCurLightModel, lighting, &M::onGetDgCurLightModel);
-    managers.pair(tasks, &T::emitGetDgLightModelInfo, lighting, &M::onGetDgLightModelInfo);
-    managers.pair(tasks, &T::emitGetSingleDgLightModelInfo, lighting, &M::onGetDgSingleLightModelInfo);
-}
-void pairDisplayManager(SRDisplayManager *display, ReadDataHandler *tasks, SessionManagerSet &managers)
+void bindDisplayManager(SRDisplayManager *display, ReadDataHandler *tasks, SessionManagerSet &managers)
 {
     using M = SRDisplayManager;
-    using T = ReadDataHandler;
-    managers.pair(display, &M::emitGetHomeBackground, tasks, &T::setReadScreenBackGround);
-    managers.pair(display, &M::emitGetImageName, tasks, &T::setReadImageName);
-    managers.pair(display, &M::emitGetPlayOrderList, tasks, &T::setReadPlayOrderList);
-    managers.pair(display, &M::emitGetScreenTime, tasks, &T::setReadScreenTimeList);
-    managers.pair(tasks, &T::emitGetScreenBackGround, display, &M::onGetHomeBackground);
-    managers.pair(tasks, &T::emitGetImageName, display, &M::onGetImageName);
-    managers.pair(tasks, &T::emitGetPlayOrderList, display, &M::onGetPlayOrderList);
-    managers.pair(tasks, &T::emitGetScreenTimeList, display, &M::onGetScreenTime);
+    managers.bind(tasks, StationReads::screenBackground, display, &M::emitGetHomeBackground,
+                  &M::onGetHomeBackground);
+    managers.bind(tasks, StationReads::imageName, display, &M::emitGetImageName, &M::onGetImageName);
+    managers.bind(tasks, StationReads::playOrder, display, &M::emitGetPlayOrderList, &M::onGetPlayOrderList);
+    managers.bind(tasks, StationReads::screenTimes, display, &M::emitGetScreenTime, &M::onGetScreenTime);
 }
 
 void addStation(const SessionServices &services, SessionManagerSet &managers)
@@ -44,7 +28,7 @@ void addStation(const SessionServices &services, SessionManagerSet &managers)
         new SRDisplayManager(services.view, services.device, services.prompt, services.deviceName);
     managers.publish(QStringLiteral("sr_device_manager"), display);
     if (services.tasks)
-        pairDisplayManager(display, services.tasks, managers);
+        bindDisplayManager(display, services.tasks, managers);
     addStationLighting(services, managers);
 }
 } // namespace
@@ -55,8 +39,16 @@ void addStationLighting(const SessionServices &services, SessionManagerSet &mana
     auto *lighting =
         new STLightingManager(services.view, services.device, services.prompt, services.deviceName);
     managers.publish(QStringLiteral("st_lighting_manager"), lighting);
-    if (services.tasks)
-        pairLightingManager(lighting, services.tasks, managers);
+    if (!services.tasks)
+        return;
+    using M = STLightingManager;
+    managers.bind(services.tasks, StationReads::curLightModel, lighting, &M::emitGetDgCurLightModel,
+                  &M::onGetDgCurLightModel);
+    managers.bind(services.tasks, StationReads::lightModelInfo, lighting, &M::emitGetDgLightModelInfo,
+                  &M::onGetDgLightModelInfo);
+    // Only a gradient effect asks, and only the two hubs have one.
+    managers.bind(services.tasks, StationReads::singleLightModelInfo, lighting,
+                  &M::emitGetSingleDgLightModelInfo, &M::onGetDgSingleLightModelInfo);
 }
 
 void addStationSettings(const SessionServices &services, SessionManagerSet &managers, QObject *parent)
@@ -69,10 +61,8 @@ void addStationSettings(const SessionServices &services, SessionManagerSet &mana
                       &DeviceManager::onFirmwareInstalled);
     if (!services.tasks)
         return;
-    managers.pair(settings, &STSettingManager::emitGetStSetInfoList, services.tasks,
-                  &ReadDataHandler::setReadStSetInfoList);
-    managers.pair(services.tasks, &ReadDataHandler::emitStSetInfoListChanged, settings,
-                  &STSettingManager::onStSetInfo);
+    managers.bind(services.tasks, StationReads::settingsBlock, settings,
+                  &STSettingManager::emitGetStSetInfoList, &STSettingManager::onStSetInfo);
 }
 
 void registerStationSessions(SessionManagerTable &table)

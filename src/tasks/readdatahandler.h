@@ -1,7 +1,9 @@
 #pragma once
 #include "tasks/taskqueue.h"
+#include "tasks/tasktype.h"
 
 #include <QAtomicInt>
+#include <QHash>
 #include <QMutex>
 #include <QSharedPointer>
 #include <QThread>
@@ -10,8 +12,19 @@
 #include <QWaitCondition>
 #include <QWeakPointer>
 
+#include <type_traits>
+
 class BaseDevice;
 class TaskInitializer;
+
+// The engine's own kinds: the whole-settings export and the imports of a downloaded and of the
+// stored profile.
+namespace TransferKinds
+{
+extern const TaskKind exportSettings;   // 28: "FileName"
+extern const TaskKind importDownloaded; // 29: "DeviceData"
+extern const TaskKind importStored;     // 30: "DeviceData"
+} // namespace TransferKinds
 
 // The one worker that reads the opened device for the managers. The object lives on the GUI thread,
 // so its enqueue slots run there; run() works the queue off on its own thread and emits the replies,
@@ -28,7 +41,56 @@ public:
     // The device is held weakly: once its owner lets it go, queued requests are consumed unanswered.
     void setDevice(BaseDevice *device);
 
-    // For diagnostics: the TaskType being run (-1 when none) and the requests waiting or running.
+    // Queues a request of the kind with its keys; the engine learns the kind on its first use. A
+    // kind whose rule says single is not queued while one of it waits or runs.
+    void request(const TaskKind &kind, const QVariantMap &keys = {});
+
+    // The kind's requests from the requester's signal, whose arguments fill the kind's keys in
+    // order, and its replies to the receiver's slot, typed as the slot takes them. Returns both
+    // connections, for the session to cut again.
+    template <typename Requester, typename... Args, typename Receiver, typename Slot>
+    QList<QMetaObject::Connection> bind(const TaskKind &kind, Requester *requester,
+                                        void (Requester::*signal)(Args...), Receiver *receiver, Slot slot)
+    {
+        return {requestOn(kind, requester, signal), replyTo(kind, receiver, slot)};
+    }
+
+    // The kind's requests from the requester's signal alone.
+    template <typename Requester, typename... Args>
+    QMetaObject::Connection requestOn(const TaskKind &kind, Requester *requester,
+                                      void (Requester::*signal)(Args...))
+    {
+        learn(kind);
+        const int id = kind.id;
+        return connect(requester, signal, this, [this, id](Args... args) {
+            const QVariantList values{QVariant::fromValue(args)...};
+            requestKnown(id, values);
+        });
+    }
+
+    // The kind's replies to a slot of the receiver, as the type the slot takes.
+    template <typename Receiver, typename T>
+    QMetaObject::Connection replyTo(const TaskKind &kind, Receiver *receiver, void (Receiver::*slot)(T))
+    {
+        using Reply = std::decay_t<T>;
+        return replyWith<Reply>(kind, receiver,
+                                [receiver, slot](const Reply &reply) { (receiver->*slot)(reply); });
+    }
+
+    // The kind's replies, as Reply, to a function run in the context object's thread.
+    template <typename Reply, typename Context, typename Function>
+    QMetaObject::Connection replyWith(const TaskKind &kind, Context *context, Function function)
+    {
+        learn(kind);
+        const int id = kind.id;
+        return connect(this, &ReadDataHandler::replied, context,
+                       [id, function](int type, const QVariant &reply) {
+                           if (type == id)
+                               function(reply.value<Reply>());
+                       });
+    }
+
+    // For diagnostics: the kind being run (-1 when none) and the requests waiting or running.
     int runningType() const { return m_runningType.loadAcquire(); }
     int pendingRequests() const;
 
@@ -40,49 +102,11 @@ public slots:
     // Discards every waiting request; a running one finishes.
     void clearTaskQueue();
 
-    void setReadKeyInfoList(QVariantList list, int layerID);
-    void setReadTriggerInfoList(QVariantList list);
-    void setReadDynamicLightList();
-    void setReadFixedLightList();
-    void setReadMacroInfoList();
-    void setReadMacro(int id);
-    void setReadMacros(QVariantList ids);
-    void setReadPerformanceMode();
-    void setReadKBSetInfoList();
-    void setInDemoMode();
-    void setExitDemoMode();
-    void setReadFwVersion();
-    void setWriteWASDShake(int newWasdShake);
-    void setReadWASDShake();
-    void setReadConfigInfo();
-    void setReadRemapConfig();
-    void setReadCurConfigInfo();
-    void setWriteCurConfig(int value);
-    void setReadCurLightModel();
-    void setReadFixedCustomLightNum();
-    void setReadCurDPIListInfo();
-    void setReadMsSetInfoList();
-    void setReadMsPerformance();
-    void setReadMsParameter();
-    void setReadCurDPILevelInfo();
-    void setReadDPIKeyInfoList(QVariantList list, int layerID);
-    void setReadGlobalRTConfigID();
-    void setWriteGlobalRTConfigID(int id);
+    // The whole-settings export into fileName, and the imports of a downloaded profile
+    // (setWriteDeviceData) and of the stored one (setSyncDeviceData), queued as commands.
     void setReadDeviceData(QString fileName);
     void setWriteDeviceData(QVariantMap dataMap);
     void setSyncDeviceData(QVariantMap dataMap);
-    void setReadDgCurLightModel(int lightType);
-    void setReadDgLightModelInfo(int id, int lightType);
-    void setReadSingleDgLightModelInfo(int id);
-    void setReadImageName();
-    void setReadPlayOrderList();
-    void setReadScreenTimeList();
-    void setReadScreenBackGround();
-    void setReadBacklightSwitch();
-    void setReadStSetInfoList();
-    void setReadRollerKeyInfoList();
-    void setReadHpSetInfoList();
-    void setReadMsCrossInfo();
 
     // Write type 0 queues a downloaded profile's import, 1 the stored profile's; others are ignored.
     void onWriteDeviceData(QVariantMap dataMap, int writeType);
@@ -92,44 +116,8 @@ public slots:
     void writeDeviceData(QVariantMap task);
 
 signals:
-    void emitKeyInfoListChanged(QVariantMap retMap);
-    void emitTriggerInfoListChanged(QVariantMap retMap);
-    void emitDynamicLightListChanged(QVariantMap retMap);
-    void emitFixedLightListChanged(QVariantMap retMap);
-    void emitMacroInfoListChanged(QVariantMap retMap);
-    void emitMacroChanged(QVariantMap retMap);
-    void emitGetMacros(QVariantMap retMap);
-    void emitPerformanceModeChanged(QVariantMap retMap);
-    void emitKBSetInfoListChanged(QVariantMap retMap);
-    void emitFwVersionChanged(QVariantMap retMap);
-    void emitWASDShakeChanged(QVariantMap retMap);
-    void emitConfigInfoChanged(QVariantMap retMap);
-    void emitRemapConfigChanged(QVariantMap retMap);
-    void emitCurConfigInfoChanged(QVariantMap retMap);
-    void emitCurLightModelChanged(QVariantMap retMap);
-    void emitFixedCustomLightNum(int num);
-    void emitCurDPIListInfoChanged(QVariantMap retMap);
-    void emitMsSetInfoListChanged(QVariantMap retMap);
-    void emitMsPerformanceChanged(QVariantMap retMap);
-    void emitMsParameterChanged(QVariantMap retMap);
-    void emitCurDPILevelInfoChanged(QVariantMap retMap);
-    void emitDPIKeyInfoListChanged(QVariantMap retMap);
-    void emitGetGlobalRTConfigID(QVariantMap retMap);
-    void emitSetGlobalRTConfigID();
-    // The device refused the global RT configuration the user chose.
-    void emitSetGlobalRTConfigIDFailed();
-    void emitGetDgCurLightModel(QVariantMap retMap);
-    void emitGetDgLightModelInfo(QVariantMap retMap);
-    void emitGetSingleDgLightModelInfo(QVariantMap retMap);
-    void emitGetImageName(QVariantMap retMap);
-    void emitGetPlayOrderList(QVariantMap retMap);
-    void emitGetScreenTimeList(QVariantMap retMap);
-    void emitGetScreenBackGround(QVariantMap retMap);
-    void emitGetBacklightSwitch(QVariantMap retMap);
-    void emitStSetInfoListChanged(QVariantMap retMap);
-    void emitRollerKeyInfoListChanged(QVariantMap retMap);
-    void emitHpSetInfoListChanged(QVariantMap retMap);
-    void emitGetMsCrossInfoChanged(QVariantMap retMap);
+    // A reply of the kind numbered kind, from the engine's thread; replyTo() hands it on typed.
+    void replied(int kind, QVariant reply);
 
     void emitReadDeviceData(QVariantMap retMap, QString fileName);
     void readProgressChanged(int percent, QString message);
@@ -141,29 +129,16 @@ protected:
     void run() override;
 
 private:
-    // The device's information map as setDevice cached it.
-    struct DeviceCache {
-        QString deviceName;
-        int chipType = 0;
-        QString connectType;
-        int deviceType = 0;
-        int oldDeviceType = 0;
-        QString oldName;
-    };
+    using DeviceCache = DeviceFacts;
 
-    void enqueue(TaskType type, const QVariantMap &keys = {});
-    void runRequest(const QVariantMap &request);
-    // A reply of this request may go out: its row does not withhold, or it is still the latest request.
-    bool isAnswerable(const QVariantMap &request) const;
-
-    template <typename Read, typename Reply>
-    void plainRead(const QVariantMap &request, Read read, void (ReadDataHandler::*signal)(Reply));
-
-    // Device readers that do more than pass one reply on.
-    void readMacros(const QVariantMap &request);
-    void readDgCurLightModel(const QVariantMap &request);
-    void readMsCrossInfo(const QVariantMap &request);
-    void writeGlobalRTConfigID(const QVariantMap &request);
+    // Keeps the kind's rule and call; a number another kind already has is refused with a log line.
+    void learn(const TaskKind &kind);
+    // A request of a kind learnt before, its keys in the kind's order.
+    void requestKnown(int id, const QVariantList &values);
+    void enqueue(const TaskKind &kind, const QVariantMap &keys);
+    void runRequest(const TaskQueue::Entry &entry);
+    // A reply of this request may go out: its kind does not withhold, or it is still the latest request.
+    bool isAnswerable(const TaskQueue::Entry &entry) const;
 
     // Settings export and import. The entry points point m_transfer at the device of the run; the
     // list builders hand each task its own copies of what it needs.
@@ -178,16 +153,9 @@ private:
     void initKeyboardWriteTaskList(const QVariantMap &task);
     void initMouseWriteTaskList(const QVariantMap &task);
 
-    // Information blocks.
-    void readFwVersion();
-    void readKBSetInfoList();
-    void readMsSetInfoList();
-    void readMsPerformance(const QVariantMap &request);
-    void readStSetInfoList();
-    void readHpSetInfoList();
-
     mutable QMutex m_queueLock;
     TaskQueue m_queue;                 // under m_queueLock
+    QHash<int, TaskKind> m_kinds;      // under m_queueLock
     DeviceCache m_cache;               // under m_queueLock
     QWeakPointer<BaseDevice> m_device; // under m_queueLock
     // Wakes the idle worker: a task queued, a pause ended or begun, the end. Signalled under

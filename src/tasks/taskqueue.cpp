@@ -2,31 +2,28 @@
 
 #include <algorithm>
 
-void TaskQueue::append(const QVariantMap &request)
+void TaskQueue::append(const QVariantMap &request, const TaskRule &rule)
 {
     const int type = TaskTypes::typeOf(request);
-    const TaskRule rule = TaskTypes::rule(type);
     if (rule.setsLatest) {
         if (rule.tracksLayer)
             m_latestLayer.storeRelease(request.value(QStringLiteral("LayerID")).toInt());
         m_latestType.storeRelease(type);
     }
-    m_entries.append({m_nextId++, request});
+    m_entries.append({m_nextId++, request, rule});
 }
 
-bool TaskQueue::contains(TaskType type) const
+bool TaskQueue::contains(int type) const
 {
-    return std::any_of(m_entries.cbegin(), m_entries.cend(), [type](const Entry &e) {
-        return TaskTypes::typeOf(e.request) == static_cast<int>(type);
-    });
+    return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                       [type](const Entry &e) { return TaskTypes::typeOf(e.request) == type; });
 }
 
 bool TaskQueue::startNext(Entry *next)
 {
     while (!m_entries.isEmpty()) {
         const Entry &head = m_entries.first();
-        if (head.id != m_runningId && TaskTypes::rule(TaskTypes::typeOf(head.request)).dropWhenStale &&
-            isStale(head.request)) {
+        if (head.id != m_runningId && head.rule.dropWhenStale && isStale(head)) {
             m_entries.removeFirst();
             continue;
         }
@@ -55,17 +52,15 @@ void TaskQueue::discardWaiting()
 
 void TaskQueue::discardWaitingReads()
 {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [this](const Entry &e) {
-                                       return e.id != m_runningId &&
-                                              !TaskTypes::rule(TaskTypes::typeOf(e.request)).keptOnResume;
-                                   }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(),
+                       [this](const Entry &e) { return e.id != m_runningId && !e.rule.keptOnResume; }),
+        m_entries.end());
 }
 
-bool TaskQueue::isStale(const QVariantMap &request) const
+bool TaskQueue::isStale(const QVariantMap &request, const TaskRule &rule) const
 {
-    return TaskTypes::isStale(request, latestType(), latestLayer());
+    return TaskTypes::isStale(request, rule, latestType(), latestLayer());
 }
 
 QList<QVariantMap> TaskQueue::requests() const

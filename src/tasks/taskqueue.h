@@ -14,13 +14,14 @@ public:
     struct Entry {
         quint64 id = 0;
         QVariantMap request;
+        TaskRule rule;
     };
 
-    // Appends a request ({"TaskType", keys...}) and applies its type's rule to the latest type and layer.
-    void append(const QVariantMap &request);
+    // Appends a request ({"TaskType", keys...}) and applies its kind's rule to the latest type and layer.
+    void append(const QVariantMap &request, const TaskRule &rule);
 
-    // A request of this type is waiting or running.
-    bool contains(TaskType type) const;
+    // A request of this kind is waiting or running.
+    bool contains(int type) const;
 
     // Gives up superseded requests at the head that are dropped when stale, then marks the head as
     // running; it stays in the queue until finish(). False when nothing is left to run.
@@ -35,7 +36,8 @@ public:
     // Discards the waiting reads; commands and settings imports stay in their order.
     void discardWaitingReads();
 
-    bool isStale(const QVariantMap &request) const;
+    bool isStale(const QVariantMap &request, const TaskRule &rule) const;
+    bool isStale(const Entry &entry) const { return isStale(entry.request, entry.rule); }
     int latestType() const { return m_latestType.loadAcquire(); }
     int latestLayer() const { return m_latestLayer.loadAcquire(); }
 

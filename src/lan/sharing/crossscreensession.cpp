@@ -2,6 +2,7 @@
 
 #include "device/sessionmanagertable.h"
 #include "lan/network/lankeyring.h"
+#include "lan/sharing/crossscreenreads.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/mscrossscreenmanager.h"
@@ -39,10 +40,8 @@ void CrossScreenSession::registerManager(SessionManagerTable &table,
                             m.publish(QStringLiteral("ms_crossScreen_manager"), manager);
                             if (!s.tasks)
                                 return;
-                            // TaskType 42: RF buffer, order, this PC's slot and RF address.
-                            m.pair(manager, &MsCrossScreenManager::sigGetMsCrossInfoChanged, s.tasks,
-                                   &ReadDataHandler::setReadMsCrossInfo);
-                            m.pair(s.tasks, &ReadDataHandler::emitGetMsCrossInfoChanged, manager,
+                            m.bind(s.tasks, CrossScreenReads::crossInfo, manager,
+                                   &MsCrossScreenManager::sigGetMsCrossInfoChanged,
                                    &MsCrossScreenManager::slot_msCrossInfoChanged);
                         });
 }

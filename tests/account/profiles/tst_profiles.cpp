@@ -1,3 +1,5 @@
+#include "account/profilereads.h"
+#include "kindreplies.h"
 #include "profilefixture.h"
 
 #include <QElapsedTimer>
@@ -70,7 +72,7 @@ void TestProfiles::initDeviceRows()
     QVERIFY(f->start({y45(), jx230()}));
     QVERIFY(f->choose("kb1", "Y45", 0));
 
-    QSignalSpy current(f->tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
+    orvane::test::KindReplies current(f->tasks.get(), ProfileReads::curConfig);
     f->manager->initDevice(row);
     if (!rows.isEmpty())
         QTRY_VERIFY(!current.isEmpty());
@@ -286,7 +288,7 @@ void TestProfiles::loginSlotOffset()
     f->login.setLoginSuccess(loggedIn);
     f->login.setPermission(loggedIn ? 1 : 3);
 
-    QSignalSpy current(f->tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
+    orvane::test::KindReplies current(f->tasks.get(), ProfileReads::curConfig);
     f->manager->initDevice(homeRow("kb1", "Y45", 0));
     QTRY_VERIFY(!current.isEmpty());
     QCoreApplication::processEvents();

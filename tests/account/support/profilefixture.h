@@ -3,6 +3,7 @@
 // running, a main view whose root context QML would read, a login state, and every toast noted.
 
 #include "account/configuremanager.h"
+#include "account/profilereads.h"
 #include "app/contextpublisher.h"
 #include "app/mquickview.h"
 #include "core/deviceconfigengine.h"
@@ -12,6 +13,7 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "fakeforegroundwindowsource.h"
+#include "kindreplies.h"
 #include "manualclock.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
@@ -120,7 +122,7 @@ public:
     // Chooses the device as the home page does and waits for both slot reads.
     bool choose(const QString &id, const QString &name, int type)
     {
-        QSignalSpy current(tasks.get(), &ReadDataHandler::emitCurConfigInfoChanged);
+        orvane::test::KindReplies current(tasks.get(), ProfileReads::curConfig);
         manager->initDevice(homeRow(id, name, type));
         if (!QTest::qWaitFor([&current] { return !current.isEmpty(); }))
             return false;

@@ -4,6 +4,7 @@
 #include "core/filelog.h"
 #include "device/devicehandler.h"
 #include "device/homeadvertisements.h"
+#include "keyboard/keyboardreads.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -256,8 +257,9 @@ void TestLog::failuresReachTheFile_data()
     }) << R"(Critical: VirtualDevices::saveState\(\) Cannot save /\S+/kb1\.json - not a regular file)";
 
     QTest::newRow("device answer refused") << Provoke([] {
-        return engineAt("tasks-engine.json", "kb2",
-                        [](ReadDataHandler &h) { h.setWriteGlobalRTConfigID(2); });
+        return engineAt("tasks-engine.json", "kb2", [](ReadDataHandler &h) {
+            h.request(KeyboardReads::writeGlobalRt, {{"ID", 2}});
+        });
     }) << "Critical: ReadDataHandler::setGlobalRTConfigID refused 2";
 
     QTest::newRow("imported value of the wrong kind") << Provoke([] {

@@ -1,5 +1,6 @@
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
+#include "mouse/mousereads.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "queuedwork.h"
 #include "tasks/readdatahandler.h"
@@ -416,7 +417,7 @@ void TestDeviceHandler::deviceThatStopsAnsweringEmptiesTheQueueAndRebuildsTheLis
     DeviceManager session(DeviceServices(), run.handler.get(), &tasks,
                           orvane::test::systemServices().pointerSettings);
     QVERIFY(session.initDevice({{"devicePath", "sim/ms1"}, {"deviceName", "JX230"}, {"deviceType", 1}}));
-    tasks.setReadMsSetInfoList();
+    tasks.request(MouseReads::settingsBlock);
     QCOMPARE(tasks.pendingRequests(), 1);
     QSignalSpy reported(&session, &DeviceManager::emitFailNumber);
     VirtualDevices::clearJournal();

@@ -4,7 +4,9 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
+#include "device/versionsread.h"
 #include "fakeservices.h"
+#include "kindreplies.h"
 #include "queuedwork.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
@@ -445,7 +447,7 @@ void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
     DeviceServices services;
     services.view = m_view.get();
     DeviceManager session(services, &handler, &tasks, orvane::test::systemServices().pointerSettings);
-    QSignalSpy versions(&tasks, &ReadDataHandler::emitFwVersionChanged);
+    orvane::test::KindReplies versions(&tasks, DeviceReads::firmwareVersions);
 
     session.checkForUpdate(row("kb1"));
     QVERIFY(versions.wait());

@@ -5,6 +5,7 @@
 #include "device/devicelistmanager.h"
 #include "device/devicemodel.h"
 #include "device/devicepairmanager.h"
+#include "mouse/mousereads.h"
 #include "platform/tolvodevice/devicepairing.h"
 #include "platform/tolvodevice/virtualscenario.h"
 #include "tasks/readdatahandler.h"
@@ -417,7 +418,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     // A read asked for now waits for the pairing, and is dropped when the engine resumes.
     ReadDataHandler *engineThread = manager->readDataHandler();
     engineThread->setDevice(handler->getDeviceInfoList().first()->getDevice());
-    engineThread->setReadMsSetInfoList();
+    engineThread->request(MouseReads::settingsBlock);
     // A real wait: the engine's own thread would take a read within a few milliseconds, and a
     // paused one leaves no trace that it has looked.
     QTest::qWait(300);

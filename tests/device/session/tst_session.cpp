@@ -7,6 +7,9 @@
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
+#include "headset/headsetreads.h"
+#include "keyboard/keyboardreads.h"
+#include "mouse/mousereads.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -86,21 +89,21 @@ void registerRecordingManagers(SessionManagerTable &table)
     table.registerEntry(0, [](const SessionServices &s, SessionManagerSet &m) {
         RecordingManager *service = make(m, "kb_service_manager");
         RecordingManager *lighting = make(m, "kb_lighting_manager");
-        m.pair(lighting, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadKBSetInfoList);
-        m.pair(s.tasks, &ReadDataHandler::emitKBSetInfoListChanged, lighting, &RecordingManager::onInfo);
+        m.bind(s.tasks, KeyboardReads::settingsBlock, lighting, &RecordingManager::emitGetInfo,
+               &RecordingManager::onInfo);
         m.pair(s.session, &DeviceManager::scaleFactorChanged, service,
                &RecordingManager::onScaleFactorChanged);
     });
     table.registerEntry(1, [](const SessionServices &s, SessionManagerSet &m) {
         RecordingManager *settings = make(m, "ms_set_manager");
-        m.pair(settings, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadMsSetInfoList);
-        m.pair(s.tasks, &ReadDataHandler::emitMsSetInfoListChanged, settings, &RecordingManager::onInfo);
+        m.bind(s.tasks, MouseReads::settingsBlock, settings, &RecordingManager::emitGetInfo,
+               &RecordingManager::onInfo);
     });
     table.registerEntry(3, {"ZW5", "ZW1"}, [](const SessionServices &s, SessionManagerSet &m) {
         make(m, "hp_audio_manager", s.session);
         RecordingManager *settings = make(m, "hp_settings_manager", s.session);
-        m.pair(settings, &RecordingManager::emitGetInfo, s.tasks, &ReadDataHandler::setReadHpSetInfoList);
-        m.pair(s.tasks, &ReadDataHandler::emitHpSetInfoListChanged, settings, &RecordingManager::onInfo);
+        m.bind(s.tasks, HeadsetReads::settingsBlock, settings, &RecordingManager::emitGetInfo,
+               &RecordingManager::onInfo);
     });
     table.registerEntry(
         3, [](const SessionServices &, SessionManagerSet &m) { make(m, "sound_effects_manager"); });
@@ -330,7 +333,7 @@ void TestSession::repeatedOpensPairEachRequestOnce()
 
     emit lighting->emitGetInfo();
     QCOMPARE(tasks.pendingRequests(), 1);
-    emit tasks.emitKBSetInfoListChanged({});
+    emit tasks.replied(KeyboardReads::settingsBlock.id, QVariantMap());
     QCOMPARE(lighting->replies, 1);
     emit session.scaleFactorChanged(1.5f);
     QCOMPARE(service->scaleChanges, 1);
@@ -338,7 +341,7 @@ void TestSession::repeatedOpensPairEachRequestOnce()
     // Unbound managers stay published but no longer reach the task engine.
     session.unbindingSignal();
     emit lighting->emitGetInfo();
-    emit tasks.emitKBSetInfoListChanged({});
+    emit tasks.replied(KeyboardReads::settingsBlock.id, QVariantMap());
     emit session.scaleFactorChanged(1.0f);
     QCOMPARE(tasks.pendingRequests(), 1);
     QCOMPARE(lighting->replies, 1);
@@ -615,7 +618,7 @@ void TestSession::onFailNumber()
     QFETCH(int, reported);
     DeviceManager &session = *m_fixture->session;
     ReadDataHandler &tasks = m_fixture->tasks;
-    tasks.setReadMsSetInfoList();
+    tasks.request(MouseReads::settingsBlock);
     QSignalSpy failNumbers(&session, &DeviceManager::emitFailNumber);
     QSignalSpy listRead(&m_fixture->handler, &DeviceHandler::deviceListChanged);
 

@@ -4,6 +4,8 @@
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "keyboard/keyboardreads.h"
+#include "kindreplies.h"
 #include "queuedwork.h"
 #include "testhome.h"
 
@@ -107,7 +109,7 @@ class TestKeyboardFirmwareUpdate : public QObject
         if (!m_session)
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
-        QSignalSpy versions(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
+        orvane::test::KindReplies versions(m_session->tasks(), KeyboardReads::settingsBlock);
         settings->loadInfo(4);
         if (!QTest::qWaitFor([&versions] { return !versions.isEmpty(); }, 15000) ||
             !orvane::test::drainTasks(*m_session->tasks()))

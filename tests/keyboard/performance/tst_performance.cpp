@@ -1,5 +1,7 @@
 #include "kbsettingstesting.h"
 #include "keyboard/kbperformancemanager.h"
+#include "keyboard/keyboardreads.h"
+#include "kindreplies.h"
 #include "queuedwork.h"
 #include "testhome.h"
 
@@ -74,7 +76,7 @@ void TestPerformance::readsTheMode()
 
     KBPerformanceManager *performance = open("wired", mode, fail);
     QVERIFY(performance);
-    QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitPerformanceModeChanged);
+    orvane::test::KindReplies replies(m_session->tasks(), KeyboardReads::performanceMode);
     performance->loadInfo(1);
     QTRY_COMPARE(replies.size(), 1);
     QVERIFY(orvane::test::drainTasks(*m_session->tasks()));

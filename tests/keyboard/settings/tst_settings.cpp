@@ -2,6 +2,8 @@
 #include "device/productcolormodel.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
+#include "keyboard/keyboardreads.h"
+#include "kindreplies.h"
 #include "queuedwork.h"
 #include "testhome.h"
 
@@ -33,10 +35,10 @@ class TestKeyboardSettings : public QObject
         return m_session->manager<KBSetManager>("kb_set_manager");
     }
 
-    // The page was shown: the TaskType 8 reply has arrived.
+    // The page was shown: the settings block has arrived.
     bool shown(KBSetManager *settings)
     {
-        QSignalSpy replies(m_session->tasks(), &ReadDataHandler::emitKBSetInfoListChanged);
+        orvane::test::KindReplies replies(m_session->tasks(), KeyboardReads::settingsBlock);
         settings->loadInfo(4);
         return QTest::qWaitFor([&replies] { return !replies.isEmpty(); }, 15000) &&
                orvane::test::drainTasks(*m_session->tasks());

@@ -2,6 +2,7 @@
 #include "core/promptmanager.h"
 #include "fakepointersettings.h"
 #include "messagelog.h"
+#include "mouse/mousereads.h"
 #include "mouse/msparametermanager.h"
 #include "mousetesting.h"
 #include "queuedwork.h"
@@ -57,10 +58,9 @@ class TestMouseParameter : public QObject
         m_tasks->setDevice(m_device.data());
         m_manager =
             std::make_unique<MsParameterManager>(m_device.data(), &m_prompt, &m_mouse.converters, m_pointer);
-        connect(m_manager.get(), &MsParameterManager::emitGetMsParameterInfoList, m_tasks.get(),
-                &ReadDataHandler::setReadMsParameter);
-        connect(m_tasks.get(), &ReadDataHandler::emitMsParameterChanged, m_manager.get(),
-                &MsParameterManager::onMsParameterInfo);
+        m_tasks->bind(MouseReads::parameters, m_manager.get(),
+                      &MsParameterManager::emitGetMsParameterInfoList, m_manager.get(),
+                      &MsParameterManager::onMsParameterInfo);
         m_toasts = std::make_unique<QSignalSpy>(&m_prompt, &PromptManager::displayPromptPopup);
         VirtualDevices::clearJournal();
         return m_manager.get();

@@ -2,6 +2,7 @@
 #include "config/msconfigmanager.h"
 #include "core/promptmanager.h"
 #include "messagelog.h"
+#include "mouse/mousereads.h"
 #include "mouse/msperformancemanager.h"
 #include "mousetesting.h"
 #include "tasks/readdatahandler.h"
@@ -95,10 +96,9 @@ class TestMousePerformance : public QObject
         m_tasks->start();
         m_tasks->setDevice(m_device.data());
         m_manager = std::make_unique<MSPerformanceManager>(m_device.data(), &m_prompt, &m_mouse.converters);
-        connect(m_manager.get(), &MSPerformanceManager::emitGetMsPerformanceInfoList, m_tasks.get(),
-                &ReadDataHandler::setReadMsPerformance);
-        connect(m_tasks.get(), &ReadDataHandler::emitMsPerformanceChanged, m_manager.get(),
-                &MSPerformanceManager::onMsPerformanceInfo);
+        m_tasks->bind(MouseReads::performance, m_manager.get(),
+                      &MSPerformanceManager::emitGetMsPerformanceInfoList, m_manager.get(),
+                      &MSPerformanceManager::onMsPerformanceInfo);
         VirtualDevices::clearJournal();
         QSignalSpy visible(m_manager.get(), &MSPerformanceManager::visiblePackageTypeChanged);
         m_manager->loadInfo(22);

@@ -2,6 +2,7 @@
 #include "core/promptmanager.h"
 #include "device/sessionmanagertable.h"
 #include "messagelog.h"
+#include "mouse/mousereads.h"
 #include "mouse/mousesession.h"
 #include "mouse/mssettingmanager.h"
 #include "mousetesting.h"
@@ -254,8 +255,8 @@ void TestMouseSettings::loadReadsThroughTheTaskEngine()
     ReadDataHandler tasks(m_runner);
     tasks.start();
     tasks.setDevice(m_device.data());
-    connect(manager, &MSSettingManager::emitGetMsSetInfoList, &tasks, &ReadDataHandler::setReadMsSetInfoList);
-    connect(&tasks, &ReadDataHandler::emitMsSetInfoListChanged, manager, &MSSettingManager::onMsSetInfo);
+    tasks.bind(MouseReads::settingsBlock, manager, &MSSettingManager::emitGetMsSetInfoList, manager,
+               &MSSettingManager::onMsSetInfo);
     manager->loadInfo(24);
     QTRY_COMPARE(manager->sleepTime(), 10);
 }

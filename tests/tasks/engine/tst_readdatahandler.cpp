@@ -1,8 +1,16 @@
+#include "account/profilereads.h"
+#include "device/versionsread.h"
+#include "headset/headsetreads.h"
+#include "keyboard/keyboardreads.h"
+#include "lan/sharing/crossscreenreads.h"
+#include "macro/remapreads.h"
 #include "messagelog.h"
+#include "mouse/mousereads.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/devicefactory.h"
 #include "platform/tolvodevice/querydevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
+#include "station/stationreads.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
@@ -64,6 +72,66 @@ QJsonObject parse(const char *json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// The kinds these tests ask for, by number.
+const TaskKind &kindOf(int type)
+{
+    static const QHash<int, const TaskKind *> kinds{
+        {0, &RemapReads::keyList},
+        {2, &KeyboardReads::dynamicLights},
+        {3, &KeyboardReads::fixedLights},
+        {4, &RemapReads::macroList},
+        {6, &RemapReads::macros},
+        {8, &KeyboardReads::settingsBlock},
+        {9, &KeyboardReads::inDemoMode},
+        {11, &DeviceReads::firmwareVersions},
+        {12, &KeyboardReads::writeWasdShake},
+        {13, &KeyboardReads::wasdShake},
+        {14, &ProfileReads::configList},
+        {16, &ProfileReads::curConfig},
+        {17, &ProfileReads::writeCurConfig},
+        {18, &KeyboardReads::curLightModel},
+        {21, &MouseReads::settingsBlock},
+        {22, &MouseReads::performance},
+        {25, &MouseReads::dpiKeyList},
+        {27, &KeyboardReads::writeGlobalRt},
+        {31, &StationReads::curLightModel},
+        {32, &StationReads::lightModelInfo},
+        {38, &KeyboardReads::backlightSwitch},
+        {39, &StationReads::settingsBlock},
+        {41, &HeadsetReads::settingsBlock},
+        {42, &CrossScreenReads::crossInfo},
+    };
+    return *kinds.value(type);
+}
+
+// The name each reply had when every kind was a signal of the engine.
+QString replyName(int kind, const QVariant &reply)
+{
+    static const QHash<int, QString> names{
+        {0, "emitKeyInfoListChanged"},     {2, "emitDynamicLightListChanged"},
+        {3, "emitFixedLightListChanged"},  {4, "emitMacroInfoListChanged"},
+        {5, "emitMacroChanged"},           {6, "emitGetMacros"},
+        {8, "emitKBSetInfoListChanged"},   {11, "emitFwVersionChanged"},
+        {13, "emitWASDShakeChanged"},      {14, "emitConfigInfoChanged"},
+        {15, "emitRemapConfigChanged"},    {16, "emitCurConfigInfoChanged"},
+        {18, "emitCurLightModelChanged"},  {21, "emitMsSetInfoListChanged"},
+        {22, "emitMsPerformanceChanged"},  {25, "emitDPIKeyInfoListChanged"},
+        {26, "emitGetGlobalRTConfigID"},   {31, "emitGetDgCurLightModel"},
+        {32, "emitGetDgLightModelInfo"},   {38, "emitGetBacklightSwitch"},
+        {39, "emitStSetInfoListChanged"},  {41, "emitHpSetInfoListChanged"},
+        {42, "emitGetMsCrossInfoChanged"},
+    };
+    if (kind == 27)
+        return reply.toBool() ? "emitSetGlobalRTConfigID" : "emitSetGlobalRTConfigIDFailed";
+    return names.value(kind, QString::number(kind));
+}
+
+// A request of the numbered kind; "value" fills a command's one key.
+void ask(ReadDataHandler &h, int type, const QVariantMap &keys = {})
+{
+    h.request(kindOf(type), keys);
+}
+
 // What the handler emits, in arrival order on this (the GUI) thread.
 class Recorder : public QObject
 {
@@ -75,31 +143,12 @@ public:
 
     explicit Recorder(ReadDataHandler *handler) : m_handler(handler)
     {
-        record("emitKeyInfoListChanged", &ReadDataHandler::emitKeyInfoListChanged);
-        record("emitDynamicLightListChanged", &ReadDataHandler::emitDynamicLightListChanged);
-        record("emitFixedLightListChanged", &ReadDataHandler::emitFixedLightListChanged);
-        record("emitMacroInfoListChanged", &ReadDataHandler::emitMacroInfoListChanged);
-        record("emitMacroChanged", &ReadDataHandler::emitMacroChanged);
-        record("emitGetMacros", &ReadDataHandler::emitGetMacros);
-        record("emitWASDShakeChanged", &ReadDataHandler::emitWASDShakeChanged);
-        record("emitConfigInfoChanged", &ReadDataHandler::emitConfigInfoChanged);
-        record("emitRemapConfigChanged", &ReadDataHandler::emitRemapConfigChanged);
-        record("emitCurConfigInfoChanged", &ReadDataHandler::emitCurConfigInfoChanged);
-        record("emitCurLightModelChanged", &ReadDataHandler::emitCurLightModelChanged);
-        record("emitDPIKeyInfoListChanged", &ReadDataHandler::emitDPIKeyInfoListChanged);
-        record("emitGetGlobalRTConfigID", &ReadDataHandler::emitGetGlobalRTConfigID);
-        record("emitSetGlobalRTConfigID", &ReadDataHandler::emitSetGlobalRTConfigID);
-        record("emitSetGlobalRTConfigIDFailed", &ReadDataHandler::emitSetGlobalRTConfigIDFailed);
-        record("emitGetDgCurLightModel", &ReadDataHandler::emitGetDgCurLightModel);
-        record("emitGetDgLightModelInfo", &ReadDataHandler::emitGetDgLightModelInfo);
-        record("emitGetBacklightSwitch", &ReadDataHandler::emitGetBacklightSwitch);
-        record("emitGetMsCrossInfoChanged", &ReadDataHandler::emitGetMsCrossInfoChanged);
-        record("emitFwVersionChanged", &ReadDataHandler::emitFwVersionChanged);
-        record("emitKBSetInfoListChanged", &ReadDataHandler::emitKBSetInfoListChanged);
-        record("emitMsSetInfoListChanged", &ReadDataHandler::emitMsSetInfoListChanged);
-        record("emitMsPerformanceChanged", &ReadDataHandler::emitMsPerformanceChanged);
-        record("emitStSetInfoListChanged", &ReadDataHandler::emitStSetInfoListChanged);
-        record("emitHpSetInfoListChanged", &ReadDataHandler::emitHpSetInfoListChanged);
+        connect(
+            m_handler, &ReadDataHandler::replied, this,
+            [this](int kind, const QVariant &reply) {
+                events.append({replyName(kind, reply), {reply}});
+            },
+            Qt::QueuedConnection);
         record("readProgressChanged", &ReadDataHandler::readProgressChanged);
         record("readDataError", &ReadDataHandler::readDataError);
     }
@@ -169,52 +218,17 @@ void apply(ReadDataHandler &h, const Step &step)
     }
     const int layer = step.value("layer").toInt();
     const QVariantList keys = step.value("keys").toList();
-    switch (step.value("type").toInt()) {
-    case 0:
-        h.setReadKeyInfoList(keys, layer);
-        break;
-    case 2:
-        h.setReadDynamicLightList();
-        break;
-    case 3:
-        h.setReadFixedLightList();
-        break;
-    case 4:
-        h.setReadMacroInfoList();
-        break;
-    case 12:
-        h.setWriteWASDShake(step.value("value").toInt());
-        break;
-    case 13:
-        h.setReadWASDShake();
-        break;
-    case 14:
-        h.setReadConfigInfo();
-        break;
-    case 16:
-        h.setReadCurConfigInfo();
-        break;
-    case 17:
-        h.setWriteCurConfig(step.value("value").toInt());
-        break;
-    case 18:
-        h.setReadCurLightModel();
-        break;
-    case 25:
-        h.setReadDPIKeyInfoList(keys, layer);
-        break;
-    case 27:
-        h.setWriteGlobalRTConfigID(step.value("value").toInt());
-        break;
-    case 38:
-        h.setReadBacklightSwitch();
-        break;
-    case 42:
-        h.setReadMsCrossInfo();
-        break;
-    default:
-        QFAIL("step type not handled by the test");
+    const int type = step.value("type").toInt();
+    QVariantMap request;
+    for (const QString &name : kindOf(type).keys) {
+        if (name == "Keylist")
+            request.insert(name, keys);
+        else if (name == "LayerID")
+            request.insert(name, layer);
+        else
+            request.insert(name, step.value("value"));
     }
+    ask(h, type, request);
 }
 
 Step t(int type, const QVariantMap &args = {})
@@ -319,7 +333,7 @@ private slots:
         QVERIFY(device);
         ReadDataHandler &h = startHandler(device);
 
-        h.setReadCurConfigInfo();
+        ask(h, 16);
         for (const Step &step : steps) {
             apply(h, step);
             if (QTest::currentTestFailed())
@@ -342,10 +356,10 @@ private slots:
         ReadDataHandler &h = startHandler(device);
 
         h.setPause(true);
-        h.setReadDynamicLightList();
-        h.setReadConfigInfo();
-        h.setWriteWASDShake(3);
-        h.setWriteCurConfig(2);
+        ask(h, 2);
+        ask(h, 14);
+        ask(h, 12, {{"NewWasdShake", 3}});
+        ask(h, 17, {{"CurConfig", 2}});
         // A real wait: the worker thread is woken by each request and must go back to sleep without
         // touching the device; nothing marks a thread that rightly did nothing.
         QTest::qWait(1000);
@@ -368,9 +382,9 @@ private slots:
         const QSharedPointer<BaseDevice> station = orvane::test::openScenarioDevice("st1");
         ReadDataHandler &h = startHandler(keyboard);
 
-        h.setReadCurConfigInfo(); // 200 ms on the keyboard
-        h.setReadConfigInfo();
-        h.setWriteWASDShake(3);
+        ask(h, 16); // 200 ms on the keyboard
+        ask(h, 14);
+        ask(h, 12, {{"NewWasdShake", 3}});
         h.setDevice(station.data());
         QVERIFY(m_recorder->waitIdle());
         // The engine reads the information of the device it is given; that is not a request.
@@ -388,15 +402,15 @@ private slots:
         QVERIFY(startScenario("tasks-engine.json"));
         ReadDataHandler &h = startHandler(nullptr);
 
-        h.setReadDynamicLightList();
-        h.setWriteWASDShake(1);
-        h.setWriteCurConfig(1);
-        h.setWriteGlobalRTConfigID(1);
-        h.setInDemoMode();
-        h.setReadMacros({1, 2});
-        h.setReadKBSetInfoList();
-        h.setReadCurConfigInfo();
-        h.setReadMsCrossInfo();
+        ask(h, 2);
+        ask(h, 12, {{"NewWasdShake", 1}});
+        ask(h, 17, {{"CurConfig", 1}});
+        ask(h, 27, {{"ID", 1}});
+        ask(h, 9);
+        ask(h, 6, {{"MacroIds", QVariantList{1, 2}}});
+        ask(h, 8);
+        ask(h, 16);
+        ask(h, 42);
         QVERIFY(m_recorder->waitIdle());
 
         QVERIFY(VirtualDevices::journal().isEmpty());
@@ -410,9 +424,9 @@ private slots:
         const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
 
-        h.setReadCurConfigInfo();
-        h.setReadFwVersion();
-        h.setReadDynamicLightList();
+        ask(h, 16);
+        ask(h, 11);
+        ask(h, 2);
         QVERIFY(m_recorder->waitIdle());
 
         const QVector<QJsonObject> calls = deviceCalls("kb1");
@@ -552,27 +566,27 @@ private slots:
         QString signal;
         switch (taskType) {
         case 8:
-            h.setReadKBSetInfoList();
+            ask(h, 8);
             signal = "emitKBSetInfoListChanged";
             break;
         case 11:
-            h.setReadFwVersion();
+            ask(h, 11);
             signal = "emitFwVersionChanged";
             break;
         case 21:
-            h.setReadMsSetInfoList();
+            ask(h, 21);
             signal = "emitMsSetInfoListChanged";
             break;
         case 22:
-            h.setReadMsPerformance();
+            ask(h, 22);
             signal = "emitMsPerformanceChanged";
             break;
         case 39:
-            h.setReadStSetInfoList();
+            ask(h, 39);
             signal = "emitStSetInfoListChanged";
             break;
         case 41:
-            h.setReadHpSetInfoList();
+            ask(h, 41);
             signal = "emitHpSetInfoListChanged";
             break;
         }
@@ -629,10 +643,10 @@ private slots:
         const QSharedPointer<BaseDevice> opened = orvane::test::openScenarioDevice(device);
         ReadDataHandler &h = startHandler(opened);
 
-        h.setReadMacros(ids);
+        ask(h, 6, {{"MacroIds", ids}});
         if (supersede) {
             QVERIFY(waitRunning(h, 6));
-            h.setReadCurLightModel();
+            ask(h, 18);
         }
         QVERIFY(m_recorder->waitIdle());
 
@@ -682,9 +696,9 @@ private slots:
         const QSharedPointer<BaseDevice> station = orvane::test::openScenarioDevice("st1");
         ReadDataHandler &h = startHandler(station);
         if (taskType == 31)
-            h.setReadDgCurLightModel(lightType);
+            ask(h, 31, {{"LightType", lightType}});
         else
-            h.setReadDgLightModelInfo(4, lightType);
+            ask(h, 32, {{"ID", 4}, {"LightType", lightType}});
         QVERIFY(m_recorder->waitIdle());
 
         QCOMPARE(opsOf(deviceCalls("st1")), calls);
@@ -725,7 +739,7 @@ private slots:
         QVERIFY(startScenario("tasks-engine.json"));
         const QSharedPointer<BaseDevice> opened = orvane::test::openScenarioDevice(device);
         ReadDataHandler &h = startHandler(opened);
-        h.setReadMsCrossInfo();
+        ask(h, 42);
         QVERIFY(m_recorder->waitIdle());
 
         const QStringList ops = opsOf(deviceCalls(device));
@@ -749,11 +763,11 @@ private slots:
         QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
 
-        h.setReadCurConfigInfo();
-        h.setReadCurLightModel();
-        h.setReadBacklightSwitch();
-        h.setReadMacroInfoList();
-        h.setWriteWASDShake(1);
+        ask(h, 16);
+        ask(h, 18);
+        ask(h, 38);
+        ask(h, 4);
+        ask(h, 12, {{"NewWasdShake", 1}});
         QVERIFY(waitRunning(h, 16));
         // The device leaves while its read is under way; its wrapper releases and drops it.
         QVERIFY(VirtualDevices::unplug("kb1"));
@@ -785,7 +799,7 @@ private slots:
         QVERIFY(startScenario("tasks-engine.json"));
         const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb2");
         ReadDataHandler &h = startHandler(device);
-        h.setWriteGlobalRTConfigID(2);
+        ask(h, 27, {{"ID", 2}});
         QVERIFY(m_recorder->waitIdle());
 
         QCOMPARE(opsOf(deviceCalls("kb2")), QStringList{"setGlobalRTConfigID[2]"});
@@ -798,10 +812,10 @@ private slots:
         QVERIFY(startScenario("tasks-engine.json"));
         const QSharedPointer<BaseDevice> device = orvane::test::openScenarioDevice("kb1");
         ReadDataHandler &h = startHandler(device);
-        h.setReadCurConfigInfo();
-        h.setReadDynamicLightList();
-        h.setReadFixedLightList();
-        h.setReadConfigInfo();
+        ask(h, 16);
+        ask(h, 2);
+        ask(h, 3);
+        ask(h, 14);
         QVERIFY(waitRunning(h, 16));
         h.clearTaskQueue();
         QVERIFY(m_recorder->waitIdle());

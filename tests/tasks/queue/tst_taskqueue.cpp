@@ -1,3 +1,10 @@
+#include "account/profilereads.h"
+#include "device/versionsread.h"
+#include "keyboard/keyboardreads.h"
+#include "lan/sharing/crossscreenreads.h"
+#include "macro/remapreads.h"
+#include "mouse/mousereads.h"
+#include "tasks/readdatahandler.h"
 #include "tasks/taskqueue.h"
 #include "testhome.h"
 
@@ -6,12 +13,47 @@
 namespace
 {
 
+// The rules of the kinds these cases queue, as the families define them.
+TaskRule ruleOf(int type)
+{
+    static const QHash<int, const TaskKind *> kinds{
+        {0, &RemapReads::keyList},
+        {2, &KeyboardReads::dynamicLights},
+        {3, &KeyboardReads::fixedLights},
+        {4, &RemapReads::macroList},
+        {8, &KeyboardReads::settingsBlock},
+        {9, &KeyboardReads::inDemoMode},
+        {10, &KeyboardReads::exitDemoMode},
+        {11, &DeviceReads::firmwareVersions},
+        {12, &KeyboardReads::writeWasdShake},
+        {13, &KeyboardReads::wasdShake},
+        {14, &ProfileReads::configList},
+        {16, &ProfileReads::curConfig},
+        {17, &ProfileReads::writeCurConfig},
+        {21, &MouseReads::settingsBlock},
+        {22, &MouseReads::performance},
+        {25, &MouseReads::dpiKeyList},
+        {26, &KeyboardReads::globalRtConfig},
+        {27, &KeyboardReads::writeGlobalRt},
+        {28, &TransferKinds::exportSettings},
+        {29, &TransferKinds::importDownloaded},
+        {30, &TransferKinds::importStored},
+        {42, &CrossScreenReads::crossInfo},
+    };
+    return kinds.value(type)->rule;
+}
+
 QVariantMap req(int type, int layer = -1)
 {
     QVariantMap keys;
     if (layer >= 0)
         keys.insert(QStringLiteral("LayerID"), layer);
-    return TaskTypes::request(static_cast<TaskType>(type), keys);
+    return TaskTypes::request(type, keys);
+}
+
+void append(TaskQueue &queue, const QVariantMap &request)
+{
+    queue.append(request, ruleOf(TaskTypes::typeOf(request)));
 }
 
 QList<int> typesOf(const QList<QVariantMap> &requests)
@@ -61,13 +103,13 @@ private slots:
 
         TaskQueue queue;
         for (const QVariantMap &r : queued)
-            queue.append(r);
+            append(queue, r);
         QList<int> gotRan, gotAnswered;
         TaskQueue::Entry entry;
         while (queue.startNext(&entry)) {
             const int type = TaskTypes::typeOf(entry.request);
             gotRan.append(type);
-            if (!TaskTypes::rule(type).withholdWhenStale || !queue.isStale(entry.request))
+            if (!entry.rule.withholdWhenStale || !queue.isStale(entry))
                 gotAnswered.append(type);
             queue.finish(entry.id);
         }
@@ -79,7 +121,7 @@ private slots:
     {
         TaskQueue queue;
         for (int type : {2, 9, 3, 12, 17, 14, 27, 29, 28, 30, 10, 42})
-            queue.append(req(type));
+            append(queue, req(type));
         TaskQueue::Entry running;
         QVERIFY(queue.startNext(&running));
         QCOMPARE(TaskTypes::typeOf(running.request), 9); // 2 was superseded before it ran
@@ -94,15 +136,15 @@ private slots:
     void finishingAfterADiscardRemovesOnlyItself()
     {
         TaskQueue queue;
-        queue.append(req(16));
-        queue.append(req(3));
+        append(queue, req(16));
+        append(queue, req(3));
         TaskQueue::Entry running;
         QVERIFY(queue.startNext(&running));
 
         queue.discardWaiting();
-        QVERIFY(queue.contains(TaskType::ReadCurConfigInfo));
-        QVERIFY(!queue.contains(TaskType::ReadFixedLightList));
-        queue.append(req(4));
+        QVERIFY(queue.contains(16));
+        QVERIFY(!queue.contains(3));
+        append(queue, req(4));
         queue.finish(running.id);
         QCOMPARE(typesOf(queue.requests()), QList<int>{4});
 
