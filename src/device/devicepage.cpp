@@ -55,6 +55,8 @@ PAGE_SETTER(const QString &, setDeviceName, m_deviceName, deviceNameChanged)
 PAGE_SETTER(const QString &, setConnectType, m_connectType, connectTypeChanged)
 PAGE_SETTER(int, setChipType, m_chipType, chipTypeChanged)
 PAGE_SETTER(bool, setIsWired, m_isWired, isWiredChanged)
+PAGE_SETTER(const QString &, setCurChipID, m_curChipID, curChipIDChanged)
+PAGE_SETTER(bool, setNoVisibleJX, m_noVisibleJX, noVisibleJXChanged)
 PAGE_SETTER(int, setProdColorType, m_prodColorType, prodColorTypeChanged)
 
 #undef PAGE_SETTER

@@ -8,7 +8,7 @@
 
 class ConfigEngine;
 
-// What every device family's settings page shows of its device: its name, connection and chip,
+// What every device family's settings page shows of its device: its name, connection, chip and chip id,
 // and the product colour chosen for the device picture (stored per device name). GUI thread only.
 class DevicePage : public QObject
 {
@@ -17,6 +17,8 @@ class DevicePage : public QObject
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(bool isWired READ isWired WRITE setIsWired NOTIFY isWiredChanged)
+    Q_PROPERTY(QString curChipID READ curChipID WRITE setCurChipID NOTIFY curChipIDChanged)
+    Q_PROPERTY(bool noVisibleJX READ noVisibleJX WRITE setNoVisibleJX NOTIFY noVisibleJXChanged)
     Q_PROPERTY(int prodColorType READ prodColorType WRITE setProdColorType NOTIFY prodColorTypeChanged)
     Q_PROPERTY(ProductColorModel *productColorModel READ productColorModel NOTIFY productColorModelChanged)
 public:
@@ -32,6 +34,11 @@ public:
     void setChipType(int value);
     bool isWired() const { return m_isWired; }
     void setIsWired(bool value);
+    QString curChipID() const { return m_curChipID; }
+    void setCurChipID(const QString &value);
+    // The page hides what only some models have (the family decides which).
+    bool noVisibleJX() const { return m_noVisibleJX; }
+    void setNoVisibleJX(bool value);
     int prodColorType() const { return m_prodColorType; }
     Q_INVOKABLE void setProdColorType(int value);
     ProductColorModel *productColorModel() const { return m_productColorModel; }
@@ -47,6 +54,8 @@ signals:
     void connectTypeChanged();
     void chipTypeChanged();
     void isWiredChanged();
+    void curChipIDChanged();
+    void noVisibleJXChanged();
     void prodColorTypeChanged();
     void productColorModelChanged();
 
@@ -61,5 +70,7 @@ private:
     QString m_connectType;
     int m_chipType = 0;
     bool m_isWired = false;
+    QString m_curChipID;
+    bool m_noVisibleJX = false;
     int m_prodColorType = 0;
 };

@@ -20,10 +20,8 @@ FirmwareOffer::FirmwareOffer(const FirmwareRules &rules, ConfigEngine *settings,
     using E = FirmwareEngine;
     connect(m_engine, &E::progressNum, this, &FirmwareOffer::progressNum);
     connect(m_engine, &E::updateError, this, &FirmwareOffer::updateError);
-    connect(m_engine, &E::downloadRefused, this, [this](const QString &message) {
-        if (m_prompt)
-            m_prompt->showPrompt(QStringLiteral("error"), message, kPromptMs);
-    });
+    connect(m_engine, &E::downloadRefused, this,
+            [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
     // The page shows the installed versions without being opened again.
     connect(m_engine, &E::updateFinished, this, [this](bool receiver) {
         emit firmwareInstalled(receiver);
@@ -97,6 +95,12 @@ void FirmwareOffer::openDongleUpdateLogPopup()
 void FirmwareOffer::noUpdatingPop()
 {
     information(tr("prompt"), tr("Y45 and Y32 firmware updates are currently not supported on MAC"));
+}
+
+void FirmwareOffer::prompt(const QString &state, const QString &text) const
+{
+    if (m_prompt)
+        m_prompt->showPrompt(state, text, kPromptMs);
 }
 
 void FirmwareOffer::information(const QString &title, const QString &text) const

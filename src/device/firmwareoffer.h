@@ -110,6 +110,8 @@ protected:
     // After firmwareInstalled: the page reads what the device runs now.
     virtual void firmwareUpdated() {}
     void information(const QString &title, const QString &text) const;
+    // A short message over the page ("success" or "error").
+    void prompt(const QString &state, const QString &text) const;
 
 private:
     void onTip(FirmwareEngine::Tip tip);

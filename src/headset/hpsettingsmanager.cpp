@@ -17,7 +17,7 @@ HpSettingsManager::HpSettingsManager(ConfigEngine *settings, DeviceHandler *hand
                                      LanguageManager *language, PromptManager *prompt, QObject *parent)
     : FirmwareOffer(FirmwareRules::headset(), settings, device, handler, language, prompt, Platform(),
                     parent),
-      m_handler(handler), m_device(device), m_language(language), m_prompt(prompt)
+      m_device(device)
 {
     // Without a device to ask, the page shows a wired headset in the first colour.
     setIsWired(true);

@@ -37,10 +37,7 @@ protected:
 private:
     void readDeviceInfo();
 
-    QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
-    QPointer<LanguageManager> m_language;
-    QPointer<PromptManager> m_prompt;
 
     QString m_receiverName;
 };

@@ -22,8 +22,6 @@
 
 namespace
 {
-constexpr int kPromptMs = 3000;
-
 QString text(const QVariantMap &map, const char *key)
 {
     return map.value(QLatin1String(key)).toString();
@@ -49,8 +47,7 @@ KBSetManager::KBSetManager(QQuickView *view, DeviceHandler *handler, BaseDevice 
                            ConfigConverters *converters, const QString &edition, const Platform &platform,
                            QObject *parent)
     : FirmwareOffer(FirmwareRules::keyboard(), settings, device, handler, language, prompt, platform, parent),
-      m_view(view), m_device(device), m_prompt(prompt), m_language(language), m_converters(converters),
-      m_edition(edition)
+      m_view(view), m_device(device), m_converters(converters), m_edition(edition)
 {
     readDeviceInfo();
     loadProductColorTypeConfig();
@@ -255,10 +252,4 @@ double KBSetManager::logScale(bool device) const
     bool ok = false;
     const double scale = m_view ? m_view->property("scale").toDouble(&ok) : 1.0;
     return ok && scale > 0 ? scale : 1.0;
-}
-
-void KBSetManager::prompt(const QString &state, const QString &text) const
-{
-    if (m_prompt)
-        m_prompt->showPrompt(state, text, kPromptMs);
 }

@@ -99,13 +99,10 @@ protected:
 
 private:
     void readDeviceInfo();
-    void prompt(const QString &state, const QString &text) const;
     int readState(QVariantMap (BaseDevice::*getter)(), const char *key);
 
     QPointer<QQuickView> m_view;
     QPointer<BaseDevice> m_device;
-    QPointer<PromptManager> m_prompt;
-    QPointer<LanguageManager> m_language;
     ConfigConverters *m_converters;
     QString m_edition;
 

@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int kPromptMs = 3000;
 constexpr int kChipAnswersResetLate = 10; // its reset reply comes back false even when it reset
 constexpr int kNoAdminPermission = 3;
 
@@ -90,8 +89,7 @@ MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *log
                                    ConfigConverters *converters, const QString &edition,
                                    const Platform &platform, QObject *parent)
     : FirmwareOffer(FirmwareRules::mouse(), settings, device, handler, language, prompt, platform, parent),
-      m_login(login), m_handler(handler), m_device(device), m_prompt(prompt), m_language(language),
-      m_converters(converters), m_edition(edition)
+      m_login(login), m_device(device), m_converters(converters), m_edition(edition)
 {
     readDeviceInfo();
     loadProductColorTypeConfig();
@@ -120,9 +118,7 @@ void MSSettingManager::firmwareUpdated()
 
 MS_SET_SETTER(setSleepTime, m_sleepTime, int, sleepTimeChanged)
 MS_SET_SETTER(setLowBatteryWarn, m_lowBatteryWarn, int, lowBatteryWarnChanged)
-MS_SET_SETTER(setNoVisibleJX, m_noVisibleJX, bool, noVisibleJXChanged)
 MS_SET_SETTER(setPermission, m_permission, bool, permissionChanged)
-MS_SET_SETTER(setCurChipID, m_curChipID, const QString &, curChipIDChanged)
 
 #undef MS_SET_SETTER
 
@@ -251,12 +247,6 @@ bool MSSettingManager::resetToDeviceDefaults()
     }
     prompt(QStringLiteral("success"), tr("Factory reset successful"));
     return true;
-}
-
-void MSSettingManager::prompt(const QString &state, const QString &text) const
-{
-    if (m_prompt)
-        m_prompt->showPrompt(state, text, kPromptMs);
 }
 
 // --- Version check --------------------------------------------------------------------------------

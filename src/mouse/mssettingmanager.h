@@ -18,9 +18,7 @@ class MSSettingManager : public FirmwareOffer
     Q_OBJECT
     Q_PROPERTY(int sleepTime READ sleepTime WRITE setSleepTime NOTIFY sleepTimeChanged)
     Q_PROPERTY(int lowBatteryWarn READ lowBatteryWarn WRITE setLowBatteryWarn NOTIFY lowBatteryWarnChanged)
-    Q_PROPERTY(bool noVisibleJX READ noVisibleJX WRITE setNoVisibleJX NOTIFY noVisibleJXChanged)
     Q_PROPERTY(bool permission READ permission WRITE setPermission NOTIFY permissionChanged)
-    Q_PROPERTY(QString curChipID READ curChipID WRITE setCurChipID NOTIFY curChipIDChanged)
 
 public:
     // settings: the user settings store (the product colour); login: who is signed in; converters:
@@ -42,12 +40,8 @@ public:
     void setSleepTime(int value);
     int lowBatteryWarn() const { return m_lowBatteryWarn; }
     void setLowBatteryWarn(int value);
-    bool noVisibleJX() const { return m_noVisibleJX; }
-    void setNoVisibleJX(bool value);
     bool permission() const { return m_permission; }
     void setPermission(bool value);
-    QString curChipID() const { return m_curChipID; }
-    void setCurChipID(const QString &value);
 
     // The receiver's folder on the firmware server.
     QString receiverKind() const { return m_receiverKind; }
@@ -70,8 +64,6 @@ signals:
     void lowBatteryWarnChanged();
     void permissionChanged();
     void emitGetMsSetInfoList();
-    void noVisibleJXChanged();
-    void curChipIDChanged();
 
 public slots:
     void onMsSetInfo(QVariantMap retMap);
@@ -82,21 +74,15 @@ protected:
 private:
     void readDeviceInfo();
     void applyReceiverRules();
-    void prompt(const QString &state, const QString &text) const;
 
     const LoginState *m_login;
-    QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
-    QPointer<PromptManager> m_prompt;
-    QPointer<LanguageManager> m_language;
     ConfigConverters *m_converters;
     QString m_edition;
     int m_sleepTime = 0;
     int m_lowBatteryWarn = 0;
-    bool m_noVisibleJX = false;
     bool m_permission = false;
 
-    QString m_curChipID;
     QString m_realName;
     int m_oldDeviceType = -1;
     QString m_dongleChipId;

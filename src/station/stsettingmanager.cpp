@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr int kPromptMs = 3000;
 constexpr int kUnknownBand = 255;
 } // namespace
 
@@ -33,8 +32,7 @@ STSettingManager::STSettingManager(ConfigEngine *settings, const LoginState *log
                                    const QString &edition, QObject *parent)
     : FirmwareOffer(FirmwareRules::station(), settings, device, handler, language, prompt, Platform(),
                     parent),
-      m_login(login), m_handler(handler), m_device(device), m_prompt(prompt), m_language(language),
-      m_edition(edition)
+      m_login(login), m_device(device), m_edition(edition)
 {
     if (m_device)
         readDeviceInfo();
@@ -57,12 +55,6 @@ bool STSettingManager::bandAllowed() const
 {
     const int permission = m_login ? m_login->permission() : 3;
     return m_edition == QLatin1String("Zizivivaz") && (permission == 1 || permission == 2);
-}
-
-void STSettingManager::prompt(const QString &state, const QString &text) const
-{
-    if (m_prompt)
-        m_prompt->showPrompt(state, text, kPromptMs);
 }
 
 QString STSettingManager::receiverFolder(int chipType, const QString &deviceName)
@@ -188,10 +180,8 @@ bool STSettingManager::resetToDeviceDefaults()
             emit signal();                                                                                   \
     }
 
-ST_SETTER(bool, setNoVisibleJX, m_noVisibleJX, noVisibleJXChanged)
 ST_SETTER(bool, setIsRestore, m_isRestore, isNeedRestoreChanged)
 ST_SETTER(bool, setIsHaveScreen, m_isHaveScreen, isDeviceHaveScreenChanged)
-ST_SETTER(const QString &, setCurChipID, m_curChipID, curChipIDChanged)
 ST_SETTER(const QString &, setCurDongleChipID, m_curDongleChipID, curDongleChipIDChanged)
 ST_SETTER(int, setScreenLight, m_screenLight, screenLightChanged)
 ST_SETTER(bool, setHasFrequencyBand, m_hasFrequencyBand, hasFrequencyBandChanged)

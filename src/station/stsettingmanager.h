@@ -14,10 +14,8 @@ class LoginState;
 class STSettingManager : public FirmwareOffer
 {
     Q_OBJECT
-    Q_PROPERTY(bool noVisibleJX READ noVisibleJX WRITE setNoVisibleJX NOTIFY noVisibleJXChanged)
     Q_PROPERTY(bool isRestore READ isRestore WRITE setIsRestore NOTIFY isNeedRestoreChanged)
     Q_PROPERTY(bool isHaveScreen READ isHaveScreen WRITE setIsHaveScreen NOTIFY isDeviceHaveScreenChanged)
-    Q_PROPERTY(QString curChipID READ curChipID WRITE setCurChipID NOTIFY curChipIDChanged)
     Q_PROPERTY(
         QString curDongleChipID READ curDongleChipID WRITE setCurDongleChipID NOTIFY curDongleChipIDChanged)
     Q_PROPERTY(int screenLight READ screenLight WRITE setScreenLight NOTIFY screenLightChanged)
@@ -36,14 +34,10 @@ public:
                      const QString &edition, QObject *parent = nullptr);
     ~STSettingManager() override;
 
-    bool noVisibleJX() const { return m_noVisibleJX; }
-    void setNoVisibleJX(bool value);
     bool isRestore() const { return m_isRestore; }
     void setIsRestore(bool value);
     bool isHaveScreen() const { return m_isHaveScreen; }
     void setIsHaveScreen(bool value);
-    QString curChipID() const { return m_curChipID; }
-    void setCurChipID(const QString &value);
     QString curDongleChipID() const { return m_curDongleChipID; }
     void setCurDongleChipID(const QString &value);
     int screenLight() const { return m_screenLight; }
@@ -71,10 +65,8 @@ public:
 
 signals:
     void emitGetStSetInfoList();
-    void noVisibleJXChanged();
     void isNeedRestoreChanged();
     void isDeviceHaveScreenChanged();
-    void curChipIDChanged();
     void curDongleChipIDChanged();
     void screenLightChanged();
     void hasFrequencyBandChanged();
@@ -89,20 +81,14 @@ protected:
 private:
     bool bandAllowed() const;
     void readDeviceInfo();
-    void prompt(const QString &state, const QString &text) const;
 
     const LoginState *m_login;
-    QPointer<DeviceHandler> m_handler;
     QPointer<BaseDevice> m_device;
-    QPointer<PromptManager> m_prompt;
-    QPointer<LanguageManager> m_language;
     QString m_edition;
     QString m_receiverName;
 
-    bool m_noVisibleJX = false;
     bool m_isRestore = false;
     bool m_isHaveScreen = false;
-    QString m_curChipID;
     QString m_curDongleChipID;
     int m_screenLight = 0;
     bool m_hasFrequencyBand = false;
