@@ -989,6 +989,25 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareOffer</name>
+    <message>
+        <source>prompt</source>
+        <translation>prompt</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareOfferCard</name>
     <message>
         <source>Cancel</source>

@@ -989,6 +989,25 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>FirmwareOffer</name>
+    <message>
+        <source>prompt</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareOfferCard</name>
     <message>
         <source>Cancel</source>

@@ -989,6 +989,25 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>FirmwareOffer</name>
+    <message>
+        <source>prompt</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareOfferCard</name>
     <message>
         <source>Cancel</source>

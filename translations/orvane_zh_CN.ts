@@ -989,6 +989,25 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>FirmwareOffer</name>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
+        <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareOfferCard</name>
     <message>
         <source>Cancel</source>

@@ -1,7 +1,7 @@
 #include "core/configengine.h"
 #include "core/updatemanager.h"
 #include "device/devicehandler.h"
-#include "device/fwupdatemachine.h"
+#include "device/firmwareengine.h"
 #include "fwupdatetesting.h"
 #include "headset/hpsettingsmanager.h"
 #include "messagelog.h"
@@ -215,7 +215,7 @@ class TestHeadsetFwUpdate : public QObject
         }
         m_manager = std::make_unique<HpSettingsManager>(&m_user->settings, m_handler.get(), m_device.data(),
                                                         nullptr, nullptr);
-        m_manager->updateMachine()->setWait([this](int ms) { m_waits.append(ms); });
+        m_manager->firmwareEngine()->setWait([this](int ms) { m_waits.append(ms); });
         return m_manager.get();
     }
 
@@ -330,7 +330,7 @@ void TestHeadsetFwUpdate::versionRules()
     QVERIFY(m_server->publish("ZW5", {entry}));
     Tips tips(m);
     QSignalSpy requested(&m_server->services(), &FakeServices::requestReceived);
-    QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
+    QSignalSpy fetched(m->firmwareEngine()->updater(), &UpdateManager::downloadFinished);
     m->getRemoteFWVersion();
     QVERIFY(fetched.wait());
     QCOMPARE(requested.count(), 1);
@@ -372,7 +372,7 @@ void TestHeadsetFwUpdate::onlyTheFirstEntryTips()
     orvane::test::deliverQueued();
     QCOMPARE(tips.given(), QStringList{"lowFwVersionTip"});
     QCOMPARE(m->lastFWVersion(), QString("1.0.4-2.0.1"));
-    QCOMPARE(m->updateMachine()->downloadList().keys(), (QStringList{"app", "transparent"}));
+    QCOMPARE(m->firmwareEngine()->archives().keys(), (QStringList{"app", "transparent"}));
 }
 
 void TestHeadsetFwUpdate::unreportedVersions_data()
@@ -404,13 +404,13 @@ void TestHeadsetFwUpdate::unreportedVersions()
         {"FirmwareVersion", "0.5"}, {"TransparentVersion", "0.2"}, {"TransparentURL", "transparent.zip"}};
     QVERIFY(m_server->publish(receiver ? m->receiverName() : QString("ZW5"), {entry}));
     Tips tips(m);
-    QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
+    QSignalSpy fetched(m->firmwareEngine()->updater(), &UpdateManager::downloadFinished);
     receiver ? m->getRemoteDongleVersion() : m->getRemoteFWVersion();
     QVERIFY(fetched.wait());
     orvane::test::deliverQueued();
     QFETCH(QString, tip);
     QCOMPARE(tips.given(), QStringList{tip});
-    QTEST(QStringList(m->updateMachine()->downloadList().keys()), "downloads");
+    QTEST(QStringList(m->firmwareEngine()->archives().keys()), "downloads");
 }
 
 void TestHeadsetFwUpdate::tips_data()
@@ -630,7 +630,7 @@ void TestHeadsetFwUpdate::realWaitsKeepTheWindowAlive()
 {
     auto *m = make(headset(16));
     QVERIFY(m);
-    m->updateMachine()->setWait(nullptr);
+    m->firmwareEngine()->setWait(nullptr);
     m->onHpSetInfo({{"CurFWVersion", "1.0.0"}});
     QVERIFY(
         m_server->publish("ZW5", {QJsonObject{{"FirmwareVersion", "1.0.3"}, {"FirmwareURL", "app.zip"}}}));

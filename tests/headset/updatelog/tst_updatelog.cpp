@@ -189,7 +189,7 @@ void TestUpdateLog::brokenLogAppendsNothing()
                        m_language.get());
     QSignalSpy appended(&m, &STSettingManager::firmwareUpdateLogAppended);
     QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
-    QSignalSpy fetched(m.updateMachine()->downloader(), &UpdateManager::downloadFinished);
+    QSignalSpy fetched(m.firmwareEngine()->updater(), &UpdateManager::downloadFinished);
     m.openFirmwareUpdateLogPopup();
     QVERIFY(fetched.wait());
     QCOMPARE(requests.count(), 1);

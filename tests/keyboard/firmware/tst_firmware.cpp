@@ -1,5 +1,5 @@
 #include "core/configengine.h"
-#include "device/firmwareflow.h"
+#include "device/firmwareengine.h"
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
@@ -87,7 +87,7 @@ class TestKeyboardFirmware : public QObject
                                             fail, update)))
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
-        settings->firmwareFlow()->transfers()->setWait([this](int ms) { m_waits.append(ms); });
+        settings->firmwareEngine()->transfers()->setWait([this](int ms) { m_waits.append(ms); });
         return settings;
     }
 
@@ -238,8 +238,8 @@ void TestKeyboardFirmware::receiverCheck()
     settings->getRemoteDongleVersion();
     QVERIFY(low.wait());
     QCOMPARE(settings->lastDongleVersion(), QString("1.1-0.3"));
-    QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList{"app"});
-    QCOMPARE(settings->firmwareFlow()->updateFolder(), dataFolder() + "/Dongle/firmwareUpgrade");
+    QCOMPARE(settings->firmwareEngine()->archives().keys(), QStringList{"app"});
+    QCOMPARE(settings->firmwareEngine()->updateFolder(), dataFolder() + "/Dongle/firmwareUpgrade");
 }
 
 void TestKeyboardFirmware::updateLogs()
@@ -367,7 +367,7 @@ void TestKeyboardFirmware::transferOrder()
         QVERIFY(shown.contains(50) && shown.indexOf(50) < shown.indexOf(100));
         QCOMPARE(FirmwareTransferRunner::overallProgress(37, 2, 2), atHalf);
     }
-    QVERIFY(QFileInfo::exists(settings->firmwareFlow()->updateFolder() + "/app/app.bin") ||
+    QVERIFY(QFileInfo::exists(settings->firmwareEngine()->updateFolder() + "/app/app.bin") ||
             !downloads.contains("Y45/app.zip"));
 }
 
@@ -415,20 +415,20 @@ void TestKeyboardFirmware::failures()
     QSignalSpy errors(settings, &KBSetManager::updateError);
     // Short for the stalled download only: a loaded machine may pause a healthy one that long.
     if (stall)
-        settings->firmwareFlow()->updater()->setTransferTimeout(500);
+        settings->firmwareEngine()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalOps("kb1", {"startFirmwareUpdate"}), started);
-    QVERIFY(!settings->firmwareFlow()->hasArchives());
-    QVERIFY(!settings->firmwareFlow()->transfers()->hasPending());
+    QVERIFY(!settings->firmwareEngine()->hasArchives());
+    QVERIFY(!settings->firmwareEngine()->transfers()->hasPending());
 
     // The next check offers the update again, from the start.
     low.clear();
     settings->getRemoteFWVersion();
     QVERIFY(low.wait());
-    QCOMPARE(settings->firmwareFlow()->archives().size(), 3);
+    QCOMPARE(settings->firmwareEngine()->archives().size(), 3);
 }
 
 ORVANE_TEST_MAIN(TestKeyboardFirmware)

@@ -1,6 +1,6 @@
 #include "core/configengine.h"
 #include "device/devicehandler.h"
-#include "device/firmwareflow.h"
+#include "device/firmwareengine.h"
 #include "fakeservices.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
@@ -138,7 +138,7 @@ class TestKeyboardFirmwareUpdate : public QObject
         QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
         settings->getRemoteFWVersion();
         QVERIFY(low.wait());
-        QCOMPARE(settings->firmwareFlow()->archives().keys(), QStringList({"app", "stack", "transparent"}));
+        QCOMPARE(settings->firmwareEngine()->archives().keys(), QStringList({"app", "stack", "transparent"}));
     }
 
 private slots:
@@ -245,7 +245,7 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
 
     KBSetManager *settings = start(errorAt);
     QVERIFY(settings);
-    settings->firmwareFlow()->transfers()->setWait([](int) {});
+    settings->firmwareEngine()->transfers()->setWait([](int) {});
     if (stall) {
         FakeRoute route;
         route.path = "/TolvoDriver/Firmware/Y45/app.zip";
@@ -259,7 +259,7 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     QSignalSpy errors(settings, &KBSetManager::updateError);
     // Short for the stalled download only: a loaded machine may pause a healthy one that long.
     if (stall)
-        settings->firmwareFlow()->updater()->setTransferTimeout(500);
+        settings->firmwareEngine()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
     orvane::test::deliverQueued();

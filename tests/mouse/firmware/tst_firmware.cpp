@@ -1,6 +1,6 @@
 #include "core/configengine.h"
 #include "core/updatemanager.h"
-#include "device/firmwareflow.h"
+#include "device/firmwareengine.h"
 #include "fakeservices.h"
 #include "mouse/mssettingmanager.h"
 #include "queuedwork.h"
@@ -84,7 +84,7 @@ class TestMouseFirmware : public QObject
         };
         m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, nullptr, m_device.data(), nullptr,
                                                        nullptr, nullptr, QStringLiteral("Audio"), platform);
-        m_manager->firmwareFlow()->transfers()->setWait([this](int ms) { m_waits << ms; });
+        m_manager->firmwareEngine()->transfers()->setWait([this](int ms) { m_waits << ms; });
         VirtualDevices::clearJournal();
         return m_manager.get();
     }
@@ -286,7 +286,7 @@ void TestMouseFirmware::bluetoothNeedsTheCable()
     // Over Bluetooth a version file that is not there says nothing.
     QFile::remove(m_root.filePath("TolvoDriver/Firmware/MB R/version.json"));
     QSignalSpy none(settings, &MSSettingManager::noFwVersionTip);
-    QSignalSpy fetched(settings->firmwareFlow()->updater(), &UpdateManager::downloadFinished);
+    QSignalSpy fetched(settings->firmwareEngine()->updater(), &UpdateManager::downloadFinished);
     m_services->clearRequests();
     settings->getRemoteFWVersion();
     QVERIFY(fetched.wait());
@@ -345,7 +345,7 @@ void TestMouseFirmware::versionFile()
     QTRY_VERIFY(!tips.isEmpty());
     orvane::test::deliverQueued();
     QTEST(tips, "tips");
-    QTEST(QStringList(settings->firmwareFlow()->archives().keys()), "archives");
+    QTEST(QStringList(settings->firmwareEngine()->archives().keys()), "archives");
 }
 
 ORVANE_TEST_MAIN(TestMouseFirmware)

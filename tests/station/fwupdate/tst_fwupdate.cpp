@@ -1,6 +1,6 @@
 #include "core/configengine.h"
 #include "core/updatemanager.h"
-#include "device/fwupdatemachine.h"
+#include "device/firmwareengine.h"
 #include "fwupdatetesting.h"
 #include "messagelog.h"
 #include "queuedwork.h"
@@ -74,7 +74,7 @@ class TestStationFwUpdate : public QObject
             return nullptr;
         m_manager = std::make_unique<STSettingManager>(&m_user->settings, &m_user->login, nullptr,
                                                        m_device.data(), nullptr, nullptr);
-        m_manager->updateMachine()->setWait([this](int ms) { m_waits.append(ms); });
+        m_manager->firmwareEngine()->setWait([this](int ms) { m_waits.append(ms); });
         return m_manager.get();
     }
 
@@ -86,7 +86,7 @@ class TestStationFwUpdate : public QObject
           << connect(m, &STSettingManager::lowFwVersionTip, this, [&] { tips << "lowFwVersionTip"; })
           << connect(m, &STSettingManager::noFwVersionTip, this, [&] { tips << "noFwVersionTip"; })
           << connect(m, &STSettingManager::needWiredTip, this, [&] { tips << "needWiredTip"; });
-        QSignalSpy fetched(m->updateMachine()->downloader(), &UpdateManager::downloadFinished);
+        QSignalSpy fetched(m->firmwareEngine()->updater(), &UpdateManager::downloadFinished);
         check();
         // A check that fetches is over once the download is handled; one that fetches nothing has
         // given its tip, if any, at once, and the bound is what it waits for nothing.
@@ -165,7 +165,7 @@ void TestStationFwUpdate::tips()
     if (!entries.isEmpty())
         QVERIFY(m_server->publish("NQF4 PLUS", entries));
     QTEST(tipsOf(m, [m] { m->getRemoteFWVersion(); }), "tips");
-    QTEST(QStringList(m->updateMachine()->downloadList().keys()), "downloads");
+    QTEST(QStringList(m->firmwareEngine()->archives().keys()), "downloads");
 }
 
 void TestStationFwUpdate::partOrders_data()
@@ -240,7 +240,7 @@ void TestStationFwUpdate::restoreFetchesTheScreenAnyway()
     QVERIFY(m_server->publish("NQF4 PLUS", {kAll}));
     QVERIFY(m_server->archive("NQF4 PLUS", "screen.zip"));
     QCOMPARE(tipsOf(m, [m] { m->getRemoteFWVersion(); }), QStringList{"lowFwVersionTip"});
-    QCOMPARE(m->updateMachine()->downloadList().keys(), QStringList{"screen"});
+    QCOMPARE(m->firmwareEngine()->archives().keys(), QStringList{"screen"});
     QSignalSpy progress(m, &STSettingManager::progressNum);
     m->downloadFWUpgradeFile();
     QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 100);
@@ -266,7 +266,7 @@ void TestStationFwUpdate::receiverFlowNeedsAReceiverVersion()
                                                              {"TransparentVersion", "0.2"},
                                                              {"TransparentURL", "transparent.zip"}}}));
     QCOMPARE(tipsOf(m, [m] { m->getRemoteDongleVersion(); }), QStringList{"lowFwVersionTip"});
-    QCOMPARE(m->updateMachine()->downloadList().keys(), QStringList{"transparent"});
+    QCOMPARE(m->firmwareEngine()->archives().keys(), QStringList{"transparent"});
 }
 
 ORVANE_TEST_MAIN(TestStationFwUpdate)
