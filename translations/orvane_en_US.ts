@@ -146,6 +146,10 @@
         <source>add</source>
         <translation>add</translation>
     </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programs</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -310,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +452,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>Colour square</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>Left and Right change the saturation, Up and Down the brightness</translation>
     </message>
 </context>
 <context>
@@ -701,6 +735,30 @@
     <message>
         <source>DPI Levels</source>
         <translation>DPI levels</translation>
+    </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>Delete DPI levels</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>Add DPI level</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>Delete DPI level %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI level %1, selected</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI level %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1029,13 @@ perfect balance</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>Equaliser band %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2015,22 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>Key %1, assigned %2, selected</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>Key %1, assigned %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>Key %1, selected</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Key %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2054,6 +2135,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2155,6 +2243,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2251,6 +2346,22 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Charging status</source>
         <translation>Charging status</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>Delete lighting effects</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>Add lighting effect</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>Delete lighting effect %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
     </message>
 </context>
 <context>
@@ -3616,6 +3727,22 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1, assigned %2, selected</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1, assigned %2</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5637,22 @@ protocol</translation>
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>Add profile</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1, picked up: choose a program to bind it to</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
     </message>
 </context>
 <context>

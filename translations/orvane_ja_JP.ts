@@ -146,6 +146,10 @@
         <source>add</source>
         <translation>追加</translation>
     </message>
+    <message>
+        <source>Programs</source>
+        <translation>プログラム</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -310,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +452,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>カラー正方形</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右キーで彩度、上下キーで明るさを変更</translation>
     </message>
 </context>
 <context>
@@ -701,6 +735,30 @@
     <message>
         <source>DPI Levels</source>
         <translation>DPI段階</translation>
+    </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>DPI段階を削除</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1、Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>DPI段階を追加</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>DPI段階 %1 を削除</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI段階 %1、選択中</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI段階 %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1029,13 @@ perfect balance</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>イコライザー帯域 %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2015,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右クリックで選択を解除</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>キー %1、%2 を割り当て済み、選択中</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>キー %1、%2 を割り当て済み</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>キー %1、選択中</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>キー %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2054,6 +2135,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2155,6 +2243,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>機能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2251,6 +2346,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電ステータス表示</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>ライティング効果を削除</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>ライティング効果を追加</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>ライティング効果 %1 を削除</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
     </message>
 </context>
 <context>
@@ -3616,6 +3727,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>キーを無効化</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1、%2 を割り当て済み、選択中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1、%2 を割り当て済み</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5637,22 @@ protocol</source>
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>プロファイルを追加</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1 を選択済み：割り当てるプログラムを選んでください</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
     </message>
 </context>
 <context>

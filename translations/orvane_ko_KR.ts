@@ -146,6 +146,10 @@
         <source>add</source>
         <translation>추가</translation>
     </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -310,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +452,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>문자</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>색상 사각형</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>좌우 키로 채도, 상하 키로 밝기 변경</translation>
     </message>
 </context>
 <context>
@@ -701,6 +735,30 @@
     <message>
         <source>DPI Levels</source>
         <translation>DPI 단계</translation>
+    </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>DPI 단계 삭제</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>DPI 단계 추가</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>DPI 단계 %1 삭제</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI 단계 %1, 선택됨</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI 단계 %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1029,13 @@ perfect balance</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>이퀄라이저 대역 %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2015,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>키 %1, %2 할당됨, 선택됨</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>키 %1, %2 할당됨</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>키 %1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>키 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2054,6 +2135,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2155,6 +2243,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>기능</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2251,6 +2346,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>충전 상태</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>조명 효과 삭제</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>조명 효과 추가</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>조명 효과 %1 삭제</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
     </message>
 </context>
 <context>
@@ -3616,6 +3727,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>이 매크로 파일을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>키 비활성화</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1, %2 할당됨, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1, %2 할당됨</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5637,22 @@ protocol</source>
     <message>
         <source>Default</source>
         <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>프로필 추가</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1 선택됨: 연결할 프로그램을 고르세요</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>add</source>
         <translation>添加</translation>
     </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -310,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +452,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字符</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>颜色方块</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右键调整饱和度，上下键调整亮度</translation>
     </message>
 </context>
 <context>
@@ -701,6 +735,30 @@
     <message>
         <source>DPI Levels</source>
         <translation>DPI档位</translation>
+    </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>删除DPI档位</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1，Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>添加DPI档位</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>删除DPI档位 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI档位 %1，已选中</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI档位 %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1029,13 @@ perfect balance</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>均衡器频段 %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2015,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右键单击取消选择</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>按键 %1，已分配 %2，已选中</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>按键 %1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>按键 %1，已选中</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>按键 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2054,6 +2135,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2155,6 +2243,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>功能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2251,6 +2346,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充电状态</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>删除灯效</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>添加灯效</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>删除灯效 %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
     </message>
 </context>
 <context>
@@ -3616,6 +3727,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1，已分配 %2，已选中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1，已分配 %2</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5636,22 @@ protocol</source>
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>添加配置</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1，已拾取：选择要绑定的程序</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@
         <source>add</source>
         <translation>新增</translation>
     </message>
+    <message>
+        <source>Programs</source>
+        <translation>程式</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -310,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +452,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字元</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>顏色方塊</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右鍵調整飽和度，上下鍵調整亮度</translation>
     </message>
 </context>
 <context>
@@ -701,6 +735,30 @@
     <message>
         <source>DPI Levels</source>
         <translation>DPI檔位</translation>
+    </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>刪除DPI檔位</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1，Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>新增DPI檔位</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>刪除DPI檔位 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI檔位 %1，已選取</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI檔位 %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1029,13 @@ perfect balance</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>等化器頻段 %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +2015,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>按右鍵取消選取</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>按鍵 %1，已分配 %2，已選取</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>按鍵 %1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>按鍵 %1，已選取</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>按鍵 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2054,6 +2135,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2155,6 +2243,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>功能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2251,6 +2346,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電狀態</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>刪除燈效</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>新增燈效</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>刪除燈效 %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
     </message>
 </context>
 <context>
@@ -3616,6 +3727,22 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1，已分配 %2，已選取</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1，已分配 %2</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5636,22 @@ protocol</source>
     <message>
         <source>Default</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>新增設定檔</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1，已拾取：選擇要綁定的程式</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Component"
 
 // One vertical band slider, -20 to 20 dB.
 Item {
@@ -30,9 +31,11 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
         value: band.value
+        // Up and Down step the band from the keyboard (the Slider's own keys).
+        Accessible.name: qsTr("Equaliser band %1").arg(band.bandName)
         onValueChanged: {
             band.eqValueChanged(band.bandName, band.bandIndex, Math.round(value))
-            if (pressed)
+            if (pressed || activeFocus)
                 band.bandSwitched(band.bandIndex)
         }
 
@@ -58,6 +61,7 @@ Item {
             height: 18 * scaleFactor
             radius: 4 * scaleFactor
             color: Theme.themeOneColor
+            FocusRing { target: slider; radius: parent.radius }
             Text {
                 anchors.centerIn: parent
                 text: Math.round(slider.value) + " dB"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import "../../Theme"
+import "../../Component"
 
 // A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
 // ends it is clamped to min_value..max_value and sent. An empty box sends nothing.
@@ -52,12 +53,13 @@ Rectangle {
         width: 32 * scaleFactor
         height: 32 * scaleFactor
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTr("Decrease")
         background: null
         contentItem: Image {
             source: box.picture("reduceBtn", reduce)
             sourceSize: Qt.size(width, height)
         }
+        FocusRing { radius: width / 2 }
         onClicked: box.reduceBtnClicked()
     }
 
@@ -74,6 +76,7 @@ Rectangle {
         TextField {
             id: field
             objectName: "valueField"
+            Accessible.name: box.title !== "" ? box.title : qsTr("Value")
             width: 80 * scaleFactor
             height: 36 * scaleFactor
             maximumLength: 5
@@ -107,12 +110,13 @@ Rectangle {
         width: 32 * scaleFactor
         height: 32 * scaleFactor
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTr("Increase")
         background: null
         contentItem: Image {
             source: box.picture("addBtn", add)
             sourceSize: Qt.size(width, height)
         }
+        FocusRing { radius: width / 2 }
         onClicked: box.addBtnClicked()
     }
 }
