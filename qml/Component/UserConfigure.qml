@@ -190,7 +190,14 @@ Item {
                 ringRadius: 14 * scaleFactor
                 accepts: function(item) { return item.objectName.indexOf("profileTile") === 0 }
                 nameOf: function(item) { return item.spokenName }
-                preferred: function() { return tiles.currentItem }
+                preferred: function() {
+                    var list = candidates()
+                    for (var i = 0; i < list.length; ++i) {
+                        if (list[i].current)
+                            return list[i]
+                    }
+                    return null
+                }
                 onActivated: function(item) { item.take() }
             }
 

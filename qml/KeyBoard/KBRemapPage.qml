@@ -375,6 +375,15 @@ Item {
         color: checked ? Theme.themeOneColor9 : Theme.color7
         border.width: 1 * page.ui
         border.color: checked ? Theme.themeOneColor : Theme.themeOneColor8
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: knob_button.label
+        Accessible.checkable: true
+        Accessible.checked: checked
+        Accessible.onPressAction: page.toggleKnob(knob_button.action)
+        Keys.onSpacePressed: page.toggleKnob(knob_button.action)
+        Keys.onReturnPressed: page.toggleKnob(knob_button.action)
+        FocusRing { radius: parent.radius }
         Row {
             id: knob_row
             anchors.centerIn: parent
