@@ -773,6 +773,24 @@
     </message>
 </context>
 <context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y DPI</translation>
+    </message>
+</context>
+<context>
     <name>DeleteInfo</name>
     <message>
         <source>Confirm</source>
