@@ -3762,6 +3762,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>%1, assigned %2</source>
         <translation>%1, assigned %2</translation>
     </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Mouse buttons</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>

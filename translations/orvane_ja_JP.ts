@@ -3762,6 +3762,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>%1, assigned %2</source>
         <translation>%1、%2 を割り当て済み</translation>
     </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>マウスボタン</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>

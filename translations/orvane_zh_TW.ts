@@ -3762,6 +3762,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>%1, assigned %2</source>
         <translation>%1，已分配 %2</translation>
     </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>滑鼠按鍵</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>

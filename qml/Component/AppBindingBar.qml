@@ -91,6 +91,7 @@ ConfigItem {
         // Space on a program binds the profile taken with the keyboard to it.
         RovingFocus {
             objectName: "programFocus"
+            label: apps.Accessible.name
             ringRadius: 14 * scaleFactor
             accepts: function(item) { return item.objectName.indexOf("appTile") === 0 }
             nameOf: function(item) { return item.appName }

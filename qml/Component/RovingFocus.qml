@@ -12,8 +12,10 @@ Item {
     // Where the items are: those of its descendants that `accepts` lets through.
     property Item container: parent
     property var accepts: function(item) { return item.visible }
-    // What a screen reader says for an item ("Key A, assigned Q").
+    // What a screen reader says for an item ("Key A, assigned Q"), and for the picture before
+    // the focus lands on one.
     property var nameOf: function(item) { return "" }
+    property string label: ""
     // The item to start on when the picture takes the focus; null for the first in reading order.
     property var preferred: function() { return null }
     property Item current: null
@@ -136,7 +138,13 @@ Item {
     }
 
     activeFocusOnTab: activeFocus || (hasItems && visible)
-    onActiveFocusChanged: if (activeFocus) start()
+    // Away from the picture it is named as a whole; back in, the focus is where it was.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            recover()
+        else
+            current = null
+    }
 
     // Where the current item is; its own place is read so that a move of it moves the ring.
     readonly property point place: current && parent && current.x + current.y >= -1e9
@@ -148,7 +156,7 @@ Item {
     z: 50
 
     Accessible.role: Accessible.Button
-    Accessible.name: current ? nameOf(current) : ""
+    Accessible.name: current ? nameOf(current) : label
     Accessible.focusable: true
     Accessible.onPressAction: activate()
 

@@ -187,6 +187,7 @@ Item {
             // Space on a profile does what a click does and takes it for a program, as a drag would.
             RovingFocus {
                 objectName: "profileFocus"
+                label: tiles.Accessible.name
                 ringRadius: 14 * scaleFactor
                 accepts: function(item) { return item.objectName.indexOf("profileTile") === 0 }
                 nameOf: function(item) { return item.spokenName }

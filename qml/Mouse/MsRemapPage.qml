@@ -161,6 +161,7 @@ Item {
     // The mouse's buttons from the keyboard: arrows move, Space makes one the button to remap.
     RovingFocus {
         objectName: "buttonFocus"
+        label: qsTr("Mouse buttons")
         container: keys
         ringRadius: 12 * scaleFactor
         accepts: function(item) { return item.objectName.indexOf("keyItem_") === 0 }

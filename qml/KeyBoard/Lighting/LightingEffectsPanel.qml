@@ -133,6 +133,7 @@ LightingPanel {
 
         RovingFocus {
             objectName: "effectFocus"
+            label: panel.title
             ringRadius: 10 * panel.ui
             accepts: function(item) { return item.objectName.indexOf("effect_") === 0 }
             nameOf: function(item) { return item.spokenName }

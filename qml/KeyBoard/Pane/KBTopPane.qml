@@ -63,6 +63,7 @@ Item {
 
             RovingFocus {
                 objectName: "keyFocus"
+                label: keys_area.Accessible.name
                 ringRadius: 4 * pane.paneScale
                 accepts: function(item) { return item.visible && item.objectName === "keyCap" }
                 // kb_service_manager names each cap for a screen reader.

@@ -117,6 +117,7 @@ Rectangle {
             // Take a character from the keyboard: choose it here, then the key on the keyboard.
             RovingFocus {
                 objectName: "characterFocus"
+                label: content.Accessible.name
                 ringRadius: 4 * panel.ui
                 accepts: function(item) { return item.visible && item.objectName === "kbCharControl" }
                 // kb_remap_manager names each character for a screen reader.

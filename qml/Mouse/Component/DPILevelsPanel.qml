@@ -75,6 +75,7 @@ Rectangle {
 
         RovingFocus {
             objectName: "levelFocus"
+            label: title.text
             ringRadius: 10 * scaleFactor
             accepts: function(item) { return item.visible && item.objectName.indexOf("levelCell_") === 0 }
             nameOf: function(item) { return item.spokenName }

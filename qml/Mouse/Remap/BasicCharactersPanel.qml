@@ -45,6 +45,7 @@ Rectangle {
         // Keys from the keyboard: arrows move, Space puts one into the combination as a click does.
         RovingFocus {
             objectName: "characterFocus"
+            label: content.Accessible.name
             ringRadius: 8 * scaleFactor
             accepts: function(item) { return item.objectName === "charControl" }
             nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }

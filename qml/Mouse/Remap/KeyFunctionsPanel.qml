@@ -85,6 +85,7 @@ Rectangle {
         // Functions from the keyboard: arrows move, Space assigns one as a click does.
         RovingFocus {
             objectName: "functionFocus"
+            label: content.Accessible.name
             ringRadius: 8 * scaleFactor
             accepts: function(item) { return item.objectName === "charControl" }
             nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }

@@ -344,6 +344,9 @@ private slots:
                                  << "";
         QTest::newRow("keyboard picture") << int(KbRemap) << "keyFocus" << true << "^Key \\S+"
                                           << "";
+        QTest::newRow("keyboard picture, no key yet")
+            << int(KbLighting) << "keyFocus" << false << "^Keyboard$"
+            << "";
         QTest::newRow("characters") << int(KbRemap) << "characterFocus" << true << "^\\S"
                                     << "";
         QTest::newRow("colour square") << int(KbLighting) << "colorPalette" << false << "^Colour square$"
