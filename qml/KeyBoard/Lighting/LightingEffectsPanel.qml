@@ -75,6 +75,7 @@ LightingPanel {
         Switch {
             id: backlight_switch
             objectName: "backlightSwitch"
+            Accessible.name: qsTr("Backlight")
             visible: panel.showBacklightSwitch
             checkable: false
             checked: panel.lighting ? panel.lighting.backlightSwitch : false

@@ -46,6 +46,7 @@ Rectangle {
     Button {
         id: reduce
         objectName: "reduceButton"
+        Accessible.name: qsTr("Decrease")
         anchors.left: parent.left
         anchors.leftMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
@@ -74,6 +75,7 @@ Rectangle {
         TextField {
             id: field
             objectName: "valueField"
+            Accessible.name: box.title !== "" ? box.title : qsTr("DPI")
             width: 80 * scaleFactor
             height: 36 * scaleFactor
             maximumLength: 5
@@ -101,6 +103,7 @@ Rectangle {
     Button {
         id: add
         objectName: "addButton"
+        Accessible.name: qsTr("Increase")
         anchors.right: parent.right
         anchors.rightMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
