@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>Lines per scroll</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -320,8 +327,8 @@
         <translation>Decrease</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>Value</translation>
+        <source>DPI</source>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Increase</source>
@@ -652,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>Frequency band</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -706,6 +720,41 @@
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>Actuation point</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>Long-press time</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>On/Off</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1195,10 @@ perfect balance</translation>
         <source>Please wait while upgrading, currently </source>
         <translation>Upgrading, please wait. Progress: </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -1515,6 +1568,13 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>The download could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2424,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Charging status</source>
         <translation>Charging status</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Backlight</translation>
     </message>
     <message>
         <source>Delete lighting effects</source>
@@ -4312,6 +4376,13 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>Colour value</translation>
+    </message>
+</context>
+<context>
     <name>RSSettingPanel</name>
     <message>
         <source>RS key binding</source>
@@ -5814,6 +5885,14 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Dark theme</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>Light theme</translation>
     </message>
 </context>
 <context>

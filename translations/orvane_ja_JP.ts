@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>スクロールあたりの行数</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -320,8 +327,8 @@
         <translation>減らす</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>値</translation>
+        <source>DPI</source>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Increase</source>
@@ -652,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>周波数帯</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -706,6 +720,41 @@
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>アクチュエーションポイント</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>長押し時間</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>オン/オフ</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1195,10 @@ perfect balance</source>
         <source>Please wait while upgrading, currently </source>
         <translation>アップデート中です。しばらくお待ちください。現在 </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -1515,6 +1568,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>ダウンロードを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電ステータス表示</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>バックライト</translation>
     </message>
     <message>
         <source>Delete lighting effects</source>
@@ -4312,6 +4376,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>色の値</translation>
+    </message>
+</context>
+<context>
     <name>RSSettingPanel</name>
     <message>
         <source>RS key binding</source>
@@ -5814,6 +5885,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>ダークテーマ</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>ライトテーマ</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>스크롤당 줄 수</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -320,8 +327,8 @@
         <translation>감소</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>값</translation>
+        <source>DPI</source>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Increase</source>
@@ -652,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>주파수 대역</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -706,6 +720,41 @@
     <message>
         <source>Preset</source>
         <translation>프리셋</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>작동 지점</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>숫자</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>길게 누르기 시간</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>켜기/끄기</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1195,10 @@ perfect balance</source>
         <source>Please wait while upgrading, currently </source>
         <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -1515,6 +1568,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>다운로드를 저장할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>충전 상태</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>백라이트</translation>
     </message>
     <message>
         <source>Delete lighting effects</source>
@@ -4312,6 +4376,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>색상 값</translation>
+    </message>
+</context>
+<context>
     <name>RSSettingPanel</name>
     <message>
         <source>RS key binding</source>
@@ -5814,6 +5885,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>다크 테마</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>라이트 테마</translation>
     </message>
 </context>
 <context>

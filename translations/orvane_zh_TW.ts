@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>每次捲動行數</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -320,8 +327,8 @@
         <translation>減少</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>數值</translation>
+        <source>DPI</source>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Increase</source>
@@ -652,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>頻段</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -706,6 +720,41 @@
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>觸發點</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>數值</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>長按時間</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>開/關</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1195,10 @@ perfect balance</source>
         <source>Please wait while upgrading, currently </source>
         <translation>正在更新，請稍候，目前進度 </translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -1515,6 +1568,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>無法儲存下載內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電狀態</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>背光</translation>
     </message>
     <message>
         <source>Delete lighting effects</source>
@@ -4311,6 +4375,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>顏色值</translation>
+    </message>
+</context>
+<context>
     <name>RSSettingPanel</name>
     <message>
         <source>RS key binding</source>
@@ -5813,6 +5884,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>深色主題</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>淺色主題</translation>
     </message>
 </context>
 <context>

@@ -35,5 +35,5 @@ ColorPalette {
         event.accepted = true
     }
 
-    FocusRing { radius: square.cornerRadius }
+    FocusRing { controlRadius: square.cornerRadius }
 }

@@ -192,6 +192,6 @@ Item {
         radius: roving.ringRadius
         color: Theme.transparent
         border.width: 2
-        border.color: Theme.themeOneColor
+        border.color: Theme.focusRing
     }
 }

@@ -183,7 +183,7 @@ Item {
             Accessible.onPressAction: choose()
             Keys.onSpacePressed: choose()
             Keys.onReturnPressed: choose()
-            FocusRing { radius: parent.radius }
+            FocusRing {}
             width: layer_text.implicitWidth + 16 * page.ui
             height: 29 * page.ui
             radius: height / 2
@@ -236,7 +236,7 @@ Item {
             Accessible.onPressAction: choose()
             Keys.onSpacePressed: choose()
             Keys.onReturnPressed: choose()
-            FocusRing { radius: parent.radius }
+            FocusRing {}
             width: 110 * page.ui
             height: page.tabHeight
             radius: height / 2
@@ -383,7 +383,7 @@ Item {
         Accessible.onPressAction: page.toggleKnob(knob_button.action)
         Keys.onSpacePressed: page.toggleKnob(knob_button.action)
         Keys.onReturnPressed: page.toggleKnob(knob_button.action)
-        FocusRing { radius: parent.radius }
+        FocusRing {}
         Row {
             id: knob_row
             anchors.centerIn: parent

@@ -200,7 +200,7 @@ Item {
                 Accessible.onPressAction: choose()
                 Keys.onSpacePressed: choose()
                 Keys.onReturnPressed: choose()
-                FocusRing { radius: parent.radius }
+                FocusRing {}
                 width: tabText.implicitWidth + 32 * scaleFactor
                 height: tabBar.height
                 radius: height / 2

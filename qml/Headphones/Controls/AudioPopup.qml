@@ -24,6 +24,7 @@ Row {
     ComboBox {
         id: box
         objectName: "audioPopupBox"
+        Accessible.name: field.label
         width: 80 * scaleFactor
         height: 28 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
-import "../../Component"
+import "../../Controls"
 
 // One vertical band slider, -20 to 20 dB.
 Item {
@@ -39,6 +39,8 @@ Item {
                 band.bandSwitched(band.bandIndex)
         }
 
+        FocusRing { controlRadius: 4 * scaleFactor }
+
         background: Rectangle {
             x: (slider.width - width) / 2
             width: 4 * scaleFactor
@@ -61,7 +63,6 @@ Item {
             height: 18 * scaleFactor
             radius: 4 * scaleFactor
             color: Theme.themeOneColor
-            FocusRing { target: slider; radius: parent.radius }
             Text {
                 anchors.centerIn: parent
                 text: Math.round(slider.value) + " dB"

@@ -33,6 +33,7 @@ LightingPanel {
         Slider {
             id: slider
             objectName: "lightSlider"
+            Accessible.name: panel.title
             width: parent.width - (panel.leftIcon !== "" ? 36 : 0) * panel.ui
                    - (panel.rightIcon !== "" ? 36 : 0) * panel.ui - value_text.width - 8 * panel.ui
             from: panel.from

@@ -76,6 +76,7 @@ LightingPanel {
         Switch {
             id: backlight_switch
             objectName: "backlightSwitch"
+            Accessible.name: qsTr("Backlight")
             visible: panel.showBacklightSwitch
             checkable: false
             checked: panel.lighting ? panel.lighting.backlightSwitch : false
@@ -98,7 +99,7 @@ LightingPanel {
             Accessible.onPressAction: panel.deleteMode = !panel.deleteMode
             Keys.onSpacePressed: panel.deleteMode = !panel.deleteMode
             Keys.onReturnPressed: panel.deleteMode = !panel.deleteMode
-            FocusRing { radius: parent.radius }
+            FocusRing {}
             Image {
                 anchors.centerIn: parent
                 width: 18 * panel.ui

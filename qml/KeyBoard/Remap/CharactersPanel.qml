@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "../../Component"
 
 // The remap palette: a switch between the Basic and Extended characters above the area where
@@ -44,7 +45,7 @@ Rectangle {
                     if (panel.remap)
                         panel.remap.setCharactersPanelIndex(index)
                 }
-                FocusRing { radius: parent.radius }
+                FocusRing {}
                 width: 130 * panel.ui
                 height: 23 * panel.ui
                 radius: height / 2

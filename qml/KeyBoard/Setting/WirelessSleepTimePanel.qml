@@ -16,6 +16,7 @@ SettingCard {
     Slider {
         id: slider
         objectName: "kbSleepSlider"
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor
         width: parent.width - 100 * scaleFactor

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 import "../../Component"
 
 // The grid of DPI levels: row 0 is the add cell, every other row a level. In delete mode a click
@@ -45,7 +46,6 @@ Rectangle {
         Accessible.name: qsTr("Delete DPI levels")
         background: Rectangle {
             radius: width / 2
-            FocusRing { target: deleteMode; radius: parent.radius }
             color: deleteMode.checked ? Theme.themeOneColor : deleteMode.hovered ? Theme.color6 : Theme.transparent
         }
         contentItem: Image {
@@ -53,6 +53,7 @@ Rectangle {
             sourceSize: Qt.size(width, height)
         }
         onClicked: panel.deleteModeEnabled = !panel.deleteModeEnabled
+        FocusRing { controlRadius: deleteMode.width / 2 }
     }
 
     GridView {

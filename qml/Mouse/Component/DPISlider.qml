@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
-import "../../Component"
+import "../../Controls"
 import "SliderTrack.js" as Track
 
 // One DPI track over ms_dpi_manager's value list: drag the handle or click a scale mark.
@@ -88,6 +88,8 @@ Item {
         syncHandle()
     }
 
+    FocusRing { controlRadius: 4 * scaleFactor }
+
     Rectangle {
         id: track
         objectName: "track"
@@ -147,8 +149,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/DPI/" + slider.handlePrefix + (drag.pressed ? "clicked" : drag.containsMouse ? "hovered" : "normal") + ".svg"
-
-        FocusRing { target: slider; radius: 4 * scaleFactor }
 
         Text {
             objectName: "valueLabel"

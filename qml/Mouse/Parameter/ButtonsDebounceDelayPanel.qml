@@ -65,6 +65,7 @@ ParamCard {
     Slider {
         id: slider
         objectName: "debounceSlider"
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 80 * scaleFactor
         width: parent.width - 40 * scaleFactor

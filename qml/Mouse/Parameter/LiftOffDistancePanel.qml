@@ -21,6 +21,7 @@ ParamCard {
     Slider {
         id: slider
         objectName: "liftOffSlider"
+        Accessible.name: panel.title
         orientation: Qt.Vertical
         from: panel.minimum
         to: panel.maximum

@@ -14,6 +14,7 @@ ParamCard {
     Slider {
         id: slider
         objectName: "pointerSpeedSlider"
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 50 * scaleFactor
         width: parent.width - 40 * scaleFactor

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "../../Component"
 
 // The "Common" tab: palette tab titles over the palette the remap manager builds in content;
@@ -45,7 +46,7 @@ Rectangle {
                 Accessible.onPressAction: choose()
                 Keys.onSpacePressed: choose()
                 Keys.onReturnPressed: choose()
-                FocusRing {}
+                FocusRing { controlRadius: 4 * scaleFactor }
                 text: qsTranslate("MSRemapManager", modelData)
                 color: index === panel.currentIndex ? Theme.color1 : Theme.color5
                 font.family: fontManager.item.oppoSansM.name

@@ -27,6 +27,7 @@ Rectangle {
     Slider {
         id: slider
         objectName: "screenLightSlider"
+        Accessible.name: qsTr("Screen Light")
         x: 50 * scaleFactor
         y: 80 * scaleFactor
         width: parent.width - 100 * scaleFactor
