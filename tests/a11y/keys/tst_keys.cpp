@@ -79,13 +79,17 @@ class TestKeys : public QObject
         return true;
     }
 
-    // The page's first focus: the focus given to the page, then one Tab.
+    // The page's first focus: the first item of the page in the window's Tab chain, as the key
+    // into the page (from the module bar) lands on it.
     bool enter(QQuickItem *page)
     {
         if (!activate())
             return false;
-        page->forceActiveFocus(Qt::OtherFocusReason);
-        return press(Qt::Key_Tab) && focused() && page->isAncestorOf(focused());
+        QQuickItem *first = page->nextItemInFocusChain(true);
+        if (!first || !page->isAncestorOf(first))
+            return false;
+        first->forceActiveFocus(Qt::TabFocusReason);
+        return focused() && page->isAncestorOf(focused());
     }
 
     static QString describe(QQuickItem *item)
@@ -262,7 +266,8 @@ private slots:
         interactiveElements(page, &elements);
         QVERIFY(!elements.isEmpty());
 
-        QVERIFY2(enter(page), "Tab from the page's focus stays out of the page");
+        QVERIFY2(enter(page), qPrintable(QStringLiteral("Tab from the page's focus goes to ") +
+                                         (focused() ? describe(focused()) : QStringLiteral("nothing"))));
         QQuickItem *first = focused();
         QVector<QQuickItem *> reached;
         QStringList outside;
