@@ -430,6 +430,16 @@ Item {
             radius: 30 * scaleFactor
             color: !enabled ? Theme.backgroundColor
                  : overviewArea.pressed ? Theme.auxiliaryColor : Theme.themeOneColor9
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: overviewText.text
+            Accessible.focusable: true
+            Accessible.onPressAction: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onSpacePressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onReturnPressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onEnterPressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+
+            FocusRing {}
             Image {
                 x: 12 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter

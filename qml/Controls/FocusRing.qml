@@ -5,6 +5,7 @@ import "../Theme"
 // for Tab and shortcut focus only (visualFocus); other items take focus from the keyboard alone.
 Rectangle {
     id: ring
+    objectName: "focusRing"
 
     property Item control: parent
     // Room between the control's edge and the ring, and the control's own corner radius.

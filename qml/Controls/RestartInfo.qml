@@ -59,7 +59,6 @@ Popup {
             Button {
                 id: restartNow
                 objectName: "restartNowButton"
-                focus: true
                 Keys.onReturnPressed: ButtonKeys.activate(restartNow)
                 Keys.onEnterPressed: ButtonKeys.activate(restartNow)
                 FocusRing { controlRadius: parent.height / 2 }

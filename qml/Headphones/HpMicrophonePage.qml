@@ -112,6 +112,7 @@ Item {
                         Slider {
                             id: strength
                             objectName: "noiseStrength"
+                            FocusRing {}
                             Accessible.name: qsTr("Noise reduction")
                             width: 220 * scaleFactor
                             from: 1

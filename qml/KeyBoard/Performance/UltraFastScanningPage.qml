@@ -64,6 +64,7 @@ Item {
             delegate: RadioButton {
                 id: card
                 objectName: "modeCard" + modelData.mode
+                FocusRing { controlRadius: 12 * scaleFactor }
                 Accessible.name: modelData.title
                 readonly property bool shownChecked: scanning.shownMode === modelData.mode
                 width: 310 * scaleFactor

@@ -39,6 +39,7 @@ ParamCard {
     Slider {
         id: slider
         objectName: "sleepSlider"
+        FocusRing {}
         Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor

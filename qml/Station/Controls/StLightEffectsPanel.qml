@@ -77,6 +77,7 @@ StPanel {
         delegate: Button {
             id: effect
             objectName: "effect_" + index
+            FocusRing { controlRadius: 8 * panel.ui }
             readonly property bool current: panel.ready && index === panel.manager.currentIndex
             Accessible.name: qsTranslate("STLightingManager", model.name)
             Accessible.checkable: true

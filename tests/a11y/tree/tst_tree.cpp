@@ -12,7 +12,8 @@
 // Every module page of the real window as a screen reader meets it through Qt's accessibility
 // tree: each control a user can operate (button, check box, radio button, slider, tab, list item,
 // text field, combo box) carries a name. The custom items of the device pictures and editors (key
-// caps, equaliser bands, DPI levels) say a name and a value; a table of their own checks both.
+// caps, equaliser bands, DPI levels) owe a name and a value: they are left to a table of their own,
+// over the same pages (addPageRows).
 class TestTree : public QObject
 {
     Q_OBJECT
