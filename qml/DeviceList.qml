@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Orvane.Device 1.0
 import "DeviceList"
 import "Component/Overview"
+import "Controls"
 import "Theme"
 
 // The home page: the rows of the device list as a carousel (the selected row large in the centre
@@ -429,6 +430,16 @@ Item {
             radius: 30 * scaleFactor
             color: !enabled ? Theme.backgroundColor
                  : overviewArea.pressed ? Theme.auxiliaryColor : Theme.themeOneColor9
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: overviewText.text
+            Accessible.focusable: true
+            Accessible.onPressAction: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onSpacePressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onReturnPressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            Keys.onEnterPressed: overviewLoader.openFor(homePage.selectedRow.deviceType)
+
+            FocusRing {}
             Image {
                 x: 12 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
@@ -560,6 +571,7 @@ Item {
                 spacing: 40 * scaleFactor
 
                 Repeater {
+                    id: tileRow
                     model: homePage.deviceModel
 
                     delegate: Item {
@@ -573,6 +585,31 @@ Item {
                                                              && model._batteryStatus === 1
                         width: 120 * scaleFactor
                         height: 120 * scaleFactor
+
+                        // From the keyboard: Space selects the device, Enter opens it, as a click
+                        // and a double click do. A screen reader hears a button named by the device.
+                        function open() {
+                            homePage.select(index)
+                            if (!tile.isAd)
+                                homePage.openDevice(homePage.enterDeviceModule)
+                        }
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tile.isAd ? model._deviceName : window.getProductName(model._deviceName)
+                        Accessible.description: tile.isAd ? model._subTitle : ""
+                        Accessible.focusable: true
+                        Accessible.selectable: true
+                        Accessible.selected: tile.selected
+                        Accessible.onPressAction: tile.open()
+                        Keys.onSpacePressed: homePage.select(index)
+                        Keys.onReturnPressed: tile.open()
+                        Keys.onEnterPressed: tile.open()
+                        // The arrows move along the row.
+                        Keys.onLeftPressed: if (index > 0) tileRow.itemAt(index - 1).forceActiveFocus(Qt.BacktabFocusReason)
+                        Keys.onRightPressed: if (index < tileRow.count - 1) tileRow.itemAt(index + 1).forceActiveFocus(Qt.TabFocusReason)
+
+                        // Inside the tile: the row clips what lies beyond it.
+                        FocusRing { controlRadius: 12 * scaleFactor; gap: -2 }
 
                         Column {
                             anchors.horizontalCenter: parent.horizontalCenter

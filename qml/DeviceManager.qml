@@ -136,8 +136,20 @@ Item {
             height: 44 * scaleFactor
             spacing: 12 * scaleFactor
             onCurrentIndexChanged: devicePage.showModuleName(currentIndex)
+            // A tab bar from the keyboard: Tab reaches each module, Space or Enter opens it, the
+            // arrows open the one beside it.
+            Accessible.role: Accessible.PageTabList
+
+            function choose(row) {
+                if (row < 0 || row >= bar_title_model.count)
+                    return
+                device_manager_HL.pageIndex = bar_title_model.get(row).id_num
+                bar_title.currentIndex = row
+                moduleTabs.itemAt(row).forceActiveFocus(Qt.TabFocusReason)
+            }
 
             Repeater {
+                id: moduleTabs
                 model: bar_title_model
                 delegate: Rectangle {
                     id: button
@@ -151,6 +163,20 @@ Item {
                     width: (24 + 24) * scaleFactor + content.width
                     radius: 73 * scaleFactor
                     color: current ? Theme.themeOneColor : hovered ? Theme.themeOneColor9 : Theme.color7
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: moduleText.text
+                    Accessible.focusable: true
+                    Accessible.checkable: true
+                    Accessible.checked: current
+                    Accessible.onPressAction: bar_title.choose(index)
+                    Keys.onSpacePressed: bar_title.choose(index)
+                    Keys.onReturnPressed: bar_title.choose(index)
+                    Keys.onEnterPressed: bar_title.choose(index)
+                    Keys.onLeftPressed: bar_title.choose(index - 1)
+                    Keys.onRightPressed: bar_title.choose(index + 1)
+
+                    FocusRing {}
 
                     Row {
                         id: content
@@ -165,6 +191,7 @@ Item {
                                     + (Theme.dark ? "dark.svg" : "day.svg")
                         }
                         Text {
+                            id: moduleText
                             objectName: "moduleText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: devicePage.buttonText(model.name)

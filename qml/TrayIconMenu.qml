@@ -200,6 +200,7 @@ Item {
                                 }
                                 CustomToggleButton {
                                     objectName: "powerSwitch"
+                                    accessibleName: window ? window.getProductName(rowLoader.row.name) : rowLoader.row.name
                                     width: 36 * menuRoot.scaleFactor
                                     height: 15 * menuRoot.scaleFactor
                                     anchors.verticalCenter: parent.verticalCenter

@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>Lines per scroll</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -145,6 +152,10 @@
     <message>
         <source>add</source>
         <translation>add</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programs</translation>
     </message>
 </context>
 <context>
@@ -310,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +459,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>You can drag key characters from the character arrangement panel and add them to the function panel on the left</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>Colour square</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>Left and Right change the saturation, Up and Down the brightness</translation>
     </message>
 </context>
 <context>
@@ -618,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>Frequency band</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -675,6 +723,41 @@
     </message>
 </context>
 <context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>Actuation point</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>Long-press time</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>On/Off</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -702,6 +785,30 @@
         <source>DPI Levels</source>
         <translation>DPI levels</translation>
     </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>Delete DPI levels</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>Add DPI level</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>Delete DPI level %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI level %1, selected</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI level %1</translation>
+    </message>
 </context>
 <context>
     <name>DPISettingsPanel</name>
@@ -712,6 +819,24 @@
     <message>
         <source>Independent X and Y settings</source>
         <translation>Independent X and Y settings</translation>
+    </message>
+</context>
+<context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y DPI</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1099,13 @@ perfect balance</translation>
     </message>
 </context>
 <context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>Equaliser band %1</translation>
+    </message>
+</context>
+<context>
     <name>EqPresetSelector</name>
     <message>
         <source>Esports</source>
@@ -1081,6 +1213,10 @@ perfect balance</translation>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>Upgrading, please wait. Progress: </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1587,13 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>The download could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2112,22 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Right-click to deselect</source>
         <translation>Right-click to deselect</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>Key %1, assigned %2, selected</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>Key %1, assigned %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>Key %1, selected</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Key %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2073,6 +2232,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2174,6 +2340,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2270,6 +2443,26 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Charging status</source>
         <translation>Charging status</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>Delete lighting effects</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>Add lighting effect</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>Delete lighting effect %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3829,26 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</translation>
     </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1, assigned %2, selected</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1, assigned %2</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>Mouse buttons</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>
@@ -4179,6 +4392,13 @@ protocol</translation>
     <message>
         <source>knew</source>
         <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>Colour value</translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5750,22 @@ protocol</translation>
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>Add profile</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1, picked up: choose a program to bind it to</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
@@ -5668,6 +5904,14 @@ protocol</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Dark theme</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>Light theme</translation>
     </message>
 </context>
 <context>

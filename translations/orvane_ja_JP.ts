@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>スクロールあたりの行数</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -145,6 +152,10 @@
     <message>
         <source>add</source>
         <translation>追加</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>プログラム</translation>
     </message>
 </context>
 <context>
@@ -310,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +459,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>カラー正方形</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右キーで彩度、上下キーで明るさを変更</translation>
     </message>
 </context>
 <context>
@@ -618,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>周波数帯</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -675,6 +723,41 @@
     </message>
 </context>
 <context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>アクチュエーションポイント</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>長押し時間</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>オン/オフ</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -702,6 +785,30 @@
         <source>DPI Levels</source>
         <translation>DPI段階</translation>
     </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>DPI段階を削除</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1、Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>DPI段階を追加</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>DPI段階 %1 を削除</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI段階 %1、選択中</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI段階 %1</translation>
+    </message>
 </context>
 <context>
     <name>DPISettingsPanel</name>
@@ -712,6 +819,24 @@
     <message>
         <source>Independent X and Y settings</source>
         <translation>X軸とY軸を個別に設定</translation>
+    </message>
+</context>
+<context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1099,13 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>イコライザー帯域 %1</translation>
+    </message>
+</context>
+<context>
     <name>EqPresetSelector</name>
     <message>
         <source>Esports</source>
@@ -1081,6 +1213,10 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>アップデート中です。しばらくお待ちください。現在 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1587,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>ダウンロードを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2112,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右クリックで選択を解除</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>キー %1、%2 を割り当て済み、選択中</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>キー %1、%2 を割り当て済み</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>キー %1、選択中</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>キー %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2073,6 +2232,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2174,6 +2340,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>機能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2270,6 +2443,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電ステータス表示</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>バックライト</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>ライティング効果を削除</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>ライティング効果を追加</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>ライティング効果 %1 を削除</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3829,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
     </message>
+    <message>
+        <source>Disable key</source>
+        <translation>キーを無効化</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1、%2 を割り当て済み、選択中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1、%2 を割り当て済み</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>マウスボタン</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>
@@ -4179,6 +4392,13 @@ protocol</source>
     <message>
         <source>knew</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>色の値</translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5750,22 @@ protocol</source>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>プロファイルを追加</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1 を選択済み：割り当てるプログラムを選んでください</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1、選択中</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
@@ -5668,6 +5904,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>ダークテーマ</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>ライトテーマ</translation>
     </message>
 </context>
 <context>

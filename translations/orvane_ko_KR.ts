@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>스크롤당 줄 수</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -145,6 +152,10 @@
     <message>
         <source>add</source>
         <translation>추가</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
     </message>
 </context>
 <context>
@@ -310,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +459,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>문자 배열 패널에서 키 문자를 드래그해 왼쪽 기능 패널에 추가할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>문자</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>색상 사각형</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>좌우 키로 채도, 상하 키로 밝기 변경</translation>
     </message>
 </context>
 <context>
@@ -618,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>주파수 대역</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -675,6 +723,41 @@
     </message>
 </context>
 <context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>작동 지점</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>숫자</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>길게 누르기 시간</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>켜기/끄기</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -702,6 +785,30 @@
         <source>DPI Levels</source>
         <translation>DPI 단계</translation>
     </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>DPI 단계 삭제</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1, Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>DPI 단계 추가</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>DPI 단계 %1 삭제</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI 단계 %1, 선택됨</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI 단계 %1</translation>
+    </message>
 </context>
 <context>
     <name>DPISettingsPanel</name>
@@ -712,6 +819,24 @@
     <message>
         <source>Independent X and Y settings</source>
         <translation>X축과 Y축 개별 설정</translation>
+    </message>
+</context>
+<context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X축 DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y축 DPI</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1099,13 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>이퀄라이저 대역 %1</translation>
+    </message>
+</context>
+<context>
     <name>EqPresetSelector</name>
     <message>
         <source>Esports</source>
@@ -1081,6 +1213,10 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>업데이트 중입니다. 잠시 기다려 주세요. 현재 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1587,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>다운로드를 저장할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2112,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>마우스 오른쪽 버튼을 클릭하면 선택이 해제됩니다</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>키 %1, %2 할당됨, 선택됨</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>키 %1, %2 할당됨</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>키 %1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>키 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2073,6 +2232,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>키보드</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2174,6 +2340,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>기능</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2270,6 +2443,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>충전 상태</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>백라이트</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>조명 효과 삭제</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>조명 효과 추가</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>조명 효과 %1 삭제</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3829,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>이 매크로 파일을 삭제하시겠습니까? 삭제하면 복구할 수 없으며 다시 추가해야 합니다.</translation>
     </message>
+    <message>
+        <source>Disable key</source>
+        <translation>키 비활성화</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1, %2 할당됨, 선택됨</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1, %2 할당됨</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>마우스 버튼</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>
@@ -4179,6 +4392,13 @@ protocol</source>
     <message>
         <source>knew</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>색상 값</translation>
     </message>
 </context>
 <context>
@@ -5530,6 +5750,22 @@ protocol</source>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>프로필 추가</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1 선택됨: 연결할 프로그램을 고르세요</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, 선택됨</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
@@ -5668,6 +5904,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>다크 테마</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>라이트 테마</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>每次滚动行数</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -145,6 +152,10 @@
     <message>
         <source>add</source>
         <translation>添加</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
     </message>
 </context>
 <context>
@@ -310,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +459,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字符</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>颜色方块</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右键调整饱和度，上下键调整亮度</translation>
     </message>
 </context>
 <context>
@@ -618,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>频段</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -675,6 +723,41 @@
     </message>
 </context>
 <context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>触发点</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>数值</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>长按时间</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>开/关</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -702,6 +785,30 @@
         <source>DPI Levels</source>
         <translation>DPI档位</translation>
     </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>删除DPI档位</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1，Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>添加DPI档位</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>删除DPI档位 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI档位 %1，已选中</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI档位 %1</translation>
+    </message>
 </context>
 <context>
     <name>DPISettingsPanel</name>
@@ -712,6 +819,24 @@
     <message>
         <source>Independent X and Y settings</source>
         <translation>X/Y轴独立设置</translation>
+    </message>
+</context>
+<context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X轴DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y轴DPI</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1099,13 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>均衡器频段 %1</translation>
+    </message>
+</context>
+<context>
     <name>EqPresetSelector</name>
     <message>
         <source>Esports</source>
@@ -1081,6 +1213,10 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在升级，请稍候，当前进度 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1587,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>无法保存下载内容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2112,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>右键单击取消选择</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>按键 %1，已分配 %2，已选中</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>按键 %1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>按键 %1，已选中</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>按键 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2073,6 +2232,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2174,6 +2340,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>功能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2270,6 +2443,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充电状态</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>删除灯效</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>添加灯效</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>删除灯效 %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3829,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
     </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1，已分配 %2，已选中</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>鼠标按键</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>
@@ -4178,6 +4391,13 @@ protocol</source>
     <message>
         <source>knew</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>颜色值</translation>
     </message>
 </context>
 <context>
@@ -5529,6 +5749,22 @@ protocol</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>添加配置</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1，已拾取：选择要绑定的程序</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
@@ -5667,6 +5903,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>深色主题</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>浅色主题</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>AddReduceButton</name>
+    <message>
+        <source>Lines per scroll</source>
+        <translation>每次捲動行數</translation>
+    </message>
+</context>
+<context>
     <name>AiAssistantManager</name>
     <message>
         <source>Failed to open AI assistant</source>
@@ -145,6 +152,10 @@
     <message>
         <source>add</source>
         <translation>新增</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程式</translation>
     </message>
 </context>
 <context>
@@ -310,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonAndTextField</name>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+</context>
+<context>
     <name>ButtonsDebounceDelayPanel</name>
     <message>
         <source>Button debounce delay(ms)</source>
@@ -433,6 +459,21 @@
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
         <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>字元</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSquare</name>
+    <message>
+        <source>Colour square</source>
+        <translation>顏色方塊</translation>
+    </message>
+    <message>
+        <source>Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>左右鍵調整飽和度，上下鍵調整亮度</translation>
     </message>
 </context>
 <context>
@@ -618,6 +659,13 @@
     </message>
 </context>
 <context>
+    <name>CustomButtonGroup</name>
+    <message>
+        <source>Frequency band</source>
+        <translation>頻段</translation>
+    </message>
+</context>
+<context>
     <name>CustomPopup</name>
     <message>
         <source>Delete Custom Lighting Effect</source>
@@ -675,6 +723,41 @@
     </message>
 </context>
 <context>
+    <name>CustomRSSlider</name>
+    <message>
+        <source>Actuation point</source>
+        <translation>觸發點</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRadioButton2</name>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSpinBox</name>
+    <message>
+        <source>Number</source>
+        <translation>數值</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTGLSlider</name>
+    <message>
+        <source>Long-press time</source>
+        <translation>長按時間</translation>
+    </message>
+</context>
+<context>
+    <name>CustomToggleButton</name>
+    <message>
+        <source>On/Off</source>
+        <translation>開/關</translation>
+    </message>
+</context>
+<context>
     <name>CustomUpdateLogPopup</name>
     <message>
         <source>Driver update log</source>
@@ -702,6 +785,30 @@
         <source>DPI Levels</source>
         <translation>DPI檔位</translation>
     </message>
+    <message>
+        <source>Delete DPI levels</source>
+        <translation>刪除DPI檔位</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2</source>
+        <translation>X %1，Y %2</translation>
+    </message>
+    <message>
+        <source>Add DPI level</source>
+        <translation>新增DPI檔位</translation>
+    </message>
+    <message>
+        <source>Delete DPI level %1</source>
+        <translation>刪除DPI檔位 %1</translation>
+    </message>
+    <message>
+        <source>DPI level %1, selected</source>
+        <translation>DPI檔位 %1，已選取</translation>
+    </message>
+    <message>
+        <source>DPI level %1</source>
+        <translation>DPI檔位 %1</translation>
+    </message>
 </context>
 <context>
     <name>DPISettingsPanel</name>
@@ -712,6 +819,24 @@
     <message>
         <source>Independent X and Y settings</source>
         <translation>X/Y軸獨立設定</translation>
+    </message>
+</context>
+<context>
+    <name>DPISlider</name>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>DPIXYSlider</name>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
     </message>
 </context>
 <context>
@@ -974,6 +1099,13 @@ perfect balance</source>
     </message>
 </context>
 <context>
+    <name>EQSliderDelegate</name>
+    <message>
+        <source>Equaliser band %1</source>
+        <translation>等化器頻段 %1</translation>
+    </message>
+</context>
+<context>
     <name>EqPresetSelector</name>
     <message>
         <source>Esports</source>
@@ -1081,6 +1213,10 @@ perfect balance</source>
     <message>
         <source>Please wait while upgrading, currently </source>
         <translation>正在更新，請稍候，目前進度 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1587,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>The download could not be saved: %1</source>
         <translation>無法儲存下載內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HueSlider</name>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2112,22 @@ It is recommended to disable it on non-glass surface</source>
         <source>Right-click to deselect</source>
         <translation>按右鍵取消選取</translation>
     </message>
+    <message>
+        <source>Key %1, assigned %2, selected</source>
+        <translation>按鍵 %1，已分配 %2，已選取</translation>
+    </message>
+    <message>
+        <source>Key %1, assigned %2</source>
+        <translation>按鍵 %1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Key %1, selected</source>
+        <translation>按鍵 %1，已選取</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>按鍵 %1</translation>
+    </message>
 </context>
 <context>
     <name>KBSetManager</name>
@@ -2073,6 +2232,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KBTopPane</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+</context>
+<context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
@@ -2174,6 +2340,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>KeyFunctionsPanel</name>
+    <message>
+        <source>Functions</source>
+        <translation>功能</translation>
+    </message>
+</context>
+<context>
     <name>KeyScanRatePanel</name>
     <message>
         <source>Key scan rate</source>
@@ -2270,6 +2443,26 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Charging status</source>
         <translation>充電狀態</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>背光</translation>
+    </message>
+    <message>
+        <source>Delete lighting effects</source>
+        <translation>刪除燈效</translation>
+    </message>
+    <message>
+        <source>Add lighting effect</source>
+        <translation>新增燈效</translation>
+    </message>
+    <message>
+        <source>Delete lighting effect %1</source>
+        <translation>刪除燈效 %1</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3829,26 @@ It is recommended to disable it on non-glass surface</source>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
         <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
     </message>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2, selected</source>
+        <translation>%1，已分配 %2，已選取</translation>
+    </message>
+    <message>
+        <source>%1, assigned %2</source>
+        <translation>%1，已分配 %2</translation>
+    </message>
+    <message>
+        <source>Mouse buttons</source>
+        <translation>滑鼠按鍵</translation>
+    </message>
 </context>
 <context>
     <name>MsRfStrengthPanel</name>
@@ -4178,6 +4391,13 @@ protocol</source>
     <message>
         <source>knew</source>
         <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>RGBTextField</name>
+    <message>
+        <source>Colour value</source>
+        <translation>顏色值</translation>
     </message>
 </context>
 <context>
@@ -5529,6 +5749,22 @@ protocol</source>
         <source>Default</source>
         <translation>預設</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Add profile</source>
+        <translation>新增設定檔</translation>
+    </message>
+    <message>
+        <source>%1, picked up: choose a program to bind it to</source>
+        <translation>%1，已拾取：選擇要綁定的程式</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已選取</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
@@ -5667,6 +5903,14 @@ protocol</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>深色主題</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>淺色主題</translation>
     </message>
 </context>
 <context>

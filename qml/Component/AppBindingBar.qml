@@ -85,6 +85,22 @@ ConfigItem {
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
         model: configure_Manager ? configure_Manager.appModel : null
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Programs")
+
+        // Space on a program binds the profile taken with the keyboard to it.
+        RovingFocus {
+            objectName: "programFocus"
+            label: apps.Accessible.name
+            ringRadius: 14 * scaleFactor
+            accepts: function(item) { return item.objectName.indexOf("appTile") === 0 }
+            nameOf: function(item) { return item.appName }
+            onActivated: function(item) {
+                if (bar.page && bar.page.keyboardBinding)
+                    bar.page.bindTo(item.row)
+            }
+            onCurrentChanged: if (current) apps.positionViewAtIndex(current.row, ListView.Contain)
+        }
 
         // The last index is never kept: the next press goes back to the first tile.
         onCurrentIndexChanged: {
@@ -97,6 +113,8 @@ ConfigItem {
 
             readonly property var bindings: model.config
             readonly property int bindingCount: strip.count
+            readonly property int row: index
+            readonly property string appName: model.appName
 
             objectName: "appTile" + index
             width: 160 * scaleFactor

@@ -36,6 +36,7 @@ Item {
             spacing: 8 * scaleFactor
             height: 28 * scaleFactor
             CustomToggleButton {
+                accessibleName: qsTr("Ignore delay between events")
                 objectName: "ignoreDelaySwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 checkable: false

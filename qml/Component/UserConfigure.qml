@@ -19,6 +19,9 @@ Item {
     property string configName: ""
     property int configId: -1
 
+    // A profile tile taken with the keyboard: Space on a program binds it (the drag's keyboard path).
+    property bool keyboardBinding: false
+
     // The tile under the press, until the press turns into a drag.
     property string pressedName: ""
     property int pressedId: -1
@@ -69,6 +72,7 @@ Item {
 
     function bindTo(row) {
         page.inButton = false
+        page.keyboardBinding = false
         configure_Manager.updateGameAppConfigure(row, page.configId, page.configName)
     }
 
@@ -177,6 +181,26 @@ Item {
             interactive: false
             clip: true
             model: typeof deviceConfigModel !== "undefined" ? deviceConfigModel : null
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Profiles")
+
+            // Space on a profile does what a click does and takes it for a program, as a drag would.
+            RovingFocus {
+                objectName: "profileFocus"
+                label: tiles.Accessible.name
+                ringRadius: 14 * scaleFactor
+                accepts: function(item) { return item.objectName.indexOf("profileTile") === 0 }
+                nameOf: function(item) { return item.spokenName }
+                preferred: function() {
+                    var list = candidates()
+                    for (var i = 0; i < list.length; ++i) {
+                        if (list[i].current)
+                            return list[i]
+                    }
+                    return null
+                }
+                onActivated: function(item) { item.take() }
+            }
 
             delegate: Item {
                 id: tile
@@ -184,6 +208,29 @@ Item {
                 readonly property bool addRow: index === 0 && !page.firstRowIsProfile
                 readonly property bool current: configure_Manager && index === configure_Manager.selectedIndex
                 readonly property bool selectable: model.configType === 0 || model.configType === 3
+                readonly property string profileName: qsTranslate("ConfigureManager", model.name)
+                readonly property bool taken: page.keyboardBinding && page.configId === model.id
+                readonly property string spokenName: addRow ? qsTr("Add profile")
+                                                     : taken ? qsTr("%1, picked up: choose a program to bind it to").arg(profileName)
+                                                     : current ? qsTr("%1, selected").arg(profileName) : profileName
+
+                function take() {
+                    if (addRow) {
+                        page.addKeyBoard()
+                        return
+                    }
+                    page.configName = model.name
+                    page.configId = model.id
+                    page.keyboardBinding = true
+                    if (selectable)
+                        configure_Manager.setDeviceDefaultConfig(index)
+                }
+
+                Accessible.role: addRow ? Accessible.Button : Accessible.ListItem
+                Accessible.name: spokenName
+                Accessible.selectable: !addRow
+                Accessible.selected: current && !addRow
+                Accessible.onPressAction: take()
 
                 objectName: "profileTile" + index
                 width: 140 * scaleFactor

@@ -208,6 +208,7 @@ Item {
         ImageButton {
             id: theme_btn
             objectName: "themeButton"
+            accessibleName: titleBar.lightTheme ? qsTr("Dark theme") : qsTr("Light theme")
             visible: titleBar.hasMinimize
             width: close_btn.width
             height: close_btn.height

@@ -31,6 +31,9 @@ ComboBox {
     }
 
     onActivated: choose(index)
+    Accessible.name: displayText
+
+    FocusRing { controlRadius: 12 * scaleFactor }
 
     Connections {
         target: pairmanager
@@ -68,6 +71,7 @@ ComboBox {
         width: chooser.width
         height: 36 * scaleFactor
         highlighted: chooser.highlightedIndex === index
+        text: modelData
         background: Rectangle {
             color: highlighted ? Theme.pairChooserHighlight : Theme.pairChooser
         }

@@ -19,6 +19,10 @@ ComboBox {
     implicitWidth: 120
     implicitHeight: 40
 
+    Accessible.name: trText(displayText)
+
+    FocusRing {}
+
     function trText(text) {
         return control.msTrTag !== "" ? qsTranslate(control.msTrTag, text) : text
     }

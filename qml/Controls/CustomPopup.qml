@@ -55,6 +55,7 @@ Rectangle {
     CustomRadioButton2 {
         id: remind
         objectName: "doNotRemindAgain"
+        accessibleName: qsTr("Do not remind again")
         visible: card.doNotRemindAgainVisible
         x: 20 * scaleFactor
         anchors.top: message.bottom

@@ -12,6 +12,7 @@ Slider {
     property real physicalTravel: 350
     property string lowCover: "qrc:/Image/Function/Remap/gray_rect1.png"
     property string highCover: "qrc:/Image/Function/Remap/gray_rect2.png"
+    property string accessibleName: qsTr("Actuation point")
     readonly property int minLevel: 22
     readonly property int maxLevel: 204
     // The level to show, bound by the panel to its manager; the slider's own value follows it
@@ -31,7 +32,11 @@ Slider {
     to: 255
     stepSize: 1
     padding: 0
+    // The arrows move it too: the slider counts as pressed while the key is down.
     onMoved: levelMoved(shownLevel)
+    Accessible.name: accessibleName
+
+    FocusRing { controlRadius: 4 * control.ui }
 
     Binding {
         target: control

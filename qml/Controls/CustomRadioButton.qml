@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "ButtonKeys.js" as ButtonKeys
 
 // A round radio button with a rich-text label; a soft plate marks the checked row.
 RadioButton {
@@ -16,7 +17,14 @@ RadioButton {
 
     padding: 0
     spacing: 8 * scaleFactor
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the focus where it was. Its text may be rich text: a screen
+    // reader gets the words.
+    focusPolicy: Qt.TabFocus
+    Accessible.name: text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
+    Keys.onReturnPressed: ButtonKeys.activate(control)
+    Keys.onEnterPressed: ButtonKeys.activate(control)
+
+    FocusRing { controlRadius: 6 * scaleFactor }
 
     Rectangle {
         z: -1

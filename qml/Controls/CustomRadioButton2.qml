@@ -1,21 +1,32 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "ButtonKeys.js" as ButtonKeys
 
-// A picture-only round check: checked, unchecked or, when disabled, the noEnabled picture.
+// A picture-only round check: checked, unchecked or, when disabled, the noEnabled picture. It checks
+// and unchecks on its own, so a screen reader hears a check box named by accessibleName (the owner
+// gives the text beside it).
 RadioButton {
     id: control
 
     property real size: 14
     property string noEnabled: "qrc:/Image/Function/Remap/rBtn_enabled.svg"
+    property string accessibleName: qsTr("Select")
 
     width: 24 * scaleFactor
     height: 24 * scaleFactor
     padding: 0
     checkable: true
     autoExclusive: false
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
     indicator: null
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: accessibleName
+    Keys.onReturnPressed: ButtonKeys.activate(control)
+    Keys.onEnterPressed: ButtonKeys.activate(control)
+
+    FocusRing { controlRadius: control.width / 2 }
 
     contentItem: Item {
         Image {

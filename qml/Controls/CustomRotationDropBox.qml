@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../Theme"
 
-// The option list of a knob action: one 25-high row per text, the chosen one highlighted.
+// The option list of a knob action: one 25-high row per text, the chosen one highlighted. Tab reaches
+// the list and the arrows choose the option above or below the chosen one.
 Rectangle {
     id: box
 
@@ -13,12 +14,28 @@ Rectangle {
 
     signal buttonClicked(string text, int index)
 
+    function chooseNext(step) {
+        var at = buttonItems.indexOf(selectedText) + step
+        if (at < 0 || at >= buttonItems.length)
+            at = step > 0 ? 0 : buttonItems.length - 1
+        if (buttonItems.length > 0)
+            buttonClicked(buttonItems[at], at)
+    }
+
     width: matrixWidth * ui
     height: column.height + 16 * ui
     radius: 8 * ui
     color: Theme.color7
     border.width: 1 * ui
     border.color: Theme.themeOneColor8
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.List
+    Accessible.focusable: true
+    Keys.onUpPressed: chooseNext(-1)
+    Keys.onDownPressed: chooseNext(1)
+
+    FocusRing {}
 
     Column {
         id: column
@@ -33,6 +50,11 @@ Rectangle {
                 height: 25 * box.ui
                 radius: 4 * box.ui
                 color: area.containsMouse || modelData === box.selectedText ? Theme.themeOneColor9 : Theme.transparent
+                Accessible.role: Accessible.ListItem
+                Accessible.name: box.remap ? box.remap.translate(modelData) : modelData
+                Accessible.selectable: true
+                Accessible.selected: modelData === box.selectedText
+                Accessible.onPressAction: box.buttonClicked(modelData, index)
                 ElidedText {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 6 * box.ui

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../Theme"
 
 // A row of segments of which one is selected. A click on another segment selects it and reports
-// it; a click on the selected one does nothing.
+// it; a click on the selected one does nothing. Tab reaches the row, the arrows select the segment
+// beside the selected one, and a screen reader hears a tab bar.
 Rectangle {
     id: control
 
@@ -10,10 +11,25 @@ Rectangle {
     property int selectedIndex_: 0
     signal segmentClicked(int index)
 
+    function choose(index) {
+        if (index === selectedIndex_ || index < 0 || index >= titles.length)
+            return
+        selectedIndex_ = index
+        segmentClicked(index)
+    }
+
     width: row.width + 4 * scaleFactor
     height: 32 * scaleFactor
     radius: height / 2
     color: Theme.color10
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
+    Accessible.focusable: true
+    Keys.onLeftPressed: choose(selectedIndex_ - 1)
+    Keys.onRightPressed: choose(selectedIndex_ + 1)
+
+    FocusRing {}
 
     Row {
         id: row
@@ -27,6 +43,11 @@ Rectangle {
                 radius: height / 2
                 color: index === control.selectedIndex_ ? Theme.auxiliaryColor
                                                          : Theme.transparent
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: index === control.selectedIndex_
+                Accessible.onPressAction: control.choose(index)
                 Text {
                     id: label
                     anchors.centerIn: parent
@@ -36,12 +57,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        if (index === control.selectedIndex_)
-                            return
-                        control.selectedIndex_ = index
-                        control.segmentClicked(index)
-                    }
+                    onClicked: control.choose(index)
                 }
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../Theme"
 
-// Three equal segments with a highlight that slides to the selected one.
+// Three equal segments with a highlight that slides to the selected one. Tab reaches the row, the
+// arrows choose the segment beside the selected one, and a screen reader hears a tab bar.
 Rectangle {
     id: control
 
@@ -16,10 +17,27 @@ Rectangle {
     signal btn2Clicked
     signal btn3Clicked
 
+    function choose(index) {
+        if (index === 0)
+            btn1Clicked()
+        else if (index === 1)
+            btn2Clicked()
+        else if (index === 2)
+            btn3Clicked()
+    }
+
     width: 330 * scaleFactor
     height: 36 * scaleFactor
     radius: height / 2
     color: Theme.color6
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
+    Accessible.focusable: true
+    Keys.onLeftPressed: if (shownIndex > 0) choose(shownIndex - 1)
+    Keys.onRightPressed: if (shownIndex < 2) choose(shownIndex + 1)
+
+    FocusRing {}
 
     Rectangle {
         x: control.shownIndex * control.width / 3
@@ -38,6 +56,11 @@ Rectangle {
                 objectName: "segment_" + index
                 width: control.width / 3
                 height: control.height
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: index === control.shownIndex
+                Accessible.onPressAction: control.choose(index)
                 Text {
                     anchors.centerIn: parent
                     text: modelData
@@ -47,14 +70,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        if (index === 0)
-                            control.btn1Clicked()
-                        else if (index === 1)
-                            control.btn2Clicked()
-                        else
-                            control.btn3Clicked()
-                    }
+                    onClicked: control.choose(index)
                 }
             }
         }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../Theme"
 
 // A whole number from `from` to `to` with minus and plus buttons and a field of at most five digits.
-// Text that is no number (an emptied field) falls back to the last number that was valid.
+// Text that is no number (an emptied field) falls back to the last number that was valid. Tab reaches
+// the field; Up and Down step the number as the buttons do.
 Item {
     id: box
 
@@ -12,6 +13,12 @@ Item {
     // The box's own state, kept in step with value by onValueChanged and take().
     property string m_text: "1"
     property string lastValidText: "1"
+    property string accessibleName: qsTr("Number")
+
+    function step(delta) {
+        if (value + delta >= from && value + delta <= to)
+            value = value + delta
+    }
 
     implicitWidth: 112 * scaleFactor
     implicitHeight: 28 * scaleFactor
@@ -50,6 +57,11 @@ Item {
         color: Theme.backgroundColor
     }
 
+    FocusRing {
+        controlRadius: box.height / 2
+        shown: field.activeFocus
+    }
+
     Text {
         id: minus
         objectName: "spinMinus"
@@ -62,7 +74,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
-            onClicked: if (box.value > box.from) box.value = box.value - 1
+            onClicked: box.step(-1)
         }
     }
 
@@ -78,6 +90,11 @@ Item {
         font.pixelSize: 14 * scaleFactor
         color: Theme.color2
         inputMethodHints: Qt.ImhDigitsOnly
+        activeFocusOnTab: true
+        Accessible.name: box.accessibleName
+        Accessible.focusable: true
+        Keys.onUpPressed: box.step(1)
+        Keys.onDownPressed: box.step(-1)
         onTextEdited: box.take(text)
         onEditingFinished: box.take(text)
     }
@@ -93,7 +110,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
-            onClicked: if (box.value < box.to) box.value = box.value + 1
+            onClicked: box.step(1)
         }
     }
 }

@@ -7,6 +7,7 @@ Slider {
     id: control
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
+    property string accessibleName: qsTr("Long-press time")
 
     signal m_moved()
 
@@ -18,6 +19,10 @@ Slider {
     value: 1000
     padding: 0
     onMoved: m_moved()
+    // The arrows move it (the slider reports them as moves); a screen reader hears the time.
+    Accessible.name: accessibleName
+
+    FocusRing { controlRadius: 4 * control.ui }
 
     background: Rectangle {
         x: control.leftPadding

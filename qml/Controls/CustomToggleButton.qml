@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "ButtonKeys.js" as ButtonKeys
 
-// An on/off switch drawn as a picture.
+// An on/off switch drawn as a picture. A screen reader names it by accessibleName: the owner gives
+// the setting it switches.
 Button {
     id: control
 
@@ -10,14 +12,21 @@ Button {
     property string checkedSource: "qrc:/Image/Function/Lighting/toggleBtn_on.svg"
     property string checkedHeadPhoneSource: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on.svg"
     property string uncheckedSource: Theme.toggleBtn_off
+    property string accessibleName: qsTr("On/Off")
 
     width: 46 * scaleFactor
     height: 20 * scaleFactor
     padding: 0
     checkable: true
     checked: false
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
     background: null
+    Accessible.name: accessibleName
+    Keys.onReturnPressed: ButtonKeys.activate(control)
+    Keys.onEnterPressed: ButtonKeys.activate(control)
+
+    FocusRing { controlRadius: control.height / 2 }
 
     contentItem: Image {
         id: picture

@@ -24,6 +24,10 @@ Popup {
 
     modal: true
     dim: false
+    // It takes the keyboard focus when shown: Tab stays on its buttons, and Escape, which the
+    // window's own Escape cannot bring past a modal pop-up, cancels (or, with no Cancel, confirms
+    // the notice).
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: 408 * scaleFactor
@@ -66,6 +70,15 @@ Popup {
     }
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: {
+            box.stopCountdown()
+            if (box.showCancel)
+                box.cancelAction()
+            else
+                box.confirmAction()
+        }
+
         Text {
             id: title
             anchors.bottom: message.top

@@ -80,6 +80,7 @@ Popup {
         ImageButton {
             id: closeButton
             objectName: "closeButton"
+            accessibleName: qsTr("Close")
             visible: progress.failed
             anchors.top: parent.top
             anchors.right: parent.right

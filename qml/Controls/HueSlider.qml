@@ -14,6 +14,10 @@ Item {
     readonly property real visualPosition: (handle.x + handle.width / 2) / width
     readonly property bool dragging: drag_area.pressed
     property alias handle: handle
+    // The hue in degrees, for a screen reader.
+    readonly property int value: Math.round(hue * 360)
+    readonly property int from: 0
+    readonly property int to: 360
 
     // The user moved the handle (hue holds where to).
     signal moved()
@@ -57,8 +61,28 @@ Item {
         moved()
     }
 
+    // The arrows turn the hue by 5 degrees (Page keys by 30) and finish at once, as a release does.
+    function stepBy(degrees) {
+        hue = Math.max(0, Math.min(360, value + degrees)) / 360
+        moved()
+        m_release()
+    }
+
     width: 310 * scaleFactor
     height: 87 * scaleFactor
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Slider
+    Accessible.name: qsTr("Hue")
+    Accessible.focusable: true
+    Keys.onPressed: function(event) {
+        var delta = { [Qt.Key_Left]: -5, [Qt.Key_Down]: -5, [Qt.Key_Right]: 5, [Qt.Key_Up]: 5,
+                      [Qt.Key_PageDown]: -30, [Qt.Key_PageUp]: 30, [Qt.Key_Home]: -360, [Qt.Key_End]: 360 }[event.key]
+        if (delta === undefined)
+            return
+        event.accepted = true
+        slider.stepBy(delta)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -125,4 +149,6 @@ Item {
         onPositionChanged: slider.moveHandle(mouse.x)
         onReleased: slider.m_release()
     }
+
+    FocusRing { controlRadius: 0 }
 }

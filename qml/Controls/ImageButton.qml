@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../Theme"
 
 // A picture button of the title bar. The owner picks the picture from hoverd and clicked;
-// clicked stays set once the button was clicked until the owner clears it.
+// clicked stays set once the button was clicked until the owner clears it. A screen reader names it
+// by accessibleName (its tool tip unless the owner gives another).
 Rectangle {
     id: button
 
@@ -13,9 +14,28 @@ Rectangle {
     property bool hoverd: false
     property bool clicked: false
     property real zoomin: 1
+    property string accessibleName: tip.text
 
     color: Theme.transparent
     radius: 30
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    // What the keyboard and a screen reader click: the owner's handlers of mouseArea see a click
+    // without a mouse event.
+    function press() {
+        if (enabled)
+            area.clicked(null)
+    }
+
+    FocusRing { controlRadius: Math.min(button.radius, button.height / 2) }
 
     Image {
         id: image

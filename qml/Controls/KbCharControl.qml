@@ -37,6 +37,8 @@ Button {
     padding: 0
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
+    // A screen reader hears the character's name; a picture-only one its tip.
+    Accessible.name: name !== "" ? name : tip
 
     function plateColor() {
         if (control.remap && control.remap.displayed && control.dragged)

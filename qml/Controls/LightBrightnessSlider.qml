@@ -21,6 +21,10 @@ Slider {
     stepSize: 1
     padding: 0
     onMoved: m_move()
+    // The arrows move it (the slider reports them as moves).
+    Accessible.name: qsTr("Light Brightness")
+
+    FocusRing { controlRadius: 8 * slider.scaleFactor }
 
     background: Rectangle {
         radius: 8 * slider.scaleFactor

@@ -62,6 +62,10 @@ Rectangle {
             to: panel.reversed ? 1 : 100
             stepSize: 1
             onMoved: panel.m_move()
+            // The arrows move it (the slider reports them as moves).
+            Accessible.name: qsTr("Light Speed")
+
+            FocusRing { controlRadius: height / 2 }
 
             background: Rectangle {
                 y: (slider.height - height) / 2

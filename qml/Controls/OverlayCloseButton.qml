@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "ButtonKeys.js" as ButtonKeys
 
 // The "x" at the top right of an overlay or panel; the owner closes what it belongs to on clicked.
 AbstractButton {
@@ -12,8 +13,13 @@ AbstractButton {
     width: 32 * scaleFactor
     height: 32 * scaleFactor
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
     Accessible.name: qsTr("Close")
+    Keys.onReturnPressed: ButtonKeys.activate(button)
+    Keys.onEnterPressed: ButtonKeys.activate(button)
+
+    FocusRing { controlRadius: button.width / 2 }
 
     background: Rectangle {
         radius: width / 2

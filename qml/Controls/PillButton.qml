@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../Theme"
 
-// The rounded text button of the shared cards and pages; colours follow hover and press.
+// The rounded text button of the shared cards and pages; colours follow hover and press. Tab reaches
+// it, Space or Enter clicks it, and a screen reader reads it as a button named by its text.
 Rectangle {
     id: button
 
@@ -23,6 +24,17 @@ Rectangle {
     implicitHeight: 34 * scaleFactor
     radius: 61 * scaleFactor
     color: area.pressed ? pressedPlateColor : area.containsMouse && enabled ? hoverPlateColor : plateColor
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.focusable: true
+    Accessible.onPressAction: if (button.enabled) button.clicked()
+    Keys.onSpacePressed: if (button.enabled) button.clicked()
+    Keys.onReturnPressed: if (button.enabled) button.clicked()
+    Keys.onEnterPressed: if (button.enabled) button.clicked()
+
+    FocusRing {}
 
     Text {
         id: label

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../Theme"
 
-// A pill with a square picture at the left and a text; the owner colours the plate.
+// A pill with a square picture at the left and a text; the owner colours the plate. A screen reader
+// names it by its text.
 Rectangle {
     id: button
 
@@ -12,8 +13,27 @@ Rectangle {
     property bool enableHoverState: false
     property bool hoverd: false
     property bool clicked: false
+    property string accessibleName: label.text
 
     radius: 73
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    // What the keyboard and a screen reader click: the owner's handlers of mouseArea see a click
+    // without a mouse event.
+    function press() {
+        if (enabled)
+            area.clicked(null)
+    }
+
+    FocusRing { controlRadius: Math.min(button.radius, button.height / 2) }
 
     Rectangle {
         anchors.fill: parent

@@ -12,6 +12,8 @@ Popup {
 
     modal: true
     dim: false
+    // Takes the keyboard focus when shown; Escape closes it as "knew" does.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     x: 511 * scaleFactor
@@ -25,6 +27,9 @@ Popup {
     }
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: card.cancelAction()
+
         Text {
             x: knew.x
             y: 234 * scaleFactor - card.y

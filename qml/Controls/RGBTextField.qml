@@ -12,6 +12,8 @@ TextField {
     // What the user typed, clamped to a channel; an empty field counts as 0.
     readonly property int typedValue: text === "" ? 0 : Math.min(255, parseInt(text, 10))
     property bool finishing: false
+    // The channel it holds, for a screen reader ("Red", "Green", "Blue").
+    property string accessibleName: qsTr("Colour value")
 
     signal m_editingFinished
 
@@ -27,6 +29,7 @@ TextField {
     color: enabled ? Theme.color4 : Theme.color5
     selectByMouse: true
     selectionColor: Theme.color6
+    Accessible.name: accessibleName
 
     background: Rectangle {
         radius: 30 * scaleFactor

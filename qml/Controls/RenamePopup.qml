@@ -47,6 +47,9 @@ Rectangle {
     onM_nameChanged: if (field.text !== m_name)
                          field.text = m_name
 
+    // Enter confirms an accepted name, Escape cancels, as the two buttons do.
+    Keys.onEscapePressed: card.cancel()
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -86,6 +89,9 @@ Rectangle {
         placeholderTextColor: Theme.color5
         selectByMouse: true
         color: Theme.neutral6
+        Accessible.name: card.m_title !== "" ? card.m_title : card.m_placeholderText
+        Keys.onReturnPressed: if (card.nameAccepted) card.confirm()
+        Keys.onEnterPressed: if (card.nameAccepted) card.confirm()
         font.family: card.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
         font.pixelSize: 14 * scaleFactor
         background: Rectangle {

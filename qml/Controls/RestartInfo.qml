@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "ButtonKeys.js" as ButtonKeys
 
 // Asks for a restart after a headset driver was installed. The signal names run against the
 // buttons: cancelAction is "Restart Now", confirmAction is "Later".
@@ -26,7 +27,11 @@ Popup {
         border.color: Theme.color8
     }
 
+    // Escape answers "Later", as the window's own Escape cannot reach past a modal pop-up.
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: popup.confirmAction()
+
         Text {
             id: title
             text: qsTr("Restart Required")
@@ -52,7 +57,12 @@ Popup {
             spacing: 10 * scaleFactor
 
             Button {
+                id: restartNow
                 objectName: "restartNowButton"
+                Keys.onReturnPressed: ButtonKeys.activate(restartNow)
+                Keys.onEnterPressed: ButtonKeys.activate(restartNow)
+                FocusRing { controlRadius: parent.height / 2 }
+                text: qsTr("Restart Now")
                 width: 100 * scaleFactor
                 height: 34 * scaleFactor
                 padding: 0
@@ -63,7 +73,7 @@ Popup {
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Restart Now")
+                    text: restartNow.text
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.neutral4
@@ -72,7 +82,12 @@ Popup {
             }
 
             Button {
+                id: later
                 objectName: "laterButton"
+                Keys.onReturnPressed: ButtonKeys.activate(later)
+                Keys.onEnterPressed: ButtonKeys.activate(later)
+                FocusRing { controlRadius: parent.height / 2 }
+                text: qsTr("Later")
                 width: 90 * scaleFactor
                 height: 34 * scaleFactor
                 padding: 0
@@ -83,7 +98,7 @@ Popup {
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Later")
+                    text: later.text
                     font.family: fontManager.item.oppoSansB.name
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.accentText

@@ -88,6 +88,7 @@ Item {
                             }
                             CustomToggleButton {
                                 objectName: "eqSwitch"
+                                accessibleName: qsTr("EQ adjustment")
                                 headphoneToggle: true
                                 checked: hp_audio_manager.eqState === 1
                                 onClicked: {

@@ -67,6 +67,7 @@ Item {
                     }
                     CustomToggleButton {
                         objectName: "micSwitch"
+                        accessibleName: qsTr("Microphone")
                         headphoneToggle: true
                         checked: body.micOn
                         onClicked: hp_microphone_manager.setMicOnOffValue(checked ? 1 : 0)
@@ -91,6 +92,7 @@ Item {
                         }
                         CustomToggleButton {
                             objectName: "noiseSwitch"
+                            accessibleName: qsTr("Noise reduction")
                             headphoneToggle: true
                             checked: hp_microphone_manager.ENCState === 1
                             onClicked: hp_microphone_manager.setENCStateValue(checked ? 1 : 0)
@@ -110,6 +112,8 @@ Item {
                         Slider {
                             id: strength
                             objectName: "noiseStrength"
+                            FocusRing {}
+                            Accessible.name: qsTr("Noise reduction")
                             width: 220 * scaleFactor
                             from: 1
                             to: 100

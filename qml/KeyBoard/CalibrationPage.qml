@@ -180,6 +180,7 @@ Item {
                 }
                 CustomToggleButton {
                     objectName: "wasdShakeSwitch"
+                    accessibleName: qsTr("Adaptive calibration")
                     width: 46 * page.ui
                     height: 20 * page.ui
                     checked: page.travel !== null && page.travel.wasdShake === 1

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "../Controls"
+import "../Component"
 import "Remap"
 import "Remap/Macro"
 
@@ -106,6 +107,14 @@ Item {
         loadInfo()
     }
 
+    // Escape puts down the character in hand, as a right click does.
+    Keys.onEscapePressed: function(event) {
+        if (page.inHand)
+            page.remap.displayed = false
+        else
+            event.accepted = false
+    }
+
     Connections {
         target: page.session
         ignoreUnknownSignals: true
@@ -159,8 +168,22 @@ Item {
         spacing: 20 * page.ui
         model: page.layerEntries()
         delegate: Rectangle {
+            id: layer_button
             objectName: "layerButton_" + modelData.layer
             readonly property bool checked: page.remap !== null && page.remap.layerID === modelData.layer
+            function choose() {
+                if (page.remap)
+                    page.remap.setLayerID(modelData.layer)
+            }
+            activeFocusOnTab: true
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: modelData.text
+            Accessible.checkable: true
+            Accessible.checked: checked
+            Accessible.onPressAction: choose()
+            Keys.onSpacePressed: choose()
+            Keys.onReturnPressed: choose()
+            FocusRing {}
             width: layer_text.implicitWidth + 16 * page.ui
             height: 29 * page.ui
             radius: height / 2
@@ -177,10 +200,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: {
-                    if (page.remap)
-                        page.remap.setLayerID(modelData.layer)
-                }
+                onClicked: layer_button.choose()
                 onPositionChanged: function(mouse) { page.writePointer(this, mouse) }
             }
         }
@@ -199,13 +219,30 @@ Item {
         spacing: 20 * page.ui
         model: tab_model
         delegate: Rectangle {
+            id: tab
             objectName: "tab_" + model.name
             readonly property bool checked: page.moduleName === model.name
+            function choose() {
+                if (!page.remap)
+                    return
+                page.remap.resetSubmodules()
+                page.remap.setModuleName(model.name)
+            }
+            activeFocusOnTab: true
+            Accessible.role: Accessible.PageTab
+            Accessible.name: tab_text.text
+            Accessible.checkable: true
+            Accessible.checked: checked
+            Accessible.onPressAction: choose()
+            Keys.onSpacePressed: choose()
+            Keys.onReturnPressed: choose()
+            FocusRing {}
             width: 110 * page.ui
             height: page.tabHeight
             radius: height / 2
             color: checked ? Theme.themeOneColor : Theme.color7
             Text {
+                id: tab_text
                 anchors.centerIn: parent
                 text: qsTranslate("KBRemapManager", model.name)
                 font.pixelSize: 14 * page.ui
@@ -213,12 +250,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    if (!page.remap)
-                        return
-                    page.remap.resetSubmodules()
-                    page.remap.setModuleName(model.name)
-                }
+                onClicked: tab.choose()
             }
         }
     }
@@ -343,6 +375,15 @@ Item {
         color: checked ? Theme.themeOneColor9 : Theme.color7
         border.width: 1 * page.ui
         border.color: checked ? Theme.themeOneColor : Theme.themeOneColor8
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: knob_button.label
+        Accessible.checkable: true
+        Accessible.checked: checked
+        Accessible.onPressAction: page.toggleKnob(knob_button.action)
+        Keys.onSpacePressed: page.toggleKnob(knob_button.action)
+        Keys.onReturnPressed: page.toggleKnob(knob_button.action)
+        FocusRing {}
         Row {
             id: knob_row
             anchors.centerIn: parent

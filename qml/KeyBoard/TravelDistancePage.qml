@@ -272,6 +272,7 @@ Item {
                 CustomToggleButton {
                     id: rt_switch
                     objectName: "rtSwitch"
+                    accessibleName: qsTr("RT mode")
                     width: 46 * page.ui
                     height: 20 * page.ui
                     // A change the manager makes comes back here too; with the key's own value
@@ -440,6 +441,7 @@ Item {
                 CustomToggleButton {
                     id: allow_switch
                     objectName: "allowSwitch"
+                    accessibleName: qsTr("Allows RT sensitivity and trigger distance of less than 0.1mm")
                     visible: !page.zizivivaz
                     width: 46 * page.ui
                     height: 20 * page.ui

@@ -180,6 +180,7 @@ Item {
                 toggle: CustomToggleButton {
                     id: clipboardToggle
                     objectName: "clipboardToggle"
+                    accessibleName: qsTr("Enable cut feature")
                     width: 40 * scaleFactor
                     height: 20 * scaleFactor
                     checked: !!page.manager && page.manager.isClipboardEnabled
@@ -196,6 +197,7 @@ Item {
                 toggle: CustomToggleButton {
                     id: crossScreenToggle
                     objectName: "crossScreenToggle"
+                    accessibleName: qsTr("Enable cross-screen feature")
                     width: 40 * scaleFactor
                     height: 20 * scaleFactor
                     checked: !!page.manager && page.manager.isCrossScreenEnabled

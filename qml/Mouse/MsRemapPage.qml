@@ -150,6 +150,33 @@ Item {
         height: picture.height - 20 * scaleFactor
     }
 
+    function buttonName(item) {
+        var assigned = item.state === "disable" ? qsTr("Disable key") : item.funcText
+        if (item.state === "default" || assigned === "")
+            return item.checked ? qsTr("%1, selected").arg(item.ownName) : item.ownName
+        return item.checked ? qsTr("%1, assigned %2, selected").arg(item.ownName).arg(assigned)
+                            : qsTr("%1, assigned %2").arg(item.ownName).arg(assigned)
+    }
+
+    // The mouse's buttons from the keyboard: arrows move, Space makes one the button to remap.
+    RovingFocus {
+        objectName: "buttonFocus"
+        label: qsTr("Mouse buttons")
+        container: keys
+        ringRadius: 12 * scaleFactor
+        accepts: function(item) { return item.objectName.indexOf("keyItem_") === 0 }
+        nameOf: page.buttonName
+        preferred: function() {
+            var list = candidates()
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].checked)
+                    return list[i]
+            }
+            return null
+        }
+        onActivated: function(item) { ms_remap_manager.currentIndex = item.m_index }
+    }
+
     Row {
         id: tabBar
         objectName: "subTabBar"
@@ -161,8 +188,19 @@ Item {
         Repeater {
             model: tabModel
             delegate: Rectangle {
+                id: subTab
                 objectName: "subTab_" + model.name
                 readonly property bool checked: page.submoduleName === model.name
+                function choose() { ms_remap_manager.submoduleName = model.name }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tabText.text
+                Accessible.checkable: true
+                Accessible.checked: checked
+                Accessible.onPressAction: choose()
+                Keys.onSpacePressed: choose()
+                Keys.onReturnPressed: choose()
+                FocusRing {}
                 width: tabText.implicitWidth + 32 * scaleFactor
                 height: tabBar.height
                 radius: height / 2
@@ -179,7 +217,7 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ms_remap_manager.submoduleName = model.name
+                    onClicked: subTab.choose()
                 }
             }
         }

@@ -146,6 +146,7 @@ Rectangle {
         CustomToggleButton {
             id: startToggle
             objectName: "startUpToggle"
+            accessibleName: qsTr("Start automatically at boot")
             x: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             checked: config_set_HL.startUpAuto
@@ -167,6 +168,7 @@ Rectangle {
         CustomRadioButton2 {
             id: silentCheck
             objectName: "silentCheck"
+            accessibleName: qsTr("Silent background since startup")
             anchors.left: startText.right
             anchors.leftMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -196,6 +198,7 @@ Rectangle {
         CustomToggleButton {
             id: noticeToggle
             objectName: "notificationToggle"
+            accessibleName: qsTr("Notification")
             x: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             checked: config_set_HL.popWindow
@@ -217,6 +220,8 @@ Rectangle {
         CustomRadioButton2 {
             id: orvaneCheck
             objectName: "orvanePopupCheck"
+            accessibleName: qsTr("Use an Orvane pop-up")
+            Accessible.role: Accessible.RadioButton
             anchors.left: noticeText.right
             anchors.leftMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -239,6 +244,8 @@ Rectangle {
         CustomRadioButton2 {
             id: windowsCheck
             objectName: "windowsPopupCheck"
+            accessibleName: qsTr("Use a Windows pop-up window")
+            Accessible.role: Accessible.RadioButton
             anchors.left: orvaneText.right
             anchors.leftMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -267,6 +274,7 @@ Rectangle {
         CustomRadioButton2 {
             id: closeCheck
             objectName: "minimizeOnCloseCheck"
+            accessibleName: qsTr("Minimize to system tray on close")
             x: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             checked: config_set_HL.minimizeOnClose
@@ -309,6 +317,8 @@ Rectangle {
         CustomRadioButton2 {
             id: blackCheck
             objectName: "blackTrayCheck"
+            accessibleName: qsTr("Black")
+            Accessible.role: Accessible.RadioButton
             anchors.left: trayText.right
             anchors.leftMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -327,6 +337,8 @@ Rectangle {
         CustomRadioButton2 {
             id: whiteCheck
             objectName: "whiteTrayCheck"
+            accessibleName: qsTr("White")
+            Accessible.role: Accessible.RadioButton
             anchors.left: blackText.right
             anchors.leftMargin: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter

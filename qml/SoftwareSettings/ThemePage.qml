@@ -250,6 +250,7 @@ Rectangle {
 
         CustomToggleButton {
             objectName: "adToggle"
+            accessibleName: qsTr("Homepage Advertisement Display")
             anchors.right: parent.right
             anchors.rightMargin: 30 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter

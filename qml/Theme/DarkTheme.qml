@@ -151,6 +151,8 @@ QtObject {
     property color warnText: "#FFB347"
     property color errorText: "#FF6B6B"
     property color inkOnPrimary: "#000000"
+    // The ring around the control that has the keyboard focus
+    property color focusRing: "#8FB0FF"
 
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_dark.svg"

@@ -151,6 +151,8 @@ QtObject {
     property color warnText: "#A85400"
     property color errorText: "#C21818"
     property color inkOnPrimary: "#000000"
+    // The ring around the control that has the keyboard focus
+    property color focusRing: "#1A55E8"
 
     // Welcome page
     property string welcomePage_background_zh: "qrc:/Image/Welcome/welcomePage_background_zh_day.svg"

@@ -1063,6 +1063,9 @@ void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo &layout)
         control->setProperty("type", code.type);
         control->setProperty("stype", code.stype);
         control->setProperty("tip", translate(code.tip));
+        // What a screen reader says for it: the legend, or the tip of a picture.
+        control->setProperty("text",
+                             code.image.isEmpty() || code.tip.isEmpty() ? code.name : translate(code.tip));
         control->setProperty("index", i);
         placeCharacterControl(control, character);
         controls.append(control);

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickView>
 
 namespace
@@ -121,6 +122,10 @@ void KBServiceManager::createKeyItems()
         item->setProperty("centerText", code.alias);
         item->setProperty("rightTopText", code.alias);
         item->setProperty("rightBottomText", code.alias);
+        // The cap's text is what a screen reader says for it; the legend it draws is its own.
+        connect(item, SIGNAL(centerTextChanged()), this, SLOT(slotKeyLabelChanged()));
+        connect(item, SIGNAL(selectedChanged()), this, SLOT(slotKeyLabelChanged()));
+        nameKey(item);
         items.append(item);
         geometry.append(key);
     }
@@ -280,6 +285,30 @@ void KBServiceManager::unselectAllKeys()
 void KBServiceManager::slotDevKeyPress(QVariant var)
 {
     emit deviceKeyClicked(qvariant_cast<QQuickItem *>(var));
+}
+
+void KBServiceManager::slotKeyLabelChanged()
+{
+    nameKey(qobject_cast<QQuickItem *>(sender()));
+}
+
+void KBServiceManager::nameKey(QQuickItem *item)
+{
+    if (!item)
+        return;
+    const QString key = item->property("alias").toString();
+    const QString assigned = item->property("centerText").toString();
+    const bool remapped = !assigned.isEmpty() && assigned != key;
+    const bool selected = item->property("selected").toBool();
+    QString name;
+    if (remapped)
+        name = selected ? tr("Key %1, assigned %2, selected").arg(key, assigned)
+                        : tr("Key %1, assigned %2").arg(key, assigned);
+    else
+        name = selected ? tr("Key %1, selected").arg(key) : tr("Key %1").arg(key);
+    item->setProperty("text", name);
+    // Also as its accessible name proper: a screen reader started after the caps were made reads it.
+    QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item)).write(name);
 }
 
 void KBServiceManager::slotDevKeyHover(QVariant var)

@@ -52,6 +52,7 @@ public:
 public slots:
     void slotDevKeyPress(QVariant var);
     void slotDevKeyHover(QVariant var);
+    void slotKeyLabelChanged();
     void slotMouseXYChanged(int x, int y);
     void slotTopItemDown(bool isDown);
     void onScaleFactorChanged(float scaleFactor);
@@ -71,6 +72,8 @@ signals:
 private:
     QQuickItem *createItem(const QUrl &url);
     void createKeyItems();
+    // Names the cap for a screen reader: its key, what the key now does, and whether it is selected.
+    void nameKey(QQuickItem *item);
     void placeKeys();
     void updateSize();
     void loadProductSeries();

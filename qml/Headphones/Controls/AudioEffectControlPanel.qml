@@ -47,6 +47,7 @@ Item {
                 spacing: 8 * scaleFactor
                 height: 32 * scaleFactor
                 Text {
+                    id: intensityLabel
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("intensity")
                     color: Theme.color1
@@ -55,6 +56,7 @@ Item {
                 TextField {
                     id: intensity
                     objectName: "intensityField"
+                    Accessible.name: intensityLabel.text
                     color: Theme.color1
                     background: Rectangle {
                         radius: 6 * scaleFactor

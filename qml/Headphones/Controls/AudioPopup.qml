@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A label, a drop-down of values and "Hz".
 Row {
@@ -24,6 +25,8 @@ Row {
     ComboBox {
         id: box
         objectName: "audioPopupBox"
+        FocusRing {}
+        Accessible.name: field.label
         width: 80 * scaleFactor
         height: 28 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter

@@ -19,6 +19,7 @@ Rectangle {
     }
     CustomToggleButton {
         objectName: "balanceLockSwitch"
+        accessibleName: qsTr("channel balance")
         anchors.right: parent.right
         anchors.rightMargin: 14 * scaleFactor
         y: 12 * scaleFactor

@@ -27,6 +27,7 @@ Row {
             }
             CustomToggleButton {
                 objectName: parent.bass ? "bassSwitch" : "trebleSwitch"
+                accessibleName: modelData.title
                 anchors.right: parent.right
                 anchors.rightMargin: 14 * scaleFactor
                 y: 12 * scaleFactor

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // One vertical band slider, -20 to 20 dB.
 Item {
@@ -30,11 +31,15 @@ Item {
         stepSize: 1
         snapMode: Slider.SnapAlways
         value: band.value
+        // Up and Down step the band from the keyboard (the Slider's own keys).
+        Accessible.name: qsTr("Equaliser band %1").arg(band.bandName)
         onValueChanged: {
             band.eqValueChanged(band.bandName, band.bandIndex, Math.round(value))
-            if (pressed)
+            if (pressed || activeFocus)
                 band.bandSwitched(band.bandIndex)
         }
+
+        FocusRing { controlRadius: 4 * scaleFactor }
 
         background: Rectangle {
             x: (slider.width - width) / 2

@@ -37,6 +37,7 @@ Item {
         }
         CustomToggleButton {
             objectName: "surroundSwitch"
+            accessibleName: body.titles[Math.max(0, Math.min(2, body.submodule))]
             headphoneToggle: true
             checkable: false
             checked: hp_surround_manager.surroundSoundOn
@@ -145,6 +146,7 @@ Item {
                     }
                     CustomToggleButton {
                         objectName: "syncSwitch"
+                        accessibleName: qsTr("Synchronize")
                         visible: index === 0
                         anchors.verticalCenter: parent.verticalCenter
                         headphoneToggle: true

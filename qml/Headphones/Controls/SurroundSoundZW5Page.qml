@@ -36,6 +36,7 @@ Item {
                 layoutDirection: Qt.RightToLeft
                 CustomToggleButton {
                     objectName: modelData.kind + "Switch"
+                    accessibleName: modelData.text
                     headphoneToggle: true
                     checkable: false
                     checked: modelData.kind === "surround" ? hp_surround_manager.surroundSoundOn

@@ -42,6 +42,7 @@ Rectangle {
         CustomToggleButton {
             id: toggle
             objectName: "micSliderSwitch"
+            accessibleName: card.title
             visible: card.switchShow
             headphoneToggle: true
             checked: card.m_checked

@@ -21,6 +21,7 @@ Rectangle {
     }
     CustomToggleButton {
         objectName: "magicSwitch"
+        accessibleName: qsTr("Magical sound effects")
         anchors.right: parent.right
         anchors.rightMargin: 16 * scaleFactor
         y: 14 * scaleFactor

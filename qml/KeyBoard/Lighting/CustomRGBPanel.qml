@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Component"
 import "../../Controls/ColorText.js" as ColorText
 
 // The colour panel: palette and hue bar, the three channels, the current colour (or the gradient's
@@ -124,7 +125,7 @@ LightingPanel {
         id: picker
         spacing: 16 * panel.ui
 
-        ColorPalette {
+        ColorSquare {
             id: palette
             objectName: "colorPalette"
             width: 200 * panel.ui

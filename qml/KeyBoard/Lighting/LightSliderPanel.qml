@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // One value of the effect on a slider; moved is sent once the user lets go on a new value.
 LightingPanel {
@@ -33,6 +34,8 @@ LightingPanel {
         Slider {
             id: slider
             objectName: "lightSlider"
+            FocusRing {}
+            Accessible.name: panel.title
             width: parent.width - (panel.leftIcon !== "" ? 36 : 0) * panel.ui
                    - (panel.rightIcon !== "" ? 36 : 0) * panel.ui - value_text.width - 8 * panel.ui
             from: panel.from

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Component"
 
 // The effects of the zone shown. Key lighting: the grid with the add button first and a delete
 // mode for custom effects. Side light: its effects and the "Close" switch. Status light: the
@@ -75,6 +76,7 @@ LightingPanel {
         Switch {
             id: backlight_switch
             objectName: "backlightSwitch"
+            Accessible.name: qsTr("Backlight")
             visible: panel.showBacklightSwitch
             checkable: false
             checked: panel.lighting ? panel.lighting.backlightSwitch : false
@@ -83,11 +85,21 @@ LightingPanel {
         }
 
         Rectangle {
+            id: delete_mode
             objectName: "deleteModeButton"
             width: 28 * panel.ui
             height: 28 * panel.ui
             radius: 8 * panel.ui
             color: panel.deleteMode ? Theme.themeOneColor : Theme.transparent
+            activeFocusOnTab: visible
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Delete lighting effects")
+            Accessible.checkable: true
+            Accessible.checked: panel.deleteMode
+            Accessible.onPressAction: panel.deleteMode = !panel.deleteMode
+            Keys.onSpacePressed: panel.deleteMode = !panel.deleteMode
+            Keys.onReturnPressed: panel.deleteMode = !panel.deleteMode
+            FocusRing {}
             Image {
                 anchors.centerIn: parent
                 width: 18 * panel.ui
@@ -117,12 +129,35 @@ LightingPanel {
         model: panel.lighting ? (panel.side ? panel.lighting.sideLightModeModel : panel.lighting.lightModeModel) : null
         currentIndex: panel.lighting ? panel.lighting.index : -1
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        Accessible.role: Accessible.List
+        Accessible.name: panel.title
+
+        RovingFocus {
+            objectName: "effectFocus"
+            label: panel.title
+            ringRadius: 10 * panel.ui
+            accepts: function(item) { return item.objectName.indexOf("effect_") === 0 }
+            nameOf: function(item) { return item.spokenName }
+            preferred: function() { return grid.currentItem }
+            onActivated: function(item) { panel.rowClicked(item.row) }
+            onCurrentChanged: if (current) grid.positionViewAtIndex(current.row, GridView.Contain)
+        }
 
         delegate: Item {
             readonly property bool isAdd: !panel.side && index === 0
             readonly property bool fixed: !panel.side && panel.lighting !== null && index < panel.lighting.countOfNonDeletableElements
             readonly property bool chosen: panel.lighting !== null && panel.lighting.index === index
+            readonly property int row: index
+            readonly property string effectName: qsTranslate("KBLightingManager", model.name)
+            readonly property string spokenName: isAdd ? qsTr("Add lighting effect")
+                                                 : panel.deleteMode ? qsTr("Delete lighting effect %1").arg(effectName)
+                                                 : chosen ? qsTr("%1, selected").arg(effectName) : effectName
             objectName: "effect_" + index
+            Accessible.role: isAdd ? Accessible.Button : Accessible.ListItem
+            Accessible.name: spokenName
+            Accessible.selectable: !isAdd
+            Accessible.selected: chosen && !isAdd
+            Accessible.onPressAction: panel.rowClicked(index)
             width: grid.cellWidth
             height: grid.cellHeight
             opacity: panel.deleteMode && fixed ? 0.3 : 1

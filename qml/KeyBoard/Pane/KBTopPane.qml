@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Component"
 
 // The on-screen keyboard's plate: made and owned by kb_service_manager, which puts one key cap per
 // profile key into keysParent. With displayMode 1 a press and drag over the keys selects them.
+// From the keyboard the keys are one Tab stop: arrows move between them, Space presses one.
 Item {
     id: pane
     objectName: "kbTopPane"
@@ -56,6 +58,25 @@ Item {
             width: pane.keysWidth * pane.paneScale
             height: pane.keysHeight * pane.paneScale
             z: 1
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Keyboard")
+
+            RovingFocus {
+                objectName: "keyFocus"
+                label: keys_area.Accessible.name
+                ringRadius: 4 * pane.paneScale
+                accepts: function(item) { return item.visible && item.objectName === "keyCap" }
+                // kb_service_manager names each cap for a screen reader.
+                nameOf: function(item) { return item.text }
+                preferred: function() {
+                    for (var i = 0; i < keys_area.children.length; ++i) {
+                        if (keys_area.children[i].selected === true)
+                            return keys_area.children[i]
+                    }
+                    return null
+                }
+                onActivated: function(item) { item.m_clicked(item) }
+            }
         }
 
         MouseArea {

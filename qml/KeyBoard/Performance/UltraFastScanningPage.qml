@@ -64,6 +64,8 @@ Item {
             delegate: RadioButton {
                 id: card
                 objectName: "modeCard" + modelData.mode
+                FocusRing { controlRadius: 12 * scaleFactor }
+                Accessible.name: modelData.title
                 readonly property bool shownChecked: scanning.shownMode === modelData.mode
                 width: 310 * scaleFactor
                 height: 176 * scaleFactor
@@ -166,6 +168,7 @@ Item {
                     }
                     CustomToggleButton {
                         objectName: "autoSupernucleusToggle"
+                        accessibleName: qsTr("Auto-on for wired or charging")
                         anchors.right: parent.right
                         anchors.rightMargin: 12 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter

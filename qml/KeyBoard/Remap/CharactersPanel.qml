@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
+import "../../Component"
 
 // The remap palette: a switch between the Basic and Extended characters above the area where
 // kb_remap_manager puts the character controls it makes.
@@ -28,8 +30,22 @@ Rectangle {
         Repeater {
             model: [qsTr("Basic"), qsTr("Extended")]
             delegate: Rectangle {
+                id: title
                 objectName: "paletteTitle_" + index
                 visible: index === 0 || panel.extendedOffered
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.PageTab
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: panel.currentIndex === index
+                Accessible.onPressAction: title.choose()
+                Keys.onSpacePressed: title.choose()
+                Keys.onReturnPressed: title.choose()
+                function choose() {
+                    if (panel.remap)
+                        panel.remap.setCharactersPanelIndex(index)
+                }
+                FocusRing {}
                 width: 130 * panel.ui
                 height: 23 * panel.ui
                 radius: height / 2
@@ -42,10 +58,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        if (panel.remap)
-                            panel.remap.setCharactersPanelIndex(index)
-                    }
+                    onClicked: title.choose()
                 }
             }
         }
@@ -99,6 +112,19 @@ Rectangle {
             objectName: "paletteContent"
             width: palette_area.contentWidth
             height: palette_area.contentHeight
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Characters")
+
+            // Take a character from the keyboard: choose it here, then the key on the keyboard.
+            RovingFocus {
+                objectName: "characterFocus"
+                label: content.Accessible.name
+                ringRadius: 4 * panel.ui
+                accepts: function(item) { return item.visible && item.objectName === "kbCharControl" }
+                // kb_remap_manager names each character for a screen reader.
+                nameOf: function(item) { return item.text }
+                onActivated: function(item) { item.m_clicked(item) }
+            }
         }
     }
 

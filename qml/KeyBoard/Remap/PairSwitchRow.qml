@@ -61,6 +61,7 @@ Row {
     }
     CustomToggleButton {
         objectName: "pairSwitch_" + row.first + row.second
+        accessibleName: row.first + " / " + row.second
         y: 12 * row.ui
         checked: row.on
         onClicked: {

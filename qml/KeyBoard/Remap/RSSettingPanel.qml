@@ -71,6 +71,7 @@ Rectangle {
             explanation: qsTr("Once enabled, it will take effect along with the RT function; you can go to \"Travel\" page to adjust the sensitivity of the RT function")
             CustomToggleButton {
                 objectName: "rsQuickTrigger"
+                accessibleName: qsTr("Quick trigger")
                 x: parent.width - width - 20 * panel.ui
                 y: 14 * panel.ui
                 checked: panel.remap !== null && panel.remap.rsQuickTriggerBtnOn

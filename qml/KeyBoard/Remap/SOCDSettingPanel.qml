@@ -19,6 +19,9 @@ Rectangle {
     component Priority: CustomRadioButton2 {
         property int pair: 1
         property int value: 0
+        // The key that goes first, named as on the key cap.
+        accessibleName: [["W", "S"], ["A", "D"]][pair - 1][value]
+        Accessible.role: Accessible.RadioButton
         readonly property bool pairOn: panel.remap !== null && (pair === 1 ? panel.remap.socdBtn1On : panel.remap.socdBtn2On)
         enabled: panel.mode === 2 && pairOn
         checked: panel.remap !== null && (pair === 1 ? panel.remap.priorityTrigger1 : panel.remap.priorityTrigger2) === value
@@ -141,6 +144,7 @@ Rectangle {
             textWidth: width - 140 * panel.ui
             CustomToggleButton {
                 objectName: "socdQuickTrigger"
+                accessibleName: qsTr("Quick trigger")
                 x: parent.width - width - 16 * panel.ui
                 y: 14 * panel.ui
                 checked: panel.remap !== null && panel.remap.socdQuickTriggerBtnOn
@@ -168,6 +172,7 @@ Rectangle {
                 spacing: 10 * panel.ui
                 CustomToggleButton {
                     objectName: "simultaneousTrigger"
+                    accessibleName: qsTr("Both keys trigger simultaneously when fully bottomed out")
                     checked: panel.remap !== null && panel.remap.simultaneousTriggerBtnOn
                     onClicked: {
                         checked = Qt.binding(function() { return panel.remap !== null && panel.remap.simultaneousTriggerBtnOn })

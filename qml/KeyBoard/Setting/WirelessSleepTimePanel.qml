@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The keyboard's wireless sleep time, 2 to 120 minutes, written at every step of the slider.
 SettingCard {
@@ -16,6 +17,8 @@ SettingCard {
     Slider {
         id: slider
         objectName: "kbSleepSlider"
+        FocusRing {}
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor
         width: parent.width - 100 * scaleFactor

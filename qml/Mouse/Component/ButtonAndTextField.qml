@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import "../../Theme"
+import "../../Controls"
 
 // A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
 // ends it is clamped to min_value..max_value and sent. An empty box sends nothing.
@@ -46,18 +47,19 @@ Rectangle {
     Button {
         id: reduce
         objectName: "reduceButton"
+        Accessible.name: qsTr("Decrease")
         anchors.left: parent.left
         anchors.leftMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * scaleFactor
         height: 32 * scaleFactor
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
         background: null
         contentItem: Image {
             source: box.picture("reduceBtn", reduce)
             sourceSize: Qt.size(width, height)
         }
+        FocusRing { controlRadius: 16 * scaleFactor }
         onClicked: box.reduceBtnClicked()
     }
 
@@ -74,6 +76,7 @@ Rectangle {
         TextField {
             id: field
             objectName: "valueField"
+            Accessible.name: box.title !== "" ? box.title : qsTr("DPI")
             width: 80 * scaleFactor
             height: 36 * scaleFactor
             maximumLength: 5
@@ -101,18 +104,19 @@ Rectangle {
     Button {
         id: add
         objectName: "addButton"
+        Accessible.name: qsTr("Increase")
         anchors.right: parent.right
         anchors.rightMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * scaleFactor
         height: 32 * scaleFactor
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
         background: null
         contentItem: Image {
             source: box.picture("addBtn", add)
             sourceSize: Qt.size(width, height)
         }
+        FocusRing { controlRadius: 16 * scaleFactor }
         onClicked: box.addBtnClicked()
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
+import "../../Component"
 
 // The grid of DPI levels: row 0 is the add cell, every other row a level. In delete mode a click
 // picks the level to delete instead of making it current.
@@ -41,7 +43,7 @@ Rectangle {
         checkable: true
         checked: panel.deleteModeEnabled
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTr("Delete DPI levels")
         background: Rectangle {
             radius: width / 2
             color: deleteMode.checked ? Theme.themeOneColor : deleteMode.hovered ? Theme.color6 : Theme.transparent
@@ -51,6 +53,7 @@ Rectangle {
             sourceSize: Qt.size(width, height)
         }
         onClicked: panel.deleteModeEnabled = !panel.deleteModeEnabled
+        FocusRing { controlRadius: deleteMode.width / 2 }
     }
 
     GridView {
@@ -68,6 +71,18 @@ Rectangle {
         cellHeight: height / 4
         model: panel.hasManager ? ms_dpi_manager.dpiModel : null
         currentIndex: panel.hasManager ? ms_dpi_manager.gridViewIndex : -1
+        Accessible.role: Accessible.List
+        Accessible.name: title.text
+
+        RovingFocus {
+            objectName: "levelFocus"
+            label: title.text
+            ringRadius: 10 * scaleFactor
+            accepts: function(item) { return item.visible && item.objectName.indexOf("levelCell_") === 0 }
+            nameOf: function(item) { return item.spokenName }
+            preferred: function() { return grid.currentItem }
+            onActivated: function(item) { item.choose() }
+        }
 
         delegate: Item {
             id: cell
@@ -78,6 +93,31 @@ Rectangle {
             readonly property bool current: index === grid.currentIndex
             readonly property bool addEnabled: panel.hasManager && grid.count <= ms_dpi_manager.maximumNum
                                                && !panel.deleteModeEnabled
+            readonly property string level: model.OpenXY ? qsTr("X %1, Y %2").arg(model.DpiX).arg(model.DpiY)
+                                                         : String(model.DpiX)
+
+            function choose() {
+                if (cell.addCell) {
+                    if (cell.addEnabled)
+                        panel.addBtnClicked()
+                } else if (panel.deleteModeEnabled) {
+                    panel.indexToDelete = index
+                    panel.deleted()
+                } else if (panel.hasManager) {
+                    ms_dpi_manager.setCurrentDpiLevel(index)
+                }
+            }
+
+            readonly property string spokenName: addCell ? qsTr("Add DPI level")
+                                                 : panel.deleteModeEnabled ? qsTr("Delete DPI level %1").arg(level)
+                                                 : current ? qsTr("DPI level %1, selected").arg(level)
+                                                 : qsTr("DPI level %1").arg(level)
+
+            Accessible.role: addCell ? Accessible.Button : Accessible.ListItem
+            Accessible.name: spokenName
+            Accessible.selectable: !addCell
+            Accessible.selected: current && !addCell
+            Accessible.onPressAction: choose()
 
             Rectangle {
                 anchors.fill: parent
@@ -136,17 +176,7 @@ Rectangle {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: {
-                    if (cell.addCell) {
-                        if (cell.addEnabled)
-                            panel.addBtnClicked()
-                    } else if (panel.deleteModeEnabled) {
-                        panel.indexToDelete = index
-                        panel.deleted()
-                    } else if (panel.hasManager) {
-                        ms_dpi_manager.setCurrentDpiLevel(index)
-                    }
-                }
+                onClicked: cell.choose()
             }
         }
     }

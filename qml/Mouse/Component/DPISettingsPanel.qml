@@ -42,6 +42,7 @@ Rectangle {
         }
         CustomToggleButton {
             objectName: "xyToggleButton"
+            accessibleName: qsTr("Independent X and Y settings")
             anchors.verticalCenter: parent.verticalCenter
             checkable: false
             checked: panel.separate

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "SliderTrack.js" as Track
 
 // One DPI track over ms_dpi_manager's value list: drag the handle or click a scale mark.
@@ -21,12 +22,41 @@ Item {
     property bool marksVisible: true
     property bool markSetsValue: true
 
+    // What a screen reader calls the track; its value is `value`.
+    property string accessibleName: qsTr("DPI")
+
     signal setDPIValue(int value)
     signal markClicked(int value)
 
     width: 1012 * scaleFactor
     height: 32 * scaleFactor
     enabled: usable
+
+    // From the keyboard: Left and Right (Up and Down) step along the list, Page Up and Page Down
+    // ten steps, Home and End to its ends; each step is sent as a finished drag is.
+    activeFocusOnTab: usable
+    Accessible.role: Accessible.Slider
+    Accessible.name: accessibleName
+    Keys.onPressed: function(event) {
+        var last = values.length - 1
+        var from = sliderIndex < 0 ? 0 : sliderIndex
+        var to
+        switch (event.key) {
+        case Qt.Key_Left: case Qt.Key_Down: to = from - 1; break
+        case Qt.Key_Right: case Qt.Key_Up: to = from + 1; break
+        case Qt.Key_PageDown: to = from - 10; break
+        case Qt.Key_PageUp: to = from + 10; break
+        case Qt.Key_Home: to = 0; break
+        case Qt.Key_End: to = last; break
+        default: return
+        }
+        event.accepted = true
+        to = Math.max(0, Math.min(last, to))
+        if (to === sliderIndex)
+            return
+        sliderIndex = to
+        setDPIValue(values[to])
+    }
 
     function indexOfValue(v) {
         for (var i = 0; i < values.length; ++i) {
@@ -57,6 +87,8 @@ Item {
         place()
         syncHandle()
     }
+
+    FocusRing { controlRadius: 4 * scaleFactor }
 
     Rectangle {
         id: track

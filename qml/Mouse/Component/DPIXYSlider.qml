@@ -22,6 +22,7 @@ Item {
     DPISlider {
         id: xTrack
         objectName: "xTrack"
+        accessibleName: qsTr("X DPI")
         width: parent.width
         y: 8 * scaleFactor
         values: xy.values
@@ -40,6 +41,7 @@ Item {
     DPISlider {
         id: yTrack
         objectName: "yTrack"
+        accessibleName: qsTr("Y DPI")
         width: parent.width
         y: xTrack.y + xTrack.height + 40 * scaleFactor
         values: xy.values

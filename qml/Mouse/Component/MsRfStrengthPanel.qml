@@ -28,6 +28,7 @@ Rectangle {
     }
     CustomToggleButton {
         objectName: "rfToggle"
+        accessibleName: qsTr("Enhanced RF switch")
         anchors.right: parent.right
         anchors.rightMargin: 18 * scaleFactor
         y: 52 * scaleFactor

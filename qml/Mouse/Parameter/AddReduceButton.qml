@@ -40,6 +40,7 @@ Row {
     TextField {
         id: field
         objectName: "wheelLineField"
+        Accessible.name: qsTr("Lines per scroll")
         color: Theme.color1
         background: Rectangle {
             radius: 6 * scaleFactor

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import "../../Theme"
+import "../../Controls"
 import "ParameterRules.js" as Rules
 
 // Press and lift debounce, one tab each. A device value the slider has no place for is not shown:
@@ -65,6 +66,8 @@ ParamCard {
     Slider {
         id: slider
         objectName: "debounceSlider"
+        FocusRing {}
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 80 * scaleFactor
         width: parent.width - 40 * scaleFactor

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Lift-off height over the device's list, highest on top.
 ParamCard {
@@ -21,6 +22,8 @@ ParamCard {
     Slider {
         id: slider
         objectName: "liftOffSlider"
+        FocusRing {}
+        Accessible.name: panel.title
         orientation: Qt.Vertical
         from: panel.minimum
         to: panel.maximum

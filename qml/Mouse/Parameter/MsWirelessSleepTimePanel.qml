@@ -20,6 +20,7 @@ ParamCard {
     CustomToggleButton {
         id: sleepSwitch
         objectName: "sleepSwitch"
+        accessibleName: panel.title
         visible: panel.switchShown
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
@@ -38,6 +39,8 @@ ParamCard {
     Slider {
         id: slider
         objectName: "sleepSlider"
+        FocusRing {}
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor
         width: parent.width - 80 * scaleFactor

@@ -10,6 +10,7 @@ ParamCard {
 
     CustomToggleButton {
         objectName: panel.objectName + "Toggle"
+        accessibleName: panel.title
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
         y: 18 * scaleFactor

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The system pointer speed 1-20: sent when the slider is let go or a number is clicked.
 ParamCard {
@@ -14,6 +15,8 @@ ParamCard {
     Slider {
         id: slider
         objectName: "pointerSpeedSlider"
+        FocusRing {}
+        Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 50 * scaleFactor
         width: parent.width - 40 * scaleFactor

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Component"
 
 // The keyboard palette of the "Combination" tab; its keys fill the combination's slots.
 Rectangle {
@@ -38,5 +39,17 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 24 * scaleFactor
         anchors.topMargin: 12 * scaleFactor
+        Accessible.role: Accessible.List
+        Accessible.name: title.text
+
+        // Keys from the keyboard: arrows move, Space puts one into the combination as a click does.
+        RovingFocus {
+            objectName: "characterFocus"
+            label: content.Accessible.name
+            ringRadius: 8 * scaleFactor
+            accepts: function(item) { return item.objectName === "charControl" }
+            nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }
+            onActivated: function(item) { panel.manager.onCharControlClicked(item) }
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "../../Component"
 
 // The "Common" tab: palette tab titles over the palette the remap manager builds in content;
@@ -31,7 +32,21 @@ Rectangle {
         Repeater {
             model: panel.manager ? panel.manager.commonModuleNames : []
             delegate: Text {
+                id: title
                 objectName: "paletteTitle_" + index
+                function choose() {
+                    panel.currentIndex = index
+                    panel.manager.instCharControls(index, content)
+                }
+                activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: index === panel.currentIndex
+                Accessible.onPressAction: choose()
+                Keys.onSpacePressed: choose()
+                Keys.onReturnPressed: choose()
+                FocusRing { controlRadius: 4 * scaleFactor }
                 text: qsTranslate("MSRemapManager", modelData)
                 color: index === panel.currentIndex ? Theme.color1 : Theme.color5
                 font.family: fontManager.item.oppoSansM.name
@@ -48,10 +63,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        panel.currentIndex = index
-                        panel.manager.instCharControls(index, content)
-                    }
+                    onClicked: title.choose()
                 }
             }
         }
@@ -68,6 +80,18 @@ Rectangle {
         anchors.rightMargin: 24 * scaleFactor
         anchors.topMargin: 16 * scaleFactor
         anchors.bottomMargin: 12 * scaleFactor
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Functions")
+
+        // Functions from the keyboard: arrows move, Space assigns one as a click does.
+        RovingFocus {
+            objectName: "functionFocus"
+            label: content.Accessible.name
+            ringRadius: 8 * scaleFactor
+            accepts: function(item) { return item.objectName === "charControl" }
+            nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }
+            onActivated: function(item) { panel.manager.onCharControlClicked(item) }
+        }
     }
 
     AIControlsGridView {

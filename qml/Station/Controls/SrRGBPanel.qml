@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Component"
 import "../../Controls/ColorText.js" as ColorText
 
 // The text composer's colour picker; the chosen swatch follows latestColorString.
@@ -39,7 +40,7 @@ Row {
     Component.onCompleted: if (!ColorText.isColorText(latestColorString)) picked()
     spacing: 16 * ui
 
-    ColorPalette {
+    ColorSquare {
         id: palette
         width: 180 * panel.ui
         height: 120 * panel.ui

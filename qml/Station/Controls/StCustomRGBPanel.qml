@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Component"
 import "../../Controls/ColorText.js" as ColorText
 
 // The colour of the current effect: picker, the three channels, the current colour (or the two ends
@@ -54,7 +55,7 @@ StPanel {
         y: 20 * panel.ui
         spacing: 20 * panel.ui
 
-        ColorPalette {
+        ColorSquare {
             id: palette
             objectName: "colorPalette"
             width: 260 * panel.ui

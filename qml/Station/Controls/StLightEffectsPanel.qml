@@ -50,6 +50,7 @@ StPanel {
 
     CustomToggleButton {
         objectName: "lightSwitch"
+        accessibleName: qsTr("Lighting Effects")
         property real scaleFactor: panel.ui
         anchors.right: parent.right
         anchors.rightMargin: 20 * panel.ui
@@ -76,7 +77,11 @@ StPanel {
         delegate: Button {
             id: effect
             objectName: "effect_" + index
+            FocusRing { controlRadius: 8 * panel.ui }
             readonly property bool current: panel.ready && index === panel.manager.currentIndex
+            Accessible.name: qsTranslate("STLightingManager", model.name)
+            Accessible.checkable: true
+            Accessible.checked: current
             width: 104 * panel.ui
             height: 42 * panel.ui
             hoverEnabled: true
@@ -170,6 +175,7 @@ StPanel {
         }
         CustomToggleButton {
             objectName: "syncSwitch"
+            accessibleName: panel.syncText()
             property real scaleFactor: panel.ui
             checkable: false
             checked: panel.ready && panel.manager.backlightSync

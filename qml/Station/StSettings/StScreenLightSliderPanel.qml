@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // "Screen Light": the brightness of the station's screen, written when the handle is let go.
 Rectangle {
@@ -27,6 +28,8 @@ Rectangle {
     Slider {
         id: slider
         objectName: "screenLightSlider"
+        FocusRing {}
+        Accessible.name: qsTr("Screen Light")
         x: 50 * scaleFactor
         y: 80 * scaleFactor
         width: parent.width - 100 * scaleFactor

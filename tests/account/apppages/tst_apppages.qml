@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/Component"
 import "../../qml/support/fakes"
@@ -224,6 +225,43 @@ Item {
             compare(configure_Manager.calls, ["updateGameAppConfigure(1, 12, \"P2\")"])
             compare(page.inButton, false)
             mouseMove(appTile(0), 80, 80)
+            compare(configure_Manager.called("updateGameAppConfigure"), 1)
+        }
+
+        // Other tests' windows on the shared X server may hold the input focus, and a key goes to
+        // the active window: this one asks for it until it has it, as the user's click would.
+        function pressKeys(keys) {
+            var shown = host.Window.window
+            for (var i = 0; i < keys.length; ++i) {
+                tryVerify(function () {
+                    if (!shown.active)
+                        shown.requestActivate()
+                    return shown.active
+                }, 30000)
+                keyClick(keys[i])
+            }
+        }
+
+        // The drag's keyboard path: Space on a profile takes it, Space on a program binds it.
+        function test_keysBindProfileToProgram() {
+            addApp("game", [])
+            addApp("tool", [])
+            profileTile(2)
+            appTile(1)
+            var profiles = findChild(page, "profileFocus")
+            profiles.forceActiveFocus()
+            compare(profiles.current.objectName, "profileTile1") // the selected one
+            pressKeys([Qt.Key_Right, Qt.Key_Space])
+            compare(profiles.current.objectName, "profileTile2")
+            compare(configure_Manager.calls, ["setDeviceDefaultConfig(2)"])
+            verify(profiles.Accessible.name.indexOf("P2") === 0, profiles.Accessible.name)
+            var programs = findChild(page, "programFocus")
+            programs.forceActiveFocus()
+            compare(programs.Accessible.name, "game")
+            pressKeys([Qt.Key_Right, Qt.Key_Space])
+            compare(configure_Manager.calls, ["setDeviceDefaultConfig(2)", "updateGameAppConfigure(1, 12, \"P2\")"])
+            // Taken once, bound once.
+            pressKeys([Qt.Key_Space])
             compare(configure_Manager.called("updateGameAppConfigure"), 1)
         }
 

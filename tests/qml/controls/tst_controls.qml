@@ -91,6 +91,54 @@ Item {
         DarkTheme {}
     }
 
+    // An owner that keeps the switch's state: it takes a click or not, and says so through "on".
+    QtObject {
+        id: owner
+        property bool on: false
+    }
+
+    Component {
+        id: toggleComponent
+        CustomToggleButton {
+            x: 100
+            y: 100
+            checked: owner.on
+        }
+    }
+
+    Component {
+        id: pillComponent
+        PillButton {
+            x: 100
+            y: 100
+            text: "Apply"
+        }
+    }
+
+    Component {
+        id: segmentsComponent
+        CustomSegmentedControl {
+            x: 100
+            y: 100
+            titles: ["Mouse", "Station", "Receiver"]
+        }
+    }
+
+    Component {
+        id: bandsComponent
+        CustomButtonGroup {
+            property real scaleFactor: 1
+            x: 50
+            y: 100
+            currentIndex_: 3
+        }
+    }
+
+    Component {
+        id: restartComponent
+        RestartInfo {}
+    }
+
     SignalSpy {
         id: spy
     }
@@ -378,6 +426,79 @@ Item {
             }
             verify(entries > 200)
             Theme.name = "LightTheme.qml"
+        }
+
+        // The keyboard reaches each shared control and works it as the mouse does; the owner's
+        // binding stays (the control emits, it does not assign).
+        function test_keyboardWorksTheControl_data() {
+            return [
+                { tag: "switch, Space", component: toggleComponent, key: Qt.Key_Space, signal: "clicked", args: [] },
+                { tag: "switch, Enter", component: toggleComponent, key: Qt.Key_Return, signal: "clicked", args: [] },
+                { tag: "pill, Space", component: pillComponent, key: Qt.Key_Space, signal: "clicked", args: [] },
+                { tag: "pill, Enter", component: pillComponent, key: Qt.Key_Enter, signal: "clicked", args: [] },
+                { tag: "segments, Right", component: segmentsComponent, key: Qt.Key_Right, signal: "segmentClicked", args: [1] },
+                { tag: "segments, Left at the first", component: segmentsComponent, key: Qt.Key_Left, signal: "segmentClicked", args: null },
+                { tag: "bands, Left", component: bandsComponent, key: Qt.Key_Left, signal: "clicked_", args: [2] },
+                { tag: "bands, Right", component: bandsComponent, key: Qt.Key_Right, signal: "clicked_", args: [4] },
+                { tag: "hue, Right", component: hueComponent, key: Qt.Key_Right, signal: "m_release", args: [] },
+            ]
+        }
+
+        function test_keyboardWorksTheControl(data) {
+            owner.on = false
+            var control = createTemporaryObject(data.component, scene)
+            var ring = findChild(control, "focusRing")
+            verify(!ring.visible)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible, "the ring shows the keyboard focus")
+            spy.target = control
+            spy.signalName = data.signal
+            keyClick(data.key)
+            if (data.args === null) {
+                compare(spy.count, 0)
+                return
+            }
+            compare(spy.count, 1)
+            for (var i = 0; i < data.args.length; ++i)
+                compare(spy.signalArguments[0][i], data.args[i])
+            if (data.component === toggleComponent) {
+                // The owner answers; the switch shows what it kept.
+                owner.on = true
+                verify(control.checked)
+                owner.on = false
+                verify(!control.checked)
+            }
+            if (data.component === hueComponent)
+                compare(control.value, 5)
+        }
+
+        function test_clickGivesNoFocusRing() {
+            var toggle = createTemporaryObject(toggleComponent, scene)
+            mouseClick(toggle)
+            verify(!findChild(toggle, "focusRing").visible)
+        }
+
+        // Escape closes a modal box as its gentler button does: the window's own Escape cannot reach
+        // past a modal pop-up.
+        function test_escapeClosesTheBox_data() {
+            return [
+                { tag: "cancel", component: deleteInfoComponent, props: {}, signal: "cancelAction" },
+                { tag: "notice", component: deleteInfoComponent, props: { showCancel: false, timerCalcutert: false },
+                  signal: "confirmAction" },
+                { tag: "restart later", component: restartComponent, props: {}, signal: "confirmAction" },
+            ]
+        }
+
+        function test_escapeClosesTheBox(data) {
+            var box = createTemporaryObject(data.component, stage, data.props)
+            spy.target = box
+            spy.signalName = data.signal
+            box.open()
+            tryVerify(function () { return box.opened })
+            keyClick(Qt.Key_Escape)
+            compare(spy.count, 1)
+            if (box.counting !== undefined)
+                verify(!box.counting, "the countdown stops")
         }
 
         function test_comboChoosesTheHoveredItem() {

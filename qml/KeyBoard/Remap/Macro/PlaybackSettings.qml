@@ -18,6 +18,8 @@ Flow {
         height: 28 * scaleFactor
         CustomRadioButton2 {
             objectName: "playbackMode" + mode.value
+            accessibleName: mode.text
+            Accessible.role: Accessible.RadioButton
             anchors.verticalCenter: parent.verticalCenter
             checked: settings.editor !== null && settings.editor.macroPlaybackMode === mode.value
             onClicked: {

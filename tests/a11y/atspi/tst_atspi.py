@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The real program as a screen reader (Orca) meets it, through AT-SPI.
+
+Starts an X server, a session bus and, through it, the accessibility bus (at-spi2-core) of its
+own, then orvane on the built-in scenario in a fresh home; python3-pyatspi must find the
+application, its window and the home page's device buttons by name. Nothing of the user's session
+(display, buses, home) is used.
+
+Usage: tst_atspi.py ORVANE_BINARY SCENARIO_JSON
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# The devices of the built-in scenario, as the home page names them.
+EXPECTED_DEVICES = ["Y45", "JX230", "ZW5", "NQF4 PLUS"]
+# How long the program may take to come up and to show its devices on a loaded machine.
+START_LIMIT_S = 60
+
+failures = []
+children = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, flush=True)
+
+
+def start(args, env, **kw):
+    process = subprocess.Popen(args, env=env, start_new_session=True, **kw)
+    children.append(process)
+    return process
+
+
+def stop_all():
+    for process in reversed(children):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                continue
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+def read_line(fd):
+    """One line a child writes to a pipe (the display number, the bus address)."""
+    data = b""
+    while not data.endswith(b"\n"):
+        chunk = os.read(fd, 256)
+        if not chunk:
+            break
+        data += chunk
+    return data.decode().strip()
+
+
+def wait_until(condition, limit_s, what):
+    """Asks again until condition() returns something true: the answer comes from other processes
+    (the program starting, the registry learning of it), so there is nothing to wait on but them."""
+    deadline = time.monotonic() + limit_s
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+            return None
+        time.sleep(0.2)  # the other processes' next answer
+
+
+def tree(node, depth=0):
+    """Every accessible below node (depth first), skipping what goes away while it is read."""
+    if node is None or depth > 60:
+        return
+    yield node
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from tree(child, depth + 1)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    binary, scenario = sys.argv[1], sys.argv[2]
+    home = tempfile.mkdtemp(prefix="orvane-atspi-")
+    runtime = os.path.join(home, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env = {
+        "PATH": "/usr/bin:/bin",
+        "HOME": home,
+        "XDG_RUNTIME_DIR": runtime,
+        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+        "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+        "LANG": "C.UTF-8",
+    }
+    try:
+        # An X server of our own: the bus launcher publishes the accessibility bus on its root window.
+        read_fd, write_fd = os.pipe()
+        start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               "-noreset"], env, pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        display = read_line(read_fd)
+        os.close(read_fd)
+        if not display:
+            fail("Xvfb did not start")
+            return 1
+        env["DISPLAY"] = ":" + display
+
+        # A session bus of our own; it starts at-spi-bus-launcher (org.a11y.Bus) when asked.
+        bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = read_line(bus.stdout.fileno())
+        if not address:
+            fail("the session bus did not start")
+            return 1
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+        app_env = dict(env)
+        app_env.update({
+            "QT_QPA_PLATFORM": "xcb",
+            # Qt's bridge talks to the accessibility bus only when a screen reader is said to be on.
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "ORVANE_DEVICE_SCENARIO": scenario,
+        })
+        app = start([binary], app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        # This process reads the accessibility bus the same way Orca does.
+        os.environ.update(env)
+        import pyatspi  # noqa: E402 (after the environment names our buses)
+
+        def application():
+            if app.poll() is not None:
+                fail("orvane exited with %s" % app.returncode)
+                return "gone"
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                candidate = desktop.getChildAtIndex(i)
+                try:
+                    if candidate is not None and candidate.get_process_id() == app.pid:
+                        return candidate
+                except Exception:
+                    continue
+            return None
+
+        found = wait_until(application, START_LIMIT_S, "orvane on the accessibility bus")
+        if found is None or found == "gone":
+            return 1
+        if not found.name:
+            fail("the application has no name")
+        print("application: %r" % found.name, flush=True)
+
+        def windows():
+            shown = [found.getChildAtIndex(i) for i in range(found.childCount)]
+            return [w for w in shown if w is not None and w.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)]
+
+        def buttons(window):
+            names = set()
+            for node in tree(window):
+                try:
+                    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name:
+                        names.add(node.name)
+                except Exception:
+                    continue
+            return names
+
+        # The main window is the one that shows the home page's device buttons.
+        def main_window():
+            for window in windows():
+                if all(name in buttons(window) for name in EXPECTED_DEVICES):
+                    return window
+            return None
+
+        window = wait_until(main_window, START_LIMIT_S, "a window with the home page's device buttons")
+        if window is None:
+            for w in windows():
+                fail("window %r (%s) shows the buttons %s" % (w.name, w.getRoleName(), sorted(buttons(w))))
+            if not windows():
+                fail("the application shows no window")
+            return 1
+        print("window: %r (%s)" % (window.name, window.getRoleName()), flush=True)
+        if not window.name:
+            fail("the main window has no name")
+        return 1 if failures else 0
+    finally:
+        stop_all()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    result = main()
+    print("PASS" if result == 0 else "FAILED (%d)" % len(failures), flush=True)
+    sys.exit(result)
