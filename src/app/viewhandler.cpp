@@ -115,7 +115,7 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
     m_trayWatch->setInterval(trayPollMs);
     connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
     // Shown again (from the tray, by the user): no longer held by the tray.
-    connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
+    m_visibilityWatch = connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible)
             m_hiddenToTray = false;
         updateTrayWatch();
@@ -124,6 +124,7 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
 
 ViewHandler::~ViewHandler()
 {
+    disconnect(m_visibilityWatch);
     // The scene goes first, so no binding runs against an object deleted below.
     setSource(QUrl());
 }

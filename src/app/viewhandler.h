@@ -180,6 +180,8 @@ private:
     bool m_trayAvailable = false;
     bool m_hiddenToTray = false;
     QTimer *m_trayWatch = nullptr; // runs only to poll a replaced probe while hidden to the tray
+    // Cut before the window's own destructor hides it, when this is no longer a ViewHandler.
+    QMetaObject::Connection m_visibilityWatch;
 
     int m_skinMode = 0;
     float m_scale = 1.1f;
