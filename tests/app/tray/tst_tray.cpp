@@ -51,6 +51,68 @@ QStringList rowNames(TrayMenuModel *model)
     return names;
 }
 
+// A private X server with a tray host (trayer docks icons along its bottom edge) and the real
+// program on it; both processes end with the fixture.
+struct TrayDesktop {
+    PrivateXServer x;
+    QProcess trayer;
+    QTemporaryDir home;
+    QProcess orvane;
+
+    ~TrayDesktop()
+    {
+        end(orvane);
+        end(trayer);
+    }
+    static void end(QProcess &process)
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+    QString display() const { return x.display(); }
+
+    // Empty when the server and the tray host run, else what did not start.
+    QString startTray()
+    {
+        if (!x.start())
+            return QStringLiteral("no Xvfb could be started");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display());
+        trayer.setProcessEnvironment(env);
+        trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
+        return trayer.waitForStarted(10000) ? QString() : QStringLiteral("trayer is missing");
+    }
+    bool startOrvane(const QStringList &arguments)
+    {
+        QProcessEnvironment env = homeEnvironment(home.path());
+        env.insert("DISPLAY", display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_QUICK_BACKEND", "software");
+        env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
+        orvane.setProcessEnvironment(env);
+        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+        orvane.start(orvaneBinaryPath(), arguments);
+        return orvane.waitForStarted(10000);
+    }
+    XWindow find(const std::function<bool(const XWindow &)> &match) const
+    {
+        for (const XWindow &w : xWindows(display())) {
+            if (match(w))
+                return w;
+        }
+        return XWindow();
+    }
+    // Our icon, docked inside the panel along the bottom edge.
+    XWindow dockedIcon() const
+    {
+        return find([](const XWindow &w) {
+            return w.name == "Orvane" && w.geometry.top() >= 1574 && w.geometry.height() <= 40;
+        });
+    }
+};
+
 } // namespace
 
 class TestTray : public QObject
@@ -493,52 +555,16 @@ void TestTray::trayLeavingBringsTheWindowBack()
 // its bottom-right corner at the pointer, "Minimized" hides the window and "Quit" ends the program.
 void TestTray::menuOnARealTray()
 {
-    PrivateXServer x;
-    QVERIFY2(x.start(), "no Xvfb could be started");
-    const QString d = x.display();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", d);
-    QProcess trayer;
-    trayer.setProcessEnvironment(env);
-    trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
-    QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
-    auto stopTrayer = qScopeGuard([&trayer] {
-        trayer.kill();
-        trayer.waitForFinished(10000);
-    });
+    TrayDesktop desktop;
+    const QString trayProblem = desktop.startTray();
+    QVERIFY2(trayProblem.isEmpty(), qPrintable(trayProblem));
+    const QString d = desktop.display();
+    QVERIFY(desktop.startOrvane({}));
+    QProcess &orvane = desktop.orvane;
+    auto find = [&desktop](const std::function<bool(const XWindow &)> &match) { return desktop.find(match); };
 
-    QTemporaryDir home;
-    env = homeEnvironment(home.path());
-    env.insert("DISPLAY", d);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("QT_QUICK_BACKEND", "software");
-    env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
-    QProcess orvane;
-    orvane.setProcessEnvironment(env);
-    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
-    orvane.start(orvaneBinaryPath(), {});
-    QVERIFY(orvane.waitForStarted(10000));
-    auto stopOrvane = qScopeGuard([&orvane] {
-        if (orvane.state() != QProcess::NotRunning) {
-            orvane.kill();
-            orvane.waitForFinished(10000);
-        }
-    });
-
-    auto find = [&d](const std::function<bool(const XWindow &)> &match) {
-        for (const XWindow &w : xWindows(d)) {
-            if (match(w))
-                return w;
-        }
-        return XWindow();
-    };
-    // Docked: our icon sits inside the panel along the bottom edge.
     XWindow icon;
-    QTRY_VERIFY_WITH_TIMEOUT(!(icon = find([](const XWindow &w) {
-                                   return w.name == "Orvane" && w.geometry.top() >= 1574 &&
-                                          w.geometry.height() <= 40;
-                               })).id.isEmpty(),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(icon = desktop.dockedIcon()).id.isEmpty(), 60000);
     XWindow main;
     QTRY_VERIFY_WITH_TIMEOUT(
         !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
@@ -601,61 +627,26 @@ void TestTray::menuOnARealTray()
 // only because the desktop reports the tray manager's end.
 void TestTray::realTrayEndingBringsTheWindowBack()
 {
-    PrivateXServer x;
-    QVERIFY2(x.start(), "no Xvfb could be started");
-    const QString d = x.display();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", d);
-    QProcess trayer;
-    trayer.setProcessEnvironment(env);
-    trayer.start("trayer", {"--edge", "bottom", "--align", "right"});
-    QVERIFY2(trayer.waitForStarted(10000), "trayer is missing");
-    auto stopTrayer = qScopeGuard([&trayer] {
-        trayer.kill();
-        trayer.waitForFinished(10000);
-    });
-    auto find = [&d](const std::function<bool(const XWindow &)> &match) {
-        for (const XWindow &w : xWindows(d)) {
-            if (match(w))
-                return w;
-        }
-        return XWindow();
-    };
+    TrayDesktop desktop;
+    const QString trayProblem = desktop.startTray();
+    QVERIFY2(trayProblem.isEmpty(), qPrintable(trayProblem));
+    const QString d = desktop.display();
+    auto find = [&desktop](const std::function<bool(const XWindow &)> &match) { return desktop.find(match); };
     // The hidden start needs the tray up: its panel is made once it holds the tray selection.
     QTRY_VERIFY_WITH_TIMEOUT(!find([](const XWindow &w) { return w.name == "panel"; }).id.isEmpty(), 20000);
-
-    QTemporaryDir home;
-    env = homeEnvironment(home.path());
-    env.insert("DISPLAY", d);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("QT_QUICK_BACKEND", "software");
-    env.insert("ORVANE_DEVICE_SCENARIO", QStringLiteral(ORVANE_TEST_SOURCE_DIR "/devices.json"));
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    QProcess orvane;
-    orvane.setProcessEnvironment(env);
-    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
-    orvane.start(orvaneBinaryPath(), {"-mini"});
-    QVERIFY(orvane.waitForStarted(10000));
-    auto stopOrvane = qScopeGuard([&orvane] {
-        orvane.kill();
-        orvane.waitForFinished(10000);
-    });
+    QVERIFY(desktop.startOrvane({"-mini"}));
 
     // Docked, and the window held by the tray.
-    QTRY_VERIFY_WITH_TIMEOUT(!find([](const XWindow &w) {
-                                  return w.name == "Orvane" && w.geometry.top() >= 1574 &&
-                                         w.geometry.height() <= 40;
-                              }).id.isEmpty(),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.dockedIcon().id.isEmpty(), 60000);
     XWindow main;
     QTRY_VERIFY_WITH_TIMEOUT(
         !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, main.id), 30000);
 
-    trayer.kill();
-    QVERIFY(trayer.waitForFinished(10000));
+    desktop.trayer.kill();
+    QVERIFY(desktop.trayer.waitForFinished(10000));
     QTRY_VERIFY_WITH_TIMEOUT(isViewable(d, main.id), 30000);
-    QCOMPARE(orvane.state(), QProcess::Running);
+    QCOMPARE(desktop.orvane.state(), QProcess::Running);
 }
 
 ORVANE_TEST_MAIN(TestTray)
