@@ -11,9 +11,9 @@
 
 // Every module page of the real window as a screen reader meets it through Qt's accessibility
 // tree: each control a user can operate (button, check box, radio button, slider, tab, list item,
-// text field, combo box) carries a name. The custom items of the device pictures and editors (key
-// caps, equaliser bands, DPI levels) owe a name and a value: they are left to a table of their own,
-// over the same pages (addPageRows).
+// text field, combo box) carries a name, the key caps, equaliser bands and DPI levels included.
+// What those custom items say beyond a name (their value, the item under the focus) is checked
+// where they are worked from the keyboard (a11y.keys).
 class TestTree : public QObject
 {
     Q_OBJECT
@@ -37,19 +37,6 @@ class TestTree : public QObject
         default:
             return false;
         }
-    }
-
-    // Inside one of the custom items, which say more than a name.
-    static bool inCustomItem(const QQuickItem *item)
-    {
-        for (const QQuickItem *i = item; i; i = i->parentItem()) {
-            const QString type = QString::fromLatin1(i->metaObject()->className());
-            if (i->objectName() == QLatin1String("keyCap") ||
-                type.startsWith(QLatin1String("EQSliderDelegate")) ||
-                type.startsWith(QLatin1String("DPILevelsPanel")))
-                return true;
-        }
-        return false;
     }
 
     static QString roleName(QAccessible::Role role)
@@ -109,7 +96,7 @@ private slots:
              [&](QAccessibleInterface *node, QQuickItem *item) {
                  // The text field of a combo box is read with the combo box.
                  const bool comboText = item->parentItem() && item->parentItem()->inherits("QQuickComboBox");
-                 if (!interactive(node->role()) || comboText || inCustomItem(item))
+                 if (!interactive(node->role()) || comboText)
                      return;
                  ++controls;
                  if (node->text(QAccessible::Name).trimmed().isEmpty())
