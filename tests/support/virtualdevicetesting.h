@@ -87,7 +87,9 @@ inline int journalCount(const QString &op, const QString &device = QString())
     return journalLines(device, {op}).size();
 }
 
-// Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it.
+// Opens the scenario device at "sim/<id>" as the device wrapper does; the caller owns it. The
+// library announces a finished open later, from its own thread; this waits for that announcement,
+// so that a journal cleared afterwards stays empty until the test itself calls the device.
 inline QSharedPointer<BaseDevice> openScenarioDevice(const QString &id)
 {
     const QString path = QStringLiteral("sim/") + id;
@@ -99,8 +101,10 @@ inline QSharedPointer<BaseDevice> openScenarioDevice(const QString &id)
         QSharedPointer<BaseDevice> device =
             BaseDevice::share(DeviceFactory::getDevice(entry.value("name").toString(), connectType));
         if (device && device->openDevice(path, entry.value("path_report").toString(),
-                                         entry.value("serial").toString(), connectType))
+                                         entry.value("serial").toString(), connectType)) {
+            VirtualDevices::flush();
             return device;
+        }
     }
     return {};
 }

@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(manager->lanDeviceModel()->rowCount(), 0);
         QVERIFY(manager->isLanMode()); // nothing applied
         QCOMPARE(fileBytes(m_config->userConfigFilePath()), before);
-        QCOMPARE(VirtualDevices::journal().size(), 0);
+        QCOMPARE(journalOps().join(QLatin1Char(' ')), QString());
         QCOMPARE(MessageLog::startingWith("MsCrossScreenManager::slot_msCrossInfoChanged unreadable").size(),
                  1);
     }
