@@ -99,18 +99,22 @@ Item {
 
         Repeater {
             model: bar_title_model
+            // Only the page shown exists: it is made when its module opens and goes when another
+            // does; what it shows lives in the managers, so coming back finds it as it was.
             delegate: Loader {
                 readonly property int moduleId: model.id_num
                 readonly property string page: devicePage.knownModules.indexOf(moduleId) < 0 ? ""
                     : devicePage.pageSource(moduleId, moduleId === 22 && device_manager_HL.performanceTest)
+                readonly property bool current: index === bar_title.currentIndex
                 anchors.fill: parent
-                visible: index === bar_title.currentIndex
+                visible: current
                 onPageChanged: load()
+                onCurrentChanged: load()
                 Component.onCompleted: load()
                 function load() {
-                    if (page === "")
+                    if (page === "" || !current)
                         source = ""
-                    else
+                    else if (source.toString() !== page)
                         setSource(page, {"pageIndex": moduleId})
                 }
             }

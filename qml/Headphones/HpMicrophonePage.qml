@@ -4,7 +4,7 @@ import "Microphone"
 import "../Controls"
 import "../Theme"
 
-// Module 42 of the ZW5 and ZW1 headsets. Its first read comes when the module becomes current.
+// Module 42 of the ZW5 and ZW1 headsets. It reads the headset when the module becomes current.
 Item {
     id: page
     objectName: "hpMicrophonePage"
@@ -15,6 +15,9 @@ Item {
         if (device_manager_HL && hp_microphone_manager && device_manager_HL.pageIndex === pageIndex)
             hp_microphone_manager.loadInfo()
     }
+
+    // The page is made when its module opens, which may be just after the module became current.
+    Component.onCompleted: loadInfo()
 
     Connections {
         target: device_manager_HL

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "Controls"
 
-// Module 41 of the ZW5 and ZW1 headsets. Its first read comes when the module becomes current.
+// Module 41 of the ZW5 and ZW1 headsets. It reads the headset when the module becomes current.
 Item {
     id: page
     objectName: "hpSurroundPage"
@@ -12,6 +12,9 @@ Item {
         if (device_manager_HL && hp_surround_manager && device_manager_HL.pageIndex === pageIndex)
             hp_surround_manager.loadInfo()
     }
+
+    // The page is made when its module opens, which may be just after the module became current.
+    Component.onCompleted: loadInfo()
 
     Connections {
         target: device_manager_HL

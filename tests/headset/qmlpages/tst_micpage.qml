@@ -68,6 +68,15 @@ Item {
             compare(qmlWarnings.take(), [])
         }
 
+        // Made as its module opens, after the module became current: the headset is read once.
+        function test_readWhenMadeCurrent() {
+            var mic = open("ZW1")
+            compare(mic.called("loadInfo"), 1)
+            session.pageIndex = 40
+            session.pageIndex = 42
+            compare(mic.called("loadInfo"), 2)
+        }
+
         function clickSlider(name) {
             var track = findChild(findChild(page.item, name), "micSliderTrack")
             mouseClick(track, track.width * 0.9, track.height / 2)

@@ -23,10 +23,10 @@ Item {
         name: "HpSurroundPage"
         when: windowShown
 
-        function open(line, props) {
+        function open(line, props, current) {
             scene.hp_audio_manager = fakeAudio.createObject(scene, { deviceName: line })
             scene.hp_surround_manager = fakeSurround.createObject(scene, props || {})
-            session.pageIndex = 40
+            session.pageIndex = current === undefined ? 40 : current
             page.setSource("qrc:/Headphones/HpSurroundPage.qml", { "pageIndex": 41 })
             verify(page.item)
             waitForRendering(page.item)
@@ -44,9 +44,15 @@ Item {
             compare(qmlWarnings.take(), [])
         }
 
-        function test_firstReadWhenCurrent() {
-            var surround = open("ZW1")
-            compare(surround.called("loadInfo"), 0)
+        // The module bar makes the page as its module opens, just before or just after the module
+        // becomes current: either way the headset is read once.
+        function test_firstReadWhenCurrent_data() {
+            return [ { tag: "made before", current: 40, atOnce: 0 }, { tag: "made after", current: 41, atOnce: 1 } ]
+        }
+
+        function test_firstReadWhenCurrent(data) {
+            var surround = open("ZW1", {}, data.current)
+            compare(surround.called("loadInfo"), data.atOnce)
             session.pageIndex = 41
             compare(surround.called("loadInfo"), 1)
         }

@@ -193,12 +193,18 @@ Item {
             compare(scene.pageIndexes, data.indexes)
             compare(sessionUnderTest.pageIndex, data.indexes[data.indexes.length - 1])
             compare(window.moduleName, data.module)
-            // Every module has its page, made with its id; only the entered one shows.
+            // Only the entered module's page exists, made with its id; the others wait to be opened.
             for (var i = 0; i < data.ids.length; ++i) {
                 var loader = pageLoader(shell, data.ids[i])
-                verify(loader && loader.item, "page of " + data.ids[i])
-                compare(loader.item.pageIndex, data.ids[i])
-                compare(loader.visible, data.ids[i] === sessionUnderTest.pageIndex)
+                verify(loader, "loader of " + data.ids[i])
+                var entered = data.ids[i] === sessionUnderTest.pageIndex
+                compare(loader.visible, entered)
+                if (entered) {
+                    verify(loader.item, "page of " + data.ids[i])
+                    compare(loader.item.pageIndex, data.ids[i])
+                } else {
+                    compare(loader.item, null, "page of " + data.ids[i])
+                }
             }
         }
 
@@ -209,12 +215,20 @@ Item {
             compare(window.moduleName, "Remap")
             verify(pageLoader(shell, 21).visible)
             verify(!pageLoader(shell, 20).visible)
+            // The page left goes; the one opened is made.
+            compare(pageLoader(shell, 20).item, null)
+            compare(pageLoader(shell, 21).item.pageIndex, 21)
 
             // The current button again changes nothing.
             var changes = scene.pageIndexes.length
             mouseClick(findChild(shell, "moduleButton_21"))
             compare(scene.pageIndexes.length, changes)
             compare(sessionUnderTest.pageIndex, 21)
+
+            // Back to the first: made again.
+            mouseClick(findChild(shell, "moduleButton_20"))
+            compare(pageLoader(shell, 20).item.pageIndex, 20)
+            compare(pageLoader(shell, 21).item, null)
         }
 
         function test_badge_data() {
