@@ -61,10 +61,14 @@ Rectangle {
     height: 270 * scaleFactor
     color: Theme.transparent
 
+    // The software renderer draws no shader effects: there the colours show unmasked, square-cornered,
+    // rather than not at all.
+    readonly property bool masked: GraphicsInfo.api !== GraphicsInfo.Software
+
     Item {
         id: layers
         anchors.fill: parent
-        visible: false
+        visible: !palette.masked
 
         Rectangle {
             anchors.fill: parent
@@ -99,6 +103,7 @@ Rectangle {
 
     OpacityMask {
         anchors.fill: parent
+        visible: palette.masked
         source: layers
         maskSource: shape
     }

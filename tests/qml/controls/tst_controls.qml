@@ -308,6 +308,20 @@ Item {
             mouseRelease(palette, -80, 255)
         }
 
+        // White to the hue across, to black downwards, whichever renderer draws it (the software one
+        // draws no masks).
+        function test_paletteShowsItsColours() {
+            var palette = createTemporaryObject(paletteComponent, scene, { hueColor: "#ff0000" })
+            waitForRendering(palette)
+            var image = grabImage(palette)
+            var hue = image.pixel(palette.width - 4, 4)
+            verify(hue.r > 0.9 && hue.g < 0.15 && hue.b < 0.15, "top right: " + hue)
+            var white = image.pixel(palette.width * 0.1, 2)
+            verify(white.r > 0.8 && white.g > 0.8 && white.b > 0.8, "top left: " + white)
+            var black = image.pixel(palette.width / 2, palette.height - 2)
+            verify(black.r < 0.1 && black.g < 0.1 && black.b < 0.1, "bottom: " + black)
+        }
+
         function countdownOf(box) {
             return findChild(box, "countdownTimer")
         }
