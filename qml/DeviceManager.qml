@@ -114,7 +114,7 @@ Item {
                 function load() {
                     if (page === "" || !current)
                         source = ""
-                    else if (source.toString() !== page)
+                    else
                         setSource(page, {"pageIndex": moduleId})
                 }
             }

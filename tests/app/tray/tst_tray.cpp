@@ -561,13 +561,12 @@ void TestTray::menuOnARealTray()
     const QString d = desktop.display();
     QVERIFY(desktop.startOrvane({}));
     QProcess &orvane = desktop.orvane;
-    auto find = [&desktop](const std::function<bool(const XWindow &)> &match) { return desktop.find(match); };
 
     XWindow icon;
     QTRY_VERIFY_WITH_TIMEOUT(!(icon = desktop.dockedIcon()).id.isEmpty(), 60000);
     XWindow main;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
+        !(main = desktop.find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty() &&
             isViewable(d, main.id),
         60000);
     // A real wait: the orvane child process scales and places its window after mapping it; nothing
@@ -582,7 +581,7 @@ void TestTray::menuOnARealTray()
             XWindow menu;
             const bool shown = QTest::qWaitFor(
                 [&] {
-                    menu = find([&d](const XWindow &w) {
+                    menu = desktop.find([&d](const XWindow &w) {
                         return (w.geometry.width() == 196 || w.geometry.width() == 197) &&
                                isViewable(d, w.id);
                     });
@@ -631,16 +630,17 @@ void TestTray::realTrayEndingBringsTheWindowBack()
     const QString trayProblem = desktop.startTray();
     QVERIFY2(trayProblem.isEmpty(), qPrintable(trayProblem));
     const QString d = desktop.display();
-    auto find = [&desktop](const std::function<bool(const XWindow &)> &match) { return desktop.find(match); };
     // The hidden start needs the tray up: its panel is made once it holds the tray selection.
-    QTRY_VERIFY_WITH_TIMEOUT(!find([](const XWindow &w) { return w.name == "panel"; }).id.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.find([](const XWindow &w) { return w.name == "panel"; }).id.isEmpty(),
+                             20000);
     QVERIFY(desktop.startOrvane({"-mini"}));
 
     // Docked, and the window held by the tray.
     QTRY_VERIFY_WITH_TIMEOUT(!desktop.dockedIcon().id.isEmpty(), 60000);
     XWindow main;
     QTRY_VERIFY_WITH_TIMEOUT(
-        !(main = find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty(), 60000);
+        !(main = desktop.find([](const XWindow &w) { return w.name == "Orvane Audio"; })).id.isEmpty(),
+        60000);
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, main.id), 30000);
 
     desktop.trayer.kill();
