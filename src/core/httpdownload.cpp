@@ -129,30 +129,39 @@ void HttpDownload::startRequest(const QUrl &url)
 
 void HttpDownload::httpReadyRead()
 {
-    if (!m_file || !m_reply || !m_errorText.isEmpty())
-        return;
-    const QByteArray data = m_reply->read(m_reply->bytesAvailable()); // one allocation, unlike readAll()
-    m_received += data.size();
-    const Budget::Check check = Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload), m_received);
-    if (!check.ok()) {
-        refuse(check.userText(), check.logText());
-        return;
-    }
-    if (m_file->write(data) != data.size() || !m_file->flush()) {
-        const QString why = m_file->errorString();
-        refuse(tr("The download could not be saved: %1").arg(why),
-               QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+    if (m_file && m_reply)
+        save(m_reply);
+}
+
+// Moves what the reply holds into the file; past the budget or on a failed write the transfer is refused.
+void HttpDownload::save(QNetworkReply *reply)
+{
+    while (m_errorText.isEmpty()) {
+        const ReplyPieces::Piece piece = m_pieces.next(reply);
+        if (piece.size == 0)
+            return;
+        m_received += piece.size;
+        const Budget::Check check =
+            Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload), m_received);
+        if (!check.ok()) {
+            refuse(check.userText(), check.logText());
+        } else if (m_file->write(piece.data, piece.size) != piece.size || !m_file->flush()) {
+            const QString why = m_file->errorString();
+            refuse(tr("The download could not be saved: %1").arg(why),
+                   QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+        }
     }
 }
 
 // Ends the transfer as failed; httpFinished removes what was written.
 void HttpDownload::refuse(const QString &userText, const QString &logText)
 {
-    if (!m_reply || !m_errorText.isEmpty())
+    if (!m_errorText.isEmpty())
         return;
     qCInfo(lcApp).noquote() << "HttpDownload:" << logText << "from" << m_url.toString(QUrl::RemoveQuery);
     m_errorText = userText;
-    m_reply->abort();
+    if (m_reply)
+        m_reply->abort();
 }
 
 void HttpDownload::slot_SaveProgress(qlonglong bytesRead, qlonglong totalBytes)
@@ -174,19 +183,10 @@ void HttpDownload::httpFinished()
     if (!m_file)
         return;
     if (reply && !failed && !m_cancelled) {
-        const QByteArray rest = reply->read(reply->bytesAvailable());
-        m_received += rest.size();
-        const Budget::Check check =
-            Budget::checkBytes(Budget::of(Budget::Input::InstallerDownload), m_received);
-        if (!check.ok()) {
-            qCInfo(lcApp).noquote() << "HttpDownload:" << check.logText();
-            m_errorText = check.userText();
-        } else if (m_file->write(rest) != rest.size() || !m_file->flush()) {
-            qCInfo(lcApp).noquote() << "HttpDownload: cannot write" << m_filePath << m_file->errorString();
-            m_errorText = tr("The download could not be saved: %1").arg(m_file->errorString());
-        }
+        save(reply);
         failed = !m_errorText.isEmpty();
     }
+    m_pieces.release();
     // A connection that closes early may end without an error: the announced length tells.
     const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
     m_complete = reply && !failed && !m_cancelled &&

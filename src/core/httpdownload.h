@@ -1,4 +1,6 @@
 #pragma once
+#include "core/replypieces.h"
+
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
@@ -38,6 +40,7 @@ private slots:
 
 private:
     void startRequest(const QUrl &url);
+    void save(QNetworkReply *reply);
     void refuse(const QString &userText, const QString &logText);
     QString prepareFolder(const QString &folderName) const;
 
@@ -45,6 +48,7 @@ private:
     QFile *m_file = nullptr;
     QUrl m_url;
     QNetworkReply *m_reply = nullptr;
+    ReplyPieces m_pieces;
     QString m_fileName;
     bool m_cancelled = false;
     bool m_complete = false;

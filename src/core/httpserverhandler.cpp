@@ -79,27 +79,29 @@ void HttpServerHandler::onDownloadProgress(qint64 bytesReceived, qint64 bytesTot
 
 void HttpServerHandler::onReadyRead()
 {
-    if (!m_reply || !m_file.isOpen())
-        return;
-    const QByteArray data = m_reply->read(m_reply->bytesAvailable()); // one allocation, unlike readAll()
-    m_received += data.size();
-    const Budget::Check check = Budget::checkBytes(Budget::of(m_kind), m_received);
-    if (!check.ok()) {
-        refuse(check.userText(), check.logText());
-        return;
-    }
-    // A short write is no error yet: the next one tells why (a full disk).
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = m_file.write(data.constData() + written, data.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written != data.size()) {
-        const QString why = m_file.errorString();
-        refuse(tr("The download could not be saved: %1").arg(why),
-               QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+    while (m_reply && m_file.isOpen()) {
+        const ReplyPieces::Piece piece = m_pieces.next(m_reply);
+        if (piece.size == 0)
+            return;
+        m_received += piece.size;
+        const Budget::Check check = Budget::checkBytes(Budget::of(m_kind), m_received);
+        if (!check.ok()) {
+            refuse(check.userText(), check.logText());
+            return;
+        }
+        // A short write is no error yet: the next one tells why (a full disk).
+        qint64 written = 0;
+        while (written < piece.size) {
+            const qint64 n = m_file.write(piece.data + written, piece.size - written);
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        if (written != piece.size) {
+            const QString why = m_file.errorString();
+            refuse(tr("The download could not be saved: %1").arg(why),
+                   QStringLiteral("cannot write %1: %2").arg(m_filePath, why));
+        }
     }
 }
 
@@ -118,6 +120,7 @@ void HttpServerHandler::refuse(const QString &userText, const QString &logText)
 
 void HttpServerHandler::releaseReply()
 {
+    m_pieces.release();
     m_manager.clearConnectionCache();
     m_manager.clearAccessCache();
     if (m_reply) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/budget.h"
+#include "core/replypieces.h"
 
 #include <QFile>
 #include <QList>
@@ -54,6 +55,7 @@ private:
 
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
+    ReplyPieces m_pieces;
     QFile m_file;
     QString m_address;
     QString m_filePath;

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QSslError>
 
+#include <climits>
 #include <memory>
 
 namespace
@@ -148,7 +149,13 @@ bool HttpServerSyncHandler::wait(QNetworkReply *reply, int timeoutMs, HeaderPair
             // in steps would copy what has arrived again and again on the window's thread.
             if (collected.isEmpty() && limits.bytes > 0)
                 collected.reserve(int(qMin<qint64>(limits.bytes + readBufferBytes, 1 << 30)));
-            collected += reply->read(reply->bytesAvailable());
+            // Read in place: a temporary the size of the reply's buffer would be fresh memory to
+            // fault in on every turn.
+            const int held = collected.size();
+            const qint64 available = qMin<qint64>(reply->bytesAvailable(), INT_MAX - held);
+            collected.resize(held + int(available));
+            const qint64 n = reply->read(collected.data() + held, available);
+            collected.resize(held + int(qMax<qint64>(n, 0)));
             checkSize(collected.size());
         });
         // QCoreApplication::exit() ends this loop with outcome still Pending: the call fails.
