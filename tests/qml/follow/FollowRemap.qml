@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../support/fakes"
 
 // kb_remap_manager's RS and SOCD editor with the W-S pair on: an actuation height written while a
-// pair is on goes to the keys, recorded as "rsHeight(h)" or "socdHeight(h)".
+// pair is on goes to the keys, recorded as "rsHeight(h)" or "socdHeight(h)". The MT and TGL editors
+// write their key with setKeyInfo(), recorded with the long-press time it sends.
 Recorder {
     property int physicalTravel: 350
     property bool rsBtn1On: true
@@ -19,9 +20,17 @@ Recorder {
     property int socdLevel: 36
     property int priorityTrigger1: 0
     property int priorityTrigger2: 0
+    property bool enabled: true
+    property int type: 0
+    property int mtInterval: 1000
+    property int tglInterval: 1000
+    property bool clickBtnSelected: false
+    property bool longPressBtnSelected: false
 
     function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
     function translate(text) { return text }
+    function onMtControlClicked() {}
+    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }
 
     onRsActuationHeightChanged: record("rsHeight", [rsActuationHeight])
     onSocdActuationHeightChanged: record("socdHeight", [socdActuationHeight])

@@ -30,6 +30,7 @@ Item {
     property QtObject kb_remap_manager: null
     property QtObject ms_set_manager: null
     property QtObject st_setting_manager: null
+    property QtObject kb_lighting_manager: null
     property QtObject device_manager_HL: QtObject { property int chipType: 0 }
 
     Loader {
@@ -57,6 +58,18 @@ Item {
     Component {
         id: socdPanel
         SOCDSettingPanel { width: 1100; height: 420 }
+    }
+    Component {
+        id: lightingPage
+        KBLightingPage { width: 1500; height: 850 }
+    }
+    Component {
+        id: mtPanel
+        MTSettingPanel { width: 400; height: 280 }
+    }
+    Component {
+        id: tglPanel
+        TGLSettingPanel { width: 400; height: 280 }
     }
     Component {
         id: wheelPanel
@@ -244,6 +257,47 @@ Item {
                   shown: "100 100",
                   step: function(p) { findChild(p, "socdSlider").forceActiveFocus(); keyClick(Qt.Key_Left) },
                   sent: function(m) { return last(m.calls, "socdHeight") }, write: "socdHeight(136)" },
+                // Keyboard lighting page, its zone loaded: the sliders take the mouse and the arrow keys.
+                { tag: "light brightness", page: lightingPage, manager: lightingManager, global: "kb_lighting_manager",
+                  setup: function(m) { m.moduleName = "UnderShaft" },
+                  user: function(p) { drag(lightSlider(p, "brightnessPanel").handle, 40, 0) },
+                  device: function(m) { m.brightness = 30 },
+                  shows: function(p) { return Math.round(lightSlider(p, "brightnessPanel").value) }, shown: 30,
+                  step: function(p) { lightSlider(p, "brightnessPanel").forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  sent: function(m) { return last(m.calls, "setBrightness") }, write: "setBrightness(31)" },
+                { tag: "light speed", page: lightingPage, manager: lightingManager, global: "kb_lighting_manager",
+                  setup: function(m) { m.moduleName = "UnderShaft" },
+                  user: function(p) { lightSlider(p, "speedPanel").forceActiveFocus(); keyClick(Qt.Key_Left) },
+                  userWrite: "setSpeed(59)",
+                  device: function(m) { m.speed = 90 },
+                  shows: function(p) { return Math.round(lightSlider(p, "speedPanel").value) }, shown: 90,
+                  // Five steps: a drag shorter than the drag threshold does not move it.
+                  step: function(p) {
+                      var s = lightSlider(p, "speedPanel")
+                      drag(s.handle, -Math.round(5 * (s.availableWidth - s.handle.width) / 50), 0)
+                  },
+                  sent: function(m) { return last(m.calls, "setSpeed") }, write: "setSpeed(85)" },
+                // Remap page, MT and TGL editors: the long-press time, then Apply writes the key.
+                { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
+                  device: function(m) { m.mtInterval = 500 },
+                  shows: function(p) { return Math.round(findChild(p, "mtSlider").value) }, shown: 500,
+                  step: function(p) {
+                      findChild(p, "mtSlider").forceActiveFocus()
+                      keyClick(Qt.Key_Right)
+                      mouseClick(findChild(p, "mtApply"))
+                  },
+                  sent: function(m) { return last(m.calls, "setKeyInfo") }, write: "setKeyInfo(10, 501)" },
+                { tag: "TGL long-press time", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "tglSlider").handle, -40, 0) },
+                  device: function(m) { m.tglInterval = 1500 },
+                  shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1500,
+                  step: function(p) {
+                      findChild(p, "tglSlider").forceActiveFocus()
+                      keyClick(Qt.Key_Left)
+                      mouseClick(findChild(p, "tglApply"))
+                  },
+                  sent: function(m) { return last(m.calls, "setKeyInfo") }, write: "setKeyInfo(11, 1499)" },
                 // Mouse parameter page.
                 { tag: "wheel lines typed", page: wheelPanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { typeInto(findChild(p, "wheelLineField"), "7") },
@@ -324,6 +378,14 @@ Item {
                       drag(s.handle, Math.ceil(s.availableWidth / 100), 0)
                   },
                   sent: function(m) { return last(m.calls, "writeScreenLight") }, write: "writeScreenLight(31)" },
+                { tag: "station screen light by keys", page: screenLightPanel, manager: stationSettings,
+                  global: "st_setting_manager",
+                  user: function(p) { findChild(p, "screenLightSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  userWrite: "writeScreenLight(61)",
+                  device: function(m) { m.screenLight = 30 },
+                  shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 30,
+                  step: function(p) { keyClick(Qt.Key_Left) },
+                  sent: function(m) { return last(m.calls, "writeScreenLight") }, write: "writeScreenLight(29)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
@@ -332,6 +394,10 @@ Item {
                   step: function(p) { mouseClick(findChild(p, "addButton")) },
                   sent: function(m) { return m.sent[m.sent.length - 1] }, write: 3250 },
             ]
+        }
+
+        function lightSlider(p, panel) {
+            return findChild(findChild(p, panel), "lightSlider")
         }
 
         function checkedCards(p) {
