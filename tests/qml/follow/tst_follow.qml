@@ -8,6 +8,8 @@ import "qrc:/KeyBoard/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
 import "qrc:/Station/Controls"
+import "qrc:/Headphones/Controls"
+import "qrc:/Headphones/Microphone"
 import "qrc:/Station/StSettings"
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
@@ -31,6 +33,8 @@ Item {
     property QtObject ms_set_manager: null
     property QtObject st_setting_manager: null
     property QtObject kb_lighting_manager: null
+    property QtObject hp_microphone_manager: null
+    property QtObject hp_audio_manager: null
     property QtObject device_manager_HL: QtObject { property int chipType: 0 }
 
     Loader {
@@ -40,6 +44,7 @@ Item {
 
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
+    Component { id: headsetManager; FollowHeadset {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -58,6 +63,22 @@ Item {
     Component {
         id: socdPanel
         SOCDSettingPanel { width: 1100; height: 420 }
+    }
+    // The headset pages read their managers without a guard: as the module loader does, they are
+    // made while a manager is there and go with it.
+    Component {
+        id: microphoneCard
+        Loader {
+            active: hp_microphone_manager !== null
+            sourceComponent: MicrophoneAttribute {}
+        }
+    }
+    Component {
+        id: balancePanel
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: ChannelBalanceZw1 {}
+        }
     }
     Component {
         id: lightingPage
@@ -277,6 +298,50 @@ Item {
                       drag(s.handle, -Math.round(5 * (s.availableWidth - s.handle.width) / 50), 0)
                   },
                   sent: function(m) { return last(m.calls, "setSpeed") }, write: "setSpeed(85)" },
+                // Headset microphone and audio pages.
+                { tag: "microphone input", page: microphoneCard, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "micInputSlider"), "micSliderPlus")) },
+                  userWrite: "setMicInputValue(51)",
+                  device: function(m) { m.micInputVal = 30 },
+                  shows: function(p) { return findChild(p, "micInputSlider").currentValue }, shown: 30,
+                  step: function(p) { mouseClick(findChild(findChild(p, "micInputSlider"), "micSliderPlus")) },
+                  sent: function(m) { return last(m.calls, "setMicInputValue") }, write: "setMicInputValue(31)" },
+                { tag: "microphone monitoring level", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) { clickAt(findChild(findChild(p, "monitorSlider"), "micSliderTrack"), 0.8, 0.5) },
+                  device: function(m) { m.micSenVal = 20 },
+                  shows: function(p) { return findChild(p, "monitorSlider").currentValue }, shown: 20,
+                  step: function(p) { mouseClick(findChild(findChild(p, "monitorSlider"), "micSliderMinus")) },
+                  sent: function(m) { return last(m.calls, "setMicSensitivityValue") }, write: "setMicSensitivityValue(19)" },
+                { tag: "microphone monitoring switch", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "monitorSlider"), "micSliderSwitch")) },
+                  userWrite: "setMicSensitivityOnOffValue(0)",
+                  device: function(m) { m.micSenState = 1 },
+                  shows: function(p) { return findChild(findChild(p, "monitorSlider"), "micSliderSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(findChild(p, "monitorSlider"), "micSliderSwitch")) },
+                  sent: function(m) { return last(m.calls, "setMicSensitivityOnOffValue") },
+                  write: "setMicSensitivityOnOffValue(0)" },
+                { tag: "left channel volume", page: balancePanel, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { clickAt(findChild(findChild(p, "leftVolumeSlider"), "audioSliderTrack"), 0.3, 0.5) },
+                  device: function(m) { m.leftVolVal = 70 },
+                  shows: function(p) { return findChild(p, "leftVolumeSlider").currentValue }, shown: 70,
+                  // From the handle, one unit to the right.
+                  step: function(p) {
+                      var track = findChild(findChild(p, "leftVolumeSlider"), "audioSliderTrack")
+                      var at = track.mapToItem(scene, 0.7 * track.width, track.height / 2)
+                      mousePress(scene, at.x, at.y)
+                      mouseMove(scene, at.x + Math.ceil(track.width / 100), at.y)
+                      mouseRelease(scene, at.x + Math.ceil(track.width / 100), at.y)
+                  },
+                  sent: function(m) { return last(m.calls, "setLeftVolumnValue") }, write: "setLeftVolumnValue(71)" },
+                { tag: "channel balance lock", page: balancePanel, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(p, "balanceLockSwitch")) },
+                  userWrite: "setLockVolStateValue(1)",
+                  device: function(m) { m.lockState = 0 },
+                  shows: function(p) { return findChild(p, "balanceLockSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "balanceLockSwitch")) },
+                  sent: function(m) { return last(m.calls, "setLockVolStateValue") }, write: "setLockVolStateValue(1)" },
                 // Remap page, MT and TGL editors: the long-press time, then Apply writes the key.
                 { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
