@@ -45,6 +45,7 @@ Item {
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
     Component { id: headsetManager; FollowHeadset {} }
+    Component { id: stationLighting; FollowStLighting {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -66,6 +67,10 @@ Item {
     }
     // The headset pages read their managers without a guard: as the module loader does, they are
     // made while a manager is there and go with it.
+    Component {
+        id: stationBrightness
+        StLightBrightnessPanel { width: 376; height: 131 }
+    }
     Component {
         id: microphoneCard
         Loader {
@@ -451,6 +456,15 @@ Item {
                   shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 30,
                   step: function(p) { keyClick(Qt.Key_Left) },
                   sent: function(m) { return last(m.calls, "writeScreenLight") }, write: "writeScreenLight(29)" },
+                // Station lighting page: the brightness panel is itself the slider.
+                { tag: "station light brightness", page: stationBrightness, manager: stationLighting, property: "manager",
+                  user: function(p) { drag(p.handle, 40, 0) },
+                  device: function(m) { m.brightness = 30 },
+                  shows: function(p) { return findChild(p, "brightnessValue").text + " " + Math.round(p.value) },
+                  shown: "30% 30",
+                  step: function(p) { p.forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  sent: function(m) { return last(m.calls, "updateCurrentLightMode") },
+                  write: "updateCurrentLightMode(31, 50)" },
                 // Mouse DPI page: the value box.
                 { tag: "DPI value box", page: dpiBox, manager: dpiManager, property: "manager",
                   user: function(p) { typeInto(findChild(p, "valueField"), "1600") },
