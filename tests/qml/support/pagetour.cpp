@@ -239,6 +239,10 @@ void PageTour::closeOverlays()
         click(failure);
         waitFor([&] { return !item(QStringLiteral("overviewFailure")); }, 2000);
     }
+    // A device that could not be opened leaves its notice over the window until its button is pressed.
+    QQuickItem *notice = item(QStringLiteral("initFailed"));
+    if (notice && notice->isVisible())
+        QMetaObject::invokeMethod(notice, "rightBtnClicked");
     // The masks close what they cover, as a click beside a panel does.
     for (const char *mask : {"secondaryMask", "hahah2", "hahah3", "hahah"}) {
         for (int i = 0; i < 3; ++i) {
@@ -378,16 +382,17 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
     if (stop.overlay == QLatin1String("overview")) {
         if (!goHome())
             return nullptr;
-        QQuickItem *home = item(QStringLiteral("homePage"));
+        // Guarded: the waits run the event loop, and a device list rebuild may replace what they hold.
+        QPointer<QQuickItem> home = item(QStringLiteral("homePage"));
         click(item(QStringLiteral("thumbnail_%1").arg(stop.device)));
-        waitFor([&] { return home->property("currentIndex").toInt() == stop.device; }, 3000);
+        waitFor([&] { return home && home->property("currentIndex").toInt() == stop.device; }, 3000);
         settle();
         QQuickItem *button = item(QStringLiteral("overviewButton"));
         if (!click(button)) {
             m_error = QStringLiteral("no overview button for this device");
             return nullptr;
         }
-        QQuickItem *overview = nullptr;
+        QPointer<QQuickItem> overview;
         waitFor([&] { return (overview = item(QStringLiteral("homeOverview"))) != nullptr; }, 5000);
         // A device that does not answer gets the failure card instead.
         QQuickItem *failure = nullptr;
@@ -395,10 +400,11 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
             return failure;
         // The card is a pop-up: its items live in the window's pop-up layer.
         auto *host = overview ? qvariant_cast<QQuickItem *>(overview->property("item")) : nullptr;
-        QObject *popup = host ? host->findChild<QObject *>(QStringLiteral("overviewPopup")) : nullptr;
+        QPointer<QObject> popup =
+            host ? host->findChild<QObject *>(QStringLiteral("overviewPopup")) : nullptr;
         QQuickItem *panel = nullptr;
         if (popup)
-            waitFor([&] { return popup->property("opened").toBool(); }, 5000);
+            waitFor([&] { return !popup || popup->property("opened").toBool(); }, 5000);
         auto *content = popup ? qvariant_cast<QQuickItem *>(popup->property("contentItem")) : nullptr;
         panel = content ? content->parentItem() : nullptr;
         if (!panel)

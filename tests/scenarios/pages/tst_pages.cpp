@@ -12,6 +12,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +25,10 @@ using namespace orvane::test;
 // page and overview of every device opens with no failure toast and no read the device answers
 // "unsupported". What a scenario makes fail on purpose it names under "scriptedFailures":
 // {"toasts": [texts], "unsupported": ["<device id> <operation>"], "unlisted": [device ids]}.
+// A fixture of other tests, whose devices hold only the entries those tests read, says why under
+// "partialState": every read of an entry it does not hold fails, so its toasts, notices and
+// "unsupported" reads are not checked; its devices must still all be listed, and every page they
+// offer must open.
 class TestScenarioPages : public QObject
 {
     Q_OBJECT
@@ -29,6 +36,8 @@ class TestScenarioPages : public QObject
     std::unique_ptr<PageTour> m_tour;
     QJsonObject m_scenario;
     QJsonObject m_scripted;
+    bool m_partialState = false;
+    QPointer<QObject> m_notice;
     QString m_where;        // the step the window is at, for failure messages
     QStringList m_failures; // "<step>: <what went wrong>"
 
@@ -81,7 +90,7 @@ class TestScenarioPages : public QObject
                 continue;
             const QString read = line.value(QStringLiteral("device")).toString() + QLatin1Char(' ') +
                                  line.value("op").toString();
-            if (!scripted("unsupported", read) && !seen.contains(read))
+            if (!m_partialState && !scripted("unsupported", read) && !seen.contains(read))
                 seen << read;
         }
         for (const QString &read : seen)
@@ -90,6 +99,13 @@ class TestScenarioPages : public QObject
     }
 
 private slots:
+    void noticeShown()
+    {
+        const QString text = m_notice->property("m_prompt").toString();
+        if (m_notice->property("visible").toBool() && !m_partialState && !scripted("toasts", text))
+            m_failures << m_where + QStringLiteral(": notice \"") + text + QLatin1Char('"');
+    }
+
     void initTestCase()
     {
         const QString file = qEnvironmentVariable("ORVANE_TOUR_SCENARIO");
@@ -97,6 +113,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         m_scenario = QJsonDocument::fromJson(f.readAll()).object();
         m_scripted = m_scenario.value(QStringLiteral("scriptedFailures")).toObject();
+        m_partialState = m_scripted.contains(QStringLiteral("partialState"));
         m_tour = std::make_unique<PageTour>(file);
         // Toasts are compared as the sources write them.
         m_where = QStringLiteral("start");
@@ -110,10 +127,16 @@ private slots:
         m_tour->setLanguage(1);
         connect(m_tour->root()->promptManager(), &PromptManager::displayPromptPopup, this,
                 [this](const QString &state, const QString &text) {
-                    if (state.compare(QLatin1String("error"), Qt::CaseInsensitive) == 0 &&
+                    if (state.compare(QLatin1String("error"), Qt::CaseInsensitive) == 0 && !m_partialState &&
                         !scripted("toasts", text))
                         m_failures << m_where + QStringLiteral(": toast \"") + text + QLatin1Char('"');
                 });
+        // A device that cannot be opened says so in a notice of its own, which the tour closes.
+        if (QObject *notice =
+                m_tour->window()->contentItem()->findChild<QObject *>(QStringLiteral("initFailed"))) {
+            connect(notice, SIGNAL(visibleChanged()), this, SLOT(noticeShown()));
+            m_notice = notice;
+        }
         waitForQuiet();
         takeUnsupportedReads();
     }
