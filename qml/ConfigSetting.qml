@@ -174,9 +174,12 @@ Rectangle {
                     }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                ClickArea {
+                    anchors.fill: plate
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: qsTranslate("ConfigSetManager", key)
+                    current: row.current
+                    ringRadius: plate.radius
                     onClicked: configSetting.showTab(index)
                 }
             }

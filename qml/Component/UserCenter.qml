@@ -171,9 +171,11 @@ Item {
                             radius: height / 2
                             color: Theme.auxiliaryColor
                         }
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleRole: Accessible.PageTab
+                            accessibleName: modelData.label
+                            current: parent.current
                             onClicked: {
                                 if (modelData.key === "scan")
                                     panel.showScan()
@@ -262,9 +264,9 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
                         color: Theme.color5
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: parent.text
                             onClicked: panel.forgetPassword()
                         }
                     }
@@ -275,9 +277,9 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
                         color: Theme.accentText
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: parent.text
                             onClicked: {
                                 panel.selectedTab = "login"
                                 panel.regisVisible = true
@@ -350,9 +352,9 @@ Item {
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 13 * scaleFactor
                     color: Theme.accentText
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        accessibleName: parent.text
                         onClicked: panel.showLogin()
                     }
                 }

@@ -156,10 +156,13 @@ Item {
                         color: Theme.auxiliaryColor
                     }
 
-                    MouseArea {
+                    ClickArea {
                         id: tabArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleRole: Accessible.PageTab
+                        accessibleName: tabText.text
+                        current: parent.current
                         onClicked: {
                             configure_Manager.currentDeviceID = index
                             configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
