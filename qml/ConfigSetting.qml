@@ -57,6 +57,9 @@ Rectangle {
         function onHide() { configSetting.showTab(0) }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -224,5 +227,9 @@ Rectangle {
         clip: true
         onCurrentItemChanged: if (pairmanager)
                                   pairmanager.setIsFilterDevices(true)
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

@@ -65,6 +65,9 @@ Item {
         }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     Rectangle {
         id: card
         objectName: "userCenterCard"
@@ -406,5 +409,9 @@ Item {
                 }
             }
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

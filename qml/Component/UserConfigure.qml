@@ -91,6 +91,9 @@ Item {
         }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     Rectangle {
         id: card
         objectName: "profileCard"
@@ -440,5 +443,9 @@ Item {
             font.pixelSize: 14 * scaleFactor
             color: Theme.accentText
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

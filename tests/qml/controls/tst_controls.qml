@@ -187,6 +187,45 @@ Item {
         }
     }
 
+    // An overlay over a page: controls under it, before and after, and two of its own.
+    Component {
+        id: overlayComponent
+        Item {
+            property alias panel: panel
+            width: 600
+            height: 500
+            PillButton {
+                objectName: "before"
+                text: "Before"
+            }
+            Rectangle {
+                id: panel
+                y: 100
+                width: 400
+                height: 200
+                visible: false
+                FocusTrap {}
+                PillButton {
+                    objectName: "first"
+                    text: "First"
+                }
+                PillButton {
+                    objectName: "last"
+                    x: 200
+                    text: "Last"
+                }
+                FocusTrap {
+                    atEnd: true
+                }
+            }
+            PillButton {
+                objectName: "after"
+                y: 400
+                text: "After"
+            }
+        }
+    }
+
     Component {
         id: restartComponent
         RestartInfo {}
@@ -574,6 +613,27 @@ Item {
             for (i = 0; i < 3; ++i)
                 compare(buttons[i].checked, i === data.from)
             radioOwner.disabledChoice = -1
+        }
+
+        // An open overlay keeps Tab among its own controls, starting at its first.
+        function test_overlayKeepsTheTabRing_data() {
+            return [
+                { tag: "opened, Tab", keys: [Qt.Key_Tab], focus: "first" },
+                { tag: "Tab again", keys: [Qt.Key_Tab, Qt.Key_Tab], focus: "last" },
+                { tag: "Tab past the last", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab], focus: "first" },
+                { tag: "Backtab past the first", keys: [Qt.Key_Tab, Qt.Key_Backtab], focus: "last" },
+            ]
+        }
+
+        function test_overlayKeepsTheTabRing(data) {
+            var page = createTemporaryObject(overlayComponent, scene)
+            findChild(page, "after").forceActiveFocus(Qt.TabFocusReason)
+            page.panel.visible = true
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            var control = findChild(page, data.focus)
+            verify(control.activeFocus, "the focus is on " + data.focus)
+            verify(findChild(control, "focusRing").visible)
         }
 
         function test_clickGivesNoFocusRing() {
