@@ -57,6 +57,9 @@ Rectangle {
         function onHide() { configSetting.showTab(0) }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -174,9 +177,12 @@ Rectangle {
                     }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                ClickArea {
+                    anchors.fill: plate
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: qsTranslate("ConfigSetManager", key)
+                    current: row.current
+                    ringRadius: plate.radius
                     onClicked: configSetting.showTab(index)
                 }
             }
@@ -221,5 +227,9 @@ Rectangle {
         clip: true
         onCurrentItemChanged: if (pairmanager)
                                   pairmanager.setIsFilterDevices(true)
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

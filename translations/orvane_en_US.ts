@@ -78,6 +78,29 @@
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>No system tray on this desktop: closing minimizes the window instead.</translation>
     </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Douyin</source>
+        <translation>Douyin</translation>
+    </message>
+    <message>
+        <source>Bilibili</source>
+        <translation>Bilibili</translation>
+    </message>
+    <message>
+        <source>Xiaohongshu</source>
+        <translation>Xiaohongshu</translation>
+    </message>
+</context>
+<context>
+    <name>AccountField</name>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
 </context>
 <context>
     <name>AddConfigure</name>

@@ -78,6 +78,29 @@
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>このデスクトップにはシステムトレイがありません。閉じるとウィンドウは最小化されます。</translation>
     </message>
+    <message>
+        <source>WeChat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Douyin</source>
+        <translation>Douyin</translation>
+    </message>
+    <message>
+        <source>Bilibili</source>
+        <translation>bilibili</translation>
+    </message>
+    <message>
+        <source>Xiaohongshu</source>
+        <translation>小紅書</translation>
+    </message>
+</context>
+<context>
+    <name>AccountField</name>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示</translation>
+    </message>
 </context>
 <context>
     <name>AddConfigure</name>

@@ -78,6 +78,29 @@
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>이 데스크톱에는 시스템 트레이가 없습니다. 창을 닫으면 대신 최소화됩니다.</translation>
     </message>
+    <message>
+        <source>WeChat</source>
+        <translation>위챗</translation>
+    </message>
+    <message>
+        <source>Douyin</source>
+        <translation>더우인</translation>
+    </message>
+    <message>
+        <source>Bilibili</source>
+        <translation>빌리빌리</translation>
+    </message>
+    <message>
+        <source>Xiaohongshu</source>
+        <translation>샤오훙수</translation>
+    </message>
+</context>
+<context>
+    <name>AccountField</name>
+    <message>
+        <source>Show password</source>
+        <translation>비밀번호 표시</translation>
+    </message>
 </context>
 <context>
     <name>AddConfigure</name>

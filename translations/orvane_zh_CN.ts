@@ -78,6 +78,29 @@
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>此桌面没有系统托盘：关闭窗口时将改为最小化。</translation>
     </message>
+    <message>
+        <source>WeChat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Douyin</source>
+        <translation>抖音</translation>
+    </message>
+    <message>
+        <source>Bilibili</source>
+        <translation>哔哩哔哩</translation>
+    </message>
+    <message>
+        <source>Xiaohongshu</source>
+        <translation>小红书</translation>
+    </message>
+</context>
+<context>
+    <name>AccountField</name>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
 </context>
 <context>
     <name>AddConfigure</name>

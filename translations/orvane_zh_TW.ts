@@ -78,6 +78,29 @@
         <source>No system tray on this desktop: closing minimizes the window instead.</source>
         <translation>此桌面沒有系統匣：關閉視窗時將改為最小化。</translation>
     </message>
+    <message>
+        <source>WeChat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Douyin</source>
+        <translation>抖音</translation>
+    </message>
+    <message>
+        <source>Bilibili</source>
+        <translation>嗶哩嗶哩</translation>
+    </message>
+    <message>
+        <source>Xiaohongshu</source>
+        <translation>小紅書</translation>
+    </message>
+</context>
+<context>
+    <name>AccountField</name>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
 </context>
 <context>
     <name>AddConfigure</name>

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Controls"
 import "../Theme"
 
 // One input of the account forms: a rounded field with its hint, an optional character pattern
@@ -42,6 +43,8 @@ Rectangle {
         font.pixelSize: 14 * scaleFactor
         color: Theme.color1
         placeholderTextColor: Theme.color5
+        // The hint is all that names the field.
+        Accessible.name: placeholderText
         onAccepted: field.accepted()
     }
 
@@ -81,9 +84,13 @@ Rectangle {
             color: Theme.color8
         }
 
-        MouseArea {
+        ClickArea {
+            objectName: "eyeArea"
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            accessibleRole: Accessible.CheckBox
+            accessibleName: qsTr("Show password")
+            current: field.revealed
+            ringRadius: width / 2
             onPressed: mouse.accepted = true
             onClicked: {
                 field.revealed = !field.revealed

@@ -65,6 +65,9 @@ Item {
         }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     Rectangle {
         id: card
         objectName: "userCenterCard"
@@ -171,9 +174,11 @@ Item {
                             radius: height / 2
                             color: Theme.auxiliaryColor
                         }
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleRole: Accessible.PageTab
+                            accessibleName: modelData.label
+                            current: parent.current
                             onClicked: {
                                 if (modelData.key === "scan")
                                     panel.showScan()
@@ -262,9 +267,9 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
                         color: Theme.color5
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: parent.text
                             onClicked: panel.forgetPassword()
                         }
                     }
@@ -275,9 +280,9 @@ Item {
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 13 * scaleFactor
                         color: Theme.accentText
-                        MouseArea {
+                        ClickArea {
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: parent.text
                             onClicked: {
                                 panel.selectedTab = "login"
                                 panel.regisVisible = true
@@ -350,9 +355,9 @@ Item {
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 13 * scaleFactor
                     color: Theme.accentText
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        accessibleName: parent.text
                         onClicked: panel.showLogin()
                     }
                 }
@@ -404,5 +409,9 @@ Item {
                 }
             }
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

@@ -91,6 +91,9 @@ Item {
         }
     }
 
+    // Tab goes round the panel's own controls while it is open.
+    FocusTrap {}
+
     Rectangle {
         id: card
         objectName: "profileCard"
@@ -156,10 +159,13 @@ Item {
                         color: Theme.auxiliaryColor
                     }
 
-                    MouseArea {
+                    ClickArea {
                         id: tabArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleRole: Accessible.PageTab
+                        accessibleName: tabText.text
+                        current: parent.current
                         onClicked: {
                             configure_Manager.currentDeviceID = index
                             configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
@@ -437,5 +443,9 @@ Item {
             font.pixelSize: 14 * scaleFactor
             color: Theme.accentText
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

@@ -23,6 +23,11 @@ RadioButton {
     Accessible.name: text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
     Keys.onReturnPressed: ButtonKeys.activate(control)
     Keys.onEnterPressed: ButtonKeys.activate(control)
+    // Up/Left and Down/Right move through the group and choose.
+    Keys.onUpPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, -1)
+    Keys.onLeftPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, -1)
+    Keys.onDownPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, 1)
+    Keys.onRightPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, 1)
 
     FocusRing { controlRadius: 6 * scaleFactor }
 

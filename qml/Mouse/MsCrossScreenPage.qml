@@ -222,11 +222,13 @@ Item {
                     color: !instructionsArea.pressed && !instructionsArea.containsMouse ? Theme.crossText : Theme.crossInk
                     Behavior on color { ColorAnimation { duration: 120 } }
                 }
-                MouseArea {
+                ClickArea {
                     id: instructionsArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleRole: Accessible.Button
+                    accessibleName: instructionsText.text
+                    ringRadius: instructions.height / 2
                     onClicked: {
                         console.log("操作指引")
                         guideFirst.open()

@@ -49,9 +49,9 @@ Rectangle {
         font.pixelSize: 16 * scaleFactor
         font.underline: true
         color: Theme.accentText
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            accessibleName: parent.text
             onClicked: parent.activated()
         }
     }
@@ -386,10 +386,12 @@ Rectangle {
             Repeater {
                 // An icon with nowhere to go is not shown.
                 model: [
-                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "", address: config_set_HL.weChatCode },
-                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy", address: config_set_HL.dyUrl },
-                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili", address: config_set_HL.bilibiliUrl },
-                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red", address: config_set_HL.redUrl }
+                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "", address: config_set_HL.weChatCode, name: qsTr("WeChat") },
+                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy", address: config_set_HL.dyUrl, name: qsTr("Douyin") },
+                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili", address: config_set_HL.bilibiliUrl,
+                      name: qsTr("Bilibili") },
+                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red", address: config_set_HL.redUrl,
+                      name: qsTr("Xiaohongshu") }
                 ]
                 delegate: Image {
                     objectName: "contactIcon_" + (modelData.link || "weixin")
@@ -398,9 +400,11 @@ Rectangle {
                     height: 28 * scaleFactor
                     sourceSize: Qt.size(width, height)
                     source: modelData.icon
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        accessibleRole: Accessible.Button
+                        accessibleName: modelData.name
+                        ringRadius: width / 2
                         onClicked: {
                             switch (modelData.link) {
                             case "dy":

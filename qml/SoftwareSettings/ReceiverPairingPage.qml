@@ -191,6 +191,7 @@ Rectangle {
             }
 
             Button {
+                id: continueButton
                 objectName: "continueButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
@@ -203,10 +204,13 @@ Rectangle {
                     radius: 61 * scaleFactor
                     color: choice.rows > 0 ? Theme.themeOneColor : Theme.color6
                 }
+                text: qsTr("Continue (Enter key)")
+                Accessible.name: text
+                FocusRing { controlRadius: continueButton.height / 2 }
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Continue (Enter key)")
+                    text: continueButton.text
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 16 * scaleFactor
                     color: choice.rows > 0 ? Theme.inkOnPrimary : Theme.color5

@@ -155,7 +155,11 @@ Rectangle {
             snapMode: Slider.SnapAlways
             value: window.userScale * 100
             enabled: window.isUserControlScale
-            focusPolicy: Qt.NoFocus
+            // Tab reaches it and the arrows move it, as a drag does; Confirm takes its value.
+            focusPolicy: Qt.TabFocus
+            Accessible.name: sizeTitle.text
+
+            FocusRing { controlRadius: slider.height / 2 }
 
             background: Rectangle {
                 anchors.verticalCenter: parent.verticalCenter

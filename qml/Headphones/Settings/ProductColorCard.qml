@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../../Controls"
 import "../../Theme"
 
 // "Product color display": one chip per colour variant of the model; the chosen one carries a tick.
@@ -89,11 +90,14 @@ Rectangle {
                         font.pixelSize: 14 * scaleFactor
                     }
 
-                    MouseArea {
+                    ClickArea {
                         id: area
                         anchors.fill: parent
                         hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
+                        accessibleRole: Accessible.RadioButton
+                        accessibleName: label.text
+                        current: chip.selected
+                        ringRadius: chip.radius
                         onClicked: card.manager.writeProdColorType(index + 1)
                     }
                 }

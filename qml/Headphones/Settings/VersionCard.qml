@@ -99,11 +99,12 @@ Rectangle {
         font.pixelSize: 14 * scaleFactor
         font.underline: logArea.containsMouse
 
-        MouseArea {
+        ClickArea {
             id: logArea
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            accessibleRole: Accessible.Button
+            accessibleName: logLink.text
             onClicked: card.logClicked()
         }
     }

@@ -134,6 +134,98 @@ Item {
         }
     }
 
+    // The owner of a three-way choice: each radio button shows its value and asks for its own.
+    QtObject {
+        id: radioOwner
+        property int choice: 0
+        property int disabledChoice: -1
+    }
+
+    // The radio buttons of one group side by side under one parent, as Qt groups them.
+    Component {
+        id: radioColumnComponent
+        Column {
+            x: 100
+            y: 100
+            spacing: 20
+            Repeater {
+                model: ["Low", "Middle", "High"]
+                delegate: CustomRadioButton {
+                    objectName: "radio" + index
+                    text: modelData
+                    enabled: radioOwner.disabledChoice !== index
+                    checked: radioOwner.choice === index
+                    onClicked: radioOwner.choice = index
+                }
+            }
+        }
+    }
+
+    // The same group held by a ButtonGroup, each button in a row of its own.
+    Component {
+        id: radioRowsComponent
+        Column {
+            x: 100
+            y: 100
+            spacing: 20
+            ButtonGroup {
+                id: rowsGroup
+            }
+            Repeater {
+                model: ["Low", "Middle", "High"]
+                delegate: Row {
+                    CustomRadioButton {
+                        objectName: "radio" + index
+                        text: modelData
+                        ButtonGroup.group: rowsGroup
+                        enabled: radioOwner.disabledChoice !== index
+                        checked: radioOwner.choice === index
+                        onClicked: radioOwner.choice = index
+                    }
+                }
+            }
+        }
+    }
+
+    // An overlay over a page: controls under it, before and after, and two of its own.
+    Component {
+        id: overlayComponent
+        Item {
+            property alias panel: panel
+            width: 600
+            height: 500
+            PillButton {
+                objectName: "before"
+                text: "Before"
+            }
+            Rectangle {
+                id: panel
+                y: 100
+                width: 400
+                height: 200
+                visible: false
+                FocusTrap {}
+                PillButton {
+                    objectName: "first"
+                    text: "First"
+                }
+                PillButton {
+                    objectName: "last"
+                    x: 200
+                    text: "Last"
+                }
+                FocusTrap {
+                    atEnd: true
+                }
+            }
+            PillButton {
+                objectName: "after"
+                y: 400
+                text: "After"
+            }
+        }
+    }
+
     Component {
         id: restartComponent
         RestartInfo {}
@@ -484,6 +576,64 @@ Item {
             }
             if (data.component === hueComponent)
                 compare(control.value, 5)
+        }
+
+        // Arrows move through a radio group as in desktop toolkits: Up/Left to the previous
+        // button, Down/Right to the next, round at the ends, past one that cannot be chosen; the
+        // focus goes along and chooses through the owner.
+        function test_arrowsMoveThroughTheRadioGroup_data() {
+            return [
+                { tag: "Down", component: radioColumnComponent, from: 1, key: Qt.Key_Down, to: 2 },
+                { tag: "Right", component: radioColumnComponent, from: 1, key: Qt.Key_Right, to: 2 },
+                { tag: "Up", component: radioColumnComponent, from: 1, key: Qt.Key_Up, to: 0 },
+                { tag: "Left", component: radioColumnComponent, from: 1, key: Qt.Key_Left, to: 0 },
+                { tag: "Down at the last", component: radioColumnComponent, from: 2, key: Qt.Key_Down, to: 0 },
+                { tag: "Up past a disabled one", component: radioColumnComponent, from: 1, key: Qt.Key_Up,
+                  disabled: 0, to: 2 },
+                { tag: "button group, Down", component: radioRowsComponent, from: 0, key: Qt.Key_Down, to: 1 },
+                { tag: "button group, Left at the first", component: radioRowsComponent, from: 0,
+                  key: Qt.Key_Left, to: 2 },
+            ]
+        }
+
+        function test_arrowsMoveThroughTheRadioGroup(data) {
+            radioOwner.choice = data.from
+            radioOwner.disabledChoice = data.disabled === undefined ? -1 : data.disabled
+            var group = createTemporaryObject(data.component, scene)
+            var buttons = [0, 1, 2].map(function (i) { return findChild(group, "radio" + i) })
+            buttons[data.from].forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            verify(buttons[data.to].activeFocus, "the focus moved along the group")
+            verify(findChild(buttons[data.to], "focusRing").visible)
+            compare(radioOwner.choice, data.to, "the owner was asked")
+            for (var i = 0; i < 3; ++i)
+                compare(buttons[i].checked, i === data.to)
+            // The owner's bindings stayed: its next value shows.
+            radioOwner.choice = data.from
+            for (i = 0; i < 3; ++i)
+                compare(buttons[i].checked, i === data.from)
+            radioOwner.disabledChoice = -1
+        }
+
+        // An open overlay keeps Tab among its own controls, starting at its first.
+        function test_overlayKeepsTheTabRing_data() {
+            return [
+                { tag: "opened, Tab", keys: [Qt.Key_Tab], focus: "first" },
+                { tag: "Tab again", keys: [Qt.Key_Tab, Qt.Key_Tab], focus: "last" },
+                { tag: "Tab past the last", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab], focus: "first" },
+                { tag: "Backtab past the first", keys: [Qt.Key_Tab, Qt.Key_Backtab], focus: "last" },
+            ]
+        }
+
+        function test_overlayKeepsTheTabRing(data) {
+            var page = createTemporaryObject(overlayComponent, scene)
+            findChild(page, "after").forceActiveFocus(Qt.TabFocusReason)
+            page.panel.visible = true
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            var control = findChild(page, data.focus)
+            verify(control.activeFocus, "the focus is on " + data.focus)
+            verify(findChild(control, "focusRing").visible)
         }
 
         function test_clickGivesNoFocusRing() {

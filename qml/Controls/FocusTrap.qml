@@ -1,0 +1,57 @@
+import QtQuick 2.15
+
+// One edge of an overlay's Tab ring. An overlay puts one at the start of its children and one (atEnd)
+// at the end: Tab past its last control comes round to its first, Backtab past its first to its
+// last, never to the page under its mask. When the overlay shows, the start edge takes the focus
+// quietly, so the next Tab lands on the overlay's first control.
+Item {
+    id: edge
+
+    property Item panel: parent
+    property bool atEnd: false
+    property bool entering: false
+
+    function inside(item) {
+        for (var i = item; i; i = i.parent) {
+            if (i === panel)
+                return true
+        }
+        return false
+    }
+
+    // The nearest control of the panel that way from this edge, the chain taken round the window.
+    function nextControl(forward) {
+        var item = edge.nextItemInFocusChain(forward)
+        for (var guard = 0; item && item !== edge && guard < 2000; ++guard) {
+            if (inside(item) && item.objectName !== "focusTrap")
+                return item
+            item = item.nextItemInFocusChain(forward)
+        }
+        return null
+    }
+
+    objectName: "focusTrap"
+    width: 0
+    height: 0
+    activeFocusOnTab: panel !== null && panel.visible
+    Accessible.ignored: true
+
+    onActiveFocusChanged: {
+        if (!activeFocus || entering)
+            return
+        var target = nextControl(atEnd)
+        if (target)
+            target.forceActiveFocus(atEnd ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    Connections {
+        target: edge.atEnd ? null : edge.panel
+        function onVisibleChanged() {
+            if (!edge.panel.visible)
+                return
+            edge.entering = true
+            edge.forceActiveFocus()
+            edge.entering = false
+        }
+    }
+}
