@@ -78,10 +78,21 @@ bool KOLEClipboardFileServer::begin()
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }
-    // One piece request at a time: a held request then stops the push after at most one more piece.
-    server_->connectSettings()->pieceWindow = 1;
     server_->registerProcessor(this);
     QPointer<KOLEClipboardFileServer> self(this);
+    // A push written straight to its file keeps several piece requests outstanding, so that the sender
+    // reads and encrypts the next pieces while we write this one. A push into the buffer asks one piece
+    // at a time: a held request then stops it after at most one more piece.
+    server_->connectSettings()->receivePieceWindow = [self](const QPointer<JQNetworkConnect> &connect,
+                                                            const QSharedPointer<JQNetworkPackage> &package) {
+        if (!self) {
+            return 1;
+        }
+        QMutexLocker locker(&self->fileDataMutex);
+        const bool toFile = self->armed_ && self->armedConnect_ == connect &&
+                            self->armedFlag_ == package->randomFlag() && !self->armedTarget_.isEmpty();
+        return toFile ? targetPieceWindow : 1;
+    };
     // Connections end on their own threads: a piece may still arrive while this server goes away.
     server_->serverSettings()->packageReceivingCallback2 =
         [self](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,

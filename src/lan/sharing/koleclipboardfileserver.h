@@ -30,6 +30,8 @@ public:
 
     static constexpr qint64 defaultHighWaterBytes = 314572800;
     static constexpr int defaultHoldLimitMs = 20100;
+    // Piece requests outstanding for a push written straight to its file (the sender may announce fewer).
+    static constexpr int targetPieceWindow = 4;
 
     explicit KOLEClipboardFileServer(const KClipboardEndpoints &endpoints);
     ~KOLEClipboardFileServer() override;
