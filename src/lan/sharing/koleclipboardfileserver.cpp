@@ -140,6 +140,8 @@ quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QStrin
     quint64 arming = 0;
     {
         QMutexLocker locker(&fileDataMutex);
+        // A push that brought all it announced stays open: the peer may send its next file through it.
+        previous = armedBytes_ >= armedSize_ ? nullptr : armedConnect_;
         arming = ++arming_;
         fileDataBuffer.clear();
         armedTarget_ = targetPath;
@@ -147,7 +149,7 @@ quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QStrin
         armedRefused_ = false;
         armedProgress_ = 0;
         peakBytes_ = 0;
-        previous = armedConnect_;
+        armedBytes_ = 0;
         armed_ = true;
         armedName_ = entry.fileName;
         armedSize_ = qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow;
@@ -276,6 +278,7 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         return;
     }
     ++armedProgress_;
+    armedBytes_ += package->payloadData().size();
     armedChanged_.wakeAll();
     if (!armedTarget_.isEmpty()) {
         // The transport writes the file; nobody reads the buffer.
