@@ -140,6 +140,22 @@ struct Peer {
     QStringList texts;
 };
 
+// A on the peer's address, its clipboard driven by the test, and B on ours; their log lines.
+struct TwoManagers {
+    TwoManagers()
+        : clipboardA(new FakeClipboard), a(peerEndpoints(), 0, {}, clipboardA), b(endpoints(), 0),
+          logA(&a, &KOLEClipboardMgr::sigLog), logB(&b, &KOLEClipboardMgr::sigLog)
+    {
+    }
+    bool begin() { return a.begin() && b.begin(); }
+
+    FakeClipboard *clipboardA;
+    KOLEClipboardMgr a;
+    KOLEClipboardMgr b;
+    QSignalSpy logA;
+    QSignalSpy logB;
+};
+
 // A listener on ip:33333 with a backlog of 0 whose one slot is taken: a connect to it hangs.
 struct StuckListener {
     explicit StuckListener(const char *ip)
@@ -262,13 +278,9 @@ private slots:
             QFile::setPermissions(source.path() + QStringLiteral("/A/y.txt"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
-        auto *clipboardA = new FakeClipboard;
-        KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
-        KOLEClipboardMgr b(endpoints(), 0);
-        QVERIFY(a.begin());
-        QVERIFY(b.begin());
-        QSignalSpy logA(&a, &KOLEClipboardMgr::sigLog);
-        QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
+        TwoManagers computers;
+        QVERIFY(computers.begin());
+        auto &[clipboardA, a, b, logA, logB] = computers;
 
         emit clipboardA->sigClipboardFilesChanged(buildClipboardFiles(
             {source.path() + QStringLiteral("/A"), source.path() + QStringLiteral("/z.txt")}));
@@ -320,13 +332,9 @@ private slots:
             const qint64 size = i < sizes.size() ? sizes.at(i) : 100 + i;
             QVERIFY(writeFile(source.filePath(names.last()), size, old.addSecs(i)));
         }
-        auto *clipboardA = new FakeClipboard;
-        KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
-        KOLEClipboardMgr b(endpoints(), 0);
-        QVERIFY(a.begin());
-        QVERIFY(b.begin());
-        QSignalSpy logA(&a, &KOLEClipboardMgr::sigLog);
-        QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
+        TwoManagers computers;
+        QVERIFY(computers.begin());
+        auto &[clipboardA, a, b, logA, logB] = computers;
         MessageLog::clear();
 
         const KClipboardFiles set = buildClipboardFiles({source.path()});
