@@ -1421,8 +1421,11 @@ void JQNetworkConnect::requestFilePieces(const QSharedPointer<JQNetworkPackage> 
     if (!registered || it == pendingReceiveFiles_.end()) {
         ReceivingFile entry{firstPackage, file};
         // A window only with a sender that announced one, and never wider than ours.
-        entry.window =
-            qBound(1, qMin(firstPackage->pieceWindow(), connectSettings_->pieceWindow), maximumPieceWindow);
+        int ours = connectSettings_->pieceWindow;
+        if (connectSettings_->receivePieceWindow) {
+            ours = qMin(ours, connectSettings_->receivePieceWindow(this, firstPackage));
+        }
+        entry.window = qBound(1, qMin(firstPackage->pieceWindow(), ours), maximumPieceWindow);
         entry.requestedEnd = file->pos();
         entry.pieceLength = file->pos();
         it = pendingReceiveFiles_.insert(randomFlag, entry);

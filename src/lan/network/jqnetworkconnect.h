@@ -87,6 +87,10 @@ struct JQNetworkConnectSettings {
     // File piece requests a receiver keeps outstanding, when the sender announced it answers as many;
     // a sender announces this many in its first piece (1: ask and announce one at a time).
     int pieceWindow = 4;
+    // When set, the window for the file whose first piece this is, at most pieceWindow: a receiver that
+    // holds requests back for some files asks for those one piece at a time.
+    std::function<int(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>
+        receivePieceWindow;
 
     // When set, outgoing connections bind to this address before connecting, so that the peer sees it
     // as the source.

@@ -243,26 +243,56 @@ bool KOLEClipboardClient::claimForSending()
     return fileSending_->compare_exchange_strong(expected, true);
 }
 
+QSharedPointer<JQNetworkClient> KOLEClipboardClient::reusableFileClient(const QString &ip, int port)
+{
+    QMutexLocker locker(&clientsMutex_);
+    if (cancelled_ || !fileClient_ || !fileClientReusable_ || !fileClientReusable_->load() ||
+        fileClientPeer_ != ip || fileClientPort_ != port ||
+        !fileClient_->containsConnect(ip, quint16(port))) {
+        return nullptr;
+    }
+    return fileClient_;
+}
+
 bool KOLEClipboardClient::sendFile(const QString &ip, int port, const QString &filePath)
 {
     const QSharedPointer<std::atomic<bool>> sending = fileSending_;
     sending->store(true);
-    const QSharedPointer<JQNetworkClient> client = begunClient(true);
+    // A set is fetched one file after another from the same server: the connection of the last push
+    // carries the next, as a TLS handshake per file would cost more than a small file takes.
+    QSharedPointer<JQNetworkClient> client = reusableFileClient(ip, port);
     if (!client) {
-        sending->store(false);
-        return false;
+        client = begunClient(true);
+        if (!client) {
+            sending->store(false);
+            return false;
+        }
+        QSharedPointer<JQNetworkClient> previous;
+        if (!install(fileClient_, client, &previous) ||
+            !client->waitForCreateConnect(ip, quint16(port), -1)) {
+            sending->store(false);
+            return false;
+        }
+        QMutexLocker locker(&clientsMutex_);
+        fileClientPeer_ = ip;
+        fileClientPort_ = port;
+        fileClientReusable_ = QSharedPointer<std::atomic<bool>>::create(false);
     }
-    QSharedPointer<JQNetworkClient> previous;
-    if (!install(fileClient_, client, &previous) || !client->waitForCreateConnect(ip, quint16(port), -1)) {
-        sending->store(false);
-        return false;
+    // Only a connection whose last push the server took whole carries another: the server closes the
+    // connection of a push it gave up on, and a push sent into that close would be lost.
+    QSharedPointer<std::atomic<bool>> reusable;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        reusable = fileClientReusable_;
     }
+    reusable->store(false);
     // Exactly one of the two callbacks runs, also for a push refused after connecting (the file went
     // away or is a folder): either way the client is free again.
     const qint32 randomFlag = client->sendFileData(
         ip, quint16(port), QStringLiteral("sendFile"), QFileInfo(filePath), {},
-        [sending, ip, port, filePath](const QPointer<JQNetworkConnect> &,
-                                      const QSharedPointer<JQNetworkPackage> &) {
+        [sending, reusable, ip, port, filePath](const QPointer<JQNetworkConnect> &,
+                                                const QSharedPointer<JQNetworkPackage> &) {
+            reusable->store(true);
             sending->store(false);
             qCInfo(lcLan).noquote() << "[Client]"
                                     << "[Info] sendFileData" << ip << port << lanlog::peerText(filePath);

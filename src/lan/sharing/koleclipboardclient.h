@@ -17,7 +17,8 @@
 class JQNetworkClient;
 
 // Sends one clipboard action to the peer's message server, or pushes one file to a peer's file server;
-// each message and each push goes through a fresh transport client (and so a connection of its own).
+// each message goes through a fresh transport client (and so a connection of its own), a push through
+// the connection of the last push to the same server when the server took that one whole.
 class KOLEClipboardClient : public QObject
 {
     Q_OBJECT
@@ -68,6 +69,8 @@ public:
 
 private:
     QSharedPointer<JQNetworkClient> begunClient(bool fileTransfer) const;
+    // The client of the last push when it may carry a push to ip:port, else null.
+    QSharedPointer<JQNetworkClient> reusableFileClient(const QString &ip, int port);
     // Makes client the current one of slot, the one it held going to *previous; false (and client
     // aborted) once cancelled.
     bool install(QSharedPointer<JQNetworkClient> &slot, const QSharedPointer<JQNetworkClient> &client,
@@ -80,6 +83,10 @@ private:
     QSharedPointer<JQNetworkClient> payloadClient_;
     QSharedPointer<JQNetworkClient> nextPayloadClient_;
     QSharedPointer<JQNetworkClient> fileClient_;
+    // Where fileClient_ is connected, and whether its last push ended in the server's reply.
+    QString fileClientPeer_;
+    int fileClientPort_ = 0;
+    QSharedPointer<std::atomic<bool>> fileClientReusable_;
     // Released once the latest message has its answer; shared with that message's callbacks.
     QSharedPointer<QSemaphore> replied_;
     // Shared with the push's callbacks, which may run after this client is gone.

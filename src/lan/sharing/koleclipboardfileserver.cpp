@@ -78,10 +78,21 @@ bool KOLEClipboardFileServer::begin()
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }
-    // One piece request at a time: a held request then stops the push after at most one more piece.
-    server_->connectSettings()->pieceWindow = 1;
     server_->registerProcessor(this);
     QPointer<KOLEClipboardFileServer> self(this);
+    // A push written straight to its file keeps several piece requests outstanding, so that the sender
+    // reads and encrypts the next pieces while we write this one. A push into the buffer asks one piece
+    // at a time: a held request then stops it after at most one more piece.
+    server_->connectSettings()->receivePieceWindow = [self](const QPointer<JQNetworkConnect> &connect,
+                                                            const QSharedPointer<JQNetworkPackage> &package) {
+        if (!self) {
+            return 1;
+        }
+        QMutexLocker locker(&self->fileDataMutex);
+        const bool toFile = self->armed_ && self->armedConnect_ == connect &&
+                            self->armedFlag_ == package->randomFlag() && !self->armedTarget_.isEmpty();
+        return toFile ? targetPieceWindow : 1;
+    };
     // Connections end on their own threads: a piece may still arrive while this server goes away.
     server_->serverSettings()->packageReceivingCallback2 =
         [self](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &package,
@@ -129,6 +140,8 @@ quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QStrin
     quint64 arming = 0;
     {
         QMutexLocker locker(&fileDataMutex);
+        // A push that brought all it announced stays open: the peer may send its next file through it.
+        previous = armedBytes_ >= armedSize_ ? nullptr : armedConnect_;
         arming = ++arming_;
         fileDataBuffer.clear();
         armedTarget_ = targetPath;
@@ -136,7 +149,7 @@ quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QStrin
         armedRefused_ = false;
         armedProgress_ = 0;
         peakBytes_ = 0;
-        previous = armedConnect_;
+        armedBytes_ = 0;
         armed_ = true;
         armedName_ = entry.fileName;
         armedSize_ = qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow;
@@ -265,6 +278,7 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         return;
     }
     ++armedProgress_;
+    armedBytes_ += package->payloadData().size();
     armedChanged_.wakeAll();
     if (!armedTarget_.isEmpty()) {
         // The transport writes the file; nobody reads the buffer.

@@ -30,6 +30,8 @@ public:
 
     static constexpr qint64 defaultHighWaterBytes = 314572800;
     static constexpr int defaultHoldLimitMs = 20100;
+    // Piece requests outstanding for a push written straight to its file (the sender may announce fewer).
+    static constexpr int targetPieceWindow = 4;
 
     explicit KOLEClipboardFileServer(const KClipboardEndpoints &endpoints);
     ~KOLEClipboardFileServer() override;
@@ -45,7 +47,8 @@ public:
     static bool preparePrivateFolder(const QString &folder);
 
     // Empties the buffer; from now on only a push of entry's name and size is taken. With a target
-    // path the push is written there (and not buffered); without one its bytes go to the buffer.
+    // path the push is written there (and not buffered); without one its bytes go to the buffer. The
+    // connection of an earlier push is closed unless that push came whole.
     // Returns the number of this arming, for refuseArmed().
     quint64 armForFile(const KFileInfo &entry, const QString &targetPath = QString());
     // Takes no push any more; the push under way, if any, is closed.
@@ -102,6 +105,7 @@ private:
     bool armedRefused_ = false;
     quint64 arming_ = 0;
     quint64 armedProgress_ = 0;
+    qint64 armedBytes_ = 0;
     bool cancelled_ = false;
     QWaitCondition armedChanged_;
 };

@@ -9,6 +9,7 @@
 #include "lan/sharing/koleclipboardmgr.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
 #include "lantestsupport.h"
+#include "messagelog.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
@@ -138,6 +140,22 @@ struct Peer {
     QStringList texts;
 };
 
+// A on the peer's address, its clipboard driven by the test, and B on ours; their log lines.
+struct TwoManagers {
+    TwoManagers()
+        : clipboardA(new FakeClipboard), a(peerEndpoints(), 0, {}, clipboardA), b(endpoints(), 0),
+          logA(&a, &KOLEClipboardMgr::sigLog), logB(&b, &KOLEClipboardMgr::sigLog)
+    {
+    }
+    bool begin() { return a.begin() && b.begin(); }
+
+    FakeClipboard *clipboardA;
+    KOLEClipboardMgr a;
+    KOLEClipboardMgr b;
+    QSignalSpy logA;
+    QSignalSpy logB;
+};
+
 // A listener on ip:33333 with a backlog of 0 whose one slot is taken: a connect to it hangs.
 struct StuckListener {
     explicit StuckListener(const char *ip)
@@ -179,6 +197,7 @@ private slots:
     {
         // Received sets land under the cache folder: the test's own.
         qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+        MessageLog::install(MessageLog::KeepDebugQuiet);
         localKeys = QSharedPointer<LanKeyring>::create(cache_.filePath(QStringLiteral("keys-local")));
         peerKeys = QSharedPointer<LanKeyring>::create(cache_.filePath(QStringLiteral("keys-peer")));
         QVERIFY(localKeys->pair(peerKeys->certificatePem(), QStringLiteral("peer")));
@@ -259,13 +278,9 @@ private slots:
             QFile::setPermissions(source.path() + QStringLiteral("/A/y.txt"),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
-        auto *clipboardA = new FakeClipboard;
-        KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
-        KOLEClipboardMgr b(endpoints(), 0);
-        QVERIFY(a.begin());
-        QVERIFY(b.begin());
-        QSignalSpy logA(&a, &KOLEClipboardMgr::sigLog);
-        QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
+        TwoManagers computers;
+        QVERIFY(computers.begin());
+        auto &[clipboardA, a, b, logA, logB] = computers;
 
         emit clipboardA->sigClipboardFilesChanged(buildClipboardFiles(
             {source.path() + QStringLiteral("/A"), source.path() + QStringLiteral("/z.txt")}));
@@ -301,6 +316,58 @@ private slots:
         emit b.clipboard()->sigClipboardTextChanged(QStringLiteral("next"));
         QTRY_VERIFY(!logs(logA).filter(QStringLiteral("[receive]")).isEmpty());
         QCOMPARE(logs(logA).filter(QStringLiteral("[receive]")), QStringList{textLog("[receive]", "next")});
+    }
+
+    // Files around the piece length, and longer than the pieces asked for at once, each arrive whole,
+    // requested in the set's order; the pushes share a few connections instead of one each.
+    void manyFilesComeWholeThroughFewConnections()
+    {
+        const qint64 piece = 1048576;
+        const QList<qint64> sizes{0, 1, piece - 1, piece, piece + 1, 3 * piece + 5, 9 * piece + 3};
+        QTemporaryDir source;
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(1500000000);
+        QStringList names;
+        for (int i = 0; i < 24; ++i) {
+            names << QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+            const qint64 size = i < sizes.size() ? sizes.at(i) : 100 + i;
+            QVERIFY(writeFile(source.filePath(names.last()), size, old.addSecs(i)));
+        }
+        TwoManagers computers;
+        QVERIFY(computers.begin());
+        auto &[clipboardA, a, b, logA, logB] = computers;
+        MessageLog::clear();
+
+        const KClipboardFiles set = buildClipboardFiles({source.path()});
+        QStringList asked;
+        for (const KFileInfo &entry : set.list) {
+            if (!entry.isDir) {
+                asked
+                    << QStringLiteral("[Send] SendRequireFile 127.0.0.2 34333 \"%1\"").arg(entry.ownerPath());
+            }
+        }
+        QCOMPARE(asked.size(), names.size());
+        emit clipboardA->sigClipboardFilesChanged(set);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            logs(logB).filter(QStringLiteral("[Fetch] %1 files written").arg(names.size())).size() == 1,
+            60000);
+
+        const QString folder =
+            logs(logB).filter(QStringLiteral(" entries into ")).value(0).section(' ', 4, 4);
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(source.path()).fileName();
+        for (const QString &name : qAsConst(names)) {
+            const QFileInfo sent(source.filePath(name));
+            const QFileInfo received(copy + QLatin1Char('/') + name);
+            QCOMPARE(received.size(), sent.size());
+            QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
+            QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
+        }
+        QCOMPARE(logs(logA).filter(QStringLiteral("[Send] SendRequireFile")), asked);
+        // The first push of each connection carries request number 1.
+        const QStringList pushes = MessageLog::startingWith(QStringLiteral("[Client] KOLEClipboardClient"));
+        QCOMPARE(pushes.size(), names.size());
+        QVERIFY2(pushes.filter(QRegularExpression(QStringLiteral("sendFileData reply: 1$"))).size() <=
+                     KOLEClipboardMgr::clientCount,
+                 qPrintable(pushes.join(QLatin1Char('\n'))));
     }
 
     void setsBeyondTheFreePairsAreRefused()
