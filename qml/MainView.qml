@@ -118,7 +118,7 @@ Item {
     // The plate is opaque, so nothing shows through the rings inside it. A blurred copy of the shape
     // would keep several window-sized textures for as long as the window lives.
     Repeater {
-        model: [0.76, 0.49, 0.25, 0.1]
+        model: [0.68, 0.49, 0.23, 0.1, 0.04]
 
         Rectangle {
             x: root_item.x - index
