@@ -494,6 +494,8 @@ Item {
                 width: 636 * scaleFactor
                 height: 442 * scaleFactor
                 fillMode: Image.PreserveAspectFit
+                // Decoded at the size drawn: the pictures are larger than the card.
+                sourceSize: Qt.size(width, height)
                 source: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
             }
             MouseArea {
@@ -620,6 +622,7 @@ Item {
                                 width: 110 * scaleFactor
                                 height: 56 * scaleFactor
                                 fillMode: Image.PreserveAspectFit
+                                sourceSize: Qt.size(width, height)
                                 source: tile.isAd ? (homePage.lightTheme ? model._imageSource : model._imageSourceDark)
                                       : !model._typeImageSource ? ""
                                       : model._typeImageSource + (tile.selected ? "2" : tileArea.containsMouse ? "1" : "0")

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQml 2.15
 import QtQuick.Controls 2.15
-import QtGraphicalEffects 1.15
 import "Controls"
 import "Component"
 import "Theme"
@@ -114,28 +113,24 @@ Item {
     // Where a few pages read the theme's colours.
     Component.onCompleted: Qt.application.themeManager = Theme
 
-    // The plate's shadow. The plate is opaque, so its shadow is that of its shape alone: drawn from
-    // a plain copy of the shape and cached, it costs nothing per frame, where shadowing the whole
-    // scene as a layer would redo the blur on every animation frame.
-    Rectangle {
-        id: plateShape
-        anchors.fill: root_item
-        radius: root_item.radius
-        color: Theme.universalBlack
-        visible: false
-    }
+    // The plate's shadow: its shape one pixel down, blurred over 5 px, drawn as one-pixel rings whose
+    // strengths follow the blur's fall-off (the first lies under the plate but at its bottom edge).
+    // The plate is opaque, so nothing shows through the rings inside it. A blurred copy of the shape
+    // would keep several window-sized textures for as long as the window lives.
+    Repeater {
+        model: [0.68, 0.49, 0.23, 0.1, 0.04]
 
-    DropShadow {
-        anchors.fill: root_item
-        source: plateShape
-        cached: true
-        color: Theme.plateShadow
-        horizontalOffset: 0
-        verticalOffset: 1
-        spread: 0.1
-        radius: 5
-        samples: 11
-        transparentBorder: true
+        Rectangle {
+            x: root_item.x - index
+            y: root_item.y - index + 1
+            width: root_item.width + 2 * index
+            height: root_item.height + 2 * index
+            radius: root_item.radius + index
+            color: Theme.transparent
+            border.width: 1
+            border.color: Theme.plateShadow
+            opacity: modelData
+        }
     }
 
     Rectangle {

@@ -16,10 +16,13 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
+    // Decoded only while shown: the page stays hidden after its one showing, and a window-sized
+    // picture would otherwise sit in memory all along.
     Image {
         anchors.fill: parent
         sourceSize: Qt.size(width, height)
-        source: lang_HL.optLanguageName === "中文(简体)" ? Theme.welcomePage_background_zh
+        source: !page.visible ? ""
+              : lang_HL.optLanguageName === "中文(简体)" ? Theme.welcomePage_background_zh
                                                          : Theme.welcomePage_background_en
     }
 
