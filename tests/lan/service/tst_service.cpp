@@ -149,6 +149,16 @@ void ServiceTest::eightClientsLoadOneServer()
                                         "--file-action", "fileSha256", "--reply-wait", "600000"});
     QVERIFY(clients->waitForFinished(600000));
     const QJsonObject done = clients->eventsNamed("done").value(0);
+    if (done.value("succeeded").toInt() != 8 * 21) {
+        // Which requests failed, and what the two sides said of their connections.
+        QStringList failed;
+        for (const QJsonObject &event : clients->eventsNamed("failed"))
+            failed << QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact));
+        qInfo().noquote() << "failed requests:" << failed.join(' ');
+        qInfo().noquote() << "client events: remoteClosed" << clients->eventsNamed("remoteClosed").size();
+        qInfo().noquote() << "client log:" << clients->standardError().right(4000);
+        qInfo().noquote() << "server log:" << server->standardError().right(4000);
+    }
     QCOMPARE(done.value("succeeded").toInt(), 8 * 21);
     QCOMPARE(done.value("failed").toInt(), 0);
     QCOMPARE(clients->exitCode(), 0);
