@@ -3602,6 +3602,10 @@ It is recommended to disable it on non-glass surface</translation>
 <context>
     <name>MsCrossScreenPage</name>
     <message>
+        <source>Swap positions</source>
+        <translation>Swap positions</translation>
+    </message>
+    <message>
         <source>Cross-screen settings</source>
         <translation>Cross-screen settings</translation>
     </message>

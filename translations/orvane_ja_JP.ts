@@ -3602,6 +3602,10 @@ It is recommended to disable it on non-glass surface</source>
 <context>
     <name>MsCrossScreenPage</name>
     <message>
+        <source>Swap positions</source>
+        <translation>位置を入れ替える</translation>
+    </message>
+    <message>
         <source>Cross-screen settings</source>
         <translation>画面間移動の設定</translation>
     </message>

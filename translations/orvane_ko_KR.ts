@@ -3602,6 +3602,10 @@ It is recommended to disable it on non-glass surface</source>
 <context>
     <name>MsCrossScreenPage</name>
     <message>
+        <source>Swap positions</source>
+        <translation>위치 바꾸기</translation>
+    </message>
+    <message>
         <source>Cross-screen settings</source>
         <translation>화면 간 이동 설정</translation>
     </message>

@@ -3602,6 +3602,10 @@ It is recommended to disable it on non-glass surface</source>
 <context>
     <name>MsCrossScreenPage</name>
     <message>
+        <source>Swap positions</source>
+        <translation>交换位置</translation>
+    </message>
+    <message>
         <source>Cross-screen settings</source>
         <translation>跨屏设置</translation>
     </message>

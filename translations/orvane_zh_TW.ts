@@ -3602,6 +3602,10 @@ It is recommended to disable it on non-glass surface</source>
 <context>
     <name>MsCrossScreenPage</name>
     <message>
+        <source>Swap positions</source>
+        <translation>交換位置</translation>
+    </message>
+    <message>
         <source>Cross-screen settings</source>
         <translation>跨螢幕設定</translation>
     </message>

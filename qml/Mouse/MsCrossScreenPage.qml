@@ -657,11 +657,14 @@ Item {
             source: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/exchange_arrows_dark.svg"
                                : "qrc:Image/Function/mouseCrossScreen/exchange_arrows.svg"
         }
-        MouseArea {
+        ClickArea {
             id: exchangeArea
+            objectName: "exchangeArea"
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            accessibleRole: Accessible.Button
+            accessibleName: qsTr("Swap positions")
+            ringRadius: button.radius
             onClicked: button.activated()
         }
     }

@@ -163,6 +163,19 @@ Item {
                       numbers(page).join())
         }
 
+        // The icon-only swap button is a named button the keyboard presses.
+        function test_swapByKeyboard() {
+            ms_crossScreen_manager.addPc(2, false, false)
+            var page = open()
+            var area = findChild(child(page, "lanExchange_0"), "exchangeArea")
+            verify(area)
+            compare(area.Accessible.role, Accessible.Button)
+            compare(area.Accessible.name, "Swap positions")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(ms_crossScreen_manager.calls, ["swapDevices(0, 1)"])
+        }
+
         function test_modes() {
             var page = open()
             verify(shown(child(page, "clipboardItem")))
