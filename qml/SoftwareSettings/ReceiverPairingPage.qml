@@ -379,6 +379,7 @@ Rectangle {
                     hint.visible = false
                 // This model has one slot only: it is taken without asking.
                 if (aiModel && state === 2) {
+                    chooser.chosen = true
                     chooser.currentIndex = 0
                     pairmanager.setDeviceId(0)
                     pairmanager.setPairState(3)
@@ -423,8 +424,13 @@ Rectangle {
                     ComBoxPairJx {
                         id: chooser
                         objectName: "deviceIdChooser"
+                        // Set once a slot is chosen. A slot list read again puts a combo box back on
+                        // its first item: the chooser goes back to the manager's slot.
+                        property bool chosen: false
                         anchors.centerIn: parent
                         enabled: !multi.aiModel
+                        onActivated: chosen = true
+                        onModelChanged: currentIndex = chosen && pairmanager ? pairmanager.deviceId : -1
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter

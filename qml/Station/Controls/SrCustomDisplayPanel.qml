@@ -49,6 +49,7 @@ Item {
                 Rectangle { anchors.fill: parent; visible: model.picPath !== ""; color: Theme.universalBlack; opacity: 0.55 }
                 Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: model.picPath !== "" ? Theme.universalWhite : Theme.color2 }
                 Image {
+                    objectName: "shownMark"
                     visible: model.isShow
                     anchors.right: parent.right
                     anchors.top: parent.top

@@ -42,6 +42,7 @@ Row {
 
     ColorSquare {
         id: palette
+        objectName: "colorPalette"
         width: 180 * panel.ui
         height: 120 * panel.ui
         hueColor: hue_slider.hueColor
@@ -54,6 +55,7 @@ Row {
         spacing: 10 * panel.ui
         HueSlider {
             id: hue_slider
+            objectName: "hueSlider"
             width: 240 * panel.ui
             height: 20 * panel.ui
             colour: panel.latestColorString
@@ -96,6 +98,7 @@ Row {
             Repeater {
                 model: panel.presets
                 delegate: Rectangle {
+                    objectName: "preset_" + index
                     width: 20 * panel.ui
                     height: width
                     radius: width / 2

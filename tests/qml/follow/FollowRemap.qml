@@ -3,7 +3,9 @@ import "../support/fakes"
 
 // kb_remap_manager's RS and SOCD editor with the W-S pair on: an actuation height written while a
 // pair is on goes to the keys, recorded as "rsHeight(h)" or "socdHeight(h)". The MT and TGL editors
-// write their key with setKeyInfo(), recorded with the long-press time it sends.
+// write their key with setKeyInfo(), recorded with the long-press time it sends. In the DKS editor a
+// held character dropped on a point takes that point, and a slider snapped to a point moves that
+// point's release there, recorded by point number.
 Recorder {
     property int physicalTravel: 350
     property bool rsBtn1On: true
@@ -26,10 +28,38 @@ Recorder {
     property int tglInterval: 1000
     property bool clickBtnSelected: false
     property bool longPressBtnSelected: false
+    property bool displayed: false
+    property string heldName: ""
+    property bool roundBtn1Activated: false
+    property bool roundBtn2Activated: false
+    property bool roundBtn3Activated: false
+    property bool roundBtn4Activated: false
+    property int releasePosition1: 1
+    property int releasePosition2: 2
+    property int releasePosition3: 3
+    property int releasePosition4: 4
+    property bool cursorVisible: false
+    property real cursorX: 0
+    property real cursorY: 0
+
+    signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
 
     function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
     function translate(text) { return text }
     function onMtControlClicked() {}
+    function dragSlider(item, point) {
+        record("dragSlider", [item.position, point])
+        this["releasePosition" + item.position] = point
+    }
+    function onRoundBtnClicked(item) {
+        record("onRoundBtnClicked", [item.position])
+        if (!displayed)
+            return
+        displayed = false
+        item.text1 = heldName
+        this["roundBtn" + item.position + "Activated"] = true
+    }
+    function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
     function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }
 
     onRsActuationHeightChanged: record("rsHeight", [rsActuationHeight])

@@ -11,8 +11,11 @@ import "qrc:/Station/Controls"
 import "qrc:/Headphones/Controls"
 import "qrc:/Headphones/Microphone"
 import "qrc:/Station/StSettings"
+import "qrc:/SoftwareSettings"
+import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
+import "../pairing"
 import "../support/fakes"
 import "../../keyboard/qmllighting"
 import "../../keyboard/qmlsettings"
@@ -35,6 +38,7 @@ Item {
     property QtObject kb_lighting_manager: null
     property QtObject hp_microphone_manager: null
     property QtObject hp_audio_manager: null
+    property QtObject pairmanager: null
     property QtObject device_manager_HL: QtObject { property int chipType: 0 }
 
     Loader {
@@ -46,6 +50,9 @@ Item {
     Component { id: remapManager; FollowRemap {} }
     Component { id: headsetManager; FollowHeadset {} }
     Component { id: stationLighting; FollowStLighting {} }
+    Component { id: stationScreen; FollowSrDisplay {} }
+    Component { id: stationScreenKeepsNoMark; FakeSrDisplay {} }
+    Component { id: pairingManager; FakePairing {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -168,6 +175,37 @@ Item {
             function writeScreenLight(value) { record("writeScreenLight", arguments); screenLight = value; return true }
         }
     }
+    // Receiver pairing: the device choice, then the device-id chooser of the multi-device steps.
+    Component {
+        id: pairingPage
+        ReceiverPairingPage { width: 1132; height: 700 }
+    }
+    // Station screen page (wallpaper, carousel) and play-show page (shown pictures, times, order).
+    Component {
+        id: wallpaperPanel
+        SrParameterPanel {}
+    }
+    Component {
+        id: carouselPanel
+        PicCarousel { width: 1400 }
+    }
+    Component {
+        id: displayPanel
+        SrCustomDisplayPanel { width: 1100; height: 300 }
+    }
+    Component {
+        id: orderPanel
+        SrPlayOrderPanel { width: 1100; height: 300 }
+    }
+    Component {
+        id: screenTextColour
+        SrRGBPanel {}
+    }
+    // Remap page, DKS editor.
+    Component {
+        id: dksPanel
+        DKSSettingPanel { width: 420; height: 320 }
+    }
     Component {
         id: keyboardColour
         CustomRGBPanel { width: 470; height: 300 }
@@ -218,6 +256,65 @@ Item {
         function last(calls, name) {
             var mine = calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
             return mine.length ? mine[mine.length - 1] : ""
+        }
+
+        // Every call of `name`, oldest first: a step that writes what the user wrote before shows.
+        function all(calls, name) {
+            return calls.filter(function (c) { return c.indexOf(name + "(") === 0 }).join(" ")
+        }
+
+        // A view makes its delegates when it is next laid out.
+        function delegate(p, name) {
+            var found = null
+            tryVerify(function () { found = findChild(p, name); return found !== null }, 5000, name)
+            return found
+        }
+
+        function typeTime(p, row, keys) {
+            mouseClick(delegate(p, "timeButton_" + row))
+            verify(findChild(p, "timeField_" + row).activeFocus)
+            for (var i = 0; i < keys.length; ++i)
+                keyClick(keys[i])
+            keyClick(Qt.Key_Return)
+        }
+
+        // Drags a tile of the play order by dx and lets it go.
+        function dragTile(p, index, dx) {
+            var from = delegate(p, "orderTile_" + index)
+            mousePress(from, 20, 20)
+            for (var step = 1; step <= 10; ++step)
+                mouseMove(from, 20 + dx * step / 10, 20)
+            mouseRelease(from, 20 + dx, 20)
+        }
+
+        function tileNames(p) {
+            return [0, 1, 2].map(function (i) {
+                var tile = findChild(p, "orderTile_" + i)
+                for (var k = 0; k < tile.children.length; ++k) {
+                    if (typeof tile.children[k].text === "string")
+                        return tile.children[k].text
+                }
+                return ""
+            }).join()
+        }
+
+        // The DKS track at an angle of its lower half circle, in track coordinates.
+        function onArc(degrees) {
+            var r = degrees * Math.PI / 180
+            return Qt.point(Track.centre.x + Track.radius * Math.cos(r), Track.centre.y + Track.radius * Math.sin(r))
+        }
+
+        // The pointer goes over the DKS track through `points` and rests there until a slider snaps.
+        function trackDrag(p, m, points) {
+            var area = findChild(p, "dksTrackArea")
+            var before = m.called("dragSlider")
+            mousePress(area, points[0].x, points[0].y)
+            for (var i = 1; i < points.length; ++i)
+                mouseMove(area, points[i].x, points[i].y)
+            var end = points[points.length - 1]
+            mouseRelease(area, end.x, end.y)
+            // The panel's own half-second rest timer.
+            tryVerify(function () { return m.called("dragSlider") > before }, 3000)
         }
 
         // Rows: open the page, the user moves the control, the manager changes, then one user step.
@@ -472,6 +569,125 @@ Item {
                   shows: function(p) { return findChild(p, "valueField").text }, shown: "3200",
                   step: function(p) { mouseClick(findChild(p, "addButton")) },
                   sent: function(m) { return m.sent[m.sent.length - 1] }, write: 3250 },
+                // Receiver pairing: the list rebuilt without the first device keeps the chosen one.
+                { tag: "receiver device choice", page: pairingPage, manager: pairingManager, global: "pairmanager",
+                  setup: function(m) {
+                      m.reset([{ deviceName: "JX230", devicePath: "sim/m1", deviceType: 1 },
+                               { deviceName: "Y45 Air", devicePath: "sim/k1", deviceType: 0 },
+                               { deviceName: "U32", devicePath: "sim/k2", deviceType: 0 }])
+                  },
+                  user: function(p) { mouseClick(findChild(p, "pairingCard1")) },
+                  device: function(m) {
+                      m.deviceModel.rows = m.deviceModel.rows.slice(1)
+                      m.deviceModelChanged()
+                  },
+                  shows: function(p) {
+                      return [0, 1].map(function (i) { return findChild(p, "pairingCard" + i).border.width > 0 }).join()
+                  },
+                  shown: "true,false",
+                  step: function(p) { mouseClick(findChild(p, "continueButton")) },
+                  sent: function(m) { return last(m.calls, "devicePairing") }, write: "devicePairing(\"Y45 Air\")" },
+                // The slots read again (the second one paired now) keep the chosen slot.
+                { tag: "receiver device ID", page: pairingPage, manager: pairingManager, global: "pairmanager",
+                  setup: function(m) {
+                      m.reset([{ deviceName: "JX230", devicePath: "sim/m1", deviceType: 1 }])
+                      m.deviceName = "JX230"
+                      m.chipType = 7
+                      m.deviceIdList = [true, false, false]
+                  },
+                  user: function(p) {
+                      mouseClick(findChild(p, "continueButton"))
+                      tryCompare(findChild(p, "pairingStack"), "busy", false)
+                      var chooser = findChild(p, "deviceIdChooser")
+                      mouseClick(chooser)
+                      tryCompare(chooser.popup, "opened", true)
+                      var item = null
+                      tryVerify(function () { item = chooser.popup.contentItem.itemAtIndex(1); return item !== null })
+                      mouseClick(item)
+                  },
+                  userWrite: "setDeviceId(1)",
+                  device: function(m) { m.deviceIdList = [true, true, false] },
+                  shows: function(p) { return findChild(p, "deviceIdChooser").displayText }, shown: "Device ID2 Paired",
+                  step: function(p) { findChild(p, "deviceIdChooser").forceActiveFocus(); keyClick(Qt.Key_Down) },
+                  sent: function(m) { return last(m.calls, "setDeviceId") }, write: "setDeviceId(2)" },
+                // Station screen page: a click on the wallpaper the station no longer shows writes it again.
+                { tag: "station wallpaper", page: wallpaperPanel, manager: stationScreen, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "wallpaper_1")) },
+                  userWrite: "setHomeBackground(1, true)",
+                  device: function(m) { m.homeBackground = 2 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "wallpaper_" + i).chosen }).join()
+                  },
+                  shown: "false,false,true",
+                  step: function(p) { mouseClick(findChild(p, "wallpaper_1")) },
+                  sent: function(m) { return all(m.calls, "setHomeBackground") },
+                  write: "setHomeBackground(1, true) setHomeBackground(1, true)" },
+                { tag: "station carousel picture", page: carouselPanel, manager: stationScreen, property: "manager",
+                  user: function(p) { mouseClick(findChild(p, "nextArrow")) },
+                  device: function(m) { m.picModel.currentIndex = 2 },
+                  shows: function(p) {
+                      return findChild(p, "centrePicture").item.name + " " + findChild(p, "dot_2").width
+                  },
+                  shown: "b 18",
+                  step: function(p) { mouseClick(findChild(p, "nextArrow")) },
+                  sent: function(m) { return m.picModel.currentIndex }, write: 0 },
+                // Station play-show page.
+                { tag: "station display time", page: displayPanel, manager: stationScreen, property: "manager",
+                  user: function(p) { typeTime(p, 1, "12") },
+                  userWrite: "setScreenTime(1, 12)",
+                  device: function(m) { m.customDisplayTextModel.setProperty(1, "time", 20) },
+                  shows: function(p) { return findChild(p, "timeField_1").text }, shown: "20",
+                  // The click selects the time; the end key keeps it and a digit is added.
+                  step: function(p) { typeTime(p, 1, [Qt.Key_End, "0"]) },
+                  sent: function(m) { return last(m.calls, "setScreenTime") }, write: "setScreenTime(1, 200)" },
+                { tag: "station display shown mark", page: displayPanel, manager: stationScreen, property: "manager",
+                  user: function(p) { mouseClick(delegate(p, "displayTile_1")) },
+                  userWrite: "removeFromPlayOrder(1)",
+                  device: function(m) { m.customDisplayTextModel.setProperty(1, "isShow", true) },
+                  shows: function(p) { return findChild(findChild(p, "displayTile_1"), "shownMark").visible }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "displayTile_1")) },
+                  sent: function(m) {
+                      return m.calls.filter(function (c) { return c.indexOf("PlayOrder(") > 0 }).join(" ")
+                  },
+                  write: "removeFromPlayOrder(1) removeFromPlayOrder(1)" },
+                { tag: "station play order", page: orderPanel, manager: stationScreen, property: "manager",
+                  user: function(p) { dragTile(p, 0, 2 * 157) },
+                  userWrite: "swapPlayOrderItems(0, 2)",
+                  device: function(m) {
+                      m.playOrderList = [{ "imgID": 1, "name": "a", "path": "" }, { "imgID": 0, "name": "Data", "path": "" },
+                                         { "imgID": 3, "name": "b", "path": "" }]
+                  },
+                  shows: function(p) {
+                      var names = ""
+                      tryVerify(function () { names = tileNames(p); return names === "a,HomePage,b" })
+                      return names
+                  },
+                  shown: "a,HomePage,b",
+                  step: function(p) { dragTile(p, 1, -157) },
+                  sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
+                // Remap page, DKS editor. A track press moves the slider of the points the manager has on.
+                { tag: "DKS point activation", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
+                  setup: function(m) { m.roundBtn1Activated = true },
+                  user: function(p) { trackDrag(p, p.remap, [Qt.point(27, 60), onArc(70)]) },
+                  userWrite: "dragSlider(1, 3)",
+                  device: function(m) { m.roundBtn2Activated = true },
+                  shows: function(p) { return findChild(p, "roundButton2").activated }, shown: true,
+                  step: function(p) { trackDrag(p, p.remap, [onArc(70)]) },
+                  sent: function(m) { return last(m.calls, "dragSlider") }, write: "dragSlider(2, 3)" },
+                // A key loaded again puts its characters and release point on the point.
+                { tag: "DKS characters", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
+                  setup: function(m) { m.displayed = true; m.heldName = "A" },
+                  user: function(p) { mouseClick(findChild(p, "roundButton1")) },
+                  userWrite: "onRoundBtnClicked(1)",
+                  device: function(m) { m.resetSlider(1, 3, "W", "S", "", "") },
+                  shows: function(p) {
+                      var b = findChild(p, "roundButton1")
+                      return [b.text1, b.text2, b.text3, b.text4].join() + " " + b.activated + " "
+                              + (Math.abs(p.ends[1] - Track.pointPlace(3)) < 0.01)
+                  },
+                  shown: "W,S,, true true",
+                  step: function(p) { mouseClick(findChild(findChild(p, "roundButton1"), "name_1")) },
+                  sent: function(m) { return m.calls[m.calls.length - 1] }, write: "removeCharacter(1, 1)" },
             ]
         }
 
@@ -532,6 +748,11 @@ Item {
                 { tag: "lift-off height", page: liftOffPanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { drag(findChild(p, "liftOffSlider").handle, 0, -60) },
                   shows: function(p) { return findChild(p, "liftOffSlider").value.toFixed(1) }, shown: "1.5" },
+                // This fake manager keeps every picture in the play order.
+                { tag: "station display shown mark", page: displayPanel, manager: stationScreenKeepsNoMark,
+                  property: "manager",
+                  user: function(p) { mouseClick(delegate(p, "displayTile_1")) },
+                  shows: function(p) { return findChild(findChild(p, "displayTile_1"), "shownMark").visible }, shown: true },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
@@ -566,6 +787,9 @@ Item {
                   set: function(m, c) { m.latestColor = c },
                   sent: function(m) { return m.latestColor.toUpperCase() } },
                 { name: "station", page: stationColour, manager: stationManager, prop: "manager",
+                  set: function(m, c) { m.latestColor = c },
+                  sent: function(m) { return String(m.latestColor).toUpperCase() } },
+                { name: "station screen text", page: screenTextColour, manager: stationScreen, prop: "manager",
                   set: function(m, c) { m.latestColor = c },
                   sent: function(m) { return String(m.latestColor).toUpperCase() } },
             ]
@@ -626,6 +850,7 @@ Item {
             return [
                 { tag: "keyboard", page: keyboardColour, manager: lightingManager, prop: "lighting" },
                 { tag: "station", page: stationColour, manager: stationManager, prop: "manager" },
+                { tag: "station screen text", page: screenTextColour, manager: stationScreen, prop: "manager" },
             ]
         }
 

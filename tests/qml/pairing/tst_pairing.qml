@@ -274,6 +274,9 @@ Item {
             compare(pairmanager.pairState, 3)
             var multi = findChild(page, "pairingMultiSteps")
             compare(findChild(multi, "deviceIdChooser").enabled, false)
+            // The slot list read again keeps the slot taken.
+            pairmanager.deviceIdList = [true]
+            compare(findChild(multi, "deviceIdChooser").displayText, "Device ID1 Paired")
             compare(findChild(multi, "multiCard2").opacity, 0.3)
             compare(findChild(multi, "multiCard2").border.width, 3)
         }
