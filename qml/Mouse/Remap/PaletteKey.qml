@@ -1,0 +1,110 @@
+import QtQuick 2.15
+import "../../Theme"
+import "../../Controls"
+
+// One function of the remap palette, made by the page from the remap manager's palette model. A
+// click chooses the function, a 400 ms hold starts a drag of it through the page's drag source.
+Item {
+    id: control
+    objectName: "charControl"
+
+    // The page's drag source (MsRemapPage's dragSource); null: no dragging.
+    property Item drag: null
+    property bool selected: false
+    property string style: "basic"
+    property string keyword: ""
+    property string name: ""
+    property string alias: ""
+    property string img: ""
+    property string tip: ""
+    property int code: 0
+    property int mCode: 0
+    property int type: 0
+    property int stype: 0
+
+    readonly property bool dragged: drag !== null && drag.active && drag.origin === control
+    readonly property bool disableKey: alias === "Disable key"
+    readonly property bool showsText: disableKey || img === "" || style === "basic"
+    readonly property string label: style === "keyboard" ? alias : qsTranslate("MSRemapManager", alias)
+
+    signal chosen(var fn)
+
+    // The function as the remap manager's commands take it.
+    function fn() {
+        return { code: code, type: type, stype: stype, alias: alias, img: img, mCode: mCode }
+    }
+
+    // The grid places controls edge to edge; the plate keeps a gap around each.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 3 * scaleFactor
+        radius: 8 * scaleFactor
+        color: area.containsMouse || control.dragged ? Theme.color6 : Theme.backgroundColor
+        border.width: control.selected ? 1 : 0
+        border.color: Theme.auxiliaryColor
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4 * scaleFactor
+        visible: control.showsText
+        Image {
+            visible: control.disableKey
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14 * scaleFactor
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: control.disableKey ? (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
+                                    : "qrc:/Image/Function/Remap/disable_key_day.svg") : ""
+        }
+        ElidedText {
+            objectName: "charText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, control.width - 8 * scaleFactor)
+            elide: Text.ElideRight
+            text: control.label
+            color: Theme.color1
+            font.family: fontManager.item.oppoSansR.name
+            font.pixelSize: (control.style === "keyboard" ? 11 : 13) * scaleFactor
+        }
+    }
+
+    Image {
+        visible: !control.showsText
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height) * 0.6
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: control.showsText ? "" : "qrc:/Image/Function/Remap/Characters/" + control.img
+                                         + (Theme.dark ? "_dark.svg" : "_day.svg")
+    }
+
+    CustomToolTip {
+        visible: control.style === "multimedia" && area.containsMouse && control.tip !== ""
+        text: qsTranslate("MSRemapManager", control.tip)
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        pressAndHoldInterval: 400
+        onPressed: {
+            if (control.drag)
+                control.drag.press(control, mouse.x, mouse.y)
+        }
+        onPressAndHold: {
+            if (control.drag)
+                control.drag.start(control, control.fn(), qsTranslate("MSRemapManager", control.alias), control.img, mouse.x, mouse.y)
+        }
+        onPositionChanged: {
+            if (control.dragged)
+                control.drag.follow(control, mouse.x, mouse.y)
+        }
+        onReleased: {
+            if (control.dragged)
+                control.drag.finish()
+        }
+        onClicked: control.chosen(control.fn())
+    }
+}
