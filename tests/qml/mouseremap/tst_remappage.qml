@@ -235,6 +235,20 @@ Item {
             mouseRelease(page)
         }
 
+        // The AI shortcut cells assign as the palette's controls do.
+        function test_aiCellAssigns() {
+            var page = open("mice.json", "ai1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            mouseClick(findChild(page, "paletteTitle_3"))
+            var grid = findChild(page, "aiGrid")
+            tryVerify(function () { return grid.visible && findChild(grid, "aiCell_1") !== null })
+            ms_remap_manager.currentIndex = 1
+            mouseClick(findChild(grid, "aiCell_1"))
+            compare(keyItem(page, 1).state, "mouse")
+            compare(keyItem(page, 1).keyFuncName, "AI assistant")
+            compare(remapFactory.journalCount("setKeyInfo"), 1)
+        }
+
         function test_combinationApplies() {
             var page = open("", "ms1")
             tryCompare(keyItem(page, 1), "keyFuncName", "Right")
