@@ -2400,6 +2400,21 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI Cycle+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
     <name>KeysPanel</name>
     <message>
         <source>DPI Cycle+</source>

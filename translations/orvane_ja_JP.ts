@@ -2400,6 +2400,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+</context>
+<context>
     <name>KeysPanel</name>
     <message>
         <source>DPI Cycle+</source>

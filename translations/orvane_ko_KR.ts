@@ -2400,6 +2400,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+</context>
+<context>
     <name>KeysPanel</name>
     <message>
         <source>DPI Cycle+</source>

@@ -2400,6 +2400,21 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
     <name>KeysPanel</name>
     <message>
         <source>DPI Cycle+</source>

@@ -350,32 +350,18 @@ bool runMouse(DeviceSide &side, JournalReader &reader, int count, MouseFigures &
         QCoreApplication::processEvents();
     }
 
-    // A button assignment: the page's key items and two palette controls, the right button selected.
+    // A button assignment: two palette functions, the right button selected.
     MSRemapManager *remap = session.publish<MSRemapManager>(engine, QStringLiteral("ms_remap_manager"));
     if (!remap)
         return false;
-    std::vector<std::unique_ptr<QQuickItem>> keyItems;
-    for (int row = 0; row < remap->keyModel()->rowCount(); ++row) {
-        keyItems.push_back(std::make_unique<QQuickItem>());
-        keyItems.back()->setProperty("m_index", row);
-        keyItems.back()->setProperty("state", QStringLiteral("default"));
-        keyItems.back()->setProperty("keyFuncName", QString());
-        remap->appendToItemList(keyItems.back().get());
-    }
-    QQuickItem fire;
-    QQuickItem sniper;
-    for (auto [control, code, alias] :
-         {std::make_tuple(&fire, 2, "Fire button"), std::make_tuple(&sniper, 1, "Sniper button")}) {
-        control->setProperty("code", code);
-        control->setProperty("type", 51);
-        control->setProperty("stype", 0);
-        control->setProperty("mCode", 0);
-        control->setProperty("alias", QString::fromLatin1(alias));
-        control->setProperty("img", QString());
-    }
+    QVariantMap fire{{"code", 2}, {"type", 51}, {"stype", 0}, {"mCode", 0}, {"alias", "Fire button"},
+                     {"img", ""}};
+    QVariantMap sniper = fire;
+    sniper.insert("code", 1);
+    sniper.insert("alias", "Sniper button");
     remap->loadInfo();
     wait.restart();
-    while (keyItems.at(1)->property("keyFuncName").toString().isEmpty() && wait.elapsed() < 5000)
+    while (remap->keyModel()->shown(1).value("keyFuncName").toString().isEmpty() && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     remap->setCurrentIndex(1);
     QQmlComponent clicker(&engine);
@@ -386,9 +372,9 @@ bool runMouse(DeviceSide &side, JournalReader &reader, int count, MouseFigures &
     if (!palette)
         return false;
     for (int i = 0; i < count; ++i) {
-        QObject *control = i % 2 ? &sniper : &fire;
+        const QVariantMap &control = i % 2 ? sniper : fire;
         const qint64 start = nowNs();
-        QMetaObject::invokeMethod(palette.data(), "click", Q_ARG(QVariant, QVariant::fromValue(control)));
+        QMetaObject::invokeMethod(palette.data(), "click", Q_ARG(QVariant, control));
         const qint64 returned = nowNs();
         const qint64 arrived = reader.next(QStringLiteral("setKeyInfo"), 1000).at;
         if (arrived < 0) {
@@ -400,7 +386,6 @@ bool runMouse(DeviceSide &side, JournalReader &reader, int count, MouseFigures &
         QCoreApplication::processEvents();
     }
     palette.reset();
-    keyItems.clear();
     return true;
 }
 

@@ -8,6 +8,8 @@ GridView {
     id: grid
 
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+    // The remap page's drag source for the cells' drags.
+    property Item drag: null
 
     clip: true
     interactive: false
@@ -24,8 +26,12 @@ GridView {
         property int stype: model.stype
         property string alias: model.alias
         property string img: ""
-        property bool dragged: false
+        readonly property bool dragged: grid.drag !== null && grid.drag.active && grid.drag.origin === cell
         property bool disabled: false
+
+        function fn() {
+            return { code: code, type: type, stype: stype, alias: alias, img: img }
+        }
 
         width: grid.cellWidth - 1 * scaleFactor
         height: 42 * scaleFactor
@@ -61,26 +67,24 @@ GridView {
             enabled: !cell.disabled
             hoverEnabled: true
             pressAndHoldInterval: 400
-            drag.target: grid.manager && grid.manager.dragActive ? grid.manager.draggedRect : null
-            onPressed: grid.manager.moveDraggedRect()
+            onPressed: {
+                if (grid.drag)
+                    grid.drag.press(cell, mouse.x, mouse.y)
+            }
             onPressAndHold: {
-                grid.manager.showDuplicateRect(cell)
-                grid.manager.dragDuplicateRect()
-                grid.manager.dragActive = true
+                if (grid.drag)
+                    grid.drag.start(cell, cell.fn(), qsTranslate("MSRemapManager", cell.alias), cell.img, mouse.x,
+                                    mouse.y)
             }
             onPositionChanged: {
-                if (grid.manager && grid.manager.dragActive)
-                    grid.manager.dragDuplicateRect()
+                if (cell.dragged)
+                    grid.drag.follow(cell, mouse.x, mouse.y)
             }
             onReleased: {
-                cell.dragged = false
-                if (!grid.manager || !grid.manager.dragActive)
-                    return
-                if (grid.manager.draggedRect)
-                    grid.manager.draggedRect.Drag.drop()
-                grid.manager.dragActive = false
+                if (cell.dragged)
+                    grid.drag.finish()
             }
-            onClicked: grid.manager.onCharControlClicked(cell)
+            onClicked: grid.manager.onCharControlClicked(cell.fn())
         }
     }
 }

@@ -6,7 +6,7 @@ import "../Component"
 
 // Module 21: the mouse picture with the selected button, the buttons with their functions and
 // the tabs that assign new ones. Everything goes to ms_remap_manager; the page keeps no device
-// state.
+// state, only its own: the tab shown, the drag of a function.
 Item {
     id: page
     objectName: "msRemapPage"
@@ -52,13 +52,7 @@ Item {
             macroPanels.item.list.scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
     }
 
-    function fromScreen(x, y) {
-        return dragLayer.mapFromGlobal(x, y)
-    }
-
     Component.onCompleted: {
-        if (hasManager)
-            ms_remap_manager.draggedRect = dragSource
         rebuildTabs()
         loadInfo()
     }
@@ -81,17 +75,6 @@ Item {
     Connections {
         target: page.hasManager ? ms_remap_manager : null
         function onSubmoduleNamesChanged() { page.rebuildTabs() }
-        function onXChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
-        function onYChanged() { page.placeDragSource(ms_remap_manager.x, ms_remap_manager.y) }
-        // The drop areas follow the drag source; it sits under the cursor while the drag lasts.
-        function onX1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
-        function onY1Changed() { page.placeDragSource(ms_remap_manager.x1, ms_remap_manager.y1) }
-    }
-
-    function placeDragSource(x, y) {
-        var p = fromScreen(x, y)
-        dragSource.x = p.x
-        dragSource.y = p.y
     }
 
     ListModel { id: tabModel }
@@ -139,7 +122,7 @@ Item {
         }
     }
 
-    KeysPanel {
+    ButtonsPanel {
         id: keys
         objectName: "keysPanel"
         anchors.left: picture.right
@@ -238,6 +221,7 @@ Item {
             id: functions
             objectName: "keyFunctionsPanel"
             anchors.fill: parent
+            drag: dragSource
             visible: page.submoduleName === "Common"
         }
 
@@ -256,6 +240,7 @@ Item {
 
             BasicCharactersPanel {
                 objectName: "basicCharactersPanel"
+                drag: dragSource
                 anchors.left: combination.right
                 anchors.leftMargin: 12 * scaleFactor
                 anchors.right: parent.right
@@ -298,12 +283,44 @@ Item {
         anchors.fill: parent
         z: 10
 
+        // A held palette function: the drop areas follow this item, which sits under the cursor while
+        // the drag lasts; a drop hands the areas its payload.
         Item {
             id: dragSource
             objectName: "dragSource"
+
+            property bool active: false
+            property var payload: null
+            property string text: ""
+            property string img: ""
+            property Item origin: null
+
+            // A press on a control of item at (x, y): the drag would start there.
+            function press(item, x, y) {
+                var p = item.mapToItem(dragLayer, x, y)
+                dragSource.x = p.x
+                dragSource.y = p.y
+            }
+            function start(item, fn, label, image, x, y) {
+                payload = fn
+                text = label
+                img = image
+                origin = item
+                follow(item, x, y)
+                active = true
+            }
+            function follow(item, x, y) {
+                press(item, x, y)
+            }
+            function finish() {
+                Drag.drop()
+                active = false
+                origin = null
+            }
+
             width: 1
             height: 1
-            Drag.active: page.hasManager && ms_remap_manager.dragActive
+            Drag.active: active
             Drag.supportedActions: Qt.CopyAction
             Drag.hotSpot.x: 0
             Drag.hotSpot.y: 0
@@ -314,14 +331,12 @@ Item {
             objectName: "dragCopy"
             readonly property bool upright: page.submoduleName === "Common" && functions.currentIndex === 0
             readonly property bool tabSized: upright || (page.submoduleName === "Common" && functions.currentIndex === 3)
-            readonly property string heldText: page.hasManager ? ms_remap_manager.text : ""
+            readonly property string heldText: dragSource.text
             readonly property bool disableKey: heldText === qsTranslate("MSRemapManager", "Disable key")
             readonly property bool showsText: page.submoduleName === "Combination" || functions.currentIndex !== 1
-            readonly property point place: page.hasManager ? page.fromScreen(ms_remap_manager.x1, ms_remap_manager.y1)
-                                                           : Qt.point(0, 0)
-            visible: page.hasManager && ms_remap_manager.dragActive
-            x: place.x - width / 2
-            y: place.y - height / 2
+            visible: dragSource.active
+            x: dragSource.x - width / 2
+            y: dragSource.y - height / 2
             width: (tabSized ? 126 : 48) * scaleFactor
             height: (tabSized ? 42 : 48) * scaleFactor
             rotation: upright ? 0 : -31
@@ -353,12 +368,12 @@ Item {
                 }
             }
             Image {
-                visible: !dragCopy.disableKey && !dragCopy.showsText && page.hasManager && ms_remap_manager.img !== ""
+                visible: !dragCopy.disableKey && !dragCopy.showsText && dragSource.img !== ""
                 anchors.centerIn: parent
                 width: 26 * scaleFactor
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: visible ? "qrc:/Image/Function/Remap/Characters/" + ms_remap_manager.img + "_day.svg" : ""
+                source: visible ? "qrc:/Image/Function/Remap/Characters/" + dragSource.img + "_day.svg" : ""
             }
         }
     }

@@ -272,7 +272,7 @@ Item {
                     onClicked: {
                         panel.stopEditorRecording()
                         if (typeof ms_remap_manager !== "undefined" && ms_remap_manager)
-                            ms_remap_manager.onMacroControlClicked(row)
+                            ms_remap_manager.onMacroControlClicked(row.macroIndex)
                     }
                 }
             }

@@ -8,13 +8,15 @@ Rectangle {
 
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
     property alias content: content
+    // The page's drag source for the keys' drags.
+    property Item drag: null
 
     radius: 16 * scaleFactor
     color: Theme.color7
 
     function rebuild() {
         if (manager && visible)
-            manager.instCharControls(2, content)
+            manager.showPalette(2)
     }
 
     onVisibleChanged: rebuild()
@@ -49,7 +51,14 @@ Rectangle {
             ringRadius: 8 * scaleFactor
             accepts: function(item) { return item.objectName === "charControl" }
             nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }
-            onActivated: function(item) { panel.manager.onCharControlClicked(item) }
+            onActivated: function(item) { panel.manager.onCharControlClicked(item.fn()) }
         }
+    }
+
+    PaletteKeys {
+        manager: panel.manager
+        container: content
+        drag: panel.drag
+        shown: panel.visible
     }
 }

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
 
-// The slots of a key combination and its Apply button. Slots fill from the keyboard palette beside
-// it, by click (through the remap manager) or by drop.
+// The slots of a key combination (the remap manager's combinationTexts) and its Apply button.
+// Slots fill from the keyboard palette beside it, by click or by drop.
 Rectangle {
     id: panel
 
@@ -29,10 +29,6 @@ Rectangle {
         target: panel.manager
         ignoreUnknownSignals: true
         function onCombCharAdded(text, sIndex) {
-            var slot = slots.itemAt(sIndex)
-            if (!slot)
-                return
-            slot.text = text
             if (sIndex < panel.slotCount - 1)
                 panel.manager.combCurrentIndex = sIndex + 1
         }
@@ -71,7 +67,6 @@ Rectangle {
             model: panel.slotCount
             delegate: Row {
                 spacing: 6 * scaleFactor
-                property alias text: slot.text
                 Image {
                     visible: index > 0
                     y: (slot.height - height) / 2
@@ -87,7 +82,7 @@ Rectangle {
                         id: slot
                         objectName: "combSlot_" + index
                         property int m_index: index
-                        property string text: ""
+                        readonly property string text: panel.manager ? panel.manager.combinationTexts[index] || "" : ""
                         width: (panel.twoSlots ? 120 : 84) * scaleFactor
                         height: 44 * scaleFactor
                         radius: 10 * scaleFactor
@@ -120,7 +115,7 @@ Rectangle {
                             MouseArea {
                                 anchors.fill: parent
                                 anchors.margins: -4 * scaleFactor
-                                onClicked: panel.manager.onKeyCombiationControlRemove(slot)
+                                onClicked: panel.manager.onKeyCombiationControlRemove(index)
                             }
                         }
                         DropArea {
@@ -130,7 +125,7 @@ Rectangle {
                             onDropped: {
                                 if (drop.supportedActions & Qt.CopyAction) {
                                     drop.accept(Qt.CopyAction)
-                                    panel.manager.onKeyCombiationControlDropped(slot)
+                                    panel.manager.onKeyCombiationControlDropped(index, drop.source.payload)
                                 }
                             }
                         }

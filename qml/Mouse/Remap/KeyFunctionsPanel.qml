@@ -3,7 +3,7 @@ import "../../Theme"
 import "../../Controls"
 import "../../Component"
 
-// The "Common" tab: palette tab titles over the palette the remap manager builds in content;
+// The "Common" tab: palette tab titles over the controls of the remap manager's palette model;
 // the AI tab shows its list model instead.
 Rectangle {
     id: panel
@@ -11,10 +11,12 @@ Rectangle {
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
     property int currentIndex: 0
     property alias content: content
+    // The page's drag source for the controls' drags.
+    property Item drag: null
 
     function rebuild() {
         if (manager && visible)
-            manager.instCharControls(currentIndex, content)
+            manager.showPalette(currentIndex)
     }
 
     radius: 16 * scaleFactor
@@ -36,7 +38,7 @@ Rectangle {
                 objectName: "paletteTitle_" + index
                 function choose() {
                     panel.currentIndex = index
-                    panel.manager.instCharControls(index, content)
+                    panel.manager.showPalette(index)
                 }
                 activeFocusOnTab: true
                 Accessible.role: Accessible.PageTab
@@ -90,12 +92,21 @@ Rectangle {
             ringRadius: 8 * scaleFactor
             accepts: function(item) { return item.objectName === "charControl" }
             nameOf: function(item) { return item.showsText || item.tip === "" ? item.label : item.tip }
-            onActivated: function(item) { panel.manager.onCharControlClicked(item) }
+            onActivated: function(item) { panel.manager.onCharControlClicked(item.fn()) }
         }
+    }
+
+    // The controls go into content, where the keyboard's way through them looks.
+    PaletteKeys {
+        manager: panel.manager
+        container: content
+        drag: panel.drag
+        shown: panel.visible
     }
 
     AIControlsGridView {
         objectName: "aiGrid"
+        drag: panel.drag
         anchors.fill: content
         visible: panel.currentIndex === 3
     }

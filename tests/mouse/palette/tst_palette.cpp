@@ -2,14 +2,10 @@
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
 #include "messagelog.h"
+#include "mouse/mspalettemodel.h"
 #include "mouse/msremapmanager.h"
 #include "testhome.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -21,10 +17,10 @@ QHash<QString, KeyCodeInfo> table()
     return KeyBoardDataHandler::getKeyCodeMap({{QStringLiteral("country"), QStringLiteral("standard")}});
 }
 
-QStringList keywords(const QVector<MSRemapManager::PaletteKey> &keys)
+QStringList keywords(const QVector<MsPaletteModel::Key> &keys)
 {
     QStringList out;
-    for (const MSRemapManager::PaletteKey &key : keys)
+    for (const MsPaletteModel::Key &key : keys)
         out << key.entry.keywords;
     return out;
 }
@@ -34,35 +30,24 @@ class TestMousePalette : public QObject
 {
     Q_OBJECT
 
-    QQmlEngine *m_engine = nullptr;
     PromptManager m_prompt;
 
-    std::unique_ptr<QQuickItem> container()
+    // Row of the model's control offering keyword; -1 when none does.
+    static int rowOf(const MsPaletteModel *model, const QString &keyword)
     {
-        QQmlComponent component(m_engine);
-        component.setData("import QtQuick 2.15\nItem { width: 1400; height: 300 }", QUrl());
-        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem *>(component.create()));
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (value(model, row, MsPaletteModel::KeywordRole).toString() == keyword)
+                return row;
+        return -1;
     }
 
-    QList<QQuickItem *> controls(QQuickItem *parent) const
+    static QVariant value(const MsPaletteModel *model, int row, int role)
     {
-        QList<QQuickItem *> out;
-        for (QQuickItem *child : parent->childItems())
-            if (child->objectName() == QLatin1String("charControl"))
-                out << child;
-        return out;
+        return model->data(model->index(row), role);
     }
 
 private slots:
-    void initTestCase()
-    {
-        MessageLog::install(MessageLog::KeepDebugQuiet);
-        m_engine = new QQmlEngine(this);
-        m_engine->rootContext()->setContextProperty(QStringLiteral("scaleFactor"), 1.0);
-        QQmlComponent fonts(m_engine);
-        fonts.setData("import QtQuick 2.15\nLoader { source: \"qrc:/FontManager.qml\" }", QUrl());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("fontManager"), fonts.create());
-    }
+    void initTestCase() { MessageLog::install(MessageLog::KeepDebugQuiet); }
 
     void skips_data();
     void skips();
@@ -71,7 +56,6 @@ private slots:
     void controlsCarryTheirFunction();
     void scaleMovesTheControls();
     void anotherTabReplacesTheControls();
-    void dragSourceGoneWithItsPage();
 };
 
 void TestMousePalette::skips_data()
@@ -101,7 +85,7 @@ void TestMousePalette::skips()
     QFETCH(int, chip);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    const QStringList shown = keywords(MSRemapManager::paletteKeys(tab, device, chip, 1.0f, table()));
+    const QStringList shown = keywords(MsPaletteModel::keys(tab, device, chip, 1.0f, table()));
     for (const QString &k : present)
         QVERIFY2(shown.contains(k), qPrintable(k));
     for (const QString &k : absent)
@@ -135,11 +119,10 @@ void TestMousePalette::rowsCloseUp()
     QFETCH(int, chip);
     QFETCH(float, scale);
     QFETCH(QStringList, secondRow);
-    const QVector<MSRemapManager::PaletteKey> keys =
-        MSRemapManager::paletteKeys(0, device, chip, scale, table());
+    const QVector<MsPaletteModel::Key> keys = MsPaletteModel::keys(0, device, chip, scale, table());
     QStringList row;
     int column = 0;
-    for (const MSRemapManager::PaletteKey &key : keys) {
+    for (const MsPaletteModel::Key &key : keys) {
         if (qFuzzyCompare(key.rect.y(), 42.0 * scale)) {
             row << key.entry.keywords;
             QCOMPARE(key.rect.x(), 127.0 * column * scale);
@@ -152,80 +135,53 @@ void TestMousePalette::rowsCloseUp()
 
 void TestMousePalette::controlsCarryTheirFunction()
 {
-    auto parent = container();
-    QVERIFY(parent);
     MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"),
                          Clock::system());
-    remap.instCharControls(0, parent.get());
-    const QList<QQuickItem *> made = controls(parent.get());
-    QCOMPARE(made.size(), 17);
-    QCOMPARE(remap.charControlCount(), 17);
-    QQuickItem *fire = nullptr;
-    for (QQuickItem *c : made)
-        if (c->property("keyword").toString() == QLatin1String("Fire button"))
-            fire = c;
-    QVERIFY(fire);
-    QCOMPARE(fire->property("type").toInt(), 51);
-    QCOMPARE(fire->property("code").toInt(), 2);
-    QCOMPARE(fire->property("alias").toString(), QStringLiteral("Fire button"));
-    QCOMPARE(fire->property("style").toString(), QStringLiteral("basic"));
-    QCOMPARE(fire->position(), QPointF(127 * 4, 42));
-
-    // A drag start picks it and marks it alone.
-    remap.showDuplicateRect(fire);
-    QVERIFY(fire->property("dragged").toBool());
-    QCOMPARE(remap.text(), QStringLiteral("Fire button"));
-    remap.showDuplicateRect(made.first());
-    QVERIFY(!fire->property("dragged").toBool());
+    remap.showPalette(0);
+    const MsPaletteModel *model = remap.paletteModel();
+    QCOMPARE(model->rowCount(), 17);
+    const int fire = rowOf(model, QStringLiteral("Fire button"));
+    QVERIFY(fire >= 0);
+    QCOMPARE(value(model, fire, MsPaletteModel::TypeRole).toInt(), 51);
+    QCOMPARE(value(model, fire, MsPaletteModel::CodeRole).toInt(), 2);
+    QCOMPARE(value(model, fire, MsPaletteModel::AliasRole).toString(), QStringLiteral("Fire button"));
+    QCOMPARE(value(model, fire, MsPaletteModel::StyleRole).toString(), QStringLiteral("basic"));
+    QCOMPARE((QPointF(value(model, fire, MsPaletteModel::XRole).toReal(),
+                      value(model, fire, MsPaletteModel::YRole).toReal())),
+             QPointF(127 * 4, 42));
+    // A drag start marking its control alone is the page's: tst_remappage covers it.
 }
 
 void TestMousePalette::scaleMovesTheControls()
 {
-    auto parent = container();
     MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"),
                          Clock::system());
-    remap.instCharControls(1, parent.get());
-    const QList<QQuickItem *> made = controls(parent.get());
-    QCOMPARE(made.size(), 22);
-    QCOMPARE(made.at(3)->x(), 120.0);
-    QCOMPARE(made.at(3)->property("style").toString(), QStringLiteral("multimedia"));
+    remap.showPalette(1);
+    const MsPaletteModel *model = remap.paletteModel();
+    QCOMPARE(model->rowCount(), 22);
+    QCOMPARE(value(model, 3, MsPaletteModel::XRole).toReal(), 120.0);
+    QCOMPARE(value(model, 3, MsPaletteModel::StyleRole).toString(), QStringLiteral("multimedia"));
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     remap.onScaleFactorChanged(1.5f);
-    QCOMPARE(made.at(3)->x(), 180.0);
-    QCOMPARE(made.at(3)->width(), 60.0);
+    QCOMPARE(value(model, 3, MsPaletteModel::XRole).toReal(), 180.0);
+    QCOMPARE(value(model, 3, MsPaletteModel::WidthRole).toReal(), 60.0);
+    // The controls move; none is made again.
+    QCOMPARE(reset.count(), 0);
     // The AI tab has no controls to move.
-    remap.instCharControls(3, parent.get());
+    remap.showPalette(3);
     remap.onScaleFactorChanged(1.0f);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(controls(parent.get()).size(), 0);
+    QCOMPARE(model->rowCount(), 0);
 }
 
 void TestMousePalette::anotherTabReplacesTheControls()
 {
-    auto parent = container();
-    auto manager = std::make_unique<MSRemapManager>(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr,
-                                                    QStringLiteral("JX230"), Clock::system());
-    manager->instCharControls(1, parent.get());
-    manager->instCharControls(0, parent.get());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(controls(parent.get()).size(), 17);
-    // The manager takes its controls with it, also when the page outlives it.
-    manager.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(controls(parent.get()).size(), 0);
-}
-
-// The page's drag source goes with the page; a manager that outlives it holds no dangling item.
-void TestMousePalette::dragSourceGoneWithItsPage()
-{
     MSRemapManager remap(nullptr, nullptr, nullptr, &m_prompt, nullptr, nullptr, QStringLiteral("JX230"),
                          Clock::system());
-    QSignalSpy changed(&remap, &MSRemapManager::draggedRectChanged);
-    auto page = container();
-    remap.setDraggedRect(page.get());
-    QCOMPARE(remap.draggedRect(), page.get());
-    page.reset();
-    QCOMPARE(remap.draggedRect(), nullptr);
-    QCOMPARE(changed.count(), 1);
+    remap.showPalette(1);
+    remap.showPalette(0);
+    QCOMPARE(remap.paletteModel()->rowCount(), 17);
+    QCOMPARE(rowOf(remap.paletteModel(), QStringLiteral("Stop")), -1);
+    // Controls going with their manager, also when the page outlives it, is the page's: tst_remappage.
 }
 
 ORVANE_TEST_MAIN(TestMousePalette)

@@ -11,7 +11,6 @@
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
-#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,22 +48,14 @@ QJsonArray profileKeys(const QString &device)
     return QJsonDocument::fromJson(profileBytes(device)).object().value("key").toArray();
 }
 
-// A palette control as the manager reads it back.
-std::unique_ptr<QQuickItem> control(const QString &keyword)
+// A palette control's function as the page hands it over.
+QVariantMap control(const QString &keyword)
 {
     const KeyCodeInfo e =
         KeyBoardDataHandler::getKeyCodeMap({{QStringLiteral("country"), QStringLiteral("standard")}})
             .value(keyword);
-    auto item = std::make_unique<QQuickItem>();
-    item->setProperty("keyword", e.keywords);
-    item->setProperty("name", e.name);
-    item->setProperty("alias", e.alias);
-    item->setProperty("img", e.image);
-    item->setProperty("code", e.code);
-    item->setProperty("mCode", e.mCode);
-    item->setProperty("type", e.type);
-    item->setProperty("stype", e.stype);
-    return item;
+    return {{"code", e.code},   {"type", e.type}, {"stype", e.stype},
+            {"alias", e.alias}, {"img", e.image}, {"mCode", e.mCode}};
 }
 
 } // namespace
@@ -78,7 +69,6 @@ class TestMouseRemap : public QObject
     PromptManager m_prompt;
     MouseConverters m_mouse;
     std::unique_ptr<MSRemapManager> m_manager;
-    std::vector<std::unique_ptr<QQuickItem>> m_items;
     QString m_id;
     QString m_name;
     int m_macroRequests = 0;
@@ -128,8 +118,8 @@ class TestMouseRemap : public QObject
         QVERIFY(m_mouse.bind(m_name, 0));
     }
 
-    // The manager over m_device with one key item per button, answering its key-list request as
-    // the task engine would; loadInfo has run.
+    // The manager over m_device, answering its key-list request as the task engine would; loadInfo
+    // has run.
     MSRemapManager *loaded(BaseDevice *device = nullptr)
     {
         m_manager =
@@ -145,35 +135,17 @@ class TestMouseRemap : public QObject
         // The page moves to the next slot when one is filled.
         connect(remap, &MSRemapManager::combCharAdded, remap,
                 [remap](QString, int slot) { remap->setCombCurrentIndex(slot + 1); });
-        addItems(remap->keyModel()->rowCount());
         remap->loadInfo();
         VirtualDevices::clearJournal();
         return remap;
     }
 
-    void addItems(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            auto item = std::make_unique<QQuickItem>();
-            item->setProperty("m_index", i);
-            item->setProperty("state", QStringLiteral("default"));
-            item->setProperty("keyFuncName", QString());
-            item->setProperty("keyFuncIcon", QString());
-            m_manager->appendToItemList(item.get());
-            m_items.push_back(std::move(item));
-        }
-    }
-
-    QQuickItem *item(int row)
-    {
-        return m_items.at(m_items.size() - m_manager->keyModel()->rowCount() + row).get();
-    }
-
+    // What button row shows: state, function text, function icon.
     QStringList shown(int row)
     {
-        QQuickItem *key = item(row);
-        return {key->property("state").toString(), key->property("keyFuncName").toString(),
-                key->property("keyFuncIcon").toString()};
+        const QVariantMap key = m_manager->keyModel()->shown(row);
+        return {key.value("state").toString(), key.value("keyFuncName").toString(),
+                key.value("keyFuncIcon").toString()};
     }
 
     QVector<QVariantMap> keyWrites() const
@@ -184,12 +156,10 @@ class TestMouseRemap : public QObject
         return out;
     }
 
-    // Drags the control onto the button as the page does: drag start, then the drop.
+    // Drops the control onto the button as the page does: the drag's function on the button's row.
     bool drop(const QString &keyword, int row)
     {
-        auto source = control(keyword);
-        m_manager->showDuplicateRect(source.get());
-        m_manager->onKeyDropped(item(row));
+        m_manager->onKeyDropped(row, control(keyword));
         return true;
     }
 
@@ -206,7 +176,6 @@ private slots:
     void cleanup()
     {
         m_manager.reset();
-        m_items.clear();
         m_mouse.release();
         m_device.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -216,7 +185,7 @@ private slots:
     void layoutRows();
     void keyListReplies_data();
     void keyListReplies();
-    void replyIdsNamingNoLiveItemAreSkipped();
+    void replyIdsNamingNoButtonAreSkipped();
     void failedReadsRefuseAssignments_data();
     void failedReadsRefuseAssignments();
     void limitsWithoutDataMapAreZero();
@@ -322,24 +291,17 @@ void TestMouseRemap::keyListReplies()
     open(QString(), "ms1");
     MSRemapManager *remap = loaded();
     // A fresh button, then the reply.
-    item(row)->setProperty("state", QStringLiteral("default"));
-    item(row)->setProperty("keyFuncName", QString());
-    item(row)->setProperty("keyFuncIcon", QString());
+    remap->keyModel()->show(row, {{"state", "default"}, {"keyFuncName", ""}, {"keyFuncIcon", ""}});
     remap->slot_KeyInfoListChanged(
         {{"code", 1},
          {"DataList", QVariantList{QVariantMap{{"ID", row}, {"KeyType", keyType}, {"KeyInfo", info}}}}});
     QCOMPARE(this->shown(row), shown);
 }
 
-void TestMouseRemap::replyIdsNamingNoLiveItemAreSkipped()
+void TestMouseRemap::replyIdsNamingNoButtonAreSkipped()
 {
     open(QString(), "ms1");
     MSRemapManager *remap = loaded();
-    const int rows = remap->keyModel()->rowCount();
-    // The page was built again: the first items are gone, the new ones follow.
-    for (int i = 0; i < rows; ++i)
-        m_items.at(i).reset();
-    addItems(rows);
     MessageLog::clear();
     remap->slot_KeyInfoListChanged(
         {{"code", 1},
@@ -349,10 +311,9 @@ void TestMouseRemap::replyIdsNamingNoLiveItemAreSkipped()
     QCOMPARE(shown(1), (QStringList{"mouse", "Fire button", ""}));
     QCOMPARE(MessageLog::startingWith("MSRemapManager::slot_KeyInfoListChanged no key item for ID").size(),
              1);
-    // An item naming no button row writes nothing.
-    QQuickItem stray;
-    stray.setProperty("m_index", 40);
-    remap->restoreKey(&stray);
+    // A row naming no button writes nothing.
+    remap->restoreKey(40);
+    remap->onKeyDropped(-1, control("Fire button"));
     remap->setCurrentIndex(1);
     QCOMPARE(keyWrites().size(), 0);
 }
@@ -376,8 +337,7 @@ void TestMouseRemap::failedReadsRefuseAssignments()
     QCOMPARE(prompts.at(0), (QList<QVariant>{"error", "Failed to get key information"}));
     const QByteArray before = profileBytes(m_name);
     remap->setCurrentIndex(RightButton);
-    auto fire = control("Fire button");
-    remap->onCharControlClicked(fire.get());
+    remap->onCharControlClicked(control("Fire button"));
     QVERIFY(drop("Fire button", MiddleButton));
     QCOMPARE(keyWrites().size(), 0);
     QCOMPARE(profileBytes(m_name), before);
@@ -390,12 +350,10 @@ void TestMouseRemap::limitsWithoutDataMapAreZero()
     MSRemapManager *remap = loaded();
     remap->setSubmoduleName(QStringLiteral("Combination"));
     QSignalSpy prompts(&m_prompt, &PromptManager::displayPromptPopup);
-    auto c = control("C");
-    remap->onCharControlClicked(c.get());
+    remap->onCharControlClicked(control("C"));
     QCOMPARE(prompts.count(), 1);
     QCOMPARE(prompts.at(0), (QList<QVariant>{"error", "Cannot add more function keys."}));
-    auto ctrl = control("Ctrl_L");
-    remap->onCharControlClicked(ctrl.get());
+    remap->onCharControlClicked(control("Ctrl_L"));
     QCOMPARE(prompts.at(1), (QList<QVariant>{"error", "Cannot add more standard keyboard keys."}));
     QVERIFY(!remap->applyBtnEnabled());
 }
@@ -576,7 +534,7 @@ void TestMouseRemap::restore()
     MSRemapManager *remap = loaded();
     QVERIFY(drop("Sniper button", RightButton));
     VirtualDevices::clearJournal();
-    remap->restoreKey(item(row));
+    remap->restoreKey(row);
     QCOMPARE(keyWrites(), QVector<QVariantMap>{written});
     QCOMPARE(this->shown(row), shown);
     // The device keeps it: a reload shows the same.
@@ -637,10 +595,8 @@ void TestMouseRemap::combination()
     QCOMPARE(remap->submoduleID(), 1);
     QSignalSpy prompts(&m_prompt, &PromptManager::displayPromptPopup);
     QSignalSpy added(remap, &MSRemapManager::combCharAdded);
-    for (const QString &keyword : clicks) {
-        auto key = control(keyword);
-        remap->onCharControlClicked(key.get());
-    }
+    for (const QString &keyword : clicks)
+        remap->onCharControlClicked(control(keyword));
     QVERIFY(remap->applyBtnEnabled());
     if (apply)
         remap->onApplyBtnClicked(RightButton);
@@ -712,14 +668,8 @@ void TestMouseRemap::aiSideBarEntryIsWritten()
     MSRemapManager *remap = loaded();
     // The AI button shows its own function, then takes N.
     QCOMPARE(shown(6).at(0), QStringLiteral("default"));
-    QQuickItem cell;
-    cell.setProperty("code", 0);
-    cell.setProperty("type", 55);
-    cell.setProperty("stype", 2);
-    cell.setProperty("alias", "N");
-    cell.setProperty("img", "");
     remap->setCurrentIndex(6);
-    remap->onCharControlClicked(&cell);
+    remap->onCharControlClicked({{"code", 0}, {"type", 55}, {"stype", 2}, {"alias", "N"}, {"img", ""}});
     QCOMPARE(keyWrites().size(), 1);
     QCOMPARE(keyWrites().at(0).value("KeyType").toInt(), 55);
     QCOMPARE(keyWrites().at(0).value("KeyInfo").toMap(), (QVariantMap{{"Type", 0}, {"SubType", 2}}));
@@ -755,12 +705,9 @@ void TestMouseRemap::macroBinding()
                                 {"InfoList", events}}));
     MSRemapManager *remap = loaded();
     remap->slot_macroInfoListChanged(m_device->getMacroInfo());
-    QQuickItem row;
-    row.setProperty("type", 8);
-    row.setProperty("macroIndex", 1); // ids 1 and 5, in id order
     remap->setCurrentIndex(MiddleButton);
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
-    remap->onMacroControlClicked(&row);
+    remap->onMacroControlClicked(1); // ids 1 and 5, in id order
     if (!written) {
         QVERIFY(keyWrites().isEmpty());
         QCOMPARE(toasts.size(), 1);

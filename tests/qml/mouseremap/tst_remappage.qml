@@ -178,6 +178,77 @@ Item {
             compare(charControls(findChild(page, "paletteContent")).length, 17)
         }
 
+        // A held control starts a drag the page draws; it alone is marked, and a drop on a button
+        // assigns its function there.
+        function test_dragMarksItsControlAloneAndDropAssigns() {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            var fire = control(page, "Fire button")
+            var sniper = control(page, "Sniper button")
+            var copy = findChild(page, "dragCopy")
+            verify(!copy.visible)
+            mousePress(fire)
+            // The hold is the control's own 400 ms timer on the real clock.
+            tryVerify(function () { return fire.dragged }, 3000)
+            verify(!sniper.dragged)
+            verify(copy.visible)
+            compare(copy.heldText, "Fire button")
+            var target = keyItem(page, 1)
+            var at = target.mapToItem(fire, target.width / 2, target.height / 2)
+            mouseMove(fire, at.x, at.y, -1, Qt.LeftButton)
+            tryVerify(function () { return findChild(target, "keyDropArea").containsDrag })
+            mouseRelease(fire, at.x, at.y)
+            verify(!fire.dragged)
+            verify(!copy.visible)
+            compare(keyItem(page, 1).state, "mouse")
+            compare(keyItem(page, 1).keyFuncName, "Fire button")
+            compare(remapFactory.journalCount("setKeyInfo"), 1)
+        }
+
+        // The controls go with their manager, also when the page outlives it.
+        function test_controlsGoWithTheirManager() {
+            var page = open("", "ms1")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            compare(charControls(findChild(page, "paletteContent")).length, 17)
+            remapFactory.close()
+            compare(ms_remap_manager, null)
+            tryVerify(function () { return charControls(findChild(page, "paletteContent")).length === 0 })
+        }
+
+        // A drag lives and ends with its page: a page made again over the same manager starts with
+        // none and assigns by click.
+        function test_dragEndsWithItsPage() {
+            var first = open("", "ms1")
+            tryCompare(keyItem(first, 1), "keyFuncName", "Right")
+            var fire = control(first, "Fire button")
+            mousePress(fire)
+            // The hold is the control's own 400 ms timer on the real clock.
+            tryVerify(function () { return fire.dragged }, 3000)
+            first.destroy()
+            tryVerify(function () { return findChild(host, "msRemapPage") === null })
+            var page = open()
+            verify(!findChild(page, "dragCopy").visible)
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            ms_remap_manager.currentIndex = 1
+            mouseClick(control(page, "Fire button"))
+            compare(keyItem(page, 1).keyFuncName, "Fire button")
+            mouseRelease(page)
+        }
+
+        // The AI shortcut cells assign as the palette's controls do.
+        function test_aiCellAssigns() {
+            var page = open("mice.json", "ai1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            mouseClick(findChild(page, "paletteTitle_3"))
+            var grid = findChild(page, "aiGrid")
+            tryVerify(function () { return grid.visible && findChild(grid, "aiCell_1") !== null })
+            ms_remap_manager.currentIndex = 1
+            mouseClick(findChild(grid, "aiCell_1"))
+            compare(keyItem(page, 1).state, "mouse")
+            compare(keyItem(page, 1).keyFuncName, "AI assistant")
+            compare(remapFactory.journalCount("setKeyInfo"), 1)
+        }
+
         function test_combinationApplies() {
             var page = open("", "ms1")
             tryCompare(keyItem(page, 1), "keyFuncName", "Right")

@@ -1,9 +1,9 @@
 import QtQuick 2.15
-import "../Theme"
+import "../../Theme"
+import "../../Controls"
 
-// The mouse's buttons in two columns, each with its current function. A button registers itself
-// with the remap manager, which writes its state and function text; drops of the palette land
-// here while the "Common" tab is shown.
+// The mouse's buttons in two columns, each with its current function as the remap manager's
+// keyModel shows it; drops of the palette land here while the "Common" tab is shown.
 Item {
     id: panel
 
@@ -31,15 +31,15 @@ Item {
                 objectName: "keyItem_" + index
 
                 property int m_index: index
-                property string keyFuncName: ""
-                property string keyFuncIcon: ""
+                readonly property string keyFuncName: model.funcName
+                readonly property string keyFuncIcon: model.funcIcon
                 readonly property bool checked: index === panel.currentIndex
                 readonly property string ownName: qsTranslate("MSRemapManager", model.name)
                 readonly property string funcText: panel.functionText(keyItem)
                 readonly property bool restorable: state !== "default"
                                                    && !(panel.jx && model.name === "DIY" && keyFuncName === "DPI cycle-")
 
-                state: "default"
+                state: model.funcState
                 states: [
                     State { name: "default" },
                     State { name: "disable" },
@@ -55,11 +55,6 @@ Item {
                 color: dropArea.containsDrag ? Theme.color6 : (checked ? Theme.backgroundColor : Theme.color7)
                 border.width: checked || dropArea.containsDrag ? 1 : 0
                 border.color: Theme.auxiliaryColor
-
-                Component.onCompleted: {
-                    if (panel.manager)
-                        panel.manager.appendToItemList(keyItem)
-                }
 
                 Rectangle {
                     objectName: "radio"
@@ -160,7 +155,7 @@ Item {
                         anchors.fill: parent
                         anchors.margins: -4 * scaleFactor
                         hoverEnabled: true
-                        onClicked: panel.manager.restoreKey(keyItem)
+                        onClicked: panel.manager.restoreKey(keyItem.m_index)
                     }
                     CustomToolTip {
                         visible: restoreArea.containsMouse
@@ -176,7 +171,7 @@ Item {
                     onDropped: {
                         if (drop.supportedActions & Qt.CopyAction) {
                             drop.accept(Qt.CopyAction)
-                            panel.manager.onKeyDropped(keyItem)
+                            panel.manager.onKeyDropped(keyItem.m_index, drop.source.payload)
                         }
                     }
                 }

@@ -1,24 +1,38 @@
 import QtQuick 2.15
-import "../Theme"
+import "../../Theme"
+import "../../Controls"
 
-// One function of the remap palette. The remap manager creates, places and removes it; a click
-// assigns the function, a 400 ms hold starts a drag of it.
+// One function of the remap palette, made by the page from the remap manager's palette model. A
+// click chooses the function, a 400 ms hold starts a drag of it through the page's drag source.
 Item {
     id: control
     objectName: "charControl"
 
+    // The page's drag source (MsRemapPage's dragSource); null: no dragging.
+    property Item drag: null
     property bool selected: false
     property string style: "basic"
+    property string keyword: ""
     property string name: ""
     property string alias: ""
     property string img: ""
     property string tip: ""
-    property bool dragged: false
+    property int code: 0
+    property int mCode: 0
+    property int type: 0
+    property int stype: 0
 
-    readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
+    readonly property bool dragged: drag !== null && drag.active && drag.origin === control
     readonly property bool disableKey: alias === "Disable key"
     readonly property bool showsText: disableKey || img === "" || style === "basic"
     readonly property string label: style === "keyboard" ? alias : qsTranslate("MSRemapManager", alias)
+
+    signal chosen(var fn)
+
+    // The function as the remap manager's commands take it.
+    function fn() {
+        return { code: code, type: type, stype: stype, alias: alias, img: img, mCode: mCode }
+    }
 
     // The grid places controls edge to edge; the plate keeps a gap around each.
     Rectangle {
@@ -75,25 +89,22 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         pressAndHoldInterval: 400
-        drag.target: control.manager && control.manager.dragActive ? control.manager.draggedRect : null
-        onPressed: control.manager.moveDraggedRect()
+        onPressed: {
+            if (control.drag)
+                control.drag.press(control, mouse.x, mouse.y)
+        }
         onPressAndHold: {
-            control.manager.showDuplicateRect(control)
-            control.manager.dragDuplicateRect()
-            control.manager.dragActive = true
+            if (control.drag)
+                control.drag.start(control, control.fn(), qsTranslate("MSRemapManager", control.alias), control.img, mouse.x, mouse.y)
         }
         onPositionChanged: {
-            if (control.manager && control.manager.dragActive)
-                control.manager.dragDuplicateRect()
+            if (control.dragged)
+                control.drag.follow(control, mouse.x, mouse.y)
         }
         onReleased: {
-            control.dragged = false
-            if (!control.manager || !control.manager.dragActive)
-                return
-            if (control.manager.draggedRect)
-                control.manager.draggedRect.Drag.drop()
-            control.manager.dragActive = false
+            if (control.dragged)
+                control.drag.finish()
         }
-        onClicked: control.manager.onCharControlClicked(control)
+        onClicked: control.chosen(control.fn())
     }
 }
