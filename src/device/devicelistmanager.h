@@ -55,7 +55,7 @@ public:
                       const Parts &parts, QObject *parent = nullptr);
     ~DeviceListManager() override;
 
-    // Fetches the first advertisement cards; the root calls it once the enumeration runs.
+    // Fetches the first advertisement cards; the root calls it as it starts the device side.
     void start();
 
     DeviceModel *deviceModel() const { return &m_model; }

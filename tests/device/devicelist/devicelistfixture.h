@@ -137,6 +137,13 @@ public:
     // Makes and starts the list and its collaborators without waiting for anything.
     void make()
     {
+        build();
+        run();
+    }
+
+    // Makes and wires the list and its collaborators, as the composition root does; starts nothing.
+    void build()
+    {
         const DeviceServices device = deviceServices();
         devices = std::make_unique<DeviceHandler>(DeviceHandler::editionQueryType());
         tasks = std::make_unique<ReadDataHandler>(runner);
@@ -157,7 +164,11 @@ public:
         pairs = std::make_unique<DevicePairManager>(devices.get());
         DeviceSideWiring::pauseTasksWhilePairing(*pairs, *tasks);
         publisher.publish(QStringLiteral("device_manager_HL"), session.get());
+    }
 
+    // Starts what build() made: the enumeration, the task engine, the cards and the login timer.
+    void run()
+    {
         manager->start();
         devices->start();
         tasks->start();
