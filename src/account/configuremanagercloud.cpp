@@ -1,5 +1,6 @@
 // Cloud profiles: upload, list, download, rename and delete of whole device configurations.
 
+#include "account/accountclient.h"
 #include "account/accountlog.h"
 #include "account/configuremanager.h"
 
@@ -23,7 +24,6 @@
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSslConfiguration>
 
 namespace
 {
@@ -34,18 +34,9 @@ const QString kDownloadSuffix = QStringLiteral("_download.json");
 
 void applyConvention(QNetworkRequest &request)
 {
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
-    request.setRawHeader("User-Agent",
-                         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
-                         "Gecko) Chrome/91.0.4472.124 Safari/537.36");
-    request.setRawHeader("Accept", "application/xml, text/xml, */*; q=0.01");
-    request.setRawHeader("Accept-Language", "en-US,en;q=0.9");
-    request.setRawHeader("Connection", "keep-alive");
+    AccountClient::applyConvention(request, "application/json;charset=UTF-8");
     request.setRawHeader("lang", "zh");
-    request.setTransferTimeout(kCloudTimeoutMs);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_1OrLater);
-    request.setSslConfiguration(tls);
+    static_assert(kCloudTimeoutMs == AccountClient::kRequestTimeoutMs, "the account requests' timeout");
 }
 
 // The reply object when the body is one and its "code" is the number 0. A reply without "code"

@@ -22,14 +22,23 @@
 #include "core/namemapping.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
+#include "device/audiodriverinstaller.h"
 #include "device/configconverters.h"
+#include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
+#include "device/devicemanager.h"
+#include "device/devicemodel.h"
+#include "device/devicepairmanager.h"
+#include "device/devicesidewiring.h"
+#include "device/homeadfetcher.h"
+#include "device/loginprofileswitcher.h"
 #include "device/sessionmanagertable.h"
 #include "headset/headsetsession.h"
 #include "keyboard/keyboardsession.h"
 #include "lan/sharing/crossscreensession.h"
 #include "mouse/mousesession.h"
 #include "station/stationsession.h"
+#include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 
 #include <QGuiApplication>
@@ -107,28 +116,8 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_login = std::make_unique<LoginManager>(m_settings.get(), m_loginState.get(),
                                              std::make_unique<KeychainCredentialStore>(), clock);
 
-    DeviceServices device;
-    device.view = window;
-    device.publisher = m_publisher.get();
-    device.prompt = prompts;
-    device.language = m_language;
-    device.settings = m_settings.get();
-    device.login = m_loginState.get();
-    device.account = m_login.get();
-    device.converters = m_converters.get();
-    device.sessions = m_sessions.get();
-    device.clock = &Clock::system();
-    const std::shared_ptr<ForegroundWindowSource> foregroundWindow = services.foregroundWindow;
-    const auto profilePanels = [this, foregroundWindow, clock = &clock](
-                                   DeviceHandler *handler, ReadDataHandler *tasks) -> ProfilePanel * {
-        return new ConfigureManager(m_publisher.get(), m_loginState.get(), m_converters.get(), handler, tasks,
-                                    m_prompts.get(), foregroundWindow, *clock);
-    };
-    m_deviceList = std::make_unique<DeviceListManager>(device, *m_runner, services, profilePanels);
+    buildDeviceSide(services, clock);
     DeviceListManager *deviceList = m_deviceList.get();
-    QObject::connect(window, &ViewHandler::scaleFactorChanged, deviceList,
-                     &DeviceListManager::scaleFactorChanged);
-    deviceList->setAiAssistantManager(new AiAssistantManager(services.urlSchemeHandlers, prompts));
 
     m_configSet = std::make_unique<ConfigSetManager>(window, m_language, services.autoStart);
 
@@ -160,6 +149,87 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
                      [popup](QVariantMap map) { popup->onSwitch(4, map); });
 
     QObject::connect(window, &ViewHandler::closing, window, [this] { onWindowClosing(); });
+    startDeviceSide();
+}
+
+void AppRoot::buildDeviceSide(const PlatformServices &services, Clock &clock)
+{
+    DeviceServices device;
+    device.view = m_window.get();
+    device.publisher = m_publisher.get();
+    device.prompt = m_prompts.get();
+    device.language = m_language;
+    device.settings = m_settings.get();
+    device.login = m_loginState.get();
+    device.account = m_login.get();
+    device.converters = m_converters.get();
+    device.sessions = m_sessions.get();
+    device.clock = &Clock::system();
+
+    DeviceDataInfo::registerMetaType();
+    m_devices = std::make_unique<DeviceHandler>(DeviceHandler::editionQueryType());
+    m_tasks = std::make_unique<ReadDataHandler>(*m_runner);
+    m_deviceModel = std::make_unique<DeviceModel>();
+    m_profilePanel =
+        new ConfigureManager(m_publisher.get(), m_loginState.get(), m_converters.get(), m_devices.get(),
+                             m_tasks.get(), m_prompts.get(), services.foregroundWindow, clock);
+    m_audioDriver = std::make_unique<AudioDriverInstaller>(services.audioDriver);
+    m_ads = std::make_unique<HomeAdFetcher>(m_settings.get(), *m_deviceModel);
+    m_loginProfiles = std::make_unique<LoginProfileSwitcher>(
+        m_settings.get(), m_loginState.get(), m_login.get(), *m_devices, *m_deviceModel, *device.clock);
+    DeviceListManager::Parts parts;
+    parts.profilePanel = m_profilePanel;
+    parts.audioDriver = m_audioDriver.get();
+    parts.ads = m_ads.get();
+    parts.loginProfiles = m_loginProfiles.get();
+    parts.power = services.power;
+    // The list hears of a new enumeration before the session drops a device that left.
+    m_deviceList = std::make_unique<DeviceListManager>(device, *m_devices, *m_deviceModel, parts);
+
+    m_session = new DeviceManager(device, m_devices.get(), m_tasks.get(), services.pointerSettings);
+    DeviceManager *session = m_session;
+    session->setInputHook(services.globalInputHook);
+    ProfilePanel *panel = m_profilePanel;
+    QObject::connect(m_loginProfiles.get(), &LoginProfileSwitcher::logStateChanged, panel,
+                     &ProfilePanel::onLogStateChanged);
+    QObject::connect(session, &DeviceManager::logStateChanged, panel, &ProfilePanel::onLogStateChanged);
+    QObject::connect(session, &DeviceManager::emitResDefaultSet, panel, &ProfilePanel::slotResDefaultSet);
+    QObject::connect(m_window.get(), &ViewHandler::scaleFactorChanged, session,
+                     &DeviceManager::scaleFactorChanged);
+    DeviceSideWiring::connectListAndSession(*m_deviceList, *session);
+
+    m_pairs = std::make_unique<DevicePairManager>(m_devices.get());
+    DeviceSideWiring::pauseTasksWhilePairing(*m_pairs, *m_tasks);
+
+    m_aiAssistant = std::make_unique<AiAssistantManager>(services.urlSchemeHandlers, m_prompts.get());
+}
+
+// No object above starts a thread or asks the network while it is made; here they do.
+void AppRoot::startDeviceSide()
+{
+    m_deviceList->start();
+    m_devices->start();
+    m_tasks->start();
+    m_loginProfiles->start();
+}
+
+// Each goes before what it works with; the threads end last, after their pending work.
+void AppRoot::takeDownDeviceSide()
+{
+    m_deviceList.reset();
+    m_loginProfiles.reset();
+    m_ads.reset();
+    m_deviceModel.reset();
+    delete m_session.data();
+    m_publisher->publish(QStringLiteral("configure_Manager"), nullptr);
+    delete m_profilePanel.data();
+    m_aiAssistant.reset();
+    m_pairs.reset();
+    m_audioDriver.reset();
+    if (m_tasks)
+        m_tasks->setPause(false);
+    m_tasks.reset();
+    m_devices.reset();
 }
 
 AppRoot::~AppRoot()
@@ -178,7 +248,7 @@ AppRoot::~AppRoot()
     delete m_switchPopup.data();
     delete m_tray.data();
     // Its threads and pending requests end before the objects they report to.
-    m_deviceList.reset();
+    takeDownDeviceSide();
     delete m_language.data();
     m_theme.reset();
     m_login.reset();
@@ -201,6 +271,16 @@ AppRoot::~AppRoot()
 LanguageManager *AppRoot::languageManager() const
 {
     return m_language.data();
+}
+
+DeviceManager *AppRoot::deviceManager() const
+{
+    return m_session.data();
+}
+
+ProfilePanel *AppRoot::profilePanel() const
+{
+    return m_profilePanel.data();
 }
 
 SystemTrayIcon *AppRoot::systemTrayIcon() const
@@ -227,6 +307,10 @@ void AppRoot::publishToScene()
     scene.publish(QStringLiteral("window"), window);
     scene.publish(QStringLiteral("lang_HL"), m_language);
     scene.publish(QStringLiteral("device_list_HL"), m_deviceList.get());
+    scene.publish(QStringLiteral("device_manager_HL"), m_session.data());
+    scene.publish(QStringLiteral("configure_Manager"), m_profilePanel.data());
+    scene.publish(QStringLiteral("pairmanager"), m_pairs.get());
+    scene.publish(QStringLiteral("ai_assistant_manager"), m_aiAssistant.get());
     scene.publish(QStringLiteral("config_set_HL"), m_configSet.get());
     scene.publish(QStringLiteral("themeManager"), m_theme.get());
     scene.publish(QStringLiteral("login_manager"), m_login.get());

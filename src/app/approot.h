@@ -8,15 +8,24 @@
 class Clock;
 class ConfigConverters;
 class ConfigEngine;
+class AudioDriverInstaller;
 class ConfigSetManager;
 class ContextPublisher;
 class DeviceConfigEngine;
+class DeviceHandler;
 class DeviceListManager;
+class DeviceManager;
+class DeviceModel;
+class DevicePairManager;
+class HomeAdFetcher;
 class LanguageManager;
 class LoginManager;
+class LoginProfileSwitcher;
 class LoginState;
 class NameMapping;
+class ProfilePanel;
 class PromptManager;
+class ReadDataHandler;
 class SessionManagerTable;
 class SwitchPopup;
 class SystemTrayIcon;
@@ -59,10 +68,18 @@ public:
     ThemeManager *themeManager() const { return m_theme.get(); }
     ConfigSetManager *configSetManager() const { return m_configSet.get(); }
     DeviceListManager *deviceListManager() const { return m_deviceList.get(); }
+    DeviceManager *deviceManager() const;
+    DevicePairManager *pairManager() const { return m_pairs.get(); }
+    ProfilePanel *profilePanel() const;
+    QObject *aiAssistantManager() const { return m_aiAssistant.get(); }
     SystemTrayIcon *systemTrayIcon() const;
     SwitchPopup *switchPopup() const;
 
 private:
+    // The device side: the enumeration and task engine threads, the home list and what it works with.
+    void buildDeviceSide(const PlatformServices &services, Clock &clock);
+    void startDeviceSide();
+    void takeDownDeviceSide();
     void publishToScene();
     // The user closed the window: the language manager goes and the tray icon leaves the
     // notification area at once.
@@ -82,7 +99,17 @@ private:
     QPointer<LanguageManager> m_language;
     std::unique_ptr<PromptManager> m_prompts;
     std::unique_ptr<LoginManager> m_login;
+    std::unique_ptr<DeviceHandler> m_devices;
+    std::unique_ptr<ReadDataHandler> m_tasks;
+    std::unique_ptr<DeviceModel> m_deviceModel;
+    QPointer<ProfilePanel> m_profilePanel;
+    std::unique_ptr<AudioDriverInstaller> m_audioDriver;
+    std::unique_ptr<HomeAdFetcher> m_ads;
+    std::unique_ptr<LoginProfileSwitcher> m_loginProfiles;
     std::unique_ptr<DeviceListManager> m_deviceList;
+    QPointer<DeviceManager> m_session;
+    std::unique_ptr<DevicePairManager> m_pairs;
+    std::unique_ptr<QObject> m_aiAssistant;
     std::unique_ptr<ConfigSetManager> m_configSet;
     QPointer<SystemTrayIcon> m_tray;
     QPointer<SwitchPopup> m_switchPopup;

@@ -1,5 +1,6 @@
 #include "device/devicehandler.h"
 
+#include "core/buildconstants.h"
 #include "core/devicereply.h"
 #include "device/devicelog.h"
 #include "platform/os/devicepresence.h"
@@ -45,6 +46,11 @@ bool isBle(const QVariantMap &entry)
 }
 
 } // namespace
+
+int DeviceHandler::editionQueryType()
+{
+    return QStringLiteral(AppEdition) == QLatin1String("Zizivivaz") ? 2 : 1;
+}
 
 DeviceHandler::DeviceHandler(int configType, QObject *parent)
     : QThread(parent), m_queryDevice(std::make_unique<QueryDevice>(configType))

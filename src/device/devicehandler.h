@@ -25,6 +25,8 @@ class DeviceHandler : public QThread
     Q_OBJECT
 public:
     explicit DeviceHandler(int configType, QObject *parent = nullptr);
+    // The configType this edition enumerates with.
+    static int editionQueryType();
     ~DeviceHandler() override;
 
     // Any thread. False pauses the scan; true resumes it with a fresh read of the list.

@@ -1,53 +1,34 @@
 #include "device/devicelistmanager.h"
 
 #include "config/configmanager.h"
-#include "core/buildconstants.h"
 #include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
-#include "core/languagemanager.h"
 #include "core/loginstate.h"
-#include "core/promptmanager.h"
-#include "core/qmlpublisher.h"
-#include "device/accountlogin.h"
 #include "device/audiodriverinstaller.h"
 #include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
-#include "device/devicemanager.h"
 #include "device/devicemodel.h"
-#include "device/devicepairmanager.h"
-#include "device/homeadvertisements.h"
+#include "device/homeadfetcher.h"
+#include "device/loginprofileswitcher.h"
 #include "platform/os/systempower.h"
 #include "platform/tolvodevice/basedevice.h"
-#include "tasks/readdatahandler.h"
 
 #include <QDebug>
-#include <QJsonValue>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace
 {
 
-constexpr int kAutomaticLoginDelayMs = 1000;
 // Settle times of the hardware before it answers what it carries.
 constexpr int kBleSettleMs = 1000;
 constexpr int kReceiverSettleMs = 300;
-constexpr unsigned long kLoginProfileSettleMs = 500;
 
 const QString kWired = QStringLiteral("wired");
 const QString kWireless = QStringLiteral("wireless");
-
-bool isZizivivaz()
-{
-    return QStringLiteral(AppEdition) == QLatin1String("Zizivivaz");
-}
 
 // Devices listed by the library that the home page never shows: bare receivers, the library's
 // pairing placeholders and entries without a product id.
@@ -80,126 +61,71 @@ QString hexKey(int pid)
     return QString::number(pid, 16);
 }
 
+// The picture name of a model; the name itself when it has no profile.
+QString imageName(const QString &deviceName)
+{
+    QJsonObject profile;
+    if (!DeviceProfile::readProfile(deviceName, &profile)) {
+        qCDebug(lcDevice) << "loadDeviceConfig(): Failed.";
+        return deviceName;
+    }
+    return profile.value(QStringLiteral("image"))
+        .toObject()
+        .value(QStringLiteral("src"))
+        .toString(QStringLiteral(""));
+}
+
+QString deviceImageSource(const QString &deviceName)
+{
+    return QStringLiteral("qrc:/Image/Device/") + imageName(deviceName) + QStringLiteral(".png");
+}
+
+void replaceRow(DeviceModel &model, const DeviceDataInfo &info)
+{
+    for (int i = 0; i < model.count(); ++i) {
+        if (model.deviceAt(i).devicePath == info.devicePath) {
+            model.updateDevice(i, info);
+            return;
+        }
+    }
+}
+
 using DeviceReply::dataMap;
 
 } // namespace
 
-DeviceListManager::DeviceListManager(const DeviceServices &services, TaskInitializer &runner,
-                                     const PlatformServices &platform,
-                                     const ProfilePanelFactory &profilePanels, QObject *parent)
-    : QObject(parent), m_publisher(services.publisher), m_settings(services.settings),
-      m_login(services.login), m_account(services.account), m_converters(services.converters),
-      m_clock(services.clock ? *services.clock : Clock::system()), m_promptManager(services.prompt),
-      m_languageManager(services.language), m_power(platform.power)
+DeviceListManager::DeviceListManager(const DeviceServices &services, DeviceHandler &devices,
+                                     DeviceModel &model, const Parts &parts, QObject *parent)
+    : QObject(parent), m_settings(services.settings), m_login(services.login),
+      m_converters(services.converters), m_clock(services.clock ? *services.clock : Clock::system()),
+      m_devices(devices), m_model(model), m_parts(parts)
 {
     DeviceDataInfo::registerMetaType();
-    m_model = new DeviceModel(nullptr);
-    m_queryType = isZizivivaz() ? 2 : 1;
-    m_network = new QNetworkAccessManager(this);
-
-    m_deviceHandler = new DeviceHandler(m_queryType, nullptr);
-    getHomeAdInfo();
-    connect(m_deviceHandler, &DeviceHandler::emitDeviceListChanged, this,
+    connect(&m_devices, &DeviceHandler::emitDeviceListChanged, this,
             &DeviceListManager::slotDeviceListChanged);
-    connect(m_deviceHandler, &DeviceHandler::updateDeviceDataInfo, this,
+    connect(&m_devices, &DeviceHandler::updateDeviceDataInfo, this,
             &DeviceListManager::slotDeviceDataChanged);
-    connect(m_deviceHandler, &DeviceHandler::updateInternetDeviceDataInfo, this,
+    connect(&m_devices, &DeviceHandler::updateInternetDeviceDataInfo, this,
             &DeviceListManager::slotInternetDeviceDataChanged);
-    connect(m_deviceHandler, &DeviceHandler::deleteDeviceConfig, this,
-            &DeviceListManager::slotDeleteDeviceConfig);
-    m_deviceHandler->start();
-
-    m_readDataHandler = new ReadDataHandler(runner, nullptr);
-    m_readDataHandler->start();
-
-    if (profilePanels)
-        m_profilePanel = profilePanels(m_deviceHandler, m_readDataHandler);
-    if (m_profilePanel)
-        connect(this, &DeviceListManager::logStateChanged, m_profilePanel, &ProfilePanel::onLogStateChanged);
-
-    m_deviceManager =
-        new DeviceManager(services, m_deviceHandler, m_readDataHandler, platform.pointerSettings);
-    m_deviceManager->setInputHook(platform.globalInputHook);
-    if (m_profilePanel) {
-        connect(m_deviceManager, &DeviceManager::logStateChanged, m_profilePanel,
-                &ProfilePanel::onLogStateChanged);
-        connect(m_deviceManager, &DeviceManager::emitResDefaultSet, m_profilePanel,
-                &ProfilePanel::slotResDefaultSet);
-    }
-    connect(this, &DeviceListManager::scaleFactorChanged, m_deviceManager,
-            &DeviceManager::scaleFactorChanged);
-    connect(m_deviceManager, &DeviceManager::emitResDefaultSet, this,
-            &DeviceListManager::deviceDisconnection);
-    connect(m_deviceManager, &DeviceManager::emitFailNumber, this, &DeviceListManager::deviceDisconnection);
-    connect(m_deviceHandler, &DeviceHandler::devicePairChanged, this,
-            &DeviceListManager::deviceDisconnection);
-    if (m_publisher) {
-        m_publisher->publish(QStringLiteral("device_manager_HL"), m_deviceManager.data());
-        if (m_profilePanel)
-            m_publisher->publish(QStringLiteral("configure_Manager"), m_profilePanel.data());
-    }
-
-    // While a receiver is being paired the task engine waits; resuming drops the queued reads.
-    m_pairManager = new DevicePairManager(m_deviceHandler, this);
-    connect(m_pairManager, &DevicePairManager::sigPairStatus, this,
-            [this](bool status) { m_readDataHandler->setPause(status); });
-    if (m_publisher)
-        m_publisher->publish(QStringLiteral("pairmanager"), m_pairManager.data());
-
-    m_audioDriver = new AudioDriverInstaller(platform.audioDriver, this);
-    connect(m_audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
-            &DeviceListManager::audioDriverNeedRestart);
-
-    if (m_account)
-        connect(m_account, &AccountLogin::logStateChanged, this, &DeviceListManager::onLogStateChanged);
-
-    m_clock.singleShot(kAutomaticLoginDelayMs, this, [this] { automaticLogin(); });
+    connect(&m_devices, &DeviceHandler::deleteDeviceConfig, this, &DeviceListManager::slotDeleteDeviceConfig);
+    connect(&m_devices, &DeviceHandler::devicePairChanged, this, &DeviceListManager::deviceDisconnection);
+    if (m_parts.audioDriver)
+        connect(m_parts.audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
+                &DeviceListManager::audioDriverNeedRestart);
+    if (m_parts.ads)
+        connect(m_parts.ads, &HomeAdFetcher::adCountChanged, this, &DeviceListManager::adCountChanged);
 }
 
-void DeviceListManager::setAiAssistantManager(QObject *manager)
+DeviceListManager::~DeviceListManager() = default;
+
+void DeviceListManager::start()
 {
-    if (!manager)
-        return;
-    manager->setParent(this);
-    if (m_publisher)
-        m_publisher->publish(QStringLiteral("ai_assistant_manager"), manager);
+    getHomeAdInfo();
 }
 
-DeviceListManager::~DeviceListManager()
+int DeviceListManager::adCount() const
 {
-    delete m_model.data();
-    delete m_deviceManager.data();
-    if (m_profilePanel && m_publisher)
-        m_publisher->publish(QStringLiteral("configure_Manager"), nullptr);
-    delete m_profilePanel.data();
-    m_readDataHandler->setPause(false);
-    delete m_readDataHandler;
-    delete m_deviceHandler;
-}
-
-DeviceModel *DeviceListManager::deviceModel() const
-{
-    return m_model.data();
-}
-
-DeviceManager *DeviceListManager::deviceManager() const
-{
-    return m_deviceManager.data();
-}
-
-ConfigEngine *DeviceListManager::configEngine() const
-{
-    return m_settings.data();
-}
-
-bool DeviceListManager::loginSuccess() const
-{
-    return m_login && m_login->loginSuccess();
-}
-
-int DeviceListManager::permission() const
-{
-    return m_login ? m_login->permission() : 3;
+    return m_parts.ads ? m_parts.ads->adCount() : 0;
 }
 
 // --- Properties --------------------------------------------------------------------------------
@@ -229,14 +155,6 @@ void DeviceListManager::setConfigType(int type)
     emit configTypeChanged();
 }
 
-void DeviceListManager::setAdCount(int count)
-{
-    if (m_adCount == count)
-        return;
-    m_adCount = count;
-    emit adCountChanged();
-}
-
 // --- Small questions of the pages ----------------------------------------------------------------
 
 void DeviceListManager::setCurrentPath(QString path)
@@ -246,7 +164,7 @@ void DeviceListManager::setCurrentPath(QString path)
 
 void DeviceListManager::setIsFilterDevices(bool isFilterDevices)
 {
-    m_deviceHandler->setIsFilterDevices(isFilterDevices);
+    m_devices.setIsFilterDevices(isFilterDevices);
 }
 
 QString DeviceListManager::typeIconName(int deviceType, const QString &connectType)
@@ -268,25 +186,12 @@ QString DeviceListManager::typeIconName(int deviceType, const QString &connectTy
 
 QString DeviceListManager::getDeviceImg(QString deviceName)
 {
-    QJsonObject profile;
-    if (!DeviceProfile::readProfile(deviceName, &profile)) {
-        qCDebug(lcDevice) << "loadDeviceConfig(): Failed.";
-        return deviceName;
-    }
-    return profile.value(QStringLiteral("image"))
-        .toObject()
-        .value(QStringLiteral("src"))
-        .toString(QStringLiteral(""));
-}
-
-QString DeviceListManager::deviceImageSource(const QString &deviceName)
-{
-    return QStringLiteral("qrc:/Image/Device/") + getDeviceImg(deviceName) + QStringLiteral(".png");
+    return imageName(deviceName);
 }
 
 QString DeviceListManager::currentProfileName() const
 {
-    return m_profilePanel ? m_profilePanel->curConfigName() : QStringLiteral("");
+    return m_parts.profilePanel ? m_parts.profilePanel->curConfigName() : QStringLiteral("");
 }
 
 QString DeviceListManager::reCurConfigure()
@@ -308,9 +213,9 @@ QVariantMap DeviceListManager::loadDeviceParams(const QString &deviceName)
 
 void DeviceListManager::loadDeviceParams()
 {
-    if (!m_model || m_currentIndex < 0 || m_currentIndex >= m_model->count())
+    if (m_currentIndex < 0 || m_currentIndex >= m_model.count())
         return;
-    const QVariantMap params = loadDeviceParams(m_model->deviceAt(m_currentIndex).deviceName);
+    const QVariantMap params = loadDeviceParams(m_model.deviceAt(m_currentIndex).deviceName);
     if (params.isEmpty())
         return;
     setProductSeries(params.value(QStringLiteral("productSeries")).toString());
@@ -319,7 +224,8 @@ void DeviceListManager::loadDeviceParams()
 
 void DeviceListManager::restartComputer()
 {
-    m_power->restartComputer();
+    if (m_parts.power)
+        m_parts.power->restartComputer();
 }
 
 // --- Device list rebuild -------------------------------------------------------------------------
@@ -355,8 +261,8 @@ void DeviceListManager::slotDeviceListChanged()
 {
     m_rebuild = Rebuild{};
     m_rebuild.generation = ++m_rebuildGeneration;
-    m_rebuild.devices = m_deviceHandler->getDeviceInfoList();
-    m_model->clear();
+    m_rebuild.devices = m_devices.getDeviceInfoList();
+    m_model.clear();
     continueRebuild(m_rebuild.generation, RebuildStep::Row);
 }
 
@@ -387,7 +293,7 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
             }
             rec.imageSource = deviceImageSource(rec.deviceName);
             info->setDeviceDataInfo(rec);
-            m_model->appendDevice(rec);
+            m_model.appendDevice(rec);
             relayChanges(dev);
             if (rec.devicePath == m_currentPath)
                 r.openedFound = true;
@@ -416,8 +322,10 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
             const DeviceDataInfo &rec = r.record;
             if (rec.deviceName.contains(QLatin1String("ZW1")) ||
                 rec.deviceName.contains(QLatin1String("ZW5")))
-                m_audioDriver->runStep(rec.deviceName);
-            if (rec.deviceName.contains(QLatin1String("XUB700")) && permission() != 3)
+                if (m_parts.audioDriver)
+                    m_parts.audioDriver->runStep(rec.deviceName);
+            if (rec.deviceName.contains(QLatin1String("XUB700")) &&
+                (m_login ? m_login->permission() : 3) != 3)
                 dev->enterConfigMode();
 
             const bool station = rec.deviceType == 5 || rec.deviceType == 6;
@@ -453,9 +361,8 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
         }
     }
 
-    // The Overview button is offered while anything is attached, a bare receiver too.
-    if (m_deviceManager)
-        m_deviceManager->setVisible(!r.devices.isEmpty());
+    // The session offers the Overview button while anything is attached, a bare receiver too.
+    emit rebuilt(!r.devices.isEmpty());
     const bool openedFound = r.openedFound;
     m_rebuild = Rebuild{};
     getHomeAdInfo();
@@ -476,7 +383,7 @@ void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
         return;
 
     const int mousePid = dataMap(carried).value(QStringLiteral("mousePid")).toInt();
-    const QVariantMap names = m_deviceHandler->getDeviceMap();
+    const QVariantMap names = m_devices.getDeviceMap();
     const QString key = hexKey(mousePid);
     if (names.contains(key)) {
         const QString realName = names.value(key).toString();
@@ -499,33 +406,15 @@ void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
         m.insert(QStringLiteral("DeviceRealName"), realName);
         dev->setDeviceInfo(m);
         info->setDeviceDataInfo(rec);
-        replaceRow(rec);
+        replaceRow(m_model, rec);
     }
     applyLoginProfileOffset(dev);
 }
 
-void DeviceListManager::replaceRow(const DeviceDataInfo &info)
-{
-    for (int i = 0; i < m_model->count(); ++i) {
-        if (m_model->deviceAt(i).devicePath == info.devicePath) {
-            m_model->updateDevice(i, info);
-            return;
-        }
-    }
-}
-
-// Login-bound chips keep the logged-in user's profiles five ids further on.
 void DeviceListManager::applyLoginProfileOffset(BaseDevice *device)
 {
-    if (!isZizivivaz() || device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() != 11)
-        return;
-    QThread::msleep(kLoginProfileSettleMs);
-    const QVariantMap current = device->getCurConfig();
-    if (!DeviceReply::ok(current, DeviceReply::Success::CodeOne))
-        return;
-    const int id = dataMap(current).value(QStringLiteral("ConfigID")).toInt();
-    if (loginSuccess() && permission() != 3)
-        device->setCurConfigID(id + 5);
+    if (m_parts.loginProfiles)
+        m_parts.loginProfiles->applyLoginProfileOffset(device);
 }
 
 // --- Changes reported by the devices -------------------------------------------------------------
@@ -533,18 +422,18 @@ void DeviceListManager::applyLoginProfileOffset(BaseDevice *device)
 void DeviceListManager::slotDeviceDataChanged(DeviceDataInfo dataInfo)
 {
     emit trayDeviceInfo(dataInfo);
-    for (int i = 0; i < m_model->count(); ++i) {
-        if (m_model->get(i).value(QStringLiteral("devicePath")).toString() != dataInfo.devicePath)
+    for (int i = 0; i < m_model.count(); ++i) {
+        if (m_model.get(i).value(QStringLiteral("devicePath")).toString() != dataInfo.devicePath)
             continue;
-        m_model->setDataAt(i, dataInfo.batteryValue, DeviceModel::BatteryValueRole);
-        m_model->setDataAt(i, dataInfo.batteryStatus, DeviceModel::BatteryStatusRole);
+        m_model.setDataAt(i, dataInfo.batteryValue, DeviceModel::BatteryValueRole);
+        m_model.setDataAt(i, dataInfo.batteryStatus, DeviceModel::BatteryStatusRole);
     }
 }
 
 void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int pid, bool connectStatus)
 {
-    ConfigEngine *engine = configEngine();
-    const QList<QPointer<DeviceInfo>> devices = m_deviceHandler->getDeviceInfoList();
+    ConfigEngine *engine = m_settings.data();
+    const QList<QPointer<DeviceInfo>> devices = m_devices.getDeviceInfoList();
     auto findDevice = [&devices](auto matches) -> DeviceInfo * {
         for (const QPointer<DeviceInfo> &wrapper : devices) {
             if (wrapper && wrapper->getDevice() && matches(wrapper->getDeviceDataInfo()))
@@ -559,13 +448,13 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int p
                 engine->setValue(QStringLiteral("battery"), -1);
             return;
         }
-        const QVariantMap names = m_deviceHandler->getDeviceMap();
+        const QVariantMap names = m_devices.getDeviceMap();
         const QString key = hexKey(pid);
         if (names.contains(key)) {
             info.deviceName = shortName(names.value(key).toString());
             info.imageSource = deviceImageSource(info.deviceName);
         }
-        for (const DeviceDataInfo &row : m_model->deviceList()) {
+        for (const DeviceDataInfo &row : m_model.deviceList()) {
             if (row.devicePath == info.devicePath && row.deviceName == info.deviceName)
                 return; // already shown
         }
@@ -616,7 +505,7 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int p
         info.typeImageSource = QStringLiteral("qrc:/Image/Icon/") + typeIconName(info.deviceType, kWired);
     }
 
-    replaceRow(info);
+    replaceRow(m_model, info);
     if (engine)
         engine->setValue(QStringLiteral("battery"), info.batteryValue);
     loadDeviceParams();
@@ -635,151 +524,25 @@ void DeviceListManager::slotDeleteDeviceConfig(QString deviceName, int configID)
     } else if (converter) {
         converter->deleteConfig(deviceName, currentProfileName());
     }
-    if (m_deviceManager)
-        m_deviceManager->clearFirmwareState();
+    emit profileDeleteNoticed();
 }
 
-// --- Login ---------------------------------------------------------------------------------------
-
-void DeviceListManager::automaticLogin()
-{
-    ConfigEngine *engine = configEngine();
-    if (!engine)
-        return;
-    const QJsonValue isLogin = engine->value(QStringLiteral("IsLogin"), false);
-    if (!isLogin.isString() || isLogin.toString() != QLatin1String("true"))
-        return;
-    AccountLogin *login = m_account.data();
-    if (!login) {
-        qCInfo(lcDevice) << "DeviceListManager: automatic login skipped, no login manager";
-        return;
-    }
-    const QString userName = engine->value(QStringLiteral("UserName"), false).toString();
-    const QString stored = engine->value(QStringLiteral("PassWord"), false).toString();
-    login->loginUser(userName, login->decodeStoredPassword(stored));
-}
-
-void DeviceListManager::onLogStateChanged(int permission, bool in)
-{
-    if (permission == 3)
-        return;
-    for (const QPointer<DeviceInfo> &wrapper : m_deviceHandler->getDeviceInfoList()) {
-        BaseDevice *dev = wrapper ? wrapper->getDevice() : nullptr;
-        if (!dev)
-            continue;
-        const int type = loadDeviceParams(wrapper->getDeviceDataInfo().deviceName)
-                             .value(QStringLiteral("configType"))
-                             .toInt();
-        if (type == 1 || type == 2) {
-            dev->setCurConfig(in ? (type == 1 ? 1 : 4) : 0);
-            emit logStateChanged(permission, in);
-        } else if (type == 3) {
-            if (in)
-                dev->enterConfigMode();
-            else
-                dev->exitConfigMode();
-        }
-    }
-}
+// --- Collaborators' parts of the page -----------------------------------------------------------
 
 void DeviceListManager::initCurConfig()
 {
-    for (const QPointer<DeviceInfo> &wrapper : m_deviceHandler->getDeviceInfoList()) {
-        BaseDevice *dev = wrapper ? wrapper->getDevice() : nullptr;
-        if (!dev)
-            continue;
-        const int max = dataMap(dev->getDeviceParameter()).value(QStringLiteral("MaxConfigNum")).toInt();
-        if (max <= 0)
-            continue;
-        int id = dataMap(dev->getCurConfig()).value(QStringLiteral("ConfigID")).toInt();
-        if (isZizivivaz() && loginSuccess() && permission() != 3 &&
-            dev->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == 11) {
-            id += 5;
-            dev->setCurConfigID(id);
-        }
-        const QString name = dev->getConfigName(id);
-        const QString deviceName = wrapper->getDeviceDataInfo().deviceName;
-        for (int i = 0; i < m_model->count(); ++i) {
-            if (m_model->deviceAt(i).deviceName == deviceName) {
-                m_model->setData(m_model->index(i), name, DeviceModel::CurConfigNameRole);
-                break;
-            }
-        }
-    }
+    if (m_parts.loginProfiles)
+        m_parts.loginProfiles->initCurConfig();
 }
-
-// --- Advertisements ------------------------------------------------------------------------------
 
 void DeviceListManager::clearHomeAdInfo()
 {
-    for (int i = m_model->count() - 1; i >= 0; --i) {
-        if (m_model->get(i).value(QStringLiteral("deviceType")).toInt() == HomeAdvertisements::deviceType)
-            m_model->removeDevice(i);
-    }
-    setAdCount(0);
+    if (m_parts.ads)
+        m_parts.ads->clear();
 }
 
 void DeviceListManager::getHomeAdInfo()
 {
-    clearHomeAdInfo();
-    // A fetch still on its way is out of date now.
-    const quint64 generation = ++m_adGeneration;
-    if (m_adReply)
-        m_adReply->abort();
-
-    if (ConfigEngine *engine = configEngine()) {
-        if (engine->value(QStringLiteral("HomepageAdDisplay"), true).toString() == QLatin1String("false")) {
-            if (engine->value(QStringLiteral("PreviousRecordedVersion"), true).toString() ==
-                QLatin1String(AppVersion)) {
-                qCDebug(lcDevice) << "[NOTION] DeviceListManager::getHomeAdInfo(): "
-                                  << "\"HomepageAdDisplay\" is set to off.";
-                return;
-            }
-            // The application was updated since the user switched the cards off.
-            engine->setValue(QStringLiteral("HomepageAdDisplay"), QStringLiteral("true"));
-        }
-    }
-
-    const QString url = HomeAdvertisements::requestUrl();
-    if (url.isEmpty()) {
-        qCDebug(lcDevice) << "DeviceListManager::getHomeAdInfo(): advertisement service unavailable";
-        return;
-    }
-    const QString terminal =
-        HomeAdvertisements::terminalType(QStringLiteral(AppEdition), QStringLiteral(AppRegion));
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json;charset=UTF-8"));
-    request.setTransferTimeout(HomeAdvertisements::timeoutMs);
-    QNetworkReply *reply = m_network->post(request, HomeAdvertisements::requestBody(terminal));
-    m_adReply = reply;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, generation, terminal] { onHomeAdReply(reply, generation, terminal); });
-}
-
-void DeviceListManager::onHomeAdReply(QNetworkReply *reply, quint64 generation, const QString &terminal)
-{
-    reply->deleteLater();
-    if (generation != m_adGeneration)
-        return;
-    m_adReply.clear();
-    const QByteArray body = reply->readAll();
-    const QString terminalLine = QStringLiteral("terminal_type: ") + terminal;
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcDevice).noquote() << "[ERROR] DeviceListManager::getHomeAdInfo(): " +
-                                           QString::fromUtf8(body)
-                                    << reply->errorString();
-        qCDebug(lcDevice).noquote() << terminalLine;
-        return;
-    }
-    const HomeAdvertisements::Reply ads = HomeAdvertisements::parseReply(body);
-    if (!ads.ok) {
-        qCDebug(lcDevice).noquote() << ads.error;
-        qCDebug(lcDevice).noquote() << terminalLine;
-        return;
-    }
-    // One step: the cards of an earlier answer go, the new ones follow the devices.
-    clearHomeAdInfo();
-    for (const DeviceDataInfo &card : ads.rows)
-        m_model->appendDevice(card);
-    setAdCount(ads.rows.size());
+    if (m_parts.ads)
+        m_parts.ads->fetch();
 }

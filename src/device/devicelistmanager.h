@@ -3,10 +3,8 @@
 #include "device/devicedatainfo.h"
 #include "device/deviceinfo.h"
 #include "device/devicemodel.h"
-#include "device/devicepairmanager.h"
 #include "device/deviceservices.h"
 #include "device/profilepanel.h"
-#include "platform/os/platformservices.h"
 
 #include <QList>
 #include <QObject>
@@ -14,29 +12,23 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
+#include <memory>
 
-class AccountLogin;
 class AudioDriverInstaller;
 class BaseDevice;
 class Clock;
 class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
-class DeviceManager;
-class LanguageManager;
-class PromptManager;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QQuickView;
-class ReadDataHandler;
-class TaskInitializer;
+class HomeAdFetcher;
+class LoginProfileSwitcher;
+class SystemPower;
 
-// The device side of the application, published to QML as device_list_HL: it runs the enumeration
-// thread and the task engine, keeps the home device list equal to the attached devices, shows the
-// wireless device a receiver or station carries in that receiver's row, relays each device's
-// on-device changes, switches login-bound devices' profiles at login and logout, logs in
-// automatically after start and appends the home page's advertisement cards. GUI thread only.
+// The home device list, published to QML as device_list_HL: keeps the list equal to the attached
+// devices, shows the wireless device a receiver or station carries in that receiver's row and
+// relays each device's on-device changes. The enumeration, the profile panel, the advertisement
+// cards, the login-bound profiles and the headset driver step are its collaborators, made and
+// started by the composition root. GUI thread only.
 class DeviceListManager : public QObject
 {
     Q_OBJECT
@@ -44,39 +36,38 @@ class DeviceListManager : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
-    Q_PROPERTY(int adCount READ adCount WRITE setAdCount NOTIFY adCountChanged)
+    Q_PROPERTY(int adCount READ adCount NOTIFY adCountChanged)
 public:
-    // Makes the profile panel manager (configure_Manager) over this list's enumeration and task
-    // engine; the account layer's class, so the app layer hands the factory in.
-    using ProfilePanelFactory = std::function<ProfilePanel *(DeviceHandler *, ReadDataHandler *)>;
+    // What the list works with besides the enumeration and its model; each may be null and its part
+    // is then done without.
+    struct Parts {
+        ProfilePanel *profilePanel = nullptr;
+        AudioDriverInstaller *audioDriver = nullptr;
+        HomeAdFetcher *ads = nullptr;
+        LoginProfileSwitcher *loginProfiles = nullptr;
+        // Restarts the computer after a driver installation.
+        std::shared_ptr<SystemPower> power;
+    };
 
-    // services: the window, the publisher and the shared objects of the device side; runner: the
-    // task engine's settings export and import; platform: the power layer for restarts, the pointer
-    // values and the headset driver platform; profilePanels: without it, configure_Manager stays null.
-    DeviceListManager(const DeviceServices &services, TaskInitializer &runner,
-                      const PlatformServices &platform, const ProfilePanelFactory &profilePanels = {},
-                      QObject *parent = nullptr);
+    // services: the settings, the login state, the converters and the clock of the device side;
+    // devices: the enumeration (not started here); model: the home list (not owned).
+    DeviceListManager(const DeviceServices &services, DeviceHandler &devices, DeviceModel &model,
+                      const Parts &parts, QObject *parent = nullptr);
     ~DeviceListManager() override;
 
-    // Takes the AI-assistant launcher the app layer made and publishes it as ai_assistant_manager.
-    void setAiAssistantManager(QObject *manager);
+    // Fetches the first advertisement cards; the root calls it as it starts the device side.
+    void start();
 
-    DeviceModel *deviceModel() const;
+    DeviceModel *deviceModel() const { return &m_model; }
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     QString productSeries() const { return m_productSeries; }
     void setProductSeries(const QString &series);
     int configType() const { return m_configType; }
     void setConfigType(int type);
-    int adCount() const { return m_adCount; }
-    void setAdCount(int count);
+    int adCount() const;
 
-    DeviceHandler *deviceHandler() const { return m_deviceHandler; }
-    ReadDataHandler *readDataHandler() const { return m_readDataHandler; }
-    DevicePairManager *pairManager() const { return m_pairManager; }
-    AudioDriverInstaller *audioDriverInstaller() const { return m_audioDriver; }
-    DeviceManager *deviceManager() const;
-    ProfilePanel *profilePanel() const { return m_profilePanel.data(); }
+    DeviceHandler *deviceHandler() const { return &m_devices; }
 
     // The path of the device the home page opened.
     Q_INVOKABLE void setCurrentPath(QString path);
@@ -95,23 +86,22 @@ public:
 
     // "qrc:/Image/Icon/" follows with it; the home page adds state and theme.
     static QString typeIconName(int deviceType, const QString &connectType);
+    // A model's "productSeries" and "configType"; empty when it has no profile.
+    static QVariantMap loadDeviceParams(const QString &deviceName);
 
 public slots:
     void slotDeviceListChanged();
     void slotDeviceDataChanged(DeviceDataInfo dataInfo);
     void slotInternetDeviceDataChanged(DeviceDataInfo dataInfo, int pid, bool connectStatus);
-    void onLogStateChanged(int permission, bool in);
     void slotDeleteDeviceConfig(QString deviceName, int configID);
 
 signals:
     void deviceModelChanged();
     void deviceListChanged();
     void deviceDisconnection();
-    void scaleFactorChanged(float scaleFactor);
     void deviceImgChanged();
     void currentIndexChanged();
     void trayDeviceInfo(DeviceDataInfo dataInfo);
-    void logStateChanged(int permission, bool in);
     void productSeriesChanged();
     void configTypeChanged();
     void adCountChanged();
@@ -120,56 +110,36 @@ signals:
     void emitDpiChange(QVariantMap map);
     void emitReturnRateChange(QVariantMap map);
     void audioDriverNeedRestart();
+    // A rebuild ended; anyAttached: something is attached, a bare receiver too.
+    void rebuilt(bool anyAttached);
+    // A device's profile-deletion notice was handled.
+    void profileDeleteNoticed();
 
 protected:
     // The name of the open device's current profile; "" while no profile manager exists.
     virtual QString currentProfileName() const;
 
 private:
-    ConfigEngine *configEngine() const;
-    bool loginSuccess() const;
-    int permission() const;
-
     void loadDeviceParams();
-    QVariantMap loadDeviceParams(const QString &deviceName);
-    QString deviceImageSource(const QString &deviceName);
     void relayChanges(BaseDevice *device);
     // Where a device-list rebuild goes on after a step or a settle wait.
     enum class RebuildStep { Row, AfterBleSettle, Carried, AfterReceiverSettle, Quirks, Next };
     void continueRebuild(quint64 generation, RebuildStep step);
     void showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec);
     void applyLoginProfileOffset(BaseDevice *device);
-    void replaceRow(const DeviceDataInfo &info);
-    void automaticLogin();
-    void onHomeAdReply(QNetworkReply *reply, quint64 generation, const QString &terminalType);
 
-    QmlPublisher *m_publisher;
     QPointer<ConfigEngine> m_settings;
     const LoginState *m_login;
-    QPointer<AccountLogin> m_account;
     ConfigConverters *m_converters;
     Clock &m_clock;
-    QPointer<PromptManager> m_promptManager;
-    LanguageManager *m_languageManager;
-    DeviceHandler *m_deviceHandler = nullptr;
-    ReadDataHandler *m_readDataHandler = nullptr;
-    QPointer<DeviceModel> m_model;
-    QPointer<DevicePairManager> m_pairManager;
-    AudioDriverInstaller *m_audioDriver = nullptr;
-    std::shared_ptr<SystemPower> m_power;
-    QPointer<DeviceManager> m_deviceManager;
-    QPointer<ProfilePanel> m_profilePanel;
+    DeviceHandler &m_devices;
+    DeviceModel &m_model;
+    Parts m_parts;
 
     QString m_currentPath;
     int m_currentIndex = -1;
     QString m_productSeries;
     int m_configType = 0;
-    int m_adCount = 0;
-    int m_queryType = 1;
-
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<QNetworkReply> m_adReply;
-    quint64 m_adGeneration = 0; // only the newest fetch may fill the cards
 
     // The rebuild under way: its devices, the one it is at and that device's row so far.
     struct Rebuild {

@@ -10,6 +10,9 @@
 #include "core/loginstate.h"
 #include "core/promptmanager.h"
 #include "device/devicelistmanager.h"
+#include "device/devicemanager.h"
+#include "device/devicepairmanager.h"
+#include "device/profilepanel.h"
 #include "fakesystemthemesource.h"
 #include "testhome.h"
 #include "testservices.h"
@@ -121,6 +124,23 @@ private slots:
         QCOMPARE(context->contextProperty("device_list_HL").value<QObject *>(),
                  static_cast<QObject *>(view.root->deviceListManager()));
         QVERIFY(view.root->deviceListManager());
+        // The device side's objects the root made, each under the name the pages use.
+        DeviceManager *session = view.root->deviceManager();
+        QVERIFY(session);
+        QCOMPARE(context->contextProperty("device_manager_HL").value<QObject *>(), session);
+        QVERIFY(view.root->pairManager());
+        QCOMPARE(context->contextProperty("pairmanager").value<QObject *>(),
+                 static_cast<QObject *>(view.root->pairManager()));
+        QVERIFY(view.root->profilePanel());
+        QCOMPARE(context->contextProperty("configure_Manager").value<QObject *>(),
+                 static_cast<QObject *>(view.root->profilePanel()));
+        QVERIFY(view.root->aiAssistantManager());
+        QCOMPARE(context->contextProperty("ai_assistant_manager").value<QObject *>(),
+                 view.root->aiAssistantManager());
+        // The window's scale reaches the session's pages.
+        QSignalSpy scale(session, &DeviceManager::scaleFactorChanged);
+        emit view->scaleFactorChanged(1.25f);
+        QCOMPARE(scale.count(), 1);
         QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
         QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
         QCOMPARE(view.stored().value("SurroundDoNotRemindAgain"), QJsonValue(false));

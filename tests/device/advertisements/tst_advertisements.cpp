@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 using namespace orvane::test;
 
@@ -116,6 +119,7 @@ private slots:
     void userSwitch_data();
     void userSwitch();
     void failedRequestLeavesNoCards();
+    void nothingBeforeStart();
     void clearRemovesOnlyCards();
 
 private:
@@ -325,6 +329,32 @@ void TestAdvertisements::failedRequestLeavesNoCards()
     QVERIFY(log.contains("[ERROR] DeviceListManager::getHomeAdInfo(): busy"));
     QCOMPARE(s.manager->adCount(), 0);
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
+}
+
+// Made, the device side asks nothing of the service and runs no thread; started, it fetches the cards.
+void TestAdvertisements::nothingBeforeStart()
+{
+    m_services->addRoute(adRoute(twoAds()));
+    ListSession s;
+    QVERIFY(s.loadScenario(twoDevices()));
+    s.build();
+    // A request made before this one would have reached the fake service by its answer.
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> probe(
+        network.get(QNetworkRequest(QUrl(m_services->baseUrl() + "/probe"))));
+    QSignalSpy answered(probe.get(), &QNetworkReply::finished);
+    QVERIFY(answered.wait());
+    QCOMPARE(m_services->requestCount(adPath), 0);
+    QVERIFY(!s.devices->isRunning());
+    QVERIFY(!s.tasks->isRunning());
+    QCOMPARE(s.model()->count(), 0);
+
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
+    s.run();
+    QTRY_COMPARE(s.manager->adCount(), 2);
+    QVERIFY(m_services->requestCount(adPath) >= 1);
+    QVERIFY(s.devices->isRunning());
+    QVERIFY(s.tasks->isRunning());
 }
 
 void TestAdvertisements::clearRemovesOnlyCards()

@@ -1,3 +1,4 @@
+#include "../devicelist/devicelistfixture.h"
 #include "app/mquickview.h"
 #include "core/configengine.h"
 #include "device/audiodriverinstaller.h"
@@ -419,23 +420,17 @@ void TestAudioDriver::listManagerRunsTheStepForHeadsets()
     QVERIFY(startVirtualDevices(scenario));
     Machine m;
     QVERIFY(touch(m.app.filePath("default/AudioDriver/ZW1/ZW1-1.2.0.exe")));
-    MQuickView view(0, 0);
-    ConfigEngine engine;
-    TaskInitializer runner;
-    DeviceServices device;
-    device.view = &view;
-    device.settings = &engine;
-    PlatformServices services = systemServices();
-    services.audioDriver = m.platform;
-    auto manager = std::make_unique<DeviceListManager>(device, runner, services);
-    QSignalSpy restart(manager.get(), &DeviceListManager::audioDriverNeedRestart);
+    auto list = std::make_unique<ListSession>();
+    list->services.audioDriver = m.platform;
+    list->make();
+    QSignalSpy restart(list->manager.get(), &DeviceListManager::audioDriverNeedRestart);
 
     QTRY_COMPARE(m.fake.starts.size(), 1);
     QCOMPARE(QFileInfo(m.fake.starts.first().program).fileName(), QString("ZW1-1.2.0.exe"));
     FakeAudioDriverPlatform::finish(m.fake.starts.first(), 0);
     QCOMPARE(restart.count(), 1);
 
-    manager.reset();
+    list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -4,14 +4,22 @@
 #include "account/loginmanager.h"
 #include "app/contextpublisher.h"
 #include "app/mquickview.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
 #include "core/loginstate.h"
+#include "device/audiodriverinstaller.h"
 #include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicelistmanager.h"
+#include "device/devicemanager.h"
 #include "device/devicemodel.h"
+#include "device/devicepairmanager.h"
+#include "device/devicesidewiring.h"
+#include "device/homeadfetcher.h"
+#include "device/loginprofileswitcher.h"
 #include "device/sessionmanagertable.h"
+#include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "testhome.h"
 #include "testservices.h"
@@ -77,7 +85,8 @@ protected:
 };
 
 // A main view publishing into its context, a settings store, a login state, the converters and
-// session table of the device side, and the manager on a scenario written to a temporary file.
+// session table of the device side, and the list with its collaborators, made, wired and started as
+// the composition root does, on a scenario written to a temporary file.
 class ListSession
 {
 public:
@@ -89,6 +98,17 @@ public:
     ~ListSession()
     {
         manager.reset();
+        loginProfiles.reset();
+        ads.reset();
+        deviceModel.reset();
+        session.reset();
+        publisher.publish(QStringLiteral("device_manager_HL"), nullptr);
+        pairs.reset();
+        audioDriver.reset();
+        if (tasks)
+            tasks->setPause(false);
+        tasks.reset();
+        devices.reset();
         // Wrappers and devices let go on their way out.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -114,8 +134,46 @@ public:
         return device;
     }
 
-    // Makes the manager without waiting for anything.
-    void make() { manager = std::make_unique<ProfiledListManager>(deviceServices(), runner, services); }
+    // Makes and starts the list and its collaborators without waiting for anything.
+    void make()
+    {
+        build();
+        run();
+    }
+
+    // Makes and wires the list and its collaborators, as the composition root does; starts nothing.
+    void build()
+    {
+        const DeviceServices device = deviceServices();
+        devices = std::make_unique<DeviceHandler>(DeviceHandler::editionQueryType());
+        tasks = std::make_unique<ReadDataHandler>(runner);
+        deviceModel = std::make_unique<DeviceModel>();
+        audioDriver = std::make_unique<AudioDriverInstaller>(services.audioDriver);
+        ads = std::make_unique<HomeAdFetcher>(&engine, *deviceModel);
+        loginProfiles = std::make_unique<LoginProfileSwitcher>(
+            &engine, &login, account, *devices, *deviceModel, clock ? *clock : Clock::system());
+        DeviceListManager::Parts parts;
+        parts.audioDriver = audioDriver.get();
+        parts.ads = ads.get();
+        parts.loginProfiles = loginProfiles.get();
+        parts.power = services.power;
+        manager = std::make_unique<ProfiledListManager>(device, *devices, *deviceModel, parts);
+        session =
+            std::make_unique<DeviceManager>(device, devices.get(), tasks.get(), services.pointerSettings);
+        DeviceSideWiring::connectListAndSession(*manager, *session);
+        pairs = std::make_unique<DevicePairManager>(devices.get());
+        DeviceSideWiring::pauseTasksWhilePairing(*pairs, *tasks);
+        publisher.publish(QStringLiteral("device_manager_HL"), session.get());
+    }
+
+    // Starts what build() made: the enumeration, the task engine, the cards and the login timer.
+    void run()
+    {
+        manager->start();
+        devices->start();
+        tasks->start();
+        loginProfiles->start();
+    }
 
     // Starts the manager; true once its first rebuild is done.
     bool start()
@@ -139,7 +197,7 @@ public:
 
     bool allOpen() const
     {
-        for (const QPointer<DeviceInfo> &info : manager->deviceHandler()->getDeviceInfoList()) {
+        for (const QPointer<DeviceInfo> &info : devices->getDeviceInfoList()) {
             if (!info || !info->getDeviceDataInfo().isOpen)
                 return false;
         }
@@ -178,7 +236,15 @@ public:
     ConfigConverters converters{profiles};
     SessionManagerTable sessions;
     TaskInitializer runner;
+    std::unique_ptr<DeviceHandler> devices;
+    std::unique_ptr<ReadDataHandler> tasks;
+    std::unique_ptr<DeviceModel> deviceModel;
+    std::unique_ptr<AudioDriverInstaller> audioDriver;
+    std::unique_ptr<HomeAdFetcher> ads;
+    std::unique_ptr<LoginProfileSwitcher> loginProfiles;
     std::unique_ptr<ProfiledListManager> manager;
+    std::unique_ptr<DeviceManager> session;
+    std::unique_ptr<DevicePairManager> pairs;
     std::unique_ptr<QSignalSpy> listChanged;
 };
 

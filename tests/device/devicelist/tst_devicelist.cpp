@@ -416,7 +416,7 @@ void TestDeviceList::loginSwitchesBoundProfiles()
                                        scenarioDevice("b3", "LoginThree", "wired", 0, "13"),
                                        scenarioDevice("p1", "Plain", "wired", 0, "14")})));
     QVERIFY(s.start());
-    QSignalSpy relayed(s.manager.get(), &DeviceListManager::logStateChanged);
+    QSignalSpy relayed(s.loginProfiles.get(), &LoginProfileSwitcher::logStateChanged);
     VirtualDevices::clearJournal();
 
     emit login.logStateChanged(permission, in);
@@ -510,7 +510,7 @@ void TestDeviceList::profileNoticeDeletesOnlyTheOpenDevicesProfile()
             });
 
     s.profiles.createUserConfig("Y45", "Default");
-    s.converters.createConfigManager(1, "JX230", 0, s.manager->readDataHandler());
+    s.converters.createConfigManager(1, "JX230", 0, s.tasks.get());
     s.converters.configManager()->createDeviceConfig("Default");
     const QStringList before = filesBelow(configsFolder());
     QVERIFY(before.contains(configsFolder() + "/JX230/Default.json"));
@@ -687,7 +687,7 @@ void TestDeviceList::batteryAcrossARelisting()
     const QPointer<DeviceInfo> before = wrapperOf("sim/ms1");
     QVERIFY(before);
     if (pairing) {
-        s.manager->pairManager()->devicePairing({{"deviceName", "Y45"}, {"deviceType", 0}});
+        s.pairs->devicePairing({{"deviceName", "Y45"}, {"deviceType", 0}});
     } else {
         QJsonObject without = scenario;
         QJsonArray devices = without.value("devices").toArray();

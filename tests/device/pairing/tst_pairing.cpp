@@ -1,3 +1,4 @@
+#include "../devicelist/devicelistfixture.h"
 #include "app/contextpublisher.h"
 #include "app/mquickview.h"
 #include "core/configengine.h"
@@ -391,19 +392,12 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     QVERIFY(startVirtualDevices(
         write("list", {device("ms", "M1", "wired", 1, "17", 2),
                        withPairing(device("rx", "R1", "wireless", 2, "4660", 2), true, 2500)})));
-    MQuickView view(0, 0);
-    ConfigEngine engine;
-    ContextPublisher publisher(view.rootContext());
-    TaskInitializer runner;
-    DeviceServices device;
-    device.view = &view;
-    device.publisher = &publisher;
-    device.settings = &engine;
-    auto manager = std::make_unique<DeviceListManager>(device, runner, systemServices());
-    DevicePairManager *pm = manager->pairManager();
+    // The device side as the composition root makes it (whose test sees pairmanager published).
+    auto list = std::make_unique<ListSession>();
+    list->make();
+    DevicePairManager *pm = list->pairs.get();
     QVERIFY(pm);
-    QCOMPARE(view.rootContext()->contextProperty("pairmanager").value<QObject *>(), pm);
-    DeviceHandler *handler = manager->deviceHandler();
+    DeviceHandler *handler = list->devices.get();
     QTRY_COMPARE(listedPaths(*handler).size(), 2);
     QSignalSpy results(pm, &DevicePairManager::pairingResultChanged);
 
@@ -416,7 +410,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     QVERIFY(pm->worker());
 
     // A read asked for now waits for the pairing, and is dropped when the engine resumes.
-    ReadDataHandler *engineThread = manager->readDataHandler();
+    ReadDataHandler *engineThread = list->tasks.get();
     engineThread->setDevice(handler->getDeviceInfoList().first()->getDevice());
     engineThread->request(MouseReads::settingsBlock);
     // A real wait: the engine's own thread would take a read within a few milliseconds, and a
@@ -427,7 +421,7 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     QVERIFY(pm->pairingResult());
     QCOMPARE(engineThread->pendingRequests(), 0);
 
-    manager.reset();
+    list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

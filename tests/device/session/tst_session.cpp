@@ -730,7 +730,7 @@ void TestSession::listPublishesTheSessionAndOffersOverviewWhileAnythingIsAttache
     ListSession list;
     QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("rx1", "2.4G Receiver", "wired", 2, "a002")})));
     QVERIFY(list.start());
-    DeviceManager *session = list.manager->deviceManager();
+    DeviceManager *session = list.session.get();
     QVERIFY(session);
     QCOMPARE(list.view.rootContext()->contextProperty("device_manager_HL").value<QObject *>(), session);
     // A bare receiver has no row, but it is attached.
@@ -739,10 +739,6 @@ void TestSession::listPublishesTheSessionAndOffersOverviewWhileAnythingIsAttache
 
     QVERIFY(list.editScenario(scenarioOf({})));
     QVERIFY(!session->visible());
-
-    QSignalSpy scale(session, &DeviceManager::scaleFactorChanged);
-    emit list.manager->scaleFactorChanged(1.25f);
-    QCOMPARE(scale.count(), 1);
 }
 
 void TestSession::listReturnsHomeOnSessionReports_data()
@@ -762,7 +758,7 @@ void TestSession::listReturnsHomeOnSessionReports()
     list.manager->setCurrentPath("sim/kb1");
     QSignalSpy home(list.manager.get(), &DeviceListManager::deviceDisconnection);
 
-    DeviceManager *session = list.manager->deviceManager();
+    DeviceManager *session = list.session.get();
     if (report == "emitFailNumber")
         emit session->emitFailNumber(3);
     else if (report == "emitResDefaultSet")
@@ -777,7 +773,7 @@ void TestSession::profileNoticeClearsTheFirmwareState()
     ListSession list;
     QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
     QVERIFY(list.start());
-    DeviceManager *session = list.manager->deviceManager();
+    DeviceManager *session = list.session.get();
     session->setIsForceUpgrade(true);
     session->setIsDeviceResponsive(true);
 

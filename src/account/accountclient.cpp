@@ -1,0 +1,126 @@
+#include "account/accountclient.h"
+
+#include "account/accountlog.h"
+#include "core/httpserversynchandler.h"
+#include "core/serviceurls.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+#include <algorithm>
+
+bool AccountClient::enter(const char *operation) const
+{
+    if (!m_busy)
+        return true;
+    qCDebug(lcAccount) << "LoginManager:" << operation << "refused, a request is still waiting";
+    return false;
+}
+
+void AccountClient::applyConvention(QNetworkRequest &request, const QByteArray &contentType)
+{
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setRawHeader("User-Agent",
+                         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                         "Gecko) Chrome/91.0.4472.124 Safari/537.36");
+    request.setRawHeader("Accept", "application/xml, text/xml, */*; q=0.01");
+    request.setRawHeader("Accept-Language", "en-US,en;q=0.9");
+    request.setRawHeader("Connection", "keep-alive");
+    request.setTransferTimeout(kRequestTimeoutMs);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_1OrLater);
+    request.setSslConfiguration(tls);
+}
+
+QNetworkRequest AccountClient::request(const QString &path, int headers, const QByteArray &contentType) const
+{
+    QNetworkRequest request(QUrl(ServiceUrls::base(ServiceUrls::Service::Auth) + path));
+    applyConvention(request, contentType);
+    if (headers & Lang)
+        request.setRawHeader("lang", "zh");
+    // No token, no header: an empty bearer would only be refused.
+    if ((headers & Authorization) && !m_token.isEmpty())
+        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(m_token).toUtf8());
+    return request;
+}
+
+AccountClient::Reply AccountClient::get(const QString &path, int headers, const QByteArray &contentType,
+                                        const QString &query)
+{
+    Reply reply;
+    if (ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty()) {
+        qCInfo(lcAccount) << "LoginManager: service unavailable (ORVANE_URL_AUTH not set)";
+        return reply;
+    }
+    QNetworkRequest request = this->request(path, headers, contentType);
+    if (!query.isEmpty()) {
+        QUrl url = request.url();
+        url.setQuery(query);
+        request.setUrl(url);
+    }
+    reply.sent = true;
+    const HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(request, kRequestTimeoutMs);
+    reply.ok = result.ok;
+    reply.body = result.body;
+    return reply;
+}
+
+AccountClient::Reply AccountClient::post(const QString &path, const QVariantMap &body, int headers,
+                                         bool compact)
+{
+    Reply reply;
+    if (ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty()) {
+        qCInfo(lcAccount) << "LoginManager: service unavailable (ORVANE_URL_AUTH not set)";
+        return reply;
+    }
+    const QNetworkRequest request = this->request(path, headers, "application/json;charset=UTF-8");
+    const QByteArray data = QJsonDocument(QJsonObject::fromVariantMap(body))
+                                .toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
+    reply.sent = true;
+    const HttpServerSyncHandler::Result result =
+        HttpServerSyncHandler::syncPost(request, data, kRequestTimeoutMs);
+    reply.ok = result.ok;
+    reply.body = result.body;
+    return reply;
+}
+
+QString AccountReplies::translated(const char *text)
+{
+    return QCoreApplication::translate("LoginManager", text);
+}
+
+QString AccountReplies::unknownCode(int code)
+{
+    return QStringLiteral("未知错误 (%1)").arg(code);
+}
+
+int AccountReplies::replyCode(const QJsonObject &reply, int missing)
+{
+    return reply.contains(QStringLiteral("code")) ? reply.value(QStringLiteral("code")).toInt() : missing;
+}
+
+int AccountReplies::smallestRole(const QJsonObject &data)
+{
+    const QJsonArray roles = data.value(QStringLiteral("roleIds")).toArray();
+    if (roles.isEmpty())
+        return -1;
+    int smallest = roles.first().toVariant().toInt();
+    for (const QJsonValue &role : roles)
+        smallest = std::min(smallest, role.toVariant().toInt());
+    return smallest;
+}
+
+QVariantMap AccountReplies::networkError(const QByteArray &body)
+{
+    return {{QStringLiteral("error"), QStringLiteral("network_error")},
+            {QStringLiteral("error_description"), body}};
+}
+
+QVariantMap AccountReplies::busyReply()
+{
+    return {{QStringLiteral("error"), QStringLiteral("busy")}};
+}

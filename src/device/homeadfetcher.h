@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class ConfigEngine;
+class DeviceModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches the home page's advertisement cards and keeps them after the device rows of the home
+// list. Nothing is asked of the service until fetch(); only the newest fetch fills the cards.
+// GUI thread only.
+class HomeAdFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    // settings: the user's switch for the cards (not owned, may be null); model: the home list.
+    HomeAdFetcher(ConfigEngine *settings, DeviceModel &model, QObject *parent = nullptr);
+
+    int adCount() const { return m_adCount; }
+
+    // Removes the cards and, unless the user switched them off, fetches the current ones; they are
+    // appended after the devices when the answer comes.
+    void fetch();
+    void clear();
+
+signals:
+    void adCountChanged();
+
+private:
+    void setAdCount(int count);
+    void onReply(QNetworkReply *reply, quint64 generation, const QString &terminalType);
+
+    QPointer<ConfigEngine> m_settings;
+    DeviceModel &m_model;
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    quint64 m_generation = 0; // only the newest fetch may fill the cards
+    int m_adCount = 0;
+};
