@@ -166,6 +166,7 @@ Item {
                         accessibleRole: Accessible.PageTab
                         accessibleName: tabText.text
                         current: parent.current
+                        group: tabs
                         onClicked: {
                             configure_Manager.currentDeviceID = index
                             configure_Manager.initDevice(device_list_HL.deviceModel.get(index))

@@ -35,6 +35,16 @@ Item {
         }
     }
 
+    Component {
+        id: statusComponent
+        LightingEffectsPanel {
+            width: 470
+            height: 300
+            lighting: fakeLighting
+            status: true
+        }
+    }
+
     SignalSpy {
         id: okSpy
         signalName: "okBtnClicked"
@@ -158,6 +168,38 @@ Item {
             compare(okSpy.count, 1)
             compare(okSpy.signalArguments[0][0], true)
             compare(findChild(popup, "nameField").text, "")
+        }
+
+        // The status light's two choices and the new effect's two kinds are radio groups: an
+        // arrow takes the other one, round at the ends, as a click does.
+        function test_arrowsChoose_data() {
+            return [
+                { tag: "status, Down", component: statusComponent, from: "status_atmosphere", key: Qt.Key_Down,
+                  to: "status_charge", calls: ["initChargeDynamicLightMode()"] },
+                { tag: "status, Down at the last", component: statusComponent, from: "status_charge", key: Qt.Key_Down,
+                  to: "status_atmosphere", calls: ["initAtmosphereDynamicLightMode()"] },
+                { tag: "kind, Right", component: addComponent, from: "kind_1", key: Qt.Key_Right, to: "kind_3",
+                  calls: ["addCustomLightMode(\"Test\", 3)"] },
+                { tag: "kind, Left at the first", component: addComponent, from: "kind_1", key: Qt.Key_Left,
+                  to: "kind_3", calls: ["addCustomLightMode(\"Test\", 3)"] },
+            ]
+        }
+
+        function test_arrowsChoose(data) {
+            var item = createTemporaryObject(data.component, scene)
+            var from = findChild(item, data.from)
+            var to = findChild(item, data.to)
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            verify(to.activeFocus)
+            verify(to.checked)
+            verify(!from.checked)
+            if (data.component === addComponent) {
+                findChild(item, "nameField").text = "Test"
+                findChild(item, "okButton").clicked()
+            }
+            compare(fakeLighting.calls.filter(function (c) { return c.indexOf("init") === 0 || c.indexOf("add") === 0 }),
+                    data.calls)
         }
 
         // Names are cut to 12 bytes, never inside a character.

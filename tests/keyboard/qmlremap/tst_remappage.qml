@@ -176,6 +176,31 @@ Item {
             compare(clicks, data.layers.map(function(layer) { return "setLayerID[" + layer + "]" }))
         }
 
+        // The layers are a radio group: an arrow asks for the one beside, round at the ends, and
+        // the focus goes along.
+        function test_layerArrows_data() {
+            return [
+                { tag: "Down", mode: 2, from: "layerButton_0", key: Qt.Key_Down, to: "layerButton_1",
+                  calls: ['setLayerID[1]'] },
+                { tag: "Right at the last", mode: 0, from: "layerButton_1", key: Qt.Key_Right, to: "layerButton_0",
+                  calls: ['setLayerID[0]'] },
+            ]
+        }
+
+        function test_layerArrows(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.systemMode = data.mode
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            var list = findChild(page, "layerList")
+            list.forceLayout()
+            remap.calls = []
+            findChild(list, data.from).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(remap.calls.filter(function(call) { return call.indexOf("setLayerID") === 0 }), data.calls)
+            verify(findChild(list, data.to).activeFocus, "the focus went along")
+        }
+
         // A tab shows once its panel exists.
         function test_tabs() {
             var remap = createTemporaryObject(remapComponent, scene)
