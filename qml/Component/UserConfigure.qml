@@ -161,6 +161,7 @@ Item {
 
                     ClickArea {
                         id: tabArea
+                        objectName: "tabArea"
                         anchors.fill: parent
                         hoverEnabled: true
                         accessibleRole: Accessible.PageTab

@@ -18,8 +18,18 @@ function activate(button) {
     button.clicked()
 }
 
-// The items under container that name it as their group (ClickAreas, or items that click through
-// press()), in reading order: a ListView's delegates need not lie in their children's order.
+// Items in reading order on the screen: neither a ButtonGroup's order nor a ListView's children
+// need be the order the user sees.
+function inReadingOrder(items) {
+    var at = function (item) { return item.mapToItem(null, 0, 0) }
+    return items.sort(function (a, b) {
+        var pa = at(a), pb = at(b)
+        return Math.abs(pa.y - pb.y) > 1 ? pa.y - pb.y : pa.x - pb.x
+    })
+}
+
+// The items under container that name it as their group: ClickAreas, or items that click
+// through press().
 function membersOf(container) {
     var found = []
     var collect = function (item) {
@@ -32,19 +42,15 @@ function membersOf(container) {
         }
     }
     collect(container)
-    var at = function (item) { return item.mapToItem(container, 0, 0) }
-    return found.sort(function (a, b) {
-        var pa = at(a), pb = at(b)
-        return Math.abs(pa.y - pb.y) > 1 ? pa.y - pb.y : pa.x - pb.x
-    })
+    return found
 }
 
-// The buttons of one radio group in their order: the ButtonGroup's when it has one, the items of
-// the one that holds a tab strip or a row of chips, else, as Qt groups auto-exclusive buttons,
+// The buttons of one radio group in reading order: the ButtonGroup's when it has one, the items
+// of the one that holds a tab strip or a row of chips, else, as Qt groups auto-exclusive buttons,
 // those under the same parent.
 function groupOf(button, group) {
     if (group && group.buttons === undefined)
-        return membersOf(group)
+        return inReadingOrder(membersOf(group))
     if (!group && (!button.autoExclusive || !button.parent))
         return [button]
     var peers = []
@@ -53,7 +59,7 @@ function groupOf(button, group) {
         if (group || (candidates[i].autoExclusive === true && candidates[i].checkable !== undefined))
             peers.push(candidates[i])
     }
-    return peers
+    return inReadingOrder(peers)
 }
 
 // An arrow on a radio button, as desktop toolkits have it: the focus moves to the previous (step

@@ -229,6 +229,30 @@ Item {
             verify(!findChild(page, "zoneBar").visible)
         }
 
+        // The zone bar is a tab strip: Left and Right open the zone beside, round at the ends,
+        // and the focus goes along.
+        function test_zoneArrows_data() {
+            return [
+                { tag: "Right", from: "UnderShaft", key: Qt.Key_Right, to: "SideLights" },
+                { tag: "Left at the first", from: "UnderShaft", key: Qt.Key_Left, to: "RgbIndicator" },
+            ]
+        }
+
+        function test_zoneArrows(data) {
+            fakeLighting.submoduleNameList = ["UnderShaft", "SideLights", "RgbIndicator"]
+            var page = createTemporaryObject(pageComponent, scene)
+            verify(page)
+            waitForRendering(page)
+            compare(fakeLighting.moduleName, data.from)
+            findChild(findChild(page, "zone_" + data.from), "zoneArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(fakeLighting.moduleName, data.to)
+            var area = findChild(findChild(page, "zone_" + data.to), "zoneArea")
+            verify(area.activeFocus, "the focus went along")
+            verify(area.Accessible.checked)
+            fakeLighting.submoduleNameList = ["UnderShaft"]
+        }
+
         function test_nullManagers() {
             lightingSetup.publish(false)
             qmlWarnings.take()
