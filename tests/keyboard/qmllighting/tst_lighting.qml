@@ -229,6 +229,34 @@ Item {
             verify(!findChild(page, "zoneBar").visible)
         }
 
+        // The two ends of a gradient are one choice: an arrow moves to the other end and makes it
+        // the one the colour square edits, as a click does.
+        function test_gradientEndArrows_data() {
+            return [
+                { tag: "Right to the end", endSet: false, from: "startColorButton", key: Qt.Key_Right, to: "endColorButton" },
+                { tag: "Down round to the start", endSet: true, from: "endColorButton", key: Qt.Key_Down, to: "startColorButton" },
+            ]
+        }
+
+        function test_gradientEndArrows(data) {
+            fakeLighting.type = 2
+            fakeLighting.gradientType = 2
+            fakeLighting.endColorSet = data.endSet
+            var panel = createTemporaryObject(rgbComponent, scene)
+            waitForRendering(panel)
+            var from = findChild(findChild(panel, data.from), "endArea")
+            compare(from.Accessible.name, data.endSet ? "End color" : "Start color")
+            fakeLighting.calls = []
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(fakeLighting.endColorSet, !data.endSet)
+            compare(fakeLighting.called("setLatestColor"), 1)
+            var to = findChild(findChild(panel, data.to), "endArea")
+            verify(to.activeFocus, "the focus went along")
+            verify(to.Accessible.checked)
+            fakeLighting.endColorSet = false
+        }
+
         // The zone bar is a tab strip: Left and Right open the zone beside, round at the ends,
         // and the focus goes along.
         function test_zoneArrows_data() {

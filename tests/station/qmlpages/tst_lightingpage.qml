@@ -116,6 +116,8 @@ Item {
                   to: "nameplateButton", call: "switchLightType", calls: ["switchLightType(1)"] },
                 { tag: "tabs, Right opens the charging choice", props: { deviceName: "XUTL5" }, from: "tab_0",
                   keys: [Qt.Key_Right], to: "tab_1", call: "setLightMode", calls: [], shows: "chargingPage" },
+                { tag: "gradient end, Left round", props: { gradientType: 2 }, from: "startColorButton",
+                  keys: [Qt.Key_Left], to: "endColorButton", call: "", calls: [], endSet: true },
                 { tag: "charging choice, Down", props: { deviceName: "XUTL5" }, tab: 1, from: "chargingChoice_1",
                   keys: [Qt.Key_Down], to: "chargingChoice_0", call: "setLightMode", calls: ["setLightMode(0)"] },
             ]
@@ -128,7 +130,10 @@ Item {
             areaOf(data.from).forceActiveFocus(Qt.TabFocusReason)
             for (var i = 0; i < data.keys.length; ++i)
                 keyClick(data.keys[i])
-            compare(m.calls.filter(function (c) { return c.indexOf(data.call + "(") === 0 }), data.calls)
+            if (data.call !== "")
+                compare(m.calls.filter(function (c) { return c.indexOf(data.call + "(") === 0 }), data.calls)
+            if (data.endSet !== undefined)
+                compare(m.endColorSet, data.endSet)
             verify(areaOf(data.to).activeFocus, "the focus went along")
             if (data.shows !== undefined)
                 verify(findChild(page.item, data.shows).visible)
