@@ -178,11 +178,14 @@ Rectangle {
                 }
 
                 ClickArea {
+                    objectName: "tabArea"
                     anchors.fill: plate
                     accessibleRole: Accessible.PageTab
                     accessibleName: qsTranslate("ConfigSetManager", key)
                     current: row.current
                     ringRadius: plate.radius
+                    group: tabList
+                    arrows: Qt.Vertical
                     onClicked: configSetting.showTab(index)
                 }
             }

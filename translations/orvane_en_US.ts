@@ -725,6 +725,14 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
+        <source>End color</source>
+        <translation>End color</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>Start color</translation>
+    </message>
+    <message>
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
@@ -5165,6 +5173,14 @@ protocol</translation>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
+    <message>
+        <source>End color</source>
+        <translation>End color</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>Start color</translation>
+    </message>
     <message>
         <source>Current</source>
         <translation>Current</translation>

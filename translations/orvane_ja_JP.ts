@@ -725,6 +725,14 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
+        <source>End color</source>
+        <translation>終了色</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>開始色</translation>
+    </message>
+    <message>
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
@@ -5165,6 +5173,14 @@ protocol</source>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
+    <message>
+        <source>End color</source>
+        <translation>終了色</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>開始色</translation>
+    </message>
     <message>
         <source>Current</source>
         <translation>現在</translation>

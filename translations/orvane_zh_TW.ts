@@ -725,6 +725,14 @@
 <context>
     <name>CustomRGBPanel</name>
     <message>
+        <source>End color</source>
+        <translation>結束顏色</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>起始顏色</translation>
+    </message>
+    <message>
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
@@ -5164,6 +5172,14 @@ protocol</source>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
+    <message>
+        <source>End color</source>
+        <translation>結束顏色</translation>
+    </message>
+    <message>
+        <source>Start color</source>
+        <translation>起始顏色</translation>
+    </message>
     <message>
         <source>Current</source>
         <translation>目前</translation>

@@ -175,10 +175,12 @@ Item {
                             color: Theme.auxiliaryColor
                         }
                         ClickArea {
+                            objectName: "tabArea"
                             anchors.fill: parent
                             accessibleRole: Accessible.PageTab
                             accessibleName: modelData.label
                             current: parent.current
+                            group: tabs
                             onClicked: {
                                 if (modelData.key === "scan")
                                     panel.showScan()

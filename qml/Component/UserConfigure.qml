@@ -161,11 +161,13 @@ Item {
 
                     ClickArea {
                         id: tabArea
+                        objectName: "tabArea"
                         anchors.fill: parent
                         hoverEnabled: true
                         accessibleRole: Accessible.PageTab
                         accessibleName: tabText.text
                         current: parent.current
+                        group: tabs
                         onClicked: {
                             configure_Manager.currentDeviceID = index
                             configure_Manager.initDevice(device_list_HL.deviceModel.get(index))

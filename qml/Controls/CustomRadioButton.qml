@@ -21,13 +21,8 @@ RadioButton {
     // reader gets the words.
     focusPolicy: Qt.TabFocus
     Accessible.name: text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
-    Keys.onReturnPressed: ButtonKeys.activate(control)
-    Keys.onEnterPressed: ButtonKeys.activate(control)
-    // Up/Left and Down/Right move through the group and choose.
-    Keys.onUpPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, -1)
-    Keys.onLeftPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, -1)
-    Keys.onDownPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, 1)
-    Keys.onRightPressed: event.accepted = ButtonKeys.moveInGroup(control, ButtonGroup.group, 1)
+    // Enter chooses; Up/Left and Down/Right move through the group and choose.
+    Keys.onPressed: event.accepted = ButtonKeys.radioKey(control, ButtonGroup.group, event.key)
 
     FocusRing { controlRadius: 6 * scaleFactor }
 

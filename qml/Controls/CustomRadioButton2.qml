@@ -5,7 +5,8 @@ import "ButtonKeys.js" as ButtonKeys
 
 // A picture-only round check: checked, unchecked or, when disabled, the noEnabled picture. It checks
 // and unchecks on its own, so a screen reader hears a check box named by accessibleName (the owner
-// gives the text beside it).
+// gives the text beside it). Several of them in a ButtonGroup are radio buttons: the arrows move
+// through the group as on a CustomRadioButton.
 RadioButton {
     id: control
 
@@ -23,8 +24,7 @@ RadioButton {
     indicator: null
     Accessible.role: Accessible.CheckBox
     Accessible.name: accessibleName
-    Keys.onReturnPressed: ButtonKeys.activate(control)
-    Keys.onEnterPressed: ButtonKeys.activate(control)
+    Keys.onPressed: event.accepted = ButtonKeys.radioKey(control, ButtonGroup.group, event.key)
 
     FocusRing { controlRadius: control.width / 2 }
 

@@ -171,8 +171,14 @@ Item {
                     font.pixelSize: 13 * page.ui
                     color: parent.checked ? Theme.inkOnPrimary : Theme.color2
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "zoneArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: zone_text.text
+                    current: parent.checked
+                    ringRadius: parent.radius
+                    group: zone_bar
                     onClicked: page.lighting.setModuleName(modelData)
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "../Controls"
+import "../Controls/ButtonKeys.js" as ButtonKeys
 import "../Component"
 import "Remap"
 import "Remap/Macro"
@@ -183,6 +184,10 @@ Item {
             Accessible.onPressAction: choose()
             Keys.onSpacePressed: choose()
             Keys.onReturnPressed: choose()
+            // A radio group: the arrows choose the layer beside.
+            readonly property Item group: layer_list
+            function press() { choose() }
+            Keys.onPressed: event.accepted = ButtonKeys.radioKey(layer_button, group, event.key)
             FocusRing {}
             width: layer_text.implicitWidth + 16 * page.ui
             height: 29 * page.ui

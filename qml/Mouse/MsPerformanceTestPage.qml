@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "../Controls"
 import "Component"
 
 // The diagnostic page of module 22: a report rate and a mode as radio buttons, and the RF switch.
@@ -61,8 +62,9 @@ Item {
             spacing: 12 * scaleFactor
             Repeater {
                 model: page.rates
-                delegate: RadioButton {
+                delegate: CustomRadioButton {
                     objectName: "testRate_" + index
+                    noVisible: true
                     text: modelData
                     checked: page.selectedRate === index
                     // The rate comes back through returnRate.
@@ -79,8 +81,9 @@ Item {
             spacing: 12 * scaleFactor
             Repeater {
                 model: page.modes
-                delegate: RadioButton {
+                delegate: CustomRadioButton {
                     objectName: "testMode_" + index
+                    noVisible: true
                     text: modelData
                     enabled: page.modeEnabled(index, page.selectedRate)
                     checked: page.selectedMode === index

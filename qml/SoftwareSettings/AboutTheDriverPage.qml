@@ -314,6 +314,10 @@ Rectangle {
             text: qsTr("System tray battery icon color")
         }
 
+        ButtonGroup {
+            id: trayColours
+        }
+
         CustomRadioButton2 {
             id: blackCheck
             objectName: "blackTrayCheck"
@@ -322,6 +326,7 @@ Rectangle {
             anchors.left: trayText.right
             anchors.leftMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
+            ButtonGroup.group: trayColours
             checked: config_set_HL.trayIconColor === 1
             onClicked: config_set_HL.setTrayIconColor(1)
         }
@@ -342,6 +347,7 @@ Rectangle {
             anchors.left: blackText.right
             anchors.leftMargin: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
+            ButtonGroup.group: trayColours
             checked: config_set_HL.trayIconColor === 0
             onClicked: config_set_HL.setTrayIconColor(0)
         }

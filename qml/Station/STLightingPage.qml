@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 import "Controls"
 
 // Module 27: the lighting of a station, hub or audio device. Everything comes from and goes to
@@ -98,8 +99,15 @@ Item {
                         color: selected ? Theme.universalWhite : Theme.neutral0
                     }
                 }
-                MouseArea {
+                // The two lights are one choice: the arrows move between them.
+                ClickArea {
+                    objectName: "lightTypeArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: label.text
+                    current: parent.selected
+                    ringRadius: parent.radius
+                    group: parent.parent
                     onClicked: page.manager.switchLightType(modelData)
                 }
             }

@@ -31,8 +31,13 @@ Rectangle {
                 color: index === selector.category ? Theme.accentText : Theme.color1
                 font.pixelSize: 14 * scaleFactor
                 font.bold: index === selector.category
-                MouseArea {
+                ClickArea {
+                    objectName: "categoryArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: modelData
+                    current: index === selector.category
+                    group: tabs
                     onClicked: if (hp_audio_manager)
                                    hp_audio_manager.setCurrentCategory(index)
                 }
@@ -89,8 +94,15 @@ Rectangle {
                 color: parent.current ? Theme.inkOnPrimary : Theme.color1
                 font.pixelSize: 13 * scaleFactor
             }
-            MouseArea {
+            // The effects of a category are one choice: the arrows move through them.
+            ClickArea {
+                objectName: "effectArea"
                 anchors.fill: parent
+                accessibleRole: Accessible.RadioButton
+                accessibleName: modelData
+                current: parent.current
+                ringRadius: parent.radius
+                group: grid
                 onClicked: {
                     hp_audio_manager.currentEffectIndex = index
                     hp_audio_manager.loadEffectEqValues(hp_audio_manager.currentCategory, index)

@@ -115,8 +115,14 @@ Item {
                 height: 48 * scaleFactor
                 radius: 12 * scaleFactor
                 color: current ? Theme.themeOneColor : Theme.neutral10
-                MouseArea {
+                ClickArea {
+                    objectName: "submoduleArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: body.titles[index]
+                    current: parent.current
+                    ringRadius: parent.radius
+                    group: bar
                     onClicked: hp_surround_manager.currentSubmoduleIndex = index
                 }
                 Row {

@@ -121,8 +121,14 @@ Item {
                         font.pixelSize: 13 * scaleFactor
                     }
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "modeArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: modelData.text
+                    current: parent.current
+                    ringRadius: 12 * scaleFactor
+                    group: parent.parent
                     onClicked: hp_surround_manager.setXearSurroundMode(index)
                 }
             }

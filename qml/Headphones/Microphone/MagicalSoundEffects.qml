@@ -54,9 +54,15 @@ Rectangle {
                     color: parent.current ? Theme.inkOnPrimary : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "voiceArea"
                     anchors.fill: parent
                     enabled: card.on
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: modelData
+                    current: parent.current
+                    ringRadius: parent.radius
+                    group: parent.parent
                     onClicked: hp_microphone_manager.writeMagicType(index)
                 }
             }

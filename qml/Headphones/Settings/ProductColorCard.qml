@@ -92,13 +92,24 @@ Rectangle {
 
                     ClickArea {
                         id: area
+                        objectName: "chipArea"
                         anchors.fill: parent
                         hoverEnabled: true
                         accessibleRole: Accessible.RadioButton
                         accessibleName: label.text
                         current: chip.selected
                         ringRadius: chip.radius
+                        group: chips
                         onClicked: card.manager.writeProdColorType(index + 1)
+                        // The chip the keyboard reaches scrolls into view.
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                return
+                            if (chip.y < flick.contentY)
+                                flick.contentY = chip.y
+                            else if (chip.y + chip.height > flick.contentY + flick.height)
+                                flick.contentY = chip.y + chip.height - flick.height
+                        }
                     }
                 }
             }

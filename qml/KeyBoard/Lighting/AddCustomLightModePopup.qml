@@ -80,8 +80,9 @@ Rectangle {
         spacing: 24 * popup.ui
         Repeater {
             model: [{ "text": qsTr("Solid"), "type": 1 }, { "text": qsTr("Gradient"), "type": 3 }]
-            delegate: RadioButton {
+            delegate: CustomRadioButton {
                 objectName: "kind_" + modelData.type
+                noVisible: true
                 text: modelData.text
                 checked: popup.type === modelData.type
                 onClicked: popup.type = modelData.type

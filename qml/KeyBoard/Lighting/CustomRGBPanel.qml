@@ -236,9 +236,16 @@ LightingPanel {
                                                         : panel.lighting.startColor) : Theme.transparent
                             border.width: (panel.ready && panel.lighting.endColorSet === isEnd ? 3 : 1) * panel.ui
                             border.color: Theme.themeOneColor
-                            MouseArea {
+                            // Which end the colour square edits: one of two, the arrows move between them.
+                            ClickArea {
+                                objectName: "endArea"
                                 anchors.fill: parent
                                 hoverEnabled: true
+                                accessibleRole: Accessible.RadioButton
+                                accessibleName: isEnd ? qsTr("End color") : qsTr("Start color")
+                                current: panel.ready && panel.lighting.endColorSet === isEnd
+                                ringRadius: parent.radius
+                                group: parent.parent
                                 onClicked: {
                                     panel.lighting.endColorSet = isEnd
                                     panel.lighting.setLatestColor(isEnd ? panel.lighting.endColor : panel.lighting.startColor)

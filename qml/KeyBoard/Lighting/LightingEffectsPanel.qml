@@ -246,8 +246,9 @@ LightingPanel {
         Repeater {
             model: [{ "text": qsTr("Decorative light status"), "which": "atmosphere" },
                     { "text": qsTr("Charging status"), "which": "charge" }]
-            delegate: RadioButton {
+            delegate: CustomRadioButton {
                 objectName: "status_" + modelData.which
+                noVisible: true
                 text: modelData.text
                 checked: panel.lighting !== null && (modelData.which === "charge" ? panel.lighting.chargeLight !== 0
                                                                                   : panel.lighting.atmosphereLight !== 0)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Controls"
+import "../../Controls/ButtonKeys.js" as ButtonKeys
 import "../../Theme"
 
 // Three mode cards over a background that follows the checked one, and the automatic switch into
@@ -70,6 +71,8 @@ Item {
                 width: 310 * scaleFactor
                 height: 176 * scaleFactor
                 ButtonGroup.group: modes
+                // Enter and the arrows ask for a mode as on a CustomRadioButton.
+                Keys.onPressed: event.accepted = ButtonKeys.radioKey(card, modes, event.key)
                 // The card shows the manager's mode only: a click asks for it and the answer
                 // comes back through shownChecked.
                 checkable: false

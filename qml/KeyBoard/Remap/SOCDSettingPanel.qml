@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
 
@@ -22,6 +23,7 @@ Rectangle {
         // The key that goes first, named as on the key cap.
         accessibleName: [["W", "S"], ["A", "D"]][pair - 1][value]
         Accessible.role: Accessible.RadioButton
+        ButtonGroup.group: pair === 1 ? firstPair : secondPair
         readonly property bool pairOn: panel.remap !== null && (pair === 1 ? panel.remap.socdBtn1On : panel.remap.socdBtn2On)
         enabled: panel.mode === 2 && pairOn
         checked: panel.remap !== null && (pair === 1 ? panel.remap.priorityTrigger1 : panel.remap.priorityTrigger2) === value
@@ -32,6 +34,10 @@ Rectangle {
             panel.remap["priorityTrigger" + pair] = value
         }
     }
+
+    // The priority key of each pair: the arrows move between its two keys.
+    ButtonGroup { id: firstPair }
+    ButtonGroup { id: secondPair }
 
     Column {
         x: 30 * panel.ui
@@ -124,8 +130,13 @@ Rectangle {
                         color: Theme.color10
                         text: modelData.text
                     }
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
+                        accessibleRole: Accessible.RadioButton
+                        accessibleName: modelData.title
+                        current: parent.checked
+                        group: modes
+                        ringRadius: parent.radius
                         onClicked: panel.remap.socdMode = modelData.mode
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The housing colours of the model, one button each in a row; the choice picks the pictures.
 SettingCard {
@@ -15,6 +16,7 @@ SettingCard {
     height: 130 * scaleFactor
 
     Row {
+        id: chips
         x: 20 * scaleFactor
         y: 56 * scaleFactor
         spacing: 10 * scaleFactor
@@ -48,10 +50,16 @@ SettingCard {
                     color: label.color
                     font.pixelSize: 13 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
                     id: area
+                    objectName: "colourArea"
                     anchors.fill: parent
                     hoverEnabled: true
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: label.text
+                    current: colourButton.checked
+                    ringRadius: colourButton.radius
+                    group: chips
                     onClicked: panel.manager.writeProdColorType(index + 1)
                 }
             }

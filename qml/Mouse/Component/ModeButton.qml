@@ -79,11 +79,17 @@ Rectangle {
         color: Theme.universalBlack5
     }
 
-    MouseArea {
+    // The mode buttons side by side are one radio group.
+    ClickArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         enabled: button.usable
+        accessibleRole: Accessible.RadioButton
+        accessibleName: button.title
+        current: button.checked
+        ringRadius: button.radius
+        group: button.parent
         onClicked: {
             if (ms_performance_manager.setSensorMode(ms_performance_manager.returnRate, button.modeId))
                 ms_performance_manager.setModeID(button.modeId)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "PerformanceStyle.js" as Style
+import "../../Controls"
 
 // A row of report-rate options; option i shows labels[i] and stands for index first + i.
 Rectangle {
@@ -27,6 +28,7 @@ Rectangle {
     }
 
     Row {
+        id: rates
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -49,10 +51,15 @@ Rectangle {
                     color: parent.current ? Theme.universalWhite : Style.text(bar.m_theme, Theme)
                     font.pixelSize: 14 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
                     id: area
                     anchors.fill: parent
                     hoverEnabled: true
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: modelData
+                    current: parent.current
+                    ringRadius: parent.radius
+                    group: rates
                     onClicked: bar.chosen(bar.first + index)
                 }
             }

@@ -48,8 +48,13 @@ Rectangle {
                 color: index === segments.selected ? Theme.universalWhite : Style.text(segments.m_theme, Theme)
                 font.pixelSize: 13 * scaleFactor
             }
-            MouseArea {
+            ClickArea {
                 anchors.fill: parent
+                accessibleRole: Accessible.RadioButton
+                accessibleName: modelData
+                current: index === segments.selected
+                ringRadius: segments.radius
+                group: segments
                 onClicked: index === 0 ? segments.leftClicked() : segments.rightClicked()
             }
         }

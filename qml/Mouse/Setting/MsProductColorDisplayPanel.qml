@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "../Parameter"
 
 // The housing colours of the mouse in wrapping rows; the choice picks the pictures of the pages.
@@ -58,10 +59,16 @@ ParamCard {
                         color: label.color
                         font.pixelSize: 13 * scaleFactor
                     }
-                    MouseArea {
+                    ClickArea {
                         id: area
+                        objectName: "colourArea"
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleRole: Accessible.RadioButton
+                        accessibleName: label.text
+                        current: colourButton.checked
+                        ringRadius: colourButton.radius
+                        group: flow
                         onClicked: panel.manager.writeProdColorType(index + 1)
                     }
                 }

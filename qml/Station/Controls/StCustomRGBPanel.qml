@@ -171,8 +171,15 @@ StPanel {
                                 radius: width / 2
                                 color: isEnd ? panel.manager.endColor : panel.manager.startColor
                             }
-                            MouseArea {
+                            // Which end the colour square edits: one of two, the arrows move between them.
+                            ClickArea {
+                                objectName: "endArea"
                                 anchors.fill: parent
+                                accessibleRole: Accessible.RadioButton
+                                accessibleName: isEnd ? qsTr("End color") : qsTr("Start color")
+                                current: parent.checked
+                                ringRadius: parent.radius
+                                group: parent.parent
                                 onClicked: {
                                     panel.manager.endColorSet = isEnd
                                     panel.manager.latestColor = isEnd ? panel.manager.endColor : panel.manager.startColor

@@ -40,8 +40,12 @@ StPanel {
                 font.pixelSize: 15 * panel.ui
                 font.bold: index === panel.tab
                 color: index === panel.tab ? Theme.color2 : Theme.color5
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: modelData
+                    current: index === panel.tab
+                    group: parent.parent
                     onClicked: panel.tab = index
                 }
             }
@@ -149,8 +153,14 @@ StPanel {
                         Text { text: modelData.sub; font.pixelSize: 11 * panel.ui; color: Theme.color5 }
                     }
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "chargingArea"
                     anchors.fill: parent
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: modelData.title
+                    current: parent.checked
+                    ringRadius: parent.radius
+                    group: parent.parent
                     onClicked: {
                         if (!parent.checked)
                             panel.manager.setLightMode(modelData.mode)

@@ -25,7 +25,15 @@ class TestKeys : public QObject
     QVector<TourStop> m_stops;
 
     // Module ids of the pages (DeviceManager.qml's table).
-    enum Module { KbLighting = 0, KbRemap = 2, MsDpi = 20, MsRemap = 21, StLighting = 27, HpAudio = 40 };
+    enum Module {
+        KbLighting = 0,
+        KbPerformance = 1,
+        KbRemap = 2,
+        MsDpi = 20,
+        MsRemap = 21,
+        StLighting = 27,
+        HpAudio = 40
+    };
 
     QQuickWindow *window() const { return m_tour->window(); }
     QQuickItem *focused() const { return window()->activeFocusItem(); }
@@ -309,6 +317,8 @@ private slots:
                                    << "tab:characterFocus right right space backtab:keyFocus right space";
         QTest::newRow("lighting effect")
             << int(KbLighting) << "kb1" << QStringList{"setCurLightModel"} << "tab:effectFocus right space";
+        QTest::newRow("performance mode")
+            << int(KbPerformance) << "kb1" << QStringList{"setPerformanceMode"} << "tab:modeCard1 right";
         QTest::newRow("DPI level") << int(MsDpi) << "ms1" << QStringList{"setCurDpiLevel"}
                                    << "tab:levelFocus right space";
         QTest::newRow("mouse button remap") << int(MsRemap) << "ms1" << QStringList{"setKeyInfo"}

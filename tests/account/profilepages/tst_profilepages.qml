@@ -84,6 +84,37 @@ Item {
             compare(qmlWarnings.take(), [])
         }
 
+        // The device tabs are a tab strip: Left and Right open the device beside, past a hidden
+        // one (a receiver), round at the ends, and the focus goes along.
+        function test_deviceTabArrows_data() {
+            return [
+                { tag: "Right", from: 0, key: Qt.Key_Right, to: 2 },
+                { tag: "Left at the first", from: 0, key: Qt.Key_Left, to: 3 },
+                { tag: "Up is left to the page, then Left", from: 3, keys: [Qt.Key_Up, Qt.Key_Left], to: 2 },
+            ]
+        }
+
+        function test_deviceTabArrows(data) {
+            var devices = device_list_HL.deviceModel
+            devices.append({ _deviceName: "Receiver", _deviceType: 3 })
+            devices.append({ _deviceName: "ZW5", _deviceType: 2 })
+            devices.append({ _deviceName: "JX230", _deviceType: 1 })
+            configure_Manager.currentDeviceID = data.from
+            var strip = item("deviceTabs")
+            waitForRendering(strip)
+            findChild(findChild(strip, "deviceTab" + data.from), "tabArea").forceActiveFocus(Qt.TabFocusReason)
+            var keys = data.keys === undefined ? [data.key] : data.keys
+            for (var i = 0; i < keys.length; ++i)
+                keyClick(keys[i])
+            compare(configure_Manager.currentDeviceID, data.to)
+            compare(configure_Manager.called("initDevice"), 1)
+            var area = findChild(findChild(strip, "deviceTab" + data.to), "tabArea")
+            verify(area.activeFocus, "the focus went along")
+            verify(area.Accessible.checked)
+            devices.remove(1, 3)
+            configure_Manager.currentDeviceID = -1
+        }
+
         function test_tileButtons_data() {
             return [
                 { tag: "add row", row: 0, plate: false, edit: false, cloud: false },

@@ -150,6 +150,32 @@ Item {
             verify(!notice.visible)
         }
 
+        // The two tabs are a tab strip: Left and Right open the other one as a click does, and
+        // the focus goes along.
+        function test_tabArrows_data() {
+            return [
+                { tag: "Right from login", from: "login", key: Qt.Key_Right, to: "scan", codes: 1 },
+                { tag: "Left from scan", from: "scan", key: Qt.Key_Left, to: "login", codes: 0 },
+            ]
+        }
+
+        function test_tabArrows(data) {
+            center.visible = true
+            if (data.from === "scan")
+                center.showScan()
+            else
+                center.showLogin()
+            login_manager.reset()
+            find(find(center, "tab_" + data.from), "tabArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(center.selectedTab, data.to)
+            compare(find(center, "scanView").visible, data.to === "scan")
+            compare(login_manager.called("getWechatQRcode"), data.codes)
+            var area = find(find(center, "tab_" + data.to), "tabArea")
+            verify(area.activeFocus)
+            verify(area.Accessible.checked)
+        }
+
         function test_unboundQrLogin() {
             login_manager.loginSuccess = true
             login_manager.weixinLogin = true

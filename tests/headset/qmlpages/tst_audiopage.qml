@@ -116,6 +116,31 @@ Item {
             compare(audio.calls[audio.calls.length - 1], "loadEffectEqValues(0, 2)")
         }
 
+        // The categories are a tab strip and the effects a radio group: an arrow takes the one
+        // beside, round at the ends, and the focus goes along.
+        function test_effectArrows_data() {
+            return [
+                { tag: "category, Right", from: "categoryTab_0", area: "categoryArea", key: Qt.Key_Right,
+                  to: "categoryTab_1", calls: ["setCurrentCategory(1)"] },
+                { tag: "category, Left at the first", from: "categoryTab_0", area: "categoryArea", key: Qt.Key_Left,
+                  to: "categoryTab_2", calls: ["setCurrentCategory(2)"] },
+                { tag: "effect, Right", from: "effectButton_0", area: "effectArea", key: Qt.Key_Right,
+                  to: "effectButton_1", calls: ["loadEffectEqValues(0, 1)"] },
+                { tag: "effect, Down at the last", from: "effectButton_2", area: "effectArea", key: Qt.Key_Down,
+                  to: "effectButton_0", calls: ["loadEffectEqValues(0, 0)"] },
+            ]
+        }
+
+        function test_effectArrows(data) {
+            var audio = open()
+            audio.calls = []
+            findChild(findChild(page.item, data.from), data.area).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(audio.calls.filter(function (c) { return /^(setCurrentCategory|loadEffectEqValues)\(/.test(c) }),
+                    data.calls)
+            verify(findChild(findChild(page.item, data.to), data.area).activeFocus, "the focus went along")
+        }
+
         function test_linePanel_data() {
             return [
                 { tag: "ZW5", name: "ZW5", bass: true, balance: false },

@@ -113,6 +113,25 @@ Item {
             verify(mic.called("setMicInputValue") > 0)
         }
 
+        // The voices are a radio group in two rows: either arrow writes the one beside, round at
+        // the ends, and the focus goes along.
+        function test_voiceArrows_data() {
+            return [
+                { tag: "Right", from: 0, key: Qt.Key_Right, to: 1 },
+                { tag: "Down", from: 1, key: Qt.Key_Down, to: 2 },
+                { tag: "Up at the first", from: 0, key: Qt.Key_Up, to: 3 },
+            ]
+        }
+
+        function test_voiceArrows(data) {
+            var mic = open("ZW1", { micState: 1, magicState: 1, magicType: data.from })
+            findChild(findChild(page.item, "voiceButton_" + data.from), "voiceArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(mic.calls.filter(function (c) { return c.indexOf("writeMagicType") === 0 }),
+                    ["writeMagicType(" + data.to + ")"])
+            verify(findChild(findChild(page.item, "voiceButton_" + data.to), "voiceArea").activeFocus)
+        }
+
         function test_voiceChangerOff() {
             var mic = open("ZW1", { micState: 1, magicState: 0, magicType: 1 })
             mouseClick(findChild(page.item, "voiceButton_3"))

@@ -105,6 +105,31 @@ Item {
             compare(surround.calls[surround.calls.length - 1], "writeSyncSurroundPanner(-1)")
         }
 
+        // The submodule bar is a tab strip and the ZW5 modes a radio group: an arrow takes the
+        // one beside, round at the ends, and the focus goes along.
+        function test_arrows_data() {
+            return [
+                { tag: "submodule, Right", line: "ZW1", from: "submoduleButton_0", area: "submoduleArea",
+                  key: Qt.Key_Right, to: "submoduleButton_1", submodule: 1 },
+                { tag: "submodule, Left at the first", line: "ZW1", from: "submoduleButton_0", area: "submoduleArea",
+                  key: Qt.Key_Left, to: "submoduleButton_2", submodule: 2 },
+                { tag: "ZW5 mode, Down", line: "ZW5", from: "modeButton_0", area: "modeArea", key: Qt.Key_Down,
+                  to: "modeButton_1", calls: ["setXearSurroundMode(1)"] },
+            ]
+        }
+
+        function test_arrows(data) {
+            var surround = open(data.line)
+            surround.calls = []
+            findChild(findChild(page.item, data.from), data.area).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            if (data.submodule !== undefined)
+                compare(surround.currentSubmoduleIndex, data.submodule)
+            else
+                compare(surround.calls.filter(function (c) { return c.indexOf("setXear") === 0 }), data.calls)
+            verify(findChild(findChild(page.item, data.to), data.area).activeFocus, "the focus went along")
+        }
+
         function test_submoduleBar() {
             var surround = open("ZW1")
             mouseClick(findChild(page.item, "submoduleButton_2"))

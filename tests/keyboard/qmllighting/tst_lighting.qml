@@ -35,6 +35,16 @@ Item {
         }
     }
 
+    Component {
+        id: statusComponent
+        LightingEffectsPanel {
+            width: 470
+            height: 300
+            lighting: fakeLighting
+            status: true
+        }
+    }
+
     SignalSpy {
         id: okSpy
         signalName: "okBtnClicked"
@@ -160,6 +170,38 @@ Item {
             compare(findChild(popup, "nameField").text, "")
         }
 
+        // The status light's two choices and the new effect's two kinds are radio groups: an
+        // arrow takes the other one, round at the ends, as a click does.
+        function test_arrowsChoose_data() {
+            return [
+                { tag: "status, Down", component: statusComponent, from: "status_atmosphere", key: Qt.Key_Down,
+                  to: "status_charge", calls: ["initChargeDynamicLightMode()"] },
+                { tag: "status, Down at the last", component: statusComponent, from: "status_charge", key: Qt.Key_Down,
+                  to: "status_atmosphere", calls: ["initAtmosphereDynamicLightMode()"] },
+                { tag: "kind, Right", component: addComponent, from: "kind_1", key: Qt.Key_Right, to: "kind_3",
+                  calls: ["addCustomLightMode(\"Test\", 3)"] },
+                { tag: "kind, Left at the first", component: addComponent, from: "kind_1", key: Qt.Key_Left,
+                  to: "kind_3", calls: ["addCustomLightMode(\"Test\", 3)"] },
+            ]
+        }
+
+        function test_arrowsChoose(data) {
+            var item = createTemporaryObject(data.component, scene)
+            var from = findChild(item, data.from)
+            var to = findChild(item, data.to)
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            verify(to.activeFocus)
+            verify(to.checked)
+            verify(!from.checked)
+            if (data.component === addComponent) {
+                findChild(item, "nameField").text = "Test"
+                findChild(item, "okButton").clicked()
+            }
+            compare(fakeLighting.calls.filter(function (c) { return c.indexOf("init") === 0 || c.indexOf("add") === 0 }),
+                    data.calls)
+        }
+
         // Names are cut to 12 bytes, never inside a character.
         function test_nameLimit_data() {
             return [
@@ -185,6 +227,58 @@ Item {
             compare(fakeLighting.moduleName, "UnderShaft")
             verify(findChild(page, "lightingPanels").visible)
             verify(!findChild(page, "zoneBar").visible)
+        }
+
+        // The two ends of a gradient are one choice: an arrow moves to the other end and makes it
+        // the one the colour square edits, as a click does.
+        function test_gradientEndArrows_data() {
+            return [
+                { tag: "Right to the end", endSet: false, from: "startColorButton", key: Qt.Key_Right, to: "endColorButton" },
+                { tag: "Down round to the start", endSet: true, from: "endColorButton", key: Qt.Key_Down, to: "startColorButton" },
+            ]
+        }
+
+        function test_gradientEndArrows(data) {
+            fakeLighting.type = 2
+            fakeLighting.gradientType = 2
+            fakeLighting.endColorSet = data.endSet
+            var panel = createTemporaryObject(rgbComponent, scene)
+            waitForRendering(panel)
+            var from = findChild(findChild(panel, data.from), "endArea")
+            compare(from.Accessible.name, data.endSet ? "End color" : "Start color")
+            fakeLighting.calls = []
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(fakeLighting.endColorSet, !data.endSet)
+            compare(fakeLighting.called("setLatestColor"), 1)
+            var to = findChild(findChild(panel, data.to), "endArea")
+            verify(to.activeFocus, "the focus went along")
+            verify(to.Accessible.checked)
+            fakeLighting.endColorSet = false
+        }
+
+        // The zone bar is a tab strip: Left and Right open the zone beside, round at the ends,
+        // and the focus goes along.
+        function test_zoneArrows_data() {
+            return [
+                { tag: "Right", from: "UnderShaft", key: Qt.Key_Right, to: "SideLights" },
+                { tag: "Left at the first", from: "UnderShaft", key: Qt.Key_Left, to: "RgbIndicator" },
+            ]
+        }
+
+        function test_zoneArrows(data) {
+            fakeLighting.submoduleNameList = ["UnderShaft", "SideLights", "RgbIndicator"]
+            var page = createTemporaryObject(pageComponent, scene)
+            verify(page)
+            waitForRendering(page)
+            compare(fakeLighting.moduleName, data.from)
+            findChild(findChild(page, "zone_" + data.from), "zoneArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(fakeLighting.moduleName, data.to)
+            var area = findChild(findChild(page, "zone_" + data.to), "zoneArea")
+            verify(area.activeFocus, "the focus went along")
+            verify(area.Accessible.checked)
+            fakeLighting.submoduleNameList = ["UnderShaft"]
         }
 
         function test_nullManagers() {

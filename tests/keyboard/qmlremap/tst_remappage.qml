@@ -99,6 +99,34 @@ Item {
     }
 
     Component {
+        id: socdComponent
+        Loader {
+            width: 1392
+            height: 300
+            source: "qrc:/KeyBoard/Remap/SOCDSettingPanel.qml"
+        }
+    }
+
+    // The macro being edited: its playback mode.
+    QtObject {
+        id: macroEditor
+        property int macroPlaybackMode: 1
+        property int timesOfCycle: 1
+        property var calls: []
+        function setMacroPlaybackMode(mode) { calls = calls.concat(["setMacroPlaybackMode[" + mode + "]"]); macroPlaybackMode = mode }
+        function setTimesOfCycle(times) { timesOfCycle = times }
+    }
+
+    Component {
+        id: playbackComponent
+        Loader {
+            width: 900
+            source: "qrc:/KeyBoard/Remap/Macro/PlaybackSettings.qml"
+            onLoaded: item.editor = macroEditor
+        }
+    }
+
+    Component {
         id: pageComponent
         Loader {
             width: 1392
@@ -174,6 +202,82 @@ Item {
             }
             var clicks = remap.calls.filter(function(call) { return call.indexOf("setLayerID") === 0 })
             compare(clicks, data.layers.map(function(layer) { return "setLayerID[" + layer + "]" }))
+        }
+
+        // The layers are a radio group: an arrow asks for the one beside, round at the ends, and
+        // the focus goes along.
+        function test_layerArrows_data() {
+            return [
+                { tag: "Down", mode: 2, from: "layerButton_0", key: Qt.Key_Down, to: "layerButton_1",
+                  calls: ['setLayerID[1]'] },
+                { tag: "Right at the last", mode: 0, from: "layerButton_1", key: Qt.Key_Right, to: "layerButton_0",
+                  calls: ['setLayerID[0]'] },
+            ]
+        }
+
+        function test_layerArrows(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.systemMode = data.mode
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            var list = findChild(page, "layerList")
+            list.forceLayout()
+            remap.calls = []
+            findChild(list, data.from).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(remap.calls.filter(function(call) { return call.indexOf("setLayerID") === 0 }), data.calls)
+            verify(findChild(list, data.to).activeFocus, "the focus went along")
+        }
+
+        // The SOCD modes, each pair's priority key and the macro playback modes are radio groups:
+        // an arrow writes the one beside, round at the ends, and the focus goes along.
+        function test_socdAndPlaybackArrows_data() {
+            return [
+                { tag: "SOCD mode, Down", component: socdComponent, from: "socdMode_1", key: Qt.Key_Down,
+                  to: "socdMode_2", property: "socdMode", value: 2 },
+                { tag: "SOCD mode, Up at the first", component: socdComponent, from: "socdMode_1", key: Qt.Key_Up,
+                  to: "socdMode_3", property: "socdMode", value: 3 },
+                { tag: "priority key, Right", component: socdComponent, mode: 2, from: "priorityW", key: Qt.Key_Right,
+                  to: "priorityS", property: "priorityTrigger1", value: 1 },
+                { tag: "playback mode, Down", component: playbackComponent, from: "playbackMode1", key: Qt.Key_Down,
+                  to: "playbackMode2", property: "macroPlaybackMode", value: 2 },
+                { tag: "playback mode, Left at the first", component: playbackComponent, from: "playbackMode1",
+                  key: Qt.Key_Left, to: "playbackMode3", property: "macroPlaybackMode", value: 3 },
+            ]
+        }
+
+        // The click area a keyboard user reaches in a mode row; a button is its own.
+        function focusOf(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].accessibleRole !== undefined)
+                    return item.children[i]
+            }
+            return item
+        }
+
+        // A ClickArea says through current what a button says through checked.
+        function chosen(item) {
+            return item.checkable !== undefined ? item.checked : item.current
+        }
+
+        function test_socdAndPlaybackArrows(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            remap.socdBtn1On = true
+            remap.socdMode = data.mode === undefined ? 1 : data.mode
+            scene.kb_remap_manager = remap
+            macroEditor.macroPlaybackMode = 1
+            macroEditor.calls = []
+            var loader = createTemporaryObject(data.component, scene)
+            verify(loader.item)
+            waitForRendering(loader.item)
+            var from = focusOf(findChild(loader.item, data.from))
+            var to = focusOf(findChild(loader.item, data.to))
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare((data.component === playbackComponent ? macroEditor : remap)[data.property], data.value)
+            verify(to.activeFocus, "the focus went along")
+            verify(chosen(to))
+            verify(!chosen(from))
         }
 
         // A tab shows once its panel exists.

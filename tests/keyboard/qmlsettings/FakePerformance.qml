@@ -9,6 +9,6 @@ Recorder {
     property bool charged: false
 
     function loadInfo(index) { record("loadInfo", arguments) }
-    function setPerformanceMode(mode) { record("setPerformanceMode", arguments) }
+    function setPerformanceMode(value) { record("setPerformanceMode", arguments); mode = value }
     function writeAutoSupernucleus(value) { record("writeAutoSupernucleus", arguments) }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/KeyBoard"
+import "qrc:/KeyBoard/Setting"
 import "../../qml/support/fakes"
 
 Item {
@@ -28,6 +29,26 @@ Item {
     Component {
         id: performancePage
         KBPerformancePage { pageIndex: 1 }
+    }
+
+    // The housing colours of a model sold in three, and the manager's answer to a choice.
+    Recorder {
+        id: colourManager
+        property int prodColorType: 1
+        property ListModel productColorModel: ListModel {
+            ListElement { colorName: "Black"; rectColor: "#1A1A1A"; textColor: "#FFFFFF" }
+            ListElement { colorName: "White"; rectColor: "#F2F2F2"; textColor: "#000000" }
+            ListElement { colorName: "Pink"; rectColor: "#F2C0D0"; textColor: "#000000" }
+        }
+        function writeProdColorType(type) { record("writeProdColorType", arguments); prodColorType = type }
+    }
+
+    Component {
+        id: colourPanel
+        ProductColorDisplayPanel {
+            width: 600
+            manager: colourManager
+        }
     }
 
     TestCase {
@@ -128,6 +149,58 @@ Item {
             var page = open(performancePage)
             for (var card = 1; card <= 3; ++card)
                 compare(findChild(page, "modeCard" + card).checked, card === data.checked, "card " + card)
+        }
+
+        // The cards are a radio group: an arrow asks for the mode beside, round at the ends, and
+        // the card follows the manager's answer.
+        function test_performanceCardArrows_data() {
+            return [
+                { tag: "Right", mode: 2, key: Qt.Key_Right, to: 3 },
+                { tag: "Left at the first", mode: 1, key: Qt.Key_Left, to: 3 },
+                { tag: "Up", mode: 3, key: Qt.Key_Up, to: 2 },
+            ]
+        }
+
+        function test_performanceCardArrows(data) {
+            device_manager_HL.pageIndex = 1
+            kb_performance_manager.mode = data.mode
+            kb_performance_manager.autoSupernucleus = false
+            kb_performance_manager.calls = []
+            var page = open(performancePage)
+            findChild(page, "modeCard" + data.mode).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(kb_performance_manager.calls.filter(function (c) { return c.indexOf("setPerformanceMode") === 0 }),
+                    ["setPerformanceMode(" + data.to + ")"])
+            verify(findChild(page, "modeCard" + data.to).activeFocus)
+            for (var card = 1; card <= 3; ++card)
+                compare(findChild(page, "modeCard" + card).checked, card === data.to, "card " + card)
+        }
+
+        // The colour buttons are a radio group: Tab stops on each, an arrow writes the colour
+        // beside (round at the ends) and the tick follows the manager.
+        function test_productColourArrows_data() {
+            return [
+                { tag: "Right", from: 1, key: Qt.Key_Right, to: 2 },
+                { tag: "Down", from: 2, key: Qt.Key_Down, to: 3 },
+                { tag: "Left at the first", from: 1, key: Qt.Key_Left, to: 3 },
+            ]
+        }
+
+        function test_productColourArrows(data) {
+            colourManager.prodColorType = data.from
+            colourManager.calls = []
+            var panel = open(colourPanel)
+            var from = findChild(findChild(panel, "productColor" + data.from), "colourArea")
+            var to = findChild(findChild(panel, "productColor" + data.to), "colourArea")
+            compare(from.Accessible.role, Accessible.RadioButton)
+            compare(from.Accessible.name, ["Black", "White", "Pink"][data.from - 1])
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(colourManager.calls, ["writeProdColorType(" + data.to + ")"])
+            verify(to.activeFocus)
+            verify(findChild(panel, "productColor" + data.to).checked)
+            verify(to.Accessible.checked)
+            verify(!findChild(panel, "productColor" + data.from).checked)
         }
     }
 }

@@ -187,6 +187,64 @@ Item {
         }
     }
 
+    // Picture-only buttons as radio buttons: a ButtonGroup holds them, each beside its text.
+    Component {
+        id: pictureRadiosComponent
+        Row {
+            x: 100
+            y: 100
+            spacing: 40
+            ButtonGroup {
+                id: pictureGroup
+            }
+            Repeater {
+                model: ["Low", "Middle", "High"]
+                delegate: CustomRadioButton2 {
+                    objectName: "radio" + index
+                    accessibleName: modelData
+                    ButtonGroup.group: pictureGroup
+                    enabled: radioOwner.disabledChoice !== index
+                    checked: radioOwner.choice === index
+                    onClicked: radioOwner.choice = index
+                }
+            }
+        }
+    }
+
+    // Tabs made of ClickAreas, each inside a plate of its own, in a vertical or a horizontal
+    // strip; or radio chips in rows (both arrows move them).
+    Component {
+        id: clickStripComponent
+        Grid {
+            id: strip
+            property int role: Accessible.PageTab
+            property bool vertical: true
+            x: 100
+            y: 100
+            columns: vertical ? 1 : role === Accessible.RadioButton ? 2 : 3
+            spacing: 10
+            Repeater {
+                model: ["One", "Two", "Three"]
+                delegate: Rectangle {
+                    width: 80
+                    height: 30
+                    ClickArea {
+                        objectName: "radio" + index
+                        anchors.fill: parent
+                        accessibleRole: strip.role
+                        accessibleName: modelData
+                        group: strip
+                        current: radioOwner.choice === index
+                        enabled: radioOwner.disabledChoice !== index
+                        onClicked: radioOwner.choice = index
+                        Component.onCompleted: if (strip.role === Accessible.PageTab)
+                                                   arrows = strip.vertical ? Qt.Vertical : Qt.Horizontal
+                    }
+                }
+            }
+        }
+    }
+
     // An overlay over a page: controls under it, before and after, and two of its own.
     Component {
         id: overlayComponent
@@ -593,25 +651,48 @@ Item {
                 { tag: "button group, Down", component: radioRowsComponent, from: 0, key: Qt.Key_Down, to: 1 },
                 { tag: "button group, Left at the first", component: radioRowsComponent, from: 0,
                   key: Qt.Key_Left, to: 2 },
+                { tag: "picture buttons, Right", component: pictureRadiosComponent, from: 0, key: Qt.Key_Right, to: 1 },
+                { tag: "picture buttons, Up past a disabled one", component: pictureRadiosComponent, from: 2,
+                  key: Qt.Key_Up, disabled: 1, to: 0 },
+                { tag: "vertical tabs, Down", component: clickStripComponent, from: 0, key: Qt.Key_Down, to: 1 },
+                { tag: "vertical tabs, Up at the first", component: clickStripComponent, from: 0, key: Qt.Key_Up,
+                  to: 2 },
+                { tag: "vertical tabs, Right left to the page, then Down", component: clickStripComponent, from: 1,
+                  keys: [Qt.Key_Right, Qt.Key_Down], to: 2 },
+                { tag: "horizontal tabs, Right past a disabled one", component: clickStripComponent,
+                  props: { vertical: false }, from: 0, key: Qt.Key_Right, disabled: 1, to: 2 },
+                { tag: "horizontal tabs, Down left to the page, then Left", component: clickStripComponent,
+                  props: { vertical: false }, from: 1, keys: [Qt.Key_Down, Qt.Key_Left], to: 0 },
+                { tag: "radio chips in two rows, Down", component: clickStripComponent,
+                  props: { vertical: false, role: Accessible.RadioButton }, from: 1, key: Qt.Key_Down, to: 2 },
+                { tag: "radio chips in two rows, Left", component: clickStripComponent,
+                  props: { vertical: false, role: Accessible.RadioButton }, from: 0, key: Qt.Key_Left, to: 2 },
             ]
+        }
+
+        // A ClickArea says through current what a button says through checked.
+        function chosen(button) {
+            return button.checkable !== undefined ? button.checked : button.current
         }
 
         function test_arrowsMoveThroughTheRadioGroup(data) {
             radioOwner.choice = data.from
             radioOwner.disabledChoice = data.disabled === undefined ? -1 : data.disabled
-            var group = createTemporaryObject(data.component, scene)
+            var group = createTemporaryObject(data.component, scene, data.props === undefined ? {} : data.props)
             var buttons = [0, 1, 2].map(function (i) { return findChild(group, "radio" + i) })
             buttons[data.from].forceActiveFocus(Qt.TabFocusReason)
-            keyClick(data.key)
+            var keys = data.keys === undefined ? [data.key] : data.keys
+            for (var k = 0; k < keys.length; ++k)
+                keyClick(keys[k])
             verify(buttons[data.to].activeFocus, "the focus moved along the group")
             verify(findChild(buttons[data.to], "focusRing").visible)
             compare(radioOwner.choice, data.to, "the owner was asked")
             for (var i = 0; i < 3; ++i)
-                compare(buttons[i].checked, i === data.to)
+                compare(chosen(buttons[i]), i === data.to)
             // The owner's bindings stayed: its next value shows.
             radioOwner.choice = data.from
             for (i = 0; i < 3; ++i)
-                compare(buttons[i].checked, i === data.from)
+                compare(chosen(buttons[i]), i === data.from)
             radioOwner.disabledChoice = -1
         }
 

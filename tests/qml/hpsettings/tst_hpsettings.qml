@@ -37,7 +37,7 @@ Item {
         signal dongleUpdateLogAppended(string str)
 
         function loadInfo(index) { record("loadInfo", arguments) }
-        function writeProdColorType(type) { record("writeProdColorType", arguments) }
+        function writeProdColorType(type) { record("writeProdColorType", arguments); prodColorType = type }
         function getRemoteFWVersion() { record("getRemoteFWVersion", arguments) }
         function getRemoteDongleVersion() { record("getRemoteDongleVersion", arguments) }
         function openFirmwareUpdateLogPopup() { record("openFirmwareUpdateLogPopup", arguments) }
@@ -70,6 +70,7 @@ Item {
             manager.curTransFWVersion = ""
             manager.curDongleVersion = ""
             manager.curDongleTransVersion = ""
+            manager.prodColorType = 2
         }
 
         function cleanup() {
@@ -132,6 +133,30 @@ Item {
             mouseClick(findChild(page, "colorChip0"))
             compare(manager.calls, ["getRemoteFWVersion()", "getRemoteDongleVersion()",
                                     "openDongleUpdateLogPopup()", "writeProdColorType(1)"])
+        }
+
+        // The colour chips are a radio group: an arrow either way writes the chip beside, round at
+        // the ends, and the tick follows the manager's colour.
+        function test_colourChipArrows_data() {
+            return [
+                { tag: "Left", from: 1, key: Qt.Key_Left, to: 0 },
+                { tag: "Down at the last", from: 1, key: Qt.Key_Down, to: 0 },
+                { tag: "Right", from: 0, key: Qt.Key_Right, to: 1 },
+            ]
+        }
+
+        function test_colourChipArrows(data) {
+            manager.prodColorType = data.from + 1
+            var page = open()
+            manager.calls = []
+            findChild(findChild(page, "colorChip" + data.from), "chipArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(manager.calls, ["writeProdColorType(" + (data.to + 1) + ")"])
+            var area = findChild(findChild(page, "colorChip" + data.to), "chipArea")
+            verify(area.activeFocus)
+            verify(findChild(page, "colorChip" + data.to).selected)
+            verify(area.Accessible.checked)
+            verify(!findChild(page, "colorChip" + data.from).selected)
         }
 
         function test_logPopupShowsTheReleases() {

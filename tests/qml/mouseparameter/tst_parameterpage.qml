@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Mouse"
+import "qrc:/Mouse/Setting"
 import "qrc:/Mouse/Parameter/ParameterRules.js" as Rules
 import "../support/fakes"
 
@@ -40,6 +41,26 @@ Item {
     Component {
         id: settingPage
         MsSettingPage { anchors.fill: parent; pageIndex: 24 }
+    }
+
+    // The housing colours of a mouse sold in three, and the manager's answer to a choice.
+    Recorder {
+        id: colourManager
+        property int prodColorType: 1
+        property ListModel productColorModel: ListModel {
+            ListElement { colorName: "Black"; rectColor: "#1A1A1A"; textColor: "#FFFFFF" }
+            ListElement { colorName: "White"; rectColor: "#F2F2F2"; textColor: "#000000" }
+            ListElement { colorName: "Pink"; rectColor: "#F2C0D0"; textColor: "#000000" }
+        }
+        function writeProdColorType(type) { record("writeProdColorType", arguments); prodColorType = type }
+    }
+    Component {
+        id: colourPanel
+        MsProductColorDisplayPanel {
+            width: 600
+            height: 200
+            manager: colourManager
+        }
     }
 
     TestCase {
@@ -297,6 +318,31 @@ Item {
             popup.rightBtnClicked()
             compare(ms_set_manager.called("resetToDeviceDefaults"), 1)
             verify(!popup.visible)
+        }
+
+        // The colour buttons are a radio group: an arrow writes the colour beside, round at the
+        // ends, and the tick follows the manager.
+        function test_productColourArrows_data() {
+            return [
+                { tag: "Right", from: 1, key: Qt.Key_Right, to: 2 },
+                { tag: "Up at the first", from: 1, key: Qt.Key_Up, to: 3 },
+            ]
+        }
+
+        function test_productColourArrows(data) {
+            colourManager.prodColorType = data.from
+            colourManager.calls = []
+            var panel = createTemporaryObject(colourPanel, host)
+            waitForRendering(panel)
+            var from = findChild(findChild(panel, "msProductColor" + data.from), "colourArea")
+            var to = findChild(findChild(panel, "msProductColor" + data.to), "colourArea")
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(colourManager.calls, ["writeProdColorType(" + data.to + ")"])
+            verify(to.activeFocus)
+            verify(findChild(panel, "msProductColor" + data.to).checked)
+            verify(to.Accessible.checked)
+            verify(!findChild(panel, "msProductColor" + data.from).checked)
         }
     }
 }

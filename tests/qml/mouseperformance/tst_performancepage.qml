@@ -164,6 +164,65 @@ Item {
             compare(ms_performance_manager.called("loadInfo"), 3)
         }
 
+        // The click area a keyboard user reaches in a mode button, a rate or a segment.
+        function areaOf(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].accessibleRole !== undefined)
+                    return item.children[i]
+            }
+            return null
+        }
+
+        // Modes, report rates and the two-way switches are radio groups: an arrow asks for the
+        // one beside, past a masked mode and round at the ends, and the focus goes along.
+        function test_performanceArrows_data() {
+            return [
+                { tag: "mode, Right", within: "", from: "mode_3", key: Qt.Key_Right, to: "mode_2",
+                  calls: ["setSensorMode(3, 2)", "setModeID(2)"] },
+                { tag: "mode, Right past a masked one at the end", within: "", from: "mode_1", key: Qt.Key_Right,
+                  to: "mode_5", calls: ["setSensorMode(3, 5)", "setModeID(5)"] },
+                { tag: "report rate, Left", within: "pollingRatePanel", from: "rate_3", key: Qt.Key_Left, to: "rate_2",
+                  calls: ["setReturnRate(2)"] },
+                { tag: "RF switch, Down", within: "rfSwitch", from: "segment_0", key: Qt.Key_Down, to: "segment_1",
+                  calls: ["setRfStrengthSwitch(1)"] },
+            ]
+        }
+
+        function test_performanceArrows(data) {
+            var page = open(pageComponent, true)
+            var within = data.within === "" ? page : findChild(page, data.within)
+            ms_performance_manager.calls = []
+            areaOf(findChild(within, data.from)).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(ms_performance_manager.calls, data.calls)
+            var to = areaOf(findChild(within, data.to))
+            verify(to.activeFocus)
+            verify(to.Accessible.checked)
+        }
+
+        // The test page's rates and modes are radio groups: an arrow asks for the one beside, past
+        // a masked mode, and the page shows what the manager answers.
+        function test_testPageArrows_data() {
+            return [
+                { tag: "rate, Right", from: "testRate_3", key: Qt.Key_Right, calls: ["setReturnRate(4)"], to: "testRate_4" },
+                { tag: "mode, Down past a masked one", from: "testMode_3", key: Qt.Key_Down,
+                  calls: ["setSensorMode(3, 1)"], to: "testMode_1" },
+            ]
+        }
+
+        function test_testPageArrows(data) {
+            var page = open(testPageComponent, true)
+            ms_performance_manager.calls = []
+            var from = findChild(page, data.from)
+            var to = findChild(page, data.to)
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(ms_performance_manager.calls, data.calls)
+            verify(to.activeFocus)
+            verify(to.checked)
+            verify(!from.checked)
+        }
+
         function test_testPage() {
             var page = open(testPageComponent, true)
             verify(findChild(page, "testRate_3").checked)

@@ -104,6 +104,35 @@ Item {
             compare(page(panel).objectName, "themePage")
         }
 
+        // The sidebar is a vertical tab strip: Up and Down open the tab beside, round at the ends,
+        // and the focus goes along; Tab still leaves the strip.
+        function test_sidebarArrows_data() {
+            return [
+                { tag: "Down", netBar: false, from: 0, keys: [Qt.Key_Down], to: 1, page: "languagePage" },
+                { tag: "Down twice", netBar: false, from: 0, keys: [Qt.Key_Down, Qt.Key_Down], to: 2, page: "pairingPage" },
+                { tag: "Up at the first", netBar: false, from: 0, keys: [Qt.Key_Up], to: 3, page: "aboutPage" },
+                { tag: "Down at the last, net bar series", netBar: true, from: 2, keys: [Qt.Key_Down], to: 0,
+                  page: "themePage" },
+                { tag: "Left and Right stay", netBar: false, from: 1, keys: [Qt.Key_Right, Qt.Key_Left, Qt.Key_Up], to: 0,
+                  page: "themePage" },
+            ]
+        }
+
+        function test_sidebarArrows(data) {
+            config_set_HL.netBarSeries = data.netBar
+            var panel = open()
+            panel.showTab(data.from)
+            child(panel.tabList.itemAtIndex(data.from), "tabArea").forceActiveFocus(Qt.TabFocusReason)
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(panel.tabList.currentIndex, data.to)
+            compare(page(panel).objectName, data.page)
+            var area = child(panel.tabList.itemAtIndex(data.to), "tabArea")
+            verify(area.activeFocus, "the focus went along")
+            verify(area.current)
+            verify(area.Accessible.checked)
+        }
+
         function test_pagesAreMadeAnew() {
             var panel = open()
             var first = page(panel)
@@ -354,6 +383,28 @@ Item {
             compare(child(page, "windowsPopupCheck").checked, config_set_HL.windowsPopup)
         }
 
+        // The two styles are one choice: an arrow takes the other, as the manager answers.
+        function test_popupStyleArrows_data() {
+            return [
+                { tag: "Right", from: "orvanePopupCheck", key: Qt.Key_Right, calls: ["setWindowsPopup(true)"], windows: true },
+                { tag: "Up round", from: "windowsPopupCheck", key: Qt.Key_Up, calls: ["setOrvanePopup(true)"], windows: false },
+            ]
+        }
+
+        function test_popupStyleArrows(data) {
+            config_set_HL.popWindow = true
+            config_set_HL.orvanePopup = data.windows
+            config_set_HL.windowsPopup = !data.windows
+            var page = about()
+            child(page, data.from).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(config_set_HL.calls, data.calls)
+            var to = child(page, data.windows ? "windowsPopupCheck" : "orvanePopupCheck")
+            verify(to.activeFocus)
+            verify(to.checked)
+            verify(!child(page, data.from).checked)
+        }
+
         function test_notificationToggle() {
             var page = about()
             mouseClick(child(page, "notificationToggle"))
@@ -380,6 +431,28 @@ Item {
             compare(config_set_HL.calls, ["setTrayIconColor(1)"])
             verify(child(page, "blackTrayCheck").checked)
             verify(!child(page, "whiteTrayCheck").checked)
+        }
+
+        function test_trayColourArrows_data() {
+            return [
+                { tag: "Left from white", from: "whiteTrayCheck", key: Qt.Key_Left, colour: 1, to: "blackTrayCheck" },
+                { tag: "Down from black", from: "blackTrayCheck", key: Qt.Key_Down, colour: 0, to: "whiteTrayCheck" },
+            ]
+        }
+
+        function test_trayColourArrows(data) {
+            config_set_HL.trayIconColor = 1 - data.colour
+            var page = about()
+            child(page, data.from).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(config_set_HL.calls, ["setTrayIconColor(" + data.colour + ")"])
+            verify(child(page, data.to).activeFocus)
+            verify(child(page, data.to).checked)
+            verify(!child(page, data.from).checked)
+            // The manager's value shows again on both.
+            config_set_HL.trayIconColor = 1 - data.colour
+            verify(child(page, data.from).checked)
+            verify(!child(page, data.to).checked)
         }
 
         function test_cards_data() {

@@ -95,6 +95,50 @@ Item {
             }
         }
 
+        // The click area a keyboard user reaches in a button or a tab.
+        function areaOf(name) {
+            var item = findChild(page.item, name)
+            verify(item, name)
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].accessibleRole !== undefined)
+                    return item.children[i]
+            }
+            return null
+        }
+
+        // The light choice, the panel's tabs and the charging choice are radio groups and a tab
+        // strip: an arrow takes the one beside as a click does, and the focus goes along.
+        function test_arrows_data() {
+            return [
+                { tag: "light, Right", props: {}, from: "lightStripButton", keys: [Qt.Key_Right],
+                  to: "nameplateButton", call: "switchLightType", calls: ["switchLightType(1)"] },
+                { tag: "light, Up round", props: {}, from: "lightStripButton", keys: [Qt.Key_Up],
+                  to: "nameplateButton", call: "switchLightType", calls: ["switchLightType(1)"] },
+                { tag: "tabs, Right opens the charging choice", props: { deviceName: "XUTL5" }, from: "tab_0",
+                  keys: [Qt.Key_Right], to: "tab_1", call: "setLightMode", calls: [], shows: "chargingPage" },
+                { tag: "gradient end, Left round", props: { gradientType: 2 }, from: "startColorButton",
+                  keys: [Qt.Key_Left], to: "endColorButton", call: "", calls: [], endSet: true },
+                { tag: "charging choice, Down", props: { deviceName: "XUTL5" }, tab: 1, from: "chargingChoice_1",
+                  keys: [Qt.Key_Down], to: "chargingChoice_0", call: "setLightMode", calls: ["setLightMode(0)"] },
+            ]
+        }
+
+        function test_arrows(data) {
+            var m = open(data.props)
+            if (data.tab !== undefined)
+                findChild(page.item, "stLightEffectsPanel").tab = data.tab
+            areaOf(data.from).forceActiveFocus(Qt.TabFocusReason)
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            if (data.call !== "")
+                compare(m.calls.filter(function (c) { return c.indexOf(data.call + "(") === 0 }), data.calls)
+            if (data.endSet !== undefined)
+                compare(m.endColorSet, data.endSet)
+            verify(areaOf(data.to).activeFocus, "the focus went along")
+            if (data.shows !== undefined)
+                verify(findChild(page.item, data.shows).visible)
+        }
+
         function test_zw1HeadsetLight() {
             var m = open({ deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false, speed: 5 })
             verify(!findChild(page.item, "lightSwitch").visible)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../../../Theme"
 import "../../../Controls"
 
@@ -10,6 +11,9 @@ Flow {
 
     spacing: 24 * scaleFactor
 
+    // One mode of the three: the arrows move between them.
+    ButtonGroup { id: modes }
+
     component ModeButton: Row {
         id: mode
         property int value: 1
@@ -20,6 +24,7 @@ Flow {
             objectName: "playbackMode" + mode.value
             accessibleName: mode.text
             Accessible.role: Accessible.RadioButton
+            ButtonGroup.group: modes
             anchors.verticalCenter: parent.verticalCenter
             checked: settings.editor !== null && settings.editor.macroPlaybackMode === mode.value
             onClicked: {
