@@ -19,11 +19,11 @@
 #include <atomic>
 #include <functional>
 
-class QSslError;
 class QSslSocket;
 
-// One TCP connection of the LAN transport: packages in and out, request numbering and reply waits,
-// pieces of long payloads and files, received files on disk.
+// One TCP connection of the LAN transport: the socket and its TLS handshake, the loop that hands each
+// received package to its part, and the end of the connection. The parts below do the rest: framing
+// and budgets, writing, reply waits, pieces sent on request, files received, time-outs.
 class JQNetworkConnect : public QObject
 {
     Q_OBJECT

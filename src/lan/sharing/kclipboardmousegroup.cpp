@@ -2,21 +2,6 @@
 
 using namespace KCloudClipboardRules;
 
-namespace
-{
-
-QString addressText(const KLanNode &node)
-{
-    return node.matchAddress.isNull() ? QString() : node.matchAddress.toString();
-}
-
-QStringList markParts(const QString &mark)
-{
-    return mark.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-}
-
-} // namespace
-
 KClipboardMouseGroup::KClipboardMouseGroup() : mAllowList(QSharedPointer<KClipboardAllowList>::create()) {}
 
 bool KClipboardMouseGroup::setMark(const QString &mark)

@@ -11,21 +11,6 @@
 
 using namespace KCloudClipboardRules;
 
-namespace
-{
-
-QString addressText(const KLanNode &node)
-{
-    return node.matchAddress.isNull() ? QString() : node.matchAddress.toString();
-}
-
-QStringList markParts(const QString &mark)
-{
-    return mark.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-}
-
-} // namespace
-
 KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent)
     : QObject(parent), mKeyring(keyring), mClock(clock), mPairing(keyring)
 {

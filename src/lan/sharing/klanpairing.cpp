@@ -2,21 +2,14 @@
 
 #include "lan/network/lancrypto.h"
 #include "lan/network/lankeyring.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
 #include <algorithm>
 
-namespace
-{
-
-QString addressText(const KLanNode &node)
-{
-    return node.matchAddress.isNull() ? QString() : node.matchAddress.toString();
-}
-
-} // namespace
+using namespace KCloudClipboardRules;
 
 KLanPairing::KLanPairing(const QSharedPointer<LanKeyring> &keyring, QObject *parent)
     : QObject(parent), mKeyring(keyring)
@@ -35,9 +28,7 @@ void KLanPairing::refresh(const QList<KLanNode> &nodes, bool asking,
             }
             KLanPairingRequest request;
             request.fingerprint = node.fingerprint;
-            request.name = node.dutyMark.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive)
-                               .mid(2)
-                               .join(QLatin1Char('-'));
+            request.name = markParts(node.dutyMark).mid(2).join(QLatin1Char('-'));
             request.address = addressText(node);
             request.certificate = node.certificate;
             request.code = mCodes.value(node.fingerprint);
