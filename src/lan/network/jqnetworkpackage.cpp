@@ -14,28 +14,7 @@
 namespace
 {
 
-// Offsets of the header fields on the wire.
-constexpr int offsetStartFlag = 0;
-constexpr int offsetPackageFlag = 1;
-constexpr int offsetRandomFlag = 2;
-constexpr int offsetMetaDataEncodingFlag = 6;
-constexpr int offsetMetaDataTotalSize = 7;
-constexpr int offsetMetaDataCurrentSize = 11;
-constexpr int offsetPayloadDataEncodingFlag = 15;
-constexpr int offsetPayloadDataTotalSize = 16;
-constexpr int offsetPayloadDataCurrentSize = 20;
-
 constexpr int compressionLevel = 4;
-
-qint32 readInt32(const char *data, int offset)
-{
-    return qFromLittleEndian<qint32>(data + offset);
-}
-
-qint8 readInt8(const char *data, int offset)
-{
-    return static_cast<qint8>(data[offset]);
-}
 
 bool isEncodingFlag(qint8 flag)
 {
@@ -146,6 +125,20 @@ int filePermissionBits(const QFileInfo &fileInfo)
     return (permissions & ~user) | (owner >> 4);
 }
 
+QByteArray compactJson(const QVariantMap &map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+QDateTime timeOfKey(const QVariantMap &map, const char *key)
+{
+    const auto it = map.constFind(QString::fromLatin1(key));
+    if (it == map.constEnd()) {
+        return QDateTime();
+    }
+    return QDateTime::fromMSecsSinceEpoch(it->toLongLong());
+}
+
 } // namespace
 
 qint64 JQNetworkPackage::maximumCompressedSize(qint64 plainSize)
@@ -165,25 +158,21 @@ qint64 JQNetworkPackage::bytesMissingForPackage(const char *data, qint64 size)
         return headerSize - size;
     }
 
-    const qint8 packageFlag = readInt8(data, offsetPackageFlag);
-    const qint8 metaDataEncodingFlag = readInt8(data, offsetMetaDataEncodingFlag);
-    const qint32 metaDataTotalSize = readInt32(data, offsetMetaDataTotalSize);
-    const qint32 metaDataCurrentSize = readInt32(data, offsetMetaDataCurrentSize);
-    const qint8 payloadDataEncodingFlag = readInt8(data, offsetPayloadDataEncodingFlag);
-    const qint32 payloadDataTotalSize = readInt32(data, offsetPayloadDataTotalSize);
-    const qint32 payloadDataCurrentSize = readInt32(data, offsetPayloadDataCurrentSize);
-
-    if (readInt8(data, offsetStartFlag) != startFlagValue || packageFlag < PayloadTransport ||
-        packageFlag > FilePieceRequest || readInt32(data, offsetRandomFlag) <= 0 ||
-        !isEncodingFlag(metaDataEncodingFlag) || metaDataTotalSize < -1 ||
-        !isCurrentSizeAllowed(metaDataEncodingFlag, metaDataTotalSize, metaDataCurrentSize) ||
-        !isEncodingFlag(payloadDataEncodingFlag) || payloadDataTotalSize < -1 ||
-        !isCurrentSizeAllowed(payloadDataEncodingFlag, payloadDataTotalSize, payloadDataCurrentSize)) {
+    const JQNetworkPackageHeader header = JQNetworkPackageHeader::read(data);
+    if (header.startFlag != startFlagValue || header.packageFlag < PayloadTransport ||
+        header.packageFlag > FilePieceRequest || header.randomFlag <= 0 ||
+        !isEncodingFlag(header.metaDataEncodingFlag) || header.metaDataTotalSize < -1 ||
+        !isCurrentSizeAllowed(header.metaDataEncodingFlag, header.metaDataTotalSize,
+                              header.metaDataCurrentSize) ||
+        !isEncodingFlag(header.payloadDataEncodingFlag) || header.payloadDataTotalSize < -1 ||
+        !isCurrentSizeAllowed(header.payloadDataEncodingFlag, header.payloadDataTotalSize,
+                              header.payloadDataCurrentSize)) {
         return -1;
     }
 
     // 64-bit: two current sizes near the int32 maximum must not wrap.
-    const qint64 needed = qMax<qint64>(metaDataCurrentSize, 0) + qMax<qint64>(payloadDataCurrentSize, 0);
+    const qint64 needed =
+        qMax<qint64>(header.metaDataCurrentSize, 0) + qMax<qint64>(header.payloadDataCurrentSize, 0);
     if (needed == 0) {
         return 0;
     }
@@ -204,24 +193,15 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const c
 {
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
     package->pieceInflateLimit_ = pieceInflateLimit;
-    package->startFlag_ = readInt8(data, offsetStartFlag);
-    package->packageFlag_ = readInt8(data, offsetPackageFlag);
-    package->randomFlag_ = readInt32(data, offsetRandomFlag);
-    package->metaDataEncodingFlag_ = readInt8(data, offsetMetaDataEncodingFlag);
-    package->metaDataTotalSize_ = readInt32(data, offsetMetaDataTotalSize);
-    package->metaDataCurrentSize_ = readInt32(data, offsetMetaDataCurrentSize);
-    package->payloadDataEncodingFlag_ = readInt8(data, offsetPayloadDataEncodingFlag);
-    package->payloadDataTotalSize_ = readInt32(data, offsetPayloadDataTotalSize);
-    package->payloadDataCurrentSize_ = readInt32(data, offsetPayloadDataCurrentSize);
-
+    package->header_ = JQNetworkPackageHeader::read(data);
     qint64 position = headerSize;
-    if (package->metaDataCurrentSize_ > 0) {
-        package->metaData_ = QByteArray(data + position, package->metaDataCurrentSize_);
-        position += package->metaDataCurrentSize_;
+    if (package->header_.metaDataCurrentSize > 0) {
+        package->metaData_ = QByteArray(data + position, package->header_.metaDataCurrentSize);
+        position += package->header_.metaDataCurrentSize;
     }
-    if (package->payloadDataCurrentSize_ > 0) {
-        package->payloadData_ = QByteArray(data + position, package->payloadDataCurrentSize_);
-        position += package->payloadDataCurrentSize_;
+    if (package->header_.payloadDataCurrentSize > 0) {
+        package->payloadData_ = QByteArray(data + position, package->header_.payloadDataCurrentSize);
+        position += package->header_.payloadDataCurrentSize;
     }
     Q_ASSERT(position <= size);
     Q_UNUSED(size)
@@ -233,28 +213,29 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const c
 
 void JQNetworkPackage::updatePackageState()
 {
-    if (metaDataEncodingFlag_ == 2) {
+    if (header_.metaDataEncodingFlag == 2) {
         QByteArray plain;
-        if (!inflateBounded(metaData_, metaDataTotalSize_, pieceInflateLimit_, &plain)) {
+        if (!inflateBounded(metaData_, header_.metaDataTotalSize, pieceInflateLimit_, &plain)) {
             hasDecodeError_ = true;
             return;
         }
         metaData_ = plain;
-        metaDataEncodingFlag_ = 1;
-        metaDataCurrentSize_ = metaData_.size();
+        header_.metaDataEncodingFlag = 1;
+        header_.metaDataCurrentSize = metaData_.size();
     }
-    if (payloadDataEncodingFlag_ == 2) {
+    if (header_.payloadDataEncodingFlag == 2) {
         QByteArray plain;
-        if (!inflateBounded(payloadData_, payloadDataTotalSize_, pieceInflateLimit_, &plain)) {
+        if (!inflateBounded(payloadData_, header_.payloadDataTotalSize, pieceInflateLimit_, &plain)) {
             hasDecodeError_ = true;
             return;
         }
         payloadData_ = plain;
-        payloadDataEncodingFlag_ = 1;
-        payloadDataCurrentSize_ = payloadData_.size();
+        header_.payloadDataEncodingFlag = 1;
+        header_.payloadDataCurrentSize = payloadData_.size();
     }
 
-    if (metaDataTotalSize_ != metaDataCurrentSize_ || payloadDataTotalSize_ != payloadDataCurrentSize_) {
+    if (header_.metaDataTotalSize != header_.metaDataCurrentSize ||
+        header_.payloadDataTotalSize != header_.payloadDataCurrentSize) {
         return;
     }
 
@@ -286,42 +267,40 @@ bool JQNetworkPackage::mixPackage(const QSharedPointer<JQNetworkPackage> &other)
     if (other->isAbandoned_) {
         return fail("mix package is abandon package");
     }
-    if (randomFlag_ != other->randomFlag_) {
+    if (header_.randomFlag != other->header_.randomFlag) {
         return fail("randomFlag not same");
     }
-    if (metaDataTotalSize_ != other->metaDataTotalSize_) {
+    if (header_.metaDataTotalSize != other->header_.metaDataTotalSize) {
         return fail("metaDataTotalSize not same");
     }
-    if (static_cast<qint64>(metaDataCurrentSize_) + other->metaDataCurrentSize_ > metaDataTotalSize_) {
+    if (static_cast<qint64>(header_.metaDataCurrentSize) + other->header_.metaDataCurrentSize >
+        header_.metaDataTotalSize) {
         return fail("metaDataCurrentSize overmuch");
     }
-    if (payloadDataTotalSize_ != other->payloadDataTotalSize_) {
+    if (header_.payloadDataTotalSize != other->header_.payloadDataTotalSize) {
         return fail("payloadDataTotalSize not same");
     }
-    if (static_cast<qint64>(payloadDataCurrentSize_) + other->payloadDataCurrentSize_ >
-        payloadDataTotalSize_) {
+    if (static_cast<qint64>(header_.payloadDataCurrentSize) + other->header_.payloadDataCurrentSize >
+        header_.payloadDataTotalSize) {
         return fail("payloadDataCurrentSize overmuch");
     }
-    if (metaDataTotalSize_ <= 0 && payloadDataTotalSize_ <= 0) {
+    if (header_.metaDataTotalSize <= 0 && header_.payloadDataTotalSize <= 0) {
         return fail("data error");
     }
 
     // A piece that carries nothing of a block reports -1 for it, which must not be added.
-    if (metaDataTotalSize_ > 0) {
+    if (header_.metaDataTotalSize > 0) {
         metaData_.append(other->metaData_);
-        metaDataCurrentSize_ = qMax(metaDataCurrentSize_, 0) + qMax(other->metaDataCurrentSize_, 0);
+        header_.metaDataCurrentSize =
+            qMax(header_.metaDataCurrentSize, 0) + qMax(other->header_.metaDataCurrentSize, 0);
     }
-    if (payloadDataTotalSize_ > 0) {
+    if (header_.payloadDataTotalSize > 0) {
         payloadData_.append(other->payloadData_);
-        payloadDataCurrentSize_ = qMax(payloadDataCurrentSize_, 0) + qMax(other->payloadDataCurrentSize_, 0);
+        header_.payloadDataCurrentSize =
+            qMax(header_.payloadDataCurrentSize, 0) + qMax(other->header_.payloadDataCurrentSize, 0);
     }
     updatePackageState();
     return true;
-}
-
-QByteArray JQNetworkPackage::compactJson(const QVariantMap &map)
-{
-    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
 }
 
 QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayloadData(
@@ -339,14 +318,14 @@ QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayl
 
     if (payloadData.isEmpty()) {
         QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
-        package->startFlag_ = startFlagValue;
-        package->packageFlag_ = PayloadTransport;
-        package->randomFlag_ = randomFlag;
-        package->metaDataEncodingFlag_ = 1;
-        package->payloadDataEncodingFlag_ = 1;
+        package->header_.startFlag = startFlagValue;
+        package->header_.packageFlag = PayloadTransport;
+        package->header_.randomFlag = randomFlag;
+        package->header_.metaDataEncodingFlag = 1;
+        package->header_.payloadDataEncodingFlag = 1;
         if (metaDataSize > 0) {
-            package->metaDataTotalSize_ = metaDataSize;
-            package->metaDataCurrentSize_ = metaDataSize;
+            package->header_.metaDataTotalSize = metaDataSize;
+            package->header_.metaDataCurrentSize = metaDataSize;
             package->metaData_ = metaData;
         }
         package->pieceIndex_ = 0;
@@ -360,20 +339,20 @@ QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayl
     const bool cut = pieceSize > 0;
     for (qint64 offset = 0; offset < total;) {
         QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
-        package->startFlag_ = startFlagValue;
-        package->packageFlag_ = PayloadTransport;
-        package->randomFlag_ = randomFlag;
-        package->metaDataEncodingFlag_ = 1;
+        package->header_.startFlag = startFlagValue;
+        package->header_.packageFlag = PayloadTransport;
+        package->header_.randomFlag = randomFlag;
+        package->header_.metaDataEncodingFlag = 1;
         if (metaDataSize > 0) {
-            package->metaDataTotalSize_ = metaDataSize;
+            package->header_.metaDataTotalSize = metaDataSize;
             if (offset == 0) {
-                package->metaDataCurrentSize_ = metaDataSize;
+                package->header_.metaDataCurrentSize = metaDataSize;
                 package->metaData_ = metaData;
             } else {
-                package->metaDataCurrentSize_ = 0;
+                package->header_.metaDataCurrentSize = 0;
             }
         }
-        package->payloadDataTotalSize_ = static_cast<qint32>(total);
+        package->header_.payloadDataTotalSize = static_cast<qint32>(total);
 
         qint64 length;
         if (!cut || pieceSize > total - offset) {
@@ -386,9 +365,9 @@ QList<QSharedPointer<JQNetworkPackage>> JQNetworkPackage::createPackagesFromPayl
                                      : payloadData.mid(static_cast<int>(offset), static_cast<int>(length));
         QByteArray carried;
         const bool compressed = compress && compressIfShorter(plain, &carried);
-        package->payloadDataEncodingFlag_ = compressed ? 2 : 1;
+        package->header_.payloadDataEncodingFlag = compressed ? 2 : 1;
         package->payloadData_ = compressed ? carried : plain;
-        package->payloadDataCurrentSize_ = package->payloadData_.size();
+        package->header_.payloadDataCurrentSize = package->payloadData_.size();
         package->pieceIndex_ = static_cast<qint32>(offset);
         package->pieceLength_ = static_cast<qint32>(length);
         package->isCompletePackage_ = (offset == 0 && length == total);
@@ -422,20 +401,20 @@ JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const 
     const QByteArray metaData = compactJson(map);
 
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
-    package->startFlag_ = startFlagValue;
-    package->packageFlag_ = FileTransport;
-    package->randomFlag_ = randomFlag;
-    package->metaDataEncodingFlag_ = 1;
-    package->metaDataTotalSize_ = metaData.size();
-    package->metaDataCurrentSize_ = metaData.size();
+    package->header_.startFlag = startFlagValue;
+    package->header_.packageFlag = FileTransport;
+    package->header_.randomFlag = randomFlag;
+    package->header_.metaDataEncodingFlag = 1;
+    package->header_.metaDataTotalSize = metaData.size();
+    package->header_.metaDataCurrentSize = metaData.size();
     package->metaData_ = metaData;
 
     QByteArray carried;
     const bool compressed = compress && compressIfShorter(data, &carried);
-    package->payloadDataEncodingFlag_ = compressed ? 2 : 1;
-    package->payloadDataTotalSize_ = data.size();
+    package->header_.payloadDataEncodingFlag = compressed ? 2 : 1;
+    package->header_.payloadDataTotalSize = data.size();
     package->payloadData_ = compressed ? carried : data;
-    package->payloadDataCurrentSize_ = package->payloadData_.size();
+    package->header_.payloadDataCurrentSize = package->payloadData_.size();
     package->pieceIndex_ = 0;
     package->pieceLength_ = data.size();
     package->isCompletePackage_ = true;
@@ -445,11 +424,11 @@ JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const 
 QSharedPointer<JQNetworkPackage> JQNetworkPackage::createPieceRequest(qint8 packageFlag, qint32 randomFlag)
 {
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
-    package->startFlag_ = startFlagValue;
-    package->packageFlag_ = packageFlag;
-    package->randomFlag_ = randomFlag;
-    package->metaDataEncodingFlag_ = 1;
-    package->payloadDataEncodingFlag_ = 1;
+    package->header_.startFlag = startFlagValue;
+    package->header_.packageFlag = packageFlag;
+    package->header_.randomFlag = randomFlag;
+    package->header_.metaDataEncodingFlag = 1;
+    package->header_.payloadDataEncodingFlag = 1;
     package->isCompletePackage_ = true;
     return package;
 }
@@ -467,26 +446,17 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::createFilePieceRequest(const 
 QByteArray JQNetworkPackage::headerBytes() const
 {
     QByteArray header(headerSize, Qt::Uninitialized);
-    char *data = header.data();
-    data[offsetStartFlag] = static_cast<char>(startFlag_);
-    data[offsetPackageFlag] = static_cast<char>(packageFlag_);
-    qToLittleEndian<qint32>(randomFlag_, data + offsetRandomFlag);
-    data[offsetMetaDataEncodingFlag] = static_cast<char>(metaDataEncodingFlag_);
-    qToLittleEndian<qint32>(metaDataTotalSize_, data + offsetMetaDataTotalSize);
-    qToLittleEndian<qint32>(metaDataCurrentSize_, data + offsetMetaDataCurrentSize);
-    data[offsetPayloadDataEncodingFlag] = static_cast<char>(payloadDataEncodingFlag_);
-    qToLittleEndian<qint32>(payloadDataTotalSize_, data + offsetPayloadDataTotalSize);
-    qToLittleEndian<qint32>(payloadDataCurrentSize_, data + offsetPayloadDataCurrentSize);
+    header_.write(header.data());
     return header;
 }
 
 QByteArray JQNetworkPackage::toByteArray() const
 {
     QByteArray bytes = headerBytes();
-    if (metaDataCurrentSize_ > 0) {
+    if (header_.metaDataCurrentSize > 0) {
         bytes.append(metaData_);
     }
-    if (payloadDataCurrentSize_ > 0) {
+    if (header_.payloadDataCurrentSize > 0) {
         bytes.append(payloadData_);
     }
     return bytes;
@@ -535,26 +505,17 @@ int JQNetworkPackage::filePermissions() const
     return metaDataMap_.value(QStringLiteral("filePermissions")).toInt();
 }
 
-QDateTime JQNetworkPackage::timeOfKey(const char *key) const
-{
-    const auto it = metaDataMap_.constFind(QString::fromLatin1(key));
-    if (it == metaDataMap_.constEnd()) {
-        return QDateTime();
-    }
-    return QDateTime::fromMSecsSinceEpoch(it->toLongLong());
-}
-
 QDateTime JQNetworkPackage::fileCreatedTime() const
 {
-    return timeOfKey("fileCreatedTime");
+    return timeOfKey(metaDataMap_, "fileCreatedTime");
 }
 
 QDateTime JQNetworkPackage::fileLastModifiedTime() const
 {
-    return timeOfKey("fileLastModifiedTime");
+    return timeOfKey(metaDataMap_, "fileLastModifiedTime");
 }
 
 QDateTime JQNetworkPackage::fileLastReadTime() const
 {
-    return timeOfKey("fileLastReadTime");
+    return timeOfKey(metaDataMap_, "fileLastReadTime");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lan/network/jqnetworkpackageheader.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -16,7 +18,7 @@ class QFileInfo;
 class JQNetworkPackage
 {
 public:
-    static constexpr qint64 headerSize = 24;
+    static constexpr qint64 headerSize = JQNetworkPackageHeader::size;
     static constexpr qint8 startFlagValue = 0x7D;
 
     enum PackageFlag : qint8 {
@@ -66,15 +68,15 @@ public:
     QByteArray toByteArray() const;
     QByteArray headerBytes() const;
 
-    qint8 startFlag() const { return startFlag_; }
-    qint8 packageFlag() const { return packageFlag_; }
-    qint32 randomFlag() const { return randomFlag_; }
-    qint8 metaDataEncodingFlag() const { return metaDataEncodingFlag_; }
-    qint32 metaDataTotalSize() const { return metaDataTotalSize_; }
-    qint32 metaDataCurrentSize() const { return metaDataCurrentSize_; }
-    qint8 payloadDataEncodingFlag() const { return payloadDataEncodingFlag_; }
-    qint32 payloadDataTotalSize() const { return payloadDataTotalSize_; }
-    qint32 payloadDataCurrentSize() const { return payloadDataCurrentSize_; }
+    qint8 startFlag() const { return header_.startFlag; }
+    qint8 packageFlag() const { return header_.packageFlag; }
+    qint32 randomFlag() const { return header_.randomFlag; }
+    qint8 metaDataEncodingFlag() const { return header_.metaDataEncodingFlag; }
+    qint32 metaDataTotalSize() const { return header_.metaDataTotalSize; }
+    qint32 metaDataCurrentSize() const { return header_.metaDataCurrentSize; }
+    qint8 payloadDataEncodingFlag() const { return header_.payloadDataEncodingFlag; }
+    qint32 payloadDataTotalSize() const { return header_.payloadDataTotalSize; }
+    qint32 payloadDataCurrentSize() const { return header_.payloadDataCurrentSize; }
 
     bool isCompletePackage() const { return isCompletePackage_; }
     bool isAbandoned() const { return isAbandoned_; }
@@ -111,18 +113,8 @@ public:
 
 private:
     static QSharedPointer<JQNetworkPackage> createPieceRequest(qint8 packageFlag, qint32 randomFlag);
-    static QByteArray compactJson(const QVariantMap &map);
-    QDateTime timeOfKey(const char *key) const;
 
-    qint8 startFlag_ = 0;
-    qint8 packageFlag_ = 0;
-    qint32 randomFlag_ = 0;
-    qint8 metaDataEncodingFlag_ = 0;
-    qint32 metaDataTotalSize_ = -1;
-    qint32 metaDataCurrentSize_ = -1;
-    qint8 payloadDataEncodingFlag_ = 0;
-    qint32 payloadDataTotalSize_ = -1;
-    qint32 payloadDataCurrentSize_ = -1;
+    JQNetworkPackageHeader header_;
 
     bool isCompletePackage_ = false;
     bool isAbandoned_ = false;

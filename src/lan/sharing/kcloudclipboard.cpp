@@ -7,36 +7,22 @@
 #include "lan/sharing/klannodedll4qt.h"
 #include "lan/sharing/koleclipboardmgr.h"
 
-#include <QFutureWatcher>
 #include <QNetworkInterface>
-#include <QtConcurrent>
 
 using namespace KCloudClipboardRules;
 
-namespace
-{
-
-QString addressText(const KLanNode &node)
-{
-    return node.matchAddress.isNull() ? QString() : node.matchAddress.toString();
-}
-
-QStringList markParts(const QString &mark)
-{
-    return mark.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-}
-
-} // namespace
-
 KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent)
-    : QObject(parent), mKeyring(keyring), mClock(clock),
-      mAllowList(QSharedPointer<KClipboardAllowList>::create())
+    : QObject(parent), mKeyring(keyring), mClock(clock), mPairing(keyring)
 {
     qRegisterMetaType<KLanNode>("KLanNode");
     qRegisterMetaType<QMap<int, QStringList>>("QMap<int,QStringList>");
     if (mKeyring) {
         connect(mKeyring.data(), &LanKeyring::pairedChanged, this, &KCloudClipboard::onPairedChanged);
     }
+    connect(&mPairing, &KLanPairing::codeReady, this, &KCloudClipboard::refreshPairingRequests);
+    connect(&mPairing, &KLanPairing::newRequest, this,
+            [this] { emit sigMsg(QStringLiteral("[KCloudClipboard] a computer wants to pair")); });
+    connect(&mPairing, &KLanPairing::requestsChanged, this, &KCloudClipboard::pairingRequestsChanged);
 }
 
 KCloudClipboard::~KCloudClipboard()
@@ -51,15 +37,10 @@ KCloudClipboard::~KCloudClipboard()
 
 void KCloudClipboard::setUserInfo(const QString &mark)
 {
-    const QStringList parts = markParts(mark);
-    if (parts.size() < 3) {
+    if (!mGroup.setMark(mark)) {
         emit sigMsg(QStringLiteral("[KCloudClipboard] [ERROR] setUserInfo"));
         qCInfo(lcLan).noquote() << "[KCloudClipboard] [ERROR] setUserInfo" << mark;
-        return;
     }
-    mRf = parts.at(0);
-    mPid = parts.at(1).toLower();
-    mUserInfo = mark;
 }
 
 bool KCloudClipboard::startLanNode()
@@ -70,7 +51,7 @@ bool KCloudClipboard::startLanNode()
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOfflineCallback, this, &KCloudClipboard::onLanNodeOffline);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeListChangedCallback, this,
             &KCloudClipboard::onLanNodeListChanged);
-    return mLanNode->begin(mUserInfo);
+    return mLanNode->begin(mGroup.mark());
 }
 
 void KCloudClipboard::stopLanNode()
@@ -106,14 +87,11 @@ void KCloudClipboard::stop()
     emit sigMsg(QStringLiteral("[KCloudClipboard] stop"));
     stopLanNode();
     closeOleClipboard();
-    mIsConnected = false;
-    mPeerIp.clear();
+    mPeer.connected = false;
+    mPeer.ip.clear();
     emit sigConnectChanged(false, QString());
-    mRfList.clear();
-    mDeviceMap.clear();
-    mAllowList->set({});
-    mAllowList->setKeys({});
-    mPeerFingerprint.clear();
+    mGroup.clear();
+    mPeer.fingerprint.clear();
     mIsStarted = false;
     refreshPairingRequests();
 }
@@ -155,7 +133,7 @@ bool KCloudClipboard::beginOleClipboard(const QString &localIp, const QString &p
     }
     emit sigMsg(QStringLiteral("[KCloudClipboard] beginOleClipboard ") + localIp + QLatin1Char(' ') + peerIp);
     KClipboardEndpoints endpoints{localIp, msgPort, filePort, peerIp, msgPort, filePort};
-    const QSharedPointer<KClipboardAllowList> allowList = mAllowList;
+    const QSharedPointer<KClipboardAllowList> allowList = mGroup.allowList();
     // A paired computer that announces itself now, through the address it announced or any other (a
     // relay in between sees only TLS).
     endpoints.tls =
@@ -205,21 +183,21 @@ QString KCloudClipboard::localAddressFor(const QString &peerIp) const
 
 void KCloudClipboard::connectTo(const QString &ip)
 {
-    if (!mPeerIp.isEmpty() && ip == mPeerIp) {
-        mIsConnected = true;
-        emit sigConnectChanged(true, mPeerIp);
+    if (!mPeer.ip.isEmpty() && ip == mPeer.ip) {
+        mPeer.connected = true;
+        emit sigConnectChanged(true, mPeer.ip);
         return;
     }
-    if (mIsConnected) {
-        emit sigConnectChanged(true, mPeerIp);
+    if (mPeer.connected) {
+        emit sigConnectChanged(true, mPeer.ip);
         return;
     }
     if (!beginOleClipboard(localAddressFor(ip), ip)) {
         return;
     }
-    mIsConnected = true;
-    mPeerIp = ip;
-    mPeerFingerprint = fingerprintAt(ip);
+    mPeer.connected = true;
+    mPeer.ip = ip;
+    mPeer.fingerprint = nodeAt(ip).fingerprint;
     emit sigConnectChanged(true, ip);
 }
 
@@ -242,7 +220,7 @@ void KCloudClipboard::onLanNodeOnline(const KLanNode &node)
     refreshPairingRequests();
 
     const QStringList parts = markParts(node.dutyMark);
-    if (parts.size() < 2 || !sameRf(parts.at(0), mRf) || node.isSelf || !isPaired(node)) {
+    if (parts.size() < 2 || !sameRf(parts.at(0), mGroup.rf()) || node.isSelf || !isPaired(node)) {
         return;
     }
     const QString key = parts.at(1);
@@ -256,11 +234,11 @@ void KCloudClipboard::onLanNodeOnline(const KLanNode &node)
         return;
     }
     if (related == 2) {
-        if (!mDeviceArray.isEmpty()) {
+        if (!mGroup.deviceArray().isEmpty()) {
             setDeviceArray(QString());
         }
-        mConnectIp = ip;
-        emit sigConnectIP(mConnectIp);
+        mPeer.connectIp = ip;
+        emit sigConnectIP(mPeer.connectIp);
     }
     connectTo(ip);
 }
@@ -269,9 +247,9 @@ void KCloudClipboard::onLanNodeOffline(const KLanNode &node)
 {
     renewAllowList();
     refreshPairingRequests();
-    if (addressText(node) == mPeerIp && !mPeerIp.isEmpty()) {
-        mIsConnected = false;
-        emit sigConnectChanged(false, mPeerIp);
+    if (addressText(node) == mPeer.ip && !mPeer.ip.isEmpty()) {
+        mPeer.connected = false;
+        emit sigConnectChanged(false, mPeer.ip);
     }
 }
 
@@ -288,7 +266,7 @@ void KCloudClipboard::onLanNodeListChanged()
 int KCloudClipboard::checkPeerAppData(const QString &text, const QString &key)
 {
     if (text.isEmpty()) {
-        const bool listed = indexOfRf(mRfList, key) >= 0;
+        const bool listed = indexOfRf(mGroup.rfList(), key) >= 0;
         rebuildDeviceMap();
         return listed ? 1 : 0;
     }
@@ -297,9 +275,9 @@ int KCloudClipboard::checkPeerAppData(const QString &text, const QString &key)
         rebuildDeviceMap();
         return 0;
     }
-    if (indexOfRf(array.rfStrings, mPid) >= 0) {
-        mRfList = array.rfStrings;
-        emit sigUpdateRFBuffer(mRfList, array.order);
+    if (indexOfRf(array.rfStrings, mGroup.pid()) >= 0) {
+        mGroup.setRfList(array.rfStrings);
+        emit sigUpdateRFBuffer(mGroup.rfList(), array.order);
         renewAllowList();
         rebuildDeviceMap();
         return 2;
@@ -312,16 +290,16 @@ void KCloudClipboard::setDeviceArray(const QString &text)
 {
     const DeviceArray array = readDeviceArray(text);
     if (!array.valid) {
-        mDeviceArray = text;
+        mGroup.setDeviceArray(text);
         if (mLanNode) {
             mLanNode->setAppendData(text);
         }
         return;
     }
-    mRfList = array.rfStrings;
-    mDeviceArray = text;
+    mGroup.setRfList(array.rfStrings);
+    mGroup.setDeviceArray(text);
     renewAllowList();
-    if (!mIsConnected) {
+    if (!mPeer.connected) {
         const QList<KLanNode> nodes = lanNodes();
         for (const KLanNode &node : nodes) {
             const QStringList parts = markParts(node.dutyMark);
@@ -330,17 +308,17 @@ void KCloudClipboard::setDeviceArray(const QString &text)
                 continue;
             }
             const QString key = parts.at(1).toLower();
-            if (indexOfRf(mRfList, key) < 0 || sameRf(key, mPid) || !isPaired(node)) {
+            if (indexOfRf(mGroup.rfList(), key) < 0 || sameRf(key, mGroup.pid()) || !isPaired(node)) {
                 continue;
             }
             connectTo(ip);
-            if (mIsConnected) {
+            if (mPeer.connected) {
                 break;
             }
         }
     }
     if (mLanNode) {
-        mLanNode->setAppendData(mDeviceArray);
+        mLanNode->setAppendData(mGroup.deviceArray());
     }
     rebuildDeviceMap();
     refreshPairingRequests();
@@ -348,68 +326,20 @@ void KCloudClipboard::setDeviceArray(const QString &text)
 
 void KCloudClipboard::rebuildDeviceMap()
 {
-    if (mRfList.isEmpty()) {
-        return;
-    }
-    mDeviceMap.clear();
-    const QList<KLanNode> nodes = lanNodes();
-    for (const KLanNode &node : nodes) {
-        const QStringList parts = markParts(node.dutyMark);
-        const QString ip = addressText(node);
-        // Computers not paired show as asking to pair, not as computers of the mouse.
-        if (parts.size() <= 2 || ip.isEmpty() || (!node.isSelf && !isPaired(node))) {
-            continue;
-        }
-        const int i = indexOfRf(mRfList, parts.at(1).toLower());
-        if (i < 0) {
-            continue;
-        }
-        mDeviceMap.insert(i, {ip, parts.mid(2).join(QLatin1Char('-'))});
-    }
-    if (mDeviceMap.isEmpty()) {
-        return;
-    }
-    const QString lip = localIp();
-    bool mine = lip.isEmpty();
-    for (auto it = mDeviceMap.cbegin(); !mine && it != mDeviceMap.cend(); ++it) {
-        mine = it.value().value(0) == lip;
-    }
-    if (mine) {
-        emit sigUpdateDevice(mDeviceMap);
+    const auto paired = [this](const KLanNode &node) { return isPaired(node); };
+    if (mGroup.rebuildDeviceMap(lanNodes(), paired, [this] { return localIp(); })) {
+        emit sigUpdateDevice(mGroup.deviceMap());
     }
 }
 
 void KCloudClipboard::renewAllowList()
 {
-    // Paired computers of the mouse, with the key each announced at each of its addresses.
-    QSet<QHostAddress> allowed;
-    QHash<QHostAddress, QByteArray> keys;
-    for (const KLanNode &node : lanNodes()) {
-        if (!isPaired(node)) {
-            continue;
-        }
-        const QSet<QHostAddress> addresses = KCloudClipboardRules::allowedPeers({node}, mRf, mRfList);
-        for (const QHostAddress &address : addresses) {
-            keys.insert(address, node.fingerprint);
-        }
-        allowed.unite(addresses);
-    }
-    mAllowList->set(allowed);
-    mAllowList->setKeys(keys);
+    mGroup.renewAllowList(lanNodes(), [this](const KLanNode &node) { return isPaired(node); });
 }
 
 bool KCloudClipboard::isPaired(const KLanNode &node) const
 {
     return mKeyring && !node.fingerprint.isEmpty() && mKeyring->isPaired(node.fingerprint);
-}
-
-bool KCloudClipboard::isOfTheMouse(const KLanNode &node) const
-{
-    const QStringList parts = markParts(node.dutyMark);
-    if (node.isSelf || parts.size() < 3) {
-        return false;
-    }
-    return (!mRf.isEmpty() && sameRf(parts.at(0), mRf)) || indexOfRf(mRfList, parts.at(1)) >= 0;
 }
 
 KLanNode KCloudClipboard::nodeAt(const QString &ip) const
@@ -422,71 +352,15 @@ KLanNode KCloudClipboard::nodeAt(const QString &ip) const
     return {};
 }
 
-QByteArray KCloudClipboard::fingerprintAt(const QString &ip) const
-{
-    return nodeAt(ip).fingerprint;
-}
-
 void KCloudClipboard::refreshPairingRequests()
 {
-    QList<PairingRequest> requests;
-    if (mIsStarted && mKeyring && mKeyring->isValid()) {
-        for (const KLanNode &node : lanNodes()) {
-            if (node.fingerprint.isEmpty() || isPaired(node) || !isOfTheMouse(node) ||
-                addressText(node).isEmpty()) {
-                continue;
-            }
-            PairingRequest request;
-            request.fingerprint = node.fingerprint;
-            request.name = markParts(node.dutyMark).mid(2).join(QLatin1Char('-'));
-            request.address = addressText(node);
-            request.certificate = node.certificate;
-            request.code = mPairingCodes.value(node.fingerprint);
-            requests << request;
-            if (request.code.isEmpty() && !mCodesUnderWay.contains(node.fingerprint)) {
-                // The code takes a deliberately slow derivation: not on the window's thread.
-                mCodesUnderWay.insert(node.fingerprint);
-                const QByteArray fingerprint = node.fingerprint;
-                const QByteArray own = mKeyring->publicKey();
-                const QByteArray theirs = LanCrypto::publicKeyOfCertificate(node.certificate);
-                auto *watcher = new QFutureWatcher<QString>(this);
-                connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, fingerprint] {
-                    mPairingCodes.insert(fingerprint, watcher->result());
-                    mCodesUnderWay.remove(fingerprint);
-                    watcher->deleteLater();
-                    refreshPairingRequests();
-                });
-                watcher->setFuture(QtConcurrent::run(&mCodeThreads, &LanCrypto::pairingCode, own, theirs));
-            }
-        }
-    }
-    const auto same = [](const PairingRequest &a, const PairingRequest &b) {
-        return a.fingerprint == b.fingerprint && a.name == b.name && a.address == b.address &&
-               a.code == b.code;
-    };
-    if (requests.size() == mPairingRequests.size() &&
-        std::equal(requests.cbegin(), requests.cend(), mPairingRequests.cbegin(), same)) {
-        return;
-    }
-    const bool announced = std::any_of(requests.cbegin(), requests.cend(), [this](const PairingRequest &r) {
-        return std::none_of(mPairingRequests.cbegin(), mPairingRequests.cend(),
-                            [&r](const PairingRequest &old) { return old.fingerprint == r.fingerprint; });
-    });
-    mPairingRequests = requests;
-    if (announced) {
-        emit sigMsg(QStringLiteral("[KCloudClipboard] a computer wants to pair"));
-    }
-    emit pairingRequestsChanged();
+    mPairing.refresh(lanNodes(), mIsStarted,
+                     [this](const KLanNode &node) { return mGroup.isOfTheMouse(node); });
 }
 
 bool KCloudClipboard::confirmPairing(const QByteArray &fingerprint)
 {
-    for (const PairingRequest &request : qAsConst(mPairingRequests)) {
-        if (request.fingerprint == fingerprint) {
-            return mKeyring->pair(request.certificate, request.name);
-        }
-    }
-    return false;
+    return mPairing.confirm(fingerprint);
 }
 
 bool KCloudClipboard::forget(const QByteArray &fingerprint)
@@ -497,29 +371,29 @@ bool KCloudClipboard::forget(const QByteArray &fingerprint)
 void KCloudClipboard::onPairedChanged()
 {
     // A computer forgotten is no peer any more: its transfer manager goes, with every connection.
-    if (mIsConnected && !mPeerFingerprint.isEmpty() && !mKeyring->isPaired(mPeerFingerprint)) {
-        emit sigMsg(QStringLiteral("[KCloudClipboard] peer forgotten: ") + mPeerIp);
+    if (mPeer.connected && !mPeer.fingerprint.isEmpty() && !mKeyring->isPaired(mPeer.fingerprint)) {
+        emit sigMsg(QStringLiteral("[KCloudClipboard] peer forgotten: ") + mPeer.ip);
         closeOleClipboard();
-        mIsConnected = false;
-        const QString ip = mPeerIp;
-        mPeerIp.clear();
-        mPeerFingerprint.clear();
+        mPeer.connected = false;
+        const QString ip = mPeer.ip;
+        mPeer.ip.clear();
+        mPeer.fingerprint.clear();
         emit sigConnectChanged(false, ip);
     }
     renewAllowList();
     rebuildDeviceMap();
     refreshPairingRequests();
-    if (!mIsStarted || mIsConnected) {
+    if (!mIsStarted || mPeer.connected) {
         return;
     }
     // A computer paired just now is taken up as if it had just come online.
     for (const KLanNode &node : lanNodes()) {
-        if (!mIsConnected && !node.isSelf && isPaired(node)) {
+        if (!mPeer.connected && !node.isSelf && isPaired(node)) {
             onLanNodeOnline(node);
         }
     }
-    if (!mIsConnected && !mDeviceArray.isEmpty()) {
-        setDeviceArray(mDeviceArray);
+    if (!mPeer.connected && !mGroup.deviceArray().isEmpty()) {
+        setDeviceArray(mGroup.deviceArray());
     }
 }
 
@@ -572,7 +446,7 @@ bool KCloudClipboard::sendDeviceArray(const QByteArray &array)
     if (!mMgr) {
         return false;
     }
-    mMgr->sendDeviceArray(array, mConnectIp);
+    mMgr->sendDeviceArray(array, mPeer.connectIp);
     return true;
 }
 
@@ -584,9 +458,9 @@ void KCloudClipboard::connectPeer(const QString &ip)
     if (ip.isEmpty() || !online) {
         return;
     }
-    if (!mPeerIp.isEmpty() && ip == mPeerIp) {
-        mIsConnected = true;
-        emit sigConnectChanged(true, mPeerIp);
+    if (!mPeer.ip.isEmpty() && ip == mPeer.ip) {
+        mPeer.connected = true;
+        emit sigConnectChanged(true, mPeer.ip);
         return;
     }
     if (!isPaired(nodeAt(ip))) {
@@ -595,9 +469,9 @@ void KCloudClipboard::connectPeer(const QString &ip)
     if (!beginOleClipboard(localAddressFor(ip), ip)) {
         return;
     }
-    mIsConnected = true;
-    mPeerIp = ip;
-    mPeerFingerprint = fingerprintAt(ip);
+    mPeer.connected = true;
+    mPeer.ip = ip;
+    mPeer.fingerprint = nodeAt(ip).fingerprint;
     emit sigConnectChanged(true, ip);
 }
 

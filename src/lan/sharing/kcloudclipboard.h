@@ -1,8 +1,10 @@
 #pragma once
 
 #include "lan/sharing/kclipboardendpoints.h"
+#include "lan/sharing/kclipboardmousegroup.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 #include "lan/sharing/klannode.h"
+#include "lan/sharing/klanpairing.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -13,7 +15,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 class KLanNodeDll4Qt;
 class KOLEClipboardMgr;
@@ -31,15 +32,7 @@ public:
     static constexpr quint16 msgPort = 33333;
     static constexpr quint16 filePort = 34333;
 
-    // A computer of the mouse that is not paired yet, as it announces itself.
-    struct PairingRequest {
-        QByteArray fingerprint;
-        QString name;
-        QString address;
-        QByteArray certificate;
-        // The six digits both computers show; empty while they are worked out.
-        QString code;
-    };
+    using PairingRequest = KLanPairingRequest;
 
     // keyring: this computer's key pair and the computers paired with it.
     // clock runs the presence's check loop.
@@ -47,19 +40,19 @@ public:
     ~KCloudClipboard() override;
 
     QSharedPointer<LanKeyring> keyring() const { return mKeyring; }
-    QList<PairingRequest> pairingRequests() const { return mPairingRequests; }
+    QList<PairingRequest> pairingRequests() const { return mPairing.requests(); }
     // Pins the key of the computer that asked; false when it no longer asks.
     bool confirmPairing(const QByteArray &fingerprint);
     // Unpins a paired computer: it is no peer any more, and asks again while it announces itself.
     bool forget(const QByteArray &fingerprint);
 
     void setUserInfo(const QString &mark);
-    QString userInfo() const { return mUserInfo; }
+    QString userInfo() const { return mGroup.mark(); }
     void begin(int mode);
     void stop();
     bool isStarted() const { return mIsStarted; }
-    bool isConnected() const { return mIsConnected; }
-    QString peerIp() const { return mPeerIp; }
+    bool isConnected() const { return mPeer.connected; }
+    QString peerIp() const { return mPeer.ip; }
     void setDeviceArray(const QString &text);
     bool sendClipboard(const QString &ip);
     bool sendClipboard();
@@ -70,11 +63,11 @@ public:
     bool beginOleClipboard(const QString &localIp, const QString &peerIp);
     void closeOleClipboard();
     KOLEClipboardMgr *transferManager() const { return mMgr; }
-    QMap<int, QStringList> deviceMap() const { return mDeviceMap; }
-    QStringList rfList() const { return mRfList; }
-    QString deviceArray() const { return mDeviceArray; }
+    QMap<int, QStringList> deviceMap() const { return mGroup.deviceMap(); }
+    QStringList rfList() const { return mGroup.rfList(); }
+    QString deviceArray() const { return mGroup.deviceArray(); }
     // The addresses where paired computers of the mouse announce themselves; renewed at each node event.
-    QSet<QHostAddress> allowedPeers() const { return mAllowList->addresses(); }
+    QSet<QHostAddress> allowedPeers() const { return mGroup.allowList()->addresses(); }
 
     // 0 not related, 1 the peer is listed in this computer's array, 2 this computer in the peer's.
     int checkPeerAppData(const QString &text, const QString &key);
@@ -103,40 +96,31 @@ protected:
     virtual KOLEClipboardMgr *createManager(const KClipboardEndpoints &endpoints, int mode);
 
 private:
+    // The peer this session runs its transfer manager towards.
+    struct Peer {
+        QString ip;
+        // The address of the peer whose device array lists this computer.
+        QString connectIp;
+        QByteArray fingerprint;
+        bool connected = false;
+    };
+
     void stopLanNode();
     void rebuildDeviceMap();
     void renewAllowList();
     void connectTo(const QString &ip);
     bool isPaired(const KLanNode &node) const;
-    // The computers that see the mouse (same group, or listed in its RF list), paired or not.
-    bool isOfTheMouse(const KLanNode &node) const;
     KLanNode nodeAt(const QString &ip) const;
-    QByteArray fingerprintAt(const QString &ip) const;
     void refreshPairingRequests();
     void onPairedChanged();
 
     QSharedPointer<LanKeyring> mKeyring;
     Clock &mClock;
-    QList<PairingRequest> mPairingRequests;
-    // Codes worked out so far, by the peer's fingerprint.
-    QHash<QByteArray, QString> mPairingCodes;
-    QSet<QByteArray> mCodesUnderWay;
-    // The codes' derivations run here; its threads end with this object, so each one's crypto state
-    // is freed before the program's.
-    QThreadPool mCodeThreads;
-    QByteArray mPeerFingerprint;
+    KLanPairing mPairing;
+    KClipboardMouseGroup mGroup;
+    Peer mPeer;
     KOLEClipboardMgr *mMgr = nullptr;
     QPointer<KLanNodeDll4Qt> mLanNode;
     int mMode = 1;
-    QString mPeerIp;
-    QString mConnectIp;
-    bool mIsConnected = false;
     bool mIsStarted = false;
-    QString mUserInfo;
-    QString mRf;
-    QString mDeviceArray;
-    QString mPid;
-    QStringList mRfList;
-    QMap<int, QStringList> mDeviceMap;
-    QSharedPointer<KClipboardAllowList> mAllowList;
 };

@@ -5,6 +5,16 @@
 namespace KCloudClipboardRules
 {
 
+QString addressText(const KLanNode &node)
+{
+    return node.matchAddress.isNull() ? QString() : node.matchAddress.toString();
+}
+
+QStringList markParts(const QString &mark)
+{
+    return mark.split(QLatin1Char('-'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
 QString nodeMark(quint32 rf, quint32 key, const QString &hostName)
 {
     return QStringLiteral("%1-%2-%3").arg(rf, 8, 16, QLatin1Char('0')).arg(key, 0, 16).arg(hostName);

@@ -17,6 +17,11 @@
 namespace KCloudClipboardRules
 {
 
+// The address a node was heard at, empty when none.
+QString addressText(const KLanNode &node);
+// A node mark cut at its dashes: rf, key, then the host name's parts.
+QStringList markParts(const QString &mark);
+
 // "rf-key-host": the RF address as 8 lower-case hex digits, the key in lower-case hex, the host name.
 QString nodeMark(quint32 rf, quint32 key, const QString &hostName);
 

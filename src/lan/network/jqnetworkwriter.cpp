@@ -1,0 +1,112 @@
+#include "lan/network/jqnetworkwriter.h"
+
+#include "lan/network/jqnetworkconnect.h"
+#include "lan/network/lanlog.h"
+
+#include <QSslSocket>
+
+namespace
+{
+
+// While reading is paused, the socket keeps at most this much in its own buffer.
+constexpr qint64 pausedReadBufferSize = 64 * 1024;
+
+} // namespace
+
+JQNetworkWriter::JQNetworkWriter(JQNetworkConnect &connect, QTcpSocket *socket)
+    : connect_(connect), settings_(*connect.connectSettings()), socket_(socket),
+      sslSocket_(socket && settings_.tls ? static_cast<QSslSocket *>(socket) : nullptr)
+{
+}
+
+void JQNetworkWriter::write(const QSharedPointer<JQNetworkPackage> &package)
+{
+    if (socket_) {
+        // The socket gathers the parts in its write buffer and sends them together; joining them here
+        // first would copy every piece once more.
+        QByteArray head = package->headerBytes();
+        if (package->metaDataCurrentSize() > 0) {
+            head.append(package->metaData());
+        }
+        bytesWaitingToWrite_ += head.size();
+        socket_->write(head);
+        if (package->payloadDataCurrentSize() > 0) {
+            bytesWaitingToWrite_ += package->payloadData().size();
+            socket_->write(package->payloadData());
+        }
+        updateReadingPause();
+        return;
+    }
+    const QByteArray buffer = package->toByteArray();
+    bytesWaitingToWrite_ += buffer.size();
+    if (sink_) {
+        sink_(buffer);
+        onBytesWritten(buffer.size());
+    }
+}
+
+void JQNetworkWriter::onBytesWritten(qint64 bytes)
+{
+    if (!hasOutput()) {
+        qCDebug(lcLan, "onTcpSocketBytesWritten: tcpSocket_ is null");
+        return;
+    }
+    bytesWaitingToWrite_ -= bytes;
+    bytesWritten_ += bytes;
+    if (socket_) {
+        updateReadingPause();
+    }
+    closeIfSent();
+}
+
+void JQNetworkWriter::onEncryptedBytesWritten()
+{
+    updateReadingPause();
+    closeIfSent();
+}
+
+qint64 JQNetworkWriter::unsentBytes() const
+{
+    // Through TLS the bytes wait encrypted in the socket once they are counted as written.
+    return bytesWaitingToWrite_ + (sslSocket_ ? sslSocket_->encryptedBytesToWrite() : 0);
+}
+
+void JQNetworkWriter::closeIfSent()
+{
+    if (closing_ && !connect_.isMarkedForDeletion() && unsentBytes() <= 0) {
+        connect_.onReadyToDelete();
+    }
+}
+
+void JQNetworkWriter::updateReadingPause()
+{
+    if (connect_.isMarkedForDeletion()) {
+        return;
+    }
+    const qint64 unsent = unsentBytes();
+    if (settings_.maximumUnsentBytes >= 0 && unsent > settings_.maximumUnsentBytes) {
+        // Not from inside the write: the sender records its reply wait after writing.
+        QPointer<JQNetworkConnect> connect(&connect_);
+        QMetaObject::invokeMethod(
+            &connect_,
+            [this, connect]() {
+                if (connect && !connect->isMarkedForDeletion() &&
+                    unsentBytes() > settings_.maximumUnsentBytes) {
+                    connect_.closeForHostileInput("maximumUnsentBytes", unsentBytes());
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool pause =
+        settings_.maximumUnsentBytesForReading >= 0 && unsent > settings_.maximumUnsentBytesForReading;
+    if (pause == readingPaused_) {
+        return;
+    }
+    readingPaused_ = pause;
+    // A peer that does not read its replies must not make us read (and answer) more of its requests.
+    socket_->setReadBufferSize(pause ? pausedReadBufferSize : 0);
+    if (!pause) {
+        QMetaObject::invokeMethod(&connect_, &JQNetworkConnect::onTcpSocketReadyRead, Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lan/network/jqnetworkconnectsettings.h"
+
+class QSslSocket;
+class QTcpSocket;
+
+// The bytes one connection writes: packages onto the socket (or the sink of a socketless
+// connection), what is still unsent, the pause of reading while a peer leaves our replies unread, and
+// the close once everything has gone out.
+class JQNetworkWriter
+{
+public:
+    JQNetworkWriter(JQNetworkConnect &connect, QTcpSocket *socket);
+
+    void setSink(const std::function<void(const QByteArray &)> &sink) { sink_ = sink; }
+    bool hasOutput() const { return socket_ || sink_; }
+
+    void write(const QSharedPointer<JQNetworkPackage> &package);
+    // The socket wrote bytes, in clear or (through TLS) encrypted.
+    void onBytesWritten(qint64 bytes);
+    void onEncryptedBytesWritten();
+
+    qint64 bytesWaitingToWrite() const { return bytesWaitingToWrite_; }
+    qint64 bytesWritten() const { return bytesWritten_; }
+    bool isReadingPaused() const { return readingPaused_; }
+
+    // From now on the connection ends as soon as nothing is left unsent.
+    void startClosing() { closing_ = true; }
+    bool isClosing() const { return closing_; }
+    void closeIfSent();
+
+private:
+    qint64 unsentBytes() const;
+    void updateReadingPause();
+
+    JQNetworkConnect &connect_;
+    const JQNetworkConnectSettings &settings_;
+    QTcpSocket *socket_;
+    // The socket when the connection runs through TLS, else null.
+    QSslSocket *sslSocket_;
+    std::function<void(const QByteArray &)> sink_;
+    qint64 bytesWaitingToWrite_ = 0;
+    qint64 bytesWritten_ = 0;
+    bool readingPaused_ = false;
+    bool closing_ = false;
+};
