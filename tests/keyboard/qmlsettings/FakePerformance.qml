@@ -7,8 +7,10 @@ Recorder {
     property bool autoSupernucleus: false
     property bool wired: false
     property bool charged: false
+    // Set: the keyboard refuses every mode it is asked for.
+    property bool refuse: false
 
     function loadInfo(index) { record("loadInfo", arguments) }
-    function setPerformanceMode(value) { record("setPerformanceMode", arguments); mode = value }
+    function setPerformanceMode(value) { record("setPerformanceMode", arguments); if (!refuse) mode = value }
     function writeAutoSupernucleus(value) { record("writeAutoSupernucleus", arguments) }
 }
