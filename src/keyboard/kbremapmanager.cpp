@@ -7,6 +7,7 @@
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
 #include "device/interactivemanager.h"
+#include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "macro/macroinfomodel.h"
@@ -18,16 +19,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
 
 #include <cmath>
 
 namespace
 {
-const QString kCharControlUrl = QStringLiteral("qrc:/Controls/KbCharControl.qml");
 const QString kMacroManagerName = QStringLiteral("kb_macro_manager");
 const char *const kContext = "KBRemapManager";
 
@@ -127,14 +124,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
                                ReadDataHandler *tasks, const QString &deviceName, Clock &clock,
                                QObject *parent)
     : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
-      m_prompt(prompt), m_converters(converters), m_tasks(tasks)
+      m_prompt(prompt), m_converters(converters), m_tasks(tasks), m_palette(new KBPaletteModel(this))
 {
-    if (m_view) {
-        bool ok = false;
-        const float scale = m_view->property("scale").toFloat(&ok);
-        if (ok && scale > 0)
-            m_scaleFactor = scale;
-    }
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
     m_macroManager = new MacroManager(device, prompt, converters, clock);
@@ -162,7 +153,6 @@ KBRemapManager::~KBRemapManager()
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, nullptr);
     delete m_macroManager.data();
-    clearCharacterControls();
     m_currentKeyItem.clear();
     m_hoveredKeyItem.clear();
 }
@@ -336,14 +326,6 @@ void KBRemapManager::setModuleName(const QString &value)
     emit moduleNameChanged();
 }
 
-void KBRemapManager::setPaletteState(const QString &state)
-{
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setProperty("state", state);
-    }
-}
-
 void KBRemapManager::setModuleId(int id)
 {
     if (id == m_moduleId)
@@ -351,11 +333,11 @@ void KBRemapManager::setModuleId(int id)
     switch (id) {
     case 0:
     case 6:
-        setPaletteState(QStringLiteral("default"));
+        m_palette->setEditor(QStringLiteral("default"));
         break;
     case 1: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("DKS"));
+        m_palette->setEditor(QStringLiteral("DKS"));
         const QVariantMap dks = m_pendingKeyInfos.value(Dks);
         m_pendingKeyInfos.insert(Dks, dks);
         setEnabled(!dks.isEmpty());
@@ -363,7 +345,7 @@ void KBRemapManager::setModuleId(int id)
     }
     case 2: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("MT"));
+        m_palette->setEditor(QStringLiteral("MT"));
         const QVariantMap mt = m_pendingKeyInfos.value(ModTap);
         m_pendingKeyInfos.insert(ModTap, mt);
         setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
@@ -371,7 +353,7 @@ void KBRemapManager::setModuleId(int id)
     }
     case 3: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("TGL"));
+        m_palette->setEditor(QStringLiteral("TGL"));
         const QVariantMap tgl = m_pendingKeyInfos.value(Toggle);
         m_pendingKeyInfos.insert(Toggle, tgl);
         setEnabled(!tgl.value(key("click")).isNull());
@@ -978,18 +960,6 @@ bool KBRemapManager::restoreKeyInfo()
 
 // --- The character palette -----------------------------------------------------------------------
 
-void KBRemapManager::setCharacterControlsParentItem(QQuickItem *item)
-{
-    if (!item)
-        return;
-    m_characterPanelItem = item;
-    // Controls built before the panel existed go there now.
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setParentItem(item);
-    }
-}
-
 KeyboardLayoutInfo KBRemapManager::paletteLayout() const
 {
     const QString name = m_charactersPanelIndex == 0 || m_charactersPanelIndex == 1
@@ -1005,106 +975,18 @@ void KBRemapManager::setCharactersPanelIndex(int value)
     if (value == m_charactersPanelIndex)
         return;
     m_charactersPanelIndex = value;
-    clearCharacterControls();
-    createCharacterControls(paletteLayout());
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setParentItem(m_characterPanelItem);
-    }
+    m_palette->load(paletteLayout(), value == 0,
+                    m_service ? m_service->keyCodeMap() : QHash<QString, KeyCodeInfo>(),
+                    [this](const QString &tip) { return translate(tip); });
     emit charactersPanelIndexChanged();
 }
 
-QQuickItem *KBRemapManager::createQuickItem(const QString &url)
+void KBRemapManager::onCharacterControlClicked(int index)
 {
-    QQmlEngine *engine = m_view ? m_view->engine() : nullptr;
-    if (!engine)
-        return nullptr;
-    QQmlComponent component(engine, QUrl(url));
-    QObject *object = component.create(engine->rootContext());
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        qCWarning(lcKeyboard).noquote()
-            << "KBRemapManager::createQuickItem() no item from" << url << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    return item;
-}
-
-void KBRemapManager::placeCharacterControl(QQuickItem *control, const KeyItemInfo &character) const
-{
-    const bool basic = m_charactersPanelIndex == 0;
-    const double unit = (basic ? m_basicUnitSize : m_multimediaUnitSize) * double(m_scaleFactor);
-    control->setProperty("style", basic ? QStringLiteral("basic") : QStringLiteral("multimedia"));
-    control->setX(unit * character.x);
-    control->setY(unit * character.y);
-    control->setSize(QSizeF(unit * character.w, unit * character.h));
-}
-
-void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo &layout)
-{
-    const QHash<QString, KeyCodeInfo> codes =
-        m_service ? m_service->keyCodeMap() : QHash<QString, KeyCodeInfo>();
-    QList<QPointer<QQuickItem>> controls;
-    int index = 0;
-    for (const KeyItemInfo &character : layout.infoList) {
-        QQuickItem *control = createQuickItem(kCharControlUrl);
-        const int i = index++;
-        if (!control)
-            continue;
-        connect(control, SIGNAL(m_clicked(QVariant)), this, SLOT(onCharacterControlClicked(QVariant)));
-        const KeyCodeInfo code = codes.value(character.keywords);
-        control->setProperty("keywords", character.keywords);
-        control->setProperty("name", code.name);
-        control->setProperty("alias", code.alias);
-        control->setProperty("url", code.image);
-        control->setProperty("code", code.code);
-        control->setProperty("type", code.type);
-        control->setProperty("stype", code.stype);
-        control->setProperty("tip", translate(code.tip));
-        // What a screen reader says for it: the legend, or the tip of a picture.
-        control->setProperty("text",
-                             code.image.isEmpty() || code.tip.isEmpty() ? code.name : translate(code.tip));
-        control->setProperty("index", i);
-        placeCharacterControl(control, character);
-        controls.append(control);
-    }
-    m_characterControls = controls;
-}
-
-void KBRemapManager::clearCharacterControls()
-{
-    for (const QPointer<QQuickItem> &control : qAsConst(m_characterControls)) {
-        if (!control)
-            continue;
-        control->setParentItem(nullptr);
-        QQmlEngine::setObjectOwnership(control, QQmlEngine::CppOwnership);
-        control->deleteLater();
-    }
-    m_characterControls.clear();
-}
-
-void KBRemapManager::onScaleFactorChanged(float scaleFactor)
-{
-    if (qFuzzyCompare(scaleFactor, m_scaleFactor) || scaleFactor <= 0)
+    if (index < 0 || index >= m_palette->count())
         return;
-    m_scaleFactor = scaleFactor;
-    const KeyboardLayoutInfo layout = paletteLayout();
-    if (layout.infoList.size() != m_characterControls.size())
-        return;
-    for (int i = 0; i < m_characterControls.size(); ++i) {
-        if (QQuickItem *control = m_characterControls.at(i))
-            placeCharacterControl(control, layout.infoList.at(i));
-    }
-}
-
-void KBRemapManager::onCharacterControlClicked(QVariant var)
-{
-    QQuickItem *control = qvariant_cast<QQuickItem *>(var);
-    if (!control)
-        return;
-    if (textOf(control, "name") == QLatin1String("Fn")) {
+    const KBPaletteModel::Character character = m_palette->at(index);
+    if (character.code.name == QLatin1String("Fn")) {
         int fnKeys = 0;
         for (QQuickItem *item : liveKeyItems()) {
             if (textOf(item, "centerText") == QLatin1String("Fn"))
@@ -1115,21 +997,20 @@ void KBRemapManager::onCharacterControlClicked(QVariant var)
             return;
         }
     }
-    if (textOf(control, "state") == QLatin1String("DKS") && !control->property("selected").toBool() &&
-        m_count >= 4)
+    if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_count >= 4)
         return;
     switch (m_moduleId) {
     case 0:
     case 6:
         if (m_currentKeyItem)
-            assignCharacter(control);
+            assignCharacter(index);
         else
-            pickUpCharacter(control);
+            pickUpCharacter(index);
         break;
     case 1:
     case 2:
     case 3:
-        pickUpCharacter(control);
+        pickUpCharacter(index);
         break;
     default:
         break;
@@ -1143,36 +1024,34 @@ void KBRemapManager::setCursorPosition()
     setY(pos.y());
 }
 
-void KBRemapManager::pickUpCharacter(QQuickItem *control)
+void KBRemapManager::pickUpCharacter(int index)
 {
-    m_heldCharacter = {{key("code"), intProperty(control, "code")},
-                       {key("type"), intProperty(control, "type")},
-                       {key("charControlIndex"), intProperty(control, "index")},
-                       {key("name"), textOf(control, "alias")},
-                       {key("url"), textOf(control, "url")}};
+    const KeyCodeInfo code = m_palette->at(index).code;
+    m_heldCharacter = {{key("code"), code.code},
+                       {key("type"), code.type},
+                       {key("charControlIndex"), index},
+                       {key("name"), code.alias},
+                       {key("url"), code.image}};
     if (m_moduleId == 1) {
         for (const char *flag : kDksFlags)
             m_heldCharacter.insert(lowerFirst(flag), 0);
     }
     setDisplayed(true);
-    setDisplayText(textOf(control, "alias"));
-    setDisplayImage(textOf(control, "url"));
-    for (QQuickItem *other : qAsConst(m_characterControls)) {
-        if (other)
-            other->setProperty("dragged", false);
-    }
-    control->setProperty("dragged", true);
+    setDisplayText(code.alias);
+    setDisplayImage(code.image);
+    m_palette->setHeldIndex(index);
     setCursorPosition();
     toast(QStringLiteral("tip"), tr("Right-click to deselect"));
 }
 
-void KBRemapManager::assignCharacter(QQuickItem *control)
+void KBRemapManager::assignCharacter(int index)
 {
-    m_heldCharacter = {{key("code"), intProperty(control, "code")},
-                       {key("type"), intProperty(control, "type")},
-                       {key("name"), textOf(control, "alias")},
-                       {key("url"), textOf(control, "url")}};
-    m_type = intProperty(control, "type");
+    const KeyCodeInfo code = m_palette->at(index).code;
+    m_heldCharacter = {{key("code"), code.code},
+                       {key("type"), code.type},
+                       {key("name"), code.alias},
+                       {key("url"), code.image}};
+    m_type = code.type;
     m_pendingKeyInfos.insert(m_type, m_heldCharacter);
     setKeyInfo();
 }
