@@ -1,6 +1,7 @@
 #pragma once
 #include "device/keyboarddatahandler.h"
 #include "keyboard/kbpalettemodel.h"
+#include "keyboard/kbremapcaps.h"
 
 #include <QList>
 #include <QMap>
@@ -422,10 +423,9 @@ private:
     void onClearSelectedKey();
     bool refusesRemap(QQuickItem *item);
     void writeHeldCharacter(QQuickItem *item);
-    void redrawWrittenKey(QQuickItem *item, const QVariantMap &record, const QVariantMap &pending);
-    void redrawReadKey(QQuickItem *item, int type, const QVariantMap &info);
-    KeyCodeInfo keyCode(int code, int type) const;
-    KeyCodeInfo ownKeyCode(const QQuickItem *item) const;
+    // The RS and SOCD editors follow a pair read back from the keyboard.
+    void followReadPair(int type, const QString &alias, const QVariantMap &info);
+    KeyCodeInfo keyCode(int code, int type) const { return m_caps.keyCode(code, type); }
     KeyboardLayoutInfo paletteLayout() const;
     void pickUpCharacter(int index);
     void assignCharacter(int index);
@@ -449,7 +449,7 @@ private:
     ConfigConverters *m_converters;
     QPointer<ReadDataHandler> m_tasks;
     QPointer<MacroManager> m_macroManager;
-    QVector<KeyCodeInfo> m_keyCodeTable;
+    KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
     QPointer<QQuickItem> m_currentKeyItem;
     QPointer<QQuickItem> m_hoveredKeyItem;
