@@ -1,5 +1,6 @@
 // The DKS, MT and TGL editors of the remap page: what the user composes before Apply writes it.
 #include "keyboard/dksrules.h"
+#include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbremapmanager.h"
 #include "keyboard/keyboardlog.h"
 
@@ -111,11 +112,6 @@ void KBRemapManager::setReleasePositionOf(int position, int value, bool notify)
     }
 }
 
-QQuickItem *KBRemapManager::paletteControl(int index) const
-{
-    return index >= 0 && index < m_characterControls.size() ? m_characterControls.at(index).data() : nullptr;
-}
-
 void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
 {
     if (!item || !m_displayed)
@@ -157,9 +153,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
             return false; // four characters already
         target = slotName(freeSlot);
         slot = m_heldCharacter;
-        if (QQuickItem *control =
-                paletteControl(m_heldCharacter.value(field("charControlIndex"), -1).toInt()))
-            control->setProperty("selected", true);
+        m_palette->setSelected(m_heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
         setCount(m_count + 1);
     } else {
         slot = dks.value(target).toMap();
@@ -236,8 +230,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
             dks::writeFlags(slot, flags);
             dks.insert(key, slot);
         } else {
-            if (QQuickItem *control = paletteControl(slot.value(field("charControlIndex"), -1).toInt()))
-                control->setProperty("selected", false);
+            m_palette->setSelected(slot.value(field("charControlIndex"), -1).toInt(), false);
             setCount(m_count - 1);
             dks.remove(key);
         }
@@ -265,9 +258,7 @@ void KBRemapManager::clearDksEditor()
         const QString key = slotName(n);
         if (!dks.contains(key))
             continue;
-        if (QQuickItem *control =
-                paletteControl(dks.value(key).toMap().value(field("charControlIndex"), -1).toInt()))
-            control->setProperty("selected", false);
+        m_palette->setSelected(dks.value(key).toMap().value(field("charControlIndex"), -1).toInt(), false);
         setCount(m_count - 1);
         dks.remove(key);
     }
@@ -307,14 +298,8 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
             flags.release[k] = entry.value(release).toInt() != 0 ? 1 : 0;
         }
         dks::writeFlags(slot, flags);
-        int controlIndex = -1;
-        for (const QPointer<QQuickItem> &control : qAsConst(m_characterControls)) {
-            if (control && control->property("keywords").toString() == info.keywords) {
-                controlIndex = control->property("index").toInt();
-                control->setProperty("selected", true);
-                break;
-            }
-        }
+        const int controlIndex = m_palette->indexOf(info.keywords);
+        m_palette->setSelected(controlIndex, true);
         slot.insert(field("charControlIndex"), controlIndex);
         setCount(m_count + 1);
         dks.insert(slotName(n), slot);

@@ -7,6 +7,8 @@
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
 #include "device/interactivemanager.h"
+#include "keyboard/kbpalettemodel.h"
+#include "keyboard/kbremapfields.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
 #include "macro/macroinfomodel.h"
@@ -18,61 +20,40 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickView>
 
 #include <cmath>
 
+using namespace kbremap;
+
 namespace
 {
-const QString kCharControlUrl = QStringLiteral("qrc:/Controls/KbCharControl.qml");
 const QString kMacroManagerName = QStringLiteral("kb_macro_manager");
 const char *const kContext = "KBRemapManager";
 
-// Key types of the assignment record.
-enum KeyType {
-    Plain = 1,
-    Multimedia = 2,
-    System = 3,
-    MouseButton = 4,
-    Macro = 8,
-    Function = 9,
-    ModTap = 10,
-    Toggle = 11,
-    Dks = 12,
-    Rs = 13,
-    Socd = 14,
-};
+using KeyType = KBRemapCaps::KeyType;
+constexpr KeyType Plain = KBRemapCaps::Plain, Multimedia = KBRemapCaps::Multimedia,
+                  System = KBRemapCaps::System, MouseButton = KBRemapCaps::MouseButton,
+                  Macro = KBRemapCaps::Macro, Function = KBRemapCaps::Function, ModTap = KBRemapCaps::ModTap,
+                  Toggle = KBRemapCaps::Toggle, Dks = KBRemapCaps::Dks, Rs = KBRemapCaps::Rs,
+                  Socd = KBRemapCaps::Socd;
 
-// Keyboard function codes with a picture of their own.
-constexpr int kProfileSwitch = 36;
-constexpr int kNextProfile = 39;
-constexpr int kPreviousProfile = 40;
-// Consumer codes drawn by name: they have no picture.
-constexpr int kShowDesktop = 0x29F;
-constexpr int kLaunchpad = 0x2A0;
-constexpr int kMaxFnKeys = 4;
-
-QString key(const char *name)
+KBRemapCaps::Cap capOf(const QQuickItem *item)
 {
-    return QString::fromLatin1(name);
+    KBRemapCaps::Cap cap;
+    cap.name = textOf(item, "name");
+    cap.alias = textOf(item, "alias");
+    cap.rightBottomText = textOf(item, "rightBottomText");
+    cap.state = textOf(item, "state");
+    cap.keyCode = intProperty(item, "keyCode");
+    cap.type = intProperty(item, "type");
+    return cap;
 }
 
-int intOf(const QVariantMap &map, const char *name)
+void applyCap(QQuickItem *item, const KBRemapCaps::Properties &properties)
 {
-    return map.value(key(name)).toInt();
-}
-
-QString textOf(const QObject *item, const char *name)
-{
-    return item->property(name).toString();
-}
-
-int intProperty(const QObject *item, const char *name)
-{
-    return item->property(name).toInt();
+    for (const auto &property : properties)
+        item->setProperty(property.first.constData(), property.second);
 }
 
 // A pending function (plain key, multimedia, system, mouse button, keyboard function) as its
@@ -93,23 +74,6 @@ QVariantMap singleKey(const QVariantMap &pending)
             {key("ModifyKeyList"), QVariantList()}};
 }
 
-const char *const kDksFlags[] = {"PositionOnePress",   "PositionOneRelease", "PositionTwoPress",
-                                 "PositionTwoRelease", "PositionThreePress", "PositionThreeRelease",
-                                 "PositionFourPress",  "PositionFourRelease"};
-
-QString lowerFirst(const char *name)
-{
-    QString text = key(name);
-    text[0] = text.at(0).toLower();
-    return text;
-}
-
-// The remap profile url of a profile index: "profile1" .. "profile4".
-QString profileUrl(int index)
-{
-    return QStringLiteral("profile%1").arg(index + 1);
-}
-
 struct ModuleName {
     const char *name;
     int id;
@@ -127,16 +91,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
                                ReadDataHandler *tasks, const QString &deviceName, Clock &clock,
                                QObject *parent)
     : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
-      m_prompt(prompt), m_converters(converters), m_tasks(tasks)
+      m_prompt(prompt), m_converters(converters), m_tasks(tasks), m_palette(new KBPaletteModel(this))
 {
-    if (m_view) {
-        bool ok = false;
-        const float scale = m_view->property("scale").toFloat(&ok);
-        if (ok && scale > 0)
-            m_scaleFactor = scale;
-    }
-    m_keyCodeTable =
-        KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
     m_macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, m_macroManager.data());
@@ -162,7 +118,6 @@ KBRemapManager::~KBRemapManager()
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, nullptr);
     delete m_macroManager.data();
-    clearCharacterControls();
     m_currentKeyItem.clear();
     m_hoveredKeyItem.clear();
 }
@@ -336,14 +291,6 @@ void KBRemapManager::setModuleName(const QString &value)
     emit moduleNameChanged();
 }
 
-void KBRemapManager::setPaletteState(const QString &state)
-{
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setProperty("state", state);
-    }
-}
-
 void KBRemapManager::setModuleId(int id)
 {
     if (id == m_moduleId)
@@ -351,11 +298,11 @@ void KBRemapManager::setModuleId(int id)
     switch (id) {
     case 0:
     case 6:
-        setPaletteState(QStringLiteral("default"));
+        m_palette->setEditor(QStringLiteral("default"));
         break;
     case 1: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("DKS"));
+        m_palette->setEditor(QStringLiteral("DKS"));
         const QVariantMap dks = m_pendingKeyInfos.value(Dks);
         m_pendingKeyInfos.insert(Dks, dks);
         setEnabled(!dks.isEmpty());
@@ -363,7 +310,7 @@ void KBRemapManager::setModuleId(int id)
     }
     case 2: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("MT"));
+        m_palette->setEditor(QStringLiteral("MT"));
         const QVariantMap mt = m_pendingKeyInfos.value(ModTap);
         m_pendingKeyInfos.insert(ModTap, mt);
         setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
@@ -371,7 +318,7 @@ void KBRemapManager::setModuleId(int id)
     }
     case 3: {
         setCharactersPanelIndex(0);
-        setPaletteState(QStringLiteral("TGL"));
+        m_palette->setEditor(QStringLiteral("TGL"));
         const QVariantMap tgl = m_pendingKeyInfos.value(Toggle);
         m_pendingKeyInfos.insert(Toggle, tgl);
         setEnabled(!tgl.value(key("click")).isNull());
@@ -611,121 +558,18 @@ bool KBRemapManager::setKeyInfo()
     if (ConfigManager *config = currentConverter(m_converters))
         config->saveConfigValue(QStringLiteral("key"), record);
     // The write may have run a nested event loop: the cap may be gone.
-    if (m_currentKeyItem)
-        redrawWrittenKey(m_currentKeyItem, record, pending);
+    if (m_currentKeyItem) {
+        MacroInfo macro;
+        if (m_type == Macro && m_macroManager && m_macroManager->macroInfoModel())
+            macro = m_macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
+        applyCap(m_currentKeyItem,
+                 m_caps.written(m_type, capOf(m_currentKeyItem), record, pending, macro.id, macro.name,
+                                [this](int height) { return levelText(height); }));
+    }
     return true;
 }
 
-void KBRemapManager::redrawWrittenKey(QQuickItem *item, const QVariantMap &record, const QVariantMap &pending)
-{
-    const int ownCode = intProperty(item, "keyCode");
-    const int ownType = intProperty(item, "type");
-    const QString alias = textOf(item, "alias");
-    item->setProperty("keyInfo", QVariantMap());
-    const auto showFunction = [&] {
-        item->setProperty("tglText", alias);
-        item->setProperty("url", pending.value(key("url")).toString());
-        item->setProperty("state", QStringLiteral("multimedia"));
-    };
-    switch (m_type) {
-    case Plain:
-        item->setProperty("tglText", alias);
-        if (ownCode == intOf(pending, "code") && ownType == Plain) {
-            item->setProperty("centerText", textOf(item, "name"));
-            item->setProperty("state", QStringLiteral("default"));
-        } else {
-            item->setProperty("centerText", pending.value(key("name")).toString());
-            item->setProperty("state", QStringLiteral("remap"));
-        }
-        break;
-    case Multimedia:
-    case System:
-    case MouseButton:
-        showFunction();
-        break;
-    case Function:
-        if (!pending.value(key("url")).toString().isEmpty()) {
-            showFunction();
-        } else {
-            item->setProperty("centerText", pending.value(key("name")).toString());
-            item->setProperty("tglText", alias);
-            item->setProperty("state", QStringLiteral("remap"));
-        }
-        break;
-    case ModTap: {
-        const QVariantMap click = pending.value(key("click")).toMap();
-        const QVariantMap longPress = pending.value(key("longPress")).toMap();
-        item->setProperty("clickText", click.value(key("name")).toString());
-        item->setProperty("clickUrl", click.value(key("url")).toString());
-        item->setProperty("longPressText", longPress.value(key("name")).toString());
-        item->setProperty("longPressUrl", longPress.value(key("url")).toString());
-        item->setProperty("centerText", alias);
-        item->setProperty("keyInfo", record.value(key("KeyInfo")));
-        item->setProperty("bottomText", QStringLiteral("MT"));
-        item->setProperty("state", QStringLiteral("MT"));
-        break;
-    }
-    case Toggle: {
-        const QVariantMap click = pending.value(key("click")).toMap();
-        item->setProperty("tglText", click.value(key("name")).toString());
-        item->setProperty("tglUrl", click.value(key("url")).toString());
-        item->setProperty("centerText", alias);
-        item->setProperty("keyInfo", record.value(key("KeyInfo")));
-        item->setProperty("bottomText", QStringLiteral("TGL"));
-        item->setProperty("state", QStringLiteral("TGL"));
-        break;
-    }
-    case Dks: {
-        QStringList names;
-        for (int n = 1; n <= 4; ++n) {
-            const QString slot = QString::number(n);
-            if (pending.contains(slot))
-                names.append(pending.value(slot).toMap().value(key("name")).toString());
-        }
-        item->setProperty("tglText", names.join(QLatin1Char('/')));
-        item->setProperty("centerText", alias);
-        item->setProperty("keyInfo", record.value(key("KeyInfo")));
-        item->setProperty("bottomText", QStringLiteral("DKS"));
-        item->setProperty("state", QStringLiteral("DKS"));
-        break;
-    }
-    case Macro: {
-        const MacroInfo macro =
-            m_macroManager && m_macroManager->macroInfoModel()
-                ? m_macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"))
-                : MacroInfo();
-        item->setProperty("macroID", QString::number(macro.id));
-        item->setProperty("tglText", macro.name);
-        item->setProperty("centerText", QStringLiteral("Macro"));
-        item->setProperty("state", QStringLiteral("macro"));
-        break;
-    }
-    case Rs:
-    case Socd: {
-        const QString kind = m_type == Rs ? QStringLiteral("RS") : QStringLiteral("SOCD");
-        item->setProperty("centerText", textOf(item, "name"));
-        item->setProperty("bottomText", kind);
-        item->setProperty("state", kind);
-        item->setProperty("tglTextRsocd",
-                          levelText(record.value(key("KeyInfo")).toMap().value(key("TriggerValue")).toInt()));
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 // --- Reading the assignments back ----------------------------------------------------------------
-
-KeyCodeInfo KBRemapManager::keyCode(int code, int type) const
-{
-    return KeyBoardDataHandler::findKeyCodeInfo(m_keyCodeTable, code, type, 0);
-}
-
-KeyCodeInfo KBRemapManager::ownKeyCode(const QQuickItem *item) const
-{
-    return keyCode(intProperty(item, "keyCode"), intProperty(item, "type"));
-}
 
 void KBRemapManager::onKeyInfoList(QVariantMap retMap)
 {
@@ -753,9 +597,11 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
             continue;
         }
         const int type = intOf(entry, "KeyType");
-        item->setProperty("keyInfo", QVariantMap());
-        item->setProperty("funcType", type);
-        redrawReadKey(item, type, entry.value(key("KeyInfo")).toMap());
+        const QVariantMap info = entry.value(key("KeyInfo")).toMap();
+        const QString alias = textOf(item, "alias");
+        applyCap(item,
+                 m_caps.read(type, capOf(item), info, [this](int height) { return levelText(height); }));
+        followReadPair(type, alias, info);
     }
     emit emitGetMacroInfoList();
 }
@@ -777,137 +623,13 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
     emit emitGetConfigInfoList();
 }
 
-void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap &info)
+void KBRemapManager::followReadPair(int type, const QString &alias, const QVariantMap &info)
 {
-    const QString alias = textOf(item, "alias");
-    const auto set = [item](const char *name, const QVariant &value) { item->setProperty(name, value); };
-    const auto showPicture = [&](const QString &url) {
-        set("tglText", ownKeyCode(item).alias);
-        set("url", url);
-        set("state", QStringLiteral("multimedia"));
-    };
-    switch (type) {
-    case Plain: {
-        const QVariantList codes = info.value(key("KeyCodeList")).toList();
-        if (intOf(info, "SKeyType") != 0)
-            break;
-        if (codes.isEmpty()) {
-            // The key carries its factory function: a cap drawn for another layer shows its own
-            // label again.
-            if (textOf(item, "state") != QLatin1String("default")) {
-                set("centerText", textOf(item, "rightBottomText"));
-                set("state", QStringLiteral("default"));
-            }
-            break;
-        }
-        if (codes.size() != 1)
-            break;
-        const int code = codes.first().toInt();
-        if (code == intProperty(item, "keyCode")) {
-            set("centerText", textOf(item, "name"));
-            set("state", QStringLiteral("default"));
-        } else {
-            set("centerText", keyCode(code, Plain).alias);
-            set("tglText", ownKeyCode(item).alias);
-            set("state", QStringLiteral("remap"));
-        }
-        break;
-    }
-    case Multimedia: {
-        const int code = intOf(info, "KeyCode");
-        if (code == kShowDesktop || code == kLaunchpad) {
-            set("tglText", ownKeyCode(item).alias);
-            set("centerText", keyCode(code, Multimedia).name);
-            set("state", QStringLiteral("remap"));
-        } else {
-            showPicture(keyCode(code, Multimedia).image);
-        }
-        break;
-    }
-    case System:
-        showPicture(keyCode(intOf(info, "KeyCode"), System).image);
-        break;
-    case MouseButton:
-        showPicture(keyCode(info.value(key("MouseKeyList")).toList().value(0).toInt(), MouseButton).image);
-        break;
-    case Macro:
-        set("macroID", info.value(key("MacroID")));
-        set("centerText", QStringLiteral("Macro"));
-        set("state", QStringLiteral("macro"));
-        break;
-    case Function: {
-        const int code = intOf(info, "KeyCode");
-        if (code == kNextProfile || code == kPreviousProfile || code == kProfileSwitch) {
-            if (code == kNextProfile)
-                set("url", QStringLiteral("nextProfile"));
-            else if (code == kPreviousProfile)
-                set("url", QStringLiteral("previousProfile"));
-            else if (const int index = intOf(info, "Index"); index >= 0 && index <= 3)
-                set("url", profileUrl(index));
-            set("tglText", ownKeyCode(item).alias);
-            set("state", QStringLiteral("multimedia"));
-            break;
-        }
-        const KeyCodeInfo function = keyCode(code, Function);
-        if (function.image.isEmpty()) {
-            set("centerText", function.name);
-            set("state", QStringLiteral("remap"));
-        } else {
-            set("url", function.image);
-            set("state", QStringLiteral("multimedia"));
-        }
-        set("tglText", ownKeyCode(item).alias);
-        break;
-    }
-    case ModTap: {
-        const KeyCodeInfo click =
-            keyCode(info.value(key("SingleClick")).toMap().value(key("KeyCode")).toInt(), Plain);
-        const KeyCodeInfo press =
-            keyCode(info.value(key("LongPress")).toMap().value(key("KeyCode")).toInt(), Plain);
-        set("clickText", click.alias);
-        set("clickUrl", click.image);
-        set("longPressText", press.alias);
-        set("longPressUrl", press.image);
-        set("keyInfo", info);
-        set("centerText", alias);
-        set("bottomText", QStringLiteral("MT"));
-        set("state", QStringLiteral("MT"));
-        break;
-    }
-    case Toggle: {
-        const KeyCodeInfo click =
-            keyCode(info.value(key("SingleClick")).toMap().value(key("KeyCode")).toInt(), Plain);
-        set("tglText", click.alias);
-        set("tglUrl", click.image);
-        set("keyInfo", info);
-        set("centerText", alias);
-        set("bottomText", QStringLiteral("TGL"));
-        set("state", QStringLiteral("TGL"));
-        break;
-    }
-    case Dks: {
-        QStringList names;
-        for (const QVariant &slot : info.value(key("KeyList")).toList()) {
-            const int code = slot.toMap().value(key("KeyCode")).toInt();
-            if (code != 0)
-                names.append(keyCode(code, Plain).alias);
-        }
-        set("tglText", names.join(QLatin1Char('/')));
-        set("keyInfo", info);
-        set("centerText", alias);
-        set("bottomText", QStringLiteral("DKS"));
-        set("state", QStringLiteral("DKS"));
-        break;
-    }
-    case Rs: {
-        set("centerText", alias);
-        set("bottomText", QStringLiteral("RS"));
-        set("state", QStringLiteral("RS"));
-        const int height = intOf(info, "TriggerValue");
+    const int height = intOf(info, "TriggerValue");
+    if (type == Rs) {
         setRsQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
         setRsActuationHeight(height);
         setRsLevel(heightToLevel(height));
-        set("tglTextRsocd", levelText(height));
         if (alias == QLatin1String("W")) {
             m_rsBtn1On = true;
             m_rsBtn2On = false;
@@ -915,23 +637,16 @@ void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap
             m_rsBtn2On = true;
             m_rsBtn1On = false;
         } else {
-            break;
+            return;
         }
         emit rsBtn1OnChanged();
         emit rsBtn2OnChanged();
-        break;
-    }
-    case Socd: {
-        set("centerText", alias);
-        set("bottomText", QStringLiteral("SOCD"));
-        set("state", QStringLiteral("SOCD"));
-        const int height = intOf(info, "TriggerValue");
+    } else if (type == Socd) {
         setSocdMode(intOf(info, "ModeType"));
         setSocdQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
         setSimultaneousTriggerBtnOn(intOf(info, "BottomTogetherTrigger") != 0);
         setSocdActuationHeight(height);
         setSocdLevel(heightToLevel(height));
-        set("tglTextRsocd", levelText(height));
         const int priority = intOf(info, "PriorityTrigger") != 0 ? 0 : 1;
         if (alias == QLatin1String("W")) {
             setPriorityTrigger1(priority);
@@ -942,12 +657,6 @@ void KBRemapManager::redrawReadKey(QQuickItem *item, int type, const QVariantMap
             m_socdBtn2On = true;
             emit socdBtn2OnChanged();
         }
-        break;
-    }
-    default:
-        set("centerText", QString());
-        set("state", QStringLiteral("default"));
-        break;
     }
 }
 
@@ -974,493 +683,4 @@ bool KBRemapManager::restoreKeyInfo()
     const bool written = setKeyInfo();
     m_currentKeyItem = kept;
     return written;
-}
-
-// --- The character palette -----------------------------------------------------------------------
-
-void KBRemapManager::setCharacterControlsParentItem(QQuickItem *item)
-{
-    if (!item)
-        return;
-    m_characterPanelItem = item;
-    // Controls built before the panel existed go there now.
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setParentItem(item);
-    }
-}
-
-KeyboardLayoutInfo KBRemapManager::paletteLayout() const
-{
-    const QString name = m_charactersPanelIndex == 0 || m_charactersPanelIndex == 1
-                             ? m_titles.at(m_charactersPanelIndex).toLower()
-                             : QString();
-    if (name.isEmpty())
-        return {};
-    return KeyBoardDataHandler::getKeyboardLayoutInfo(name, QStringLiteral("kb_common.json"));
-}
-
-void KBRemapManager::setCharactersPanelIndex(int value)
-{
-    if (value == m_charactersPanelIndex)
-        return;
-    m_charactersPanelIndex = value;
-    clearCharacterControls();
-    createCharacterControls(paletteLayout());
-    for (QQuickItem *control : qAsConst(m_characterControls)) {
-        if (control)
-            control->setParentItem(m_characterPanelItem);
-    }
-    emit charactersPanelIndexChanged();
-}
-
-QQuickItem *KBRemapManager::createQuickItem(const QString &url)
-{
-    QQmlEngine *engine = m_view ? m_view->engine() : nullptr;
-    if (!engine)
-        return nullptr;
-    QQmlComponent component(engine, QUrl(url));
-    QObject *object = component.create(engine->rootContext());
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        qCWarning(lcKeyboard).noquote()
-            << "KBRemapManager::createQuickItem() no item from" << url << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    return item;
-}
-
-void KBRemapManager::placeCharacterControl(QQuickItem *control, const KeyItemInfo &character) const
-{
-    const bool basic = m_charactersPanelIndex == 0;
-    const double unit = (basic ? m_basicUnitSize : m_multimediaUnitSize) * double(m_scaleFactor);
-    control->setProperty("style", basic ? QStringLiteral("basic") : QStringLiteral("multimedia"));
-    control->setX(unit * character.x);
-    control->setY(unit * character.y);
-    control->setSize(QSizeF(unit * character.w, unit * character.h));
-}
-
-void KBRemapManager::createCharacterControls(const KeyboardLayoutInfo &layout)
-{
-    const QHash<QString, KeyCodeInfo> codes =
-        m_service ? m_service->keyCodeMap() : QHash<QString, KeyCodeInfo>();
-    QList<QPointer<QQuickItem>> controls;
-    int index = 0;
-    for (const KeyItemInfo &character : layout.infoList) {
-        QQuickItem *control = createQuickItem(kCharControlUrl);
-        const int i = index++;
-        if (!control)
-            continue;
-        connect(control, SIGNAL(m_clicked(QVariant)), this, SLOT(onCharacterControlClicked(QVariant)));
-        const KeyCodeInfo code = codes.value(character.keywords);
-        control->setProperty("keywords", character.keywords);
-        control->setProperty("name", code.name);
-        control->setProperty("alias", code.alias);
-        control->setProperty("url", code.image);
-        control->setProperty("code", code.code);
-        control->setProperty("type", code.type);
-        control->setProperty("stype", code.stype);
-        control->setProperty("tip", translate(code.tip));
-        // What a screen reader says for it: the legend, or the tip of a picture.
-        control->setProperty("text",
-                             code.image.isEmpty() || code.tip.isEmpty() ? code.name : translate(code.tip));
-        control->setProperty("index", i);
-        placeCharacterControl(control, character);
-        controls.append(control);
-    }
-    m_characterControls = controls;
-}
-
-void KBRemapManager::clearCharacterControls()
-{
-    for (const QPointer<QQuickItem> &control : qAsConst(m_characterControls)) {
-        if (!control)
-            continue;
-        control->setParentItem(nullptr);
-        QQmlEngine::setObjectOwnership(control, QQmlEngine::CppOwnership);
-        control->deleteLater();
-    }
-    m_characterControls.clear();
-}
-
-void KBRemapManager::onScaleFactorChanged(float scaleFactor)
-{
-    if (qFuzzyCompare(scaleFactor, m_scaleFactor) || scaleFactor <= 0)
-        return;
-    m_scaleFactor = scaleFactor;
-    const KeyboardLayoutInfo layout = paletteLayout();
-    if (layout.infoList.size() != m_characterControls.size())
-        return;
-    for (int i = 0; i < m_characterControls.size(); ++i) {
-        if (QQuickItem *control = m_characterControls.at(i))
-            placeCharacterControl(control, layout.infoList.at(i));
-    }
-}
-
-void KBRemapManager::onCharacterControlClicked(QVariant var)
-{
-    QQuickItem *control = qvariant_cast<QQuickItem *>(var);
-    if (!control)
-        return;
-    if (textOf(control, "name") == QLatin1String("Fn")) {
-        int fnKeys = 0;
-        for (QQuickItem *item : liveKeyItems()) {
-            if (textOf(item, "centerText") == QLatin1String("Fn"))
-                ++fnKeys;
-        }
-        if (fnKeys >= kMaxFnKeys) {
-            toast(QStringLiteral("normal"), tr("No more than 4 keys can be set as Fn keys."));
-            return;
-        }
-    }
-    if (textOf(control, "state") == QLatin1String("DKS") && !control->property("selected").toBool() &&
-        m_count >= 4)
-        return;
-    switch (m_moduleId) {
-    case 0:
-    case 6:
-        if (m_currentKeyItem)
-            assignCharacter(control);
-        else
-            pickUpCharacter(control);
-        break;
-    case 1:
-    case 2:
-    case 3:
-        pickUpCharacter(control);
-        break;
-    default:
-        break;
-    }
-}
-
-void KBRemapManager::setCursorPosition()
-{
-    const QPoint pos = QCursor::pos();
-    setX(pos.x());
-    setY(pos.y());
-}
-
-void KBRemapManager::pickUpCharacter(QQuickItem *control)
-{
-    m_heldCharacter = {{key("code"), intProperty(control, "code")},
-                       {key("type"), intProperty(control, "type")},
-                       {key("charControlIndex"), intProperty(control, "index")},
-                       {key("name"), textOf(control, "alias")},
-                       {key("url"), textOf(control, "url")}};
-    if (m_moduleId == 1) {
-        for (const char *flag : kDksFlags)
-            m_heldCharacter.insert(lowerFirst(flag), 0);
-    }
-    setDisplayed(true);
-    setDisplayText(textOf(control, "alias"));
-    setDisplayImage(textOf(control, "url"));
-    for (QQuickItem *other : qAsConst(m_characterControls)) {
-        if (other)
-            other->setProperty("dragged", false);
-    }
-    control->setProperty("dragged", true);
-    setCursorPosition();
-    toast(QStringLiteral("tip"), tr("Right-click to deselect"));
-}
-
-void KBRemapManager::assignCharacter(QQuickItem *control)
-{
-    m_heldCharacter = {{key("code"), intProperty(control, "code")},
-                       {key("type"), intProperty(control, "type")},
-                       {key("name"), textOf(control, "alias")},
-                       {key("url"), textOf(control, "url")}};
-    m_type = intProperty(control, "type");
-    m_pendingKeyInfos.insert(m_type, m_heldCharacter);
-    setKeyInfo();
-}
-
-void KBRemapManager::dragMacroControl(QQuickItem *item)
-{
-    if (!item)
-        return;
-    m_heldCharacter = {{key("type"), item->property("type")},
-                       {key("currentIndex"), item->property("macroIndex")}};
-    const QPoint pos = QCursor::pos();
-    setX1(pos.x());
-    setY1(pos.y());
-}
-
-void KBRemapManager::dragDuplicateRect()
-{
-    const QPoint pos = QCursor::pos();
-    setX2(pos.x());
-    setY2(pos.y());
-}
-
-void KBRemapManager::pickProfileControl(QObject *control)
-{
-    if (!control)
-        return;
-    const int code = control->property("code").toInt();
-    m_heldCharacter = {{key("code"), code},
-                       {key("type"), control->property("type").toInt()},
-                       {key("url"), control->property("url").toString()}};
-    if (code == kProfileSwitch)
-        m_heldCharacter.insert(key("profileIndex"), control->property("profileIndex").toInt());
-    setDisplayed(true);
-    setDisplayImage(control->property("url").toString());
-    setCursorPosition();
-    toast(QStringLiteral("tip"), tr("Right-click to deselect"));
-}
-
-// --- Properties ----------------------------------------------------------------------------------
-
-void KBRemapManager::setSubmoduleNameList(const QStringList &value)
-{
-    if (setIfChanged(m_submoduleNameList, value))
-        emit submoduleNameListChanged();
-}
-
-void KBRemapManager::setType(int value)
-{
-    if (setIfChanged(m_type, value))
-        emit typeChanged();
-}
-
-void KBRemapManager::setEnabled(bool value)
-{
-    if (setIfChanged(m_enabled, value))
-        emit enabledChanged();
-}
-
-void KBRemapManager::setDisplayed(bool value)
-{
-    if (setIfChanged(m_displayed, value))
-        emit displayedChanged();
-}
-
-void KBRemapManager::setDisplayText(const QString &value)
-{
-    if (setIfChanged(m_displayText, value))
-        emit displayTextChanged();
-}
-
-void KBRemapManager::setDisplayImage(const QString &value)
-{
-    if (setIfChanged(m_displayImage, value))
-        emit displayImageChanged();
-}
-
-void KBRemapManager::setX(int value)
-{
-    if (setIfChanged(m_x, value))
-        emit xChanged();
-}
-
-void KBRemapManager::setY(int value)
-{
-    if (setIfChanged(m_y, value))
-        emit yChanged();
-}
-
-void KBRemapManager::setClickBtnSelected(bool value)
-{
-    if (setIfChanged(m_clickBtnSelected, value))
-        emit clickBtnSelectedChanged();
-}
-
-void KBRemapManager::setLongPressBtnSelected(bool value)
-{
-    if (setIfChanged(m_longPressBtnSelected, value))
-        emit longPressBtnSelectedChanged();
-}
-
-void KBRemapManager::setRoundBtn1Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn1Activated, value))
-        emit roundBtn1ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn2Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn2Activated, value))
-        emit roundBtn2ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn3Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn3Activated, value))
-        emit roundBtn3ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn4Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn4Activated, value))
-        emit roundBtn4ActivatedChanged();
-}
-
-void KBRemapManager::setCount(int value)
-{
-    if (setIfChanged(m_count, value))
-        emit countChanged();
-}
-
-void KBRemapManager::setCursorX(int value)
-{
-    if (setIfChanged(m_cursorX, value))
-        emit cursorXChanged();
-}
-
-void KBRemapManager::setCursorY(int value)
-{
-    if (setIfChanged(m_cursorY, value))
-        emit cursorYChanged();
-}
-
-void KBRemapManager::setCursorVisible(bool value)
-{
-    if (setIfChanged(m_cursorVisible, value))
-        emit cursorVisibleChanged();
-}
-
-void KBRemapManager::setReleasePosition1(int value)
-{
-    if (setIfChanged(m_releasePosition1, value))
-        emit releasePosition1Changed();
-}
-
-void KBRemapManager::setReleasePosition2(int value)
-{
-    if (setIfChanged(m_releasePosition2, value))
-        emit releasePosition2Changed();
-}
-
-void KBRemapManager::setReleasePosition3(int value)
-{
-    if (setIfChanged(m_releasePosition3, value))
-        emit releasePosition3Changed();
-}
-
-void KBRemapManager::setReleasePosition4(int value)
-{
-    if (setIfChanged(m_releasePosition4, value))
-        emit releasePosition4Changed();
-}
-
-void KBRemapManager::setMinActuationHeight(int value)
-{
-    if (m_minActuationHeight == double(value))
-        return;
-    m_minActuationHeight = value;
-    emit minActuationHeightChanged();
-}
-
-void KBRemapManager::setMaxActuationHeight(int value)
-{
-    if (m_maxActuationHeight == double(value))
-        return;
-    m_maxActuationHeight = value;
-    emit maxActuationHeightChanged();
-}
-
-void KBRemapManager::setPhysicalTravel(int value)
-{
-    if (m_physicalTravel == double(value))
-        return;
-    m_physicalTravel = value;
-    emit physicalTravelChanged();
-}
-
-void KBRemapManager::setRsLevel(int value)
-{
-    if (setIfChanged(m_rsLevel, value))
-        emit rsLevelChanged();
-}
-
-void KBRemapManager::setSocdLevel(int value)
-{
-    if (setIfChanged(m_socdLevel, value))
-        emit socdLevelChanged();
-}
-
-void KBRemapManager::setProfileNameList(const QStringList &value)
-{
-    if (setIfChanged(m_profileNameList, value))
-        emit profileNameListChanged();
-}
-
-void KBRemapManager::setDeviceName(const QString &value)
-{
-    if (setIfChanged(m_deviceName, value))
-        emit deviceNameChanged();
-}
-
-void KBRemapManager::setDragActive(bool value)
-{
-    if (setIfChanged(m_dragActive, value))
-        emit dragActiveChanged();
-}
-
-void KBRemapManager::setX1(int value)
-{
-    if (setIfChanged(m_x1, value))
-        emit x1Changed();
-}
-
-void KBRemapManager::setY1(int value)
-{
-    if (setIfChanged(m_y1, value))
-        emit y1Changed();
-}
-
-void KBRemapManager::setX2(int value)
-{
-    if (setIfChanged(m_x2, value))
-        emit x2Changed();
-}
-
-void KBRemapManager::setY2(int value)
-{
-    if (setIfChanged(m_y2, value))
-        emit y2Changed();
-}
-
-void KBRemapManager::setLRx(double value)
-{
-    if (setIfChanged(m_lRx, value))
-        emit lRxChanged();
-}
-
-void KBRemapManager::setLRy(double value)
-{
-    if (setIfChanged(m_lRy, value))
-        emit lRyChanged();
-}
-
-void KBRemapManager::setFBx(double value)
-{
-    if (setIfChanged(m_fBx, value))
-        emit fBxChanged();
-}
-
-void KBRemapManager::setFBy(double value)
-{
-    if (setIfChanged(m_fBy, value))
-        emit fByChanged();
-}
-
-void KBRemapManager::setIsSupportClickKnob(bool value)
-{
-    if (setIfChanged(m_isSupportClickKnob, value))
-        emit isSupportClickKnobChanged();
-}
-
-void KBRemapManager::setChipType(int value)
-{
-    if (setIfChanged(m_chipType, value))
-        emit chipTypeChanged();
-}
-
-void KBRemapManager::setSystemMode(int value)
-{
-    if (setIfChanged(m_systemMode, value))
-        emit systemModeChanged();
 }

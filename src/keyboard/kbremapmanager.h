@@ -1,5 +1,7 @@
 #pragma once
 #include "device/keyboarddatahandler.h"
+#include "keyboard/kbpalettemodel.h"
+#include "keyboard/kbremapcaps.h"
 
 #include <QList>
 #include <QMap>
@@ -120,6 +122,7 @@ class KBRemapManager : public QObject
                    isSupportClickKnobChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
+    Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -266,7 +269,8 @@ public:
     QMap<int, QVariantMap> pendingKeyInfos() const { return m_pendingKeyInfos; }
     void setPendingKeyInfo(int type, const QVariantMap &info) { m_pendingKeyInfos.insert(type, info); }
     QVariantMap heldCharacter() const { return m_heldCharacter; }
-    QList<QPointer<QQuickItem>> characterControls() const { return m_characterControls; }
+    // The palette shown; the page makes its controls.
+    KBPaletteModel *palette() const { return m_palette; }
     int moduleId() const { return m_moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
@@ -275,7 +279,6 @@ public:
     Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
     Q_INVOKABLE void resetSubmodules();
     Q_INVOKABLE QString translate(const QString &str) const;
-    Q_INVOKABLE void setCharacterControlsParentItem(QQuickItem *item);
     Q_INVOKABLE void dragDuplicateRect();
     Q_INVOKABLE bool setKeyInfo();
     Q_INVOKABLE void dragMacroControl(QQuickItem *item);
@@ -314,8 +317,8 @@ public slots:
     void onDeviceKeyClicked(QQuickItem *item);
     void onDeviceKeyHovered(QQuickItem *item);
     void onEmitCustomChange(QVariantMap customData);
-    void onCharacterControlClicked(QVariant var);
-    void onScaleFactorChanged(float scaleFactor);
+    // A click on the palette's character at index.
+    void onCharacterControlClicked(int index);
     void onKeyInfoList(QVariantMap retMap);
     void onMacroInfoList(QVariantMap retMap);
     void onRoundBtnClicked(QQuickItem *item);
@@ -416,22 +419,16 @@ private:
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
     void setModuleId(int id);
-    void setPaletteState(const QString &state);
     void resetSocdEditor();
     void onClearSelectedKey();
     bool refusesRemap(QQuickItem *item);
     void writeHeldCharacter(QQuickItem *item);
-    void redrawWrittenKey(QQuickItem *item, const QVariantMap &record, const QVariantMap &pending);
-    void redrawReadKey(QQuickItem *item, int type, const QVariantMap &info);
-    KeyCodeInfo keyCode(int code, int type) const;
-    KeyCodeInfo ownKeyCode(const QQuickItem *item) const;
+    // The RS and SOCD editors follow a pair read back from the keyboard.
+    void followReadPair(int type, const QString &alias, const QVariantMap &info);
+    KeyCodeInfo keyCode(int code, int type) const { return m_caps.keyCode(code, type); }
     KeyboardLayoutInfo paletteLayout() const;
-    void createCharacterControls(const KeyboardLayoutInfo &layout);
-    void placeCharacterControl(QQuickItem *control, const KeyItemInfo &character) const;
-    void clearCharacterControls();
-    QQuickItem *createQuickItem(const QString &url);
-    void pickUpCharacter(QQuickItem *control);
-    void assignCharacter(QQuickItem *control);
+    void pickUpCharacter(int index);
+    void assignCharacter(int index);
     void setCursorPosition();
     bool anyKnob() const;
     QString codeName(int code, int type) const;
@@ -443,7 +440,6 @@ private:
     void setRoundButtonActivated(int position, bool on);
     int releasePositionOf(int position) const;
     void setReleasePositionOf(int position, int value, bool notify);
-    QQuickItem *paletteControl(int index) const;
 
     QPointer<QQuickView> m_view;
     QmlPublisher *m_publisher;
@@ -453,9 +449,8 @@ private:
     ConfigConverters *m_converters;
     QPointer<ReadDataHandler> m_tasks;
     QPointer<MacroManager> m_macroManager;
-    QVector<KeyCodeInfo> m_keyCodeTable;
-    QPointer<QQuickItem> m_characterPanelItem;
-    QList<QPointer<QQuickItem>> m_characterControls;
+    KBRemapCaps m_caps;
+    KBPaletteModel *m_palette;
     QPointer<QQuickItem> m_currentKeyItem;
     QPointer<QQuickItem> m_hoveredKeyItem;
     int m_moduleId = 0;
@@ -469,9 +464,6 @@ private:
     QList<QPair<QString, QString>> m_rollerCodes;
     QList<QPair<QString, QString>> m_clickedCodes;
     bool m_useEditedMacro = false;
-    float m_scaleFactor = 1.0f;
-    int m_basicUnitSize = 32;
-    int m_multimediaUnitSize = 40;
     bool m_isSupportLeftKnob = false;
     bool m_isSupportRightKnob = false;
     bool m_isSupportForwordKnob = false;

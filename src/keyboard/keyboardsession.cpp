@@ -91,9 +91,6 @@ void registerKeyboardSession(SessionManagerTable &table)
         managers.publish(QStringLiteral("kb_remap_manager"), remap);
         if (remap->macroManager())
             remap->macroManager()->setInputHook(services.inputHook);
-        if (services.session)
-            managers.pair(services.session, &DeviceManager::scaleFactorChanged, remap,
-                          &KBRemapManager::onScaleFactorChanged);
         if (services.tasks)
             bindRemapManager(remap, services.tasks, managers);
 

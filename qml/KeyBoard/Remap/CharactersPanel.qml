@@ -1,16 +1,18 @@
 import QtQuick 2.15
+import QtQml 2.15
 import "../../Theme"
 import "../../Controls"
 import "../../Component"
 
-// The remap palette: a switch between the Basic and Extended characters above the area where
-// kb_remap_manager puts the character controls it makes.
+// The remap palette: a switch between the Basic and Extended characters above one control per
+// character of kb_remap_manager's palette.
 Rectangle {
     id: panel
     objectName: "charactersPanel"
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var palette: remap && remap.palette ? remap.palette : null
     readonly property string moduleName: remap ? remap.moduleName : "Common"
     readonly property bool editorModule: ["DKS", "MT", "TGL"].indexOf(moduleName) >= 0
     readonly property bool extendedOffered: moduleName === "Common" || moduleName === "Macro"
@@ -62,16 +64,6 @@ Rectangle {
                 }
             }
         }
-
-        Component.onCompleted: panel.handOverContent()
-    }
-
-    // The page may exist before the keyboard's manager does.
-    onRemapChanged: handOverContent()
-
-    function handOverContent() {
-        if (panel.remap)
-            panel.remap.setCharacterControlsParentItem(content)
     }
 
     Row {
@@ -124,6 +116,39 @@ Rectangle {
                 // kb_remap_manager names each character for a screen reader.
                 nameOf: function(item) { return item.text }
                 onActivated: function(item) { item.m_clicked(item) }
+            }
+
+            // The controls go after the focus ring, above it, and leave the ring the only child
+            // while the palette is empty.
+            Instantiator {
+                objectName: "paletteCharacters"
+                model: panel.palette
+                delegate: KbCharControl {
+                    readonly property int index: model.index
+                    readonly property string keywords: model.keywords
+                    readonly property int code: model.code
+                    readonly property int type: model.type
+                    readonly property int stype: model.stype
+                    readonly property real unit: (panel.palette ? panel.palette.unitSize : 0) * panel.ui
+                    x: unit * model.unitX
+                    y: unit * model.unitY
+                    width: unit * model.unitWidth
+                    height: unit * model.unitHeight
+                    style: panel.palette ? panel.palette.style : "basic"
+                    state: panel.palette ? panel.palette.editor : "default"
+                    name: model.name
+                    alias: model.alias
+                    url: model.url
+                    tip: model.tip
+                    text: model.text
+                    selected: model.selected
+                    dragged: panel.palette !== null && panel.palette.heldIndex === index
+                    onM_clicked: {
+                        if (panel.remap)
+                            panel.remap.onCharacterControlClicked(index)
+                    }
+                }
+                onObjectAdded: function(index, object) { object.parent = content }
             }
         }
     }

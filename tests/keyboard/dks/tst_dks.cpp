@@ -188,8 +188,8 @@ private slots:
         }
         // Every slot's character is marked on the palette, and nothing else.
         int selected = 0;
-        for (QQuickItem *control : remap->characterControls())
-            selected += control && control->property("selected").toBool() ? 1 : 0;
+        for (QQuickItem *control : m_s->characterControls())
+            selected += control->property("selected").toBool() ? 1 : 0;
         QCOMPARE(selected, remap->count());
     }
 

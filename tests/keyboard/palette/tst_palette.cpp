@@ -9,8 +9,27 @@
 
 using namespace orvane::test;
 
-// The remap palette of KBRemapManager on "Y45": which controls each palette builds, when it builds
-// them again, how a new scale moves them, and that nothing of it outlives the manager.
+// The window's scale as the page reads it ("window.scale").
+class WindowScale : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double scale MEMBER m_scale NOTIFY scaleChanged)
+public:
+    void setScale(double scale)
+    {
+        m_scale = scale;
+        emit scaleChanged();
+    }
+signals:
+    void scaleChanged();
+
+private:
+    double m_scale = 1.0;
+};
+
+// The remap palette of KBRemapManager on "Y45" as the page shows it: which controls each palette
+// builds, when it builds them again, how a new scale moves them, and that nothing of it outlives
+// the manager.
 class TestPalette : public QObject
 {
     Q_OBJECT
@@ -18,13 +37,7 @@ class TestPalette : public QObject
 private:
     std::unique_ptr<RemapSession> m_s;
 
-    QList<QQuickItem *> controls() const
-    {
-        QList<QQuickItem *> out;
-        for (QQuickItem *control : m_s->remap->characterControls())
-            out.append(control);
-        return out;
-    }
+    QList<QQuickItem *> controls() const { return m_s->characterControls(); }
 
 private slots:
     void init()
@@ -64,8 +77,8 @@ private slots:
         QFETCH(QString, keywords);
         QFETCH(QVariantMap, control);
         QFETCH(QRectF, geometry);
-        QQuickItem parent;
-        m_s->remap->setCharacterControlsParentItem(&parent);
+        QQuickItem *parent = m_s->paletteContent();
+        QVERIFY(parent);
         QSignalSpy changes(m_s->remap.data(), &KBRemapManager::charactersPanelIndexChanged);
         m_s->remap->setCharactersPanelIndex(index);
         QCOMPARE(m_s->remap->charactersPanelIndex(), index);
@@ -75,7 +88,7 @@ private slots:
         for (int i = 0; i < built.size(); ++i) {
             QCOMPARE(built.at(i)->property("index").toInt(), i);
             QCOMPARE(built.at(i)->property("style").toString(), style);
-            QCOMPARE(built.at(i)->parentItem(), &parent);
+            QCOMPARE(built.at(i)->parentItem(), parent);
         }
         if (keywords.isEmpty())
             return;
@@ -90,22 +103,23 @@ private slots:
         m_s->remap->setCharactersPanelIndex(index);
         QCOMPARE(controls(), built);
         QCOMPARE(changes.size(), 1);
-        m_s->remap->setCharacterControlsParentItem(nullptr);
-        for (QQuickItem *c : built)
-            c->setParentItem(nullptr);
     }
 
     void aNewScaleMovesTheSameControls()
     {
+        WindowScale window;
+        m_s->view->rootContext()->setContextProperty("window", &window);
         m_s->remap->setCharactersPanelIndex(0);
         const QList<QQuickItem *> built = controls();
         QQuickItem *f1 = m_s->character("F1");
-        m_s->remap->onScaleFactorChanged(2.0f);
+        window.setScale(2.0);
         QCOMPARE(controls(), built);
         QCOMPARE(QRectF(f1->x(), f1->y(), f1->width(), f1->height()), QRectF(128, 0, 64, 64));
         QQuickItem *space = m_s->character("Space_L");
         QVERIFY(space);
         QCOMPARE(space->width(), 6.25 * 32 * 2);
+        m_s->palettePanel.reset();
+        m_s->view->rootContext()->setContextProperty("window", nullptr);
     }
 
     // The palette of a module with its own editors: the Basic one, marked for that editor.
@@ -129,14 +143,13 @@ private slots:
     {
         m_s->remap->setCharactersPanelIndex(0);
         QQuickItem *esc = m_s->key("Esc");
-        QVariantList characters{QVariant::fromValue(m_s->character("F1")),
-                                QVariant::fromValue(m_s->character("Esc"))};
+        const QList<QQuickItem *> characters{m_s->character("F1"), m_s->character("Esc")};
         QVector<qint64> times;
         for (int i = 0; i < 41; ++i) {
             m_s->remap->setCurrentKeyItem(esc);
             QElapsedTimer timer;
             timer.start();
-            m_s->remap->onCharacterControlClicked(characters.at(i % 2));
+            RemapSession::clickCharacter(characters.at(i % 2));
             times.append(timer.nsecsElapsed());
         }
         std::sort(times.begin(), times.end());
@@ -152,7 +165,9 @@ private slots:
         QQmlContext *context = m_s->view->rootContext();
         context->setContextProperty("kb_macro_manager", QVariant::fromValue<QObject *>(m_s->remap.data()));
         m_s->remap->setCharactersPanelIndex(1);
-        QList<QPointer<QQuickItem>> made = m_s->remap->characterControls();
+        QList<QPointer<QQuickItem>> made;
+        for (QQuickItem *control : controls())
+            made.append(control);
         QVERIFY(!made.isEmpty());
         delete m_s->remap.data();
         QCOMPARE(context->contextProperty("kb_macro_manager").value<QObject *>(), nullptr);

@@ -44,6 +44,17 @@ Item {
             property bool dragActive: false
             property int charactersPanelIndex: -1
             property int count: 0
+            // One character for the palette to show.
+            property ListModel palette: ListModel {
+                property string style: "basic"
+                property int unitSize: 32
+                property string editor: "default"
+                property int heldIndex: -1
+                ListElement {
+                    keywords: "A"; name: "A"; alias: "A"; url: ""; code: 4; type: 1; stype: 0; tip: ""; text: "A"
+                    selected: false; unitX: 0; unitY: 0; unitWidth: 1; unitHeight: 1
+                }
+            }
             // What the sub-module panels and the knob panels read.
             property bool enabled: false
             property bool roundBtn1Activated: false
@@ -169,7 +180,7 @@ Item {
             compare(pageCalls(remap), [])
             session.pageIndex = 2
             compare(pageCalls(remap), ['setKeyboardTopItem[2,true]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
-            verify(remap.calls.indexOf("setCharacterControlsParentItem[true]") >= 0)
+            verify(findChild(page, "kbCharControl") !== null)
         }
 
         function test_withoutManagers() {

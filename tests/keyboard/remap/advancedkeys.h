@@ -40,7 +40,7 @@ inline bool pick(RemapSession &s, const QString &keywords)
     QQuickItem *control = s.character(keywords);
     if (!control)
         return false;
-    s.remap->onCharacterControlClicked(QVariant::fromValue(control));
+    RemapSession::clickCharacter(control);
     return true;
 }
 } // namespace advancedkeys

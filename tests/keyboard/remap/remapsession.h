@@ -18,11 +18,15 @@
 #include "virtualdevicetesting.h"
 
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -81,6 +85,8 @@ public:
             delete manager.data();
         tasks.reset();
         device.clear();
+        palettePanel.reset();
+        paletteContext.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         toasts.reset();
         prompt.reset();
@@ -197,14 +203,50 @@ public:
         return nullptr;
     }
 
-    QQuickItem *character(const QString &keywords) const
+    // The palette as the page shows it: its panel, made on first use in the session's view.
+    QQuickItem *paletteContent()
     {
-        for (QQuickItem *control : remap->characterControls()) {
-            if (control && control->property("keywords").toString() == keywords)
+        if (!palettePanel) {
+            // The page sees the manager under its published name.
+            paletteContext = std::make_unique<QQmlContext>(view->rootContext());
+            paletteContext->setContextProperty("kb_remap_manager", remap.data());
+            QQmlComponent component(view->engine(), QUrl("qrc:/KeyBoard/Remap/CharactersPanel.qml"));
+            palettePanel.reset(qobject_cast<QQuickItem *>(component.create(paletteContext.get())));
+            if (!palettePanel) {
+                qWarning() << component.errorString();
+                return nullptr;
+            }
+        }
+        return palettePanel->findChild<QQuickItem *>("paletteContent");
+    }
+
+    // The palette's controls in palette order.
+    QList<QQuickItem *> characterControls()
+    {
+        QList<QQuickItem *> out;
+        if (QQuickItem *content = paletteContent()) {
+            for (QQuickItem *child : content->childItems()) {
+                if (child->objectName() == QLatin1String("kbCharControl"))
+                    out.append(child);
+            }
+        }
+        std::sort(out.begin(), out.end(), [](const QQuickItem *a, const QQuickItem *b) {
+            return a->property("index").toInt() < b->property("index").toInt();
+        });
+        return out;
+    }
+
+    QQuickItem *character(const QString &keywords)
+    {
+        for (QQuickItem *control : characterControls()) {
+            if (control->property("keywords").toString() == keywords)
                 return control;
         }
         return nullptr;
     }
+
+    // A click on a palette control, as the mouse gives it.
+    static void clickCharacter(QQuickItem *control) { QMetaObject::invokeMethod(control, "clicked"); }
 
     QStringList toastTexts() const
     {
@@ -230,4 +272,6 @@ public:
     QList<QPointer<QObject>> managers;
     QPointer<KBServiceManager> service;
     QPointer<KBRemapManager> remap;
+    std::unique_ptr<QQmlContext> paletteContext;
+    std::unique_ptr<QQuickItem> palettePanel;
 };

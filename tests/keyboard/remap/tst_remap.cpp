@@ -72,7 +72,7 @@ private:
     {
         QQuickItem *control = m_s->character(keywords);
         QVERIFY2(control, qPrintable(keywords));
-        m_s->remap->onCharacterControlClicked(QVariant::fromValue(control));
+        RemapSession::clickCharacter(control);
     }
 
 private slots:
@@ -85,9 +85,9 @@ private slots:
         const QMetaObject *meta = &KBRemapManager::staticMetaObject;
         for (const char *method :
              {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int,QQuickItem*)",
-              "setCharactersPanelIndex(int)", "setCharacterControlsParentItem(QQuickItem*)",
-              "setLayerID(int)", "setModuleName(QString)", "resetSubmodules()", "restoreKeyInfo()",
-              "setKeyInfo()", "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
+              "setCharactersPanelIndex(int)", "onCharacterControlClicked(int)", "setLayerID(int)",
+              "setModuleName(QString)", "resetSubmodules()", "restoreKeyInfo()", "setKeyInfo()",
+              "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
             QVERIFY2(meta->indexOfMethod(method) >= 0, method);
     }
 
