@@ -541,8 +541,6 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     auto *remap = session.publish<KBRemapManager>(engine, QStringLiteral("kb_remap_manager"));
     if (!service || !remap)
         return false;
-    QQuickItem palette;
-    remap->setCharacterControlsParentItem(&palette);
     remap->setKeyboardTopItem(2, nullptr);
     remap->loadInfo(2);
     if (awaitLine(reader, QStringLiteral("getMacroInfo"), 5000).at < 0) {
@@ -551,15 +549,9 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     }
     remap->setCharactersPanelIndex(0);
     QQuickItem *esc = keyCap(service, QStringLiteral("Esc"));
-    QObject *characters[2] = {nullptr, nullptr};
-    for (QQuickItem *control : remap->characterControls()) {
-        const QString keywords = control ? control->property("keywords").toString() : QString();
-        if (keywords == QLatin1String("F1"))
-            characters[0] = control;
-        else if (keywords == QLatin1String("Esc"))
-            characters[1] = control;
-    }
-    if (!esc || !characters[0] || !characters[1]) {
+    const int characters[2] = {remap->palette()->indexOf(QStringLiteral("F1")),
+                               remap->palette()->indexOf(QStringLiteral("Esc"))};
+    if (!esc || characters[0] < 0 || characters[1] < 0) {
         std::fprintf(stderr, "no Esc key or palette character\n");
         return false;
     }
@@ -569,8 +561,7 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     for (int i = 0; i < count; ++i) {
         remap->setCurrentKeyItem(esc);
         const qint64 start = nowNs();
-        QMetaObject::invokeMethod(clicker.data(), "call",
-                                  Q_ARG(QVariant, QVariant::fromValue(characters[i % 2])));
+        QMetaObject::invokeMethod(clicker.data(), "call", Q_ARG(QVariant, QVariant(characters[i % 2])));
         const qint64 returned = nowNs();
         const JournalLine line = reader.next(QStringLiteral("setKeyInfo"), 1000);
         if (line.at < 0) {
@@ -581,7 +572,6 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
         figures.toReturn.push_back((returned - start) / 1e6);
         QCoreApplication::processEvents();
     }
-    remap->setCharacterControlsParentItem(nullptr);
     return true;
 }
 } // namespace
