@@ -4,6 +4,7 @@
 #include "account/configuremanager.h"
 #include "account/credentialstore.h"
 #include "account/loginmanager.h"
+#include "app/appfonts.h"
 #include "app/configsetmanager.h"
 #include "app/contextpublisher.h"
 #include "app/qmlregistrations.h"
@@ -231,6 +232,8 @@ void AppRoot::publishToScene()
     scene.publish(QStringLiteral("themeManager"), m_theme.get());
     scene.publish(QStringLiteral("login_manager"), m_login.get());
     scene.publish(QStringLiteral("promptManager"), m_prompts.get());
+    // Goes with the window, after its scene.
+    scene.publish(QStringLiteral("appFonts"), new AppFonts(window));
     publishAbsentManagers(window->rootContext());
 }
 
