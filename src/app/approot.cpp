@@ -147,7 +147,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_language->loadLanguage();
     m_settings->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
 
-    m_switchPopup = new SwitchPopup(window, m_language, m_theme.get(), services.fullScreenProbe);
+    m_switchPopup = new SwitchPopup(window, services.fullScreenProbe);
     SwitchPopup *popup = m_switchPopup;
     popup->setTrayIcon(tray);
     QObject::connect(m_settings.get(), &ConfigEngine::configChanged, popup, &SwitchPopup::onConfigChanged);
