@@ -94,7 +94,7 @@ Item {
             return offers[objectName]
         for (var i = 0; i < firmwarePopups.count; ++i) {
             var popup = firmwarePopups.objectAt(i)
-            if (popup.objectName === objectName)
+            if (popup.popupName === objectName)
                 return popup
         }
         return null
@@ -146,15 +146,18 @@ Item {
         }
 
 
-        RestartInfo {
+        OnDemand {
             id: audioDriverRestartDialog
-            objectName: "audioDriverRestartDialog"
-            visible: false
-            onConfirmAction: visible = false
-            onCancelAction: {
-                visible = false
-                if (device_list_HL)
-                    device_list_HL.restartComputer()
+            overlay: Component {
+                RestartInfo {
+                    objectName: "audioDriverRestartDialog"
+                    onConfirmAction: visible = false
+                    onCancelAction: {
+                        visible = false
+                        if (device_list_HL)
+                            device_list_HL.restartComputer()
+                    }
+                }
             }
         }
 
@@ -182,12 +185,12 @@ Item {
             }
             onUserCerten: {
                 hahah3.visible = true
-                user.selectedTab = "login"
-                user.regisVisible = false
-                user.loginVisible = true
                 user.visible = true
+                user.item.selectedTab = "login"
+                user.item.regisVisible = false
+                user.item.loginVisible = true
             }
-            onNodifyPassword: root.showNotice(update, hahah2)
+            onNodifyPassword: root.showNotice(passwordUpdate, hahah2)
             onBindOriPopup: root.showNotice(bindOriginal, hahah2)
             onBindWeixin: root.showNotice(bindWeixin, hahah2)
         }
@@ -233,61 +236,69 @@ Item {
         }
 
         // Panels under the light mask.
-        UserConfigure {
+        OnDemand {
             id: rootConfigure
-            objectName: "rootConfigure"
-            visible: false
-            onNoDelelteId0: root.showNotice(stopDelete, hahah2)
-            onDeleteKeyboardConfirm: {
-                root.selectedIndex = index
-                root.showNotice(rootDeleteKeyboard, hahah2)
-            }
-            onDeleteMouseConfirm: {
-                root.selectedIndex = index
-                root.showNotice(rootDeleteMouse, hahah2)
-            }
-            onDeleteGameAppConfirm: {
-                root.selectedIndex = index
-                root.showNotice(rootDeleteApp, hahah2)
-            }
-            onCloseRequested: hahah.dismissed()
-            onAddKeyBoard: root.showNotice(addKeyBoard, hahah2)
-            onReName: root.showNotice(reNameKeyBoard, hahah2)
-            onAddGame: root.showNotice(appInfo, hahah2)
-            onDetailsBtnClicked: root.showNotice(appDetailsPopup, hahah2)
-            onUploadProfile: {
-                uploadConfigPopup.textFieldText = configure_Manager
-                        ? qsTranslate("ConfigureManager", configure_Manager.curConfigName) : ""
-                root.showNotice(uploadConfigPopup, hahah2)
-            }
-            onDownloadProfile: {
-                downloadConfigPopup.selectedIndex = 0
-                root.showNotice(downloadConfigPopup, hahah2)
+            overlay: Component {
+                UserConfigure {
+                    objectName: "rootConfigure"
+                    onNoDelelteId0: root.showNotice(stopDelete, hahah2)
+                    onDeleteKeyboardConfirm: {
+                        root.selectedIndex = index
+                        root.showNotice(rootDeleteKeyboard, hahah2)
+                    }
+                    onDeleteMouseConfirm: {
+                        root.selectedIndex = index
+                        root.showNotice(rootDeleteMouse, hahah2)
+                    }
+                    onDeleteGameAppConfirm: {
+                        root.selectedIndex = index
+                        root.showNotice(rootDeleteApp, hahah2)
+                    }
+                    onCloseRequested: hahah.dismissed()
+                    onAddKeyBoard: root.showNotice(addProfileDialog, hahah2)
+                    onReName: root.showNotice(reNameKeyBoard, hahah2)
+                    onAddGame: root.showNotice(appInfo, hahah2)
+                    onDetailsBtnClicked: root.showNotice(appDetailsPopup, hahah2)
+                    onUploadProfile: {
+                        uploadConfigPopup.profileName = configure_Manager
+                                ? qsTranslate("ConfigureManager", configure_Manager.curConfigName) : ""
+                        root.showNotice(uploadConfigPopup, hahah2)
+                    }
+                    onDownloadProfile: {
+                        root.showNotice(downloadConfigPopup, hahah2)
+                    }
+                }
             }
         }
 
-        ConfigSetting {
+        OnDemand {
             id: configSet
-            objectName: "configSet"
-            visible: false
-            onCloseRequested: hahah3.dismissed()
-            onPairSuccess: root.showNotice(pair, hahah2)
-            onUserConfirm: root.showNotice(scaleConfirm, hahah2)
-            onWeixin: root.showNotice(qrCode, hahah2)
+            overlay: Component {
+                ConfigSetting {
+                    objectName: "configSet"
+                    onCloseRequested: hahah3.dismissed()
+                    onPairSuccess: root.showNotice(pair, hahah2)
+                    onUserConfirm: root.showNotice(scaleConfirm, hahah2)
+                    onWeixin: root.showNotice(qrCode, hahah2)
+                }
+            }
         }
 
-        UserCenter {
+        OnDemand {
             id: user
-            objectName: "user"
-            visible: false
-            onCloseRequested: hahah3.dismissed()
-            onForgetPassword: root.showNotice(forget, hahah2)
-            onUserExit: root.showNotice(commouncity, hahah2)
-            onLoginExit: {
-                if (login_manager.loginSuccess || login_manager.regisSuccess) {
-                    user.visible = false
-                    hahah3.visible = false
-                    switch_view.exitUser()
+            overlay: Component {
+                UserCenter {
+                    objectName: "user"
+                    onCloseRequested: hahah3.dismissed()
+                    onForgetPassword: root.showNotice(forget, hahah2)
+                    onUserExit: root.showNotice(commouncity, hahah2)
+                    onLoginExit: {
+                        if (login_manager.loginSuccess || login_manager.regisSuccess) {
+                            user.visible = false
+                            hahah3.visible = false
+                            switch_view.exitUser()
+                        }
+                    }
                 }
             }
         }
@@ -322,7 +333,7 @@ Item {
                     bindWeixin.visible = false
                     login_manager.stopScanPolling()
                 }
-                update.visible = false
+                passwordUpdate.visible = false
                 forget.visible = false
                 bindOriginal.visible = false
                 hahah2.visible = false
@@ -339,56 +350,74 @@ Item {
             }
         }
 
-        AppDetailsPopup {
+        OnDemand {
             id: appDetailsPopup
-            objectName: "appDetailsPopup"
-            visible: false
             z: 2
-            onHide: root.hideNotice(appDetailsPopup, hahah2)
-        }
-
-        UploadConfigPopup {
-            id: uploadConfigPopup
-            objectName: "uploadConfigPopup"
-            visible: false
-            z: 2
-            onCancel: root.hideNotice(uploadConfigPopup, hahah2)
-            onConfirm: {
-                uploadConfigPopup.visible = false
-                customProgressBarPopup.visible = true
-                if (configure_Manager)
-                    configure_Manager.readDeviceProfile(uploadConfigPopup.textFieldText)
-            }
-        }
-
-        DownloadConfigPopup {
-            id: downloadConfigPopup
-            objectName: "downloadConfigPopup"
-            visible: false
-            z: 2
-            onCancel: root.hideNotice(downloadConfigPopup, hahah2)
-            onConfirm: {
-                if (nonEmpty) {
-                    downloadConfigPopup.visible = false
-                    customProgressBarPopup.visible = true
-                    if (configure_Manager)
-                        configure_Manager.downloadConfig(downloadConfigPopup.selectedIndex)
-                } else {
-                    root.hideNotice(downloadConfigPopup, hahah2)
+            overlay: Component {
+                AppDetailsPopup {
+                    objectName: "appDetailsPopup"
+                    onHide: root.hideNotice(appDetailsPopup, hahah2)
                 }
             }
-            onRemoveAtIndex: {
-                deleteCloudProfilePopup.m_index = index
-                root.showNotice(deleteCloudProfilePopup, secondaryMask)
+        }
+
+        OnDemand {
+            id: uploadConfigPopup
+            // The name the field starts with.
+            property string profileName
+            z: 2
+            overlay: Component {
+                UploadConfigPopup {
+                    objectName: "uploadConfigPopup"
+                    textFieldText: uploadConfigPopup.profileName
+                    onCancel: root.hideNotice(uploadConfigPopup, hahah2)
+                    onConfirm: {
+                        // Read before the card goes with its holder.
+                        var name = textFieldText
+                        uploadConfigPopup.visible = false
+                        customProgressBarPopup.visible = true
+                        if (configure_Manager)
+                            configure_Manager.readDeviceProfile(name)
+                    }
+                }
             }
         }
 
-        CustomProgressBarPopup {
-            id: customProgressBarPopup
-            objectName: "customProgressBarPopup"
-            visible: false
+        OnDemand {
+            id: downloadConfigPopup
             z: 2
-            onClose: root.hideNotice(customProgressBarPopup, hahah2)
+            overlay: Component {
+                DownloadConfigPopup {
+                    objectName: "downloadConfigPopup"
+                    onCancel: root.hideNotice(downloadConfigPopup, hahah2)
+                    onConfirm: {
+                        if (nonEmpty) {
+                            var chosen = selectedIndex
+                            downloadConfigPopup.visible = false
+                            customProgressBarPopup.visible = true
+                            if (configure_Manager)
+                                configure_Manager.downloadConfig(chosen)
+                        } else {
+                            root.hideNotice(downloadConfigPopup, hahah2)
+                        }
+                    }
+                    onRemoveAtIndex: {
+                        deleteCloudProfilePopup.cloudIndex = index
+                        root.showNotice(deleteCloudProfilePopup, secondaryMask)
+                    }
+                }
+            }
+        }
+
+        OnDemand {
+            id: customProgressBarPopup
+            z: 2
+            overlay: Component {
+                CustomProgressBarPopup {
+                    objectName: "customProgressBarPopup"
+                    onClose: root.hideNotice(customProgressBarPopup, hahah2)
+                }
+            }
         }
 
         Connections {
@@ -401,7 +430,7 @@ Item {
                 rootDeleteKeyboard.visible = false
                 rootDeleteMouse.visible = false
                 rootDeleteApp.visible = false
-                addKeyBoard.visible = false
+                addProfileDialog.visible = false
                 reNameKeyBoard.visible = false
                 appInfo.visible = false
                 hahah.visible = false
@@ -419,80 +448,99 @@ Item {
             function onInitFailed() { root.showNotice(initFailed, mask) }
         }
 
-        ForgetPassword {
+        OnDemand {
             id: forget
-            objectName: "forget"
-            visible: false
             z: 1
-            onCancelAction: root.hideNotice(forget, hahah2)
-            onConfirmAction: {
-                forget.visible = false
-                update.visible = true
+            overlay: Component {
+                ForgetPassword {
+                    objectName: "forget"
+                    onCancelAction: root.hideNotice(forget, hahah2)
+                    onConfirmAction: {
+                        forget.visible = false
+                        passwordUpdate.visible = true
+                    }
+                }
             }
         }
 
-        UpdatePassword {
-            id: update
-            objectName: "update"
-            visible: false
+        OnDemand {
+            id: passwordUpdate
             z: 1
-            onCancelAction: root.hideNotice(update, hahah2)
+            overlay: Component {
+                UpdatePassword {
+                    objectName: "update"
+                    onCancelAction: root.hideNotice(passwordUpdate, hahah2)
+                }
+            }
         }
 
-        BindWeixinImage {
+        OnDemand {
             id: bindWeixin
-            objectName: "bindWeixin"
-            visible: false
             z: 1
+            overlay: Component {
+                BindWeixinImage {
+                    objectName: "bindWeixin"
+                }
+            }
         }
 
-        CustomPopup {
+        OnDemand {
             id: deleteCloudProfilePopup
-            objectName: "deleteCloudProfilePopup"
-            property int m_index: -1
-            visible: false
+            property int cloudIndex: -1
             z: 3
-            m_title: qsTr("Delete cloud profile")
-            m_prompt: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
-            m_rightBtnText: qsTr("Confirm")
-            onRightBtnClicked: {
-                if (configure_Manager)
-                    configure_Manager.deleteConfig(m_index)
-                root.hideNotice(deleteCloudProfilePopup, secondaryMask)
+            overlay: Component {
+                CustomPopup {
+                    objectName: "deleteCloudProfilePopup"
+                    property int m_index: deleteCloudProfilePopup.cloudIndex
+                    m_title: qsTr("Delete cloud profile")
+                    m_prompt: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
+                    m_rightBtnText: qsTr("Confirm")
+                    onRightBtnClicked: {
+                        if (configure_Manager)
+                            configure_Manager.deleteConfig(m_index)
+                        root.hideNotice(deleteCloudProfilePopup, secondaryMask)
+                    }
+                    onLeftBtnClicked: root.hideNotice(deleteCloudProfilePopup, secondaryMask)
+                }
             }
-            onLeftBtnClicked: root.hideNotice(deleteCloudProfilePopup, secondaryMask)
         }
 
-        CustomPopup {
+        OnDemand {
             id: rootDeleteKeyboard
-            objectName: "rootDeleteKeyboard"
-            visible: false
             z: 2
-            m_title: qsTr("Delete keyboard configuration")
-            m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-            m_rightBtnText: qsTr("Confirm")
-            onRightBtnClicked: {
-                if (configure_Manager)
-                    configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                root.hideNotice(rootDeleteKeyboard, hahah2)
+            overlay: Component {
+                CustomPopup {
+                    objectName: "rootDeleteKeyboard"
+                    m_title: qsTr("Delete keyboard configuration")
+                    m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
+                    m_rightBtnText: qsTr("Confirm")
+                    onRightBtnClicked: {
+                        if (configure_Manager)
+                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                        root.hideNotice(rootDeleteKeyboard, hahah2)
+                    }
+                    onLeftBtnClicked: root.hideNotice(rootDeleteKeyboard, hahah2)
+                }
             }
-            onLeftBtnClicked: root.hideNotice(rootDeleteKeyboard, hahah2)
         }
 
-        CustomPopup {
+        OnDemand {
             id: rootDeleteMouse
-            objectName: "rootDeleteMouse"
-            visible: false
             z: 2
-            m_title: qsTr("Delete mouse configuration")
-            m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-            m_rightBtnText: qsTr("Confirm")
-            onRightBtnClicked: {
-                if (configure_Manager)
-                    configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                root.hideNotice(rootDeleteMouse, hahah2)
+            overlay: Component {
+                CustomPopup {
+                    objectName: "rootDeleteMouse"
+                    m_title: qsTr("Delete mouse configuration")
+                    m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
+                    m_rightBtnText: qsTr("Confirm")
+                    onRightBtnClicked: {
+                        if (configure_Manager)
+                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                        root.hideNotice(rootDeleteMouse, hahah2)
+                    }
+                    onLeftBtnClicked: root.hideNotice(rootDeleteMouse, hahah2)
+                }
             }
-            onLeftBtnClicked: root.hideNotice(rootDeleteMouse, hahah2)
         }
 
         PromptPopup {
@@ -512,55 +560,71 @@ Item {
             }
         }
 
-        CustomPopup {
+        OnDemand {
             id: popUp
-            objectName: "popUp"
-            visible: false
-            leftBtnVisible: false
-            m_title: qsTr("Prompt")
-            m_prompt: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
-            m_rightBtnText: qsTr("Confrim")
-            onRightBtnClicked: root.hideNotice(popUp, mask)
+            overlay: Component {
+                CustomPopup {
+                    objectName: "popUp"
+                    leftBtnVisible: false
+                    m_title: qsTr("Prompt")
+                    m_prompt: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
+                    m_rightBtnText: qsTr("Confrim")
+                    onRightBtnClicked: root.hideNotice(popUp, mask)
+                }
+            }
         }
 
-        CustomUpdateLogPopup {
+        OnDemand {
             id: updateLog_popup
-            objectName: "updateLog_popup"
-            anchors.centerIn: parent
-            visible: false
-            onConfirmBtnClicked: root.hideNotice(updateLog_popup, mask)
+            // The update log as it arrives, shown or not.
+            property string content
+            overlay: Component {
+                CustomUpdateLogPopup {
+                    objectName: "updateLog_popup"
+                    m_content: updateLog_popup.content
+                    anchors.centerIn: parent
+                    onConfirmBtnClicked: root.hideNotice(updateLog_popup, mask)
+                }
+            }
         }
 
-        SoftwareUpdatePopup {
+        OnDemand {
             id: softwareUpdate_popup
-            objectName: "softwareUpdate_popup"
-            visible: false
-            onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
-            onConfirmBtnClicked: {
-                root.hideNotice(softwareUpdate_popup, mask)
-                config_set_HL.performUpdate()
+            overlay: Component {
+                SoftwareUpdatePopup {
+                    objectName: "softwareUpdate_popup"
+                    onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
+                    onConfirmBtnClicked: {
+                        root.hideNotice(softwareUpdate_popup, mask)
+                        config_set_HL.performUpdate()
+                    }
+                }
             }
         }
 
         Connections {
             target: config_set_HL
             function onDriverUpdateLogPopupOpened() { root.showNotice(updateLog_popup, mask) }
-            function onDriverUpdateLogCleared() { updateLog_popup.m_content = "" }
-            function onDriverUpdateLogAppended(str) { updateLog_popup.m_content += str }
+            function onDriverUpdateLogCleared() { updateLog_popup.content = "" }
+            function onDriverUpdateLogAppended(str) { updateLog_popup.content += str }
             function onLowVersion() { root.showNotice(softwareUpdate_popup, mask) }
             function onNoVersion() { root.showNotice(noVersionSoft, hahah2) }
             function onFailUpdate() { root.showNotice(failUpGrade, hahah2) }
         }
 
-        CustomPopup {
+        OnDemand {
             id: initFailed
-            objectName: "initFailed"
-            visible: false
-            leftBtnVisible: false
-            m_title: qsTr("Prompt")
-            m_prompt: qsTr("Device initialization failed. Please try again later.")
-            m_rightBtnText: qsTr("Confrim")
-            onRightBtnClicked: root.hideNotice(initFailed, mask)
+            objectName: "initFailedHolder"
+            overlay: Component {
+                CustomPopup {
+                    objectName: "initFailed"
+                    leftBtnVisible: false
+                    m_title: qsTr("Prompt")
+                    m_prompt: qsTr("Device initialization failed. Please try again later.")
+                    m_rightBtnText: qsTr("Confrim")
+                    onRightBtnClicked: root.hideNotice(initFailed, mask)
+                }
+            }
         }
 
         WelcomePage {
@@ -571,82 +635,106 @@ Item {
         }
 
         // Pop-ups: drawn above the whole scene.
-        DeleteInfo {
+        OnDemand {
             id: commouncity
-            objectName: "commouncity"
-            titleText: qsTr("Log out of community account")
-            titleText2: qsTr("Confirm logout from community account; re-login required.")
-            titleText3: qsTr("exit")
-            onConfirmAction: {
-                login_manager.logOutSign()
-                root.hideNotice(commouncity, hahah2)
-            }
-            onCancelAction: root.hideNotice(commouncity, hahah2)
-        }
-
-        DeleteInfo {
-            id: lastVersion
-            objectName: "lastVersion"
-            showCancel: false
-            titleText: qsTr("Firmware update")
-            titleText2: qsTr("The current firmware is already the latest version")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(lastVersion, hahah)
-        }
-
-        DeleteInfo {
-            id: noVersion
-            objectName: "noVersion"
-            showCancel: false
-            titleText: qsTr("Firmware update")
-            titleText2: qsTr("No updates available")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(noVersion, hahah)
-        }
-
-        DeleteInfo {
-            id: noVersionSoft
-            objectName: "noVersionSoft"
-            showCancel: false
-            titleText: qsTr("Software updates")
-            titleText2: qsTr("No updates available")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(noVersionSoft, hahah2)
-        }
-
-        DeleteInfo {
-            id: failUpGrade
-            objectName: "failUpGrade"
-            showCancel: false
-            titleText: qsTr("Software updates")
-            titleText2: {
-                switch (config_set_HL.updateFailure) {
-                case 1:
-                    return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
-                case 2:
-                    return qsTr("Checking for updates failed: the update tool did not answer.")
-                case 3:
-                    return qsTr("Checking for updates failed: the update server could not be reached.")
-                case 4:
-                    return qsTr("The update could not be started: the update tool is not installed.")
-                case 5:
-                    return qsTr("The update did not finish: the update tool reported an error.")
-                default:
-                    return qsTr("Checking for updates failed.")
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "commouncity"
+                    titleText: qsTr("Log out of community account")
+                    titleText2: qsTr("Confirm logout from community account; re-login required.")
+                    titleText3: qsTr("exit")
+                    onConfirmAction: {
+                        login_manager.logOutSign()
+                        root.hideNotice(commouncity, hahah2)
+                    }
+                    onCancelAction: root.hideNotice(commouncity, hahah2)
                 }
             }
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(failUpGrade, hahah2)
         }
 
-        DeleteInfo {
+        OnDemand {
+            id: lastVersion
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "lastVersion"
+                    showCancel: false
+                    titleText: qsTr("Firmware update")
+                    titleText2: qsTr("The current firmware is already the latest version")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(lastVersion, hahah)
+                }
+            }
+        }
+
+        OnDemand {
+            id: noVersion
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "noVersion"
+                    showCancel: false
+                    titleText: qsTr("Firmware update")
+                    titleText2: qsTr("No updates available")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(noVersion, hahah)
+                }
+            }
+        }
+
+        OnDemand {
+            id: noVersionSoft
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "noVersionSoft"
+                    showCancel: false
+                    titleText: qsTr("Software updates")
+                    titleText2: qsTr("No updates available")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(noVersionSoft, hahah2)
+                }
+            }
+        }
+
+        OnDemand {
+            id: failUpGrade
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "failUpGrade"
+                    showCancel: false
+                    titleText: qsTr("Software updates")
+                    titleText2: {
+                        switch (config_set_HL.updateFailure) {
+                        case 1:
+                            return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
+                        case 2:
+                            return qsTr("Checking for updates failed: the update tool did not answer.")
+                        case 3:
+                            return qsTr("Checking for updates failed: the update server could not be reached.")
+                        case 4:
+                            return qsTr("The update could not be started: the update tool is not installed.")
+                        case 5:
+                            return qsTr("The update did not finish: the update tool reported an error.")
+                        default:
+                            return qsTr("Checking for updates failed.")
+                        }
+                    }
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(failUpGrade, hahah2)
+                }
+            }
+        }
+
+        OnDemand {
             id: deviceKey
-            objectName: "deviceKey"
-            showCancel: false
-            titleText: qsTr("Button settings")
-            titleText2: qsTr("Please click the button that needs to be set first")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(deviceKey, hahah)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "deviceKey"
+                    showCancel: false
+                    titleText: qsTr("Button settings")
+                    titleText2: qsTr("Please click the button that needs to be set first")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(deviceKey, hahah)
+                }
+            }
         }
 
         Connections {
@@ -655,26 +743,34 @@ Item {
             function onNoDeviceKeyClicked() { root.showNotice(deviceKey, hahah) }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: communicationFailure
-            objectName: "communicationFailure"
-            showCancel: false
-            titleText: qsTr("Device communication")
-            titleText2: qsTr("Device communication failed, please re-plug the device or re-code")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(communicationFailure, hahah)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "communicationFailure"
+                    showCancel: false
+                    titleText: qsTr("Device communication")
+                    titleText2: qsTr("Device communication failed, please re-plug the device or re-code")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(communicationFailure, hahah)
+                }
+            }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: upGradeConnectWiredTip
-            objectName: "upGradeConnectWiredTip"
-            showCancel: false
-            titleText: qsTr("Firmware update")
-            titleText2: device_list_HL && device_list_HL.productSeries === "Zizivivaz"
-                        ? qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.")
-                        : qsTr("Please connect to wired mode when upgrading firmware")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(upGradeConnectWiredTip, hahah)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "upGradeConnectWiredTip"
+                    showCancel: false
+                    titleText: qsTr("Firmware update")
+                    titleText2: device_list_HL && device_list_HL.productSeries === "Zizivivaz"
+                                ? qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.")
+                                : qsTr("Please connect to wired mode when upgrading firmware")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(upGradeConnectWiredTip, hahah)
+                }
+            }
         }
 
         // The four device families share one firmware contract; a family's manager exists only
@@ -722,83 +818,109 @@ Item {
                 { objectName: "msFwUpGrade", name: "MsFwUpGrade" },
                 { objectName: "dongleMsUpGrade", name: "DongleMsUpGrade" }
             ]
-            delegate: FirmwarePlaceholderPopup {
+            delegate: OnDemand {
                 id: placeholder
+                readonly property string popupName: modelData.objectName
                 parent: root_item
-                objectName: modelData.objectName
-                name: modelData.name
-                visible: false
-                onCancelAction: visible = false
-                onClose: root.hideNotice(placeholder, hahah3)
-                onStartUpGrade: root.openFirmwareStart()
+                overlay: Component {
+                    FirmwarePlaceholderPopup {
+                        objectName: modelData.objectName
+                        name: modelData.name
+                        onCancelAction: visible = false
+                        onClose: root.hideNotice(placeholder, hahah3)
+                        onStartUpGrade: root.openFirmwareStart()
+                    }
+                }
             }
         }
 
         // The headset's and the station's update offers.
-        Headphones.HsFwUpGrade {
+        OnDemand {
             id: hsFwUpGrade
-            parent: root_item
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(hsFwUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
+            overlay: Component {
+                Headphones.HsFwUpGrade {
+                    onCancelAction: visible = false
+                    onClose: root.hideNotice(hsFwUpGrade, hahah3)
+                    onStartUpGrade: root.openFirmwareStart()
+                }
+            }
         }
-        Headphones.DongleHsUpGrade {
+        OnDemand {
             id: dongleHsUpGrade
-            parent: root_item
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleHsUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
+            overlay: Component {
+                Headphones.DongleHsUpGrade {
+                    onCancelAction: visible = false
+                    onClose: root.hideNotice(dongleHsUpGrade, hahah3)
+                    onStartUpGrade: root.openFirmwareStart()
+                }
+            }
         }
-        Station.StFwUpGrade {
+        OnDemand {
             id: stUpGrade
-            parent: root_item
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(stUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
+            overlay: Component {
+                Station.StFwUpGrade {
+                    onCancelAction: visible = false
+                    onClose: root.hideNotice(stUpGrade, hahah3)
+                    onStartUpGrade: root.openFirmwareStart()
+                }
+            }
         }
-        Station.DongleStUpGrade {
+        OnDemand {
             id: dongleStUpGrade
-            parent: root_item
-            visible: false
-            onCancelAction: visible = false
-            onClose: root.hideNotice(dongleStUpGrade, hahah3)
-            onStartUpGrade: root.openFirmwareStart()
-        }
-
-        FwStartUp {
-            id: start
-            objectName: "start"
-            visible: false
-            onClose: root.hideNotice(start, hahah3)
-        }
-
-        BindOriginalAccount {
-            id: bindOriginal
-            objectName: "bindOriginal"
-            visible: false
-            onCancelAction: root.hideNotice(bindOriginal, hahah2)
-        }
-
-        PairInfo {
-            id: pair
-            objectName: "pair"
-            visible: false
-            onCancelAction: {
-                root.hideNotice(pair, hahah2)
-                configSet.pairInfoClosed()
+            overlay: Component {
+                Station.DongleStUpGrade {
+                    onCancelAction: visible = false
+                    onClose: root.hideNotice(dongleStUpGrade, hahah3)
+                    onStartUpGrade: root.openFirmwareStart()
+                }
             }
         }
 
-        PairInfo_JX {
+        OnDemand {
+            id: start
+            overlay: Component {
+                FwStartUp {
+                    objectName: "start"
+                    onClose: root.hideNotice(start, hahah3)
+                }
+            }
+        }
+
+        OnDemand {
+            id: bindOriginal
+            overlay: Component {
+                BindOriginalAccount {
+                    objectName: "bindOriginal"
+                    onCancelAction: root.hideNotice(bindOriginal, hahah2)
+                }
+            }
+        }
+
+        OnDemand {
+            id: pair
+            overlay: Component {
+                PairInfo {
+                    objectName: "pair"
+                    onCancelAction: {
+                        root.hideNotice(pair, hahah2)
+                        if (configSet.item)
+                            configSet.item.pairInfoClosed()
+                    }
+                }
+            }
+        }
+
+        OnDemand {
             id: pair_jx
-            objectName: "pair_jx"
-            visible: false
-            onCancelAction: {
-                root.hideNotice(pair_jx, hahah2)
-                configSet.pairInfoClosed()
+            overlay: Component {
+                PairInfo_JX {
+                    objectName: "pair_jx"
+                    onCancelAction: {
+                        root.hideNotice(pair_jx, hahah2)
+                        if (configSet.item)
+                            configSet.item.pairInfoClosed()
+                    }
+                }
             }
         }
 
@@ -811,107 +933,139 @@ Item {
             }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: scaleConfirm
-            objectName: "scaleConfirm"
-            timerCalcutert: true
-            titleText: qsTr("Save zoom ratio")
-            titleText2: qsTr("Whether to save the zoom ratio")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(scaleConfirm, hahah2)
-            onCancelAction: {
-                window.setUserScale(window.previousScale)
-                window.setScale(window.previousScale)
-                root.hideNotice(scaleConfirm, hahah2)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "scaleConfirm"
+                    timerCalcutert: true
+                    titleText: qsTr("Save zoom ratio")
+                    titleText2: qsTr("Whether to save the zoom ratio")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(scaleConfirm, hahah2)
+                    onCancelAction: {
+                        window.setUserScale(window.previousScale)
+                        window.setScale(window.previousScale)
+                        root.hideNotice(scaleConfirm, hahah2)
+                    }
+                }
             }
         }
 
-        QrCodeWeixin {
+        OnDemand {
             id: qrCode
-            objectName: "qrCode"
-            visible: false
-            onCancelAction: root.hideNotice(qrCode, hahah2)
+            overlay: Component {
+                QrCodeWeixin {
+                    objectName: "qrCode"
+                    onCancelAction: root.hideNotice(qrCode, hahah2)
+                }
+            }
         }
 
-        AppInfo {
+        OnDemand {
             id: appInfo
-            objectName: "appInfo"
-            visible: false
-            onCancelAction: root.hideNotice(appInfo, hahah2)
+            overlay: Component {
+                AppInfo {
+                    objectName: "appInfo"
+                    onCancelAction: root.hideNotice(appInfo, hahah2)
+                }
+            }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: zeroInput
-            objectName: "zeroInput"
-            showCancel: false
-            titleText: qsTr("Input is empty")
-            titleText2: qsTr("Name cannot be empty")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(zeroInput, hahah2)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "zeroInput"
+                    showCancel: false
+                    titleText: qsTr("Input is empty")
+                    titleText2: qsTr("Name cannot be empty")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(zeroInput, hahah2)
+                }
+            }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: stopDelete
-            objectName: "stopDelete"
-            showCancel: false
-            titleText: qsTr("Delete keyboard configuration")
-            titleText2: qsTr("Cannot delete default configuration")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(stopDelete, hahah2)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "stopDelete"
+                    showCancel: false
+                    titleText: qsTr("Delete keyboard configuration")
+                    titleText2: qsTr("Cannot delete default configuration")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(stopDelete, hahah2)
+                }
+            }
         }
 
-        DeleteInfo {
+        OnDemand {
             id: rootDeleteApp
-            objectName: "rootDeleteApp"
-            titleText: qsTr("Delete game/app configuration")
-            titleText2: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: {
-                if (configure_Manager)
-                    configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
-                root.hideNotice(rootDeleteApp, hahah2)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "rootDeleteApp"
+                    titleText: qsTr("Delete game/app configuration")
+                    titleText2: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: {
+                        if (configure_Manager)
+                            configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
+                        root.hideNotice(rootDeleteApp, hahah2)
+                    }
+                    onCancelAction: root.hideNotice(rootDeleteApp, hahah2)
+                }
             }
-            onCancelAction: root.hideNotice(rootDeleteApp, hahah2)
         }
 
-        AddConfigure {
-            id: addKeyBoard
-            objectName: "addKeyBoard"
-            visible: false
-            titleText: qsTr("Add new configuration package")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: {
-                if (configure_Manager)
-                    configure_Manager.addDeviceConfigInfo({ "Name": name })
-                root.hideNotice(addKeyBoard, hahah2)
+        OnDemand {
+            id: addProfileDialog
+            overlay: Component {
+                AddConfigure {
+                    objectName: "addKeyBoard"
+                    titleText: qsTr("Add new configuration package")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: {
+                        if (configure_Manager)
+                            configure_Manager.addDeviceConfigInfo({ "Name": name })
+                        root.hideNotice(addProfileDialog, hahah2)
+                    }
+                    onCancelAction: root.hideNotice(addProfileDialog, hahah2)
+                    onTextIsZero: root.showNotice(zeroInput, hahah2)
+                }
             }
-            onCancelAction: root.hideNotice(addKeyBoard, hahah2)
-            onTextIsZero: root.showNotice(zeroInput, hahah2)
         }
 
-        AddConfigure {
+        OnDemand {
             id: reNameKeyBoard
-            objectName: "reNameKeyBoard"
-            visible: false
-            titleText: qsTr("rename")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: {
-                if (configure_Manager)
-                    configure_Manager.setDeviceConfigName(name)
-                root.hideNotice(reNameKeyBoard, hahah2)
+            overlay: Component {
+                AddConfigure {
+                    objectName: "reNameKeyBoard"
+                    titleText: qsTr("rename")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: {
+                        if (configure_Manager)
+                            configure_Manager.setDeviceConfigName(name)
+                        root.hideNotice(reNameKeyBoard, hahah2)
+                    }
+                    onCancelAction: root.hideNotice(reNameKeyBoard, hahah2)
+                    onTextIsZero: root.showNotice(zeroInput, hahah2)
+                }
             }
-            onCancelAction: root.hideNotice(reNameKeyBoard, hahah2)
-            onTextIsZero: root.showNotice(zeroInput, hahah2)
         }
 
-        DeleteInfo {
+        OnDemand {
             id: appAddtip
-            objectName: "appAddtip"
-            showCancel: false
-            titleText: qsTr("Add app")
-            titleText2: qsTr("The application already exists")
-            titleText3: qsTr("Confirm")
-            onConfirmAction: root.hideNotice(appAddtip, hahah2)
+            overlay: Component {
+                DeleteInfo {
+                    objectName: "appAddtip"
+                    showCancel: false
+                    titleText: qsTr("Add app")
+                    titleText2: qsTr("The application already exists")
+                    titleText3: qsTr("Confirm")
+                    onConfirmAction: root.hideNotice(appAddtip, hahah2)
+                }
+            }
         }
     }
 
@@ -935,6 +1089,8 @@ Item {
             root.hideNotice(customProgressBarPopup, hahah2)
         } else {
             customProgressBarPopup.visible = true
+            // A pop-up made for this very report missed it.
+            customProgressBarPopup.item.progress = progress
             hahah2.visible = true
         }
     }

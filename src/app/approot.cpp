@@ -4,6 +4,7 @@
 #include "account/configuremanager.h"
 #include "account/credentialstore.h"
 #include "account/loginmanager.h"
+#include "app/appfonts.h"
 #include "app/configsetmanager.h"
 #include "app/contextpublisher.h"
 #include "app/qmlregistrations.h"
@@ -135,7 +136,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_language->loadLanguage();
     m_settings->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
 
-    m_switchPopup = new SwitchPopup(window, m_language, m_theme.get(), services.fullScreenProbe);
+    m_switchPopup = new SwitchPopup(window, services.fullScreenProbe);
     SwitchPopup *popup = m_switchPopup;
     popup->setTrayIcon(tray);
     QObject::connect(m_settings.get(), &ConfigEngine::configChanged, popup, &SwitchPopup::onConfigChanged);
@@ -315,6 +316,8 @@ void AppRoot::publishToScene()
     scene.publish(QStringLiteral("themeManager"), m_theme.get());
     scene.publish(QStringLiteral("login_manager"), m_login.get());
     scene.publish(QStringLiteral("promptManager"), m_prompts.get());
+    // Goes with the window, after its scene.
+    scene.publish(QStringLiteral("appFonts"), new AppFonts(window));
     publishAbsentManagers(window->rootContext());
 }
 

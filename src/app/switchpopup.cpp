@@ -1,13 +1,10 @@
 #include "app/switchpopup.h"
 
-#include "app/qmlwarninglog.h"
 #include "app/switchtexts.h"
 #include "app/systemtrayicon.h"
-#include "app/thememanager.h"
 #include "app/viewhandler.h"
 #include "core/applog.h"
 #include "core/configengine.h"
-#include "core/languagemanager.h"
 #include "platform/os/fullscreenprobe.h"
 
 #include <QCoreApplication>
@@ -15,7 +12,6 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -36,30 +32,32 @@ QString trView(const char *text)
 }
 } // namespace
 
-SwitchPopup::SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager,
-                         std::shared_ptr<FullScreenProbe> fullScreen)
-    : QObject(view), m_view(view), m_themeManager(themeManager), m_fullScreen(std::move(fullScreen)),
-      m_engine(new QQmlEngine)
+SwitchPopup::SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen)
+    : QObject(view), m_view(view), m_fullScreen(std::move(fullScreen))
 {
-    m_engine->addImportPath(QStringLiteral("qrc:/qt5"));
-    logQmlWarnings(m_engine);
-    QQmlContext *root = m_engine->rootContext();
-    root->setContextProperty(QStringLiteral("lang_HL"), languageManager);
-    root->setContextProperty(QStringLiteral("window"), view);
-    m_component = new QQmlComponent(m_engine, QUrl(QStringLiteral("qrc:/Controls/ChangeConfigureTip.qml")),
-                                    QQmlComponent::Asynchronous);
 }
 
 SwitchPopup::~SwitchPopup()
 {
     delete m_window.data();
     delete m_component;
-    delete m_engine;
 }
 
-bool SwitchPopup::isComponentReady() const
+QQmlComponent *SwitchPopup::component()
 {
-    return m_component->isReady();
+    if (!m_component) {
+        // Compiled ahead of time, so making it here costs no more than a page does.
+        m_component =
+            new QQmlComponent(m_view->engine(), QUrl(QStringLiteral("qrc:/Controls/ChangeConfigureTip.qml")));
+        if (m_component->isError())
+            qCInfo(lcApp) << "Switch pop-up:" << m_component->errorString();
+    }
+    return m_component;
+}
+
+bool SwitchPopup::isComponentReady()
+{
+    return component()->isReady();
 }
 
 void SwitchPopup::readSwitches()
@@ -161,11 +159,9 @@ void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
 void SwitchPopup::showStep()
 {
     if (!m_window) {
-        if (!m_component->isReady())
+        if (!component()->isReady())
             return;
-        auto *context = new QQmlContext(m_engine->rootContext(), m_engine);
-        context->setContextProperty(QStringLiteral("themeManager"), m_themeManager);
-        QObject *object = m_component->create(context);
+        QObject *object = m_component->create();
         m_window = qobject_cast<QQuickWindow *>(object);
         if (!m_window) {
             delete object;

@@ -7,13 +7,10 @@
 #include <memory>
 
 class FullScreenProbe;
-class LanguageManager;
 class QQmlComponent;
-class QQmlEngine;
 class QQuickWindow;
 class QTimer;
 class SystemTrayIcon;
-class ThemeManager;
 class ViewHandler;
 
 // Tells the user about a switch made on the device itself (1 configuration, 2 rapid trigger,
@@ -29,9 +26,9 @@ public:
 
     static constexpr int kShowMs = 3000;
 
-    // fullScreen tells when the foreground application covers the screen.
-    SwitchPopup(ViewHandler *view, LanguageManager *languageManager, ThemeManager *themeManager,
-                std::shared_ptr<FullScreenProbe> fullScreen);
+    // fullScreen tells when the foreground application covers the screen. The pop-up is made in the
+    // view's engine and reads what the main scene reads (lang_HL, window, themeManager).
+    SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen);
     ~SwitchPopup() override;
 
     void setTrayIcon(SystemTrayIcon *tray) { m_tray = tray; }
@@ -52,21 +49,23 @@ public:
     // For checks.
     QQuickWindow *popupWindow() const { return m_window; }
     QTimer *hideTimer() const { return m_hideTimer; }
-    bool isComponentReady() const;
+    // Makes the pop-up's component on first use.
+    bool isComponentReady();
 
 private:
+    QQmlComponent *component();
     void showStep();
 
     ViewHandler *m_view;
-    ThemeManager *m_themeManager;
     std::shared_ptr<FullScreenProbe> m_fullScreen;
     QPointer<SystemTrayIcon> m_tray;
     bool m_popWindow = true;
     bool m_orvanePopup = false;
     bool m_windowsPopup = false;
 
-    QQmlEngine *m_engine;
-    QQmlComponent *m_component;
+    // Made in the main window's engine when first shown: a second engine would cost its own
+    // JavaScript heap, types and theme for as long as the program runs.
+    QQmlComponent *m_component = nullptr;
     QPointer<QQuickWindow> m_window;
     QTimer *m_hideTimer = nullptr;
 };

@@ -316,6 +316,10 @@ void SystemTrayIcon::openMenu()
     context->setContextProperty(QStringLiteral("manager"), this);
     context->setContextProperty(QStringLiteral("device_list_HL"), m_deviceList.data());
     context->setContextProperty(QStringLiteral("trayMenuModel"), m_model);
+    // The fonts the main scene registered.
+    context->setContextProperty(QStringLiteral("appFonts"),
+                                m_view ? m_view->rootContext()->contextProperty(QStringLiteral("appFonts"))
+                                       : QVariant());
 
     // Only the menu's rounded rectangle shows.
     menu->setColor(Qt::transparent);

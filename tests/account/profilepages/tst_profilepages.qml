@@ -33,6 +33,18 @@ Item {
             return found
         }
 
+        // Whether the overlay is there and shown: overlays exist only while shown.
+        function shown(name) {
+            var found = findChild(scene, name)
+            return found !== null && found.visible
+        }
+
+        function hide(name) {
+            var found = findChild(scene, name)
+            if (found)
+                found.visible = false
+        }
+
         function tile(row) {
             var view = findChild(item("rootConfigure"), "profileTiles")
             view.forceLayout()
@@ -52,9 +64,10 @@ Item {
                 deviceConfigModel.append({ name: i === 0 ? "" : "P" + i, id: 10 + i, configType: 0 })
         }
 
+        // As the title bar's button opens it.
         function openPage() {
-            item("hahah").visible = true
-            item("rootConfigure").visible = true
+            item("switch_view").configure()
+            verify(item("rootConfigure").visible)
             waitForRendering(scene)
         }
 
@@ -80,7 +93,7 @@ Item {
             configure_Manager.progressChanged(100)
             for (var name of ["hahah", "hahah2", "secondaryMask", "rootConfigure", "uploadConfigPopup",
                               "downloadConfigPopup", "addKeyBoard", "zeroInput"])
-                item(name).visible = false
+                hide(name)
             compare(qmlWarnings.take(), [])
         }
 
@@ -165,7 +178,7 @@ Item {
             configure_Manager.calls = []
             mouseClick(button(3, "renameButton"))
             compare(configure_Manager.calls, ["setDeviceDefaultConfig(3)"])
-            tryCompare(item("reNameKeyBoard"), "visible", true)
+            tryVerify(function () { return shown("reNameKeyBoard") })
             item("reNameKeyBoard").visible = false
         }
 
@@ -200,11 +213,11 @@ Item {
                 mouseMove(tile(3), 70, 40)
             }
             mouseClick(up)
-            compare(item("uploadConfigPopup").visible, data.upTip === "")
-            item("uploadConfigPopup").visible = false
+            compare(shown("uploadConfigPopup"), data.upTip === "")
+            hide("uploadConfigPopup")
             item("hahah2").visible = false
             mouseClick(down)
-            compare(item("downloadConfigPopup").visible, data.downTip === "")
+            compare(shown("downloadConfigPopup"), data.downTip === "")
             compare(configure_Manager.called("getCloudProfileList"), data.downTip === "" ? 1 : 0)
         }
 
@@ -219,22 +232,25 @@ Item {
 
         function test_addPopupRules(data) {
             mouseClick(findChild(tile(0), "addTile"))
+            tryVerify(function () { return shown("addKeyBoard") })
             var popup = item("addKeyBoard")
-            tryCompare(popup, "visible", true)
             var field = findChild(popup, "nameField")
             for (var ch of data.typed)
                 field.insert(field.cursorPosition, ch)
             compare(field.text, data.kept)
             keyClick(Qt.Key_Return)
             compare(configure_Manager.calls, ["addDeviceConfigInfo(" + JSON.stringify(data.kept) + ")"])
-            compare(popup.visible, false)
-            compare(field.text, "")
+            // Closed, and gone with what was typed: opened again, its field starts empty.
+            verify(!shown("addKeyBoard"))
+            mouseClick(findChild(tile(0), "addTile"))
+            tryVerify(function () { return shown("addKeyBoard") })
+            compare(findChild(item("addKeyBoard"), "nameField").text, "")
         }
 
         function test_addPopupEmptyNameWarns() {
             mouseClick(findChild(tile(0), "addTile"))
+            tryVerify(function () { return shown("addKeyBoard") })
             var popup = item("addKeyBoard")
-            tryCompare(popup, "visible", true)
             mouseClick(findChild(popup, "confirmButton"))
             compare(popup.visible, false)
             compare(item("zeroInput").visible, true)
@@ -264,7 +280,7 @@ Item {
             mouseClick(findChild(popup, "confirmButton"))
             compare(popup.visible, false)
             compare(item("hahah2").visible, false)
-            compare(item("customProgressBarPopup").visible, false)
+            compare(shown("customProgressBarPopup"), false)
             compare(configure_Manager.called("downloadConfig"), 0)
         }
 
@@ -298,10 +314,10 @@ Item {
         }
 
         function test_progressMaskAndError() {
-            var progress = item("customProgressBarPopup")
             var mask = item("hahah2")
             configure_Manager.isReadyToRead = true
             configure_Manager.progressChanged(40)
+            var progress = item("customProgressBarPopup")
             compare(progress.visible, true)
             compare(mask.visible, true)
             fuzzyCompare(findChild(progress, "fill").width, findChild(progress, "track").width * 0.4, 0.01)

@@ -1,3 +1,4 @@
+#include "app/appfonts.h"
 #include "core/configengine.h"
 #include "core/languagehandler.h"
 #include "core/languagemanager.h"
@@ -11,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -427,6 +429,39 @@ private slots:
             QTRY_COMPARE(loader->property("status").toInt(), 1); // FontLoader.Ready
             QVERIFY2(!loader->property("name").toString().isEmpty(), qPrintable(name));
         }
+    }
+
+    // In the program the fonts are registered once from the compiled-in bytes (appFonts): the
+    // loaders then read no file of their own, and name the same families as when they do.
+    void programFontsAreShared()
+    {
+        AppFonts fonts;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("appFonts"), &fonts);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/FontManager.qml")));
+        std::unique_ptr<QObject> manager(component.create());
+        QVERIFY2(manager, qPrintable(component.errorString()));
+
+        QQmlEngine plain;
+        QQmlComponent reading(&plain, QUrl(QStringLiteral("qrc:/FontManager.qml")));
+        std::unique_ptr<QObject> read(reading.create());
+        QVERIFY2(read, qPrintable(reading.errorString()));
+
+        for (const char *name : {"oppoSansB", "oppoSansM", "barlowBoldItalic", "barlowMedium"}) {
+            auto *shared = manager->property(name).value<QObject *>();
+            auto *loaded = read->property(name).value<QObject *>();
+            QVERIFY2(shared && loaded, name);
+            QCOMPARE(shared->property("status").toInt(), 1); // FontLoader.Ready
+            QVERIFY2(shared->property("source").toUrl().isEmpty(), name);
+            QTRY_COMPARE(loaded->property("status").toInt(), 1);
+            QCOMPARE(shared->property("name").toString(), loaded->property("name").toString());
+            // Asked again: the same family.
+            const QUrl file = shared->property("file").toUrl();
+            QCOMPARE(fonts.family(file), shared->property("name").toString());
+        }
+        QCOMPARE(fonts.family(QUrl(QStringLiteral("qrc:/Font/none.ttf"))), QString());
+        QCOMPARE(fonts.family(QUrl::fromLocalFile(QStringLiteral("/etc/hostname"))), QString());
+        QCOMPARE(fonts.family(QUrl(QStringLiteral("qrc:/FontManager.qml"))), QString());
     }
 
     void modelRolesAndEdits()

@@ -17,6 +17,12 @@ Item {
         id: spy
     }
 
+    // Its property turns null when the object it names is destroyed.
+    QtObject {
+        id: watch
+        property QtObject target
+    }
+
     TestCase {
         name: "Scene"
         when: windowShown
@@ -57,6 +63,12 @@ Item {
             return found
         }
 
+        // Whether the overlay is there and shown: overlays exist only while shown.
+        function shown(name) {
+            var found = findChild(scene, name)
+            return found !== null && found.visible
+        }
+
         function clickAt(target, x, y) {
             mouseClick(target, x, y)
         }
@@ -77,9 +89,9 @@ Item {
         }
 
         function test_settingsOpenAndCloseBesideThePanel() {
-            var configSet = item("configSet")
             var mask3 = item("hahah3")
             mouseClick(findChild(scene, "settingButton"))
+            var configSet = item("configSet")
             verify(configSet.visible)
             verify(mask3.visible)
             configSet.showTab(configSet.tabList.count - 1)
@@ -95,8 +107,8 @@ Item {
         }
 
         function test_profilePanelClosesOnItsMask() {
-            var panel = item("rootConfigure")
             mouseClick(findChild(scene, "profileButton"))
+            var panel = item("rootConfigure")
             verify(panel.visible)
             verify(item("hahah").visible)
             mouseClick(item("hahah"), 10, 400)
@@ -106,10 +118,16 @@ Item {
         }
 
         function test_userCentreOpensOnItsLoginTab() {
+            // Left on another tab...
+            mouseClick(findChild(scene, "userButton"))
             var user = item("user")
             user.selectedTab = "register"
             user.loginVisible = false
+            mouseClick(item("hahah3"), 10, 400)
+            verify(!user.visible)
+            // ...it opens on the login tab again.
             mouseClick(findChild(scene, "userButton"))
+            user = item("user")
             verify(user.visible)
             verify(item("hahah3").visible)
             compare(user.selectedTab, "login")
@@ -139,8 +157,8 @@ Item {
         }
 
         function test_overlaysClose(data) {
-            var panel = item(data.panel)
             mouseClick(findChild(scene, data.opener))
+            var panel = item(data.panel)
             verify(panel.visible)
             var close = findChild(panel, data.close)
             verify(close, data.close)
@@ -157,10 +175,11 @@ Item {
         function test_escapeClosesTheTopOverlayFirst() {
             mouseClick(findChild(scene, "settingButton"))
             verify(item("configSet").visible)
-            item("hahah2").visible = true
-            item("update").visible = true
+            item("switch_view").nodifyPassword()
+            verify(item("update").visible)
+            verify(item("hahah2").visible)
             pressEscape()
-            verify(!item("update").visible)
+            verify(!shown("update"))
             verify(!item("hahah2").visible)
             verify(item("configSet").visible)
             verify(item("hahah3").visible)
@@ -175,10 +194,11 @@ Item {
         }
 
         function test_zoomQuestion(data) {
-            var question = item("scaleConfirm")
             window.previousScale = 1.25
             window.scale = 1.5
+            mouseClick(findChild(scene, "settingButton"))
             item("configSet").userConfirm()
+            var question = item("scaleConfirm")
             verify(question.visible)
             verify(item("hahah2").visible)
             if (data.confirm === true) {
@@ -193,13 +213,15 @@ Item {
             compare(window.calls, data.calls)
             verify(!question.visible)
             verify(!item("hahah2").visible)
+            mouseClick(item("hahah3"), 10, 400)
+            verify(!shown("configSet"))
         }
 
         function test_lightMaskIsInertWhileProgressShows() {
             var mask2 = item("hahah2")
+            scene.followProgress(30)
             var progress = item("customProgressBarPopup")
-            mask2.visible = true
-            progress.visible = true
+            verify(mask2.visible)
             mouseClick(mask2, 10, 10)
             verify(mask2.visible)
             verify(progress.visible)
@@ -244,7 +266,7 @@ Item {
             var p = setting.mapToItem(scene, setting.width / 2, setting.height / 2)
             mouseClick(scene, p.x, p.y)
             mouseWheel(scene, p.x, p.y, 0, -120)
-            verify(!item("configSet").visible)
+            verify(!findChild(scene, "configSet"))
             verify(!setting.clicked)
             mouseClick(findChild(welcome, "experienceButton"))
             verify(!welcome.visible)
@@ -259,12 +281,13 @@ Item {
         }
 
         function test_releaseNotes(data) {
-            var notes = item("updateLog_popup")
-            notes.m_content = "<p>stale</p>"
+            // A log that came before, while the notes were not shown.
+            config_set_HL.driverUpdateLogAppended("<p>stale</p>")
             config_set_HL.driverUpdateLogCleared()
             config_set_HL.driverUpdateLogPopupOpened()
             for (var i = 0; i < data.fragments.length; ++i)
                 config_set_HL.driverUpdateLogAppended(data.fragments[i])
+            var notes = item("updateLog_popup")
             verify(notes.visible)
             verify(item("mask").visible)
             compare(notes.m_content, data.fragments.join(""))
@@ -274,12 +297,52 @@ Item {
             verify(!item("mask").visible)
         }
 
-        function test_releaseNotesCloseBesideThemOverSettings() {
-            var configSet = item("configSet")
+        // The notes are made each time they show; the log they show is kept in between.
+        function test_releaseNotesSurviveClosing() {
+            config_set_HL.driverUpdateLogCleared()
+            config_set_HL.driverUpdateLogAppended("<p>1.0.3</p>")
+            config_set_HL.driverUpdateLogPopupOpened()
+            var first = item("updateLog_popup")
+            mouseClick(item("mask"), 10, 10)
+            verify(!first.visible)
+            config_set_HL.driverUpdateLogAppended("<p>1.0.2</p>")
+            config_set_HL.driverUpdateLogPopupOpened()
             var notes = item("updateLog_popup")
+            verify(notes !== first)
+            compare(findChild(notes, "logText").text, "<p>1.0.3</p><p>1.0.2</p>")
+            mouseClick(item("mask"), 10, 10)
+            verify(!notes.visible)
+        }
+
+        // An overlay takes no memory while it is not shown: it is made when opened and destroyed
+        // when closed, each time.
+        function test_overlaysExistOnlyWhileShown_data() {
+            return [
+                { tag: "settings", opener: "settingButton", panel: "configSet", mask: "hahah3" },
+                { tag: "my profile", opener: "profileButton", panel: "rootConfigure", mask: "hahah" },
+                { tag: "account", opener: "userButton", panel: "user", mask: "hahah3" },
+            ]
+        }
+
+        function test_overlaysExistOnlyWhileShown(data) {
+            for (var round = 0; round < 2; ++round) {
+                verify(!findChild(scene, data.panel), data.panel)
+                mouseClick(findChild(scene, data.opener))
+                var panel = item(data.panel)
+                verify(panel.visible)
+                watch.target = panel
+                mouseClick(item(data.mask), 10, 400)
+                verify(!panel.visible)
+                tryVerify(function () { return watch.target === null }, 5000, "destroyed once closed")
+            }
+        }
+
+        function test_releaseNotesCloseBesideThemOverSettings() {
             mouseClick(findChild(scene, "settingButton"))
+            var configSet = item("configSet")
             verify(configSet.visible)
             config_set_HL.driverUpdateLogPopupOpened()
+            var notes = item("updateLog_popup")
             verify(notes.visible)
             verify(item("mask").visible)
             // On the Settings panel, left of the pop-up.
@@ -301,8 +364,8 @@ Item {
         }
 
         function test_softwareUpdate(data) {
-            var popup = item("softwareUpdate_popup")
             config_set_HL.lowVersion()
+            var popup = item("softwareUpdate_popup")
             verify(popup.visible)
             verify(item("mask").visible)
             var buttons = []
@@ -331,8 +394,8 @@ Item {
         }
 
         function test_softwareNotices(data) {
-            var box = item(data.box)
             config_set_HL[data.signal]()
+            var box = item(data.box)
             verify(box.visible)
             verify(item("hahah2").visible)
             verify(!findChild(box, "cancelButton").visible)
@@ -342,26 +405,29 @@ Item {
         }
 
         function test_logoutConfirmCloses() {
-            var box = item("commouncity")
+            mouseClick(findChild(scene, "userButton"))
             item("user").userExit()
+            var box = item("commouncity")
             verify(box.visible)
             verify(item("hahah2").visible)
             mouseClick(findChild(box, "confirmButton"))
             verify(!box.visible)
             verify(!item("hahah2").visible)
+            mouseClick(item("hahah3"), 10, 400)
+            verify(!shown("user"))
         }
 
         function test_nullManagersStayQuiet() {
             // Every path that reaches a device manager, with none of them there.
             mouseClick(findChild(scene, "profileButton"))
-            mouseClick(item("hahah"), 10, 400)
             item("rootConfigure").deleteMouseConfirm(2)
             mouseClick(findChild(item("rootDeleteMouse"), "rightButton"))
-            verify(!item("rootDeleteMouse").visible)
+            verify(!shown("rootDeleteMouse"))
+            mouseClick(item("hahah"), 10, 400)
             mouseClick(findChild(scene, "settingButton"))
             mouseClick(item("hahah3"), 10, 400)
             mouseClick(findChild(scene, "homeButton"))
-            verify(!item("configSet").visible)
+            verify(!shown("configSet"))
         }
     }
 }

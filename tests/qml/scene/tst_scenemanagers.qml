@@ -48,6 +48,12 @@ Item {
             return found
         }
 
+        // Whether the overlay is there and shown: overlays exist only while shown.
+        function shown(name) {
+            var found = findChild(scene, name)
+            return found !== null && found.visible
+        }
+
         function manager(name) {
             return host[name]
         }
@@ -92,7 +98,7 @@ Item {
             var others = ["fwUpGrade", "dongleUpGrade", "msFwUpGrade", "dongleMsUpGrade", "hsFwUpGrade",
                           "dongleHsUpGrade", "stUpGrade", "dongleStUpGrade"]
             for (var i = 0; i < others.length; ++i)
-                compare(item(others[i]).visible, others[i] === data.popup, others[i])
+                compare(shown(others[i]), others[i] === data.popup, others[i])
             popup.close()
             verify(!popup.visible)
             verify(!item("hahah3").visible)
@@ -102,17 +108,17 @@ Item {
             hp_settings_manager.isWired = false
             hp_settings_manager.lowFwVersionDeviceTip()
             verify(item("hsFwUpGrade").visible)
-            verify(!item("dongleHsUpGrade").visible)
+            verify(!shown("dongleHsUpGrade"))
             item("hsFwUpGrade").close()
         }
 
         function test_upgradeRunsThroughTheProgress() {
-            var prompt = item("msFwUpGrade")
-            var progress = item("start")
             ms_set_manager.isWired = true
             ms_set_manager.lowFwVersionTip()
+            var prompt = item("msFwUpGrade")
             prompt.cancelAction()
             prompt.startUpGrade()
+            var progress = item("start")
             verify(!prompt.visible)
             verify(progress.visible)
             verify(item("hahah3").visible)
@@ -150,7 +156,10 @@ Item {
 
         function test_wiredNoticeText(data) {
             device_list_HL.productSeries = data.series
-            verify(item("upGradeConnectWiredTip").titleText2.indexOf(data.starts) === 0)
+            kb_set_manager.needWiredTip()
+            var box = item("upGradeConnectWiredTip")
+            verify(box.titleText2.indexOf(data.starts) === 0)
+            box.visible = false
             device_list_HL.productSeries = "Audio"
         }
 
@@ -161,7 +170,7 @@ Item {
             mouseClick(item("hahah"), 10, 400)
             compare(configure_Manager.calls, ["initDevice(\"Y45\")", "changeTip()"])
             compare(configure_Manager.currentDeviceID, 0)
-            verify(!item("rootConfigure").visible)
+            verify(!shown("rootConfigure"))
         }
 
         function test_deleteConfirmations_data() {
@@ -172,6 +181,7 @@ Item {
         }
 
         function test_deleteConfirmations(data) {
+            mouseClick(findChild(scene, "profileButton"))
             item("rootConfigure")[data.request](4)
             var box = item(data.box)
             verify(box.visible)
@@ -181,11 +191,13 @@ Item {
             compare(configure_Manager.calls, [data.call])
             verify(!box.visible)
             verify(!item("hahah2").visible)
+            mouseClick(item("hahah"), 10, 400)
+            verify(!shown("rootConfigure"))
         }
 
         function test_profileProgress() {
-            var progress = item("customProgressBarPopup")
             configure_Manager.progressChanged(30)
+            var progress = item("customProgressBarPopup")
             verify(progress.visible)
             verify(item("hahah2").visible)
             device_manager_HL.progressChanged(60)
@@ -201,7 +213,7 @@ Item {
             verify(item("rootDeleteApp").visible)
             configure_Manager.closeConfigureUI()
             for (var name of ["rootConfigure", "rootDeleteApp", "hahah", "hahah2"])
-                verify(!item(name).visible, name)
+                verify(!shown(name), name)
             verify(!findChild(scene, "profileButton").clicked)
         }
 
@@ -218,9 +230,10 @@ Item {
             pairmanager.deviceType = data.type
             pairmanager.chipType = data.chip
             pairmanager.pairingResultChanged()
-            compare(item("pair_jx").visible, data.shown)
+            compare(shown("pair_jx"), data.shown)
             compare(item("hahah2").visible, data.shown)
-            item("pair_jx").visible = false
+            if (data.shown)
+                item("pair_jx").visible = false
         }
 
         function test_audioDriverRestart_data() {
@@ -231,8 +244,8 @@ Item {
         }
 
         function test_audioDriverRestart(data) {
-            var dialog = item("audioDriverRestartDialog")
             device_list_HL.audioDriverNeedRestart()
+            var dialog = item("audioDriverRestartDialog")
             verify(dialog.visible)
             dialog[data.signal]()
             verify(!dialog.visible)

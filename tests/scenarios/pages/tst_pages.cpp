@@ -101,7 +101,9 @@ class TestScenarioPages : public QObject
 private slots:
     void noticeShown()
     {
-        const QString text = m_notice->property("m_prompt").toString();
+        // The notice itself exists only while its holder shows it.
+        auto *notice = qvariant_cast<QObject *>(m_notice->property("item"));
+        const QString text = notice ? notice->property("m_prompt").toString() : QString();
         if (m_notice->property("visible").toBool() && !m_partialState && !scripted("toasts", text))
             m_failures << m_where + QStringLiteral(": notice \"") + text + QLatin1Char('"');
     }
@@ -133,7 +135,7 @@ private slots:
                 });
         // A device that cannot be opened says so in a notice of its own, which the tour closes.
         if (QObject *notice =
-                m_tour->window()->contentItem()->findChild<QObject *>(QStringLiteral("initFailed"))) {
+                m_tour->window()->contentItem()->findChild<QObject *>(QStringLiteral("initFailedHolder"))) {
             connect(notice, SIGNAL(visibleChanged()), this, SLOT(noticeShown()));
             m_notice = notice;
         }
