@@ -136,7 +136,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_language->loadLanguage();
     m_settings->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
 
-    m_switchPopup = new SwitchPopup(window, services.fullScreenProbe);
+    m_switchPopup = new SwitchPopup(window, services.fullScreenProbe, clock);
     SwitchPopup *popup = m_switchPopup;
     popup->setTrayIcon(tray);
     QObject::connect(m_settings.get(), &ConfigEngine::configChanged, popup, &SwitchPopup::onConfigChanged);

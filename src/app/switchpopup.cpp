@@ -4,6 +4,7 @@
 #include "app/systemtrayicon.h"
 #include "app/viewhandler.h"
 #include "core/applog.h"
+#include "core/clock.h"
 #include "core/configengine.h"
 #include "platform/os/fullscreenprobe.h"
 
@@ -15,7 +16,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 namespace
@@ -23,17 +23,14 @@ namespace
 const QString kPopWindow = QStringLiteral("PopWindow");
 const QString kOrvanePopup = QStringLiteral("OrvanePopup");
 const QString kWindowsPopup = QStringLiteral("WindowsPopup");
-// The device needs a moment after a switch; the pop-up follows it.
-constexpr unsigned long kSettleMs = 500;
-
 QString trView(const char *text)
 {
     return QCoreApplication::translate("ViewHandler", text);
 }
 } // namespace
 
-SwitchPopup::SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen)
-    : QObject(view), m_view(view), m_fullScreen(std::move(fullScreen))
+SwitchPopup::SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen, Clock &clock)
+    : QObject(view), m_view(view), m_fullScreen(std::move(fullScreen)), m_clock(clock)
 {
 }
 
@@ -145,8 +142,8 @@ void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
         qCDebug(lcApp) << "Fullscreen application detected, skipping popup";
         return;
     }
-    QThread::msleep(kSettleMs);
-    QMetaObject::invokeMethod(this, &SwitchPopup::showStep, Qt::QueuedConnection);
+    // The window's thread goes on meanwhile.
+    m_clock.singleShot(kSettleMs, this, [this] { showStep(); });
 
     QString deviceName, one, two, three;
     popupTexts(kind, map, &deviceName, &one, &two, &three);

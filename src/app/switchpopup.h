@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Clock;
 class FullScreenProbe;
 class QQmlComponent;
 class QQuickWindow;
@@ -25,10 +26,13 @@ public:
     enum class Route { Nothing, Popup, Balloon };
 
     static constexpr int kShowMs = 3000;
+    // The device needs a moment after a switch; the pop-up follows it.
+    static constexpr int kSettleMs = 500;
 
     // fullScreen tells when the foreground application covers the screen. The pop-up is made in the
-    // view's engine and reads what the main scene reads (lang_HL, window, themeManager).
-    SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen);
+    // view's engine and reads what the main scene reads (lang_HL, window, themeManager). clock times
+    // the settling wait before it shows.
+    SwitchPopup(ViewHandler *view, std::shared_ptr<FullScreenProbe> fullScreen, Clock &clock);
     ~SwitchPopup() override;
 
     void setTrayIcon(SystemTrayIcon *tray) { m_tray = tray; }
@@ -58,6 +62,7 @@ private:
 
     ViewHandler *m_view;
     std::shared_ptr<FullScreenProbe> m_fullScreen;
+    Clock &m_clock;
     QPointer<SystemTrayIcon> m_tray;
     bool m_popWindow = true;
     bool m_orvanePopup = false;

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orvane::test;
@@ -56,6 +57,7 @@ private slots:
     void thirdLineIsCutAndLiteral();
     void bottomRightOfThePointersScreen();
     void secondSwitchKeepsItUp();
+    void showsAfterTheDeviceSettles();
     void fullScreenApplicationGetsNoPopup();
     void popupOnARealScreen();
 
@@ -116,7 +118,7 @@ void TestSwitchPopup::setSwitches(const QVariant &pop, const QVariant &orvane, c
 QQuickWindow *TestSwitchPopup::showAndWait(int kind, const QVariantMap &map)
 {
     m_root->switchPopup()->showSwitchPopup(kind, map);
-    // The show step comes through the event queue.
+    m_clock.advance(SwitchPopup::kSettleMs);
     const bool shown = QTest::qWaitFor([this] {
         QQuickWindow *popup = m_root->switchPopup()->popupWindow();
         return popup && popup->isVisible() && m_root->switchPopup()->hideTimer()->isActive();
@@ -154,7 +156,8 @@ void TestSwitchPopup::choice()
     m_root->systemTrayIcon()->sendMessage(QString());
 
     emit m_root->deviceListManager()->emitDpiChange(kDpi);
-    m_clock.advance(SystemTrayIcon::kMessageDelayMs); // the balloon follows a moment later
+    // The balloon and the pop-up follow a moment later.
+    m_clock.advance(std::max<int>(SystemTrayIcon::kMessageDelayMs, SwitchPopup::kSettleMs));
     QCoreApplication::processEvents();
     QQuickWindow *window = m_root->switchPopup()->popupWindow();
     QCOMPARE(window && window->isVisible(), popup);
@@ -249,9 +252,23 @@ void TestSwitchPopup::secondSwitchKeepsItUp()
     // Standing for a timer that has nearly run out: the next switch starts it over.
     hide->stop();
     m_root->switchPopup()->showSwitchPopup(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}});
+    m_clock.advance(SwitchPopup::kSettleMs);
     QTRY_VERIFY(hide->isActive());
     QCOMPARE(m_view->popupTextOne(), QString("Switching return rate successfully"));
     QCOMPARE(m_root->switchPopup()->popupWindow(), popup); // one window, reused
+}
+
+// The settling wait is a timer, not a sleep on the window's thread: nothing shows before it ends.
+void TestSwitchPopup::showsAfterTheDeviceSettles()
+{
+    SwitchPopup *switches = m_root->switchPopup();
+    switches->showSwitchPopup(3, kDpi);
+    m_clock.advance(SwitchPopup::kSettleMs - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!switches->popupWindow() || !switches->popupWindow()->isVisible());
+    QCOMPARE(m_view->popupTextOne(), QString("Switch DPI successfully"));
+    m_clock.advance(1);
+    QTRY_VERIFY(switches->popupWindow() && switches->popupWindow()->isVisible());
 }
 
 void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
