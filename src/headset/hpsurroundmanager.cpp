@@ -6,69 +6,14 @@
 
 HpSurroundManager::HpSurroundManager(ConfigEngine *settings, BaseDevice *device, const QString &deviceName,
                                      QObject *parent)
-    : QObject(parent), m_settings(settings), m_device(device), m_deviceName(deviceName)
+    : HpSurroundPanner(settings, device, parent), m_deviceName(deviceName)
 {
-}
-
-ConfigEngine *HpSurroundManager::config() const
-{
-    return m_settings.data();
-}
-
-void HpSurroundManager::setGain(int channel, int value)
-{
-    if (channel < 0 || channel >= channelCount || !setIfChanged(m_gains[static_cast<size_t>(channel)], value))
-        return;
-    switch (channel) {
-    case 0:
-        emit lChanged();
-        break;
-    case 1:
-        emit rChanged();
-        break;
-    case 2:
-        emit cChanged();
-        break;
-    case 3:
-        emit wChanged();
-        break;
-    case 4:
-        emit lsChanged();
-        break;
-    case 5:
-        emit rsChanged();
-        break;
-    case 6:
-        emit lbChanged();
-        break;
-    case 7:
-        emit rbChanged();
-        break;
-    default:
-        break;
-    }
 }
 
 void HpSurroundManager::setCurrentSubmoduleIndex(int value)
 {
     if (value != m_currentSubmoduleIndex)
         switchSubmodule(value);
-}
-
-void HpSurroundManager::setSyncSurroundPanner(int value)
-{
-    if (setIfChanged(m_syncSurroundPanner, value))
-        emit syncSurroundPannerChanged();
-}
-
-void HpSurroundManager::setSync(bool value)
-{
-    if (value == m_sync)
-        return;
-    m_sync = value;
-    if (m_device)
-        m_device->setSurroundSync(value);
-    emit syncChanged();
 }
 
 void HpSurroundManager::setSurroundSoundOn(bool value)
@@ -114,18 +59,6 @@ void HpSurroundManager::setGfsControlOn(bool on)
     emit gfsControlOnChanged();
 }
 
-void HpSurroundManager::writeSyncSurroundPanner(int value)
-{
-    for (int channel = 0; channel < channelCount; ++channel) {
-        if (m_device)
-            m_device->setSurroundValue(value, channel);
-        setGain(channel, value);
-    }
-    if (ConfigEngine *engine = config())
-        engine->setValue(QStringLiteral("SurroundPanner"), value);
-    setSyncSurroundPanner(value);
-}
-
 void HpSurroundManager::setSurroundOnOffValue(int value)
 {
     if (m_device) {
@@ -144,13 +77,6 @@ void HpSurroundManager::setSurroundOnOffValue(int value)
         }
     }
     setSurroundSoundOn(value != 0);
-}
-
-void HpSurroundManager::setSurroundValue(int value, int index)
-{
-    if (m_device)
-        m_device->setSurroundValue(value, index);
-    setGain(index, value);
 }
 
 void HpSurroundManager::setRoomTypeValue(int value)
@@ -178,29 +104,11 @@ void HpSurroundManager::readDoNotRemindAgain()
     setDoNotRemindAgain(engine && engine->value(QStringLiteral("SurroundDoNotRemindAgain"), false).toBool());
 }
 
-void HpSurroundManager::readSyncSurroundPanner()
-{
-    ConfigEngine *engine = config();
-    setSyncSurroundPanner(engine ? engine->value(QStringLiteral("SurroundPanner"), true).toVariant().toInt()
-                                 : 0);
-}
-
 void HpSurroundManager::switchSubmodule(int submodule)
 {
     m_currentSubmoduleIndex = submodule;
     readSubmoduleState(submodule);
     emit currentSubmoduleIndexChanged();
-}
-
-// The panner's settings besides its switch.
-void HpSurroundManager::readPannerState()
-{
-    readSyncSurroundPanner();
-    if (!m_device)
-        return;
-    setSync(m_device->getSurroundSync() != 0);
-    for (int channel = 0; channel < channelCount; ++channel)
-        setGain(channel, m_device->getSurroundValue(channel));
 }
 
 void HpSurroundManager::readSubmoduleState(int submodule)

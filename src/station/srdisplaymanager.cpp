@@ -1,39 +1,25 @@
 #include "station/srdisplaymanager.h"
 
-#include "core/budget.h"
-#include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
-#include "platform/os/atomicfile.h"
 #include "platform/os/safepath.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "station/stationlog.h"
 
-#include <QBuffer>
 #include <QDateTime>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 
 namespace
 {
 constexpr int kPromptMs = 3000;
-constexpr int kLastSlot = 7;
 constexpr int kDefaultTime = 3;
-constexpr qint64 kShrinkAbove = 2097152;
-constexpr int kJpegQuality = 85;
-const QSize kScreenSize(960, 540);
 const QString kHomeName = QStringLiteral("Data");
-const QStringList kPictureFilters{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
-                                  QStringLiteral("*.gif")};
 
 QString key(const char *name)
 {
@@ -55,18 +41,11 @@ QString localOf(const QString &url)
     const QUrl u(url);
     return u.isLocalFile() ? u.toLocalFile() : url;
 }
-
-QVariantMap orderEntry(int id, const QString &name, const QString &path)
-{
-    return {{key("imgID"), id}, {key("name"), name}, {key("path"), path}};
-}
 } // namespace
 
 SRDisplayManager::SRDisplayManager(QQuickView *view, BaseDevice *device, PromptManager *prompt,
                                    const QString &deviceName, QObject *parent)
-    : QObject(parent), m_view(view), m_device(device), m_prompt(prompt), m_deviceName(deviceName),
-      m_devicePictureModel(new ScreenPictureModel(this)),
-      m_customDisplayTextModel(new CustomDisplayTextModel(this)), m_picModel(new PicModel(this))
+    : ScreenPageState(parent), m_view(view), m_device(device), m_prompt(prompt), m_deviceName(deviceName)
 {
     setHomeBackground(-1, false);
     // The library ends a transfer on its own thread; the manager as context brings it here.
@@ -105,44 +84,6 @@ bool SRDisplayManager::acceptName(const QString &name)
         return false;
     }
     return true;
-}
-
-// --- Small writers ---------------------------------------------------------------------------------
-
-void SRDisplayManager::setPicModel(PicModel *value)
-{
-    if (setIfChanged(m_picModel, value))
-        emit picModelChanged();
-}
-
-void SRDisplayManager::setLatestColor(const QString &value)
-{
-    if (setIfChanged(m_latestColor, value))
-        emit latestColorChanged();
-}
-
-void SRDisplayManager::setWallpapers(const QVariantList &value)
-{
-    if (setIfChanged(m_wallpapers, value))
-        emit wallpapersChanged();
-}
-
-void SRDisplayManager::setAddMode(bool value)
-{
-    if (setIfChanged(m_addMode, value))
-        emit addModeChanged();
-}
-
-void SRDisplayManager::setReplaceId(int value)
-{
-    if (setIfChanged(m_replaceId, value))
-        emit replaceIdChanged();
-}
-
-void SRDisplayManager::setPicUploadName(const QString &value)
-{
-    if (setIfChanged(m_picUploadName, value))
-        emit picUploadNameChanged();
 }
 
 // --- Page load and the read chain ------------------------------------------------------------------
@@ -211,7 +152,7 @@ void SRDisplayManager::onGetPlayOrderList(const QVariantMap &map)
         emit emitGetScreenTime();
         return;
     }
-    m_playOrderList.clear();
+    m_order.entries().clear();
     for (const QVariant &v : dataList(map)) {
         const int id = v.toMap().value(key("ImgID")).toInt();
         QString name;
@@ -224,11 +165,11 @@ void SRDisplayManager::onGetPlayOrderList(const QVariantMap &map)
             }
         }
         if (!name.isEmpty() || id == 0)
-            m_playOrderList.append(orderEntry(id, name, id == 0 ? m_homePicturePath : path));
+            m_order.entries().append(ScreenPlayOrder::entry(id, name, id == 0 ? m_homePicturePath : path));
     }
     for (int row = 0; row < m_customDisplayTextModel->rowCount(); ++row)
         m_customDisplayTextModel->setShowAt(row, false);
-    for (const QVariant &v : qAsConst(m_playOrderList)) {
+    for (const QVariant &v : qAsConst(m_order.entries())) {
         const int row = displayRowOfId(v.toMap().value(key("imgID")).toInt());
         if (row >= 0)
             m_customDisplayTextModel->setShowAt(row, true);
@@ -256,97 +197,13 @@ void SRDisplayManager::onGetScreenTime(const QVariantMap &map)
     }
 }
 
-// --- Lookups ---------------------------------------------------------------------------------------
-
-int SRDisplayManager::currentPictureId() const
-{
-    return m_picModel->get(m_picModel->currentIndex()).value(key("id"), 0).toInt();
-}
-
-int SRDisplayManager::displayRowOfId(int id) const
-{
-    const QVector<CustomDisplayTextInfo> &rows = m_customDisplayTextModel->rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).itemId == id)
-            return i;
-    }
-    return -1;
-}
-
-int SRDisplayManager::displayRowOfName(const QString &name) const
-{
-    const QVector<CustomDisplayTextInfo> &rows = m_customDisplayTextModel->rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).name == name)
-            return i;
-    }
-    return -1;
-}
-
-int SRDisplayManager::playOrderPositionOf(int id) const
-{
-    for (int i = 0; i < m_playOrderList.size(); ++i) {
-        if (m_playOrderList.at(i).toMap().value(key("imgID")).toInt() == id)
-            return i;
-    }
-    return -1;
-}
-
-int SRDisplayManager::smallestFreeId() const
-{
-    QSet<int> taken;
-    for (const PicInfo &row : m_picModel->rows()) {
-        if (row.id >= 1 && row.id <= kLastSlot)
-            taken.insert(row.id);
-    }
-    for (int id = 1; id <= kLastSlot; ++id) {
-        if (!taken.contains(id))
-            return id;
-    }
-    return -1;
-}
-
 // --- Play order ------------------------------------------------------------------------------------
-
-QVariantList SRDisplayManager::buildOrder()
-{
-    QSet<int> shown;
-    QList<int> hidden;
-    QSet<int> carried;
-    for (const CustomDisplayTextInfo &row : m_customDisplayTextModel->rows()) {
-        carried.insert(row.itemId);
-        if (row.isShow)
-            shown.insert(row.itemId);
-        else
-            hidden.append(row.itemId);
-    }
-    m_shownCount = shown.size();
-    QList<int> remaining;
-    for (int id = 0; id <= kLastSlot; ++id)
-        remaining.append(id);
-    QVariantList order;
-    for (const QVariant &v : qAsConst(m_playOrderList)) {
-        const int id = v.toMap().value(key("imgID")).toInt();
-        if (!shown.contains(id))
-            continue;
-        order.append(QVariantMap{{key("ImgID"), id}});
-        shown.remove(id);
-        remaining.removeAll(id);
-    }
-    for (const int id : qAsConst(remaining)) {
-        if (!carried.contains(id))
-            order.append(QVariantMap{{key("ImgID"), id}});
-    }
-    std::sort(hidden.begin(), hidden.end());
-    for (const int id : qAsConst(hidden))
-        order.append(QVariantMap{{key("ImgID"), id}});
-    return order;
-}
 
 bool SRDisplayManager::sendOrder()
 {
-    const QVariantList order = buildOrder();
-    return m_device && m_device->setPlayOrderList(order, m_shownCount);
+    int shownCount = 0;
+    const QVariantList order = m_order.deviceOrder(m_customDisplayTextModel->rows(), &shownCount);
+    return m_device && m_device->setPlayOrderList(order, shownCount);
 }
 
 void SRDisplayManager::addToPlayOrder(int index)
@@ -356,15 +213,15 @@ void SRDisplayManager::addToPlayOrder(int index)
         return;
     }
     const CustomDisplayTextInfo row = m_customDisplayTextModel->rows().at(index);
-    if (playOrderPositionOf(row.itemId) >= 0) {
+    if (m_order.positionOf(row.itemId) >= 0) {
         qCDebug(lcStation) << "SRDisplayManager::addToPlayOrder() already shown:" << row.itemId;
         return;
     }
-    m_playOrderList.append(orderEntry(row.itemId, row.name, row.picPath));
+    m_order.entries().append(ScreenPlayOrder::entry(row.itemId, row.name, row.picPath));
     m_customDisplayTextModel->setShowAt(index, true);
     if (!sendOrder()) {
         qCInfo(lcStation) << "Failed to update play order on device";
-        m_playOrderList.removeLast();
+        m_order.entries().removeLast();
         m_customDisplayTextModel->setShowAt(index, false);
     }
     emit playOrderListChanged();
@@ -377,16 +234,16 @@ void SRDisplayManager::removeFromPlayOrder(int index)
         return;
     }
     const int id = m_customDisplayTextModel->rows().at(index).itemId;
-    const int position = playOrderPositionOf(id);
+    const int position = m_order.positionOf(id);
     if (position < 0) {
         qCDebug(lcStation) << "SRDisplayManager::removeFromPlayOrder() not shown:" << id;
         return;
     }
-    const QVariant entry = m_playOrderList.takeAt(position);
+    const QVariant entry = m_order.entries().takeAt(position);
     m_customDisplayTextModel->setShowAt(index, false);
     if (!sendOrder()) {
         qCInfo(lcStation) << "Failed to update play order on device";
-        m_playOrderList.insert(position, entry);
+        m_order.entries().insert(position, entry);
         m_customDisplayTextModel->setShowAt(index, true);
     }
     emit playOrderListChanged();
@@ -394,8 +251,8 @@ void SRDisplayManager::removeFromPlayOrder(int index)
 
 void SRDisplayManager::swapPlayOrderItems(int fromIndex, int toIndex)
 {
-    if (fromIndex < 0 || toIndex < 0 || fromIndex >= m_playOrderList.size() ||
-        toIndex >= m_playOrderList.size()) {
+    if (fromIndex < 0 || toIndex < 0 || fromIndex >= m_order.entries().size() ||
+        toIndex >= m_order.entries().size()) {
         qCDebug(lcStation) << "Invalid indexes - from:" << fromIndex << "to:" << toIndex;
         return;
     }
@@ -403,14 +260,14 @@ void SRDisplayManager::swapPlayOrderItems(int fromIndex, int toIndex)
         qCDebug(lcStation) << "Same indexes, no need to swap";
         return;
     }
-    const QVariantList before = m_playOrderList;
-    m_playOrderList.swapItemsAt(fromIndex, toIndex);
+    const QVariantList before = m_order.entries();
+    m_order.entries().swapItemsAt(fromIndex, toIndex);
     if (!sendOrder()) {
         qCInfo(lcStation) << "Failed to update play order on device";
-        m_playOrderList = before;
+        m_order.entries() = before;
     } else {
-        qCDebug(lcStation) << "SRDisplayManager::swapPlayOrderItems()" << m_playOrderList.at(fromIndex)
-                           << m_playOrderList.at(toIndex);
+        qCDebug(lcStation) << "SRDisplayManager::swapPlayOrderItems()" << m_order.entries().at(fromIndex)
+                           << m_order.entries().at(toIndex);
     }
     emit playOrderListChanged();
 }
@@ -440,13 +297,8 @@ void SRDisplayManager::setHomeBackground(int newHomeBackground, bool flag)
     if (flag) {
         m_picModel->setData(m_picModel->index(0), m_homePicturePath, 2);
         m_customDisplayTextModel->setPicPathAt(0, m_homePicturePath);
-        const int position = playOrderPositionOf(0);
-        if (position >= 0) {
-            QVariantMap entry = m_playOrderList.at(position).toMap();
-            entry.insert(key("path"), m_homePicturePath);
-            m_playOrderList[position] = entry;
-        }
-        if (!m_playOrderList.isEmpty())
+        m_order.setField(0, key("path"), m_homePicturePath);
+        if (!m_order.entries().isEmpty())
             emit playOrderListChanged();
     }
     if (setIfChanged(m_homeBackground, newHomeBackground))
@@ -480,9 +332,9 @@ bool SRDisplayManager::deleteDisplayedPic()
     m_picModel->removeAt(m_picModel->currentIndex());
     m_devicePictureModel->setUploadedByName(name, false);
     m_customDisplayTextModel->removeAt(displayRowOfName(name));
-    const int position = playOrderPositionOf(id);
+    const int position = m_order.positionOf(id);
     if (position >= 0) {
-        m_playOrderList.removeAt(position);
+        m_order.entries().removeAt(position);
         emit playOrderListChanged();
     }
     return true;
@@ -507,13 +359,8 @@ void SRDisplayManager::renameDisplayedPic(const QString &name)
     if (displayRow >= 0)
         m_customDisplayTextModel->setData(m_customDisplayTextModel->index(displayRow), name,
                                           CustomDisplayTextModel::NameRole);
-    const int position = playOrderPositionOf(id);
-    if (position >= 0) {
-        QVariantMap entry = m_playOrderList.at(position).toMap();
-        entry.insert(key("name"), name);
-        m_playOrderList[position] = entry;
+    if (m_order.setField(id, key("name"), name))
         emit playOrderListChanged();
-    }
     const int local = m_devicePictureModel->idByName(oldName);
     const QString path = localOf(m_devicePictureModel->picturePathById(local));
     if (local == 0 || !QFileInfo::exists(path))
@@ -532,78 +379,11 @@ void SRDisplayManager::renameDisplayedPic(const QString &name)
 
 // --- Local pictures --------------------------------------------------------------------------------
 
-bool SRDisplayManager::ensureFolder(const char *failureLog)
-{
-    m_pictureFolder = ConfigEngine::appDataPath() + QStringLiteral("/screenPicture/");
-    if (QDir().mkpath(m_pictureFolder))
-        return true;
-    qCInfo(lcStation) << failureLog << m_pictureFolder;
-    return false;
-}
-
-Budget::Check SRDisplayManager::checkPicture(const QString &path)
-{
-    // The header tells the size before any pixel memory is taken: a small file may claim a huge picture.
-    const Budget::Limits &limits = Budget::of(Budget::Input::Picture);
-    const Budget::Check bytes = Budget::checkBytes(limits, QFileInfo(path).size());
-    if (!bytes.ok())
-        return bytes;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return Budget::Check::failed(Budget::Input::Picture,
-                                     QStringLiteral("cannot be read: ") + reader.errorString());
-    return Budget::checkPixels(limits, size);
-}
-
-QByteArray SRDisplayManager::shrunk(const QString &path)
-{
-    const Budget::Check check = checkPicture(path);
-    if (!check.ok()) {
-        qCInfo(lcStation).noquote() << "SRDisplayManager: not shrunk:" << path << check.logText();
-        return {};
-    }
-    // Decoded at the size the station needs where the format can (JPEG decodes smaller at once).
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (reader.supportsOption(QImageIOHandler::ScaledSize) &&
-        (size.width() > kScreenSize.width() || size.height() > kScreenSize.height()))
-        reader.setScaledSize(size.scaled(kScreenSize, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        qCInfo(lcStation) << "无法加载图片" << path;
-        return {};
-    }
-    image = image.scaled(kScreenSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", kJpegQuality))
-        return {};
-    return bytes;
-}
-
 void SRDisplayManager::loadLocalPictures()
 {
-    if (!ensureFolder("Failed to create user pictures directory:"))
+    if (!m_folder.ensure("Failed to create user pictures directory:"))
         return;
-    const QString logo = m_pictureFolder + QStringLiteral("Logo.png");
-    if (!QFileInfo::exists(logo)) {
-        const QString source =
-            m_platform.defaultPicture.isEmpty()
-                ? ConfigEngine::dataDirPath() + QStringLiteral("/default/screenPicture/Logo.png")
-                : m_platform.defaultPicture;
-        if (!QFileInfo::exists(source))
-            qCInfo(lcStation) << "Default logo image not found:" << source;
-        else if (QFile::copy(source, logo))
-            qCInfo(lcStation) << "SRDisplayManager: default picture copied to" << logo;
-        else
-            qCInfo(lcStation) << "SRDisplayManager: cannot copy the default picture to" << logo;
-    }
-    QDir folder(m_pictureFolder);
-    folder.setNameFilters(kPictureFilters);
-    const QFileInfoList files =
-        folder.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed | QDir::IgnoreCase);
+    const QFileInfoList files = m_folder.scan(m_platform.defaultPicture);
     m_devicePictureModel->clear();
     QHash<QString, int> stored;
     const QVector<PicInfo> &rows = m_picModel->rows();
@@ -612,21 +392,7 @@ void SRDisplayManager::loadLocalPictures()
             stored.insert(rows.at(i).name, i);
     }
     for (const QFileInfo &file : files) {
-        const QString path = file.absoluteFilePath();
-        // A picture past its budget (put there by hand or by an older version) is left alone, unlisted.
-        const Budget::Check check = checkPicture(path);
-        if (check.overBudget()) {
-            qCInfo(lcStation).noquote() << "SRDisplayManager: not listed:" << path << check.logText();
-            continue;
-        }
-        if (file.size() > kShrinkAbove) {
-            // Written whole over the same name: the picture is never missing, even if this fails.
-            const QByteArray bytes = shrunk(path);
-            AtomicFile::Error error;
-            if (!bytes.isEmpty() && !AtomicFile::write(path, bytes, &error))
-                qCInfo(lcStation) << "SRDisplayManager: cannot shrink" << path << error.text;
-        }
-        const QString url = urlOf(path);
+        const QString url = urlOf(file.absoluteFilePath());
         const QString name = file.completeBaseName().section(QLatin1Char('.'), 0, 0);
         const auto it = stored.constFind(name);
         if (it != stored.constEnd()) {
@@ -636,12 +402,11 @@ void SRDisplayManager::loadLocalPictures()
         m_devicePictureModel->addPicture(url, name, it != stored.constEnd(), false);
     }
     emit emitGetPlayOrderList();
-    qCDebug(lcStation) << "Loaded" << files.size() << m_pictureFolder;
 }
 
 void SRDisplayManager::addPictureWithDialog()
 {
-    if (!ensureFolder("Failed to create directory:"))
+    if (!m_folder.ensure("Failed to create directory:"))
         return;
     const QString title = tr("Select Image");
     const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -650,34 +415,16 @@ void SRDisplayManager::addPictureWithDialog()
                                                : QFileDialog::getOpenFileName(nullptr, title, start, filter);
     if (chosen.isEmpty())
         return;
-    const QFileInfo info(chosen);
-    const Budget::Check check = checkPicture(chosen);
+    const Budget::Check check = ScreenPictureFolder::checkPicture(chosen);
     if (!check.ok()) {
         qCInfo(lcStation).noquote() << "Failed to load image:" << chosen << check.logText();
         prompt(key("error"), check.overBudget() ? check.userText() : tr("This picture cannot be read."));
         return;
     }
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString target = SafePath::childPath(m_pictureFolder, name + QLatin1Char('.') + info.suffix());
-    if (target.isEmpty() || QFileInfo::exists(target)) {
-        qCInfo(lcStation) << "SRDisplayManager::addPictureWithDialog() not copied to" << target;
+    const QString target = m_folder.import(chosen, name);
+    if (target.isEmpty())
         return;
-    }
-    bool copied;
-    if (info.size() > kShrinkAbove) {
-        // A private temporary file, removed however this ends.
-        QTemporaryFile temporary;
-        const QByteArray bytes = shrunk(chosen);
-        copied = !bytes.isEmpty() && temporary.open() && temporary.write(bytes) == bytes.size() &&
-                 temporary.flush() && QFile::copy(temporary.fileName(), target);
-    } else {
-        copied = QFile::copy(chosen, target);
-    }
-    if (!copied) {
-        qCInfo(lcStation) << "SRDisplayManager::addPictureWithDialog() cannot copy" << chosen << "to"
-                          << target;
-        return;
-    }
     m_devicePictureModel->addPicture(urlOf(target), name, false, false);
 }
 
@@ -701,7 +448,7 @@ void SRDisplayManager::uploadPictureFromFolder(int pictureId, const QString &nam
     if (!acceptName(name))
         return;
     const int id = currentPictureId();
-    if (id == 0 && !m_addMode) {
+    if (id == 0 && !addMode()) {
         prompt(key("warn"), tr("The home page cannot be deleted."));
         return;
     }
@@ -737,21 +484,15 @@ void SRDisplayManager::saveQmlRectangleImage(const QImage &image, const QString 
     if (!acceptName(name))
         return;
     const int id = currentPictureId();
-    if (id == 0 && !m_addMode) {
+    if (id == 0 && !addMode()) {
         prompt(key("warn"), tr("The home page cannot be deleted."));
         return;
     }
-    if (!ensureFolder("Failed to create directory:"))
+    if (!m_folder.ensure("Failed to create directory:"))
         return;
-    const QString path = SafePath::childPath(m_pictureFolder, name + QStringLiteral(".png"));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    AtomicFile::Error error;
-    if (path.isEmpty() || !image.save(&buffer, "PNG") || !AtomicFile::write(path, bytes, &error)) {
-        qCInfo(lcStation) << "Failed to save QML image to:" << path << error.text;
+    const QString path = m_folder.savePng(image, name);
+    if (path.isEmpty())
         return;
-    }
     // The file replaced a local picture of that name: its row now shows the new one.
     const int local = m_devicePictureModel->idByName(name);
     if (local != 0) {
@@ -769,7 +510,7 @@ void SRDisplayManager::saveQmlRectangleImage(const QImage &image, const QString 
 void SRDisplayManager::sendPicture(const QString &filePath, int id)
 {
     const int rows = m_picModel->rowCount();
-    if (rows > kLastSlot) {
+    if (rows > ScreenPlayOrder::kLastSlot) {
         emit pictureLimitReached();
         return;
     }
@@ -778,7 +519,7 @@ void SRDisplayManager::sendPicture(const QString &filePath, int id)
         return;
     }
     int slot = id;
-    if (m_addMode) {
+    if (addMode()) {
         slot = smallestFreeId();
         if (slot < 0) {
             emit pictureLimitReached();
@@ -804,15 +545,15 @@ void SRDisplayManager::uploadNewPic(const QString &filePath)
         emit emitGetImageName();
         return;
     }
-    if (!m_addMode) {
+    if (!addMode()) {
         const int row = m_picModel->currentIndex();
         const QVariantMap old = m_picModel->get(row);
         const QString oldName = old.value(key("name")).toString();
         m_devicePictureModel->setUploadedByName(oldName, false);
         m_customDisplayTextModel->removeAt(displayRowOfName(oldName));
-        const int position = playOrderPositionOf(old.value(key("id"), -1).toInt());
+        const int position = m_order.positionOf(old.value(key("id"), -1).toInt());
         if (position >= 0)
-            m_playOrderList.removeAt(position);
+            m_order.entries().removeAt(position);
         emit playOrderListChanged();
         m_picModel->removeAt(row);
     }
@@ -820,7 +561,7 @@ void SRDisplayManager::uploadNewPic(const QString &filePath)
     m_picModel->append(m_pendingPictureId, name, url);
     m_customDisplayTextModel->append(m_pendingPictureId, name, true, url,
                                      m_screenTimes.value(m_pendingPictureId, kDefaultTime));
-    m_playOrderList.append(orderEntry(m_pendingPictureId, name, url));
+    m_order.entries().append(ScreenPlayOrder::entry(m_pendingPictureId, name, url));
     emit playOrderListChanged();
     setAddMode(false);
     prompt(key("success"), tr("Image uploaded successfully. "));

@@ -50,31 +50,15 @@ bool succeeded(const QVariantMap &map)
 
 ST_PLAIN_SETTER(const QString &, setDeviceName, m_deviceName, deviceNameChanged)
 ST_PLAIN_SETTER(int, setCurrentIndex, m_currentIndex, currentIndexChanged)
-ST_PLAIN_SETTER(const QString &, setLightStripLatestColor, m_lightStripLatestColor,
-                lightStripLatestColorChanged)
-ST_PLAIN_SETTER(bool, setHasSpeed, m_hasSpeed, hasSpeedChanged)
-ST_PLAIN_SETTER(bool, setHasBrightness, m_hasBrightness, hasBrightnessChanged)
-ST_PLAIN_SETTER(bool, setLightStripHasChangeableColor, m_lightStripHasChangeableColor,
-                lightStripHasChangeableColorChanged)
-ST_PLAIN_SETTER(int, setSpeed, m_speed, speedChanged)
-ST_PLAIN_SETTER(int, setBrightness, m_brightness, brightnessChanged)
-ST_PLAIN_SETTER(int, setLightStripGradientType, m_lightStripGradientType, lightStripGradientTypeChanged)
-ST_PLAIN_SETTER(int, setLightOff, m_lightOff, lightOffChanged)
-ST_PLAIN_SETTER(bool, setEndColorSet, m_endColorSet, endColorSetChanged)
-ST_PLAIN_SETTER(const QString &, setStartColor, m_startColor, startColorChanged)
-ST_PLAIN_SETTER(const QString &, setEndColor, m_endColor, endColorChanged)
-ST_PLAIN_SETTER(int, setImgWidth, m_imgWidth, imgWidthChanged)
-ST_PLAIN_SETTER(int, setImgHeight, m_imgHeight, imgHeightChanged)
 ST_PLAIN_SETTER(bool, setBacklightSync, m_backlightSync, backlightSyncChanged)
 ST_PLAIN_SETTER(bool, setHasNameplate, m_hasNameplate, hasNameplateChanged)
-ST_PLAIN_SETTER(int, setLightType, m_lightType, lightTypeChanged)
 
 #undef ST_PLAIN_SETTER
 
 STLightingManager::STLightingManager(QQuickView *, BaseDevice *device, PromptManager *prompt,
                                      const QString &deviceName, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(prompt), m_lightModeModel(new LightModeModel(this)),
-      m_deviceName(deviceName)
+    : StLightEffectState(parent), m_device(device), m_prompt(prompt),
+      m_lightModeModel(new LightModeModel(this)), m_deviceName(deviceName)
 {
     if (device)
         connect(device, &BaseDevice::emitLightChange, this, [this](int n) { switchLightMode(n - 1); });
@@ -85,39 +69,6 @@ STLightingManager::STLightingManager(QQuickView *, BaseDevice *device, PromptMan
 }
 
 // The page paints the light strip from its copies while another light is edited.
-void STLightingManager::setLatestColor(const QString &value)
-{
-    if (setIfChanged(m_latestColor, value))
-        emit latestColorChanged();
-    if (m_lightType == 0)
-        setLightStripLatestColor(value);
-}
-
-void STLightingManager::setHasChangeableColor(bool value)
-{
-    if (setIfChanged(m_hasChangeableColor, value))
-        emit hasChangeableColorChanged();
-    if (m_lightType == 0)
-        setLightStripHasChangeableColor(value);
-}
-
-void STLightingManager::setGradientType(int value)
-{
-    if (setIfChanged(m_gradientType, value))
-        emit gradientTypeChanged();
-    if (m_lightType == 0)
-        setLightStripGradientType(value);
-}
-
-QString STLightingManager::colourText(int r, int g, int b)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(r, 2, 16, QLatin1Char('0'))
-        .arg(g, 2, 16, QLatin1Char('0'))
-        .arg(b, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 void STLightingManager::showError(const QString &text)
 {
     qCInfo(lcStation).noquote() << "STLightingManager:" << text;
@@ -158,7 +109,7 @@ void STLightingManager::loadLightModeConfig()
 
 const QVector<LightModeEntry> &STLightingManager::currentList() const
 {
-    return m_lightType == 1 ? m_nameplateModes : m_stripModes;
+    return lightType() == 1 ? m_nameplateModes : m_stripModes;
 }
 
 void STLightingManager::updateLightModeModel()
@@ -166,7 +117,7 @@ void STLightingManager::updateLightModeModel()
     m_lightModeModel->clear();
     // Silently: the page keeps showing the old row until the next reply names the current one.
     m_currentIndex = -1;
-    if (m_lightType < 0 || m_lightType > 2)
+    if (lightType() < 0 || lightType() > 2)
         return;
     for (const LightModeEntry &entry : currentList())
         m_lightModeModel->append(entry.index, entry.text, entry.type);
@@ -193,14 +144,14 @@ bool STLightingManager::isGradient(const LightModeEntry &entry) const
 
 void STLightingManager::loadInfo()
 {
-    emit emitGetDgCurLightModel(m_lightType);
+    emit emitGetDgCurLightModel(lightType());
 }
 
 void STLightingManager::switchLightType(int lightType)
 {
     setLightType(lightType);
     updateLightModeModel();
-    emit emitGetDgCurLightModel(m_lightType);
+    emit emitGetDgCurLightModel(this->lightType());
 }
 
 void STLightingManager::followEffect(const LightModeEntry &entry, int modelId)
@@ -210,7 +161,7 @@ void STLightingManager::followEffect(const LightModeEntry &entry, int modelId)
         emit emitGetSingleDgLightModelInfo(modelId);
     } else if (modelId != 0) {
         setLightOff(0);
-        emit emitGetDgLightModelInfo(modelId, m_lightType);
+        emit emitGetDgLightModelInfo(modelId, lightType());
     } else {
         setLightOff(1);
         setBrightness(0);
@@ -225,7 +176,7 @@ void STLightingManager::onGetDgCurLightModel(const QVariantMap &map)
         showError(tr("Failed to get current lighting effect Model"));
         return;
     }
-    if (m_lightType < 0 || m_lightType > 2)
+    if (lightType() < 0 || lightType() > 2)
         return;
     const QVariantMap data = dataMap(map);
     const int modelId = data.value(key("ModelID")).toInt();
@@ -234,7 +185,7 @@ void STLightingManager::onGetDgCurLightModel(const QVariantMap &map)
         if (m_lightModeModel->getItem(i).id == modelId)
             row = i;
     }
-    if (m_lightType == 2) {
+    if (lightType() == 2) {
         setCurrentIndex(row);
         setLightOff(modelId == 0 || modelId == 1 || modelId == 4 ? 1 : 0);
         setHasSpeed(true);
@@ -269,7 +220,7 @@ void STLightingManager::onGetDgLightModelInfo(const QVariantMap &map)
     const QVariantMap data = dataMap(map);
     setBrightness(data.value(key("Brightness")).toInt());
     setSpeed(data.value(key("Speed")).toInt());
-    setLatestColor(m_hasChangeableColor
+    setLatestColor(hasChangeableColor()
                        ? colourText(data.value(key("R")).toInt(), data.value(key("G")).toInt(),
                                     data.value(key("B")).toInt())
                        : QStringLiteral("#000000"));
@@ -283,7 +234,7 @@ void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap &map)
     }
     const QVariantMap data = dataMap(map);
     setBrightness(data.value(key("Brightness")).toInt());
-    if (m_hasChangeableColor) {
+    if (hasChangeableColor()) {
         setStartColor(colourText(data.value(key("R1")).toInt(), data.value(key("G1")).toInt(),
                                  data.value(key("B1")).toInt()));
         setEndColor(colourText(data.value(key("R2")).toInt(), data.value(key("G2")).toInt(),
@@ -295,23 +246,23 @@ void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap &map)
 
 QVariantMap STLightingManager::effectParameters(int id) const
 {
-    const QColor colour(m_latestColor);
-    return {{key("ID"), id},          {key("Brightness"), m_brightness}, {key("Speed"), m_speed},
+    const QColor colour(latestColor());
+    return {{key("ID"), id},          {key("Brightness"), brightness()}, {key("Speed"), speed()},
             {key("R"), colour.red()}, {key("G"), colour.green()},        {key("B"), colour.blue()}};
 }
 
 void STLightingManager::switchLightMode(int index)
 {
-    if (!m_device || m_lightType < 0 || m_lightType > 2)
+    if (!m_device || lightType() < 0 || lightType() > 2)
         return;
     LightModeEntry entry;
     if (!entryAt(index, &entry, "switchLightMode"))
         return;
     const int id = entry.index;
-    if (m_lightType == 2) {
-        const QColor colour(m_latestColor);
+    if (lightType() == 2) {
+        const QColor colour(latestColor());
         if (!m_device->setDgCurLightModel({{key("ModelID"), id},
-                                           {key("Speed"), m_speed},
+                                           {key("Speed"), speed()},
                                            {key("R"), colour.red()},
                                            {key("G"), colour.green()},
                                            {key("B"), colour.blue()}})) {
@@ -327,7 +278,7 @@ void STLightingManager::switchLightMode(int index)
     }
     // Both lights are always asked, so a synchronised pair never stays half switched.
     bool ok;
-    if (m_lightType == 0) {
+    if (lightType() == 0) {
         ok = m_device->setDgStripModel(id);
         if (m_backlightSync)
             ok = m_device->setDgNameplateModel(id) && ok;
@@ -356,30 +307,30 @@ void STLightingManager::updateCurrentLightMode()
     if (!entryAt(m_currentIndex, &entry, "updateCurrentLightMode"))
         return;
     const int id = entry.index;
-    const QColor colour(m_latestColor);
+    const QColor colour(latestColor());
     if (isGradient(entry)) {
         if (!m_device->setDgSingleLightModelInfo({{key("ID"), id},
-                                                  {key("LED_NUM"), m_endColorSet ? kGradientEndLed : 0},
+                                                  {key("LED_NUM"), endColorSet() ? kGradientEndLed : 0},
                                                   {key("R"), colour.red()},
                                                   {key("G"), colour.green()},
                                                   {key("B"), colour.blue()},
-                                                  {key("Brightness"), m_brightness}}))
+                                                  {key("Brightness"), brightness()}}))
             showError(tr("Failed to update current Singlelighting effect"));
         return;
     }
     bool ok = true;
     const QVariantMap info = effectParameters(id);
-    if (m_lightType == 0) {
+    if (lightType() == 0) {
         ok = m_device->setDgStripModelInfo(info);
         if (m_backlightSync)
             ok = m_device->setDgNameplateModelInfo(info) && ok;
-    } else if (m_lightType == 1) {
+    } else if (lightType() == 1) {
         ok = m_device->setDgNameplateModelInfo(info);
         if (m_backlightSync)
             ok = m_device->setDgStripModelInfo(info) && ok;
-    } else if (m_lightType == 2) {
+    } else if (lightType() == 2) {
         ok = m_device->setDgCurLightModel({{key("ModelID"), id},
-                                           {key("Speed"), m_speed},
+                                           {key("Speed"), speed()},
                                            {key("R"), colour.red()},
                                            {key("G"), colour.green()},
                                            {key("B"), colour.blue()}});
@@ -395,14 +346,14 @@ void STLightingManager::writeBacklightSync()
         return;
     static const QStringList copying{QStringLiteral("XUTL2PRO"), QStringLiteral("XUTL4PRO"),
                                      QStringLiteral("XUTL2"), QStringLiteral("XUTL4")};
-    if (!copying.contains(m_deviceName) || (m_lightType != 0 && m_lightType != 1))
+    if (!copying.contains(m_deviceName) || (lightType() != 0 && lightType() != 1))
         return;
     LightModeEntry entry;
     if (!entryAt(m_currentIndex, &entry, "writeBacklightSync"))
         return;
     const QVariantMap info = effectParameters(entry.index);
     bool ok;
-    if (m_lightType == 1) {
+    if (lightType() == 1) {
         ok = m_device->setDgStripModel(entry.index);
         ok = m_device->setDgStripModelInfo(info) && ok;
     } else {
