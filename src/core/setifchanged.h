@@ -10,3 +10,11 @@ template <typename Member, typename Value> bool setIfChanged(Member &member, Val
     member = std::forward<Value>(value);
     return true;
 }
+
+// A setter that only stores and notifies, for state the page sets and reads back.
+#define ORVANE_PLAIN_SETTER(Class, Type, setter, member, signal)                                             \
+    void Class::setter(Type value)                                                                           \
+    {                                                                                                        \
+        if (setIfChanged(member, value))                                                                     \
+            emit signal();                                                                                   \
+    }

@@ -2,24 +2,16 @@
 
 #include "core/setifchanged.h"
 
-#define ST_PLAIN_SETTER(Type, setter, member, signal)                                                        \
-    void StLightColours::setter(Type value)                                                                  \
-    {                                                                                                        \
-        if (setIfChanged(member, value))                                                                     \
-            emit signal();                                                                                   \
-    }
-
-ST_PLAIN_SETTER(int, setLightType, m_lightType, lightTypeChanged)
-ST_PLAIN_SETTER(const QString &, setLightStripLatestColor, m_lightStripLatestColor,
-                lightStripLatestColorChanged)
-ST_PLAIN_SETTER(bool, setLightStripHasChangeableColor, m_lightStripHasChangeableColor,
-                lightStripHasChangeableColorChanged)
-ST_PLAIN_SETTER(int, setLightStripGradientType, m_lightStripGradientType, lightStripGradientTypeChanged)
-ST_PLAIN_SETTER(bool, setEndColorSet, m_endColorSet, endColorSetChanged)
-ST_PLAIN_SETTER(const QString &, setStartColor, m_startColor, startColorChanged)
-ST_PLAIN_SETTER(const QString &, setEndColor, m_endColor, endColorChanged)
-
-#undef ST_PLAIN_SETTER
+ORVANE_PLAIN_SETTER(StLightColours, int, setLightType, m_lightType, lightTypeChanged)
+ORVANE_PLAIN_SETTER(StLightColours, const QString &, setLightStripLatestColor, m_lightStripLatestColor,
+                    lightStripLatestColorChanged)
+ORVANE_PLAIN_SETTER(StLightColours, bool, setLightStripHasChangeableColor, m_lightStripHasChangeableColor,
+                    lightStripHasChangeableColorChanged)
+ORVANE_PLAIN_SETTER(StLightColours, int, setLightStripGradientType, m_lightStripGradientType,
+                    lightStripGradientTypeChanged)
+ORVANE_PLAIN_SETTER(StLightColours, bool, setEndColorSet, m_endColorSet, endColorSetChanged)
+ORVANE_PLAIN_SETTER(StLightColours, const QString &, setStartColor, m_startColor, startColorChanged)
+ORVANE_PLAIN_SETTER(StLightColours, const QString &, setEndColor, m_endColor, endColorChanged)
 
 StLightColours::StLightColours(QObject *parent) : QObject(parent) {}
 

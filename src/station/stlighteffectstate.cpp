@@ -2,21 +2,12 @@
 
 #include "core/setifchanged.h"
 
-#define ST_PLAIN_SETTER(Type, setter, member, signal)                                                        \
-    void StLightEffectState::setter(Type value)                                                              \
-    {                                                                                                        \
-        if (setIfChanged(member, value))                                                                     \
-            emit signal();                                                                                   \
-    }
-
-ST_PLAIN_SETTER(bool, setHasSpeed, m_hasSpeed, hasSpeedChanged)
-ST_PLAIN_SETTER(bool, setHasBrightness, m_hasBrightness, hasBrightnessChanged)
-ST_PLAIN_SETTER(int, setSpeed, m_speed, speedChanged)
-ST_PLAIN_SETTER(int, setBrightness, m_brightness, brightnessChanged)
-ST_PLAIN_SETTER(int, setLightOff, m_lightOff, lightOffChanged)
-ST_PLAIN_SETTER(int, setImgWidth, m_imgWidth, imgWidthChanged)
-ST_PLAIN_SETTER(int, setImgHeight, m_imgHeight, imgHeightChanged)
-
-#undef ST_PLAIN_SETTER
+ORVANE_PLAIN_SETTER(StLightEffectState, bool, setHasSpeed, m_hasSpeed, hasSpeedChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, bool, setHasBrightness, m_hasBrightness, hasBrightnessChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, int, setSpeed, m_speed, speedChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, int, setBrightness, m_brightness, brightnessChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, int, setLightOff, m_lightOff, lightOffChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, int, setImgWidth, m_imgWidth, imgWidthChanged)
+ORVANE_PLAIN_SETTER(StLightEffectState, int, setImgHeight, m_imgHeight, imgHeightChanged)
 
 StLightEffectState::StLightEffectState(QObject *parent) : StLightColours(parent) {}

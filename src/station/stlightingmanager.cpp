@@ -41,19 +41,10 @@ bool succeeded(const QVariantMap &map)
 }
 } // namespace
 
-#define ST_PLAIN_SETTER(Type, setter, member, signal)                                                        \
-    void STLightingManager::setter(Type value)                                                               \
-    {                                                                                                        \
-        if (setIfChanged(member, value))                                                                     \
-            emit signal();                                                                                   \
-    }
-
-ST_PLAIN_SETTER(const QString &, setDeviceName, m_deviceName, deviceNameChanged)
-ST_PLAIN_SETTER(int, setCurrentIndex, m_currentIndex, currentIndexChanged)
-ST_PLAIN_SETTER(bool, setBacklightSync, m_backlightSync, backlightSyncChanged)
-ST_PLAIN_SETTER(bool, setHasNameplate, m_hasNameplate, hasNameplateChanged)
-
-#undef ST_PLAIN_SETTER
+ORVANE_PLAIN_SETTER(STLightingManager, const QString &, setDeviceName, m_deviceName, deviceNameChanged)
+ORVANE_PLAIN_SETTER(STLightingManager, int, setCurrentIndex, m_currentIndex, currentIndexChanged)
+ORVANE_PLAIN_SETTER(STLightingManager, bool, setBacklightSync, m_backlightSync, backlightSyncChanged)
+ORVANE_PLAIN_SETTER(STLightingManager, bool, setHasNameplate, m_hasNameplate, hasNameplateChanged)
 
 STLightingManager::STLightingManager(QQuickView *, BaseDevice *device, PromptManager *prompt,
                                      const QString &deviceName, QObject *parent)
