@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -82,6 +83,13 @@ bool toAddress(const QString &host, quint16 port, sockaddr_in *address)
     address->sin_family = AF_INET;
     address->sin_port = htons(port);
     return ::inet_pton(AF_INET, host.toLatin1().constData(), &address->sin_addr) == 1;
+}
+
+// As the transport does: no small segment waits for the previous one's acknowledgement.
+void setNoDelay(int socket)
+{
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
 int failed(const QString &message)
@@ -184,6 +192,7 @@ int runPlainServe(const QString &host, quint16 port, const QString &receiveDir, 
             }
             return failed(QStringLiteral("accept"));
         }
+        setNoDelay(connection.get());
         if (!receiveFiles(connection.get(), receiveDir, hash, buffer.get())) {
             failed(QStringLiteral("receiving"));
         }
@@ -201,6 +210,7 @@ int runPlainSend(const QString &host, quint16 port, const QStringList &files)
         ::connect(socket.get(), reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
         return failed(QStringLiteral("cannot connect"));
     }
+    setNoDelay(socket.get());
     const std::unique_ptr<char[]> buffer(new char[bufferSize]);
     QElapsedTimer clock;
     clock.start();
@@ -211,30 +221,32 @@ int runPlainSend(const QString &host, quint16 port, const QStringList &files)
             return failed(QStringLiteral("cannot open ") + path);
         }
         const QByteArray name = QFileInfo(path).fileName().toUtf8();
-        char prefix[8];
-        qToLittleEndian<quint32>(static_cast<quint32>(name.size()), prefix);
-        if (!writeAll(socket.get(), prefix, 4) || !writeAll(socket.get(), name.constData(), name.size())) {
-            return failed(QStringLiteral("sending"));
-        }
-        qToLittleEndian<qint64>(QFileInfo(path).size(), prefix);
-        if (!writeAll(socket.get(), prefix, 8)) {
-            return failed(QStringLiteral("sending"));
-        }
+        qint64 left = QFileInfo(path).size();
+        // The header goes out with the file's first bytes: one write per small file.
+        char *out = buffer.get();
+        qToLittleEndian<quint32>(static_cast<quint32>(name.size()), out);
+        std::memcpy(out + 4, name.constData(), static_cast<size_t>(name.size()));
+        qToLittleEndian<qint64>(left, out + 4 + name.size());
+        size_t filled = 12 + static_cast<size_t>(name.size());
         for (;;) {
-            const ssize_t n = ::read(file.get(), buffer.get(), bufferSize);
+            const ssize_t n = ::read(file.get(), out + filled,
+                                     static_cast<size_t>(std::min<qint64>(left, bufferSize - filled)));
             if (n < 0 && errno == EINTR) {
                 continue;
             }
-            if (n < 0) {
+            if (n < 0 || (n == 0 && left > 0)) {
                 return failed(QStringLiteral("cannot read ") + path);
             }
-            if (n == 0) {
-                break;
-            }
-            if (!writeAll(socket.get(), buffer.get(), static_cast<size_t>(n))) {
+            filled += static_cast<size_t>(n);
+            left -= n;
+            bytes += n;
+            if (filled > 0 && !writeAll(socket.get(), out, filled)) {
                 return failed(QStringLiteral("sending"));
             }
-            bytes += n;
+            filled = 0;
+            if (left == 0) {
+                break;
+            }
         }
     }
     char end[4] = {};
