@@ -309,14 +309,14 @@ int main(int argc, char *argv[])
         plainRates << rateOf(rawOnce(many, plainDir, true), "filesPerSecond");
         plainComplete = plainComplete && filesBelow(plainDir).size() == smallCount;
         std::printf("small files round %d: %d x 4 KiB fetched in %lld ms, %.0f files/s   plain socket %.0f "
-                    "files/s   ratio %.2f%s\n",
+                    "files/s   ratio %.3f%s\n",
                     round, manyFetched, static_cast<long long>(manyMs), manyRates.last(), plainRates.last(),
                     plainRates.last() > 0 ? manyRates.last() / plainRates.last() : 0.0,
                     manyFetched == smallCount ? "" : "  INCOMPLETE");
         std::fflush(stdout);
         a->readAllStandardOutput();
     }
-    std::printf("small files median: fetch %.0f files/s   plain socket %.0f files/s   ratio %.2f%s\n",
+    std::printf("small files median: fetch %.0f files/s   plain socket %.0f files/s   ratio %.3f%s\n",
                 median(manyRates), median(plainRates),
                 median(plainRates) > 0 ? median(manyRates) / median(plainRates) : 0.0,
                 plainComplete ? "" : "  PLAIN COPY INCOMPLETE");
