@@ -1,8 +1,10 @@
 // A file tree copied on one computer (a transfer manager on 127.0.0.3) and fetched by the other
 // (127.0.0.2) as a received clipboard set, through TLS between their paired keys as always, against
-// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`), alternating. Prints the median
-// MB/s of each and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time;
-// last, the files per second of a set of many small files.
+// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`: blocking POSIX read/write
+// with 1 MiB buffers into a folder beside, no event loop), alternating. Prints the median MB/s of each
+// and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time; last, the
+// files per second of a set of many small files against the plain copy of the same files over one
+// connection (each file's name, length and bytes), alternating too.
 #include "lan/probe/payloadcheck.h"
 
 #include <QCommandLineParser>
@@ -160,8 +162,9 @@ QString fetchOnce(QProcess &a, Events &eventsOfB, const QString &root, qint64 *m
     return msg.mid(from + 6);
 }
 
-// The same bytes in one stream over a plain socket; the sender's MB/s, negative on failure.
-double rawOnce(const QString &source, const QString &receiveDir)
+// The same bytes over a plain socket: the file `source`, or with `folder` every file in it, over one
+// connection. The sender's reply event, empty on failure.
+QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folder = false)
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
@@ -171,17 +174,22 @@ double rawOnce(const QString &source, const QString &receiveDir)
     Events serverEvents(server);
     const int port = serverEvents.waitFor("listening", 30000).value("port").toInt();
     if (port == 0) {
-        return -1;
+        return {};
     }
     QProcess sender;
-    sender.start(probePath,
-                 {"send", "--file", source, "--raw", "--connect", QString("%1:%2").arg(hostB).arg(port)});
+    sender.start(probePath, {"send", folder ? "--files" : "--file", source, "--raw", "--connect",
+                             QString("%1:%2").arg(hostB).arg(port)});
     Events senderEvents(sender);
     const QJsonObject reply = senderEvents.waitFor("reply", 30 * 60 * 1000);
     sender.waitForFinished(30000);
     server.kill();
     server.waitForFinished(30000);
-    return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
+    return reply;
+}
+
+double rateOf(const QJsonObject &reply, const char *key)
+{
+    return reply.isEmpty() ? -1 : reply.value(key).toDouble();
 }
 
 } // namespace
@@ -252,15 +260,15 @@ int main(int argc, char *argv[])
         qint64 ms = 0;
         lastFolder = fetchOnce(*a, eventsOfB, tree, &ms);
         fetch << (lastFolder.isEmpty() ? -1 : double(total) / 1e6 / (double(ms) / 1000.0));
-        raw << rawOnce(concatPath, dir.filePath("raw"));
-        std::printf("round %d: fetch %8.1f MB/s (%lld ms)   raw %8.1f MB/s   ratio %.2f\n", round,
+        raw << rateOf(rawOnce(concatPath, dir.filePath("raw")), "mbps");
+        std::printf("round %d: fetch %8.1f MB/s (%lld ms)   plain socket %8.1f MB/s   ratio %.2f\n", round,
                     fetch.last(), static_cast<long long>(ms), raw.last(),
                     raw.last() > 0 ? fetch.last() / raw.last() : 0.0);
         std::fflush(stdout);
         a->readAllStandardOutput();
     }
-    std::printf("median:  fetch %8.1f MB/s   raw %8.1f MB/s   ratio %.2f\n", median(fetch), median(raw),
-                median(raw) > 0 ? median(fetch) / median(raw) : 0.0);
+    std::printf("median:  fetch %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f\n", median(fetch),
+                median(raw), median(raw) > 0 ? median(fetch) / median(raw) : 0.0);
 
     // Untimed: every fetched file as sent, contents and modification time.
     bool match = !lastFolder.isEmpty();
@@ -282,23 +290,42 @@ int main(int argc, char *argv[])
             match = false;
         }
     }
-    const bool rawMatch = probe::sha256OfFile(concatPath) == probe::sha256OfFile(dir.filePath("raw/raw-1"));
-    std::printf("%s; raw copy %s\n",
+    const bool rawMatch =
+        probe::sha256OfFile(concatPath) == probe::sha256OfFile(dir.filePath("raw/concat.bin"));
+    std::printf("%s; plain copy %s\n",
                 match ? "all fetched files match (SHA-256, modification time)" : "MISMATCH",
                 rawMatch ? "matches" : "MISMATCH");
 
-    qint64 manyMs = 0;
-    const QString manyFolder = fetchOnce(*a, eventsOfB, many, &manyMs);
-    const int manyFetched = manyFolder.isEmpty() ? 0 : filesBelow(manyFolder + "/many").size();
-    std::printf("small files: %d x 4 KiB in %lld ms, %.0f files/s%s\n", manyFetched,
-                static_cast<long long>(manyMs), manyMs > 0 ? manyFetched * 1000.0 / double(manyMs) : 0.0,
-                manyFetched == smallCount ? "" : "  INCOMPLETE");
+    QList<double> manyRates, plainRates;
+    bool manyComplete = true;
+    bool plainComplete = true;
+    for (int round = 1; round <= rounds; ++round) {
+        qint64 manyMs = 0;
+        const QString manyFolder = fetchOnce(*a, eventsOfB, many, &manyMs);
+        const int manyFetched = manyFolder.isEmpty() ? 0 : filesBelow(manyFolder + "/many").size();
+        manyComplete = manyComplete && manyFetched == smallCount;
+        manyRates << (manyMs > 0 ? manyFetched * 1000.0 / double(manyMs) : 0.0);
+        const QString plainDir = dir.filePath("rawmany");
+        plainRates << rateOf(rawOnce(many, plainDir, true), "filesPerSecond");
+        plainComplete = plainComplete && filesBelow(plainDir).size() == smallCount;
+        std::printf("small files round %d: %d x 4 KiB fetched in %lld ms, %.0f files/s   plain socket %.0f "
+                    "files/s   ratio %.3f%s\n",
+                    round, manyFetched, static_cast<long long>(manyMs), manyRates.last(), plainRates.last(),
+                    plainRates.last() > 0 ? manyRates.last() / plainRates.last() : 0.0,
+                    manyFetched == smallCount ? "" : "  INCOMPLETE");
+        std::fflush(stdout);
+        a->readAllStandardOutput();
+    }
+    std::printf("small files median: fetch %.0f files/s   plain socket %.0f files/s   ratio %.3f%s\n",
+                median(manyRates), median(plainRates),
+                median(plainRates) > 0 ? median(manyRates) / median(plainRates) : 0.0,
+                plainComplete ? "" : "  PLAIN COPY INCOMPLETE");
 
     a->kill();
     b->kill();
     a->waitForFinished(10000);
     b->waitForFinished(10000);
     const bool ok =
-        match && rawMatch && manyFetched == smallCount && !fetch.contains(-1) && !raw.contains(-1);
+        match && rawMatch && manyComplete && plainComplete && !fetch.contains(-1) && !raw.contains(-1);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1, through the
-// transport and through --raw (a plain socket), alternating, and prints the median MB/s of each and
+// transport and through --raw (blocking POSIX read/write with 1 MiB buffers into the same folder, no
+// event loop), alternating, and prints the median MB/s of each and
 // their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
 // timed runs.
 #include "lan/probe/payloadcheck.h"
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"size-mib", "file size in MiB", "n", "1024"});
-    parser.addOption({"rounds", "transfers of each kind", "n", "3"});
+    parser.addOption({"rounds", "transfers of each kind", "n", "5"});
     parser.addOption({"probe", "path of orvane-lanprobe", "path", ORVANE_LANPROBE_PATH});
     parser.process(app);
     probePath = parser.value("probe");
@@ -138,20 +139,22 @@ int main(int argc, char *argv[])
         raw << runOnce(true, source, dir.filePath("raw"), &rawPeak);
         transportPeak = std::max(transportPeak, peak);
         ratios << (raw.last() > 0 ? transport.last() / raw.last() : 0);
-        std::printf("round %d: transport %8.1f MB/s   raw %8.1f MB/s   ratio %.2f   server peak %lld KiB\n",
-                    round, transport.last(), raw.last(), ratios.last(), static_cast<long long>(peak));
+        std::printf(
+            "round %d: transport %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f   server peak %lld KiB\n",
+            round, transport.last(), raw.last(), ratios.last(), static_cast<long long>(peak));
         std::fflush(stdout);
     }
-    std::printf("median:  transport %8.1f MB/s   raw %8.1f MB/s   ratio %.2f (median of rounds %.2f)\n",
-                median(transport), median(raw), median(raw) > 0 ? median(transport) / median(raw) : 0,
-                median(ratios));
+    std::printf(
+        "median:  transport %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f (median of rounds %.2f)\n",
+        median(transport), median(raw), median(raw) > 0 ? median(transport) / median(raw) : 0,
+        median(ratios));
     std::printf("transport server peak memory: %lld KiB\n", static_cast<long long>(transportPeak));
 
     const QByteArray expected = probe::sha256OfFile(source).toLatin1();
     const QByteArray transportCopy = probe::sha256OfFile(dir.filePath("transport/source.bin")).toLatin1();
-    const QByteArray rawCopy = probe::sha256OfFile(dir.filePath("raw/raw-1")).toLatin1();
+    const QByteArray rawCopy = probe::sha256OfFile(dir.filePath("raw/source.bin")).toLatin1();
     const bool match = !expected.isEmpty() && transportCopy == expected && rawCopy == expected;
-    std::printf("SHA-256 source %s\n        transport %s\n        raw       %s\n%s\n", expected.constData(),
+    std::printf("SHA-256 source %s\n        transport %s\n        plain     %s\n%s\n", expected.constData(),
                 transportCopy.constData(), rawCopy.constData(), match ? "both copies match" : "MISMATCH");
     return match && !transport.contains(-1) && !raw.contains(-1) ? 0 : 1;
 }

@@ -5,6 +5,11 @@
 
 #include <QSslSocket>
 
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <cerrno>
+
 namespace
 {
 
@@ -19,6 +24,32 @@ JQNetworkWriter::JQNetworkWriter(JQNetworkConnect &connect, QTcpSocket *socket)
 {
 }
 
+qint64 JQNetworkWriter::sendDirect(const QByteArray &head, const QByteArray &payload)
+{
+    // Only in clear, and only while the socket holds nothing unsent: the bytes stay in order, and what
+    // the kernel takes now never passes through the socket's write buffer (a copy of every piece into
+    // fresh memory).
+    if (sslSocket_ || closing_ || socket_->state() != QAbstractSocket::ConnectedState ||
+        socket_->bytesToWrite() > 0) {
+        return 0;
+    }
+    const auto descriptor = static_cast<int>(socket_->socketDescriptor());
+    if (descriptor < 0) {
+        return 0;
+    }
+    iovec parts[2] = {{const_cast<char *>(head.constData()), static_cast<size_t>(head.size())},
+                      {const_cast<char *>(payload.constData()), static_cast<size_t>(payload.size())}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = payload.isEmpty() ? 1 : 2;
+    ssize_t sent;
+    do {
+        sent = ::sendmsg(descriptor, &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    // A full socket or an error: the socket's own write takes all of it and reports the error.
+    return sent > 0 ? sent : 0;
+}
+
 void JQNetworkWriter::write(const QSharedPointer<JQNetworkPackage> &package)
 {
     if (socket_) {
@@ -28,11 +59,20 @@ void JQNetworkWriter::write(const QSharedPointer<JQNetworkPackage> &package)
         if (package->metaDataCurrentSize() > 0) {
             head.append(package->metaData());
         }
-        bytesWaitingToWrite_ += head.size();
-        socket_->write(head);
-        if (package->payloadDataCurrentSize() > 0) {
-            bytesWaitingToWrite_ += package->payloadData().size();
-            socket_->write(package->payloadData());
+        const QByteArray payload =
+            package->payloadDataCurrentSize() > 0 ? package->payloadData() : QByteArray();
+        qint64 sent = sendDirect(head, payload);
+        bytesWritten_ += sent;
+        if (sent < head.size()) {
+            bytesWaitingToWrite_ += head.size() - sent;
+            socket_->write(head.constData() + sent, head.size() - sent);
+            sent = 0;
+        } else {
+            sent -= head.size();
+        }
+        if (sent < payload.size()) {
+            bytesWaitingToWrite_ += payload.size() - sent;
+            socket_->write(payload.constData() + sent, payload.size() - sent);
         }
         updateReadingPause();
         return;

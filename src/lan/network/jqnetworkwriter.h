@@ -31,6 +31,8 @@ public:
     void closeIfSent();
 
 private:
+    // Hands what the kernel takes at once straight to it; the bytes it took.
+    qint64 sendDirect(const QByteArray &head, const QByteArray &payload);
     qint64 unsentBytes() const;
     void updateReadingPause();
 

@@ -1,4 +1,5 @@
 // serve (a JQNetworkServer) and send (JQNetworkClients), and the --raw reference over plain sockets.
+#include "plaincopy.h"
 #include "probecommand.h"
 #include "probesettings.h"
 #include "probeutil.h"
@@ -9,15 +10,13 @@
 #include "lan/network/jqnetworkserver.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QTimer>
-#include <QtEndian>
 
 namespace probe
 {
@@ -33,120 +32,6 @@ QJsonObject progressEvent(const char *name, qint32 randomFlag, qint64 index, qin
     event[QStringLiteral("total")] = total;
     return event;
 }
-
-// ------------------------------------------------------------------------------------------------
-// --raw: the same bytes over a plain socket (8-byte little-endian length, then the data; the reply
-// is one line), the reference the benchmark compares the transport with.
-
-int runRawServe(const QString &host, quint16 port, const QString &receiveDir, bool hash)
-{
-    QTcpServer server;
-    int counter = 0;
-    QObject::connect(&server, &QTcpServer::newConnection, [&]() {
-        while (QTcpSocket *socket = server.nextPendingConnection()) {
-            struct State {
-                qint64 expected = -1;
-                qint64 received = 0;
-                QFile file;
-                QCryptographicHash hash{QCryptographicHash::Sha256};
-                QElapsedTimer clock;
-            };
-            auto state = QSharedPointer<State>::create();
-            state->file.setFileName(QStringLiteral("%1/raw-%2").arg(receiveDir).arg(++counter));
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, state, hash]() {
-                if (state->expected < 0) {
-                    if (socket->bytesAvailable() < 8) {
-                        return;
-                    }
-                    char prefix[8];
-                    socket->read(prefix, 8);
-                    state->expected = qFromLittleEndian<qint64>(prefix);
-                    state->clock.start();
-                    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                        socket->abort();
-                        return;
-                    }
-                }
-                const QByteArray data = socket->read(state->expected - state->received);
-                state->received += data.size();
-                state->file.write(data);
-                if (hash) {
-                    state->hash.addData(data);
-                }
-                if (state->received == state->expected) {
-                    state->file.close();
-                    const QString digest =
-                        hash ? QString::fromLatin1(state->hash.result().toHex()) : QString();
-                    QJsonObject event = makeEvent("received");
-                    event[QStringLiteral("kind")] = QStringLiteral("raw");
-                    event[QStringLiteral("bytes")] = state->received;
-                    event[QStringLiteral("sha256")] = digest;
-                    event[QStringLiteral("path")] = state->file.fileName();
-                    event[QStringLiteral("ms")] = state->clock.elapsed();
-                    printEvent(event);
-                    socket->write(digest.toLatin1() + '\n');
-                }
-            });
-        }
-    });
-    if (!server.listen(QHostAddress(host), port)) {
-        return usageError(QStringLiteral("cannot listen: ") + server.errorString());
-    }
-    QJsonObject listening = makeEvent("listening");
-    listening[QStringLiteral("port")] = server.serverPort();
-    listening[QStringLiteral("vmHWMKiB")] = peakRssKiB();
-    printEvent(listening);
-    return QCoreApplication::exec();
-}
-
-int runRawSend(const QString &host, quint16 port, const QString &filePath)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return usageError(QStringLiteral("cannot open ") + filePath);
-    }
-    QTcpSocket socket;
-    QElapsedTimer clock;
-    QByteArray reply;
-    constexpr qint64 chunk = 1024 * 1024;
-    auto pump = [&]() {
-        while (!file.atEnd() && socket.bytesToWrite() < 4 * chunk) {
-            socket.write(file.read(chunk));
-        }
-    };
-    QObject::connect(&socket, &QTcpSocket::connected, [&]() {
-        clock.start();
-        char prefix[8];
-        qToLittleEndian<qint64>(file.size(), prefix);
-        socket.write(prefix, 8);
-        pump();
-    });
-    QObject::connect(&socket, &QTcpSocket::bytesWritten, pump);
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&]() {
-        reply += socket.readAll();
-        if (reply.endsWith('\n')) {
-            const qint64 ms = clock.elapsed();
-            QJsonObject event = makeEvent("reply");
-            event[QStringLiteral("payload")] = QString::fromLatin1(reply.trimmed());
-            event[QStringLiteral("bytes")] = file.size();
-            event[QStringLiteral("ms")] = ms;
-            event[QStringLiteral("mbps")] = megabytesPerSecond(file.size(), ms);
-            printEvent(event);
-            QCoreApplication::exit(0);
-        }
-    });
-    QObject::connect(&socket, &QAbstractSocket::errorOccurred, [&]() {
-        QJsonObject event = makeEvent("failed");
-        event[QStringLiteral("message")] = socket.errorString();
-        printEvent(event);
-        QCoreApplication::exit(1);
-    });
-    socket.connectToHost(host, port);
-    return QCoreApplication::exec();
-}
-
-// ------------------------------------------------------------------------------------------------
 
 QString threadOf(const QPointer<JQNetworkConnect> &connect)
 {
@@ -187,7 +72,7 @@ int runServe(const QStringList &arguments)
         if (receiveDir.isEmpty()) {
             return usageError(QStringLiteral("serve --raw needs --receive-dir"));
         }
-        return runRawServe(host, port, receiveDir, hash);
+        return runPlainServe(host, port, receiveDir, hash);
     }
     const bool strict = parser.isSet(QStringLiteral("strict"));
 
@@ -356,6 +241,9 @@ int runSend(const QStringList &arguments)
     parser.addOption({QStringLiteral("seed"), QStringLiteral("seed of the pseudo-random payload"),
                       QStringLiteral("n"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("raw"), QStringLiteral("plain TCP reference instead of the transport")});
+    parser.addOption({QStringLiteral("files"),
+                      QStringLiteral("with --raw: every file of this folder, over one connection"),
+                      QStringLiteral("dir")});
     addConnectSettingsOptions(parser);
     if (!parseOptions(parser, QStringLiteral("send"), arguments)) {
         return 2;
@@ -368,10 +256,19 @@ int runSend(const QStringList &arguments)
     }
     const QString filePath = parser.value(QStringLiteral("file"));
     if (parser.isSet(QStringLiteral("raw"))) {
-        if (filePath.isEmpty()) {
-            return usageError(QStringLiteral("send --raw needs --file"));
+        QStringList files;
+        if (parser.isSet(QStringLiteral("files"))) {
+            const QDir folder(parser.value(QStringLiteral("files")));
+            for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+                files << folder.filePath(name);
+            }
+        } else if (!filePath.isEmpty()) {
+            files << filePath;
         }
-        return runRawSend(host, port, filePath);
+        if (files.isEmpty()) {
+            return usageError(QStringLiteral("send --raw needs --file or --files"));
+        }
+        return runPlainSend(host, port, files);
     }
 
     // The requests every client sends, made (and hashed) before any connection: work done inside the
