@@ -26,12 +26,12 @@ bool readGrid(const QString &deviceName, KeyGrid &grid)
     return grid.rows > 0;
 }
 
-// A cell naming no key cap (or a cap already gone) is skipped rather than trusted.
-void paintKey(const DynamicLightingEffect::KeyItems &keys, qint32 index, const QColor &colour)
+// A cell naming no key cap is skipped rather than trusted.
+void paintKey(KeyColours &colours, int keyCount, qint32 index, const QColor &colour)
 {
-    if (index < 0 || index >= keys.size() || !keys.at(index))
+    if (index < 0 || index >= keyCount)
         return;
-    keys.at(index)->setProperty("keyLightingColor", colour);
+    colours.insert(index, colour);
 }
 
 int channel(int start, int end, double x)
@@ -61,24 +61,22 @@ void forEachCell(const KeyGrid &grid, const std::function<void(int row, int colu
     }
 }
 
-void paintKeySet(const DynamicLightingEffect::KeyItems &keys, const std::function<bool(QQuickItem *)> &isBlue)
+KeyColours paintKeySet(const QVector<KeyCapName> &keys, const std::function<bool(const KeyCapName &)> &isBlue)
 {
-    for (const QPointer<QQuickItem> &key : keys) {
-        if (key)
-            key->setProperty("keyLightingColor", isBlue(key) ? kBlue : kWhite);
-    }
+    KeyColours colours;
+    for (int i = 0; i < keys.size(); ++i)
+        colours.insert(i, isBlue(keys.at(i)) ? kBlue : kWhite);
+    return colours;
 }
 
-bool nameIn(const QQuickItem *key, const char *letters, const QStringList &names)
+bool nameIn(const KeyCapName &key, const char *letters, const QStringList &names)
 {
-    const QString name = key->property("name").toString();
-    return QString::fromLatin1(letters).contains(name) || names.contains(name);
+    return QString::fromLatin1(letters).contains(key.name) || names.contains(key.name);
 }
 
-bool codeIn(const QQuickItem *key, std::initializer_list<int> codes)
+bool codeIn(const KeyCapName &key, std::initializer_list<int> codes)
 {
-    const int code = key->property("keyCode").toInt();
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+    return std::find(codes.begin(), codes.end(), key.keyCode) != codes.end();
 }
 } // namespace
 
@@ -103,54 +101,61 @@ void DynamicLightingEffect::loadKeyMatrix(const QString &deviceName)
         qCInfo(lcKeyboard) << "Lighting preview: no key grid for" << deviceName;
 }
 
-void DynamicLightingEffect::paintVerticalGradient(const QString &deviceName, const KeyItems &keys,
-                                                  const QColor &start, const QColor &end)
+KeyColours DynamicLightingEffect::paintVerticalGradient(const QString &deviceName, int keyCount,
+                                                        const QColor &start, const QColor &end)
 {
+    KeyColours colours;
     KeyGrid grid;
     if (!readGrid(deviceName, grid))
-        return;
+        return colours;
     // A single row has no way down: it shows the start colour.
     forEachCell(grid, [&](int row, int, qint32 key) {
         const double x = grid.rows > 1 ? double(row) / (grid.rows - 1) : 0.0;
-        paintKey(keys, key, blend(start, end, x));
+        paintKey(colours, keyCount, key, blend(start, end, x));
     });
+    return colours;
 }
 
-void DynamicLightingEffect::paintHorizontalGradient(const QString &deviceName, const KeyItems &keys,
-                                                    const QColor &start, const QColor &end)
+KeyColours DynamicLightingEffect::paintHorizontalGradient(const QString &deviceName, int keyCount,
+                                                          const QColor &start, const QColor &end)
 {
+    KeyColours colours;
     KeyGrid grid;
     if (!readGrid(deviceName, grid))
-        return;
+        return colours;
     // Ten steps across; a grid narrower than ten columns has no steps and shows the start colour.
     const int band = grid.columns / 10;
     forEachCell(grid, [&](int, int column, qint32 key) {
         const double x = band > 0 ? (column / band) / 10.0 : 0.0;
-        paintKey(keys, key, blend(start, end, x));
+        paintKey(colours, keyCount, key, blend(start, end, x));
     });
+    return colours;
 }
 
-void DynamicLightingEffect::paintRainbow(const QString &deviceName, const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintRainbow(const QString &deviceName, int keyCount)
 {
+    KeyColours colours;
     static const std::array<QColor, 8> bands{QColor(255, 0, 0),  QColor(255, 92, 0),  QColor(250, 255, 0),
                                              QColor(20, 255, 0), QColor(0, 255, 209), QColor(0, 194, 255),
                                              QColor(36, 0, 255), QColor(235, 0, 255)};
     KeyGrid grid;
     if (!readGrid(deviceName, grid))
-        return;
+        return colours;
     const int width = grid.columns / 8;
     forEachCell(grid, [&](int, int column, qint32 key) {
         // Under eight columns every cell lies in the last band.
         const int k = width > 0 ? std::min(column / width, 7) : 7;
-        paintKey(keys, key, bands.at(k));
+        paintKey(colours, keyCount, key, bands.at(k));
     });
+    return colours;
 }
 
-void DynamicLightingEffect::paintBlueSky(const QString &deviceName, const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintBlueSky(const QString &deviceName, int keyCount)
 {
+    KeyColours colours;
     KeyGrid grid;
     if (!readGrid(deviceName, grid))
-        return;
+        return colours;
     for (int r = 0; r < grid.rows; ++r) {
         int count = 0;
         for (int c = 0; c < KeyBoardDataHandler::KeyMatrixColumns; ++c) {
@@ -160,19 +165,21 @@ void DynamicLightingEffect::paintBlueSky(const QString &deviceName, const KeyIte
             const bool white = (r == 0 && count >= 1 && count <= 4) ||
                                (r == 1 && count >= 10 && count <= 13) ||
                                (r == 3 && count >= 5 && count <= 8) || (r == 5 && count == 3);
-            paintKey(keys, key, white ? kWhite : kBlue);
+            paintKey(colours, keyCount, key, white ? kWhite : kBlue);
             ++count;
         }
     }
+    return colours;
 }
 
-void DynamicLightingEffect::paintLetterV(const QString &deviceName, const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintLetterV(const QString &deviceName, int keyCount)
 {
+    KeyColours colours;
     static const QVector<QVector<int>> blueCounts{{3},          {4, 5, 6},    {4, 5, 6, 7},
                                                   {4, 5, 7, 8}, {4, 5, 8, 9}, {3, 4, 5, 8, 9, 10}};
     KeyGrid grid;
     if (!readGrid(deviceName, grid))
-        return;
+        return colours;
     for (int r = grid.rows - 1; r >= 0; --r) {
         const int k = grid.rows - r; // 1 for the bottom row
         int count = 0;
@@ -181,39 +188,40 @@ void DynamicLightingEffect::paintLetterV(const QString &deviceName, const KeyIte
             if (key < 0)
                 continue;
             const bool blue = k <= blueCounts.size() && blueCounts.at(k - 1).contains(count);
-            paintKey(keys, key, blue ? kBlue : kWhite);
+            paintKey(colours, keyCount, key, blue ? kBlue : kWhite);
             ++count;
         }
     }
+    return colours;
 }
 
-void DynamicLightingEffect::paintMoba(const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintMoba(const QVector<KeyCapName> &keys)
 {
     static const QStringList names{QStringLiteral("Esc"),  QStringLiteral("~\n`"), QStringLiteral("!\n1"),
                                    QStringLiteral("@\n2"), QStringLiteral("#\n3"), QStringLiteral("$\n4"),
                                    QStringLiteral("%\n5"), QStringLiteral("^\n6"), QStringLiteral("Space"),
                                    QStringLiteral("Tab")};
-    paintKeySet(keys, [](QQuickItem *key) {
+    return paintKeySet(keys, [](const KeyCapName &key) {
         return nameIn(key, "QWERDFGVB", names) || codeIn(key, {224, 226});
     });
 }
 
-void DynamicLightingEffect::paintFps(const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintFps(const QVector<KeyCapName> &keys)
 {
     static const QStringList names{QStringLiteral("!\n1"), QStringLiteral("@\n2"), QStringLiteral("#\n3"),
                                    QStringLiteral("$\n4"), QStringLiteral("%\n5"), QStringLiteral("Space"),
                                    QStringLiteral("Tab"),  QStringLiteral("F1"),   QStringLiteral("F2"),
                                    QStringLiteral("F3")};
-    paintKeySet(keys, [](QQuickItem *key) {
+    return paintKeySet(keys, [](const KeyCapName &key) {
         return nameIn(key, "QWERASDGB", names) || codeIn(key, {224, 225, 226});
     });
 }
 
-void DynamicLightingEffect::paintCar(const KeyItems &keys)
+KeyColours DynamicLightingEffect::paintCar(const QVector<KeyCapName> &keys)
 {
     static const QStringList names{QStringLiteral("↑"), QStringLiteral("↓"), QStringLiteral("←"),
                                    QStringLiteral("→")};
-    paintKeySet(keys, [](QQuickItem *key) {
+    return paintKeySet(keys, [](const KeyCapName &key) {
         return nameIn(key, "ASDWR", names) || codeIn(key, {224, 225, 226});
     });
 }

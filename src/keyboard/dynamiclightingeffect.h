@@ -1,24 +1,20 @@
 #pragma once
 
 #include "device/keyboarddatahandler.h"
+#include "keyboard/keycaps.h"
 
 #include <QColor>
-#include <QList>
-#include <QPointer>
-#include <QQuickItem>
 #include <QThread>
 
 #include <atomic>
 
-// Still previews of lighting effects, painted on the on-screen keyboard's key caps through their
-// "keyLightingColor". The painters are static and run on the GUI thread. The object itself is a
-// thread the lighting manager owns but never starts: the keyboard animates its effects itself.
+// Still previews of lighting effects: the colour of each key cap, by its place in the on-screen
+// keyboard, for the caps' "keyLightingColor". The painters are static and run on the GUI thread. The object
+// itself is a thread the lighting manager owns but never starts: the keyboard animates its effects itself.
 class DynamicLightingEffect : public QThread
 {
     Q_OBJECT
 public:
-    using KeyItems = QList<QPointer<QQuickItem>>;
-
     explicit DynamicLightingEffect(QObject *parent = nullptr);
     ~DynamicLightingEffect() override;
 
@@ -28,16 +24,16 @@ public:
     int rowCount() const { return m_rowCount; }
     int columnCount() const { return m_columnCount; }
 
-    static void paintVerticalGradient(const QString &deviceName, const KeyItems &keys, const QColor &start,
-                                      const QColor &end);
-    static void paintHorizontalGradient(const QString &deviceName, const KeyItems &keys, const QColor &start,
-                                        const QColor &end);
-    static void paintRainbow(const QString &deviceName, const KeyItems &keys);
-    static void paintBlueSky(const QString &deviceName, const KeyItems &keys);
-    static void paintLetterV(const QString &deviceName, const KeyItems &keys);
-    static void paintMoba(const KeyItems &keys);
-    static void paintFps(const KeyItems &keys);
-    static void paintCar(const KeyItems &keys);
+    static KeyColours paintVerticalGradient(const QString &deviceName, int keyCount, const QColor &start,
+                                            const QColor &end);
+    static KeyColours paintHorizontalGradient(const QString &deviceName, int keyCount, const QColor &start,
+                                              const QColor &end);
+    static KeyColours paintRainbow(const QString &deviceName, int keyCount);
+    static KeyColours paintBlueSky(const QString &deviceName, int keyCount);
+    static KeyColours paintLetterV(const QString &deviceName, int keyCount);
+    static KeyColours paintMoba(const QVector<KeyCapName> &keys);
+    static KeyColours paintFps(const QVector<KeyCapName> &keys);
+    static KeyColours paintCar(const QVector<KeyCapName> &keys);
 
 protected:
     void run() override {}

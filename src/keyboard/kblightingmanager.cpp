@@ -1,18 +1,17 @@
 #include "keyboard/kblightingmanager.h"
 
 #include "config/configmanager.h"
-#include "core/deviceprofile.h"
-#include "core/promptmanager.h"
 #include "device/configconverters.h"
 #include "device/interactivemanager.h"
-#include "keyboard/dynamiclightingeffect.h"
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keyboardlog.h"
+#include "keyboard/keylightpreview.h"
+#include "keyboard/lightingvalues.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QColor>
-#include <QJsonArray>
-#include <QJsonObject>
+
+using namespace LightingValues;
 
 namespace
 {
@@ -50,143 +49,25 @@ const QString kRainbow = QStringLiteral("Rainbow");
     QT_TRANSLATE_NOOP("KBLightingManager", "CAR"),
 };
 
-bool isSuccess(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("code")).toInt() != 0;
-}
-
-QVariantMap dataMap(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataMap")).toMap();
-}
-
-QVariantList dataList(const QVariantMap &reply)
-{
-    return reply.value(QStringLiteral("DataList")).toList();
-}
-
-int intOf(const QVariantMap &map, const char *key)
-{
-    return map.value(QLatin1String(key)).toInt();
-}
-
-QString colourText(int r, int g, int b)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(r, 2, 16, QLatin1Char('0'))
-        .arg(g, 2, 16, QLatin1Char('0'))
-        .arg(b, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-// A text that names no colour ("Rainbow") gives black.
-QColor colourOf(const QString &text)
-{
-    const QColor colour(text);
-    return colour.isValid() ? colour : QColor(0, 0, 0);
-}
-
-QMap<int, LightModeConfig> readConfigs(const QJsonArray &list)
-{
-    QMap<int, LightModeConfig> configs;
-    for (const QJsonValue &value : list) {
-        if (!value.isObject())
-            continue;
-        const QJsonObject entry = value.toObject();
-        LightModeConfig config;
-        config.index = entry.value(QLatin1String("index")).toInt();
-        config.text = entry.value(QLatin1String("text")).toString();
-        config.hasSpeed = entry.value(QLatin1String("hasSpeed")).toBool();
-        config.hasBrightness = entry.value(QLatin1String("hasBrightness")).toBool();
-        config.hasChangeableColor = entry.value(QLatin1String("hasChangeableColor")).toBool();
-        configs.insert(config.index, config);
-    }
-    return configs;
-}
-
-// Effects the profile names, in the keyboard's order; the others are not offered.
-QVector<DynamicLightInfo> namedEffects(const QVariantList &list, const QMap<int, LightModeConfig> &configs)
-{
-    QVector<DynamicLightInfo> effects;
-    for (const QVariant &value : list) {
-        const QVariantMap map = value.toMap();
-        const int id = intOf(map, "ID");
-        const auto config = configs.constFind(id);
-        if (config == configs.constEnd() || config->text.isEmpty())
-            continue;
-        effects.append({id, config->text, intOf(map, "Brightness"), intOf(map, "Speed"),
-                        intOf(map, "ColorType"), intOf(map, "R"), intOf(map, "G"), intOf(map, "B")});
-    }
-    return effects;
-}
 } // namespace
 
 KBLightingManager::KBLightingManager(KBServiceManager *service, BaseDevice *device, PromptManager *prompt,
                                      ConfigConverters *converters, const QString &deviceName, QObject *parent)
-    : QObject(parent), m_service(service), m_device(device), m_prompt(prompt), m_converters(converters),
+    : LightingZones(device, prompt, parent), m_service(service), m_converters(converters),
+      m_lightModeModel(new LightModeModel()), m_preview(new KeyLightPreview(service, deviceName)),
       m_deviceName(deviceName)
 {
-    m_lightModeModel = new LightModeModel();
-    m_sideLightModeModel = new LightModeModel();
-    m_backlightSwitch = true;
-    m_configType = 0;
-    loadLightModeConfig();
-    setEndColorDefined(true);
-    m_lightingEffect = new DynamicLightingEffect();
-    m_lightingEffect->loadKeyMatrix(m_deviceName);
-
-    m_curModelId = -1;
-    setIndex(0);
-    setType(1);
-    setHasSpeed(true);
-    setHasBrightness(true);
-    setHasChangeableColor(true);
-    setSpeed(0);
-    setColorType(0);
-    setMonochromeColor(QString());
-    setGradientType(1);
-    setStartColor(QString());
-    setEndColor(QString());
-    setLatestColor(QString());
-    setEndColorSet(false);
-    setSideLight(1);
-    setIsFirmUpgrade(false);
-
-    if (m_device) {
-        disconnect(m_device, &BaseDevice::emitStatusLightSwitch, this, nullptr);
-        // The library reports from its own thread; the property changes on ours.
-        connect(m_device, &BaseDevice::emitStatusLightSwitch, this, &KBLightingManager::setSideLight,
-                Qt::QueuedConnection);
-    }
+    int configType = 0;
+    if (m_records.loadConfigs(m_deviceName, &configType))
+        setConfigType(configType);
+    else
+        qCInfo(lcKeyboard) << "KBLightingManager::loadLightModeConfig(): Failed.";
 }
 
 KBLightingManager::~KBLightingManager()
 {
-    if (m_device)
-        disconnect(m_device, &BaseDevice::emitStatusLightSwitch, this, nullptr);
     delete m_lightModeModel;
-    delete m_sideLightModeModel;
-    delete m_lightingEffect;
-}
-
-void KBLightingManager::loadLightModeConfig()
-{
-    m_lightModeConfigs.clear();
-    m_sideLightModeConfigs.clear();
-    QJsonObject profile;
-    if (!DeviceProfile::readProfile(m_deviceName, &profile)) {
-        qCInfo(lcKeyboard) << "KBLightingManager::loadLightModeConfig(): Failed.";
-        return;
-    }
-    m_configType = profile.value(QLatin1String("configType")).toInt();
-    m_lightModeConfigs = readConfigs(profile.value(QLatin1String("lightMode")).toArray());
-    m_sideLightModeConfigs = readConfigs(profile.value(QLatin1String("sidelightMode")).toArray());
-}
-
-void KBLightingManager::toast(const QString &state, const QString &text) const
-{
-    if (m_prompt)
-        m_prompt->showPrompt(state, text, 3000);
+    delete m_preview;
 }
 
 void KBLightingManager::saveProfile(const QString &key, const QVariantMap &value) const
@@ -195,65 +76,12 @@ void KBLightingManager::saveProfile(const QString &key, const QVariantMap &value
         config->saveConfigValue(key, value);
 }
 
-QList<QPointer<QQuickItem>> KBLightingManager::keyItems() const
-{
-    return m_service ? m_service->keyItems() : QList<QPointer<QQuickItem>>();
-}
-
-QVariantMap KBLightingManager::colourFields(const QString &colour, const char *r, const char *g,
-                                            const char *b) const
-{
-    const QColor c = colourOf(colour);
-    return {{QLatin1String(r), c.red()}, {QLatin1String(g), c.green()}, {QLatin1String(b), c.blue()}};
-}
-
-void KBLightingManager::paintAllKeys(const QColor &colour)
-{
-    for (const QPointer<QQuickItem> &item : keyItems()) {
-        if (item)
-            item->setProperty("keyLightingColor", colour);
-    }
-}
-
-// Rows and records are kept in step, but a re-read or another zone may have replaced the list
-// under a row: the record is used only when it is there and is the row's effect.
-int KBLightingManager::dynamicRecord(int row, int id) const
-{
-    if (row < 0 || row >= m_dynamicLightList.size() || m_dynamicLightList.at(row).id != id) {
-        qCInfo(lcKeyboard) << "Lighting: no dynamic effect" << id << "at" << row << "; step skipped";
-        return -1;
-    }
-    return row;
-}
-
-int KBLightingManager::staticRecord(int row, int id) const
-{
-    if (row < 0 || row >= m_staticLightList.size() || m_staticLightList.at(row).id != id) {
-        qCInfo(lcKeyboard) << "Lighting: no static effect" << id << "at" << row << "; step skipped";
-        return -1;
-    }
-    return row;
-}
-
 // --- Opening the page ---------------------------------------------------------------------------
 
 void KBLightingManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
 {
-    if (!m_service)
-        return;
-    m_service->setDisplayMode(1);
-    if (QQuickItem *pane = m_service->topPane()) {
-        pane->setParentItem(parent);
-        pane->setProperty("pageIndex", pageIndex);
-    }
-    m_keyLayoutList.clear();
-    for (const QPointer<QQuickItem> &item : keyItems()) {
-        if (!item)
-            continue;
-        item->setProperty("state", QStringLiteral("lighting"));
-        item->setProperty("centerText", item->property("rightBottomText"));
-        m_keyLayoutList.append(item->property("layoutKey").toInt());
-    }
+    if (m_service)
+        m_preview->showOnPage(pageIndex, parent);
 }
 
 void KBLightingManager::loadInfo(int)
@@ -267,18 +95,18 @@ void KBLightingManager::loadInfo(int)
     const QVariantMap info = m_device->getDeviceInfo();
     m_deviceType = info.value(QStringLiteral("DeviceType")).toInt();
     const QString name = info.value(QStringLiteral("DeviceName")).toString();
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
         m_deviceName = name;
+        m_preview->setDeviceName(name);
+    }
     setSubmoduleNameList(InteractiveManager::getLightZoneList(m_deviceType, m_deviceName));
     if (m_service) {
         m_service->unselectAllKeys();
-        disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
-        connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBLightingManager::onDeviceKeyClicked);
+        // A click on a cap only selects it here.
+        KeyCaps(m_service).dropClicks();
     }
     emit emitGetDynamicLightList();
 }
-
-void KBLightingManager::onDeviceKeyClicked(QQuickItem *) {}
 
 // --- The read chain -------------------------------------------------------------------------------
 
@@ -288,7 +116,7 @@ void KBLightingManager::onDynamicLightList(QVariantMap retMap)
         toast(QStringLiteral("Error"), tr("Failed to get dynamic lighting effects"));
         return;
     }
-    m_dynamicLightList = namedEffects(dataList(retMap), m_lightModeConfigs);
+    m_records.setKeyDynamic(dataList(retMap));
     emit emitGetFixedLightList();
 }
 
@@ -298,27 +126,8 @@ void KBLightingManager::onFixedLightList(QVariantMap retMap)
         toast(QStringLiteral("Error"), tr("Failed to get static lighting effects"));
         return;
     }
-    m_staticLightList.clear();
-    for (const QVariant &value : dataList(retMap)) {
-        const QVariantMap map = value.toMap();
-        StaticLightInfo info;
-        info.id = intOf(map, "ID");
-        info.name = map.value(QStringLiteral("Name")).toString();
-        info.gradientType = intOf(map, "Type");
-        info.brightness = intOf(map, "Brightness");
-        info.startR = intOf(map, "StartR");
-        info.startG = intOf(map, "StartG");
-        info.startB = intOf(map, "StartB");
-        info.endR = intOf(map, "EndR");
-        info.endG = intOf(map, "EndG");
-        info.endB = intOf(map, "EndB");
-        info.colorType = intOf(map, "ColorType");
-        info.r = intOf(map, "R");
-        info.g = intOf(map, "G");
-        info.b = intOf(map, "B");
-        m_staticLightList.append(info);
-    }
-    rebuildLightModeModel();
+    m_records.setStatic(dataList(retMap));
+    m_lightModeModel->setList(m_records.keyRows());
     emit emitGetCurLightModel();
 }
 
@@ -340,8 +149,8 @@ void KBLightingManager::onCurLightModel(QVariantMap retMap)
 
 void KBLightingManager::onGetFixedCustomLightNum(int num)
 {
-    setCountOfNonDeletableElements(num + m_dynamicLightList.size() + 1);
-    setCurrentLightMode(m_index, false);
+    setCountOfNonDeletableElements(num + m_records.dynamicCount() + 1);
+    setCurrentLightMode(index(), false);
     emit emitGetBacklightSwitch();
 }
 
@@ -350,16 +159,6 @@ void KBLightingManager::onGetBacklightSwitch(QVariantMap retMap)
     if (!isSuccess(retMap))
         toast(QStringLiteral("error"), tr("Failed to get backlight switch"));
     setBacklightSwitch(intOf(dataMap(retMap), "State") == 1);
-}
-
-void KBLightingManager::rebuildLightModeModel()
-{
-    QVector<LightModeInfo> rows{{-1, QString(), -1}};
-    for (const DynamicLightInfo &effect : qAsConst(m_dynamicLightList))
-        rows.append({effect.id, effect.name, 1});
-    for (const StaticLightInfo &effect : qAsConst(m_staticLightList))
-        rows.append({effect.id, effect.name, 2});
-    m_lightModeModel->setList(rows);
 }
 
 // --- Zones ----------------------------------------------------------------------------------------
@@ -394,9 +193,9 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
     if (row.id == -1)
         return;
     // A row whose record is gone (a re-read in between) is not applied at all.
-    const int dynamicCount = m_dynamicLightList.size();
-    if (row.type == 1 ? dynamicRecord(currentIndex - 1, row.id) < 0
-                      : staticRecord(currentIndex - dynamicCount - 1, row.id) < 0)
+    const int dynamicCount = m_records.dynamicCount();
+    if (row.type == 1 ? m_records.dynamicRecord(currentIndex - 1, row.id) < 0
+                      : m_records.staticRecord(currentIndex - dynamicCount - 1, row.id) < 0)
         return;
     if (flag) {
         if (!m_device || !m_device->setCurLightModel(row.id)) {
@@ -415,8 +214,8 @@ void KBLightingManager::setCurrentLightMode(int currentIndex, bool flag)
 
 void KBLightingManager::applyDynamicEffect(const LightModeInfo &row, int currentIndex)
 {
-    const DynamicLightInfo &record = m_dynamicLightList.at(currentIndex - 1);
-    const LightModeConfig config = m_lightModeConfigs.value(row.id);
+    const DynamicLightInfo &record = m_records.dynamicAt(currentIndex - 1);
+    const LightModeConfig config = m_records.keyConfig(row.id);
     setType(1);
     setLightModeName(row.name);
     setHasSpeed(config.hasSpeed);
@@ -426,52 +225,52 @@ void KBLightingManager::applyDynamicEffect(const LightModeInfo &row, int current
     setSpeed(record.speed);
     setColorType(record.colorType);
     setMonochromeColor(colourText(record.r, record.g, record.b));
-    if (m_hasChangeableColor && m_colorType != 0) {
-        setLatestColor(m_monochromeColor);
-        paintAllKeys(colourOf(m_monochromeColor));
+    if (hasChangeableColor() && colorType() != 0) {
+        setLatestColor(monochromeColor());
+        m_preview->paintAll(colourOf(monochromeColor()));
     } else {
         setColorType(0);
         setLatestColor(kRainbow);
-        DynamicLightingEffect::paintRainbow(m_deviceName, keyItems());
+        m_preview->paintRainbow();
     }
 }
 
 bool KBLightingManager::saveLightMode()
 {
-    if (m_type == 2)
+    if (type() == 2)
         return writeStaticEffect();
-    if (m_type != 1 || m_curModelId == -1)
+    if (type() != 1 || m_curModelId == -1)
         return false;
-    const int record = dynamicRecord(m_index - 1, m_curModelId);
+    const int record = m_records.dynamicRecord(index() - 1, m_curModelId);
     if (record < 0)
         return false;
     QVariantMap info{{QStringLiteral("ID"), m_curModelId},
-                     {QStringLiteral("Brightness"), m_brightness},
-                     {QStringLiteral("Speed"), m_speed},
-                     {QStringLiteral("ColorType"), m_colorType}};
-    info.insert(colourFields(m_monochromeColor, "R", "G", "B"));
+                     {QStringLiteral("Brightness"), brightness()},
+                     {QStringLiteral("Speed"), speed()},
+                     {QStringLiteral("ColorType"), colorType()}};
+    info.insert(colourFields(monochromeColor(), "R", "G", "B"));
     if (!m_device || !m_device->setTrendLightModelInfo(info)) {
         toast(QStringLiteral("error"), tr("Failed to update dynamic lighting effect"));
         return false;
     }
     saveProfile(QStringLiteral("trendLightModelInfo"), info);
-    DynamicLightInfo &stored = m_dynamicLightList[record];
-    stored.brightness = m_brightness;
-    stored.speed = m_speed;
-    stored.colorType = m_colorType;
+    DynamicLightInfo &stored = m_records.dynamicAt(record);
+    stored.brightness = brightness();
+    stored.speed = speed();
+    stored.colorType = colorType();
     stored.r = intOf(info, "R");
     stored.g = intOf(info, "G");
     stored.b = intOf(info, "B");
-    if (m_colorType != 0)
-        paintAllKeys(colourOf(m_monochromeColor));
+    if (colorType() != 0)
+        m_preview->paintAll(colourOf(monochromeColor()));
     else
-        DynamicLightingEffect::paintRainbow(m_deviceName, keyItems());
+        m_preview->paintRainbow();
     return true;
 }
 
 void KBLightingManager::writeBacklightSwitch()
 {
-    const int state = m_backlightSwitch ? 0 : 1;
+    const int state = backlightSwitch() ? 0 : 1;
     if (!m_device || !m_device->setBackLightSwitch(state)) {
         toast(QStringLiteral("Error"), tr("Failed to set backlight switch"));
         return;
@@ -483,8 +282,8 @@ void KBLightingManager::writeBacklightSwitch()
 
 void KBLightingManager::applyStaticEffect(int currentIndex)
 {
-    const StaticLightInfo &record = m_staticLightList.at(currentIndex - m_dynamicLightList.size() - 1);
-    m_lightingEffect->setAnimating(false);
+    const StaticLightInfo &record = m_records.staticAt(currentIndex - m_records.dynamicCount() - 1);
+    m_preview->stopAnimating();
     setLightModeName(record.name);
     setType(2);
     setGradientType(record.gradientType);
@@ -495,89 +294,51 @@ void KBLightingManager::applyStaticEffect(int currentIndex)
     setEndColor(colourText(record.endR, record.endG, record.endB));
     setEndColorSet(false);
     if (record.gradientType != 1)
-        setLatestColor(m_startColor);
+        setLatestColor(startColor());
     else if (record.colorType != 0)
         setLatestColor(colourText(record.r, record.g, record.b));
     else
         setLatestColor(kRainbow);
-    paintStaticPreview(record);
-}
-
-void KBLightingManager::paintStaticPreview(const StaticLightInfo &record)
-{
-    const auto keys = keyItems();
-    if (record.gradientType == 2) {
-        DynamicLightingEffect::paintVerticalGradient(m_deviceName, keys, colourOf(m_startColor),
-                                                     colourOf(m_endColor));
-    } else if (record.gradientType == 3) {
-        DynamicLightingEffect::paintHorizontalGradient(m_deviceName, keys, colourOf(m_startColor),
-                                                       colourOf(m_endColor));
-    } else if (record.gradientType != 1) {
-        paintAllKeys(QColor(0, 0, 255));
-    } else if (record.name == QLatin1String("LetterV")) {
-        DynamicLightingEffect::paintLetterV(m_deviceName, keys);
-    } else if (record.name == QLatin1String("BlueSky")) {
-        DynamicLightingEffect::paintBlueSky(m_deviceName, keys);
-    } else if (record.name == kRainbow) {
-        if (m_configType == 3 && record.colorType != 0)
-            paintAllKeys(QColor(record.r, record.g, record.b));
-        else if (m_configType != 3 && m_deviceName == QLatin1String("T32"))
-            paintAllKeys(QColor(255, 255, 255));
-        else
-            DynamicLightingEffect::paintRainbow(m_deviceName, keys);
-    } else if (record.name == QLatin1String("MOBA")) {
-        DynamicLightingEffect::paintMoba(keys);
-    } else if (record.name == QLatin1String("FPS")) {
-        DynamicLightingEffect::paintFps(keys);
-    } else if (record.name == QLatin1String("CAR")) {
-        DynamicLightingEffect::paintCar(keys);
-    } else {
+    if (!m_preview->paintStatic(record, colourOf(startColor()), colourOf(endColor()), configType()))
         readKeyLightColors(record.id);
-    }
 }
 
 void KBLightingManager::readKeyLightColors(int id)
 {
     if (!m_device)
         return;
-    const QVariantMap reply = m_device->getKeyLightColors(id, m_keyLayoutList);
+    const QVariantMap reply = m_device->getKeyLightColors(id, m_preview->layoutKeys());
     if (!isSuccess(reply)) {
         toast(QStringLiteral("error"), tr("Failed to retrieve lighting for each key"));
         return;
     }
-    const QVariantList colours = dataList(reply);
-    const auto keys = keyItems();
-    for (int i = 0; i < colours.size() && i < keys.size(); ++i) {
-        const QVariantMap c = colours.at(i).toMap();
-        if (keys.at(i))
-            keys.at(i)->setProperty("keyLightingColor", QColor(intOf(c, "R"), intOf(c, "G"), intOf(c, "B")));
-    }
+    m_preview->paintReported(dataList(reply));
 }
 
 bool KBLightingManager::writeStaticEffect()
 {
     if (m_curModelId == -1)
         return false;
-    const int record = staticRecord(m_index - m_dynamicLightList.size() - 1, m_curModelId);
+    const int record = m_records.staticRecord(index() - m_records.dynamicCount() - 1, m_curModelId);
     if (record < 0)
         return false;
-    StaticLightInfo &stored = m_staticLightList[record];
+    StaticLightInfo &stored = m_records.staticAt(record);
     QVariantMap effect{{QStringLiteral("ID"), m_curModelId},
                        {QStringLiteral("Name"), stored.name},
-                       {QStringLiteral("Type"), m_gradientType},
-                       {QStringLiteral("Brightness"), m_brightness},
-                       {QStringLiteral("ColorType"), m_colorType}};
-    effect.insert(colourFields(m_startColor, "StartR", "StartG", "StartB"));
-    effect.insert(colourFields(m_endColor, "EndR", "EndG", "EndB"));
-    effect.insert(colourFields(m_monochromeColor, "R", "G", "B"));
+                       {QStringLiteral("Type"), gradientType()},
+                       {QStringLiteral("Brightness"), brightness()},
+                       {QStringLiteral("ColorType"), colorType()}};
+    effect.insert(colourFields(startColor(), "StartR", "StartG", "StartB"));
+    effect.insert(colourFields(endColor(), "EndR", "EndG", "EndB"));
+    effect.insert(colourFields(monochromeColor(), "R", "G", "B"));
     if (!m_device || !m_device->setCustomLightModel(effect)) {
         toast(QStringLiteral("error"), tr("Failed to update static lighting effect"));
         return false;
     }
     saveProfile(QStringLiteral("customLight"), effect);
-    stored.gradientType = m_gradientType;
-    stored.brightness = m_brightness;
-    stored.colorType = m_colorType;
+    stored.gradientType = gradientType();
+    stored.brightness = brightness();
+    stored.colorType = colorType();
     stored.r = intOf(effect, "R");
     stored.g = intOf(effect, "G");
     stored.b = intOf(effect, "B");
@@ -587,22 +348,17 @@ bool KBLightingManager::writeStaticEffect()
     stored.endR = intOf(effect, "EndR");
     stored.endG = intOf(effect, "EndG");
     stored.endB = intOf(effect, "EndB");
-    const auto keys = keyItems();
-    if (m_gradientType == 2) {
-        DynamicLightingEffect::paintVerticalGradient(m_deviceName, keys, colourOf(m_startColor),
-                                                     colourOf(m_endColor));
-    } else if (m_gradientType == 3) {
-        DynamicLightingEffect::paintHorizontalGradient(m_deviceName, keys, colourOf(m_startColor),
-                                                       colourOf(m_endColor));
-    } else if (m_gradientType == 1) {
-        if (stored.name == kRainbow && m_configType == 3) {
-            if (m_colorType != 0)
-                paintAllKeys(QColor(stored.r, stored.g, stored.b));
+    if (gradientType() == 2 || gradientType() == 3) {
+        m_preview->paintGradient(gradientType(), colourOf(startColor()), colourOf(endColor()));
+    } else if (gradientType() == 1) {
+        if (stored.name == kRainbow && configType() == 3) {
+            if (colorType() != 0)
+                m_preview->paintAll(QColor(stored.r, stored.g, stored.b));
             else
-                DynamicLightingEffect::paintRainbow(m_deviceName, keys);
+                m_preview->paintRainbow();
         }
     } else {
-        paintAllKeys(QColor(0, 0, 255));
+        m_preview->paintAll(QColor(0, 0, 255));
     }
     return true;
 }
@@ -646,7 +402,7 @@ bool KBLightingManager::addCustomLightMode(const QString &name, int type)
         qDebug() << "KBLightingManager::addCustomLightMode(): no free id";
         return false;
     }
-    const QColor start = colourOf(m_latestColor);
+    const QColor start = colourOf(latestColor());
     const QVariantMap effect{{QStringLiteral("ID"), id},
                              {QStringLiteral("Name"), name},
                              {QStringLiteral("Type"), type},
@@ -674,19 +430,19 @@ bool KBLightingManager::addCustomLightMode(const QString &name, int type)
     info.endR = info.endG = info.endB = 255;
     // The keyboard tells nothing of the one colour until the next read: multicolour, black.
     info.colorType = 0;
-    m_staticLightList.append(info);
+    m_records.appendStatic(info);
     return true;
 }
 
 void KBLightingManager::deleteCustomLightMode(int index)
 {
-    const int dynamicCount = m_dynamicLightList.size();
+    const int dynamicCount = m_records.dynamicCount();
     // Built-in effects (and everything above them) are fixed, whoever asks.
-    if (index < m_countOfNonDeletableElements || index < dynamicCount + 1 ||
+    if (index < countOfNonDeletableElements() || index < dynamicCount + 1 ||
         index >= m_lightModeModel->rowCount())
         return;
     const int id = m_lightModeModel->getItem(index).id;
-    const int record = staticRecord(index - dynamicCount - 1, id);
+    const int record = m_records.staticRecord(index - dynamicCount - 1, id);
     if (record < 0)
         return;
     if (!m_device || !m_device->deleteCustomLightModel(id)) {
@@ -696,9 +452,9 @@ void KBLightingManager::deleteCustomLightMode(int index)
     saveProfile(QStringLiteral("customLight"),
                 {{QStringLiteral("ID"), id}, {QStringLiteral("delete"), true}});
     m_lightModeModel->deleteAtIndex(index);
-    m_staticLightList.removeAt(record);
-    if (m_index > index)
-        setIndex(m_index - 1);
+    m_records.removeStatic(record);
+    if (this->index() > index)
+        setIndex(this->index() - 1);
 }
 
 void KBLightingManager::setLightingMatrix()
@@ -707,243 +463,23 @@ void KBLightingManager::setLightingMatrix()
         qCInfo(lcKeyboard) << "setLightingMatrix(): invalid id";
         return;
     }
-    QList<QPointer<QQuickItem>> selection =
-        m_service ? m_service->selectedKeyItems() : QList<QPointer<QQuickItem>>();
-    for (int i = selection.size() - 1; i >= 0; --i) {
-        if (selection.at(i) && selection.at(i)->property("name").toString() == QLatin1String("Esc")) {
-            if (i != 0)
-                selection.move(i, 0);
-            break;
-        }
-    }
+    const QList<int> selection = m_preview->selectionEscFirst();
     if (selection.isEmpty()) {
         toast(QStringLiteral("normal"), tr("Please select any key on the keyboard"));
         return;
     }
-    QVariantList layoutKeys;
-    for (const QPointer<QQuickItem> &item : qAsConst(selection)) {
-        if (item)
-            layoutKeys.append(item->property("layoutKey").toInt());
-    }
-    QVariantMap colours{{QStringLiteral("ID"), m_curModelId}, {QStringLiteral("KeyInfo"), layoutKeys}};
-    colours.insert(colourFields(m_latestColor, "R", "G", "B"));
+    QVariantMap colours{{QStringLiteral("ID"), m_curModelId},
+                        {QStringLiteral("KeyInfo"), m_preview->layoutKeysOf(selection)}};
+    colours.insert(colourFields(latestColor(), "R", "G", "B"));
     if (!m_device || !m_device->setKeyLightColors(colours)) {
         toast(QStringLiteral("error"), tr("Failed to set lighting for the selected keys"));
         return;
     }
     saveProfile(QStringLiteral("customLight"), colours);
-    const QColor colour = colourOf(m_latestColor);
-    for (const QPointer<QQuickItem> &item : qAsConst(selection)) {
-        if (item)
-            item->setProperty("keyLightingColor", colour);
-    }
-}
-
-// --- Side light and status light ------------------------------------------------------------------
-
-void KBLightingManager::loadSideLightInfo()
-{
-    if (!m_device)
-        return;
-    const QVariantMap reply = m_device->getSideLightModelInfo();
-    if (!isSuccess(reply)) {
-        toast(QStringLiteral("Error"), tr("Failed to get dynamic sidelighting effects"));
-        return;
-    }
-    m_dynamicLightList = namedEffects(dataList(reply), m_sideLightModeConfigs);
-    m_staticLightList.clear();
-    rebuildSideLightModeModel();
-    readCurSideLightModel();
-    readOtherLightSwitch();
-}
-
-void KBLightingManager::rebuildSideLightModeModel()
-{
-    QVector<LightModeInfo> rows;
-    for (const DynamicLightInfo &effect : qAsConst(m_dynamicLightList))
-        rows.append({effect.id, effect.name, 1});
-    m_sideLightModeModel->setList(rows);
-}
-
-void KBLightingManager::readCurSideLightModel()
-{
-    const QVariantMap reply = m_device->getCurSideLightModel();
-    if (!isSuccess(reply)) {
-        toast(QStringLiteral("error"), tr("Failed to get current Sidelighting effect"));
-        return;
-    }
-    const int id = intOf(dataMap(reply), "ModelID");
-    for (int row = 0; row < m_sideLightModeModel->rowCount(); ++row) {
-        if (m_sideLightModeModel->getItem(row).id == id) {
-            setIndex(row);
-            setSideCurrentLightMode(row, true);
-            return;
-        }
-    }
-    // The key lighting's row means nothing here; no side effect is chosen until the user picks one.
-    qCInfo(lcKeyboard) << "Side light: current effect" << id << "is not offered";
-    setIndex(-1);
-}
-
-void KBLightingManager::readOtherLightSwitch()
-{
-    const QVariantMap reply = m_device->getOtherLightSwitch();
-    if (!isSuccess(reply)) {
-        toast(QStringLiteral("Error"), tr("Failed to get SidelightSwitch state"));
-        return;
-    }
-    setSideLight(intOf(dataMap(reply), "SideLight"));
-}
-
-void KBLightingManager::setSideCurrentLightMode(int currentIndex, bool flag)
-{
-    const LightModeInfo row = m_sideLightModeModel->getItem(currentIndex);
-    if (row.id == -1 || dynamicRecord(currentIndex, row.id) < 0)
-        return;
-    if (flag && (!m_device || !m_device->setCurSideLightModel(row.id))) {
-        toast(QStringLiteral("error"), tr("Failed to switch lighting effect"));
-        return;
-    }
-    m_curModelId = row.id;
-    setIndex(currentIndex);
-    const DynamicLightInfo &record = m_dynamicLightList.at(currentIndex);
-    const LightModeConfig config = m_sideLightModeConfigs.value(row.id);
-    setType(1);
-    setHasSpeed(config.hasSpeed);
-    setHasBrightness(config.hasBrightness);
-    setHasChangeableColor(config.hasChangeableColor);
-    setBrightness(record.brightness);
-    setSpeed(record.speed);
-    setColorType(record.colorType);
-    setMonochromeColor(colourText(record.r, record.g, record.b));
-    if (m_hasChangeableColor) {
-        setType(3);
-        setCountOfNonDeletableElements(0);
-        setLatestColor(m_monochromeColor);
-    } else {
-        setType(1);
-        setLatestColor(kRainbow);
-    }
-}
-
-bool KBLightingManager::saveSideLightMode()
-{
-    if (m_curModelId == -1)
-        return false;
-    const int record = dynamicRecord(m_index, m_curModelId);
-    if (record < 0)
-        return false;
-    QVariantMap info{{QStringLiteral("ID"), m_curModelId},
-                     {QStringLiteral("Brightness"), m_brightness},
-                     {QStringLiteral("Speed"), m_speed},
-                     {QStringLiteral("ColorType"), m_colorType}};
-    info.insert(colourFields(m_monochromeColor, "R", "G", "B"));
-    if (!m_device || !m_device->setSideLightModelInfo(info)) {
-        toast(QStringLiteral("error"), tr("Failed to update Sidelighting effect"));
-        return false;
-    }
-    DynamicLightInfo &stored = m_dynamicLightList[record];
-    stored.brightness = m_brightness;
-    stored.speed = m_speed;
-    stored.colorType = m_colorType;
-    stored.r = intOf(info, "R");
-    stored.g = intOf(info, "G");
-    stored.b = intOf(info, "B");
-    return true;
-}
-
-bool KBLightingManager::setSideLightSwitch(int value)
-{
-    return m_device && m_device->setSideLightSwitch(value);
-}
-
-void KBLightingManager::setSideLight(int value)
-{
-    if (m_sideLight == value)
-        return;
-    m_sideLight = value;
-    emit sideLightChanged();
-}
-
-void KBLightingManager::initAtmosphereDynamicLightMode()
-{
-    if (!m_device)
-        return;
-    const QVariantMap reply = m_device->getAtmosphereLightModelInfo();
-    if (!isSuccess(reply)) {
-        toast(QStringLiteral("Error"), tr("Failed to get Atmospherelighting effects"));
-        return;
-    }
-    const QVariantMap data = dataMap(reply);
-    setType(0);
-    setHasSpeed(false);
-    setHasBrightness(true);
-    setHasChangeableColor(true);
-    setBrightness(intOf(data, "Brightness"));
-    setSpeed(intOf(data, "Speed"));
-    setColorType(intOf(data, "ColorType"));
-    setMonochromeColor(colourText(intOf(data, "R"), intOf(data, "G"), intOf(data, "B")));
-    setLatestColor(m_monochromeColor);
-    setAtmosphereLight(1);
-    setChargeLight(0);
-}
-
-void KBLightingManager::initChargeDynamicLightMode()
-{
-    if (!m_device)
-        return;
-    const QVariantMap reply = m_device->getChargeLightModelInfo();
-    if (!isSuccess(reply)) {
-        toast(QStringLiteral("Error"), tr("Failed to get chargelighting effects"));
-        return;
-    }
-    const QVariantMap data = dataMap(reply);
-    setType(0);
-    setHasSpeed(true);
-    setHasBrightness(true);
-    setHasChangeableColor(true);
-    setBrightness(intOf(data, "Brightness"));
-    setSpeed(intOf(data, "Speed"));
-    setColorType(intOf(data, "ColorType"));
-    setMonochromeColor(colourText(intOf(data, "R"), intOf(data, "G"), intOf(data, "B")));
-    setLatestColor(m_monochromeColor);
-    setChargeLight(1);
-    setAtmosphereLight(0);
-}
-
-bool KBLightingManager::saveStatusLight(bool charge)
-{
-    // "ID" carries the effect chosen last in any zone; the keyboard decides what it means here.
-    QVariantMap info{{QStringLiteral("ID"), m_curModelId},
-                     {QStringLiteral("Brightness"), m_brightness},
-                     {QStringLiteral("Speed"), m_speed},
-                     {QStringLiteral("ColorType"), m_colorType}};
-    info.insert(colourFields(m_monochromeColor, "R", "G", "B"));
-    const bool ok = m_device && (charge ? m_device->setChargeLightModelInfo(info)
-                                        : m_device->setAtmosphereLightModelInfo(info));
-    if (!ok)
-        toast(QStringLiteral("error"), charge ? tr("Failed to update charge lighting effect")
-                                              : tr("Failed to update atmosphere lighting effect"));
-    return ok;
-}
-
-bool KBLightingManager::saveChargeLightMode()
-{
-    return saveStatusLight(true);
-}
-
-bool KBLightingManager::saveAtmosphereLightMode()
-{
-    return saveStatusLight(false);
+    m_preview->paintCaps(selection, colourOf(latestColor()));
 }
 
 // --- Plain setters --------------------------------------------------------------------------------
-
-void KBLightingManager::setType(int value)
-{
-    m_type = value;
-    emit typeChanged();
-}
 
 void KBLightingManager::setSubmoduleNameList(const QStringList &value)
 {
@@ -953,146 +489,10 @@ void KBLightingManager::setSubmoduleNameList(const QStringList &value)
     emit submoduleNameListChanged();
 }
 
-void KBLightingManager::setHasSpeed(bool value)
-{
-    m_hasSpeed = value;
-    emit hasSpeedChanged();
-}
-
-void KBLightingManager::setHasBrightness(bool value)
-{
-    m_hasBrightness = value;
-    emit hasBrightnessChanged();
-}
-
-void KBLightingManager::setHasChangeableColor(bool value)
-{
-    m_hasChangeableColor = value;
-    emit hasChangeableColorChanged();
-}
-
-void KBLightingManager::setBrightness(int value)
-{
-    m_brightness = value;
-    emit brightnessChanged();
-}
-
-void KBLightingManager::setSpeed(int value)
-{
-    m_speed = value;
-    emit speedChanged();
-}
-
-void KBLightingManager::setColorType(int value)
-{
-    m_colorType = value;
-    emit colorTypeChanged();
-}
-
-void KBLightingManager::setMonochromeColor(const QString &value)
-{
-    m_monochromeColor = value;
-    emit monochromeColorChanged();
-}
-
-void KBLightingManager::setGradientType(int value)
-{
-    m_gradientType = value;
-    emit gradientTypeChanged();
-}
-
-void KBLightingManager::setEndColorDefined(bool value)
-{
-    m_endColorDefined = value;
-    emit endColorDefinedChanged();
-}
-
-void KBLightingManager::setStartColor(const QString &value)
-{
-    m_startColor = value;
-    emit startColorChanged();
-}
-
-void KBLightingManager::setEndColor(const QString &value)
-{
-    m_endColor = value;
-    emit endColorChanged();
-}
-
-void KBLightingManager::setLatestColor(const QString &value)
-{
-    m_latestColor = value;
-    emit latestColorChanged();
-}
-
-void KBLightingManager::setIndex(int value)
-{
-    if (m_index == value)
-        return;
-    m_index = value;
-    emit indexChanged();
-}
-
-void KBLightingManager::setCountOfNonDeletableElements(int value)
-{
-    if (m_countOfNonDeletableElements == value)
-        return;
-    m_countOfNonDeletableElements = value;
-    emit countOfNonDeletableElementsChanged();
-}
-
-void KBLightingManager::setEndColorSet(bool value)
-{
-    if (m_endColorSet == value)
-        return;
-    m_endColorSet = value;
-    emit endColorSetChanged();
-}
-
-void KBLightingManager::setChargeLight(int value)
-{
-    if (m_chargeLight == value)
-        return;
-    m_chargeLight = value;
-    emit chargeLightChanged();
-}
-
-void KBLightingManager::setAtmosphereLight(int value)
-{
-    if (m_atmosphereLight == value)
-        return;
-    m_atmosphereLight = value;
-    emit atmosphereLightChanged();
-}
-
 void KBLightingManager::setIsFirmUpgrade(bool value)
 {
     if (m_isFirmUpgrade == value)
         return;
     m_isFirmUpgrade = value;
     emit isFirmUpgradeChanged();
-}
-
-void KBLightingManager::setBacklightSwitch(bool value)
-{
-    if (m_backlightSwitch == value)
-        return;
-    m_backlightSwitch = value;
-    emit backlightSwitchChanged();
-}
-
-void KBLightingManager::setConfigType(int value)
-{
-    if (m_configType == value)
-        return;
-    m_configType = value;
-    emit configTypeChanged();
-}
-
-void KBLightingManager::setLightModeName(const QString &value)
-{
-    if (m_lightModeName == value)
-        return;
-    m_lightModeName = value;
-    emit lightModeNameChanged();
 }

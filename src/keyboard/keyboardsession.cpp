@@ -21,17 +21,20 @@ void bindTravelManager(KBTravelDistanceManager *travel, ReadDataHandler *tasks, 
     managers.bind(tasks, KeyboardReads::triggerList, travel, &M::emitGetTriggerInfoList,
                   &M::onTriggerInfoList);
     managers.bind(tasks, KeyboardReads::wasdShake, travel, &M::emitGetWasdShake, &M::onGetWasdShake);
-    managers.bind(tasks, KeyboardReads::globalRtConfig, travel, &M::emitGetGlobalRTConfigID,
+    // The preset and demo-mode signals live in the manager's bases.
+    TravelPresets *presets = travel;
+    managers.bind(tasks, KeyboardReads::globalRtConfig, presets, &M::emitGetGlobalRTConfigID,
                   &M::onGetGlobalRTConfigID);
-    managers.requestOn(tasks, KeyboardReads::writeGlobalRt, travel, &M::emitSetGlobalRTConfigID);
+    managers.requestOn(tasks, KeyboardReads::writeGlobalRt, presets, &M::emitSetGlobalRTConfigID);
     managers.replyWith<bool>(tasks, KeyboardReads::writeGlobalRt, travel, [travel](bool taken) {
         if (taken)
             travel->onSetGlobalRTConfigID();
         else
             travel->onSetGlobalRTConfigIDFailed();
     });
-    managers.requestOn(tasks, KeyboardReads::inDemoMode, travel, &M::emitInDemoMode);
-    managers.requestOn(tasks, KeyboardReads::exitDemoMode, travel, &M::emitExitDemoMode);
+    managers.requestOn(tasks, KeyboardReads::inDemoMode, presets, &M::emitInDemoMode);
+    managers.requestOn(tasks, KeyboardReads::exitDemoMode, static_cast<TravelCalibration *>(travel),
+                       &M::emitExitDemoMode);
     managers.requestOn(tasks, KeyboardReads::writeWasdShake, travel, &M::emitSetWASDShake);
 }
 

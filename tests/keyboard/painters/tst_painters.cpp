@@ -1,4 +1,5 @@
 #include "keyboard/dynamiclightingeffect.h"
+#include "keyboard/keycaps.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -15,7 +16,7 @@ const QColor kUntouched(1, 2, 3);
 // Bare key caps carrying what the painters read: a name and a key code.
 struct Caps {
     std::vector<std::unique_ptr<QQuickItem>> owned;
-    DynamicLightingEffect::KeyItems items;
+    QList<QPointer<QQuickItem>> items;
 
     Caps(int count, const QStringList &names = {})
     {
@@ -35,27 +36,40 @@ QString colourText(const QVariant &value)
     return c.isValid() ? c.name().toUpper() : QStringLiteral("invalid");
 }
 
-void paint(const QString &painter, const QString &profile, const DynamicLightingEffect::KeyItems &keys,
+QVector<KeyCapName> namesOf(const QList<QPointer<QQuickItem>> &keys)
+{
+    QVector<KeyCapName> names;
+    for (const QPointer<QQuickItem> &key : keys)
+        names.append(
+            {key ? key->property("name").toString() : QString(), key ? key->property("keyCode").toInt() : 0});
+    return names;
+}
+
+// The painters give colours by cap place; the caps take them as the lighting page does.
+void paint(const QString &painter, const QString &profile, const QList<QPointer<QQuickItem>> &keys,
            const QColor &start, const QColor &end)
 {
+    const int count = keys.size();
+    KeyColours colours;
     if (painter == "vertical")
-        DynamicLightingEffect::paintVerticalGradient(profile, keys, start, end);
+        colours = DynamicLightingEffect::paintVerticalGradient(profile, count, start, end);
     else if (painter == "horizontal")
-        DynamicLightingEffect::paintHorizontalGradient(profile, keys, start, end);
+        colours = DynamicLightingEffect::paintHorizontalGradient(profile, count, start, end);
     else if (painter == "rainbow")
-        DynamicLightingEffect::paintRainbow(profile, keys);
+        colours = DynamicLightingEffect::paintRainbow(profile, count);
     else if (painter == "bluesky")
-        DynamicLightingEffect::paintBlueSky(profile, keys);
+        colours = DynamicLightingEffect::paintBlueSky(profile, count);
     else if (painter == "letterv")
-        DynamicLightingEffect::paintLetterV(profile, keys);
+        colours = DynamicLightingEffect::paintLetterV(profile, count);
     else if (painter == "fps")
-        DynamicLightingEffect::paintFps(keys);
+        colours = DynamicLightingEffect::paintFps(namesOf(keys));
     else if (painter == "moba")
-        DynamicLightingEffect::paintMoba(keys);
+        colours = DynamicLightingEffect::paintMoba(namesOf(keys));
     else if (painter == "car")
-        DynamicLightingEffect::paintCar(keys);
+        colours = DynamicLightingEffect::paintCar(namesOf(keys));
     else
         QFAIL("unknown painter");
+    KeyCaps::paint(keys, colours);
 }
 } // namespace
 
@@ -144,7 +158,7 @@ private slots:
     {
         Caps keys(6);
         keys.owned[2].reset();
-        DynamicLightingEffect::paintVerticalGradient("PT Six", keys.items, kRed, kBlue);
+        paint("vertical", "PT Six", keys.items, kRed, kBlue);
         QCOMPARE(colourText(keys.items.at(5)->property("keyLightingColor")), QString("#0000FF"));
         QVERIFY(!keys.items.at(2));
     }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class KBServiceManager;
+class QObject;
+class QQuickItem;
+
+// Colours for key caps by their place in the on-screen keyboard; a cap not named keeps its colour.
+using KeyColours = QMap<int, QColor>;
+
+// What the name-based previews read of a key cap.
+struct KeyCapName {
+    QString name;
+    int keyCode = 0;
+};
+
+// The key caps of the on-screen keyboard, addressed by their place in it. The lighting and travel
+// pages read and write cap properties through here with plain values; only this class holds the
+// items the keyboard service built. A cap that is gone reads as an invalid value and takes no write.
+class KeyCaps
+{
+public:
+    explicit KeyCaps(KBServiceManager *service);
+
+    bool isValid() const;
+    int count() const;
+    bool isLive(int index) const;
+    QVariant value(int index, const char *property) const;
+    void setValue(int index, const char *property, const QVariant &value) const;
+    // Writes to every cap still there.
+    void setAll(const char *property, const QVariant &value) const;
+    void paint(const KeyColours &colours) const;
+    QVector<KeyCapName> names() const;
+    // The selection in the order it was made; a cap gone since reads -1.
+    QList<int> selection() const;
+
+    // Puts the keyboard pane into the page's holder and shows the page's state on every cap.
+    void showOnPage(int displayMode, int pageIndex, QQuickItem *holder, const QString &state) const;
+    // Drops every click handler of the keyboard, then hands clicks to onClick as cap places.
+    void takeClicks(QObject *context, const std::function<void(int index)> &onClick) const;
+    void dropClicks() const;
+
+    static void paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &colours);
+
+private:
+    QPointer<KBServiceManager> m_service;
+};
