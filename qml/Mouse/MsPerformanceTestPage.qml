@@ -87,9 +87,13 @@ Item {
                     text: modelData
                     enabled: page.modeEnabled(index, page.selectedRate)
                     checked: page.selectedMode === index
+                    // The button checked itself on the click: a refused mode has the binding show
+                    // the mode the mouse kept again.
                     onClicked: {
                         if (ms_performance_manager.setSensorMode(page.selectedRate, index))
                             page.selectedMode = index
+                        else
+                            page.selectedModeChanged()
                     }
                 }
             }
