@@ -227,21 +227,6 @@ Item {
             id: tab
             objectName: "tab_" + model.name
             readonly property bool checked: page.moduleName === model.name
-            function choose() {
-                if (!page.remap)
-                    return
-                page.remap.resetSubmodules()
-                page.remap.setModuleName(model.name)
-            }
-            activeFocusOnTab: true
-            Accessible.role: Accessible.PageTab
-            Accessible.name: tab_text.text
-            Accessible.checkable: true
-            Accessible.checked: checked
-            Accessible.onPressAction: choose()
-            Keys.onSpacePressed: choose()
-            Keys.onReturnPressed: choose()
-            FocusRing {}
             width: 110 * page.ui
             height: page.tabHeight
             radius: height / 2
@@ -253,9 +238,20 @@ Item {
                 font.pixelSize: 14 * page.ui
                 color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }
-            MouseArea {
+            ClickArea {
+                objectName: "tabArea"
                 anchors.fill: parent
-                onClicked: tab.choose()
+                accessibleRole: Accessible.PageTab
+                accessibleName: tab_text.text
+                current: tab.checked
+                ringRadius: tab.radius
+                group: tab_bar
+                onClicked: {
+                    if (!page.remap)
+                        return
+                    page.remap.resetSubmodules()
+                    page.remap.setModuleName(model.name)
+                }
             }
         }
     }

@@ -406,12 +406,14 @@ Item {
             Repeater {
                 model: 2
                 Item {
+                    id: modeButton
                     objectName: index === 0 ? "lanModeButton" : "offlineModeButton"
                     readonly property bool current: (index === 0) === page.lanMode
                     x: index * parent.width / 2
                     width: parent.width / 2
                     height: parent.height
                     ElidedText {
+                        id: modeText
                         anchors.centerIn: parent
                         text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
                         font.family: page.mediumFont
@@ -420,8 +422,15 @@ Item {
                         width: Math.min(implicitWidth, parent.width - 8 * scaleFactor)
                         elide: Text.ElideRight
                     }
-                    MouseArea {
+                    // The two modes are a radio group: the arrows take the other one.
+                    ClickArea {
+                        objectName: "modeArea"
                         anchors.fill: parent
+                        accessibleRole: Accessible.RadioButton
+                        accessibleName: modeText.text
+                        current: modeButton.current
+                        ringRadius: thumb.radius
+                        group: modeSwitcher
                         onClicked: page.chooseMode(index === 0)
                     }
                 }

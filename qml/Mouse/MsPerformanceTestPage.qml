@@ -67,8 +67,14 @@ Item {
                     noVisible: true
                     text: modelData
                     checked: page.selectedRate === index
-                    // The rate comes back through returnRate.
-                    onClicked: ms_performance_manager.setReturnRate(index)
+                    // The rate comes back through returnRate; a refused one leaves it, and the
+                    // button that checked itself on the click shows the kept rate again.
+                    onClicked: {
+                        var before = page.selectedRate
+                        ms_performance_manager.setReturnRate(index)
+                        if (page.selectedRate === before)
+                            page.selectedRateChanged()
+                    }
                 }
             }
         }
@@ -87,9 +93,13 @@ Item {
                     text: modelData
                     enabled: page.modeEnabled(index, page.selectedRate)
                     checked: page.selectedMode === index
+                    // The button checked itself on the click: a refused mode has the binding show
+                    // the mode the mouse kept again.
                     onClicked: {
                         if (ms_performance_manager.setSensorMode(page.selectedRate, index))
                             page.selectedMode = index
+                        else
+                            page.selectedModeChanged()
                     }
                 }
             }

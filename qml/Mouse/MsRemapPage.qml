@@ -174,16 +174,6 @@ Item {
                 id: subTab
                 objectName: "subTab_" + model.name
                 readonly property bool checked: page.submoduleName === model.name
-                function choose() { ms_remap_manager.submoduleName = model.name }
-                activeFocusOnTab: true
-                Accessible.role: Accessible.PageTab
-                Accessible.name: tabText.text
-                Accessible.checkable: true
-                Accessible.checked: checked
-                Accessible.onPressAction: choose()
-                Keys.onSpacePressed: choose()
-                Keys.onReturnPressed: choose()
-                FocusRing {}
                 width: tabText.implicitWidth + 32 * scaleFactor
                 height: tabBar.height
                 radius: height / 2
@@ -198,9 +188,15 @@ Item {
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 15 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "tabArea"
                     anchors.fill: parent
-                    onClicked: subTab.choose()
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: tabText.text
+                    current: subTab.checked
+                    ringRadius: subTab.radius
+                    group: tabBar
+                    onClicked: ms_remap_manager.submoduleName = model.name
                 }
             }
         }

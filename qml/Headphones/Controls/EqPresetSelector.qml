@@ -56,8 +56,13 @@ Rectangle {
         sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/headPhones/icon_delete.svg"
         visible: hp_audio_manager !== null && selector.category === 2 && hp_audio_manager.currentEffectIndex !== 0
-        MouseArea {
+        // Icon only: a screen reader hears the macro list's "Delete", already translated.
+        ClickArea {
+            objectName: "deleteArea"
             anchors.fill: parent
+            accessibleRole: Accessible.Button
+            accessibleName: qsTranslate("MacroDefinitionPanel", "Delete")
+            ringRadius: 4 * scaleFactor
             onClicked: if (hp_audio_manager.currentEffectIndex >= 0)
                            hp_audio_manager.deleteCustomEffect(hp_audio_manager.currentEffectIndex)
         }

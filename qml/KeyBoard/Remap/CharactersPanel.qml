@@ -35,19 +35,6 @@ Rectangle {
                 id: title
                 objectName: "paletteTitle_" + index
                 visible: index === 0 || panel.extendedOffered
-                activeFocusOnTab: visible
-                Accessible.role: Accessible.PageTab
-                Accessible.name: modelData
-                Accessible.checkable: true
-                Accessible.checked: panel.currentIndex === index
-                Accessible.onPressAction: title.choose()
-                Keys.onSpacePressed: title.choose()
-                Keys.onReturnPressed: title.choose()
-                function choose() {
-                    if (panel.remap)
-                        panel.remap.setCharactersPanelIndex(index)
-                }
-                FocusRing {}
                 width: 130 * panel.ui
                 height: 23 * panel.ui
                 radius: height / 2
@@ -58,9 +45,18 @@ Rectangle {
                     font.pixelSize: 13 * panel.ui
                     color: panel.currentIndex === index ? Theme.inkOnPrimary : Theme.color2
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "tabArea"
                     anchors.fill: parent
-                    onClicked: title.choose()
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: modelData
+                    current: panel.currentIndex === index
+                    ringRadius: title.radius
+                    group: title_switch
+                    onClicked: {
+                        if (panel.remap)
+                            panel.remap.setCharactersPanelIndex(index)
+                    }
                 }
             }
         }

@@ -36,19 +36,6 @@ Rectangle {
             delegate: Text {
                 id: title
                 objectName: "paletteTitle_" + index
-                function choose() {
-                    panel.currentIndex = index
-                    panel.manager.showPalette(index)
-                }
-                activeFocusOnTab: true
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                Accessible.checkable: true
-                Accessible.checked: index === panel.currentIndex
-                Accessible.onPressAction: choose()
-                Keys.onSpacePressed: choose()
-                Keys.onReturnPressed: choose()
-                FocusRing { controlRadius: 4 * scaleFactor }
                 text: qsTranslate("MSRemapManager", modelData)
                 color: index === panel.currentIndex ? Theme.color1 : Theme.color5
                 font.family: fontManager.item.oppoSansM.name
@@ -63,9 +50,18 @@ Rectangle {
                     radius: height / 2
                     color: Theme.auxiliaryColor
                 }
-                MouseArea {
+                ClickArea {
+                    objectName: "tabArea"
                     anchors.fill: parent
-                    onClicked: title.choose()
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: title.text
+                    current: index === panel.currentIndex
+                    ringRadius: 4 * scaleFactor
+                    group: titles
+                    onClicked: {
+                        panel.currentIndex = index
+                        panel.manager.showPalette(index)
+                    }
                 }
             }
         }

@@ -71,6 +71,7 @@ Item {
                 { tag: "default entry", category: 2, index: 0, shown: false },
                 { tag: "own entry", category: 2, index: 1, shown: true },
                 { tag: "preset", category: 0, index: 1, shown: false },
+                { tag: "own entry, from the keyboard", category: 2, index: 1, shown: true, key: Qt.Key_Space },
             ]
         }
 
@@ -80,7 +81,15 @@ Item {
             var icon = findChild(page.item, "deleteCustomEffect")
             compare(icon.visible, data.shown)
             if (data.shown) {
-                mouseClick(icon)
+                var area = findChild(icon, "deleteArea")
+                compare(area.Accessible.role, Accessible.Button)
+                compare(area.Accessible.name, "Delete")
+                if (data.key !== undefined) {
+                    area.forceActiveFocus(Qt.TabFocusReason)
+                    keyClick(data.key)
+                } else {
+                    mouseClick(icon)
+                }
                 compare(audio.called("deleteCustomEffect"), 1)
             }
         }

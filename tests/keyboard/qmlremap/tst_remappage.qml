@@ -291,6 +291,41 @@ Item {
             verify(!chosen(from))
         }
 
+        // The module tabs and the palette's Basic/Extended titles are tab strips: Left and Right
+        // ask for the tab beside, round at the ends, and the focus goes along.
+        function test_tabArrows_data() {
+            return [
+                { tag: "module, Right", bar: "tabBar", from: "tab_Common", key: Qt.Key_Right, to: "tab_Profile",
+                  calls: ['resetSubmodules[]', 'setModuleName["Profile"]'] },
+                { tag: "module, Left at the first", bar: "tabBar", from: "tab_Common", key: Qt.Key_Left,
+                  to: "tab_Macro", calls: ['resetSubmodules[]', 'setModuleName["Macro"]'] },
+                { tag: "module, Down is not along", bar: "tabBar", from: "tab_Common", key: Qt.Key_Down,
+                  to: "tab_Common", calls: [] },
+                { tag: "palette, Right", bar: "paletteTitles", from: "paletteTitle_0", key: Qt.Key_Right,
+                  to: "paletteTitle_1", calls: ['setCharactersPanelIndex[1]'] },
+                { tag: "palette, Right at the last", bar: "paletteTitles", from: "paletteTitle_1", key: Qt.Key_Right,
+                  to: "paletteTitle_0", calls: ['setCharactersPanelIndex[0]'] },
+            ]
+        }
+
+        function test_tabArrows(data) {
+            var remap = createTemporaryObject(remapComponent, scene)
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
+            var bar = findChild(page, data.bar)
+            if (bar.forceLayout)
+                bar.forceLayout()
+            waitForRendering(page)
+            var from = findChild(findChild(bar, data.from), "tabArea")
+            from.forceActiveFocus(Qt.TabFocusReason)
+            remap.calls = []
+            keyClick(data.key)
+            compare(remap.calls.filter(function(call) { return /^(setModuleName|resetSubmodules|setCharactersPanelIndex)/.test(call) }),
+                    data.calls)
+            verify(findChild(findChild(bar, data.to), "tabArea").activeFocus, "the focus went along")
+        }
+
         // A tab shows once its panel exists.
         function test_tabs() {
             var remap = createTemporaryObject(remapComponent, scene)

@@ -189,6 +189,36 @@ Item {
             compare(ms_crossScreen_manager.calls, ["setIsLanMode(false)", "setIsLanMode(true)"])
         }
 
+        // The two modes are a radio group a screen reader hears: an arrow chooses the other one,
+        // round at the ends, and the focus goes along.
+        function test_modeArrows_data() {
+            return [
+                { tag: "Right from LAN", lan: true, from: "lanModeButton", key: Qt.Key_Right, to: "offlineModeButton",
+                  calls: ["setIsLanMode(false)"] },
+                { tag: "Down from offline", lan: false, from: "offlineModeButton", key: Qt.Key_Down,
+                  to: "lanModeButton", calls: ["setIsLanMode(true)"] },
+                { tag: "Left from LAN", lan: true, from: "lanModeButton", key: Qt.Key_Left, to: "offlineModeButton",
+                  calls: ["setIsLanMode(false)"] }
+            ]
+        }
+
+        function test_modeArrows(data) {
+            ms_crossScreen_manager.isLanMode = data.lan
+            var page = open()
+            var from = findChild(child(page, data.from), "modeArea")
+            var to = findChild(child(page, data.to), "modeArea")
+            compare(from.Accessible.role, Accessible.RadioButton)
+            compare(to.Accessible.name, data.lan ? "Offline mode" : "LAN mode")
+            verify(from.Accessible.checked)
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(ms_crossScreen_manager.calls, data.calls)
+            compare(ms_crossScreen_manager.isLanMode, !data.lan)
+            verify(to.activeFocus, "the focus went along")
+            verify(to.Accessible.checked)
+            verify(!from.Accessible.checked)
+        }
+
         function test_edgeStrip() {
             var page = open()
             var strip = child(page, "switchWindow")

@@ -15,12 +15,13 @@ Recorder {
     property int sendPackageType: 0
     property bool visiblePackageType: true
     property bool sensorModeResult: true
+    property bool returnRateResult: true
 
     signal modeListChanged
 
     function modeList() { return modes }
     function loadInfo(page) { record("loadInfo", arguments) }
-    function setReturnRate(v) { record("setReturnRate", arguments); returnRate = v }
+    function setReturnRate(v) { record("setReturnRate", arguments); if (returnRateResult) returnRate = v }
     function setSensorMode(id, mode) { record("setSensorMode", arguments); return sensorModeResult }
     function setModeID(mode) { record("setModeID", arguments); modeID = mode }
     function setRfStrengthSwitch(v) { record("setRfStrengthSwitch", arguments); rfStrengthSwitch = v }

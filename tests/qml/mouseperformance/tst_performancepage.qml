@@ -205,13 +205,19 @@ Item {
         function test_testPageArrows_data() {
             return [
                 { tag: "rate, Right", from: "testRate_3", key: Qt.Key_Right, calls: ["setReturnRate(4)"], to: "testRate_4" },
+                { tag: "rate the mouse refuses: the old one shows", from: "testRate_3", key: Qt.Key_Right,
+                  refusedRate: true, calls: ["setReturnRate(4)"], to: "testRate_4", checked: "testRate_3" },
                 { tag: "mode, Down past a masked one", from: "testMode_3", key: Qt.Key_Down,
                   calls: ["setSensorMode(3, 1)"], to: "testMode_1" },
+                { tag: "mode the mouse refuses: the old one shows", from: "testMode_3", key: Qt.Key_Down,
+                  refused: true, calls: ["setSensorMode(3, 1)"], to: "testMode_1", checked: "testMode_3" },
             ]
         }
 
         function test_testPageArrows(data) {
             var page = open(testPageComponent, true)
+            ms_performance_manager.sensorModeResult = !data.refused
+            ms_performance_manager.returnRateResult = !data.refusedRate
             ms_performance_manager.calls = []
             var from = findChild(page, data.from)
             var to = findChild(page, data.to)
@@ -219,8 +225,10 @@ Item {
             keyClick(data.key)
             compare(ms_performance_manager.calls, data.calls)
             verify(to.activeFocus)
-            verify(to.checked)
-            verify(!from.checked)
+            var checked = findChild(page, data.checked || data.to)
+            verify(checked.checked)
+            verify(!(checked === from ? to : from).checked)
+            compare(findChild(page, "testModeInvalid").visible, false)
         }
 
         function test_testPage() {

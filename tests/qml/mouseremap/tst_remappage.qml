@@ -92,6 +92,36 @@ Item {
             verify(!findChild(page, "macroPanels").active)
         }
 
+        // The sub-module tabs and the palette's titles are tab strips: Left and Right open the tab
+        // beside, round at the ends, and the focus goes along.
+        function test_tabArrows_data() {
+            return [
+                { tag: "sub-module, Right", bar: "subTabBar", from: "subTab_Common", key: Qt.Key_Right,
+                  to: "subTab_Combination", submodule: "Combination", palette: 0 },
+                { tag: "sub-module, Left at the first", bar: "subTabBar", from: "subTab_Common", key: Qt.Key_Left,
+                  to: "subTab_Macro", submodule: "Macro", palette: 0 },
+                { tag: "palette, Right", bar: "keyFunctionsPanel", from: "paletteTitle_0", key: Qt.Key_Right,
+                  to: "paletteTitle_1", submodule: "Common", palette: 1 },
+                { tag: "palette, Left at the first", bar: "keyFunctionsPanel", from: "paletteTitle_0", key: Qt.Key_Left,
+                  to: "paletteTitle_2", submodule: "Common", palette: 2 },
+            ]
+        }
+
+        function test_tabArrows(data) {
+            var page = open("", "ms1")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            var bar = findChild(page, data.bar)
+            var from = findChild(findChild(bar, data.from), "tabArea")
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(ms_remap_manager.submoduleName, data.submodule)
+            compare(findChild(page, "keyFunctionsPanel").currentIndex, data.palette)
+            var to = findChild(findChild(bar, data.to), "tabArea")
+            verify(to.activeFocus, "the focus went along")
+            verify(to.Accessible.checked)
+            verify(!from.Accessible.checked)
+        }
+
         function test_reloadOnlyOnItsPage() {
             device_manager_HL.pageIndex = 20
             var page = open("", "ms1")
