@@ -2423,21 +2423,6 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
-    <name>KeysPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI Cycle+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>Disable key</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>

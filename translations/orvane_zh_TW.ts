@@ -2423,21 +2423,6 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
-    <name>KeysPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI循環+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>停用按鍵</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>還原</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
