@@ -2,7 +2,6 @@
 
 #include "config/configmanager.h"
 #include "core/budget.h"
-#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
@@ -10,8 +9,8 @@
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
 #include "macro/macrolog.h"
+#include "macro/macrorecorder.h"
 #include "platform/os/atomicfile.h"
-#include "platform/os/globalinputhook.h"
 #include "platform/os/safepath.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -51,28 +50,26 @@ int cycleNumberOf(const QVariantMap &macro)
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
                            Clock &clock, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters), m_clock(clock)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
+    m_recorder = new MacroRecorder(m_macroModel, promptManager, m_keyCodeTable, clock, this);
 }
 
 MacroManager::~MacroManager()
 {
-    stopListening();
-    setHookEnabled(false);
+    // Recording stops before the editor it writes to goes.
+    delete m_recorder;
     delete m_macroInfoModel.data();
     delete m_macroModel.data();
 }
 
 void MacroManager::setInputHook(std::shared_ptr<GlobalInputHook> hook)
 {
-    const bool on = m_hooksOn;
-    setHookEnabled(false);
-    m_hook = std::move(hook);
-    setHookEnabled(on);
+    m_recorder->setInputHook(std::move(hook));
 }
 
 MacroInfoModel *MacroManager::macroInfoModel() const
@@ -151,12 +148,12 @@ void MacroManager::onMacroAtIndex(QVariantMap retMap)
     int cycles = cycleNumberOf(retMap);
     if (cycles == 0)
         cycles = 1;
-    m_macroModel->setMacroPlaybackMode(intOf(retMap, "PlayType"));
-    m_macroModel->commitPlaybackMode();
-    m_macroModel->setIgnored(retMap.value(key("IgnoreDelay")).toBool());
-    m_macroModel->commitIgnored();
-    m_macroModel->setTimesOfCycle(cycles);
-    m_macroModel->commitTimesOfCycle();
+    m_macroModel->playback()->setMacroPlaybackMode(intOf(retMap, "PlayType"));
+    m_macroModel->playback()->commitPlaybackMode();
+    m_macroModel->playback()->setIgnored(retMap.value(key("IgnoreDelay")).toBool());
+    m_macroModel->playback()->commitIgnored();
+    m_macroModel->playback()->setTimesOfCycle(cycles);
+    m_macroModel->playback()->commitTimesOfCycle();
     m_macroModel->resetMacroList(decodeMacroList(retMap.value(key("InfoList")).toList()));
     m_macroModel->commitMacroList();
 }
@@ -241,9 +238,9 @@ bool MacroManager::createMacro()
 void MacroManager::resetRecordedContentPanel()
 {
     if (m_macroModel) {
-        m_macroModel->setMacroPlaybackMode(1);
-        m_macroModel->setTimesOfCycle(1);
-        m_macroModel->setIgnored(false);
+        m_macroModel->playback()->setMacroPlaybackMode(1);
+        m_macroModel->playback()->setTimesOfCycle(1);
+        m_macroModel->playback()->setIgnored(false);
         m_macroModel->resetMacroList({});
     }
     setRecordEnabled(m_macroInfoModel && m_macroInfoModel->rowCount() > 0);
@@ -256,9 +253,9 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     const MacroInfo row = m_macroInfoModel->macroInfoAt(index);
     QVariantMap record{{key("ID"), row.id},
-                       {key("PlayType"), m_macroModel->macroPlaybackMode()},
-                       {key("CycleNumber"), m_macroModel->timesOfCycle()},
-                       {key("IgnoreDelay"), m_macroModel->ignored()},
+                       {key("PlayType"), m_macroModel->playback()->macroPlaybackMode()},
+                       {key("CycleNumber"), m_macroModel->playback()->timesOfCycle()},
+                       {key("IgnoreDelay"), m_macroModel->playback()->ignored()},
                        {key("Name"), row.name}};
     if (!m_macroModel->saveMacroList())
         return false;
@@ -268,12 +265,12 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     }
     // Keys bound to the macro carry its playback settings: they are written again.
-    if (m_macroModel->macroPlaybackMode() != m_macroModel->savedPlaybackMode() ||
-        m_macroModel->timesOfCycle() != m_macroModel->savedTimesOfCycle())
+    if (m_macroModel->playback()->macroPlaybackMode() != m_macroModel->playback()->savedPlaybackMode() ||
+        m_macroModel->playback()->timesOfCycle() != m_macroModel->playback()->savedTimesOfCycle())
         emit macroChanged(index, row.id);
-    m_macroModel->commitPlaybackMode();
-    m_macroModel->commitTimesOfCycle();
-    m_macroModel->commitIgnored();
+    m_macroModel->playback()->commitPlaybackMode();
+    m_macroModel->playback()->commitTimesOfCycle();
+    m_macroModel->playback()->commitIgnored();
     m_macroModel->commitMacroList();
     storeMacro(record);
     return true;
@@ -338,146 +335,9 @@ QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
     const int id = m_macroInfoModel && m_macroInfoModel->isValidRow(index)
                        ? m_macroInfoModel->macroInfoAt(index).id
                        : -1;
-    return {{key("SKeyType"), m_macroModel ? m_macroModel->macroPlaybackMode() : 1},
+    return {{key("SKeyType"), m_macroModel ? m_macroModel->playback()->macroPlaybackMode() : 1},
             {key("MacroID"), id},
-            {key("CycleNumber"), m_macroModel ? m_macroModel->timesOfCycle() : 1}};
-}
-
-// --- Recording ----------------------------------------------------------------------------------
-
-void MacroManager::setRecording(bool recording)
-{
-    m_isRecording = recording;
-    emit isRecordingChanged();
-}
-
-void MacroManager::setHookEnabled(bool on)
-{
-    if (on == m_hooksOn)
-        return;
-    m_hooksOn = on;
-    if (!on) {
-        for (const QMetaObject::Connection &c : qAsConst(m_hookConnections))
-            disconnect(c);
-        m_hookConnections.clear();
-        if (m_hook)
-            m_hook->remove();
-        return;
-    }
-    QString reason = QStringLiteral("no input hook in this build");
-    if (m_hook && m_hook->isAvailable(&reason)) {
-        GlobalInputHook *hook = m_hook.get();
-        m_hookConnections.append(
-            connect(hook, &GlobalInputHook::key, this, [this](int vk, int scan, bool down, int flags) {
-                emit keyToggleEvent(1, vk, scan, down ? 1 : 0, flags);
-            }));
-        m_hookConnections.append(connect(hook, &GlobalInputHook::button, this, [this](int code, bool down) {
-            emit keyToggleEvent(2, code, 0, down ? 1 : 0, 0);
-        }));
-        if (hook->install())
-            return;
-        reason = QStringLiteral("the input hook could not be installed");
-    }
-    qCInfo(lcMacro).noquote() << "MacroManager: keyboard keys are not recorded:" << reason;
-    toast(QStringLiteral("warn"), tr("Keyboard keys cannot be recorded in this desktop session"));
-}
-
-void MacroManager::listenTo(void (MacroManager::*handler)(int, int, int, int, int))
-{
-    stopListening();
-    m_listener = connect(this, &MacroManager::keyToggleEvent, this, handler);
-}
-
-void MacroManager::stopListening()
-{
-    if (m_listener)
-        disconnect(m_listener);
-    m_listener = {};
-}
-
-void MacroManager::keyListenner(bool isStart)
-{
-    m_firstEvent = isStart;
-    if (isStart)
-        listenTo(&MacroManager::onRecordedKeyEvent);
-    else
-        stopListening();
-    setRecording(isStart);
-    setHookEnabled(isStart);
-}
-
-void MacroManager::appendDelay()
-{
-    const qint64 now = m_clock.elapsedMs();
-    if (m_firstEvent) {
-        m_firstEvent = false;
-    } else if (m_macroModel) {
-        m_macroModel->append(MacroEvent::Delay, QString(), -1, false, int(now - m_lastEventTime), -1, -1);
-    }
-    m_lastEventTime = now;
-}
-
-void MacroManager::recordSingelKeyEvent(int insertionIndex, bool isAdded)
-{
-    m_captureAdded = isAdded;
-    if (insertionIndex == -1) {
-        stopKeyCapture();
-        return;
-    }
-    m_captureRow = insertionIndex;
-    listenTo(&MacroManager::onCapturedKeyEvent);
-    setHookEnabled(true);
-    setRecording(true);
-}
-
-void MacroManager::stopKeyCapture()
-{
-    stopListening();
-    setHookEnabled(false);
-    setRecording(false);
-}
-
-int MacroManager::lookUpKey(int type, int code, int scanCode, int state, int flags, QString *name) const
-{
-    if (type != 1)
-        return -1;
-    const int row = MacroKeys::findBySysCode(m_keyCodeTable, code, scanCode, state == 1, flags);
-    if (row < 0)
-        return -1;
-    const KeyCodeInfo &entry = m_keyCodeTable.at(row);
-    *name = MacroKeys::keyName(entry.code, entry.alias);
-    return entry.code;
-}
-
-void MacroManager::onRecordedKeyEvent(int type, int code, int scanCode, int state, int flags)
-{
-    QString name;
-    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
-    if (keyCode < 0 || !m_macroModel)
-        return;
-    appendDelay();
-    if (state != 0 && state != 1)
-        return;
-    if (!m_macroModel->append(MacroEvent::Key, name, keyCode, state == 1, 0, 0, 0))
-        keyListenner(false);
-}
-
-void MacroManager::onCapturedKeyEvent(int type, int code, int scanCode, int state, int flags)
-{
-    qCDebug(lcMacro) << "type:" << type << "code:" << code << "scanCode:" << scanCode << "state:" << state
-                     << "flags:" << flags;
-    QString name;
-    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
-    if (keyCode < 0 || !m_macroModel)
-        return;
-    if (m_captureAdded) {
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, true, 0, 0, 0, m_captureRow);
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, false, 0, 0, 0, m_captureRow + 1);
-    } else {
-        const bool pressed = m_macroModel->getMacroListElement(m_captureRow).keyPressed;
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, pressed, 0, 0, 0, m_captureRow);
-    }
-    stopKeyCapture();
+            {key("CycleNumber"), m_macroModel ? m_macroModel->playback()->timesOfCycle() : 1}};
 }
 
 // --- Export and import --------------------------------------------------------------------------
