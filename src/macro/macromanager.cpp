@@ -5,29 +5,24 @@
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
+#include "macro/macroexport.h"
 #include "macro/macrofile.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
 #include "macro/macrolog.h"
 #include "macro/macrorecorder.h"
 #include "platform/os/atomicfile.h"
-#include "platform/os/safepath.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cerrno>
 
 namespace
 {
-constexpr int kMaxFileNumber = 10000;
-
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -36,14 +31,6 @@ QString key(const char *name)
 int intOf(const QVariantMap &map, const char *name)
 {
     return map.value(key(name)).toInt();
-}
-
-// Keyboards answer the repeat count as "CycleNUmber"; newer ones give "CycleNumber" as well.
-int cycleNumberOf(const QVariantMap &macro)
-{
-    if (macro.contains(key("CycleNumber")))
-        return intOf(macro, "CycleNumber");
-    return intOf(macro, "CycleNUmber");
 }
 
 } // namespace
@@ -145,7 +132,7 @@ void MacroManager::onMacroAtIndex(QVariantMap retMap)
     setRecordEnabled(true);
     if (!m_macroModel)
         return;
-    int cycles = cycleNumberOf(retMap);
+    int cycles = MacroExport::cycleNumberOf(retMap);
     if (cycles == 0)
         cycles = 1;
     m_macroModel->playback()->setMacroPlaybackMode(intOf(retMap, "PlayType"));
@@ -327,7 +314,7 @@ QVariantMap MacroManager::getMacroRemapInfo(int index)
     }
     return {{key("SKeyType"), macro.value(key("PlayType")).toInt()},
             {key("MacroID"), id},
-            {key("CycleNumber"), cycleNumberOf(macro)}};
+            {key("CycleNumber"), MacroExport::cycleNumberOf(macro)}};
 }
 
 QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
@@ -342,18 +329,18 @@ QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
 
 // --- Export and import --------------------------------------------------------------------------
 
-QString MacroManager::askDirectory(const QString &title) const
+QString MacroManager::Platform::askDirectory(const QString &title) const
 {
-    if (m_platform.existingDirectory)
-        return m_platform.existingDirectory(title, QDir::homePath());
+    if (existingDirectory)
+        return existingDirectory(title, QDir::homePath());
     return QFileDialog::getExistingDirectory(nullptr, title, QDir::homePath(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
-QString MacroManager::askOpenFile(const QString &title, const QString &filter) const
+QString MacroManager::Platform::askOpenFile(const QString &title, const QString &filter) const
 {
-    if (m_platform.openFileName)
-        return m_platform.openFileName(title, QDir::homePath(), filter);
+    if (openFileName)
+        return openFileName(title, QDir::homePath(), filter);
     return QFileDialog::getOpenFileName(nullptr, title, QDir::homePath(), filter);
 }
 
@@ -361,19 +348,19 @@ void MacroManager::exportMacro()
 {
     if (!m_macroInfoModel)
         return;
-    const QString folder = askDirectory(tr("Select export path"));
+    const QString folder = m_platform.askDirectory(tr("Select export path"));
     if (folder.isEmpty()) {
         m_macroInfoModel->deselect();
         return;
     }
-    m_exportDir = folder;
-    m_exportNames.clear();
+    m_export.folder = folder;
+    m_export.names.clear();
     QVariantList ids;
     for (const MacroInfo &row : m_macroInfoModel->macroInfos()) {
         if (!row.selected)
             continue;
         ids.append(row.id);
-        m_exportNames.append(row.name);
+        m_export.names.append(row.name);
     }
     setReadyToExport(true);
     emit emitGetMacros(ids);
@@ -387,75 +374,30 @@ void MacroManager::onGetMacros(QVariantMap retMap)
     }
     const QVariantList macros = retMap.value(key("DataList")).toList();
     for (int k = 0; k < macros.size(); ++k)
-        writeExportFile(macros.at(k).toMap(), m_exportNames.value(k));
+        writeExportFile(macros.at(k).toMap(), m_export.names.value(k));
     if (m_macroInfoModel)
         m_macroInfoModel->deselect();
     setReadyToExport(false);
     toast(QStringLiteral("normal"), tr("Succeed to export macros"));
 }
 
-QByteArray MacroManager::macroFileText(const QVariantMap &deviceMacro, const QString &name)
-{
-    QJsonArray events;
-    for (const QVariant &element : deviceMacro.value(key("InfoList")).toList()) {
-        const QVariantMap e = element.toMap();
-        events.append(QJsonObject{{key("Type"), intOf(e, "Type")},
-                                  {key("Action"), intOf(e, "Action")},
-                                  {key("KeyCode"), intOf(e, "KeyCode")},
-                                  {key("Delay"), intOf(e, "Delay")},
-                                  {key("X"), intOf(e, "X")},
-                                  {key("Y"), intOf(e, "Y")}});
-    }
-    const QJsonObject macro{{key("ID"), intOf(deviceMacro, "ID")},
-                            {key("PlayType"), intOf(deviceMacro, "PlayType")},
-                            {key("CycleNumber"), cycleNumberOf(deviceMacro)},
-                            {key("IgnoreDelay"), deviceMacro.value(key("IgnoreDelay")).toBool()},
-                            {key("Name"), name},
-                            {key("InfoList"), events}};
-    return QJsonDocument(QJsonObject{{key("Macro"), macro},
-                                     {key("Platform"), QString::fromLatin1(MacroFile::platformName)}})
-        .toJson(QJsonDocument::Indented);
-}
-
-QString MacroManager::exportFilePath(const QString &folder, const QString &name)
-{
-    // The name comes from the device: it must not lead out of the chosen folder.
-    const QString base = SafePath::toPlainComponent(name, SafePath::Form::Replaced);
-    for (int n = 0; n < kMaxFileNumber; ++n) {
-        const QString fileName =
-            n == 0 ? base + QStringLiteral(".json")
-                   : QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(QStringLiteral(".json"));
-        const QString path = SafePath::childPath(folder, fileName);
-        if (path.isEmpty())
-            return {};
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return path;
-    }
-    return {};
-}
-
 void MacroManager::writeExportFile(const QVariantMap &deviceMacro, const QString &name)
 {
-    const QString path = exportFilePath(m_exportDir, name);
+    const QString path = MacroExport::filePath(m_export.folder, name);
     AtomicFile::Error error;
     // A name taken since the path was chosen is left alone.
     const bool written = !path.isEmpty() && !QFileInfo::exists(path) &&
-                         AtomicFile::write(path, macroFileText(deviceMacro, name), &error);
+                         AtomicFile::write(path, MacroExport::fileText(deviceMacro, name), &error);
     if (written)
         return;
-    qCInfo(lcMacro).noquote() << "MacroManager: macro" << name << "not exported to" << m_exportDir
+    qCInfo(lcMacro).noquote() << "MacroManager: macro" << name << "not exported to" << m_export.folder
                               << error.text;
     toast(QStringLiteral("error"), tr("Failed to export macro \"") + name + tr("\""));
 }
 
-QVariantMap MacroManager::readMacroFile(const QByteArray &data, QString *errorText)
-{
-    return MacroFile::read(data, errorText);
-}
-
 void MacroManager::importMacro(int index)
 {
-    const QString path = askOpenFile(tr("Select import JSON file"), tr("JSON file (*.json)"));
+    const QString path = m_platform.askOpenFile(tr("Select import JSON file"), tr("JSON file (*.json)"));
     if (path.isEmpty())
         return;
     QByteArray data;
@@ -471,7 +413,7 @@ void MacroManager::importMacro(int index)
         return;
     }
     QString errorText;
-    QVariantMap record = readMacroFile(data, &errorText);
+    QVariantMap record = MacroFile::read(data, &errorText);
     if (record.isEmpty()) {
         qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path << "refused:" << errorText;
         toast(QStringLiteral("error"), errorText);

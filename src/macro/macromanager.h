@@ -41,6 +41,9 @@ public:
         std::function<QString(const QString &title, const QString &startDir)> existingDirectory;
         std::function<QString(const QString &title, const QString &startDir, const QString &filter)>
             openFileName;
+
+        QString askDirectory(const QString &title) const;
+        QString askOpenFile(const QString &title, const QString &filter) const;
     };
 
     // converters: where the macros are recorded in the stored profile; may be null. clock: what the
@@ -79,12 +82,6 @@ public:
 
     // The events of a device macro ("InfoList") as editor rows, keys named from the table.
     QVector<MacroEvent> decodeMacroList(const QVariantList &infoList) const;
-    // The export file of one macro read back by the device as getMacro answers it.
-    static QByteArray macroFileText(const QVariantMap &deviceMacro, const QString &name);
-    // A free "<name>.json", "<name>(1).json" ... in folder; empty when the name cannot make one there.
-    static QString exportFilePath(const QString &folder, const QString &name);
-    // An import file as the macro record to write (without "ID"); errorText says why not.
-    static QVariantMap readMacroFile(const QByteArray &data, QString *errorText);
 
 public slots:
     void onMacroAtIndex(QVariantMap retMap);
@@ -106,8 +103,6 @@ private:
     BaseDevice *device() const;
     void storeMacro(const QVariantMap &record) const;
     void writeExportFile(const QVariantMap &deviceMacro, const QString &name);
-    QString askDirectory(const QString &title) const;
-    QString askOpenFile(const QString &title, const QString &filter) const;
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
@@ -121,7 +116,10 @@ private:
 
     int m_currentIndex = 0;
     bool m_recordEnabled = false;
-    QString m_exportDir;
-    QStringList m_exportNames;
+    // The folder chosen for an export and the names of the macros asked for it.
+    struct {
+        QString folder;
+        QStringList names;
+    } m_export;
     bool m_readyToExport = false;
 };
