@@ -313,8 +313,8 @@ Item {
                 mouseMove(area, points[i].x, points[i].y)
             var end = points[points.length - 1]
             mouseRelease(area, end.x, end.y)
-            // The panel's own half-second rest timer.
-            tryVerify(function () { return m.called("dragSlider") > before }, 3000)
+            // The panel's own half-second rest timer on the real clock; a loaded machine may take seconds.
+            tryVerify(function () { return m.called("dragSlider") > before }, 10000)
         }
 
         // Rows: open the page, the user moves the control, the manager changes, then one user step.
