@@ -19,6 +19,11 @@ namespace
 // appears. When another test's window takes it, Qt Quick would clear this window's focus item: a
 // field being typed into would finish its edit halfway. Focus leaving for another process is
 // dropped; focus moving between this test's own windows still arrives.
+// The server's one real pointer rests where it started, which may lie inside this window. When
+// another test's window appears over it or goes away, the server tells this window the pointer
+// left or entered there, and Qt Quick moves its hover to that spot: a control pressed by the test
+// would stop counting as hovered and never see its press-and-hold. Tests move their own mouse;
+// the real pointer's crossings are dropped.
 class ForeignFocusLossFilter : public QObject
 {
 public:
@@ -27,8 +32,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        return event->type() == QEvent::FocusOut && watched->isWindowType() &&
-               !QGuiApplication::focusWindow();
+        if (!watched->isWindowType())
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            return !QGuiApplication::focusWindow();
+        case QEvent::Enter:
+        case QEvent::Leave:
+            return event->spontaneous();
+        default:
+            return false;
+        }
     }
 };
 
