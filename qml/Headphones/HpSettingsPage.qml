@@ -34,7 +34,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: hp_settings_manager
+        target: hp_settings_manager ? hp_settings_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -91,7 +91,7 @@ Item {
                     return fw + " - " + trans
                 }
                 onUpdateClicked: hp_settings_manager.getRemoteFWVersion()
-                onLogClicked: hp_settings_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: hp_settings_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
 
             VersionCard {
@@ -109,7 +109,7 @@ Item {
                              ? hp_settings_manager.curDongleVersion
                              : hp_settings_manager.curDongleVersion + " - " + hp_settings_manager.curDongleTransVersion
                 onUpdateClicked: hp_settings_manager.getRemoteDongleVersion()
-                onLogClicked: hp_settings_manager.openDongleUpdateLogPopup()
+                onLogClicked: hp_settings_manager.updateLogs.openDongleUpdateLogPopup()
             }
 
             ProductColorCard {

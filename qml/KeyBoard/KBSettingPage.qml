@@ -64,7 +64,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: page.settings
+        target: page.settings ? page.settings.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -102,7 +102,7 @@ Item {
                                                          ? " - " + page.settings.curTransFWVersion : "")
                 badge: device_manager_HL.firmwareUpdated === true
                 onUpdateClicked: page.settings.getRemoteFWVersion()
-                onLogClicked: page.settings.openFirmwareUpdateLogPopup()
+                onLogClicked: page.settings.updateLogs.openFirmwareUpdateLogPopup()
             }
             FirmwareVersionPanel {
                 objectName: "dongleFirmwareUpdatePanel"
@@ -115,7 +115,7 @@ Item {
                 badge: device_manager_HL.dongleUpdated === true
                 updateEnabled: !page.wired
                 onUpdateClicked: page.settings.getRemoteDongleVersion()
-                onLogClicked: page.settings.openDongleUpdateLogPopup()
+                onLogClicked: page.settings.updateLogs.openDongleUpdateLogPopup()
             }
         }
 

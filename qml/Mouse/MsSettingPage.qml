@@ -50,7 +50,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: page.hasManager ? ms_set_manager : null
+        target: page.hasManager ? ms_set_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -92,7 +92,7 @@ Item {
                 badge: device_manager_HL.firmwareUpdated === true
                 buttonsShown: page.firmwareButtons
                 onUpdateClicked: ms_set_manager.getRemoteFWVersion()
-                onLogClicked: ms_set_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: ms_set_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
             FirmwareVersionPanel {
                 objectName: "msDongleFirmwareUpdatePanel"
@@ -105,7 +105,7 @@ Item {
                 badge: device_manager_HL.dongleUpdated === true
                 buttonsShown: page.firmwareButtons
                 onUpdateClicked: ms_set_manager.getRemoteDongleVersion()
-                onLogClicked: ms_set_manager.openDongleUpdateLogPopup()
+                onLogClicked: ms_set_manager.updateLogs.openDongleUpdateLogPopup()
             }
         }
         MsProductColorDisplayPanel {

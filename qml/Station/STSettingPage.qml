@@ -36,7 +36,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: st_setting_manager
+        target: st_setting_manager ? st_setting_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -91,7 +91,7 @@ Item {
                     return text
                 }
                 onUpdateClicked: st_setting_manager.getRemoteFWVersion()
-                onLogClicked: st_setting_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: st_setting_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
 
             ProductColorCard {
