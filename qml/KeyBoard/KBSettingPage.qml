@@ -28,7 +28,7 @@ Item {
     }
 
     function loadInfo() {
-        if (!settings || device_manager_HL.pageIndex !== pageIndex)
+        if (!settings || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         if (typeof kb_travelDistance_manager !== "undefined" && kb_travelDistance_manager)
             kb_travelDistance_manager.exitCalibOrDemoMode()
@@ -55,7 +55,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -100,7 +100,7 @@ Item {
                 version: !page.settings ? ""
                          : page.settings.curFWVersion + (page.settings.curTransFWVersion !== ""
                                                          ? " - " + page.settings.curTransFWVersion : "")
-                badge: device_manager_HL.firmwareUpdated === true
+                badge: device_manager_HL.firmwareCheck.firmwareUpdated === true
                 onUpdateClicked: page.settings.getRemoteFWVersion()
                 onLogClicked: page.settings.updateLogs.openFirmwareUpdateLogPopup()
             }
@@ -112,7 +112,7 @@ Item {
                 version: !page.settings ? ""
                          : page.settings.curDongleVersion + (page.settings.curDongleTransVersion !== ""
                                                              ? " - " + page.settings.curDongleTransVersion : "")
-                badge: device_manager_HL.dongleUpdated === true
+                badge: device_manager_HL.firmwareCheck.dongleUpdated === true
                 updateEnabled: !page.wired
                 onUpdateClicked: page.settings.getRemoteDongleVersion()
                 onLogClicked: page.settings.updateLogs.openDongleUpdateLogPopup()

@@ -13,7 +13,7 @@ Item {
     property int pageIndex: -1
 
     function loadInfo() {
-        if (device_manager_HL && st_setting_manager && device_manager_HL.pageIndex === pageIndex)
+        if (device_manager_HL && st_setting_manager && device_manager_HL.pages.pageIndex === pageIndex)
             st_setting_manager.loadInfo(pageIndex)
     }
 
@@ -27,7 +27,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -80,7 +80,7 @@ Item {
                 title: qsTr("Firmware Update")
                 iconSource: Theme.device_firmware_update
                 updateLabel: st_setting_manager.isRestore ? qsTr("Restore") : qsTr("Update")
-                badge: device_manager_HL && device_manager_HL.dongleUpdated
+                badge: device_manager_HL && device_manager_HL.firmwareCheck.dongleUpdated
                 auxiliaryLabel: badge
                 versionText: {
                     var text = st_setting_manager.curFWVersion

@@ -9,7 +9,7 @@ Item {
     height: 800
 
     property real scaleFactor: 1
-    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 43 }
+    property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 43 }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject hp_settings_manager: manager
 

@@ -9,7 +9,7 @@ Item {
     height: 900
 
     property real scaleFactor: 1
-    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 28 }
+    property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 28 }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject st_setting_manager: manager
 
