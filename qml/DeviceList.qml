@@ -90,23 +90,23 @@ Item {
         device_manager_HL.unbindingSignal()
         if (configure_Manager)
             configure_Manager.initDevice(row)
-        device_manager_HL.setProductSeries(device_list_HL.productSeries)
-        device_manager_HL.firmwareUpdated = false
-        device_manager_HL.dongleUpdated = false
-        device_manager_HL.checkForUpdate(row)
-        device_manager_HL.checkIfOverviewBtnVisible(row.deviceType)
+        device_manager_HL.firmwareCheck.setProductSeries(device_list_HL.productSeries)
+        device_manager_HL.firmwareCheck.firmwareUpdated = false
+        device_manager_HL.firmwareCheck.dongleUpdated = false
+        device_manager_HL.firmwareCheck.checkForUpdate(row)
+        device_manager_HL.pages.checkIfOverviewBtnVisible(row.deviceType)
     }
 
     function enterDeviceModule() {
         switch_view.currentIndexID = 1
         switch_view.convertPage()
-        device_manager_HL.enterModuleID = 0
+        device_manager_HL.pages.enterModuleID = 0
     }
 
     function enterDeviceLastModule() {
         switch_view.currentIndexID = 1
         switch_view.convertPage()
-        device_manager_HL.enterModuleID = device_manager_HL.findLastModuleID()
+        device_manager_HL.pages.enterModuleID = device_manager_HL.pages.findLastModuleID()
     }
 
     // Opens the selected row; false when the session could not be opened.
@@ -125,9 +125,9 @@ Item {
             enter()
             return
         }
-        if (!device_manager_HL.isDeviceResponsive && !device_manager_HL.retryGetDeviceVersion())
+        if (!device_manager_HL.firmwareCheck.isDeviceResponsive && !device_manager_HL.firmwareCheck.retryGetDeviceVersion())
             return
-        if (device_manager_HL.isForceUpgrade) {
+        if (device_manager_HL.firmwareCheck.isForceUpgrade) {
             // The mouse's forced firmware update takes over; the device page is not entered.
             if (ms_set_manager && typeof ms_set_manager.getRemoteFWVersion === "function")
                 ms_set_manager.getRemoteFWVersion()
@@ -152,7 +152,7 @@ Item {
     function openStation() {
         if (!device_manager_HL)
             return
-        device_manager_HL.setStationEnter(true)
+        device_manager_HL.pages.setStationEnter(true)
         if (openSession())
             enterDeviceModule()
     }
@@ -173,8 +173,8 @@ Item {
         target: device_list_HL
         function onDeviceListChanged() {
             if (device_manager_HL) {
-                device_manager_HL.firmwareUpdated = false
-                device_manager_HL.dongleUpdated = false
+                device_manager_HL.firmwareCheck.firmwareUpdated = false
+                device_manager_HL.firmwareCheck.dongleUpdated = false
             }
             var path = homePage.currentDevicePath
             homePage.currentIndex = -1
@@ -206,7 +206,7 @@ Item {
             if (configure_Manager)
                 configure_Manager.initDevice(row)
             if (device_manager_HL)
-                device_manager_HL.checkForUpdate(row)
+                device_manager_HL.firmwareCheck.checkForUpdate(row)
             homePage.stationName = row.oldDeviceName || ""
             homePage.showStationButton()
         }
@@ -332,7 +332,7 @@ Item {
                 id: newVersionButton
                 objectName: "newVersionButton"
                 z: 4
-                visible: !!device_manager_HL && (device_manager_HL.firmwareUpdated || device_manager_HL.dongleUpdated)
+                visible: !!device_manager_HL && (device_manager_HL.firmwareCheck.firmwareUpdated || device_manager_HL.firmwareCheck.dongleUpdated)
                          && homePage.count > 0
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -419,7 +419,7 @@ Item {
         Rectangle {
             id: overviewButton
             objectName: "overviewButton"
-            visible: !!device_manager_HL && device_manager_HL.visible && homePage.rowSelected && !homePage.adSelected
+            visible: !!device_manager_HL && device_manager_HL.pages.visible && homePage.rowSelected && !homePage.adSelected
             enabled: homePage.overviewEnabled
             z: 4
             anchors.right: card.right

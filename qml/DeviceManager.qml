@@ -5,7 +5,7 @@ import "Theme"
 
 // The device page: one page per module of the open device above a bar of module buttons. The
 // session (device_manager_HL) fills the bar; a page loads its data only while
-// device_manager_HL.pageIndex names its module.
+// device_manager_HL.pages.pageIndex names its module.
 Item {
     id: devicePage
     objectName: "devicePage"
@@ -69,11 +69,11 @@ Item {
     }
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onEnterModuleIDChanged() {
-            device_manager_HL.pageIndex = device_manager_HL.findPageIndex(device_manager_HL.enterModuleID)
-            bar_title.currentIndex = device_manager_HL.enterModuleID
-            devicePage.showModuleName(device_manager_HL.enterModuleID)
+            device_manager_HL.pages.pageIndex = device_manager_HL.pages.findPageIndex(device_manager_HL.pages.enterModuleID)
+            bar_title.currentIndex = device_manager_HL.pages.enterModuleID
+            devicePage.showModuleName(device_manager_HL.pages.enterModuleID)
         }
     }
 
@@ -104,7 +104,7 @@ Item {
             delegate: Loader {
                 readonly property int moduleId: model.id_num
                 readonly property string page: devicePage.knownModules.indexOf(moduleId) < 0 ? ""
-                    : devicePage.pageSource(moduleId, moduleId === 22 && device_manager_HL.performanceTest)
+                    : devicePage.pageSource(moduleId, moduleId === 22 && device_manager_HL.pages.performanceTest)
                 readonly property bool current: index === bar_title.currentIndex
                 anchors.fill: parent
                 visible: current
@@ -147,7 +147,7 @@ Item {
             function choose(row) {
                 if (row < 0 || row >= bar_title_model.count)
                     return
-                device_manager_HL.pageIndex = bar_title_model.get(row).id_num
+                device_manager_HL.pages.pageIndex = bar_title_model.get(row).id_num
                 bar_title.currentIndex = row
                 moduleTabs.itemAt(row).forceActiveFocus(Qt.TabFocusReason)
             }
@@ -161,8 +161,8 @@ Item {
                     readonly property bool current: index === bar_title.currentIndex
                     readonly property bool hovered: bar_title.hoverdIndex === index
                     readonly property bool last: index === bar_title_model.count - 1
-                    readonly property int updates: (device_manager_HL.firmwareUpdated ? 1 : 0)
-                                                   + (device_manager_HL.dongleUpdated ? 1 : 0)
+                    readonly property int updates: (device_manager_HL.firmwareCheck.firmwareUpdated ? 1 : 0)
+                                                   + (device_manager_HL.firmwareCheck.dongleUpdated ? 1 : 0)
                     height: 44 * scaleFactor
                     width: (24 + 24) * scaleFactor + content.width
                     radius: 73 * scaleFactor
@@ -211,7 +211,7 @@ Item {
                         onEntered: bar_title.hoverdIndex = index
                         onExited: bar_title.hoverdIndex = -1
                         onClicked: {
-                            device_manager_HL.pageIndex = model.id_num
+                            device_manager_HL.pages.pageIndex = model.id_num
                             bar_title.currentIndex = index
                         }
                     }
@@ -241,6 +241,6 @@ Item {
 
     Component.onCompleted: {
         if (device_manager_HL)
-            device_manager_HL.setBarTitleModel(bar_title_model)
+            device_manager_HL.pages.setBarTitleModel(bar_title_model)
     }
 }

@@ -443,9 +443,13 @@ Item {
             target: device_manager_HL
             ignoreUnknownSignals: true
             function onProgressChanged(progress) { root.followProgress(progress) }
-            function onCommunicationFailure() { root.showNotice(communicationFailure, hahah) }
             function onEmitFailNumber(failNumber) { root.showNotice(popUp, mask) }
             function onInitFailed() { root.showNotice(initFailed, mask) }
+        }
+        Connections {
+            target: device_manager_HL ? device_manager_HL.firmwareCheck : null
+            ignoreUnknownSignals: true
+            function onCommunicationFailure() { root.showNotice(communicationFailure, hahah) }
         }
 
         OnDemand {

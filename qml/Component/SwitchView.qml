@@ -43,7 +43,7 @@ Item {
         function onDeviceDisconnection() {
             switcher.currentIndexID = 0
             if (device_manager_HL)
-                device_manager_HL.pageIndex = -1
+                device_manager_HL.pages.pageIndex = -1
         }
     }
 

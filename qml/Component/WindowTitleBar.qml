@@ -114,7 +114,7 @@ Item {
     function homeClicked() {
         switch_view.currentIndexID = 0
         if (device_manager_HL)
-            device_manager_HL.pageIndex = -1
+            device_manager_HL.pages.pageIndex = -1
         setting_btn.clicked = false
     }
 

@@ -11,7 +11,7 @@ Item {
     property int pageIndex: -1
 
     function loadInfo() {
-        if (device_manager_HL && hp_audio_manager && device_manager_HL.pageIndex === pageIndex)
+        if (device_manager_HL && hp_audio_manager && device_manager_HL.pages.pageIndex === pageIndex)
             hp_audio_manager.loadInfo()
     }
 
@@ -24,7 +24,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

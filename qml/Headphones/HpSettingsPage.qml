@@ -12,7 +12,7 @@ Item {
     property int pageIndex: -1
 
     function loadInfo() {
-        if (device_manager_HL && hp_settings_manager && device_manager_HL.pageIndex === pageIndex)
+        if (device_manager_HL && hp_settings_manager && device_manager_HL.pages.pageIndex === pageIndex)
             hp_settings_manager.loadInfo(pageIndex)
     }
 
@@ -25,7 +25,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -34,7 +34,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: hp_settings_manager
+        target: hp_settings_manager ? hp_settings_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -80,7 +80,7 @@ Item {
                                     : (parent.width - 2 * parent.margin - 20 * scaleFactor) / 2
                 title: qsTr("Firmware Update")
                 iconSource: Theme.device_firmware_update
-                badge: device_manager_HL && device_manager_HL.firmwareUpdated
+                badge: device_manager_HL && device_manager_HL.firmwareCheck.firmwareUpdated
                 versionText: {
                     var fw = hp_settings_manager.curFWVersion
                     var trans = hp_settings_manager.curTransFWVersion
@@ -91,7 +91,7 @@ Item {
                     return fw + " - " + trans
                 }
                 onUpdateClicked: hp_settings_manager.getRemoteFWVersion()
-                onLogClicked: hp_settings_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: hp_settings_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
 
             VersionCard {
@@ -104,12 +104,12 @@ Item {
                 title: qsTr("Dongle Firmware Update")
                 iconSource: Theme.dongle_firmware_update
                 updateEnabled: !hp_settings_manager.isWired
-                badge: device_manager_HL && device_manager_HL.dongleUpdated
+                badge: device_manager_HL && device_manager_HL.firmwareCheck.dongleUpdated
                 versionText: hp_settings_manager.curDongleTransVersion === ""
                              ? hp_settings_manager.curDongleVersion
                              : hp_settings_manager.curDongleVersion + " - " + hp_settings_manager.curDongleTransVersion
                 onUpdateClicked: hp_settings_manager.getRemoteDongleVersion()
-                onLogClicked: hp_settings_manager.openDongleUpdateLogPopup()
+                onLogClicked: hp_settings_manager.updateLogs.openDongleUpdateLogPopup()
             }
 
             ProductColorCard {

@@ -10,14 +10,14 @@ Item {
     property int pageIndex: -1
 
     function loadInfo() {
-        if (device_manager_HL && sound_effects_manager && device_manager_HL.pageIndex === pageIndex)
+        if (device_manager_HL && sound_effects_manager && device_manager_HL.pages.pageIndex === pageIndex)
             sound_effects_manager.loadInfo()
     }
 
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

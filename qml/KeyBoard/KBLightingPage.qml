@@ -38,7 +38,7 @@ Item {
     }
 
     function loadInfo() {
-        if (!session || session.pageIndex !== pageIndex)
+        if (!session || session.pages.pageIndex !== pageIndex)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
@@ -73,7 +73,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: page.session
+        target: page.session ? page.session.pages : null
         ignoreUnknownSignals: true
         function onPageIndexChanged() { page.loadInfo() }
     }

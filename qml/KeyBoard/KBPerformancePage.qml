@@ -14,7 +14,7 @@ Item {
     height: 716 * scaleFactor
 
     function loadInfo() {
-        if (!performance || device_manager_HL.pageIndex !== pageIndex)
+        if (!performance || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         if (typeof kb_travelDistance_manager !== "undefined" && kb_travelDistance_manager)
             kb_travelDistance_manager.exitCalibOrDemoMode()
@@ -24,7 +24,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

@@ -65,7 +65,7 @@ Item {
     }
 
     function loadInfo() {
-        if (!session || session.pageIndex !== pageIndex)
+        if (!session || session.pages.pageIndex !== pageIndex)
             return
         if (travel)
             travel.exitCalibOrDemoMode()
@@ -117,7 +117,7 @@ Item {
     }
 
     Connections {
-        target: page.session
+        target: page.session ? page.session.pages : null
         ignoreUnknownSignals: true
         function onPageIndexChanged() { page.loadInfo() }
     }

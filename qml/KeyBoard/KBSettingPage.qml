@@ -28,7 +28,7 @@ Item {
     }
 
     function loadInfo() {
-        if (!settings || device_manager_HL.pageIndex !== pageIndex)
+        if (!settings || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         if (typeof kb_travelDistance_manager !== "undefined" && kb_travelDistance_manager)
             kb_travelDistance_manager.exitCalibOrDemoMode()
@@ -55,7 +55,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -64,7 +64,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: page.settings
+        target: page.settings ? page.settings.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -100,9 +100,9 @@ Item {
                 version: !page.settings ? ""
                          : page.settings.curFWVersion + (page.settings.curTransFWVersion !== ""
                                                          ? " - " + page.settings.curTransFWVersion : "")
-                badge: device_manager_HL.firmwareUpdated === true
+                badge: device_manager_HL.firmwareCheck.firmwareUpdated === true
                 onUpdateClicked: page.settings.getRemoteFWVersion()
-                onLogClicked: page.settings.openFirmwareUpdateLogPopup()
+                onLogClicked: page.settings.updateLogs.openFirmwareUpdateLogPopup()
             }
             FirmwareVersionPanel {
                 objectName: "dongleFirmwareUpdatePanel"
@@ -112,10 +112,10 @@ Item {
                 version: !page.settings ? ""
                          : page.settings.curDongleVersion + (page.settings.curDongleTransVersion !== ""
                                                              ? " - " + page.settings.curDongleTransVersion : "")
-                badge: device_manager_HL.dongleUpdated === true
+                badge: device_manager_HL.firmwareCheck.dongleUpdated === true
                 updateEnabled: !page.wired
                 onUpdateClicked: page.settings.getRemoteDongleVersion()
-                onLogClicked: page.settings.openDongleUpdateLogPopup()
+                onLogClicked: page.settings.updateLogs.openDongleUpdateLogPopup()
             }
         }
 

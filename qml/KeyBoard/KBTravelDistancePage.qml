@@ -17,7 +17,7 @@ Item {
     readonly property bool presetActive: zizivivaz && travel !== null && travel.globalRTConfigID !== 3
 
     function loadInfo() {
-        if (!session || session.pageIndex !== pageIndex)
+        if (!session || session.pages.pageIndex !== pageIndex)
             return
         travel_page.visible = true
         calibration_page.visible = false
@@ -30,7 +30,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: page.session
+        target: page.session ? page.session.pages : null
         ignoreUnknownSignals: true
         function onPageIndexChanged() { page.loadInfo() }
     }

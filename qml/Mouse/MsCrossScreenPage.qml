@@ -30,7 +30,7 @@ Item {
     anchors.fill: parent
 
     function loadInfo() {
-        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+        if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         manager.loadInfo()
     }
@@ -117,7 +117,7 @@ Item {
     }
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

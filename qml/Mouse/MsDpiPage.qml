@@ -17,7 +17,7 @@ Item {
     property int colorType: deviceName === "" ? 1 : window.getProdColorType(deviceName)
 
     function loadInfo() {
-        if (hasManager && device_manager_HL.pageIndex === pageIndex)
+        if (hasManager && device_manager_HL.pages.pageIndex === pageIndex)
             ms_dpi_manager.loadInfo()
     }
 
@@ -36,7 +36,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     // The profile manager and the settings manager come with later families.

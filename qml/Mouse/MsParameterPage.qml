@@ -25,7 +25,7 @@ Item {
     property int prodColorType: window.getProdColorType(typeof ms_dpi_manager !== "undefined" && ms_dpi_manager ? ms_dpi_manager.deviceName : "")
 
     function loadInfo() {
-        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+        if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         ms_parameter_manager.loadInfo(pageIndex)
     }
@@ -33,7 +33,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

@@ -19,7 +19,7 @@ Item {
     }
 
     function loadInfo() {
-        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+        if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         ms_performance_manager.loadInfo(pageIndex)
     }
@@ -27,7 +27,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

@@ -28,7 +28,7 @@ Item {
         return mode === 3 || rate < [2, 4, 5][mode]
     }
     function loadInfo() {
-        if (hasManager && device_manager_HL.pageIndex === pageIndex)
+        if (hasManager && device_manager_HL.pages.pageIndex === pageIndex)
             ms_performance_manager.loadInfo(pageIndex)
     }
 
@@ -39,7 +39,7 @@ Item {
     }
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

@@ -24,7 +24,7 @@ Item {
     property alias keysPanel: keys
 
     function loadInfo() {
-        if (hasManager && device_manager_HL.pageIndex === pageIndex)
+        if (hasManager && device_manager_HL.pages.pageIndex === pageIndex)
             ms_remap_manager.loadInfo()
     }
 
@@ -58,7 +58,7 @@ Item {
     }
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     // The profile manager and the settings manager come with later families.

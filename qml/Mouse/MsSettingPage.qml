@@ -24,7 +24,7 @@ Item {
                                                                       ms_set_manager.isWired, chipType)
 
     function loadInfo() {
-        if (!hasManager || device_manager_HL.pageIndex !== pageIndex)
+        if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
             return
         ms_set_manager.loadInfo(pageIndex)
     }
@@ -41,7 +41,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -50,7 +50,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: page.hasManager ? ms_set_manager : null
+        target: page.hasManager ? ms_set_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -89,10 +89,10 @@ Item {
                     return ms_set_manager.curFWVersion + (ms_set_manager.curTransFWVersion !== ""
                                                           ? " - " + ms_set_manager.curTransFWVersion : "")
                 }
-                badge: device_manager_HL.firmwareUpdated === true
+                badge: device_manager_HL.firmwareCheck.firmwareUpdated === true
                 buttonsShown: page.firmwareButtons
                 onUpdateClicked: ms_set_manager.getRemoteFWVersion()
-                onLogClicked: ms_set_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: ms_set_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
             FirmwareVersionPanel {
                 objectName: "msDongleFirmwareUpdatePanel"
@@ -102,10 +102,10 @@ Item {
                 version: !page.hasManager ? ""
                          : ms_set_manager.curDongleVersion + (ms_set_manager.curDongleTransVersion !== ""
                                                               ? " - " + ms_set_manager.curDongleTransVersion : "")
-                badge: device_manager_HL.dongleUpdated === true
+                badge: device_manager_HL.firmwareCheck.dongleUpdated === true
                 buttonsShown: page.firmwareButtons
                 onUpdateClicked: ms_set_manager.getRemoteDongleVersion()
-                onLogClicked: ms_set_manager.openDongleUpdateLogPopup()
+                onLogClicked: ms_set_manager.updateLogs.openDongleUpdateLogPopup()
             }
         }
         MsProductColorDisplayPanel {

@@ -18,7 +18,7 @@ Item {
     readonly property bool hasText: text_panel.hasText
 
     function loadInfo() {
-        if (device_manager_HL && device_manager_HL.pageIndex === pageIndex && manager)
+        if (device_manager_HL && device_manager_HL.pages.pageIndex === pageIndex && manager)
             manager.loadInfo(pageIndex)
     }
     function showPopup(popup) {
@@ -41,7 +41,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

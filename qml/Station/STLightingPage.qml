@@ -18,14 +18,14 @@ Item {
     readonly property bool isZW1: ready && manager.deviceName === "ZW1"
 
     function loadInfo() {
-        if (device_manager_HL && device_manager_HL.pageIndex === 27 && ready)
+        if (device_manager_HL && device_manager_HL.pages.pageIndex === 27 && ready)
             manager.loadInfo()
     }
 
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {

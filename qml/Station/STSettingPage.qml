@@ -13,7 +13,7 @@ Item {
     property int pageIndex: -1
 
     function loadInfo() {
-        if (device_manager_HL && st_setting_manager && device_manager_HL.pageIndex === pageIndex)
+        if (device_manager_HL && st_setting_manager && device_manager_HL.pages.pageIndex === pageIndex)
             st_setting_manager.loadInfo(pageIndex)
     }
 
@@ -27,7 +27,7 @@ Item {
     Component.onCompleted: loadInfo()
 
     Connections {
-        target: device_manager_HL
+        target: device_manager_HL ? device_manager_HL.pages : null
         function onPageIndexChanged() { page.loadInfo() }
     }
     Connections {
@@ -36,7 +36,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: st_setting_manager
+        target: st_setting_manager ? st_setting_manager.updateLogs : null
         ignoreUnknownSignals: true
         function onFirmwareUpdateLogCleared() { firmwareLog.m_content = "" }
         function onFirmwareUpdateLogAppended(str) { firmwareLog.m_content += str }
@@ -80,7 +80,7 @@ Item {
                 title: qsTr("Firmware Update")
                 iconSource: Theme.device_firmware_update
                 updateLabel: st_setting_manager.isRestore ? qsTr("Restore") : qsTr("Update")
-                badge: device_manager_HL && device_manager_HL.dongleUpdated
+                badge: device_manager_HL && device_manager_HL.firmwareCheck.dongleUpdated
                 auxiliaryLabel: badge
                 versionText: {
                     var text = st_setting_manager.curFWVersion
@@ -91,7 +91,7 @@ Item {
                     return text
                 }
                 onUpdateClicked: st_setting_manager.getRemoteFWVersion()
-                onLogClicked: st_setting_manager.openFirmwareUpdateLogPopup()
+                onLogClicked: st_setting_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
 
             ProductColorCard {

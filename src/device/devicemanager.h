@@ -1,5 +1,4 @@
 #pragma once
-#include <QAbstractListModel>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -8,17 +7,16 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "device/deviceoverviews.h"
+#include "device/devicepages.h"
 #include "device/deviceservices.h"
+#include "device/firmwarecheck.h"
 
 #include <memory>
 
 class BaseDevice;
 class DeviceHandler;
-class OverviewManager;
-class StationOverviewManager;
-class UpdateManager;
 class LanguageManager;
-class MQmlListModel;
 class GlobalInputHook;
 class PointerSettings;
 class PromptManager;
@@ -26,9 +24,9 @@ class QQuickView;
 class ReadDataHandler;
 
 // The device the user works with (device_manager_HL): opens a session for one row of the device
-// list, creating, publishing and pairing the per-type managers of its type; carries the device
-// page's module list and page switching and the start of the firmware check. One instance lives
-// for the whole run. GUI thread only.
+// list, creating, publishing and pairing the per-type managers of its type; owns the device page
+// shell's state (pages), the Overview readers (overviews) and the firmware check (firmwareCheck). One
+// instance lives for the whole run. GUI thread only.
 class DeviceManager : public QObject
 {
     Q_OBJECT
@@ -37,18 +35,9 @@ class DeviceManager : public QObject
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
     Q_PROPERTY(bool inited READ inited WRITE setInited NOTIFY initedChanged)
-    Q_PROPERTY(bool stationEnter READ stationEnter WRITE setStationEnter NOTIFY stationEnterChanged)
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
-    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
-    Q_PROPERTY(int enterModuleID READ enterModuleID WRITE setEnterModuleID NOTIFY enterModuleIDChanged)
-    Q_PROPERTY(
-        bool performanceTest READ performanceTest WRITE setPerformanceTest NOTIFY performanceTestChanged)
-    Q_PROPERTY(
-        bool firmwareUpdated READ firmwareUpdated WRITE setFirmwareUpdated NOTIFY firmwareUpdatedChanged)
-    Q_PROPERTY(bool dongleUpdated READ dongleUpdated WRITE setDongleUpdated NOTIFY dongleUpdatedChanged)
-    Q_PROPERTY(bool isForceUpgrade READ isForceUpgrade WRITE setIsForceUpgrade NOTIFY isForceUpgradeChanged)
-    Q_PROPERTY(bool isDeviceResponsive READ isDeviceResponsive WRITE setIsDeviceResponsive NOTIFY
-                   isDeviceResponsiveChanged)
+    Q_PROPERTY(DevicePages *pages READ pages CONSTANT)
+    Q_PROPERTY(DeviceOverviews *overviews READ overviews CONSTANT)
+    Q_PROPERTY(FirmwareCheck *firmwareCheck READ firmwareCheck CONSTANT)
 public:
     // services: the window, the publisher and the shared objects its sessions hand on; pointer: the
     // system pointer values the overview shows.
@@ -57,10 +46,10 @@ public:
     ~DeviceManager() override;
 
     // The desktop-key hook the macro managers of later sessions record from.
-    void setInputHook(std::shared_ptr<GlobalInputHook> hook) { m_inputHook = std::move(hook); }
+    void setInputHook(std::shared_ptr<GlobalInputHook> hook) { m_shared.inputHook = std::move(hook); }
 
-    // Fetches the version files; its downloadFinished marks the end of a fetch.
-    UpdateManager *updateManager() const { return m_updateManager; }
+    // The firmware check of the row the home page selected.
+    FirmwareCheck *firmwareCheck() const { return m_firmwareCheck; }
 
     // The context-property names of the per-type managers, in the order they are released.
     static const QStringList &contextNames();
@@ -72,82 +61,39 @@ public:
     Q_INVOKABLE void unbindingSignal();
     // Starts the one-time write of the stored profile to the device; true when one was started.
     Q_INVOKABLE bool writeDeviceData();
-    Q_INVOKABLE void requiresForcedUpgrade();
-    Q_INVOKABLE void setProductSeries(const QString &productSeries) { m_productSeries = productSeries; }
 
-    // Device page shell.
-    Q_INVOKABLE void setBarTitleModel(QAbstractListModel *model);
-    Q_INVOKABLE int findPageIndex(int index);
-    Q_INVOKABLE int findLastModuleID();
-    Q_INVOKABLE void checkIfOverviewBtnVisible(int deviceType);
+    // The device page shell's state.
+    DevicePages *pages() const { return m_pages; }
     Q_INVOKABLE void clearSelectedKey();
 
-    // Firmware check of the row the home page selected (its first steps: the device and its
-    // receiver kind become current).
-    Q_INVOKABLE void checkForUpdate(QVariantMap map);
-    // The direct version read of a device that did not answer the check; true when it answered.
-    Q_INVOKABLE bool retryGetDeviceVersion();
-
-    // Overview pop-up: read the open device into the keyboard/mouse or the station overview.
-    Q_INVOKABLE void initDeviceOverviewInfo();
-    Q_INVOKABLE void initStationOverviewInfo();
-    OverviewManager *overviewManager() const;
-    StationOverviewManager *stationOverviewManager() const { return m_stationOverviewManager; }
+    // The Overview pop-up's readers of the current device.
+    DeviceOverviews *overviews() const { return m_overviews; }
 
     // Deletes the per-type managers once control returns to the event loop; their names read null.
     void releaseManagers();
     bool findDevice(const QString &path);
-    // a is newer than b; false when either is empty.
-    static bool isNewerVersion(const QString &a, const QString &b);
-    void clearFirmwareState();
-    // The receiver's folder in the firmware repository, by its wireless chip type; "" when none.
+    // The firmware check's answers the family sessions read (see FirmwareCheck).
     static QString receiverKindFor(int wirelessChipType, int deviceType, const QString &deviceName);
+    bool isForceUpgrade() const;
+    bool isDeviceResponsive() const;
+    QVariantMap versionMap() const;
 
     BaseDevice *currentDevice() const;
-    QString productSeries() const { return m_productSeries; }
-    QString receiverKind() const { return m_receiverKind; }
-    // The installed firmware version as the check last stored it.
-    QString firmwareVersionText() const { return m_fwVersion; }
 
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const { return m_facts.deviceName; }
     void setDeviceName(const QString &name);
-    int deviceType() const { return m_deviceType; }
+    int deviceType() const { return m_facts.deviceType; }
     void setDeviceType(int type);
-    int chipType() const { return m_chipType; }
+    int chipType() const { return m_facts.chipType; }
     void setChipType(int type);
-    QString connectType() const { return m_connectType; }
+    QString connectType() const { return m_facts.connectType; }
     void setConnectType(const QString &type);
     bool inited() const { return m_inited; }
     void setInited(bool inited);
-    bool stationEnter() const { return m_stationEnter; }
-    Q_INVOKABLE void setStationEnter(bool enter);
-    bool visible() const { return m_visible; }
-    void setVisible(bool visible);
-    int pageIndex() const { return m_pageIndex; }
-    void setPageIndex(int index);
-    int enterModuleID() const { return m_enterModuleID; }
-    void setEnterModuleID(int id);
-    bool performanceTest() const { return m_performanceTest; }
-    void setPerformanceTest(bool on);
-    bool firmwareUpdated() const { return m_firmwareUpdated; }
-    void setFirmwareUpdated(bool updated);
-    bool dongleUpdated() const { return m_dongleUpdated; }
-    void setDongleUpdated(bool updated);
-    bool isForceUpgrade() const { return m_isForceUpgrade; }
-    void setIsForceUpgrade(bool force);
-    bool isDeviceResponsive() const { return m_isDeviceResponsive; }
-    // The versions read by the last version check.
-    QVariantMap versionMap() const { return m_versionMap; }
-    void setIsDeviceResponsive(bool responsive);
 
 public slots:
     void onFailNumber(int failNumber);
-    // Installed versions of the checked device (the task engine's answer, or the direct read).
-    void onGetFwVersion(QVariantMap retMap);
-    void onDownloadRemoteFwVersionFinished(bool state);
-    void onDownloadRemoteDongleVersionFinished(bool state);
-    // A settings page installed the firmware of the device or its receiver: its "new version" mark
-    // goes.
+    // A settings page installed the firmware of the device or its receiver (see FirmwareCheck).
     void onFirmwareInstalled(bool receiver);
 
 signals:
@@ -158,35 +104,17 @@ signals:
     void scaleFactorChanged(float scaleFactor);
     void progressChanged(int progress);
     void errorOccur();
-    void emitGetFwVersion();
-    void communicationFailure();
 
     void deviceNameChanged();
     void deviceTypeChanged();
     void chipTypeChanged();
     void connectTypeChanged();
     void initedChanged();
-    void stationEnterChanged();
-    void visibleChanged();
-    void pageIndexChanged();
-    void enterModuleIDChanged();
-    void performanceTestChanged();
-    void firmwareUpdatedChanged();
-    void dongleUpdatedChanged();
-    void isForceUpgradeChanged();
-    void isDeviceResponsiveChanged();
 
 private:
-    // Firmware check after the device became current (the internet-café read or the task engine).
-    void continueFirmwareCheck(BaseDevice *device, const QVariantMap &info);
-    void fetchRemoteFwVersion();
-    void fetchRemoteDongleVersion();
-    // Local path prepared for a download; empty when an old copy cannot be removed.
-    QString prepareLocalVersionFile(const QString &relative);
-    // Receiver rule 1: the receiver's chip id names its folder.
-    void applyReceiverChipRule();
-    void onWriteProgressChanged(int percent, const QString &message, int writeType);
-    void onWriteDataError(const QString &message);
+    // The check makes the device it reads current.
+    friend class FirmwareCheck;
+
     // False when the session must stop (the profile list could not be read).
     bool openStoredProfile(BaseDevice *device);
     // False when the session's type has no pages.
@@ -197,75 +125,54 @@ private:
     void publish(const QString &name, QObject *object);
     QObject *publishedManager(const QString &name) const;
     void deleteManagers(bool deferred);
-    QVariantList moduleList();
-    int permission() const;
 
-    QPointer<QQuickView> m_view;
-    QmlPublisher *m_publisher;
-    ConfigEngine *m_settings;
-    const LoginState *m_login;
-    ConfigConverters *m_converters;
-    const SessionManagerTable *m_sessions;
-    Clock *m_clock;
-    QPointer<DeviceHandler> m_handler;
-    QPointer<ReadDataHandler> m_tasks;
-    QPointer<PromptManager> m_prompt;
-    QPointer<LanguageManager> m_language;
-    std::shared_ptr<PointerSettings> m_pointer;
-    std::shared_ptr<GlobalInputHook> m_inputHook;
-    // The current device (the session's or the one the firmware check last read) and the
-    // session's; held only while they exist.
-    QPointer<BaseDevice> m_device;
-    QPointer<BaseDevice> m_sessionDevice;
-    bool m_deviceHeld = false;
-    bool m_sessionHeld = false;
-    QPointer<MQmlListModel> m_barTitleProxy;
+    // The window, the publisher and the shared objects the sessions are handed.
+    struct Shared {
+        QPointer<QQuickView> view;
+        QmlPublisher *publisher = nullptr;
+        ConfigEngine *settings = nullptr;
+        const LoginState *login = nullptr;
+        ConfigConverters *converters = nullptr;
+        const SessionManagerTable *sessions = nullptr;
+        Clock *clock = nullptr;
+        QPointer<DeviceHandler> handler;
+        QPointer<ReadDataHandler> tasks;
+        QPointer<PromptManager> prompt;
+        QPointer<LanguageManager> language;
+        std::shared_ptr<PointerSettings> pointer;
+        std::shared_ptr<GlobalInputHook> inputHook;
+    } m_shared;
 
-    // The session's managers by context name, and its pairings and device relays.
+    // A device held only while it exists, and the link that tells when it goes.
+    struct Held {
+        QPointer<BaseDevice> device;
+        bool held = false;
+        QMetaObject::Connection gone;
+    };
+    // The current device (the session's or the one the firmware check last read), and the session's.
+    Held m_current;
+    Held m_open;
+
+    // The session's managers by context name.
     QList<QPair<QString, QPointer<QObject>>> m_managers;
-    QList<QMetaObject::Connection> m_pairings;
-    QMetaObject::Connection m_failNumberRelay;
-    QMetaObject::Connection m_resDefaultSetRelay;
-    QMetaObject::Connection m_deviceGone;
-    QMetaObject::Connection m_sessionGone;
+    // The session's pairings and device relays, cut when it ends.
+    struct Relays {
+        QList<QMetaObject::Connection> pairings;
+        QMetaObject::Connection failNumber;
+        QMetaObject::Connection resDefaultSet;
+    } m_relays;
 
-    QString m_deviceName;
-    int m_deviceType = -1;
-    int m_chipType = 15;
-    QString m_connectType;
+    // What the session knows of its device.
+    struct Facts {
+        QString deviceName;
+        int deviceType = -1;
+        int chipType = 15;
+        QString connectType;
+    } m_facts;
     bool m_inited = false;
-    bool m_stationEnter = false;
-    bool m_visible = false;
-    int m_pageIndex = -1;
-    int m_enterModuleID = 0;
-    bool m_performanceTest = false;
-    bool m_firmwareUpdated = false;
-    bool m_dongleUpdated = false;
-    bool m_isForceUpgrade = false;
-    bool m_isDeviceResponsive = false;
     bool m_syncWriteRunning = false;
-    QString m_productSeries;
 
-    // Firmware state of the selected device.
-    QString m_fwVersion;
-    QString m_transparentVersion;
-    QString m_dongleVersion;
-    QString m_dongleTransVersion;
-    QString m_realName;
-    int m_checkedDeviceType = -1;
-    int m_oldDeviceType = -1;
-    QString m_oldName;
-    int m_wirelessChipType = -1;
-    QString m_receiverKind;
-    QString m_screenVersion;
-    bool m_hasScreen = false;
-    QString m_dongleChipId;
-    QVariantMap m_versionMap;
-    QString m_localVersionPath;
-    int m_downloadKind = 0;
-    QString m_nameAtFetch;
-    QString m_receiverKindAtFetch;
-    UpdateManager *m_updateManager = nullptr;
-    QPointer<OverviewManager> m_overviewManager;
-    StationOverviewManager *m_stationOverviewManager = nullptr;
+    DevicePages *m_pages = nullptr;
+    FirmwareCheck *m_firmwareCheck = nullptr;
+    DeviceOverviews *m_overviews = nullptr;
 };

@@ -4,13 +4,12 @@
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
 #include "device/devicemodel.h"
+#include "device/pairingrun.h"
 #include "platform/tolvodevice/basedevice.h"
-#include "platform/tolvodevice/devicepairing.h"
 
 #include <QDebug>
 #include <QSet>
 #include <QThread>
-#include <QTimer>
 
 namespace
 {
@@ -44,6 +43,18 @@ bool isStation(int type)
     return type == 5 || type == 6;
 }
 
+PairingRun::Receiver receiverOf(const DeviceDataInfo &record, int chip, int oldType)
+{
+    PairingRun::Receiver r;
+    r.name = record.deviceName;
+    r.connectType = record.connectType;
+    r.pid = record.pid.toInt(nullptr, 10);
+    r.chip = chip;
+    r.deviceType = record.deviceType;
+    r.oldType = oldType;
+    return r;
+}
+
 bool isPairable(int type)
 {
     return type == 0 || type == 1 || type == 3;
@@ -56,18 +67,22 @@ constexpr unsigned long kAfterResultMs = 500;
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler *handler, QObject *parent)
-    : QObject(parent), m_handler(handler), m_deviceModel(new DeviceModel), m_timeout(new QTimer(this))
+    : QObject(parent), m_handler(handler), m_deviceModel(new DeviceModel), m_run(new PairingRun(this))
 {
     // QML reads the model through the property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
-    m_timeout->setSingleShot(true);
-    connect(m_timeout, &QTimer::timeout, this, &DevicePairManager::onTimeout);
+    connect(m_run, &PairingRun::finished, this, &DevicePairManager::slotPairingStateChanged);
 }
 
 DevicePairManager::~DevicePairManager()
 {
-    stopWorker();
+    m_run->stop();
     delete m_deviceModel.data();
+}
+
+DevicePairing *DevicePairManager::worker() const
+{
+    return m_run->worker();
 }
 
 DeviceModel *DevicePairManager::deviceModel() const
@@ -317,21 +332,13 @@ void DevicePairManager::runMultiDeviceFlow(const QList<Listed> &devices)
     }
 }
 
-int DevicePairManager::timeoutMs()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("ORVANE_PAIRING_TIMEOUT_MS", &ok);
-    return ok && ms > 0 ? ms : kDefaultTimeoutMs;
-}
-
 void DevicePairManager::startPairing(int id)
 {
     const bool allowed = m_pairState == 3 || (m_pairState == 4 && isMultiDeviceChip(m_chipType));
     if (!allowed || !m_firstPair)
         return;
     setFirstPair(false);
-    // Without a receiver, or with a worker that never reports, the pop-up would wait for ever.
-    m_timeout->start(timeoutMs());
+    m_run->arm(m_targetName);
 
     const QList<Listed> devices = listedDevices();
     const Listed *receiver = nullptr;
@@ -348,101 +355,19 @@ void DevicePairManager::startPairing(int id)
         qCDebug(lcDevice) << "DevicePairManager::startPairing() no receiver found for" << m_targetName;
         return;
     }
-    m_receiverName = receiver->record.deviceName;
 
     if (m_handler)
         m_handler->setScanEnabled(false);
     emit sigPairStatus(true);
 
-    stopWorker();
-    m_worker = createWorker(*receiver, id);
-    m_worker->running = true;
-    connect(m_worker, &DevicePairing::sigPairing, this, &DevicePairManager::slotPairingStateChanged);
-    m_worker->start(QThread::HighestPriority);
-}
-
-DevicePairing *DevicePairManager::createWorker(const Listed &receiver, int slot) const
-{
-    const QString &connect = receiver.record.connectType;
-    const int pid = receiver.record.pid.toInt(nullptr, 10);
-    DevicePairing *worker = nullptr;
-    bool second = false;
-    switch (receiver.chip) {
-    case 2:
-        worker = new DevicePairingForTelink(m_targetName, connect, nullptr);
-        break;
-    case 13:
-        worker = new DevicePairingForTelink83Mouse(m_targetName, connect, nullptr);
-        break;
-    case 7:
-    case 10: {
-        auto *mouse = new DevicePairingForTelinkMouse(m_targetName, connect, nullptr);
-        mouse->setTargetDeviceId(slot);
-        worker = mouse;
-        break;
-    }
-    case 4:
-        worker = new DevicePairingNearLink(m_targetName, connect, nullptr);
-        break;
-    case 3:
-    case 6:
-    case 11:
-    case 17:
-        worker = new DevicePairingForNordicL15(m_targetName, connect, nullptr);
-        second = (connect == kWired && isStation(receiver.record.deviceType)) ||
-                 (connect == kWireless && receiver.oldType == 5);
-        break;
-    case 8:
-        worker = new DevicePairingForNordicL15(m_targetName, connect, nullptr);
-        break;
-    default:
-        worker = new DevicePairing(m_targetName, connect, nullptr);
-        second = receiver.chip == 9 && receiver.record.deviceName == m_targetName + QStringLiteral("-4K");
-        break;
-    }
-    worker->receiverPid = pid;
-    if (second)
-        worker->secondPid = pid;
-    return worker;
-}
-
-void DevicePairManager::stopWorker()
-{
-    DevicePairing *worker = m_worker;
-    if (!worker)
-        return;
-    m_worker = nullptr;
-    disconnect(worker, &DevicePairing::sigPairing, this, nullptr);
-    worker->running = false;
-    worker->quit();
-    if (worker->wait(kStopWaitMs)) {
-        delete worker;
-        return;
-    }
-    // Deleting a running thread would abort the program: it goes once it has ended.
-    qCCritical(lcDevice) << "DevicePairManager::stopWorker() the pairing worker did not stop within"
-                         << kStopWaitMs << "ms; it is deleted once it ends";
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    if (worker->isFinished())
-        worker->deleteLater();
-}
-
-void DevicePairManager::onTimeout()
-{
-    qCDebug(lcDevice) << "DevicePairManager: pairing with" << m_targetName << "did not end within"
-                      << timeoutMs() << "ms; it counts as failed";
-    slotPairingStateChanged(false);
+    m_run->start(receiverOf(receiver->record, receiver->chip, receiver->oldType), id);
 }
 
 void DevicePairManager::slotPairingStateChanged(bool state)
 {
-    // A report queued by a worker that was stopped since belongs to a pairing already ended.
-    if (sender() && sender() != m_timeout && sender() != m_worker)
-        return;
-    m_timeout->stop();
     m_pairingResult = state;
     emit pairingResultChanged();
-    stopWorker();
+    m_run->stop();
     setPairState(0);
     QThread::msleep(kAfterResultMs);
     if (m_handler) {

@@ -12,7 +12,7 @@
 class DeviceHandler;
 class DeviceInfo;
 class DevicePairing;
-class QTimer;
+class PairingRun;
 
 // Binds a wireless mouse or keyboard to a receiver for the "Receiver pairing" tab: offers the
 // cable-connected devices, follows the device list until the user has pulled the cable with exactly
@@ -31,11 +31,6 @@ class DevicePairManager : public QObject
     Q_PROPERTY(int deviceId READ deviceId WRITE setDeviceId NOTIFY deviceIdChanged)
     Q_PROPERTY(bool firstPair READ firstPair WRITE setFirstPair NOTIFY firstPairChanged)
 public:
-    // A pairing that has not ended this long after it started counts as failed.
-    static constexpr int kDefaultTimeoutMs = 60000;
-    // A worker that has not stopped this long after it was told to is left to end on its own.
-    static constexpr int kStopWaitMs = 3000;
-
     explicit DevicePairManager(DeviceHandler *handler, QObject *parent = nullptr);
     ~DevicePairManager() override;
 
@@ -63,7 +58,7 @@ public:
     Q_INVOKABLE void setCurrentPath(QString path);
 
     // The worker running now, if any (for diagnostics and tests).
-    DevicePairing *worker() const { return m_worker; }
+    DevicePairing *worker() const;
 
 public slots:
     void slotDeviceListChanged();
@@ -98,19 +93,14 @@ private:
     int countReceivers(const QList<Listed> &devices, bool generalFlow) const;
     void runGeneralFlow(const QList<Listed> &devices);
     void runMultiDeviceFlow(const QList<Listed> &devices);
-    DevicePairing *createWorker(const Listed &receiver, int slot) const;
-    void stopWorker();
-    void onTimeout();
-    static int timeoutMs();
 
     QPointer<DeviceHandler> m_handler;
     QPointer<DeviceModel> m_deviceModel;
     QString m_targetName;
     int m_targetChip = 0;
-    QString m_receiverName;
-    DevicePairing *m_worker = nullptr;
     QString m_currentPath;
-    QTimer *m_timeout;
+    // The worker of the pairing under way and its timeout.
+    PairingRun *m_run;
 
     int m_pairState = 0;
     bool m_pairingResult = false;

@@ -2,7 +2,9 @@
 
 #include "device/devicelistmanager.h"
 #include "device/devicemanager.h"
+#include "device/devicepages.h"
 #include "device/devicepairmanager.h"
+#include "device/firmwarecheck.h"
 #include "tasks/readdatahandler.h"
 
 void DeviceSideWiring::connectListAndSession(DeviceListManager &list, DeviceManager &session)
@@ -11,9 +13,9 @@ void DeviceSideWiring::connectListAndSession(DeviceListManager &list, DeviceMana
                      &DeviceListManager::deviceDisconnection);
     QObject::connect(&session, &DeviceManager::emitFailNumber, &list,
                      &DeviceListManager::deviceDisconnection);
-    QObject::connect(&list, &DeviceListManager::rebuilt, &session, &DeviceManager::setVisible);
-    QObject::connect(&list, &DeviceListManager::profileDeleteNoticed, &session,
-                     &DeviceManager::clearFirmwareState);
+    QObject::connect(&list, &DeviceListManager::rebuilt, session.pages(), &DevicePages::setVisible);
+    QObject::connect(&list, &DeviceListManager::profileDeleteNoticed, session.firmwareCheck(),
+                     &FirmwareCheck::clearFirmwareState);
 }
 
 void DeviceSideWiring::pauseTasksWhilePairing(DevicePairManager &pairs, ReadDataHandler &tasks)

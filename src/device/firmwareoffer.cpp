@@ -15,7 +15,8 @@ FirmwareOffer::FirmwareOffer(const FirmwareRules &rules, ConfigEngine *settings,
                              DeviceHandler *scanner, LanguageManager *language, PromptManager *prompt,
                              const Platform &platform, QObject *parent)
     : DevicePage(settings, parent), m_prompt(prompt), m_platform(platform),
-      m_engine(new FirmwareEngine(rules, this, device, scanner, language, this))
+      m_engine(new FirmwareEngine(rules, this, device, scanner, language, this)),
+      m_updateLogs(new FirmwareUpdateLogs(m_engine, this))
 {
     using E = FirmwareEngine;
     connect(m_engine, &E::progressNum, this, &FirmwareOffer::progressNum);
@@ -28,15 +29,6 @@ FirmwareOffer::FirmwareOffer(const FirmwareRules &rules, ConfigEngine *settings,
         firmwareUpdated();
     });
     connect(m_engine, &E::tip, this, &FirmwareOffer::onTip);
-    connect(m_engine, &E::logCleared, this, [this](E::Log log) {
-        log == E::Log::Device ? emit firmwareUpdateLogCleared() : emit dongleUpdateLogCleared();
-    });
-    connect(m_engine, &E::logPopupOpened, this, [this](E::Log log) {
-        log == E::Log::Device ? emit firmwareUpdateLogPopupOpened() : emit dongleUpdateLogPopupOpened();
-    });
-    connect(m_engine, &E::logAppended, this, [this](E::Log log, const QString &text) {
-        log == E::Log::Device ? emit firmwareUpdateLogAppended(text) : emit dongleUpdateLogAppended(text);
-    });
 }
 
 FirmwareOffer::~FirmwareOffer() = default;
@@ -82,16 +74,6 @@ void FirmwareOffer::downloadDongleUpgradeFile()
     m_engine->downloadArchives(true);
 }
 
-void FirmwareOffer::openFirmwareUpdateLogPopup()
-{
-    m_engine->openLog(FirmwareEngine::Log::Device);
-}
-
-void FirmwareOffer::openDongleUpdateLogPopup()
-{
-    m_engine->openLog(FirmwareEngine::Log::Receiver);
-}
-
 void FirmwareOffer::noUpdatingPop()
 {
     information(tr("prompt"), tr("Y45 and Y32 firmware updates are currently not supported on MAC"));
@@ -115,17 +97,17 @@ QString &FirmwareOffer::versionSlot(Slot slot)
 {
     switch (slot) {
     case Slot::Firmware:
-        return m_curFWVersion;
+        return m_versions.firmware;
     case Slot::Transparent:
-        return m_curTransFWVersion;
+        return m_versions.transparent;
     case Slot::Dongle:
-        return m_curDongleVersion;
+        return m_versions.dongle;
     case Slot::DongleTrans:
-        return m_curDongleTransVersion;
+        return m_versions.dongleTrans;
     case Slot::Screen:
         break;
     }
-    return m_curScreenVersion;
+    return m_versions.screen;
 }
 
 void FirmwareOffer::setLastVersion(bool receiver, const QString &version)
@@ -150,12 +132,12 @@ QString FirmwareOffer::closeBracket() const
             emit signal();                                                                                   \
     }
 
-OFFER_SETTER(const QString &, setCurFWVersion, m_curFWVersion, curFWVersionChanged)
-OFFER_SETTER(const QString &, setCurTransFWVersion, m_curTransFWVersion, curTransparentVersionChanged)
-OFFER_SETTER(const QString &, setCurDongleVersion, m_curDongleVersion, curDongleVersionChanged)
-OFFER_SETTER(const QString &, setCurDongleTransVersion, m_curDongleTransVersion, curDongleTransVersionChanged)
-OFFER_SETTER(const QString &, setCurScreenVersion, m_curScreenVersion, curScreenVersionChanged)
-OFFER_SETTER(const QString &, setLastFWVersion, m_lastFWVersion, lastFWVersionChanged)
-OFFER_SETTER(const QString &, setLastDongleVersion, m_lastDongleVersion, lastDongleVersionChanged)
+OFFER_SETTER(const QString &, setCurFWVersion, m_versions.firmware, curFWVersionChanged)
+OFFER_SETTER(const QString &, setCurTransFWVersion, m_versions.transparent, curTransparentVersionChanged)
+OFFER_SETTER(const QString &, setCurDongleVersion, m_versions.dongle, curDongleVersionChanged)
+OFFER_SETTER(const QString &, setCurDongleTransVersion, m_versions.dongleTrans, curDongleTransVersionChanged)
+OFFER_SETTER(const QString &, setCurScreenVersion, m_versions.screen, curScreenVersionChanged)
+OFFER_SETTER(const QString &, setLastFWVersion, m_versions.lastFirmware, lastFWVersionChanged)
+OFFER_SETTER(const QString &, setLastDongleVersion, m_versions.lastDongle, lastDongleVersionChanged)
 
 #undef OFFER_SETTER

@@ -1,6 +1,7 @@
 #pragma once
 #include "device/devicepage.h"
 #include "device/firmwareengine.h"
+#include "device/firmwareupdatelogs.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,7 @@ class LanguageManager;
 class PromptManager;
 
 // What a settings page offers of its device's firmware: the current and latest versions, the check
-// with its tips, the update with its progress, and the update logs. Every family's settings
+// with its tips, the update with its progress, and the update logs (updateLogs). Every family's settings
 // manager is one, so that the pages keep their names; the family's part is its FirmwareRules and
 // the few FirmwareHost answers only it knows (its server folders, connection, chip). GUI thread only.
 class FirmwareOffer : public DevicePage, public FirmwareHost
@@ -33,6 +34,7 @@ class FirmwareOffer : public DevicePage, public FirmwareHost
     Q_PROPERTY(QString lastFWVersion READ lastFWVersion WRITE setLastFWVersion NOTIFY lastFWVersionChanged)
     Q_PROPERTY(QString lastDongleVersion READ lastDongleVersion WRITE setLastDongleVersion NOTIFY
                    lastDongleVersionChanged)
+    Q_PROPERTY(FirmwareUpdateLogs *updateLogs READ updateLogs CONSTANT)
 public:
     // The modal boxes of the update flow; null members show real message boxes.
     struct Platform {
@@ -44,28 +46,28 @@ public:
                   const Platform &platform, QObject *parent);
     ~FirmwareOffer() override;
 
-    QString curFWVersion() const { return m_curFWVersion; }
+    QString curFWVersion() const { return m_versions.firmware; }
     void setCurFWVersion(const QString &value);
-    QString curTransFWVersion() const { return m_curTransFWVersion; }
+    QString curTransFWVersion() const { return m_versions.transparent; }
     void setCurTransFWVersion(const QString &value);
-    QString curDongleVersion() const { return m_curDongleVersion; }
+    QString curDongleVersion() const { return m_versions.dongle; }
     void setCurDongleVersion(const QString &value);
-    QString curDongleTransVersion() const { return m_curDongleTransVersion; }
+    QString curDongleTransVersion() const { return m_versions.dongleTrans; }
     void setCurDongleTransVersion(const QString &value);
-    QString curScreenVersion() const { return m_curScreenVersion; }
+    QString curScreenVersion() const { return m_versions.screen; }
     void setCurScreenVersion(const QString &value);
-    QString lastFWVersion() const { return m_lastFWVersion; }
+    QString lastFWVersion() const { return m_versions.lastFirmware; }
     void setLastFWVersion(const QString &value);
-    QString lastDongleVersion() const { return m_lastDongleVersion; }
+    QString lastDongleVersion() const { return m_versions.lastDongle; }
     void setLastDongleVersion(const QString &value);
 
     Q_INVOKABLE virtual void getRemoteFWVersion();
     Q_INVOKABLE void getRemoteDongleVersion();
     Q_INVOKABLE void downloadFWUpgradeFile();
     Q_INVOKABLE void downloadDongleUpgradeFile();
-    Q_INVOKABLE void openFirmwareUpdateLogPopup();
-    Q_INVOKABLE void openDongleUpdateLogPopup();
     Q_INVOKABLE void noUpdatingPop();
+
+    FirmwareUpdateLogs *updateLogs() const { return m_updateLogs; }
 
     // The engine, for tests.
     FirmwareEngine *firmwareEngine() const { return m_engine; }
@@ -99,13 +101,6 @@ signals:
     void noFwVersionTip();
     void needWiredTip();
 
-    void firmwareUpdateLogCleared();
-    void firmwareUpdateLogPopupOpened();
-    void firmwareUpdateLogAppended(QString str);
-    void dongleUpdateLogCleared();
-    void dongleUpdateLogPopupOpened();
-    void dongleUpdateLogAppended(QString str);
-
 protected:
     // After firmwareInstalled: the page reads what the device runs now.
     virtual void firmwareUpdated() {}
@@ -119,12 +114,16 @@ private:
     QPointer<PromptManager> m_prompt;
     Platform m_platform;
     FirmwareEngine *m_engine;
+    FirmwareUpdateLogs *m_updateLogs;
 
-    QString m_curFWVersion;
-    QString m_curTransFWVersion;
-    QString m_curDongleVersion;
-    QString m_curDongleTransVersion;
-    QString m_curScreenVersion;
-    QString m_lastFWVersion;
-    QString m_lastDongleVersion;
+    // What the device runs (its parts and the receiver's) and the newest the server offers.
+    struct Versions {
+        QString firmware;
+        QString transparent;
+        QString dongle;
+        QString dongleTrans;
+        QString screen;
+        QString lastFirmware;
+        QString lastDongle;
+    } m_versions;
 };

@@ -113,7 +113,7 @@ OverviewManager::OverviewManager(ConfigEngine *settings, std::shared_ptr<Pointer
       m_keyCodes(
           KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}})),
       // The overview shows model names as the devices report them, whatever the market.
-      m_nameMode(QStringLiteral("0")), m_nameMapping(new NameMapping(m_nameMode))
+      m_nameMapping(new NameMapping(QStringLiteral("0")))
 {
 }
 
@@ -262,27 +262,18 @@ void OverviewManager::fillBasicModel()
     m_basicModel->addItem(tr("Polling rate"), rateName(rate), {}, {});
 }
 
-void OverviewManager::loadLightModes()
-{
-    m_lightModes = OverviewProfile::lightModes(m_deviceName, QStringLiteral("lightMode"));
-}
-
-void OverviewManager::loadSideLightModes()
-{
-    m_sideLightModes = OverviewProfile::lightModes(m_deviceName, QStringLiteral("sidelightMode"));
-}
-
 void OverviewManager::fillUnderSwitchLightModel()
 {
     if (!m_device || m_deviceType != 0 ||
         !(contains(m_deviceName, "N200diy") || contains(m_deviceName, "Y45 Air")))
         return;
-    loadLightModes();
+    const QMap<int, LightModeEntry> modes =
+        OverviewProfile::lightModes(m_deviceName, QStringLiteral("lightMode"));
     const QVariantMap current = m_device->getCurLightModel();
     if (!succeeded(current, "getCurLightModel error!"))
         return;
     const int modelId = number(dataMap(current), "ModelID");
-    const LightModeEntry mode = m_lightModes.value(modelId);
+    const LightModeEntry mode = modes.value(modelId);
 
     QString name, brightness, speed;
     if (mode.index == -1) {
@@ -319,12 +310,13 @@ void OverviewManager::fillSideLightModel()
 {
     if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
         return;
-    loadSideLightModes();
+    const QMap<int, LightModeEntry> modes =
+        OverviewProfile::lightModes(m_deviceName, QStringLiteral("sidelightMode"));
     const QVariantMap current = m_device->getCurSideLightModel();
     if (!succeeded(current, "getCurSideLightModel error!"))
         return;
     const int modelId = number(dataMap(current), "ModelID");
-    const LightModeEntry mode = m_sideLightModes.value(modelId);
+    const LightModeEntry mode = modes.value(modelId);
     QString name, brightness, speed;
     if (mode.index != -1) {
         const QVariantMap info = m_device->getSideLightModelInfo();
@@ -698,72 +690,10 @@ bool OverviewManager::addRemapRow(const QString &keyName, int ownCode, const QVa
     }
 }
 
-// The model sections are always there to be filled: a null model is not taken.
-
-void OverviewManager::setBasicModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_basicModel, value))
-        emit basicModelChanged();
-}
-
-void OverviewManager::setUnderSwitchLightModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_underSwitchLightModel, value))
-        emit underSwitchLightModelChanged();
-}
-
-void OverviewManager::setSideLightModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_sideLightModel, value))
-        emit sideLightModelChanged();
-}
-
-void OverviewManager::setDecorativeLightModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_decorativeLightModel, value))
-        emit decorativeLightModelChanged();
-}
-
-void OverviewManager::setChargingLightModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_chargingLightModel, value))
-        emit chargingLightModelChanged();
-}
-
-void OverviewManager::setRemapModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_remapModel, value))
-        emit remapModelChanged();
-}
-
-void OverviewManager::setOledSettingsModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_oledSettingsModel, value))
-        emit oledSettingsModelChanged();
-}
-
-void OverviewManager::setDpiModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_dpiModel, value))
-        emit dpiModelChanged();
-}
-
-void OverviewManager::setParameterModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_parameterModel, value))
-        emit parameterModelChanged();
-}
-
 void OverviewManager::setChipType(int value)
 {
     if (setIfChanged(m_chipType, value))
         emit chipTypeChanged();
-}
-
-void OverviewManager::setSoftwareSettingsModel(OverviewModel *value)
-{
-    if (value && setIfChanged(m_softwareSettingsModel, value))
-        emit softwareSettingsModelChanged();
 }
 
 void OverviewManager::setDeviceName(const QString &value)

@@ -25,29 +25,23 @@ QMap<int, LightModeEntry> lightModes(const QString &deviceName, const QString &a
 } // namespace OverviewProfile
 
 // The read-only summary of a keyboard or mouse (overview_manager): ten sections of label/value rows,
-// rebuilt from the device, its profile, the key-code table and the settings at every setDevice.
+// rebuilt from the device, its profile, the key-code table and the settings at every setDevice. The
+// section models live as long as the manager; only their rows change.
 // GUI thread only; the device is read synchronously.
 class OverviewManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(OverviewModel *basicModel READ basicModel WRITE setBasicModel NOTIFY basicModelChanged)
-    Q_PROPERTY(OverviewModel *underSwitchLightModel READ underSwitchLightModel WRITE setUnderSwitchLightModel
-                   NOTIFY underSwitchLightModelChanged)
-    Q_PROPERTY(OverviewModel *sideLightModel READ sideLightModel WRITE setSideLightModel NOTIFY
-                   sideLightModelChanged)
-    Q_PROPERTY(OverviewModel *decorativeLightModel READ decorativeLightModel WRITE setDecorativeLightModel
-                   NOTIFY decorativeLightModelChanged)
-    Q_PROPERTY(OverviewModel *chargingLightModel READ chargingLightModel WRITE setChargingLightModel NOTIFY
-                   chargingLightModelChanged)
-    Q_PROPERTY(OverviewModel *remapModel READ remapModel WRITE setRemapModel NOTIFY remapModelChanged)
-    Q_PROPERTY(OverviewModel *oledSettingsModel READ oledSettingsModel WRITE setOledSettingsModel NOTIFY
-                   oledSettingsModelChanged)
-    Q_PROPERTY(OverviewModel *dpiModel READ dpiModel WRITE setDpiModel NOTIFY dpiModelChanged)
-    Q_PROPERTY(OverviewModel *parameterModel READ parameterModel WRITE setParameterModel NOTIFY
-                   parameterModelChanged)
+    Q_PROPERTY(OverviewModel *basicModel READ basicModel CONSTANT)
+    Q_PROPERTY(OverviewModel *underSwitchLightModel READ underSwitchLightModel CONSTANT)
+    Q_PROPERTY(OverviewModel *sideLightModel READ sideLightModel CONSTANT)
+    Q_PROPERTY(OverviewModel *decorativeLightModel READ decorativeLightModel CONSTANT)
+    Q_PROPERTY(OverviewModel *chargingLightModel READ chargingLightModel CONSTANT)
+    Q_PROPERTY(OverviewModel *remapModel READ remapModel CONSTANT)
+    Q_PROPERTY(OverviewModel *oledSettingsModel READ oledSettingsModel CONSTANT)
+    Q_PROPERTY(OverviewModel *dpiModel READ dpiModel CONSTANT)
+    Q_PROPERTY(OverviewModel *parameterModel READ parameterModel CONSTANT)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
-    Q_PROPERTY(OverviewModel *softwareSettingsModel READ softwareSettingsModel WRITE setSoftwareSettingsModel
-                   NOTIFY softwareSettingsModelChanged)
+    Q_PROPERTY(OverviewModel *softwareSettingsModel READ softwareSettingsModel CONSTANT)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
 public:
     // pointer: the system pointer values the mouse parameters show.
@@ -63,43 +57,23 @@ public:
     static QString rateName(int code);
 
     OverviewModel *basicModel() const { return m_basicModel; }
-    void setBasicModel(OverviewModel *model);
     OverviewModel *underSwitchLightModel() const { return m_underSwitchLightModel; }
-    void setUnderSwitchLightModel(OverviewModel *model);
     OverviewModel *sideLightModel() const { return m_sideLightModel; }
-    void setSideLightModel(OverviewModel *model);
     OverviewModel *decorativeLightModel() const { return m_decorativeLightModel; }
-    void setDecorativeLightModel(OverviewModel *model);
     OverviewModel *chargingLightModel() const { return m_chargingLightModel; }
-    void setChargingLightModel(OverviewModel *model);
     OverviewModel *remapModel() const { return m_remapModel; }
-    void setRemapModel(OverviewModel *model);
     OverviewModel *oledSettingsModel() const { return m_oledSettingsModel; }
-    void setOledSettingsModel(OverviewModel *model);
     OverviewModel *dpiModel() const { return m_dpiModel; }
-    void setDpiModel(OverviewModel *model);
     OverviewModel *parameterModel() const { return m_parameterModel; }
-    void setParameterModel(OverviewModel *model);
     int chipType() const { return m_chipType; }
     void setChipType(int chipType);
     OverviewModel *softwareSettingsModel() const { return m_softwareSettingsModel; }
-    void setSoftwareSettingsModel(OverviewModel *model);
     QString deviceName() const { return m_deviceName; }
     void setDeviceName(const QString &name);
 
 signals:
     void errorOccured();
-    void basicModelChanged();
-    void underSwitchLightModelChanged();
-    void sideLightModelChanged();
-    void decorativeLightModelChanged();
-    void chargingLightModelChanged();
-    void remapModelChanged();
-    void oledSettingsModelChanged();
-    void dpiModelChanged();
-    void parameterModelChanged();
     void chipTypeChanged();
-    void softwareSettingsModelChanged();
     void deviceNameChanged();
 
 private:
@@ -113,8 +87,6 @@ private:
     void fillDpiModel();
     void fillParameterModel();
     void fillSoftwareSettingsModel();
-    void loadLightModes();
-    void loadSideLightModes();
     void loadMouseKeyLayout();
     KeyCodeInfo findKeyCodeInfo(int code, int type, int mCode, int stype) const;
     const KeyCodeInfo *keyCode(const QString &keywords) const;
@@ -139,12 +111,9 @@ private:
     QString m_deviceName;
     int m_deviceType = -1;
     int m_chipType = 0;
-    QMap<int, LightModeEntry> m_lightModes;
-    QMap<int, LightModeEntry> m_sideLightModes;
     KeyboardConfigInfo m_keyboardConfig;
     QVector<MouseKeyInfo> m_mouseKeys;
     // The key-code table in file order, so that the first match of a lookup is always the same.
     QVector<KeyCodeInfo> m_keyCodes;
-    QString m_nameMode;
     NameMapping *m_nameMapping;
 };

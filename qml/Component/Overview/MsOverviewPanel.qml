@@ -23,9 +23,9 @@ Item {
         titles: [qsTr("Mouse"), qsTr("Station")]
         onSegmentClicked: {
             if (index === 0)
-                device_manager_HL.initDeviceOverviewInfo()
+                device_manager_HL.overviews.initDeviceOverviewInfo()
             else
-                device_manager_HL.initStationOverviewInfo()
+                device_manager_HL.overviews.initStationOverviewInfo()
         }
     }
 

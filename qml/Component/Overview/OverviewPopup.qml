@@ -22,9 +22,9 @@ Item {
         deviceType = type
         failure.visible = false
         if (type >= 4 && type <= 6)
-            device_manager_HL.initStationOverviewInfo()
+            device_manager_HL.overviews.initStationOverviewInfo()
         else
-            device_manager_HL.initDeviceOverviewInfo()
+            device_manager_HL.overviews.initDeviceOverviewInfo()
         // A failed read has already answered with its message.
         if (!failure.visible)
             popup.open()

@@ -72,7 +72,7 @@ Item {
             ModeButton {
                 width: modes.cell; m_theme: page.theme
                 modeId: 3; title: qsTr("Hyper core"); enabledAt: [3, 4, 5, 6]; labelIndex: 3
-                textsShown: device_manager_HL.pageIndex === 22
+                textsShown: device_manager_HL.pages.pageIndex === 22
                 description: qsTr("Hypercore gaming,\nprecision response")
             }
             ModeButton {

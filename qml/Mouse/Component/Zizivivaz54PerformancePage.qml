@@ -61,7 +61,7 @@ Item {
             ModeButton {
                 width: modes.cell; m_theme: page.theme; alwaysEnabled: true
                 modeId: 3; title: qsTr("Hyper core"); labelIndex: 3
-                textsShown: device_manager_HL.pageIndex === 22
+                textsShown: device_manager_HL.pages.pageIndex === 22
                 description: qsTr("Hypercore gaming,\nprecision response")
             }
         }

@@ -4,6 +4,8 @@
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicemanager.h"
+#include "device/deviceoverviews.h"
+#include "device/firmwarecheck.h"
 #include "device/versionsread.h"
 #include "fakeservices.h"
 #include "kindreplies.h"
@@ -202,10 +204,10 @@ void TestFirmwareCheck::versionFiles()
 
     serve("ZK5 MAX V2", versionFile(entries));
     m_session->setDeviceType(sessionType);
-    QSignalSpy finished(m_session.get(), &DeviceManager::firmwareUpdatedChanged);
-    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
-    m_session->checkForUpdate(row("zk5"));
-    m_session->onGetFwVersion(versions(installed));
+    QSignalSpy finished(m_session->firmwareCheck(), &FirmwareCheck::firmwareUpdatedChanged);
+    QSignalSpy fetched(m_session->firmwareCheck()->updateManager(), &UpdateManager::downloadFinished);
+    m_session->firmwareCheck()->checkForUpdate(row("zk5"));
+    m_session->firmwareCheck()->onGetFwVersion(versions(installed));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
     QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
     orvane::test::deliverQueued();
@@ -215,22 +217,22 @@ void TestFirmwareCheck::versionFiles()
     const RecordedRequest request = m_services->requests().first();
     QCOMPARE(request.rawPath, QString("/TolvoDriver/Firmware/ZK5%20MAX%20V2/version.json"));
     QVERIFY2(QRegularExpression("^key=\\d{14}$").match(request.query).hasMatch(), qPrintable(request.query));
-    QCOMPARE(m_session->firmwareUpdated(), firmwareUpdated);
-    QCOMPARE(m_session->dongleUpdated(), dongleUpdated);
-    QCOMPARE(m_session->firmwareVersionText(), stored);
+    QCOMPARE(m_session->firmwareCheck()->firmwareUpdated(), firmwareUpdated);
+    QCOMPARE(m_session->firmwareCheck()->dongleUpdated(), dongleUpdated);
+    QCOMPARE(m_session->firmwareCheck()->firmwareVersionText(), stored);
     // A wired mouse that sits on no station has no receiver file.
     QCOMPARE(m_services->requests().size(), 1);
 
     // The settings page installed the device's firmware: the mark it raised goes.
     m_session->onFirmwareInstalled(false);
-    QCOMPARE(m_session->firmwareUpdated(), false);
-    QCOMPARE(m_session->dongleUpdated(), false);
+    QCOMPARE(m_session->firmwareCheck()->firmwareUpdated(), false);
+    QCOMPARE(m_session->firmwareCheck()->dongleUpdated(), false);
 }
 
 void TestFirmwareCheck::nameIsOnePathSegment()
 {
-    m_session->checkForUpdate(row("evil"));
-    m_session->onGetFwVersion(versions("1.0"));
+    m_session->firmwareCheck()->checkForUpdate(row("evil"));
+    m_session->firmwareCheck()->onGetFwVersion(versions("1.0"));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
     QCOMPARE(m_services->requests().first().rawPath,
              QString("/TolvoDriver/Firmware/a%2F..%2Fb/version.json"));
@@ -277,90 +279,90 @@ void TestFirmwareCheck::receivers()
     serve(receiverKind, versionFile(receiverEntries));
     QVariantMap installed = versions("1.0", "1.0", chipId);
     installed.insert("curScreenVersion", "1.0");
-    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
-    m_session->checkForUpdate(row("rx3"));
-    m_session->onGetFwVersion(installed);
-    QCOMPARE(m_session->receiverKind(), receiverKind);
+    QSignalSpy fetched(m_session->firmwareCheck()->updateManager(), &UpdateManager::downloadFinished);
+    m_session->firmwareCheck()->checkForUpdate(row("rx3"));
+    m_session->firmwareCheck()->onGetFwVersion(installed);
+    QCOMPARE(m_session->firmwareCheck()->receiverKind(), receiverKind);
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 2; }));
     QVERIFY(QTest::qWaitFor([&fetched] { return fetched.size() == 2; }));
     orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().at(1).path, "/TolvoDriver/Firmware/" + receiverKind + "/version.json");
-    QCOMPARE(m_session->firmwareUpdated(), firmwareUpdated);
-    QCOMPARE(m_session->dongleUpdated(), dongleUpdated);
+    QCOMPARE(m_session->firmwareCheck()->firmwareUpdated(), firmwareUpdated);
+    QCOMPARE(m_session->firmwareCheck()->dongleUpdated(), dongleUpdated);
 }
 
 void TestFirmwareCheck::lateDownloadIsDropped()
 {
     serve("ZK5 MAX V2", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}), 3000);
     serve("M6", versionFile({QJsonObject{{"FirmwareVersion", "1.0"}}}));
-    m_session->checkForUpdate(row("zk5"));
-    m_session->onGetFwVersion(versions("1.0"));
+    m_session->firmwareCheck()->checkForUpdate(row("zk5"));
+    m_session->firmwareCheck()->onGetFwVersion(versions("1.0"));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
 
     // Another card is chosen while the first file is held back.
-    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
-    m_session->checkForUpdate(row("ms6"));
-    m_session->onGetFwVersion(versions("1.0"));
+    QSignalSpy fetched(m_session->firmwareCheck()->updateManager(), &UpdateManager::downloadFinished);
+    m_session->firmwareCheck()->checkForUpdate(row("ms6"));
+    m_session->firmwareCheck()->onGetFwVersion(versions("1.0"));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 2; }));
     QVERIFY(QTest::qWaitFor([] { return QFile::exists(ConfigEngine::appDataPath() + "/fw/version.json"); }));
     QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
     orvane::test::deliverQueued();
-    QVERIFY(!m_session->firmwareUpdated());
-    QVERIFY(!m_session->dongleUpdated());
+    QVERIFY(!m_session->firmwareCheck()->firmwareUpdated());
+    QVERIFY(!m_session->firmwareCheck()->dongleUpdated());
 }
 
 void TestFirmwareCheck::unsetServiceSendsNothing()
 {
     qunsetenv("ORVANE_URL_FIRMWARE");
     serve("M3", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
-    m_session->checkForUpdate(row("rx3"));
-    m_session->onGetFwVersion(versions("1.0", "1.0"));
+    m_session->firmwareCheck()->checkForUpdate(row("rx3"));
+    m_session->firmwareCheck()->onGetFwVersion(versions("1.0", "1.0"));
     QCoreApplication::processEvents();
     QCOMPARE(m_services->requests().size(), 0);
-    QVERIFY(!m_session->firmwareUpdated());
-    QVERIFY(!m_session->dongleUpdated());
+    QVERIFY(!m_session->firmwareCheck()->firmwareUpdated());
+    QVERIFY(!m_session->firmwareCheck()->dongleUpdated());
 }
 
 // An empty folder name would address the repository's root file.
 void TestFirmwareCheck::emptyNamesFetchNothing()
 {
     serve("", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
-    m_session->checkForUpdate(row("anon"));
-    m_session->onGetFwVersion(versions("1.0"));
+    m_session->firmwareCheck()->checkForUpdate(row("anon"));
+    m_session->firmwareCheck()->onGetFwVersion(versions("1.0"));
     // Decided at once; a fetch started anyway would reach the server before the single request
     // counted below.
     orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().size(), 0);
-    QVERIFY(!m_session->firmwareUpdated());
+    QVERIFY(!m_session->firmwareCheck()->firmwareUpdated());
 
     // No installed version goes on to the receiver file, which a station has no kind for.
     serve("NQF4 PLUS", versionFile({QJsonObject{{"FirmwareVersion", "9.0"}}}));
-    QSignalSpy fetched(m_session->updateManager(), &UpdateManager::downloadFinished);
-    m_session->checkForUpdate(row("st"));
-    m_session->onGetFwVersion(versions(""));
+    QSignalSpy fetched(m_session->firmwareCheck()->updateManager(), &UpdateManager::downloadFinished);
+    m_session->firmwareCheck()->checkForUpdate(row("st"));
+    m_session->firmwareCheck()->onGetFwVersion(versions(""));
     QVERIFY(QTest::qWaitFor([this] { return m_services->requests().size() == 1; }));
     QVERIFY(QTest::qWaitFor([&fetched] { return !fetched.isEmpty(); }));
     orvane::test::deliverQueued();
     QCOMPARE(m_services->requests().size(), 1);
     QCOMPARE(m_services->requests().first().rawPath,
              QString("/TolvoDriver/Firmware/NQF4%20PLUS/version.json"));
-    QVERIFY(!m_session->dongleUpdated());
+    QVERIFY(!m_session->firmwareCheck()->dongleUpdated());
 }
 
 void TestFirmwareCheck::retryOnASilentDevice()
 {
-    QSignalSpy failures(m_session.get(), &DeviceManager::communicationFailure);
-    QVERIFY(!m_session->retryGetDeviceVersion());
+    QSignalSpy failures(m_session->firmwareCheck(), &FirmwareCheck::communicationFailure);
+    QVERIFY(!m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(failures.count(), 1);
 
     qunsetenv("ORVANE_URL_FIRMWARE");
-    m_session->checkForUpdate(row("silent"));
-    QVERIFY(!m_session->retryGetDeviceVersion());
+    m_session->firmwareCheck()->checkForUpdate(row("silent"));
+    QVERIFY(!m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(failures.count(), 2);
     QVERIFY(!m_session->isDeviceResponsive());
 
-    m_session->checkForUpdate(row("zk5"));
-    QVERIFY(m_session->retryGetDeviceVersion());
+    m_session->firmwareCheck()->checkForUpdate(row("zk5"));
+    QVERIFY(m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(failures.count(), 2);
     QVERIFY(m_session->isDeviceResponsive());
 }
@@ -387,14 +389,14 @@ void TestFirmwareCheck::forcedUpgrade()
 
     qunsetenv("ORVANE_URL_FIRMWARE");
     m_session->setDeviceType(sessionType);
-    m_session->checkForUpdate(row(device));
-    QVERIFY(m_session->retryGetDeviceVersion());
+    m_session->firmwareCheck()->checkForUpdate(row(device));
+    QVERIFY(m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(m_session->isForceUpgrade(), forced);
-    QCOMPARE(m_session->firmwareVersionText(), stored);
+    QCOMPARE(m_session->firmwareCheck()->firmwareVersionText(), stored);
 
     // An empty version forces nothing.
-    m_session->onGetFwVersion(versions(QString()));
-    m_session->requiresForcedUpgrade();
+    m_session->firmwareCheck()->onGetFwVersion(versions(QString()));
+    m_session->firmwareCheck()->requiresForcedUpgrade();
     if (!forced)
         QVERIFY(!m_session->isForceUpgrade());
 }
@@ -403,15 +405,15 @@ void TestFirmwareCheck::overviewReadsOnlyACurrentDevice()
 {
     qunsetenv("ORVANE_URL_FIRMWARE");
     VirtualDevices::clearJournal();
-    m_session->initDeviceOverviewInfo();
-    m_session->initStationOverviewInfo();
+    m_session->overviews()->initDeviceOverviewInfo();
+    m_session->overviews()->initStationOverviewInfo();
     QCOMPARE(VirtualDevices::journal().size(), 0);
 
-    m_session->checkForUpdate(row("zk5"));
+    m_session->firmwareCheck()->checkForUpdate(row("zk5"));
     VirtualDevices::clearJournal();
-    m_session->initDeviceOverviewInfo();
+    m_session->overviews()->initDeviceOverviewInfo();
     QCOMPARE(journalCount("getDefaultConfig", "zk5"), 1);
-    m_session->initStationOverviewInfo();
+    m_session->overviews()->initStationOverviewInfo();
     QCOMPARE(journalCount("getScreenInfo", "zk5"), 1);
 }
 
@@ -449,19 +451,19 @@ void TestFirmwareCheck::builtInKeyboardLearnsOfNewerFirmware()
     DeviceManager session(services, &handler, &tasks, orvane::test::systemServices().pointerSettings);
     orvane::test::KindReplies versions(&tasks, DeviceReads::firmwareVersions);
 
-    session.checkForUpdate(row("kb1"));
+    session.firmwareCheck()->checkForUpdate(row("kb1"));
     QVERIFY(versions.wait());
     QVERIFY(!versions.at(0).at(0).toMap().value("CurFWVersion").toString().isEmpty());
     if (serviceSet) {
-        QTRY_VERIFY_WITH_TIMEOUT(session.firmwareUpdated(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.firmwareCheck()->firmwareUpdated(), 5000);
         QCOMPARE(m_services->requests().size(), 1);
         QCOMPARE(m_services->requests().first().path, QString("/TolvoDriver/Firmware/Y45/version.json"));
     } else {
         QVERIFY(orvane::test::drainTasks(tasks));
-        QVERIFY(!session.firmwareUpdated());
+        QVERIFY(!session.firmwareCheck()->firmwareUpdated());
         QCOMPARE(m_services->requests().size(), 0);
     }
-    QVERIFY(!session.dongleUpdated());
+    QVERIFY(!session.firmwareCheck()->dongleUpdated());
     // The other cases run on their own scenario.
     QVERIFY(startVirtualDevices(m_dir.filePath("firmware.json")));
 }

@@ -6,6 +6,8 @@
 #include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/devicemanager.h"
+#include "device/devicepages.h"
+#include "device/firmwarecheck.h"
 #include "device/sessionmanagertable.h"
 #include "headset/headsetreads.h"
 #include "keyboard/keyboardreads.h"
@@ -291,7 +293,7 @@ void TestSession::everyManagerNameReadsNullBeforeAnySession()
     QCOMPARE(DeviceManager::contextNames().size(), 21);
     for (const QString &name : DeviceManager::contextNames())
         QCOMPARE(m_fixture->qmlSees(name), QStringLiteral("null"));
-    QCOMPARE(m_fixture->session->pageIndex(), -1);
+    QCOMPARE(m_fixture->session->pages()->pageIndex(), -1);
     QCOMPARE(m_fixture->session->deviceType(), -1);
 }
 
@@ -463,13 +465,13 @@ void TestSession::stationEnterOpensTheStationOfTheRow()
 {
     QVERIFY(startSession());
     DeviceManager &session = *m_fixture->session;
-    session.setStationEnter(true);
-    QSignalSpy stationEnter(&session, &DeviceManager::stationEnterChanged);
+    session.pages()->setStationEnter(true);
+    QSignalSpy stationEnter(session.pages(), &DevicePages::stationEnterChanged);
 
     QVERIFY(session.initDevice(row("ms1", "JX230", 1, "NQF4 PLUS", 5)));
     QCOMPARE(session.deviceName(), QStringLiteral("NQF4 PLUS"));
     QCOMPARE(session.deviceType(), 5);
-    QVERIFY(!session.stationEnter());
+    QVERIFY(!session.pages()->stationEnter());
     QCOMPARE(stationEnter.count(), 1);
     QCOMPARE(RecordingManager::liveKinds(), QStringList{"st_setting_manager"});
     // The converter follows the row's own device, the mouse.
@@ -654,7 +656,7 @@ void TestSession::isNewerVersion()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, newer);
-    QCOMPARE(DeviceManager::isNewerVersion(a, b), newer);
+    QCOMPARE(FirmwareCheck::isNewerVersion(a, b), newer);
 }
 
 void TestSession::checkForUpdate_data()
@@ -676,14 +678,14 @@ void TestSession::checkForUpdate()
     QFETCH(bool, deviceRead);
     QFETCH(QString, deviceName);
     DeviceManager &session = *m_fixture->session;
-    session.setFirmwareUpdated(true);
-    session.setDongleUpdated(true);
-    session.setIsDeviceResponsive(true);
+    session.firmwareCheck()->setFirmwareUpdated(true);
+    session.firmwareCheck()->setDongleUpdated(true);
+    session.firmwareCheck()->setIsDeviceResponsive(true);
     QSignalSpy nameChanged(&session, &DeviceManager::deviceNameChanged);
 
-    session.checkForUpdate(map);
-    QVERIFY(!session.firmwareUpdated());
-    QVERIFY(!session.dongleUpdated());
+    session.firmwareCheck()->checkForUpdate(map);
+    QVERIFY(!session.firmwareCheck()->firmwareUpdated());
+    QVERIFY(!session.firmwareCheck()->dongleUpdated());
     QVERIFY(!session.isDeviceResponsive());
     QCOMPARE(!VirtualDevices::journal().isEmpty(), deviceRead);
     QCOMPARE(session.currentDevice() != nullptr, deviceRead);
@@ -735,10 +737,10 @@ void TestSession::listPublishesTheSessionAndOffersOverviewWhileAnythingIsAttache
     QCOMPARE(list.view.rootContext()->contextProperty("device_manager_HL").value<QObject *>(), session);
     // A bare receiver has no row, but it is attached.
     QCOMPARE(list.model()->count(), 0);
-    QVERIFY(session->visible());
+    QVERIFY(session->pages()->visible());
 
     QVERIFY(list.editScenario(scenarioOf({})));
-    QVERIFY(!session->visible());
+    QVERIFY(!session->pages()->visible());
 }
 
 void TestSession::listReturnsHomeOnSessionReports_data()
@@ -774,8 +776,8 @@ void TestSession::profileNoticeClearsTheFirmwareState()
     QVERIFY(list.loadScenario(scenarioOf({scenarioDevice("kb1", "Y45", "wired", 0, "a001")})));
     QVERIFY(list.start());
     DeviceManager *session = list.session.get();
-    session->setIsForceUpgrade(true);
-    session->setIsDeviceResponsive(true);
+    session->firmwareCheck()->setIsForceUpgrade(true);
+    session->firmwareCheck()->setIsDeviceResponsive(true);
 
     emit list.manager->deviceHandler()->deleteDeviceConfig("Y45", 0);
     QVERIFY(!session->isForceUpgrade());

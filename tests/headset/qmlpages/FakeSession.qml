@@ -3,5 +3,5 @@ import "../../qml/support/fakes"
 
 // device_manager_HL: the module shown now.
 Recorder {
-    property int pageIndex: -1
+    property QtObject pages: QtObject { property int pageIndex: -1 }
 }

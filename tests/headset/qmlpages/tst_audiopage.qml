@@ -23,7 +23,7 @@ Item {
 
         function open(props) {
             scene.hp_audio_manager = fakeAudio.createObject(scene, props || {})
-            session.pageIndex = 40
+            session.pages.pageIndex = 40
             page.setSource("qrc:/Headphones/HpAudioPage.qml", { "pageIndex": 40 })
             verify(page.item)
             waitForRendering(page.item)
@@ -43,9 +43,9 @@ Item {
         function test_loadsWhenCurrent() {
             var audio = open()
             compare(audio.called("loadInfo"), 1)
-            session.pageIndex = 41
+            session.pages.pageIndex = 41
             compare(audio.called("loadInfo"), 1)
-            session.pageIndex = 40
+            session.pages.pageIndex = 40
             compare(audio.called("loadInfo"), 2)
         }
 

@@ -26,7 +26,7 @@ Item {
         function open(line, props) {
             scene.hp_audio_manager = fakeAudio.createObject(scene, { deviceName: line })
             scene.hp_microphone_manager = makeMicrophone(props || {})
-            session.pageIndex = 42
+            session.pages.pageIndex = 42
             page.setSource("qrc:/Headphones/HpMicrophonePage.qml", { "pageIndex": 42 })
             verify(page.item)
             waitForRendering(page.item)
@@ -72,8 +72,8 @@ Item {
         function test_readWhenMadeCurrent() {
             var mic = open("ZW1")
             compare(mic.called("loadInfo"), 1)
-            session.pageIndex = 40
-            session.pageIndex = 42
+            session.pages.pageIndex = 40
+            session.pages.pageIndex = 42
             compare(mic.called("loadInfo"), 2)
         }
 

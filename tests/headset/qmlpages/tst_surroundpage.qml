@@ -26,7 +26,7 @@ Item {
         function open(line, props, current) {
             scene.hp_audio_manager = fakeAudio.createObject(scene, { deviceName: line })
             scene.hp_surround_manager = fakeSurround.createObject(scene, props || {})
-            session.pageIndex = current === undefined ? 40 : current
+            session.pages.pageIndex = current === undefined ? 40 : current
             page.setSource("qrc:/Headphones/HpSurroundPage.qml", { "pageIndex": 41 })
             verify(page.item)
             waitForRendering(page.item)
@@ -53,7 +53,7 @@ Item {
         function test_firstReadWhenCurrent(data) {
             var surround = open("ZW1", {}, data.current)
             compare(surround.called("loadInfo"), data.atOnce)
-            session.pageIndex = 41
+            session.pages.pageIndex = 41
             compare(surround.called("loadInfo"), 1)
         }
 

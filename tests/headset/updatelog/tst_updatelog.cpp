@@ -113,21 +113,31 @@ void TestUpdateLog::addresses()
         auto *m = new STSettingManager(&m_user->settings, &m_user->login, nullptr, m_device.data(), nullptr,
                                        m_language.get());
         manager.reset(m);
-        connect(m, &STSettingManager::firmwareUpdateLogCleared, this, [&] { order << "cleared"; });
-        connect(m, &STSettingManager::firmwareUpdateLogPopupOpened, this, [&] { order << "opened"; });
-        connect(m, &STSettingManager::dongleUpdateLogCleared, this, [&] { order << "cleared"; });
-        connect(m, &STSettingManager::dongleUpdateLogPopupOpened, this, [&] { order << "opened"; });
-        receiver ? m->openDongleUpdateLogPopup() : m->openFirmwareUpdateLogPopup();
+        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogCleared, this,
+                [&] { order << "cleared"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened, this,
+                [&] { order << "opened"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogCleared, this,
+                [&] { order << "cleared"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogPopupOpened, this,
+                [&] { order << "opened"; });
+        receiver ? m->updateLogs()->openDongleUpdateLogPopup()
+                 : m->updateLogs()->openFirmwareUpdateLogPopup();
     } else {
         QVERIFY(open("ZW5", 3, 16, "wireless"));
         auto *m =
             new HpSettingsManager(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
         manager.reset(m);
-        connect(m, &HpSettingsManager::firmwareUpdateLogCleared, this, [&] { order << "cleared"; });
-        connect(m, &HpSettingsManager::firmwareUpdateLogPopupOpened, this, [&] { order << "opened"; });
-        connect(m, &HpSettingsManager::dongleUpdateLogCleared, this, [&] { order << "cleared"; });
-        connect(m, &HpSettingsManager::dongleUpdateLogPopupOpened, this, [&] { order << "opened"; });
-        receiver ? m->openDongleUpdateLogPopup() : m->openFirmwareUpdateLogPopup();
+        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogCleared, this,
+                [&] { order << "cleared"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened, this,
+                [&] { order << "opened"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogCleared, this,
+                [&] { order << "cleared"; });
+        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogPopupOpened, this,
+                [&] { order << "opened"; });
+        receiver ? m->updateLogs()->openDongleUpdateLogPopup()
+                 : m->updateLogs()->openFirmwareUpdateLogPopup();
     }
     QCOMPARE(order, (QStringList{"cleared", "opened"}));
     QVERIFY(requests.wait());
@@ -171,8 +181,8 @@ void TestUpdateLog::entriesPerLanguage()
     QVERIFY(open("ZW5", 3, 6));
     QVERIFY(m_server->put("ZW5", "firmware_update_log.json", logFile(entries)));
     HpSettingsManager m(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
-    QSignalSpy appended(&m, &HpSettingsManager::firmwareUpdateLogAppended);
-    m.openFirmwareUpdateLogPopup();
+    QSignalSpy appended(m.updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogAppended);
+    m.updateLogs()->openFirmwareUpdateLogPopup();
     QFETCH(QStringList, texts);
     QTRY_COMPARE(appended.count(), texts.size());
     QStringList got;
@@ -187,10 +197,10 @@ void TestUpdateLog::brokenLogAppendsNothing()
     QVERIFY(m_server->put("NQF4 PLUS", "firmware_update_log.json", "<html>not json</html>"));
     STSettingManager m(&m_user->settings, &m_user->login, nullptr, m_device.data(), nullptr,
                        m_language.get());
-    QSignalSpy appended(&m, &STSettingManager::firmwareUpdateLogAppended);
+    QSignalSpy appended(m.updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogAppended);
     QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
     QSignalSpy fetched(m.firmwareEngine()->updater(), &UpdateManager::downloadFinished);
-    m.openFirmwareUpdateLogPopup();
+    m.updateLogs()->openFirmwareUpdateLogPopup();
     QVERIFY(fetched.wait());
     QCOMPARE(requests.count(), 1);
     orvane::test::deliverQueued();
@@ -206,8 +216,8 @@ void TestUpdateLog::versionChecksWorkAfterALog()
         m_server->publish("ZW5", {QJsonObject{{"FirmwareVersion", "1.0.0"}, {"FirmwareURL", "app.zip"}}}));
     HpSettingsManager m(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
     m.onHpSetInfo({{"CurFWVersion", "1.0.0"}});
-    QSignalSpy appended(&m, &HpSettingsManager::firmwareUpdateLogAppended);
-    m.openFirmwareUpdateLogPopup();
+    QSignalSpy appended(m.updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogAppended);
+    m.updateLogs()->openFirmwareUpdateLogPopup();
     QTRY_COMPARE(appended.count(), 1);
     QSignalSpy last(&m, &HpSettingsManager::lastFwVersionTip);
     m.loadInfo(43);

@@ -252,11 +252,11 @@ void TestKeyboardFirmware::updateLogs()
     serve("Dongle_Telink", "dongle_update_log.json", log);
     m_session->view.setProperty("scale", 1.25);
 
-    QSignalSpy cleared(settings, &KBSetManager::firmwareUpdateLogCleared);
-    QSignalSpy opened(settings, &KBSetManager::firmwareUpdateLogPopupOpened);
-    QSignalSpy appended(settings, &KBSetManager::firmwareUpdateLogAppended);
-    QSignalSpy dongleAppended(settings, &KBSetManager::dongleUpdateLogAppended);
-    settings->openFirmwareUpdateLogPopup();
+    QSignalSpy cleared(settings->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogCleared);
+    QSignalSpy opened(settings->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened);
+    QSignalSpy appended(settings->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogAppended);
+    QSignalSpy dongleAppended(settings->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogAppended);
+    settings->updateLogs()->openFirmwareUpdateLogPopup();
     QCOMPARE(cleared.size(), 1);
     QCOMPARE(opened.size(), 1);
     QVERIFY(appended.wait());
@@ -265,7 +265,7 @@ void TestKeyboardFirmware::updateLogs()
                             "<span style='color: #9A9EA6 ;'>• A<br>• &lt;b&gt;&amp;<br><br> </span>"));
     QVERIFY(dongleAppended.isEmpty());
 
-    settings->openDongleUpdateLogPopup();
+    settings->updateLogs()->openDongleUpdateLogPopup();
     QVERIFY(dongleAppended.wait());
     QVERIFY(dongleAppended.first().at(0).toString().startsWith("<span style=\"font-size: 14px;\">1.0.3"));
     QCOMPARE(appended.size(), 0);

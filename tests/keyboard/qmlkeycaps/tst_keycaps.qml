@@ -19,7 +19,7 @@ Item {
 
     QtObject {
         id: session
-        property int pageIndex: 2
+        property QtObject pages: QtObject { property int pageIndex: 2 }
     }
 
     Component {
@@ -67,10 +67,10 @@ Item {
         function openPage() {
             verify(remapSetup.openAssigned(assigned))
             var before = remapSetup.journalCount("getConfigInfo")
-            session.pageIndex = 0
+            session.pages.pageIndex = 0
             var loader = createTemporaryObject(pageComponent, scene)
             verify(loader.item)
-            session.pageIndex = 2
+            session.pages.pageIndex = 2
             tryVerify(function() { return remapSetup.journalCount("getConfigInfo") > before }, 5000)
             verify(remapSetup.drainTasks())
             tryCompare(findKey(loader.item, "Q"), "state", "MT")

@@ -3,7 +3,7 @@ import "../../qml/support/fakes"
 
 // device_manager_HL with the lighting module shown.
 Recorder {
-    property int pageIndex: 0
+    property QtObject pages: QtObject { property int pageIndex: 0 }
     property string deviceName: "Y45"
 
     function clearSelectedKey() { record("clearSelectedKey", arguments) }

@@ -20,7 +20,7 @@ Item {
 
     QtObject {
         id: session
-        property int pageIndex: 0
+        property QtObject pages: QtObject { property int pageIndex: 0 }
     }
 
     Component {
@@ -153,7 +153,7 @@ Item {
 
         function init() {
             qmlWarnings.take()
-            session.pageIndex = 0
+            session.pages.pageIndex = 0
             scene.kb_remap_manager = null
         }
 
@@ -176,15 +176,15 @@ Item {
             scene.kb_remap_manager = remap
             var page = makePage()
             compare(pageCalls(remap), [])
-            session.pageIndex = 5
+            session.pages.pageIndex = 5
             compare(pageCalls(remap), [])
-            session.pageIndex = 2
+            session.pages.pageIndex = 2
             compare(pageCalls(remap), ['setKeyboardTopItem[2,true]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
             verify(findChild(page, "kbCharControl") !== null)
         }
 
         function test_withoutManagers() {
-            session.pageIndex = 2
+            session.pages.pageIndex = 2
             var page = makePage()
             verify(findChild(page, "layerList"))
             verify(!findChild(page, "heldCharacter").visible)

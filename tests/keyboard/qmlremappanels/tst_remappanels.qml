@@ -20,7 +20,7 @@ Item {
 
     QtObject {
         id: session
-        property int pageIndex: 2
+        property QtObject pages: QtObject { property int pageIndex: 2 }
     }
 
     Component {
@@ -56,10 +56,10 @@ Item {
         function openPage(scenario, id, name, lastRead) {
             verify(remapSetup.open(scenario, id, name))
             var before = remapSetup.journalCount(lastRead)
-            session.pageIndex = 0
+            session.pages.pageIndex = 0
             var loader = createTemporaryObject(pageComponent, scene)
             verify(loader.item)
-            session.pageIndex = 2
+            session.pages.pageIndex = 2
             tryVerify(function() { return remapSetup.journalCount(lastRead) > before }, 5000)
             verify(remapSetup.drainTasks())
             return loader.item

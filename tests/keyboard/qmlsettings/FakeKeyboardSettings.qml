@@ -3,6 +3,8 @@ import "../../qml/support/fakes"
 
 // kb_set_manager, as far as the settings page uses it.
 Recorder {
+    id: fake
+
     property bool isWired: true
     property string deviceName: "Y45"
     property string curFWVersion: "V1.0.2"
@@ -20,12 +22,18 @@ Recorder {
     property var productColorModel: null
     property bool resetAnswer: true
 
-    signal firmwareUpdateLogCleared
-    signal firmwareUpdateLogAppended(string str)
-    signal firmwareUpdateLogPopupOpened
-    signal dongleUpdateLogCleared
-    signal dongleUpdateLogAppended(string str)
-    signal dongleUpdateLogPopupOpened
+    // The update logs, recorded with the manager's calls.
+    property QtObject updateLogs: QtObject {
+        signal firmwareUpdateLogCleared
+        signal firmwareUpdateLogAppended(string str)
+        signal firmwareUpdateLogPopupOpened
+        signal dongleUpdateLogCleared
+        signal dongleUpdateLogAppended(string str)
+        signal dongleUpdateLogPopupOpened
+
+        function openFirmwareUpdateLogPopup() { fake.record("openFirmwareUpdateLogPopup", arguments) }
+        function openDongleUpdateLogPopup() { fake.record("openDongleUpdateLogPopup", arguments) }
+    }
 
     function loadInfo(index) { record("loadInfo", arguments) }
     function setUsbRp(index) { record("setUsbRp", arguments); return true }
@@ -33,6 +41,4 @@ Recorder {
     function resetToDeviceDefaults() { record("resetToDeviceDefaults", arguments); return resetAnswer }
     function getRemoteFWVersion() { record("getRemoteFWVersion", arguments) }
     function getRemoteDongleVersion() { record("getRemoteDongleVersion", arguments) }
-    function openFirmwareUpdateLogPopup() { record("openFirmwareUpdateLogPopup", arguments) }
-    function openDongleUpdateLogPopup() { record("openDongleUpdateLogPopup", arguments) }
 }

@@ -12,7 +12,7 @@ Item {
     property real scaleFactor: 1
     property QtObject kb_set_manager: FakeKeyboardSettings {}
     property QtObject kb_performance_manager: FakePerformance {}
-    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 4 }
+    property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 4 }
     property QtObject configure_Manager: FakeConfigureManager {
         function deleteGameConfigById(id) { record("deleteGameConfigById", arguments) }
     }
@@ -60,7 +60,7 @@ Item {
             kb_set_manager.resetAnswer = true
             kb_set_manager.usbReport = -1
             configure_Manager.calls = []
-            device_manager_HL.pageIndex = 4
+            device_manager_HL.pages.pageIndex = 4
         }
 
         function cleanup() {
@@ -142,7 +142,7 @@ Item {
         }
 
         function test_performanceCards(data) {
-            device_manager_HL.pageIndex = 1
+            device_manager_HL.pages.pageIndex = 1
             kb_performance_manager.mode = data.mode
             kb_performance_manager.autoSupernucleus = data.auto
             kb_performance_manager.charged = data.charged
@@ -162,7 +162,7 @@ Item {
         }
 
         function test_performanceCardArrows(data) {
-            device_manager_HL.pageIndex = 1
+            device_manager_HL.pages.pageIndex = 1
             kb_performance_manager.mode = data.mode
             kb_performance_manager.autoSupernucleus = false
             kb_performance_manager.calls = []

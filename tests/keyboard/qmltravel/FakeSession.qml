@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 // device_manager_HL with the travel module shown.
 QtObject {
-    property int pageIndex: 5
+    property QtObject pages: QtObject { property int pageIndex: 5 }
 }

@@ -32,7 +32,7 @@ Item {
         when: windowShown
 
         function init() {
-            device_manager_HL.pageIndex = 50
+            device_manager_HL.pages.pageIndex = 50
             ms_crossScreen_manager = createTemporaryObject(managerComponent, host)
             ms_crossScreen_manager.addPc(0, true, false)
             ms_crossScreen_manager.addPc(1, false, true, "pc-b", "198.18.0.2")
@@ -125,12 +125,12 @@ Item {
         }
 
         function test_loadsOnlyAsTheCurrentTab() {
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             var page = open()
-            device_manager_HL.pageIndex = 24
+            device_manager_HL.pages.pageIndex = 24
             configure_Manager.changeConfigureTip()
             compare(ms_crossScreen_manager.called("loadInfo"), 0)
-            device_manager_HL.pageIndex = 50
+            device_manager_HL.pages.pageIndex = 50
             compare(ms_crossScreen_manager.called("loadInfo"), 1)
             configure_Manager.changeConfigureTip()
             compare(ms_crossScreen_manager.called("loadInfo"), 2)

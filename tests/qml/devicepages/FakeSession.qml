@@ -3,13 +3,25 @@ import "../support/fakes"
 
 // device_manager_HL as the home page uses it; notes every call with the row's path.
 Recorder {
-    property bool firmwareUpdated: false
-    property bool dongleUpdated: false
-    property bool isForceUpgrade: false
-    property bool isDeviceResponsive: true
-    property int enterModuleID: 0
-    property int pageIndex: -1
-    property bool visible: false
+    id: fake
+
+    // The firmware check, recorded with the session's calls.
+    property QtObject firmwareCheck: QtObject {
+        property bool firmwareUpdated: false
+        property bool dongleUpdated: false
+        property bool isForceUpgrade: false
+        property bool isDeviceResponsive: true
+
+        function setProductSeries(series) { fake.record("setProductSeries", arguments) }
+        function checkForUpdate(row) { fake.record("checkForUpdate", [row.devicePath]) }
+        function retryGetDeviceVersion() { fake.record("retryGetDeviceVersion", arguments); return fake.retries }
+    }
+    property FakeDevicePages pages: FakeDevicePages { recorder: fake; pageIndex: -1; lastModuleID: 4 }
+    // The overview readers, recorded with the session's calls.
+    property QtObject overviews: QtObject {
+        function initDeviceOverviewInfo() { fake.record("initDeviceOverviewInfo", arguments) }
+        function initStationOverviewInfo() { fake.record("initStationOverviewInfo", arguments) }
+    }
     property bool opens: true
     property bool writes: false
     property bool retries: false
@@ -19,26 +31,18 @@ Recorder {
 
     function reset() {
         calls = []
-        firmwareUpdated = false
-        dongleUpdated = false
-        isForceUpgrade = false
-        enterModuleID = 0
+        firmwareCheck.firmwareUpdated = false
+        firmwareCheck.dongleUpdated = false
+        firmwareCheck.isForceUpgrade = false
+        pages.enterModuleID = 0
         opens = true
         writes = false
         retries = false
-        isDeviceResponsive = true
-        visible = false
+        firmwareCheck.isDeviceResponsive = true
+        pages.visible = false
     }
 
     function initDevice(row) { record("initDevice", [row.devicePath]); return opens }
     function unbindingSignal() { record("unbindingSignal", arguments) }
-    function setProductSeries(series) { record("setProductSeries", arguments) }
-    function checkForUpdate(row) { record("checkForUpdate", [row.devicePath]) }
-    function checkIfOverviewBtnVisible(type) { record("checkIfOverviewBtnVisible", arguments) }
-    function setStationEnter(on) { record("setStationEnter", arguments) }
-    function findLastModuleID() { return 4 }
     function writeDeviceData() { record("writeDeviceData", arguments); return writes }
-    function retryGetDeviceVersion() { record("retryGetDeviceVersion", arguments); return retries }
-    function initDeviceOverviewInfo() { record("initDeviceOverviewInfo", arguments) }
-    function initStationOverviewInfo() { record("initStationOverviewInfo", arguments) }
 }

@@ -100,8 +100,8 @@ Item {
     }
 
     Connections {
-        target: sessionUnderTest
-        function onPageIndexChanged() { scene.pageIndexes = scene.pageIndexes.concat([sessionUnderTest.pageIndex]) }
+        target: sessionUnderTest ? sessionUnderTest.pages : null
+        function onPageIndexChanged() { scene.pageIndexes = scene.pageIndexes.concat([sessionUnderTest.pages.pageIndex]) }
     }
 
     Loader {
@@ -117,10 +117,10 @@ Item {
             window.reset()
             window.moduleName = ""
             qmlWarnings.take()
-            sessionUnderTest.firmwareUpdated = false
-            sessionUnderTest.dongleUpdated = false
-            sessionUnderTest.pageIndex = -1
-            sessionUnderTest.enterModuleID = 0
+            sessionUnderTest.firmwareCheck.firmwareUpdated = false
+            sessionUnderTest.firmwareCheck.dongleUpdated = false
+            sessionUnderTest.pages.pageIndex = -1
+            sessionUnderTest.pages.enterModuleID = 0
             scene.kb_remap_manager = null
             scene.pageIndexes = []
         }
@@ -136,7 +136,7 @@ Item {
             sessionUnderTest.deviceName = name
             sessionUnderTest.chipType = chip
             sessionUnderTest.connectType = connection
-            sessionUnderTest.enterModuleID = enterLast ? sessionUnderTest.findLastModuleID() : 0
+            sessionUnderTest.pages.enterModuleID = enterLast ? sessionUnderTest.pages.findLastModuleID() : 0
             scene.pageIndexes = []
             page.source = "qrc:/DeviceManager.qml"
             verify(page.item)
@@ -191,13 +191,13 @@ Item {
             var shell = openShell(data.type, data.name, data.chip, data.connection, data.last)
             compare(buttonTexts(shell), data.texts)
             compare(scene.pageIndexes, data.indexes)
-            compare(sessionUnderTest.pageIndex, data.indexes[data.indexes.length - 1])
+            compare(sessionUnderTest.pages.pageIndex, data.indexes[data.indexes.length - 1])
             compare(window.moduleName, data.module)
             // Only the entered module's page exists, made with its id; the others wait to be opened.
             for (var i = 0; i < data.ids.length; ++i) {
                 var loader = pageLoader(shell, data.ids[i])
                 verify(loader, "loader of " + data.ids[i])
-                var entered = data.ids[i] === sessionUnderTest.pageIndex
+                var entered = data.ids[i] === sessionUnderTest.pages.pageIndex
                 compare(loader.visible, entered)
                 if (entered) {
                     verify(loader.item, "page of " + data.ids[i])
@@ -211,7 +211,7 @@ Item {
         function test_buttonsSwitchPages() {
             var shell = openShell(1, "JX230", 2, "wired", false)
             mouseClick(findChild(shell, "moduleButton_21"))
-            compare(sessionUnderTest.pageIndex, 21)
+            compare(sessionUnderTest.pages.pageIndex, 21)
             compare(window.moduleName, "Remap")
             verify(pageLoader(shell, 21).visible)
             verify(!pageLoader(shell, 20).visible)
@@ -223,7 +223,7 @@ Item {
             var changes = scene.pageIndexes.length
             mouseClick(findChild(shell, "moduleButton_21"))
             compare(scene.pageIndexes.length, changes)
-            compare(sessionUnderTest.pageIndex, 21)
+            compare(sessionUnderTest.pages.pageIndex, 21)
 
             // Back to the first: made again.
             mouseClick(findChild(shell, "moduleButton_20"))
@@ -242,8 +242,8 @@ Item {
         }
 
         function test_badge(data) {
-            sessionUnderTest.firmwareUpdated = data.firmware
-            sessionUnderTest.dongleUpdated = data.dongle
+            sessionUnderTest.firmwareCheck.firmwareUpdated = data.firmware
+            sessionUnderTest.firmwareCheck.dongleUpdated = data.dongle
             var shell = openShell(1, "JX230", 2, "wired", data.last)
             var badges = []
             var row = findChild(shell, "moduleButtons")
@@ -275,10 +275,10 @@ Item {
         }
 
         function test_overviewButtonRule(data) {
-            sessionUnderTest.visible = data.before
+            sessionUnderTest.pages.visible = data.before
             sessionUnderTest.deviceName = data.name
-            sessionUnderTest.checkIfOverviewBtnVisible(data.type)
-            compare(sessionUnderTest.visible, data.visible)
+            sessionUnderTest.pages.checkIfOverviewBtnVisible(data.type)
+            compare(sessionUnderTest.pages.visible, data.visible)
         }
 
         function test_rightClick_data() {

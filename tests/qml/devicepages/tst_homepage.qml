@@ -155,11 +155,11 @@ Item {
 
         function test_rebuildToEmptyReadsNothing() {
             var home = showRows([device("kb1", "Y45", 0)])
-            session.firmwareUpdated = true
+            session.firmwareCheck.firmwareUpdated = true
             session.calls = []
             rebuild([])
             compare(session.calls, [])
-            verify(!session.firmwareUpdated)
+            verify(!session.firmwareCheck.firmwareUpdated)
             verify(!findChild(home, "newVersionButton").visible)
             verify(findChild(home, "notDetected"))
         }
@@ -229,8 +229,8 @@ Item {
         function test_opening(data) {
             homeList.productSeries = data.series
             session.writes = data.writes
-            session.isForceUpgrade = data.force
-            session.isDeviceResponsive = data.responsive !== false
+            session.firmwareCheck.isForceUpgrade = data.force
+            session.firmwareCheck.isDeviceResponsive = data.responsive !== false
             session.retries = !!data.retries
             var home = showRows([device("kb1", "Y45", 0)])
             mouseClick(findChild(home, "devicePictureArea"))
@@ -246,7 +246,7 @@ Item {
                     session.errorOccur()
             }
             compare(switch_view.currentIndexID, data.entered ? 1 : 0)
-            compare(session.enterModuleID, 0)
+            compare(session.pages.enterModuleID, 0)
         }
 
         function test_openingFailsStaysHome() {
@@ -260,11 +260,11 @@ Item {
             var home = showRows([device("kb1", "Y45", 0)])
             var button = findChild(home, "newVersionButton")
             verify(!button.visible)
-            session.dongleUpdated = true
+            session.firmwareCheck.dongleUpdated = true
             verify(button.visible)
             mouseClick(button)
             compare(switch_view.currentIndexID, 1)
-            compare(session.enterModuleID, 4)
+            compare(session.pages.enterModuleID, 4)
         }
 
         function test_stationButton_data() {
@@ -300,7 +300,7 @@ Item {
             var home = showRows([data.row])
             var button = findChild(home, "overviewButton")
             verify(!button.visible)
-            session.visible = true
+            session.pages.visible = true
             verify(button.visible)
             mouseClick(button)
             compare(callsOf(data.read).length, 1)
@@ -314,7 +314,7 @@ Item {
 
         function test_overviewFailure() {
             var home = showRows([device("ms1", "JX230", 1)])
-            session.visible = true
+            session.pages.visible = true
             mouseClick(findChild(home, "overviewButton"))
             overview_manager.errorOccured()
             tryVerify(function () { return !findChild(home, "overviewPopup").opened })
@@ -330,7 +330,7 @@ Item {
 
         function test_mouseOverviewShowsTheStationSwitchWithTheStationButton(data) {
             var home = showRows([device("ms1", "JX230", 1, { oldDeviceName: data.station, oldDeviceType: 5 })])
-            session.visible = true
+            session.pages.visible = true
             mouseClick(findChild(home, "overviewButton"))
             compare(findChild(home, "msOverviewPanel").isSingleModule_, data.single)
         }
@@ -344,8 +344,8 @@ Item {
 
         function test_openingDisablesTheOverview(data) {
             session.opens = false
-            session.firmwareUpdated = true
-            session.visible = true
+            session.firmwareCheck.firmwareUpdated = true
+            session.pages.visible = true
             var home = showRows([device("kb1", "Y45", 0)])
             var button = findChild(home, "overviewButton")
             verify(button.enabled)

@@ -39,7 +39,10 @@ Item {
     property QtObject hp_microphone_manager: null
     property QtObject hp_audio_manager: null
     property QtObject pairmanager: null
-    property QtObject device_manager_HL: QtObject { property int chipType: 0 }
+    property QtObject device_manager_HL: QtObject {
+        property int chipType: 0
+        property QtObject pages: QtObject {}
+    }
 
     Loader {
         id: fontManager

@@ -9,7 +9,7 @@ Item {
     height: 800
 
     property real scaleFactor: 1
-    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 43 }
+    property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 43 }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject hp_settings_manager: manager
 
@@ -29,19 +29,23 @@ Item {
             ListElement { colorName: "White"; rectColor: "#F2F2F2"; textColor: "#000000" }
         }
 
-        signal firmwareUpdateLogCleared
-        signal firmwareUpdateLogPopupOpened
-        signal firmwareUpdateLogAppended(string str)
-        signal dongleUpdateLogCleared
-        signal dongleUpdateLogPopupOpened
-        signal dongleUpdateLogAppended(string str)
+        // The update logs, recorded with the manager's calls.
+        property QtObject updateLogs: QtObject {
+            signal firmwareUpdateLogCleared
+            signal firmwareUpdateLogPopupOpened
+            signal firmwareUpdateLogAppended(string str)
+            signal dongleUpdateLogCleared
+            signal dongleUpdateLogPopupOpened
+            signal dongleUpdateLogAppended(string str)
+
+            function openFirmwareUpdateLogPopup() { manager.record("openFirmwareUpdateLogPopup", arguments) }
+            function openDongleUpdateLogPopup() { manager.record("openDongleUpdateLogPopup", arguments) }
+        }
 
         function loadInfo(index) { record("loadInfo", arguments) }
         function writeProdColorType(type) { record("writeProdColorType", arguments); prodColorType = type }
         function getRemoteFWVersion() { record("getRemoteFWVersion", arguments) }
         function getRemoteDongleVersion() { record("getRemoteDongleVersion", arguments) }
-        function openFirmwareUpdateLogPopup() { record("openFirmwareUpdateLogPopup", arguments) }
-        function openDongleUpdateLogPopup() { record("openDongleUpdateLogPopup", arguments) }
         function downloadFWUpgradeFile() { record("downloadFWUpgradeFile", arguments) }
     }
 
@@ -162,12 +166,12 @@ Item {
         function test_logPopupShowsTheReleases() {
             var page = open()
             var log = findChild(page, "firmwareUpdateLog")
-            manager.firmwareUpdateLogCleared()
-            manager.firmwareUpdateLogPopupOpened()
-            manager.firmwareUpdateLogAppended("<b>1.0.3</b>")
+            manager.updateLogs.firmwareUpdateLogCleared()
+            manager.updateLogs.firmwareUpdateLogPopupOpened()
+            manager.updateLogs.firmwareUpdateLogAppended("<b>1.0.3</b>")
             verify(log.visible)
             compare(log.m_content, "<b>1.0.3</b>")
-            manager.firmwareUpdateLogCleared()
+            manager.updateLogs.firmwareUpdateLogCleared()
             compare(log.m_content, "")
             page.closePopups()
             verify(!log.visible)

@@ -35,7 +35,7 @@ Item {
         when: windowShown
 
         function init() {
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             ms_dpi_manager = null
         }
 
@@ -204,13 +204,13 @@ Item {
         function test_reloadOnlyForItsOwnModule() {
             var page = open(true)
             compare(ms_dpi_manager.called("loadInfo"), 1)
-            device_manager_HL.pageIndex = 21
+            device_manager_HL.pages.pageIndex = 21
             compare(ms_dpi_manager.called("loadInfo"), 1)
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             compare(ms_dpi_manager.called("loadInfo"), 2)
             configure_Manager.changeConfigureTip()
             compare(ms_dpi_manager.called("loadInfo"), 3)
-            device_manager_HL.pageIndex = 22
+            device_manager_HL.pages.pageIndex = 22
             configure_Manager.changeConfigureTip()
             compare(ms_dpi_manager.called("loadInfo"), 3)
         }

@@ -12,6 +12,7 @@ Recorder {
     property int chipType: 0
     property bool permission: false
     property int prodColorType: 1
+    property QtObject updateLogs: QtObject {}
 
     function loadInfo(page) { record("loadInfo", arguments) }
     function writeSleepTime(v) { record("writeSleepTime", arguments); sleepTime = v; return true }

@@ -68,7 +68,7 @@ Item {
         when: windowShown
 
         function init() {
-            device_manager_HL.pageIndex = 23
+            device_manager_HL.pages.pageIndex = 23
             device_manager_HL.deviceName = "JX230"
             device_manager_HL.chipType = 0
             device_list_HL.productSeries = "Audio"
@@ -149,11 +149,11 @@ Item {
         }
 
         function test_loadsOnlyAsTheCurrentPage() {
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             var page = open(parameterPage)
             configure_Manager.changeConfigureTip()
             compare(ms_parameter_manager.called("loadInfo"), 0)
-            device_manager_HL.pageIndex = 23
+            device_manager_HL.pages.pageIndex = 23
             compare(ms_parameter_manager.called("loadInfo"), 1)
         }
 
@@ -275,7 +275,7 @@ Item {
         }
 
         function test_settingsPanels(data) {
-            device_manager_HL.pageIndex = 24
+            device_manager_HL.pages.pageIndex = 24
             device_manager_HL.chipType = data.chip
             device_manager_HL.deviceName = data.name
             device_list_HL.productSeries = data.series
@@ -295,7 +295,7 @@ Item {
         }
 
         function test_sleepSwitchWrites() {
-            device_manager_HL.pageIndex = 24
+            device_manager_HL.pages.pageIndex = 24
             device_manager_HL.chipType = 6
             var page = open(settingPage)
             var sw = findChild(page, "sleepSwitch")
@@ -308,7 +308,7 @@ Item {
         }
 
         function test_resetAsksFirst() {
-            device_manager_HL.pageIndex = 24
+            device_manager_HL.pages.pageIndex = 24
             device_manager_HL.chipType = 6
             var page = open(settingPage)
             mouseClick(findChild(page, "factoryResetButton"))

@@ -41,7 +41,7 @@ Item {
         when: windowShown
 
         function init() {
-            device_manager_HL.pageIndex = 22
+            device_manager_HL.pages.pageIndex = 22
             device_manager_HL.deviceName = "ZK6PRO MAX ZQDW"
             device_manager_HL.chipType = 6
             device_list_HL.productSeries = "Audio"
@@ -156,9 +156,9 @@ Item {
         function test_reloadOnlyForItsOwnModule() {
             var page = open(pageComponent, true)
             compare(ms_performance_manager.called("loadInfo"), 1)
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             compare(ms_performance_manager.called("loadInfo"), 1)
-            device_manager_HL.pageIndex = 22
+            device_manager_HL.pages.pageIndex = 22
             compare(ms_performance_manager.called("loadInfo"), 2)
             configure_Manager.changeConfigureTip()
             compare(ms_performance_manager.called("loadInfo"), 3)

@@ -31,7 +31,7 @@ Item {
         when: windowShown
 
         function init() {
-            device_manager_HL.pageIndex = 21
+            device_manager_HL.pages.pageIndex = 21
             device_manager_HL.chipType = 0
             ms_remap_manager = null
         }
@@ -123,12 +123,12 @@ Item {
         }
 
         function test_reloadOnlyOnItsPage() {
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             var page = open("", "ms1")
             compare(remapFactory.journalCount("getKeyLimits"), 0)
             configure_Manager.changeConfigureTip()
             compare(remapFactory.journalCount("getKeyLimits"), 0)
-            device_manager_HL.pageIndex = 21
+            device_manager_HL.pages.pageIndex = 21
             compare(remapFactory.journalCount("getKeyLimits"), 1)
             configure_Manager.changeConfigureTip()
             compare(remapFactory.journalCount("getKeyLimits"), 2)

@@ -13,14 +13,18 @@ Item {
         property int themeFlag: 0
     }
     property QtObject device_manager_HL: Recorder {
+        id: session
         // Stands for a device whose reads fail: the overview says so at once.
         property bool failing: false
-        function initDeviceOverviewInfo() {
-            record("initDeviceOverviewInfo", arguments)
-            if (failing)
-                overview_manager.errorOccured()
+        // The overview readers, recorded with the session's calls.
+        property QtObject overviews: QtObject {
+            function initDeviceOverviewInfo() {
+                session.record("initDeviceOverviewInfo", arguments)
+                if (session.failing)
+                    overview_manager.errorOccured()
+            }
+            function initStationOverviewInfo() { session.record("initStationOverviewInfo", arguments) }
         }
-        function initStationOverviewInfo() { record("initStationOverviewInfo", arguments) }
     }
     property QtObject overview_manager: FakeOverviewManager {}
     property QtObject station_overview_manager: FakeStationOverviewManager {}

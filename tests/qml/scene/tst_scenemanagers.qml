@@ -64,10 +64,10 @@ Item {
             switcher.currentIndexID = 1
             tryCompare(switcher.pageLoader, "source", "qrc:/DeviceManager.qml")
             tryCompare(cover, "opacity", 0)
-            device_manager_HL.pageIndex = 20
+            device_manager_HL.pages.pageIndex = 20
             device_list_HL.deviceDisconnection()
             compare(switcher.currentIndexID, 0)
-            compare(device_manager_HL.pageIndex, -1)
+            compare(device_manager_HL.pages.pageIndex, -1)
             // The old page stays under the cover until it is opaque.
             compare(switcher.pageLoader.source, "qrc:/DeviceManager.qml")
             tryVerify(function () { return cover.opacity > 0.9 })
@@ -254,14 +254,15 @@ Item {
 
         function test_deviceFailures_data() {
             return [
-                { tag: "communication", signal: "communicationFailure", box: "communicationFailure", mask: "hahah" },
+                { tag: "communication", signal: "communicationFailure", box: "communicationFailure", mask: "hahah",
+                  check: true },
                 { tag: "failures counted", signal: "emitFailNumber", box: "popUp", mask: "mask" },
                 { tag: "initialisation", signal: "initFailed", box: "initFailed", mask: "mask" },
             ]
         }
 
         function test_deviceFailures(data) {
-            device_manager_HL[data.signal](3)
+            (data.check ? device_manager_HL.firmwareCheck : device_manager_HL)[data.signal](3)
             verify(item(data.box).visible)
             verify(item(data.mask).visible)
             item(data.box).visible = false

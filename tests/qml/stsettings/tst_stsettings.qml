@@ -9,7 +9,7 @@ Item {
     height: 900
 
     property real scaleFactor: 1
-    property QtObject device_manager_HL: FakeDeviceManager { pageIndex: 28 }
+    property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 28 }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject st_setting_manager: manager
 
@@ -29,12 +29,17 @@ Item {
             ListElement { colorName: "Black"; rectColor: "#1A1A1A"; textColor: "#FFFFFF" }
         }
 
-        signal firmwareUpdateLogCleared
-        signal firmwareUpdateLogPopupOpened
-        signal firmwareUpdateLogAppended(string str)
-        signal dongleUpdateLogCleared
-        signal dongleUpdateLogPopupOpened
-        signal dongleUpdateLogAppended(string str)
+        // The update logs, recorded with the manager's calls.
+        property QtObject updateLogs: QtObject {
+            signal firmwareUpdateLogCleared
+            signal firmwareUpdateLogPopupOpened
+            signal firmwareUpdateLogAppended(string str)
+            signal dongleUpdateLogCleared
+            signal dongleUpdateLogPopupOpened
+            signal dongleUpdateLogAppended(string str)
+
+            function openFirmwareUpdateLogPopup() { manager.record("openFirmwareUpdateLogPopup", arguments) }
+        }
 
         function loadInfo(index) { record("loadInfo", arguments) }
         function writeProdColorType(type) { record("writeProdColorType", arguments) }
@@ -42,7 +47,6 @@ Item {
         function writeChannel(value) { record("writeChannel", arguments) }
         function resetToDeviceDefaults() { record("resetToDeviceDefaults", arguments); return true }
         function getRemoteFWVersion() { record("getRemoteFWVersion", arguments) }
-        function openFirmwareUpdateLogPopup() { record("openFirmwareUpdateLogPopup", arguments) }
     }
 
     Loader {

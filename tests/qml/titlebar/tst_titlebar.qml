@@ -183,7 +183,7 @@ Item {
             verify(home.clicked)
             verify(!setting.clicked)
             compare(switch_view.currentIndexID, 0)
-            compare(device_manager_HL.pageIndex, -1)
+            compare(device_manager_HL.pages.pageIndex, -1)
             bar.releaseConfigure()
             verify(!profile.clicked)
         }

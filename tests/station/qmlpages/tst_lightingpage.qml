@@ -10,7 +10,7 @@ Item {
 
     property real scaleFactor: 1
     property QtObject device_manager_HL: QtObject {
-        property int pageIndex: 27
+        property QtObject pages: QtObject { property int pageIndex: 27 }
         property string deviceName: "NQF4 PLUS"
     }
     property QtObject device_list_HL: QtObject {

@@ -10,7 +10,7 @@ Item {
 
     property real scaleFactor: 1
     property QtObject device_manager_HL: QtObject {
-        property int pageIndex: 26
+        property QtObject pages: QtObject { property int pageIndex: 26 }
         property string deviceName: "NQF4 PLUS"
     }
     property QtObject sr_device_manager: null
@@ -25,7 +25,7 @@ Item {
 
         function open(source, index) {
             scene.sr_device_manager = fakeDisplay.createObject(scene)
-            scene.device_manager_HL.pageIndex = index
+            scene.device_manager_HL.pages.pageIndex = index
             page.setSource(source)
             verify(page.item)
             waitForRendering(page.item)
