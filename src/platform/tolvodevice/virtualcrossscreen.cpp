@@ -4,17 +4,7 @@
 //   "DeviceArray"       setDeviceArray: the whole order, replaced
 //   "CurrentDeviceId"   setCurrentDeviceId: the slot the mouse now talks to; nothing else moves
 
-bool BaseDevice::setDeviceArray(const QVector<qint32> &)
-{
-    return false;
-}
-
-bool BaseDevice::setCurrentDeviceId(int)
-{
-    return false;
-}
-
-bool VirtualDevice::setDeviceArray(const QVector<qint32> &order)
+bool VirtualReceiverOps::setDeviceArray(const QVector<qint32> &order)
 {
     QVariantList list;
     for (const qint32 id : order)
@@ -26,7 +16,7 @@ bool VirtualDevice::setDeviceArray(const QVector<qint32> &order)
                 });
 }
 
-bool VirtualDevice::setCurrentDeviceId(int id)
+bool VirtualReceiverOps::setCurrentDeviceId(int id)
 {
     return call(QStringLiteral("setCurrentDeviceId"), {id}, BaseDevice::setCurrentDeviceId(id),
                 [id](VirtualDeviceState &d) {

@@ -38,7 +38,7 @@ int defaultSlot(const VirtualDeviceState &d)
 }
 } // namespace
 
-QVariantMap VirtualDevice::getCurConfig()
+QVariantMap VirtualProfilesOps::getCurConfig()
 {
     return call(QStringLiteral("getCurConfig"), {}, BaseDevice::getCurConfig(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(kCurConfig);
@@ -52,7 +52,7 @@ QVariantMap VirtualDevice::getCurConfig()
     });
 }
 
-QVariantMap VirtualDevice::getDefaultConfig()
+QVariantMap VirtualProfilesOps::getDefaultConfig()
 {
     return call(QStringLiteral("getDefaultConfig"), {}, BaseDevice::getDefaultConfig(),
                 [](VirtualDeviceState &d) {
@@ -68,7 +68,7 @@ QVariantMap VirtualDevice::getDefaultConfig()
                 });
 }
 
-bool VirtualDevice::setCurConfigID(int configId)
+bool VirtualProfilesOps::setCurConfigID(int configId)
 {
     return call(QStringLiteral("setCurConfigID"), {configId}, BaseDevice::setCurConfigID(configId),
                 [configId](VirtualDeviceState &d) {
@@ -77,7 +77,7 @@ bool VirtualDevice::setCurConfigID(int configId)
                 });
 }
 
-bool VirtualDevice::setDefaultConfig(int configId)
+bool VirtualProfilesOps::setDefaultConfig(int configId)
 {
     return call(QStringLiteral("setDefaultConfig"), {configId}, BaseDevice::setDefaultConfig(configId),
                 [configId](VirtualDeviceState &d) {
@@ -90,7 +90,7 @@ bool VirtualDevice::setDefaultConfig(int configId)
                 });
 }
 
-bool VirtualDevice::addConfig(const QVariantMap &configInfo)
+bool VirtualProfilesOps::addConfig(const QVariantMap &configInfo)
 {
     return call(QStringLiteral("addConfig"), {configInfo}, BaseDevice::addConfig(configInfo),
                 [&configInfo](VirtualDeviceState &d) {
@@ -111,7 +111,7 @@ bool VirtualDevice::addConfig(const QVariantMap &configInfo)
                 });
 }
 
-bool VirtualDevice::setConfigName(int configId, const QString &name)
+bool VirtualProfilesOps::setConfigName(int configId, const QString &name)
 {
     return call(QStringLiteral("setConfigName"), {configId, name}, BaseDevice::setConfigName(configId, name),
                 [configId, &name](VirtualDeviceState &d) {
@@ -127,7 +127,7 @@ bool VirtualDevice::setConfigName(int configId, const QString &name)
                 });
 }
 
-bool VirtualDevice::deleteConfig(int configId)
+bool VirtualProfilesOps::deleteConfig(int configId)
 {
     return call(QStringLiteral("deleteConfig"), {configId}, BaseDevice::deleteConfig(configId),
                 [configId](VirtualDeviceState &d) {
