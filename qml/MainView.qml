@@ -596,17 +596,21 @@ Item {
                     onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
                     onConfirmBtnClicked: {
                         root.hideNotice(softwareUpdate_popup, mask)
-                        config_set_HL.performUpdate()
+                        config_set_HL.softwareUpdate.performUpdate()
                     }
                 }
             }
         }
 
         Connections {
-            target: config_set_HL
+            target: config_set_HL.releaseNotes
             function onDriverUpdateLogPopupOpened() { root.showNotice(updateLog_popup, mask) }
             function onDriverUpdateLogCleared() { updateLog_popup.content = "" }
             function onDriverUpdateLogAppended(str) { updateLog_popup.content += str }
+        }
+
+        Connections {
+            target: config_set_HL.softwareUpdate
             function onLowVersion() { root.showNotice(softwareUpdate_popup, mask) }
             function onNoVersion() { root.showNotice(noVersionSoft, hahah2) }
             function onFailUpdate() { root.showNotice(failUpGrade, hahah2) }
@@ -631,7 +635,7 @@ Item {
             id: welcomePage
             objectName: "welcomePage"
             anchors.fill: parent
-            visible: config_set_HL.welcomePageVisible
+            visible: config_set_HL.releaseNotes.welcomePageVisible
         }
 
         // Pop-ups: drawn above the whole scene.
@@ -702,7 +706,7 @@ Item {
                     showCancel: false
                     titleText: qsTr("Software updates")
                     titleText2: {
-                        switch (config_set_HL.updateFailure) {
+                        switch (config_set_HL.softwareUpdate.updateFailure) {
                         case 1:
                             return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
                         case 2:
