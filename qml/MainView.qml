@@ -1076,7 +1076,7 @@ Item {
     Connections {
         target: login_manager
         function onLogStateChanged(permission, state) {
-            if (window.productSeries === "Zizivivaz" && (permission === 1 || permission === 2))
+            if (window.appInfo.productSeries === "Zizivivaz" && (permission === 1 || permission === 2))
                 switch_view.currentIndexID = 0
         }
         function onWeixinLoginSuccess() {

@@ -134,7 +134,7 @@ Rectangle {
             objectName: "versionText"
             x: 20 * scaleFactor
             y: 62 * scaleFactor
-            text: qsTr("Current version V") + window.currentVersion + window.versionType + " (" + window.buildTime + ")"
+            text: qsTr("Current version V") + window.appInfo.currentVersion + window.appInfo.versionType + " (" + window.appInfo.buildTime + ")"
             color: Theme.color4
         }
     }

@@ -242,7 +242,7 @@ Item {
             var switcher = item("switch_view")
             switcher.currentIndexID = 1
             settle()
-            window.productSeries = data.edition
+            window.appInfo.productSeries = data.edition
             login_manager.logStateChanged(data.permission, true)
             compare(switcher.currentIndexID, data.page)
             switcher.currentIndexID = 0
