@@ -8,7 +8,7 @@ import "Theme"
 Rectangle {
     id: configSetting
 
-    property bool netBar: config_set_HL.netBarSeries
+    property bool netBar: config_set_HL.about.netBarSeries
     property alias tabList: tabList
     property alias pageStack: stack
 
@@ -165,7 +165,7 @@ Rectangle {
 
                     Image {
                         objectName: "updateBadge"
-                        visible: key === "About the driver" && !row.current && config_set_HL.updated
+                        visible: key === "About the driver" && !row.current && config_set_HL.softwareUpdate.updated
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.rightMargin: -4 * scaleFactor

@@ -600,17 +600,21 @@ Item {
                     onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
                     onConfirmBtnClicked: {
                         root.hideNotice(softwareUpdate_popup, mask)
-                        config_set_HL.performUpdate()
+                        config_set_HL.softwareUpdate.performUpdate()
                     }
                 }
             }
         }
 
         Connections {
-            target: config_set_HL
+            target: config_set_HL.releaseNotes
             function onDriverUpdateLogPopupOpened() { root.showNotice(updateLog_popup, mask) }
             function onDriverUpdateLogCleared() { updateLog_popup.content = "" }
             function onDriverUpdateLogAppended(str) { updateLog_popup.content += str }
+        }
+
+        Connections {
+            target: config_set_HL.softwareUpdate
             function onLowVersion() { root.showNotice(softwareUpdate_popup, mask) }
             function onNoVersion() { root.showNotice(noVersionSoft, hahah2) }
             function onFailUpdate() { root.showNotice(failUpGrade, hahah2) }
@@ -635,7 +639,7 @@ Item {
             id: welcomePage
             objectName: "welcomePage"
             anchors.fill: parent
-            visible: config_set_HL.welcomePageVisible
+            visible: config_set_HL.releaseNotes.welcomePageVisible
         }
 
         // Pop-ups: drawn above the whole scene.
@@ -706,7 +710,7 @@ Item {
                     showCancel: false
                     titleText: qsTr("Software updates")
                     titleText2: {
-                        switch (config_set_HL.updateFailure) {
+                        switch (config_set_HL.softwareUpdate.updateFailure) {
                         case 1:
                             return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
                         case 2:
@@ -1076,7 +1080,7 @@ Item {
     Connections {
         target: login_manager
         function onLogStateChanged(permission, state) {
-            if (window.productSeries === "Zizivivaz" && (permission === 1 || permission === 2))
+            if (window.appInfo.productSeries === "Zizivivaz" && (permission === 1 || permission === 2))
                 switch_view.currentIndexID = 0
         }
         function onWeixinLoginSuccess() {

@@ -54,7 +54,7 @@ Rectangle {
         Text {
             objectName: "latestLog"
             width: 348 * scaleFactor
-            text: config_set_HL.latestUpdateLog
+            text: config_set_HL.releaseNotes.latestUpdateLog
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.family: fontManager.item.oppoSansM.name
@@ -90,7 +90,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * scaleFactor
-        text: qsTr("Latest version: ") + config_set_HL.softwareVersion
+        text: qsTr("Latest version: ") + config_set_HL.releaseNotes.softwareVersion
         font.family: fontManager.item.oppoSansM.name
         font.pixelSize: 12 * scaleFactor
         color: Theme.color5

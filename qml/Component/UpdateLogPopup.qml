@@ -44,7 +44,7 @@ Popup {
             anchors.left: logo.right
             anchors.leftMargin: 8 * scaleFactor
             anchors.bottom: logo.bottom
-            text: qsTr("Latest version") + config_set_HL.softwareVersion
+            text: qsTr("Latest version") + config_set_HL.releaseNotes.softwareVersion
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
             color: Theme.color5
@@ -65,7 +65,7 @@ Popup {
             Text {
                 id: log
                 width: flick.width - 8 * scaleFactor
-                text: config_set_HL.latestUpdateLog
+                text: config_set_HL.releaseNotes.latestUpdateLog
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.family: fontManager.item.oppoSansM.name
@@ -90,7 +90,7 @@ Popup {
             pressedPlateColor: Theme.auxiliaryColor
             textColor: Theme.accentText
             pressedTextColor: Theme.universalWhite
-            onClicked: config_set_HL.performUpdate()
+            onClicked: config_set_HL.softwareUpdate.performUpdate()
         }
     }
 }

@@ -29,12 +29,12 @@ Item {
     readonly property bool firstRowIsProfile: configure_Manager !== null && configure_Manager !== undefined
         && (configure_Manager.maxConfigNum === 1 || configure_Manager.configType === 1
             || configure_Manager.configType === 2
-            || (configure_Manager.configType === 3 && window.permission !== 3))
+            || (configure_Manager.configType === 3 && window.login.permission !== 3))
     readonly property string connectType: configure_Manager ? configure_Manager.connectType : ""
     // Why the cloud buttons refuse, or "" when they work.
     readonly property string cloudRefusal: connectType === "ble" ? "ble"
         : configure_Manager && configure_Manager.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
-        : !window.loginSuccess ? "login" : ""
+        : !window.login.loginSuccess ? "login" : ""
 
     // The close button was pressed: the owner closes the panel as a click beside it does.
     signal closeRequested

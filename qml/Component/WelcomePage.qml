@@ -37,21 +37,21 @@ Rectangle {
         Text {
             width: parent.width
             wrapMode: Text.WordWrap
-            text: qsTr("What's new in version %1").arg(config_set_HL.softwareVersion)
+            text: qsTr("What's new in version %1").arg(config_set_HL.releaseNotes.softwareVersion)
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 32 * scaleFactor
             color: Theme.color1
         }
         Text {
             visible: text !== ""
-            text: config_set_HL.date
+            text: config_set_HL.releaseNotes.date
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
             color: Theme.color5
         }
         Repeater {
-            model: [config_set_HL.welcomePageContent1, config_set_HL.welcomePageContent2,
-                config_set_HL.welcomePageContent3]
+            model: [config_set_HL.releaseNotes.welcomePageContent1, config_set_HL.releaseNotes.welcomePageContent2,
+                config_set_HL.releaseNotes.welcomePageContent3]
             delegate: Text {
                 // An empty paragraph is only its bullet.
                 visible: modelData.replace(/•/g, "").trim() !== ""
@@ -81,8 +81,8 @@ Rectangle {
         textColor: Theme.inkOnPrimary
         pressedTextColor: Theme.universalWhite
         onClicked: {
-            config_set_HL.welcomePageVisible = false
-            config_set_HL.setDisplayed()
+            config_set_HL.releaseNotes.welcomePageVisible = false
+            config_set_HL.releaseNotes.setDisplayed()
         }
     }
 }

@@ -134,7 +134,7 @@ Item {
             id: newVersion_btn
             objectName: "newVersionButton"
             readonly property bool hovered: newVersionArea.containsMouse
-            visible: config_set_HL.updated
+            visible: config_set_HL.softwareUpdate.updated
             enabled: !updateLog.visible
             anchors.verticalCenter: parent.verticalCenter
             width: newVersionText.implicitWidth + 64 * scaleFactor
@@ -171,7 +171,7 @@ Item {
                 cursorShape: Qt.PointingHandCursor
                 onPressed: {
                     if (!updateLog.visible) {
-                        config_set_HL.getRemoteDriverUpdateLog()
+                        config_set_HL.releaseNotes.getRemoteDriverUpdateLog()
                         updateLog.x = titleBar.popupX + newVersion_btn.x
                         updateLog.open()
                     }

@@ -4,7 +4,7 @@ import QtQuick.Window 2.15
 import "../Theme"
 
 // The pop-up that tells about a switch made on the device itself; the main window fills the texts
-// (window.deviceName, popupTextOne, popupTextTwo, popupTextThree), places and shows it.
+// (window.switchTip.deviceName, popupTextOne, popupTextTwo, popupTextThree), places and shows it.
 ApplicationWindow {
     id: tip
 
@@ -12,7 +12,7 @@ ApplicationWindow {
 
     // The third text comes from the device: cut to 15 characters, and never read as markup.
     function thirdLine() {
-        var text = qsTranslate("ViewHandler", window.popupTextThree)
+        var text = qsTranslate("ViewHandler", window.switchTip.popupTextThree)
         if (text.length > 15)
             text = text.substring(0, 15) + "..."
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -53,7 +53,7 @@ ApplicationWindow {
             width: 16 * tip.scaleFactor
             height: width
             sourceSize: Qt.size(width, height)
-            source: window.appIcon
+            source: window.appInfo.appIcon
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -75,7 +75,7 @@ ApplicationWindow {
             height: 24 * tip.scaleFactor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: window.deviceName
+            text: window.switchTip.deviceName
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 16 * tip.scaleFactor
             color: Theme.neutral0
@@ -86,7 +86,7 @@ ApplicationWindow {
             height: 24 * tip.scaleFactor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            text: window.popupTextOne
+            text: window.switchTip.popupTextOne
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 16 * tip.scaleFactor
             color: Theme.neutral0
@@ -102,7 +102,7 @@ ApplicationWindow {
             textFormat: Text.StyledText
             maximumLineCount: 1
             elide: Text.ElideRight
-            text: window.popupTextTwo + "：  " + tip.thirdLine()
+            text: window.switchTip.popupTextTwo + "：  " + tip.thirdLine()
             font.family: fontManager.item ? fontManager.item.oppoSansM.name : ""
             font.pixelSize: 14 * tip.scaleFactor
             color: Theme.neutral0

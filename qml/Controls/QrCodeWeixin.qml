@@ -36,7 +36,7 @@ Popup {
             width: 355 * scaleFactor
             height: 44 * scaleFactor
             wrapMode: Text.WordWrap
-            text: qsTranslate("ConfigSetManager", config_set_HL.wxPicText)
+            text: qsTranslate("ConfigSetManager", config_set_HL.about.wxPicText)
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 16 * scaleFactor
             color: Theme.color1
@@ -46,7 +46,7 @@ Popup {
             id: code
             x: 610 * scaleFactor - card.x
             y: 301 * scaleFactor - card.y
-            source: card.lightTheme ? config_set_HL.weChatCode : config_set_HL.weChatCodeDark
+            source: card.lightTheme ? config_set_HL.about.weChatCode : config_set_HL.about.weChatCodeDark
             width: implicitWidth * scaleFactor
             height: implicitHeight * scaleFactor
         }

@@ -85,13 +85,13 @@ Rectangle {
             text: qsTr("Update")
             plateColor: Theme.color7
             hoverPlateColor: Theme.themeOneColor9
-            enabled: config_set_HL.updateToolAvailable
+            enabled: config_set_HL.softwareUpdate.updateToolAvailable
             disabledTextColor: Theme.color5
-            onClicked: config_set_HL.checkForUpdates()
+            onClicked: config_set_HL.softwareUpdate.checkForUpdates()
 
             Image {
                 objectName: "updateBadge"
-                visible: config_set_HL.updated
+                visible: config_set_HL.softwareUpdate.updated
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.rightMargin: -9 * scaleFactor
@@ -105,7 +105,7 @@ Rectangle {
 
         CardText {
             objectName: "updateUnavailableText"
-            visible: !config_set_HL.updateToolAvailable
+            visible: !config_set_HL.softwareUpdate.updateToolAvailable
             anchors.right: updateButton.left
             anchors.rightMargin: 12 * scaleFactor
             anchors.verticalCenter: updateButton.verticalCenter
@@ -127,14 +127,14 @@ Rectangle {
             textColor: Theme.color4
             hoverTextColor: Theme.accentText
             pressedTextColor: Theme.accentText
-            onClicked: config_set_HL.openDriverUpdateLogPopup()
+            onClicked: config_set_HL.releaseNotes.openDriverUpdateLogPopup()
         }
 
         CardText {
             objectName: "versionText"
             x: 20 * scaleFactor
             y: 62 * scaleFactor
-            text: qsTr("Current version V") + window.currentVersion + window.versionType + " (" + window.buildTime + ")"
+            text: qsTr("Current version V") + window.appInfo.currentVersion + window.appInfo.versionType + " (" + window.appInfo.buildTime + ")"
             color: Theme.color4
         }
     }
@@ -303,7 +303,7 @@ Rectangle {
     Card {
         id: trayCard
         objectName: "trayColorCard"
-        visible: config_set_HL.trayIconColorShow
+        visible: config_set_HL.about.trayIconColorShow
         anchors.top: closeCard.bottom
         anchors.topMargin: 8 * scaleFactor
 
@@ -363,7 +363,7 @@ Rectangle {
     Card {
         id: contactCard
         objectName: "contactCard"
-        visible: config_set_HL.showContactUs
+        visible: config_set_HL.about.showContactUs
         anchors.top: closeCard.bottom
         anchors.topMargin: 8 * scaleFactor
         height: 96 * scaleFactor
@@ -378,7 +378,7 @@ Rectangle {
             y: 58 * scaleFactor
             width: 757 * scaleFactor
             wrapMode: Text.WordWrap
-            text: qsTranslate("ConfigSetManager", config_set_HL.contractText)
+            text: qsTranslate("ConfigSetManager", config_set_HL.about.contractText)
             color: Theme.color4
         }
 
@@ -392,11 +392,11 @@ Rectangle {
             Repeater {
                 // An icon with nowhere to go is not shown.
                 model: [
-                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "", address: config_set_HL.weChatCode, name: qsTr("WeChat") },
-                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy", address: config_set_HL.dyUrl, name: qsTr("Douyin") },
-                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili", address: config_set_HL.bilibiliUrl,
+                    { icon: "qrc:/Image/TitleView/weixin.svg", link: "", address: config_set_HL.about.weChatCode, name: qsTr("WeChat") },
+                    { icon: "qrc:/Image/TitleView/douyin.svg", link: "dy", address: config_set_HL.about.dyUrl, name: qsTr("Douyin") },
+                    { icon: "qrc:/Image/TitleView/bilibili.svg", link: "bilibili", address: config_set_HL.about.bilibiliUrl,
                       name: qsTr("Bilibili") },
-                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red", address: config_set_HL.redUrl,
+                    { icon: "qrc:/Image/TitleView/redbook.svg", link: "red", address: config_set_HL.about.redUrl,
                       name: qsTr("Xiaohongshu") }
                 ]
                 delegate: Image {
@@ -414,13 +414,13 @@ Rectangle {
                         onClicked: {
                             switch (modelData.link) {
                             case "dy":
-                                config_set_HL.openWebsite(config_set_HL.dyUrl)
+                                config_set_HL.openWebsite(config_set_HL.about.dyUrl)
                                 break
                             case "bilibili":
-                                config_set_HL.openWebsite(config_set_HL.bilibiliUrl)
+                                config_set_HL.openWebsite(config_set_HL.about.bilibiliUrl)
                                 break
                             case "red":
-                                config_set_HL.openWebsite(config_set_HL.redUrl)
+                                config_set_HL.openWebsite(config_set_HL.about.redUrl)
                                 break
                             default:
                                 page.weixin()
@@ -448,29 +448,29 @@ Rectangle {
             id: rightsText
             x: 20 * scaleFactor
             y: 62 * scaleFactor
-            text: qsTranslate("ConfigSetManager", config_set_HL.copyRightText)
+            text: qsTranslate("ConfigSetManager", config_set_HL.about.copyRightText)
             color: Theme.color4
         }
 
         LinkText {
             objectName: "licenceLink"
-            visible: config_set_HL.copyRightUrl !== ""
+            visible: config_set_HL.about.copyRightUrl !== ""
             anchors.left: rightsText.right
             anchors.leftMargin: 10 * scaleFactor
             anchors.baseline: rightsText.baseline
-            text: qsTranslate("ConfigSetManager", config_set_HL.copyRightClickText)
-            onActivated: config_set_HL.openWebsite(config_set_HL.copyRightUrl)
+            text: qsTranslate("ConfigSetManager", config_set_HL.about.copyRightClickText)
+            onActivated: config_set_HL.openWebsite(config_set_HL.about.copyRightUrl)
         }
     }
 
     LinkText {
         objectName: "websiteLink"
-        visible: config_set_HL.websiteUrl !== ""
+        visible: config_set_HL.about.websiteUrl !== ""
         x: 20 * scaleFactor
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24 * scaleFactor
         width: (lang_HL.optLanguageName === "中文(简体)" ? 64 : 168) * scaleFactor
-        text: qsTranslate("ConfigSetManager", config_set_HL.websiteText)
-        onActivated: config_set_HL.openWebsite(config_set_HL.websiteUrl)
+        text: qsTranslate("ConfigSetManager", config_set_HL.about.websiteText)
+        onActivated: config_set_HL.openWebsite(config_set_HL.about.websiteUrl)
     }
 }

@@ -12,7 +12,7 @@ Rectangle {
     Text {
         x: 20 * scaleFactor
         y: 23 * scaleFactor
-        text: qsTranslate("ConfigSetManager", config_set_HL.translateText)
+        text: qsTranslate("ConfigSetManager", config_set_HL.about.translateText)
         font.family: fontManager.item.oppoSansB.name
         font.pixelSize: 14 * scaleFactor
         color: Theme.color1

@@ -147,10 +147,11 @@ void SwitchPopup::showSwitchPopup(int kind, const QVariantMap &map)
 
     QString deviceName, one, two, three;
     popupTexts(kind, map, &deviceName, &one, &two, &three);
-    m_view->setDeviceName(deviceName);
-    m_view->setPopupTextOne(one);
-    m_view->setPopupTextTwo(two);
-    m_view->setPopupTextThree(three);
+    SwitchTipTexts *tip = m_view->switchTip();
+    tip->setDeviceName(deviceName);
+    tip->setPopupTextOne(one);
+    tip->setPopupTextTwo(two);
+    tip->setPopupTextThree(three);
 }
 
 void SwitchPopup::showStep()

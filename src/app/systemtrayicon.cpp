@@ -80,7 +80,7 @@ SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList,
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
     // The installed theme icon where there is one (a tray host that draws icons by name gets it
     // sharp at its size), else the compiled-in picture of the edition.
-    const QString appIconPath = view ? view->appIcon().remove(QStringLiteral("qrc")) : QString();
+    const QString appIconPath = view ? view->appInfo()->appIcon().remove(QStringLiteral("qrc")) : QString();
     m_appIcon = QIcon::fromTheme(QStringLiteral(AppIconName), QIcon(appIconPath));
     m_trayIcon->setIcon(m_appIcon);
     m_trayIcon->setToolTip(QStringLiteral(AppProductName));

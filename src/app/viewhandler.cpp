@@ -1,25 +1,20 @@
 #include "viewhandler.h"
 
 #include "app/thememanager.h"
+#include "app/trayhold.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/edition.h"
-#include "core/loginstate.h"
 #include "core/namemapping.h"
 
 #include <QCloseEvent>
-#include <QDBusConnection>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
-#include <QSystemTrayIcon>
-#include <QTimer>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <cmath>
 
@@ -29,8 +24,6 @@ constexpr int designWidth = 1440;
 constexpr int designHeight = 900;
 constexpr int mainRadius = 20;
 constexpr int mainShadowWeight = 3;
-constexpr int trayPollMs = 2000;
-const QString statusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 // Settings hold numbers as JSON numbers or as decimal text.
 int toInt(const QJsonValue &value)
@@ -55,33 +48,18 @@ void logMissingModules(const QList<QQmlError> &errors)
             qCCritical(lcApp).noquote() << "ViewHandler: image format missing:" << error.toString();
     }
 }
-
-void assign(ViewHandler *owner, QString &member, const QString &value, void (ViewHandler::*changed)())
-{
-    if (member == value)
-        return;
-    member = value;
-    (owner->*changed)();
-}
 } // namespace
 
 ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeManager *theme,
                          NameMapping *names, QWindow *parent)
-    : MQuickView(mainRadius, mainShadowWeight, parent), m_configEngine(settings), m_login(login),
-      m_themeManager(theme), m_nameMapping(names),
-      m_baseSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight()),
-      m_currentSize(m_baseSize)
+    : MQuickView(mainRadius, mainShadowWeight, parent), m_configEngine(settings), m_themeManager(theme),
+      m_nameMapping(names), m_appInfo(new AppInfo(this)), m_loginView(new LoginView(login, this)),
+      m_switchTip(new SwitchTipTexts(this))
 {
+    m_geometry.base = QSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight());
+    m_geometry.current = m_geometry.base;
     setResizeMode(QQuickView::SizeRootObjectToView);
-    resize(m_currentSize);
-
-    m_appIcon = appIconFor(QStringLiteral(AppEdition));
-
-    if (m_login) {
-        connect(m_login, &LoginState::loginSuccessChanged, this, &ViewHandler::loginSuccessChanged);
-        connect(m_login, &LoginState::tokenChanged, this, &ViewHandler::tokenChanged);
-        connect(m_login, &LoginState::permissionChanged, this, &ViewHandler::permissionChanged);
-    }
+    resize(m_geometry.current);
 
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
 
@@ -97,34 +75,12 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
     });
     connect(engine(), &QQmlEngine::warnings, this, &logMissingModules);
 
-    m_currentVersion = QStringLiteral(AppVersion);
-    m_versionType = QStringLiteral(AppVersionType);
-    m_buildTime = QStringLiteral(AppBuildDate).replace(QLatin1Char(' '), QLatin1Char('0'));
-
-    m_trayHostProbe = [] {
-        // Platforms without a desktop have no tray to ask about.
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-            return false;
-        return QSystemTrayIcon::isSystemTrayAvailable();
-    };
-    m_trayAvailable = m_trayHostProbe();
-    // A tray host can leave at any time (its panel ends): a window hidden to it is brought back.
-    watchTrayHosts();
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setInterval(trayPollMs);
-    connect(m_trayWatch, &QTimer::timeout, this, &ViewHandler::refreshTrayAvailable);
-    // Shown again (from the tray, by the user): no longer held by the tray.
-    m_visibilityWatch = connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
-        if (visible)
-            m_hiddenToTray = false;
-        updateTrayWatch();
-    });
+    m_trayHold = std::make_unique<TrayHold>(this);
+    connect(m_trayHold.get(), &TrayHold::availableChanged, this, &ViewHandler::trayAvailableChanged);
 }
 
 ViewHandler::~ViewHandler()
 {
-    disconnect(m_visibilityWatch);
     // The scene goes first, so no binding runs against an object deleted below.
     setSource(QUrl());
 }
@@ -144,21 +100,6 @@ void ViewHandler::startTheme()
         setSysSkinType(systemDarkFlag());
         m_themeManager->watchSystemTheme();
     }
-}
-
-bool ViewHandler::loginSuccess() const
-{
-    return m_login && m_login->loginSuccess();
-}
-
-QString ViewHandler::token() const
-{
-    return m_login ? m_login->token() : QString();
-}
-
-int ViewHandler::permission() const
-{
-    return m_login ? m_login->permission() : LoginState::kNoPermission;
 }
 
 int ViewHandler::systemDarkFlag() const
@@ -196,41 +137,43 @@ float ViewHandler::fitScale(const QSizeF &screen, const QSize &base, float x)
 
 void ViewHandler::setScale(float x)
 {
-    if (m_isUserControlScale) {
-        setPreviousScale(m_scale);
+    if (m_geometry.userControl) {
+        setPreviousScale(m_geometry.scale);
         // Fitted like the automatic scale, so the title bar stays on the screen at any zoom.
-        m_scale = screen() ? fitScale(screen()->size(), m_baseSize, m_userScale) : m_userScale;
-        m_recentre = true;
+        m_geometry.scale = screen() ? fitScale(screen()->size(), m_geometry.base, m_geometry.userScale)
+                                    : m_geometry.userScale;
+        m_geometry.recentre = true;
     } else if (QScreen *s = screen()) {
-        m_scale = fitScale(s->size(), m_baseSize, x);
+        m_geometry.scale = fitScale(s->size(), m_geometry.base, x);
     } else {
-        m_scale = x < 0.5f ? 0.8f : x;
+        m_geometry.scale = x < 0.5f ? 0.8f : x;
     }
-    m_currentSize = QSize(int(m_baseSize.width() * m_scale), int(m_baseSize.height() * m_scale));
+    m_geometry.current = QSize(int(m_geometry.base.width() * m_geometry.scale),
+                               int(m_geometry.base.height() * m_geometry.scale));
 
-    emit scaleFactorChanged(m_scale);
+    emit scaleFactorChanged(m_geometry.scale);
     emit scaleChanged();
-    resize(m_currentSize);
+    resize(m_geometry.current);
 
-    if (m_recentre) {
+    if (m_geometry.recentre) {
         if (QScreen *s = screen()) {
             const QRect area = s->geometry();
             setPosition(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }
-        m_recentre = false;
+        m_geometry.recentre = false;
     }
 }
 
 void ViewHandler::setIsUserControlScale(bool userControl)
 {
-    if (m_isUserControlScale == userControl)
+    if (m_geometry.userControl == userControl)
         return;
-    m_recentre = true;
+    m_geometry.recentre = true;
     m_configEngine->setValue(QStringLiteral("IsUserControlSize"),
                              userControl ? QStringLiteral("true") : QStringLiteral("false"));
-    m_isUserControlScale = userControl;
+    m_geometry.userControl = userControl;
     if (userControl)
-        setScale(m_userScale);
+        setScale(m_geometry.userScale);
     else if (QScreen *s = screen())
         setScale(float(s->logicalDotsPerInch() / 96.0));
     emit isUserControlScaleChanged();
@@ -255,9 +198,9 @@ void ViewHandler::setUserScale(float scale)
     }
     // The zoom slider's range; nothing outside it is stored.
     scale = qBound(minUserScale, scale, maxUserScale);
-    if (m_userScale == scale)
+    if (m_geometry.userScale == scale)
         return;
-    m_userScale = scale;
+    m_geometry.userScale = scale;
     // The float's shortest decimal form, so 1.1 is stored as 1.1 and not as 1.100000023841858.
     m_configEngine->setValue(QStringLiteral("UserScale"), QString::number(scale, 'g', 7).toDouble());
     emit userScaleChanged();
@@ -265,64 +208,10 @@ void ViewHandler::setUserScale(float scale)
 
 void ViewHandler::setPreviousScale(float scale)
 {
-    if (qFuzzyCompare(m_previousScale, scale))
+    if (qFuzzyCompare(m_geometry.previousScale, scale))
         return;
-    m_previousScale = scale;
+    m_geometry.previousScale = scale;
     emit previousScaleChanged();
-}
-
-void ViewHandler::setCurrentVersion(const QString &version)
-{
-    assign(this, m_currentVersion, version, &ViewHandler::currentVersionChanged);
-}
-
-void ViewHandler::setVersionType(const QString &type)
-{
-    assign(this, m_versionType, type, &ViewHandler::versionTypeChanged);
-}
-
-void ViewHandler::setBuildTime(const QString &time)
-{
-    assign(this, m_buildTime, time, &ViewHandler::buildTimeChanged);
-}
-
-QString ViewHandler::productSeries() const
-{
-    return QStringLiteral(AppEdition);
-}
-
-void ViewHandler::setAppIcon(const QString &icon)
-{
-    assign(this, m_appIcon, icon, &ViewHandler::appIconChanged);
-}
-
-void ViewHandler::setDeviceName(const QString &name)
-{
-    assign(this, m_deviceName, name, &ViewHandler::deviceNameChanged);
-}
-
-void ViewHandler::setPopupTextOne(const QString &text)
-{
-    assign(this, m_popupTextOne, text, &ViewHandler::popupTextOneChanged);
-}
-
-void ViewHandler::setPopupTextTwo(const QString &text)
-{
-    assign(this, m_popupTextTwo, text, &ViewHandler::popupTextTwoChanged);
-}
-
-void ViewHandler::setPopupTextThree(const QString &text)
-{
-    assign(this, m_popupTextThree, text, &ViewHandler::popupTextThreeChanged);
-}
-
-QString ViewHandler::appIconFor(const QString &edition)
-{
-    if (edition == QLatin1String("General") || edition == QLatin1String("Audio"))
-        return QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico");
-    if (edition == QLatin1String("Office"))
-        return QStringLiteral("qrc:/Image/Log/com.tolvo.office.ico");
-    return QStringLiteral("qrc:/Image/Log/com.tolvo.game.ico");
 }
 
 int ViewHandler::getProdColorType(const QString &deviceName)
@@ -351,74 +240,20 @@ QString ViewHandler::getProductName(const QString &productName) const
 
 void ViewHandler::exitManagerServices() {}
 
+bool ViewHandler::trayAvailable() const
+{
+    return m_trayHold->available();
+}
+
 void ViewHandler::setTrayHostProbe(std::function<bool()> probe)
 {
-    m_trayHostProbe = std::move(probe);
-    m_probeReportsChanges = false;
-    refreshTrayAvailable();
-}
-
-// Tray hosts announce themselves, so nothing is polled: an X11 tray manager sends MANAGER to the
-// root window and Qt's xcb plugin watches its window end (once the probe has looked for it); a
-// StatusNotifier host registers with the watcher service, which may itself come and go.
-void ViewHandler::watchTrayHosts()
-{
-    QObject *native = QGuiApplication::platformNativeInterface();
-    if (native && native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
-        connect(native, SIGNAL(systemTrayWindowChanged(QScreen *)), this, SLOT(refreshTrayAvailable()));
-    // Only a bus the session already has is used: none is started for this.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    auto *watcher =
-        new QDBusServiceWatcher(statusNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &ViewHandler::refreshTrayAvailable);
-    for (const QString &signal :
-         {QStringLiteral("StatusNotifierHostRegistered"), QStringLiteral("StatusNotifierHostUnregistered")})
-        bus.connect(statusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"), statusNotifierWatcher,
-                    signal, this, SLOT(refreshTrayAvailable()));
-}
-
-void ViewHandler::updateTrayWatch()
-{
-    const bool poll = m_hiddenToTray && !m_probeReportsChanges && m_trayHostProbe;
-    if (poll == m_trayWatch->isActive())
-        return;
-    if (poll)
-        m_trayWatch->start();
-    else
-        m_trayWatch->stop();
-}
-
-void ViewHandler::refreshTrayAvailable()
-{
-    if (isVisible())
-        m_hiddenToTray = false;
-    const bool available = m_trayHostProbe && m_trayHostProbe();
-    updateTrayWatch();
-    if (available == m_trayAvailable)
-        return;
-    m_trayAvailable = available;
-    qCInfo(lcApp) << "ViewHandler: system tray" << (available ? "available" : "gone");
-    emit trayAvailableChanged();
-    if (!available && m_hiddenToTray) {
-        m_hiddenToTray = false;
-        qCInfo(lcApp) << "ViewHandler: the tray holding the window is gone: the window is shown minimised";
-        showMinimized();
-    }
+    m_trayHold->setProbe(std::move(probe));
 }
 
 void ViewHandler::hideToTray()
 {
-    refreshTrayAvailable();
-    if (m_trayAvailable) {
-        hide();
-        m_hiddenToTray = true;
-        updateTrayWatch();
+    if (m_trayHold->hideWindow())
         return;
-    }
     // Hidden with no tray icon, the window could not be brought back while the process runs on.
     qCInfo(lcApp) << "ViewHandler::hideToTray() no system tray: the window is minimised instead";
     showMinimized();
@@ -435,7 +270,7 @@ void ViewHandler::onLanguageChanged(const QString &langName)
 {
     emit languageChanged();
     const int delta = langName == QLatin1String("zh_CN") ? 1 : -1;
-    resize(m_currentSize.width() + delta, m_currentSize.height() + delta);
+    resize(m_geometry.current.width() + delta, m_geometry.current.height() + delta);
 }
 
 void ViewHandler::applyStoredWindowSettings()
@@ -454,8 +289,8 @@ void ViewHandler::applyStoredWindowSettings()
         setPreviousScale(1.0f);
     } else if (const std::optional<float> value = userScaleFrom(userScale)) {
         // Read, not written back: the file keeps what it holds, and nothing out of range is stored.
-        if (m_userScale != *value) {
-            m_userScale = *value;
+        if (m_geometry.userScale != *value) {
+            m_geometry.userScale = *value;
             emit userScaleChanged();
         }
         setPreviousScale(*value);
@@ -469,7 +304,7 @@ void ViewHandler::applyStoredWindowSettings()
         setIsUserControlScale(true);
     } else {
         // The first DPI scaling centres the window on its screen.
-        m_recentre = true;
+        m_geometry.recentre = true;
         setIsUserControlScale(false);
     }
 
@@ -485,8 +320,7 @@ void ViewHandler::applyStoredWindowSettings()
 void ViewHandler::closeView(QCloseEvent *event)
 {
     event->ignore();
-    m_hiddenToTray = false;
-    m_trayWatch->stop();
+    m_trayHold->release();
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->hide();
     exitManagerServices();
@@ -500,7 +334,7 @@ void ViewHandler::moveEvent(QMoveEvent *)
     // A maximised window's size belongs to the window manager.
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    resize(m_currentSize);
+    resize(m_geometry.current);
 }
 
 bool ViewHandler::inDragZone(const QPoint &pos, int windowWidth)
@@ -510,24 +344,24 @@ bool ViewHandler::inDragZone(const QPoint &pos, int windowWidth)
 
 void ViewHandler::mousePressEvent(QMouseEvent *event)
 {
-    m_pressPos = event->localPos().toPoint();
-    m_dragging = inDragZone(m_pressPos, width());
+    m_drag.pressPos = event->localPos().toPoint();
+    m_drag.active = inDragZone(m_drag.pressPos, width());
     MQuickView::mousePressEvent(event);
 }
 
 void ViewHandler::mouseMoveEvent(QMouseEvent *event)
 {
     MQuickView::mouseMoveEvent(event);
-    if (!inDragZone(m_pressPos, width()))
-        m_dragging = false;
+    if (!inDragZone(m_drag.pressPos, width()))
+        m_drag.active = false;
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    if (m_dragging)
-        setPosition(event->globalPos() - m_pressPos);
+    if (m_drag.active)
+        setPosition(event->globalPos() - m_drag.pressPos);
 }
 
 void ViewHandler::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_dragging = false;
+    m_drag.active = false;
     MQuickView::mouseReleaseEvent(event);
 }

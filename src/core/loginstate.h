@@ -3,7 +3,7 @@
 #include <QString>
 
 // Who is signed in to the maker's account, as every layer reads it: the login manager writes it,
-// the main window shows it to QML (window.loginSuccess, window.token, window.permission) and the
+// the main window shows it to QML (window.login: loginSuccess, token, permission) and the
 // device pages choose login-bound profiles and settings by it. Permission 3: no rights, nobody in.
 class LoginState : public QObject
 {

@@ -14,8 +14,10 @@ Item {
 
     property real scaleFactor: 1
     property QtObject window: FakeWindow {
-        property bool loginSuccess: true
-        property int permission: 1
+        login: QtObject {
+            property bool loginSuccess: true
+            property int permission: 1
+        }
     }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject configure_Manager: FakeConfigureManager {}

@@ -12,8 +12,10 @@ Item {
     height: 906
 
     property QtObject window: FakeWindow {
-        property bool loginSuccess: true
-        property int permission: 1
+        login: QtObject {
+            property bool loginSuccess: true
+            property int permission: 1
+        }
     }
     property QtObject device_list_HL: FakeDeviceList {}
     property QtObject configure_Manager: FakeConfigureManager {}
@@ -73,8 +75,8 @@ Item {
 
         function init() {
             window.reset()
-            window.loginSuccess = true
-            window.permission = 1
+            window.login.loginSuccess = true
+            window.login.permission = 1
             configure_Manager.calls = []
             configure_Manager.maxConfigNum = 5
             configure_Manager.configType = 0
@@ -162,7 +164,7 @@ Item {
         function test_firstRowKind(data) {
             configure_Manager.maxConfigNum = data.max
             configure_Manager.configType = data.type
-            window.permission = data.permission
+            window.login.permission = data.permission
             compare(findChild(tile(0), "addTile").visible, data.add)
             if (data.add) {
                 addSpy.target = item("rootConfigure")
@@ -201,7 +203,7 @@ Item {
         }
 
         function test_cloudButtons(data) {
-            window.loginSuccess = data.login
+            window.login.loginSuccess = data.login
             configure_Manager.deviceName = data.name
             configure_Manager.connectType = data.connect
             var up = button(2, "uploadButton")

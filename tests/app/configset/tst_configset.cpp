@@ -1,3 +1,4 @@
+#include "app/softwarefiles.h"
 #include "configsetfixture.h"
 #include "platform/os/autostartxdg.h"
 #include "testhome.h"
@@ -64,8 +65,8 @@ private slots:
         QCOMPARE(f.fakeAutoStart.calls, QList<bool>{false});
         QCOMPARE(f.fakeAutoStart.refreshes, 0);
         QCOMPARE(f.notificationsEnabled, 0);
-        QVERIFY(!m.updated());
-        QVERIFY(!QFile::exists(ConfigSetManager::softwareFolder() + "/version.json"));
+        QVERIFY(!m.softwareUpdate()->updated());
+        QVERIFY(!QFile::exists(SoftwareFiles::folder() + "/version.json"));
     }
 
     void storedValueIsNotWrittenAgain_data()
@@ -209,21 +210,22 @@ private slots:
     {
         ConfigSetFixture f(allStored);
         ConfigSetManager &m = f.start();
-        QVERIFY(!m.showContactUs());
-        QVERIFY(m.trayIconColorShow());
-        QVERIFY(!m.netBarSeries());
-        QCOMPARE(m.translateText(),
+        QVERIFY(!m.about()->showContactUs());
+        QVERIFY(m.about()->trayIconColorShow());
+        QVERIFY(!m.about()->netBarSeries());
+        QCOMPARE(m.about()->translateText(),
                  QString("These translations were just completed by the Tolvo community."));
         QCOMPARE(
-            m.contractText(),
+            m.about()->contractText(),
             QString(
                 "If you have any suggestions or questions about hardware products and driver software, you "
                 "can contact us; we will continue to optimize and make tolvo\u2019s user experience more "
                 "user-friendly."));
-        QCOMPARE(m.copyRightText(), QString("\u00a9 2024 Tolvo"));
-        QCOMPARE(m.copyRightUrl(), QString("https://www.qt.io/licensing/open-source-lgpl-obligations"));
-        QCOMPARE(m.weChatCode(), QString("qrc:/Image/TitleView/qRcode_tolvo_image.png"));
-        QCOMPARE(m.weChatCodeDark(), QString());
+        QCOMPARE(m.about()->copyRightText(), QString("\u00a9 2024 Tolvo"));
+        QCOMPARE(m.about()->copyRightUrl(),
+                 QString("https://www.qt.io/licensing/open-source-lgpl-obligations"));
+        QCOMPARE(m.about()->weChatCode(), QString("qrc:/Image/TitleView/qRcode_tolvo_image.png"));
+        QCOMPARE(m.about()->weChatCodeDark(), QString());
     }
 
     void startUpAutoWritesAndRemovesEntry()

@@ -103,9 +103,9 @@ private slots:
         auto view = windowWith({});
         QVERIFY(view.root->loginManager() && view.root->promptManager());
         // The window shows the login state the login manager writes.
-        QSignalSpy permission(view.get(), &ViewHandler::permissionChanged);
+        QSignalSpy permission(view->login(), &LoginView::permissionChanged);
         view.root->loginState()->setPermission(1);
-        QCOMPARE(view->permission(), 1);
+        QCOMPARE(view->login()->permission(), 1);
         QCOMPARE(permission.count(), 1);
         // A stored profile that cannot be written is shown by the one prompt manager.
         QSignalSpy toasts(view.root->promptManager(), &PromptManager::displayPromptPopup);
@@ -141,8 +141,8 @@ private slots:
         QSignalSpy scale(session, &DeviceManager::scaleFactorChanged);
         emit view->scaleFactorChanged(1.25f);
         QCOMPARE(scale.count(), 1);
-        QCOMPARE(view->buildTime(), QStringLiteral("20260701"));
-        QCOMPARE(view->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
+        QCOMPARE(view->appInfo()->buildTime(), QStringLiteral("20260701"));
+        QCOMPARE(view->appInfo()->appIcon(), QStringLiteral("qrc:/Image/Log/com.tolvo.tolvodriver.ico"));
         QCOMPARE(view.stored().value("SurroundDoNotRemindAgain"), QJsonValue(false));
     }
 

@@ -94,7 +94,7 @@ void TestSwitchPopup::cleanup()
 {
     if (QQuickWindow *popup = m_root->switchPopup()->popupWindow())
         popup->hide();
-    m_view->setDeviceName(QString());
+    m_view->switchTip()->setDeviceName(QString());
 }
 
 void TestSwitchPopup::cleanupTestCase()
@@ -254,7 +254,7 @@ void TestSwitchPopup::secondSwitchKeepsItUp()
     m_root->switchPopup()->showSwitchPopup(4, {{"DeviceName", "M1"}, {"ReturnRate", 2}});
     m_clock.advance(SwitchPopup::kSettleMs);
     QTRY_VERIFY(hide->isActive());
-    QCOMPARE(m_view->popupTextOne(), QString("Switching return rate successfully"));
+    QCOMPARE(m_view->switchTip()->popupTextOne(), QString("Switching return rate successfully"));
     QCOMPARE(m_root->switchPopup()->popupWindow(), popup); // one window, reused
 }
 
@@ -266,7 +266,7 @@ void TestSwitchPopup::showsAfterTheDeviceSettles()
     m_clock.advance(SwitchPopup::kSettleMs - 1);
     QCoreApplication::processEvents();
     QVERIFY(!switches->popupWindow() || !switches->popupWindow()->isVisible());
-    QCOMPARE(m_view->popupTextOne(), QString("Switch DPI successfully"));
+    QCOMPARE(m_view->switchTip()->popupTextOne(), QString("Switch DPI successfully"));
     m_clock.advance(1);
     QTRY_VERIFY(switches->popupWindow() && switches->popupWindow()->isVisible());
 }
@@ -280,7 +280,7 @@ void TestSwitchPopup::fullScreenApplicationGetsNoPopup()
     QQuickWindow *popup = m_root->switchPopup()->popupWindow();
     QVERIFY(!popup || !popup->isVisible());
     QCOMPARE(m_probe->asked, 1);
-    QVERIFY(m_view->deviceName().isEmpty());
+    QVERIFY(m_view->switchTip()->deviceName().isEmpty());
 }
 
 // The binary on a 2560 x 1600 screen: a DPI switch on the device shows the pop-up in the bottom-right

@@ -1,3 +1,4 @@
+#include "app/softwarefiles.h"
 #include "configsetfixture.h"
 #include "fakeservices.h"
 #include "testhome.h"
@@ -131,7 +132,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, remote);
         QFETCH(bool, newer);
-        QCOMPARE(ConfigSetManager::isNewerVersion(remote, current), newer);
+        QCOMPARE(SoftwareUpdate::isNewerVersion(remote, current), newer);
     }
 
     void versionFileAtStart_data()
@@ -154,8 +155,8 @@ private slots:
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
         ConfigSetManager &m = f.start();
         waitForDownload(closed);
-        QCOMPARE(m.updated(), updated);
-        QCOMPARE(readFile(ConfigSetManager::softwareFolder() + "/version.json"), file);
+        QCOMPARE(m.softwareUpdate()->updated(), updated);
+        QCOMPARE(readFile(SoftwareFiles::folder() + "/version.json"), file);
         QCOMPARE(services->requests().size(), 1);
         const auto request = services->requests().first();
         QCOMPARE(request.path, repository + "version.json");
@@ -167,14 +168,13 @@ private slots:
     void failedVersionDownloadChangesNothing()
     {
         qputenv("ORVANE_URL_SOFTWARE", services->baseUrl().toLatin1());
-        writeFile(ConfigSetManager::softwareFolder() + "/version.json",
-                  R"({"Version":"9.9.9","IsPush":"1"})");
+        writeFile(SoftwareFiles::folder() + "/version.json", R"({"Version":"9.9.9","IsPush":"1"})");
         ConfigSetFixture f;
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
         ConfigSetManager &m = f.start();
         waitForDownload(closed);
-        QVERIFY(!m.updated());
-        QVERIFY(!QFile::exists(ConfigSetManager::softwareFolder() + "/version.json"));
+        QVERIFY(!m.softwareUpdate()->updated());
+        QVERIFY(!QFile::exists(SoftwareFiles::folder() + "/version.json"));
     }
 
     void releaseNotes_data()
@@ -234,13 +234,14 @@ private slots:
         f.view.setProperty("scale", scale);
         ConfigSetManager &m = startWithService(f, Language(language));
         QStringList events;
-        connect(&m, &ConfigSetManager::driverUpdateLogCleared, this, [&] { events << "cleared"; });
-        connect(&m, &ConfigSetManager::driverUpdateLogPopupOpened, this, [&] { events << "opened"; });
-        connect(&m, &ConfigSetManager::driverUpdateLogAppended, this,
+        connect(m.releaseNotes(), &ReleaseNotes::driverUpdateLogCleared, this, [&] { events << "cleared"; });
+        connect(m.releaseNotes(), &ReleaseNotes::driverUpdateLogPopupOpened, this,
+                [&] { events << "opened"; });
+        connect(m.releaseNotes(), &ReleaseNotes::driverUpdateLogAppended, this,
                 [&](const QString &html) { events << html; });
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
 
-        m.openDriverUpdateLogPopup();
+        m.releaseNotes()->openDriverUpdateLogPopup();
         QCOMPARE(events, (QStringList{"cleared", "opened"}));
         waitForDownload(closed);
         QCOMPARE(events.mid(2), fragments);
@@ -256,14 +257,14 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
         ConfigSetManager &m = f.start();
-        QSignalSpy appended(&m, &ConfigSetManager::driverUpdateLogAppended);
+        QSignalSpy appended(m.releaseNotes(), &ReleaseNotes::driverUpdateLogAppended);
         QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression("service unavailable \\(ORVANE_URL_SOFTWARE not set\\)"));
-        m.openDriverUpdateLogPopup();
+        m.releaseNotes()->openDriverUpdateLogPopup();
         // Without the service nothing is asked for: whatever the call posted has run once events are in.
         QCoreApplication::processEvents();
         QCOMPARE(appended.count(), 0);
-        QVERIFY(!QDir(ConfigSetManager::softwareFolder()).exists());
+        QVERIFY(!QDir(SoftwareFiles::folder()).exists());
     }
 
     void newestEntryMakesRecord_data()
@@ -294,16 +295,16 @@ private slots:
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
-        m.getRemoteDriverUpdateLog(true);
+        m.releaseNotes()->getRemoteDriverUpdateLog(true);
         waitForDownload(closed);
-        QCOMPARE(m.softwareVersion(), version);
-        QCOMPARE(m.latestUpdateLog(), log);
-        const QString recordPath = ConfigSetManager::softwareFolder() + "/major_updates_log.json";
+        QCOMPARE(m.releaseNotes()->softwareVersion(), version);
+        QCOMPARE(m.releaseNotes()->latestUpdateLog(), log);
+        const QString recordPath = SoftwareFiles::folder() + "/major_updates_log.json";
         QCOMPARE(QJsonDocument::fromJson(readFile(recordPath)).object(),
                  (QJsonObject{{"Package", QJsonArray{recorded}}}));
         QVERIFY(readFile(recordPath).contains("\n    \"Package\"")); // indented
 
-        m.setDisplayed();
+        m.releaseNotes()->setDisplayed();
         recorded["Displayed"] = true;
         QCOMPARE(QJsonDocument::fromJson(readFile(recordPath)).object(),
                  (QJsonObject{{"Package", QJsonArray{recorded}}}));
@@ -326,16 +327,18 @@ private slots:
                                 {"DescriptionEn_2", "e2"}, {"DescriptionJa_1", "j1"},
                                 {"DescriptionZh_1", "z1"}};
         ConfigSetFixture f;
-        writeFile(ConfigSetManager::softwareFolder() + "/major_updates_log.json",
+        writeFile(SoftwareFiles::folder() + "/major_updates_log.json",
                   QJsonDocument(QJsonObject{{"Package", QJsonArray{entry}}}).toJson());
         f.language->setOptLanguageIndex(language);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable"));
         ConfigSetManager &m = f.start();
-        QCOMPARE(m.softwareVersion(), QString("1.1.0"));
-        QCOMPARE(m.date(), QString("2026/07/01"));
-        QCOMPARE((QStringList{m.welcomePageContent1(), m.welcomePageContent2(), m.welcomePageContent3()}),
-                 contents);
-        QVERIFY(!m.welcomePageVisible());
+        QCOMPARE(m.releaseNotes()->softwareVersion(), QString("1.1.0"));
+        QCOMPARE(m.releaseNotes()->date(), QString("2026/07/01"));
+        QCOMPARE(
+            (QStringList{m.releaseNotes()->welcomePageContent1(), m.releaseNotes()->welcomePageContent2(),
+                         m.releaseNotes()->welcomePageContent3()}),
+            contents);
+        QVERIFY(!m.releaseNotes()->welcomePageVisible());
     }
 
     // The welcome page of a major update shows once, for the version that is running.
@@ -365,18 +368,18 @@ private slots:
     {
         QFETCH(QJsonObject, entry);
         QFETCH(bool, visible);
-        const QString recordPath = ConfigSetManager::softwareFolder() + "/major_updates_log.json";
+        const QString recordPath = SoftwareFiles::folder() + "/major_updates_log.json";
         {
             ConfigSetFixture f;
             writeFile(recordPath, QJsonDocument(QJsonObject{{"Package", QJsonArray{entry}}}).toJson());
             QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable"));
             ConfigSetManager &m = f.start();
-            QCOMPARE(m.welcomePageVisible(), visible);
+            QCOMPARE(m.releaseNotes()->welcomePageVisible(), visible);
             if (!visible)
                 return;
             // Dismissed: the page records it.
-            m.setWelcomePageVisible(false);
-            m.setDisplayed();
+            m.releaseNotes()->setWelcomePageVisible(false);
+            m.releaseNotes()->setDisplayed();
         }
         const QJsonObject stored =
             QJsonDocument::fromJson(readFile(recordPath)).object()["Package"].toArray().first().toObject();
@@ -385,7 +388,7 @@ private slots:
         ConfigSetFixture again;
         writeFile(recordPath, QJsonDocument(QJsonObject{{"Package", QJsonArray{stored}}}).toJson());
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("service unavailable"));
-        QVERIFY(!again.start().welcomePageVisible());
+        QVERIFY(!again.start().releaseNotes()->welcomePageVisible());
     }
 
     // Fetching the same notes again does not bring a dismissed welcome page back.
@@ -395,7 +398,7 @@ private slots:
         serve("software_update_log.json", notesFile({newest}));
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        const QString recordPath = ConfigSetManager::softwareFolder() + "/major_updates_log.json";
+        const QString recordPath = SoftwareFiles::folder() + "/major_updates_log.json";
         auto displayed = [&] {
             const QJsonArray packages =
                 QJsonDocument::fromJson(readFile(recordPath)).object().value("Package").toArray();
@@ -403,13 +406,13 @@ private slots:
         };
         // The notes are in once the version they name is shown.
         auto fetch = [&] {
-            m.setSoftwareVersion(QString());
-            m.getRemoteDriverUpdateLog(true);
-            QTRY_COMPARE(m.softwareVersion(), QString("1.0.2"));
+            m.releaseNotes()->setSoftwareVersion(QString());
+            m.releaseNotes()->getRemoteDriverUpdateLog(true);
+            QTRY_COMPARE(m.releaseNotes()->softwareVersion(), QString("1.0.2"));
         };
         fetch();
         QCOMPARE(displayed(), QJsonValue(false));
-        m.setDisplayed();
+        m.releaseNotes()->setDisplayed();
         QCOMPARE(displayed(), QJsonValue(true));
 
         fetch();
@@ -424,8 +427,8 @@ private slots:
         QTest::addColumn<bool>("updatedAfter"); // `updated` was true before the check
         QTest::addColumn<bool>("notesRequested");
         QTest::addColumn<int>("failure");
-        const int none = ConfigSetManager::NoUpdateFailure;
-        const int unreachable = ConfigSetManager::UpdateServerUnreachable;
+        const int none = SoftwareUpdate::NoUpdateFailure;
+        const int unreachable = SoftwareUpdate::UpdateServerUnreachable;
         QTest::newRow("update listed")
             << QByteArray(R"(<updates><update version="1.0.3" name="Orvane"/></updates>)") << "lowVersion"
             << true << true << none;
@@ -453,22 +456,22 @@ private slots:
         installTool(output, 0);
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        m.setUpdated(true);
+        m.softwareUpdate()->setUpdated(true);
         QStringList signals_;
-        connect(&m, &ConfigSetManager::lowVersion, this, [&] { signals_ << "lowVersion"; });
-        connect(&m, &ConfigSetManager::noVersion, this, [&] { signals_ << "noVersion"; });
-        connect(&m, &ConfigSetManager::failUpdate, this, [&] { signals_ << "failUpdate"; });
+        connect(m.softwareUpdate(), &SoftwareUpdate::lowVersion, this, [&] { signals_ << "lowVersion"; });
+        connect(m.softwareUpdate(), &SoftwareUpdate::noVersion, this, [&] { signals_ << "noVersion"; });
+        connect(m.softwareUpdate(), &SoftwareUpdate::failUpdate, this, [&] { signals_ << "failUpdate"; });
         QSignalSpy closed(services.get(), &FakeServices::connectionClosed);
 
-        QVERIFY(m.updateToolAvailable());
-        m.checkForUpdates();
+        QVERIFY(m.softwareUpdate()->updateToolAvailable());
+        m.softwareUpdate()->checkForUpdates();
         QCOMPARE(signals_, QStringList{signal});
-        QCOMPARE(m.updated(), updatedAfter);
-        QTEST(m.updateFailure(), "failure");
+        QCOMPARE(m.softwareUpdate()->updated(), updatedAfter);
+        QTEST(m.softwareUpdate()->updateFailure(), "failure");
         QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n"));
         if (notesRequested) {
             waitForDownload(closed);
-            QCOMPARE(m.softwareVersion(), QString("1.0.3"));
+            QCOMPARE(m.releaseNotes()->softwareVersion(), QString("1.0.3"));
         }
         QCoreApplication::processEvents();
         QCOMPARE(services->requestCount(repository + "software_update_log.json"), notesRequested ? 1 : 0);
@@ -481,15 +484,15 @@ private slots:
     {
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        QVERIFY(!m.updateToolAvailable());
-        QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
-        QSignalSpy none(&m, &ConfigSetManager::noVersion);
+        QVERIFY(!m.softwareUpdate()->updateToolAvailable());
+        QSignalSpy failed(m.softwareUpdate(), &SoftwareUpdate::failUpdate);
+        QSignalSpy none(m.softwareUpdate(), &SoftwareUpdate::noVersion);
         QTest::ignoreMessage(
-            QtInfoMsg, QRegularExpression("^ConfigSetManager::checkForUpdates\\(\\) no maintenance tool"));
-        m.checkForUpdates();
+            QtInfoMsg, QRegularExpression("^SoftwareUpdate::checkForUpdates\\(\\) no maintenance tool"));
+        m.softwareUpdate()->checkForUpdates();
         QCOMPARE(failed.count(), 1);
         QCOMPARE(none.count(), 0);
-        QCOMPARE(m.updateFailure(), int(ConfigSetManager::UpdateToolMissing));
+        QCOMPARE(m.softwareUpdate()->updateFailure(), int(SoftwareUpdate::UpdateToolMissing));
         QVERIFY(!m.findChild<QProcess *>());
     }
 
@@ -499,15 +502,15 @@ private slots:
         installTool("", 0);
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        QVERIFY(m.updateToolAvailable());
+        QVERIFY(m.softwareUpdate()->updateToolAvailable());
         QFile::setPermissions(toolPath(), QFile::ReadOwner | QFile::WriteOwner);
-        QSignalSpy available(&m, &ConfigSetManager::updateToolAvailableChanged);
-        QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
+        QSignalSpy available(m.softwareUpdate(), &SoftwareUpdate::updateToolAvailableChanged);
+        QSignalSpy failed(m.softwareUpdate(), &SoftwareUpdate::failUpdate);
         QTest::ignoreMessage(
-            QtInfoMsg, QRegularExpression("^ConfigSetManager::checkForUpdates\\(\\) no maintenance tool"));
-        m.checkForUpdates();
+            QtInfoMsg, QRegularExpression("^SoftwareUpdate::checkForUpdates\\(\\) no maintenance tool"));
+        m.softwareUpdate()->checkForUpdates();
         QCOMPARE(failed.count(), 1);
-        QVERIFY(!m.updateToolAvailable());
+        QVERIFY(!m.softwareUpdate()->updateToolAvailable());
         QCOMPARE(available.count(), 1);
     }
 
@@ -517,8 +520,8 @@ private slots:
         QTest::addColumn<bool>("toolPresent");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<int>("failure");
-        QTest::newRow("tool fails") << true << 1 << int(ConfigSetManager::UpdateNotFinished);
-        QTest::newRow("no tool") << false << 0 << int(ConfigSetManager::UpdateNotStarted);
+        QTest::newRow("tool fails") << true << 1 << int(SoftwareUpdate::UpdateNotFinished);
+        QTest::newRow("no tool") << false << 0 << int(SoftwareUpdate::UpdateNotStarted);
     }
     void performUpdate()
     {
@@ -529,14 +532,14 @@ private slots:
             installTool("", exitCode);
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        QSignalSpy failed(&m, &ConfigSetManager::failUpdate);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^ConfigSetManager::performUpdate\\(\\) "));
-        m.performUpdate();
+        QSignalSpy failed(m.softwareUpdate(), &SoftwareUpdate::failUpdate);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^SoftwareUpdate::performUpdate\\(\\) "));
+        m.softwareUpdate()->performUpdate();
         QPointer<QProcess> process = m.findChild<QProcess *>();
         QCOMPARE(bool(process), toolPresent);
         QTRY_VERIFY_WITH_TIMEOUT(process.isNull(), 10000); // the process object does not outlive the tool
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(m.updateFailure(), failure);
+        QCOMPARE(m.softwareUpdate()->updateFailure(), failure);
         QVERIFY(f.restarts.isEmpty());
         if (toolPresent)
             QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--updater\n"));
@@ -548,7 +551,7 @@ private slots:
         installTool("", 0);
         ConfigSetFixture f;
         ConfigSetManager &m = startWithService(f);
-        QTimer::singleShot(0, &m, &ConfigSetManager::softwareUpdates);
+        QTimer::singleShot(0, m.softwareUpdate(), &SoftwareUpdate::softwareUpdates);
         QTimer::singleShot(30000, this, [] { QCoreApplication::exit(99); }); // guard against a hang only
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(f.restarts, QStringList{QCoreApplication::applicationFilePath()});

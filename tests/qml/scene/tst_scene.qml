@@ -242,7 +242,7 @@ Item {
             var switcher = item("switch_view")
             switcher.currentIndexID = 1
             settle()
-            window.productSeries = data.edition
+            window.appInfo.productSeries = data.edition
             login_manager.logStateChanged(data.permission, true)
             compare(switcher.currentIndexID, data.page)
             switcher.currentIndexID = 0
@@ -251,7 +251,7 @@ Item {
 
         function test_welcomePageSwallowsClicks() {
             var welcome = item("welcomePage")
-            config_set_HL.welcomePageVisible = true
+            config_set_HL.releaseNotes.welcomePageVisible = true
             verify(welcome.visible)
             // The update's texts beside the picture; an empty paragraph shows nothing.
             var texts = findChild(welcome, "welcomeTexts")
@@ -282,11 +282,11 @@ Item {
 
         function test_releaseNotes(data) {
             // A log that came before, while the notes were not shown.
-            config_set_HL.driverUpdateLogAppended("<p>stale</p>")
-            config_set_HL.driverUpdateLogCleared()
-            config_set_HL.driverUpdateLogPopupOpened()
+            config_set_HL.releaseNotes.driverUpdateLogAppended("<p>stale</p>")
+            config_set_HL.releaseNotes.driverUpdateLogCleared()
+            config_set_HL.releaseNotes.driverUpdateLogPopupOpened()
             for (var i = 0; i < data.fragments.length; ++i)
-                config_set_HL.driverUpdateLogAppended(data.fragments[i])
+                config_set_HL.releaseNotes.driverUpdateLogAppended(data.fragments[i])
             var notes = item("updateLog_popup")
             verify(notes.visible)
             verify(item("mask").visible)
@@ -299,14 +299,14 @@ Item {
 
         // The notes are made each time they show; the log they show is kept in between.
         function test_releaseNotesSurviveClosing() {
-            config_set_HL.driverUpdateLogCleared()
-            config_set_HL.driverUpdateLogAppended("<p>1.0.3</p>")
-            config_set_HL.driverUpdateLogPopupOpened()
+            config_set_HL.releaseNotes.driverUpdateLogCleared()
+            config_set_HL.releaseNotes.driverUpdateLogAppended("<p>1.0.3</p>")
+            config_set_HL.releaseNotes.driverUpdateLogPopupOpened()
             var first = item("updateLog_popup")
             mouseClick(item("mask"), 10, 10)
             verify(!first.visible)
-            config_set_HL.driverUpdateLogAppended("<p>1.0.2</p>")
-            config_set_HL.driverUpdateLogPopupOpened()
+            config_set_HL.releaseNotes.driverUpdateLogAppended("<p>1.0.2</p>")
+            config_set_HL.releaseNotes.driverUpdateLogPopupOpened()
             var notes = item("updateLog_popup")
             verify(notes !== first)
             compare(findChild(notes, "logText").text, "<p>1.0.3</p><p>1.0.2</p>")
@@ -341,7 +341,7 @@ Item {
             mouseClick(findChild(scene, "settingButton"))
             var configSet = item("configSet")
             verify(configSet.visible)
-            config_set_HL.driverUpdateLogPopupOpened()
+            config_set_HL.releaseNotes.driverUpdateLogPopupOpened()
             var notes = item("updateLog_popup")
             verify(notes.visible)
             verify(item("mask").visible)
@@ -364,7 +364,7 @@ Item {
         }
 
         function test_softwareUpdate(data) {
-            config_set_HL.lowVersion()
+            config_set_HL.softwareUpdate.lowVersion()
             var popup = item("softwareUpdate_popup")
             verify(popup.visible)
             verify(item("mask").visible)
@@ -394,7 +394,7 @@ Item {
         }
 
         function test_softwareNotices(data) {
-            config_set_HL[data.signal]()
+            config_set_HL.softwareUpdate[data.signal]()
             var box = item(data.box)
             verify(box.visible)
             verify(item("hahah2").visible)

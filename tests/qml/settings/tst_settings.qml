@@ -90,7 +90,7 @@ Item {
         }
 
         function test_tabs(data) {
-            config_set_HL.netBarSeries = data.netBar
+            config_set_HL.about.netBarSeries = data.netBar
             var panel = open()
             compare(tabKeys(panel), data.keys)
             compare(page(panel).objectName, "themePage")
@@ -119,7 +119,7 @@ Item {
         }
 
         function test_sidebarArrows(data) {
-            config_set_HL.netBarSeries = data.netBar
+            config_set_HL.about.netBarSeries = data.netBar
             var panel = open()
             panel.showTab(data.from)
             child(panel.tabList.itemAtIndex(data.from), "tabArea").forceActiveFocus(Qt.TabFocusReason)
@@ -152,7 +152,7 @@ Item {
         }
 
         function test_aboutBadge(data) {
-            config_set_HL.updated = data.updated
+            config_set_HL.softwareUpdate.updated = data.updated
             var panel = open()
             panel.showTab(data.current)
             var aboutRow = panel.tabList.itemAtIndex(3)
@@ -279,7 +279,7 @@ Item {
             var page = about()
             var badge = child(child(page, "updateButton"), "updateBadge")
             verify(!badge.visible)
-            config_set_HL.updated = true
+            config_set_HL.softwareUpdate.updated = true
             verify(badge.visible)
             mouseClick(child(page, "updateButton"))
             mouseClick(child(page, "updateLogButton"))
@@ -294,7 +294,7 @@ Item {
         }
 
         function test_updateWithoutTool(data) {
-            config_set_HL.updateToolAvailable = data.tool
+            config_set_HL.softwareUpdate.updateToolAvailable = data.tool
             var page = about()
             var button = child(page, "updateButton")
             compare(button.enabled, data.tool)
@@ -323,11 +323,11 @@ Item {
         }
 
         function test_linksWithoutAddress(data) {
-            config_set_HL.showContactUs = true
-            config_set_HL.trayIconColorShow = false
+            config_set_HL.about.showContactUs = true
+            config_set_HL.about.trayIconColorShow = false
             var page = about()
             verify(!child(page, data.item).visible)
-            config_set_HL[data.property] = "https://example.org/"
+            config_set_HL.about[data.property] = "https://example.org/"
             verify(child(page, data.item).visible)
         }
 
@@ -464,8 +464,8 @@ Item {
         }
 
         function test_cards(data) {
-            config_set_HL.trayIconColorShow = data.tray
-            config_set_HL.showContactUs = data.contact
+            config_set_HL.about.trayIconColorShow = data.tray
+            config_set_HL.about.showContactUs = data.contact
             var page = about()
             compare(child(page, "trayColorCard").visible, data.tray)
             compare(child(page, "contactCard").visible, data.contact)

@@ -261,7 +261,7 @@ Item {
             var newVersion = button("newVersionButton")
             var log = findChild(bar, "updateLogPopup")
             verify(!newVersion.visible)
-            config_set_HL.updated = true
+            config_set_HL.softwareUpdate.updated = true
             verify(newVersion.visible)
             waitForItemPolished(newVersion.parent)
             mousePress(newVersion)

@@ -1,7 +1,10 @@
 import QtQuick 2.15
 
-// config_set_HL: the application settings and the self-update.
+// config_set_HL: the application settings; the About texts, the self-update and its release notes
+// hang off it. Every call, on it or on a part, is recorded in its calls.
 Recorder {
+    id: fake
+
     property bool startUpAuto: false
     property bool minimizeOnStartUp: false
     property bool minimizeOnClose: true
@@ -10,40 +13,58 @@ Recorder {
     property bool windowsPopup: false
     property int trayIconColor: 0
     property bool homepageAdDisplay: true
-    property string contractText: ""
-    property string redUrl: ""
-    property string dyUrl: ""
-    property string wxPicText: ""
-    property string copyRightText: "© 2024 Tolvo"
-    property string websiteText: "Website"
-    property string websiteUrl: ""
-    property string bilibiliUrl: ""
-    property string copyRightClickText: "Licence"
-    property string copyRightUrl: ""
-    property string weChatCode: ""
-    property string translateText: "Translation"
-    property string weChatCodeDark: ""
-    property bool showContactUs: false
-    property bool netBarSeries: false
-    property bool trayIconColorShow: true
-    property bool updated: false
-    property string softwareVersion: "1.0.3"
-    property string latestUpdateLog: "• Faster start"
-    property bool welcomePageVisible: false
-    property string welcomePageContent1: "• Faster start"
-    property string welcomePageContent2: "• "
-    property string welcomePageContent3: "• "
-    property string date: "2026/07/01"
-    property bool updateToolAvailable: true
-    property int updateFailure: 0
+
+    readonly property QtObject about: QtObject {
+        property string contractText: ""
+        property string redUrl: ""
+        property string dyUrl: ""
+        property string wxPicText: ""
+        property string copyRightText: "© 2024 Tolvo"
+        property string websiteText: "Website"
+        property string websiteUrl: ""
+        property string bilibiliUrl: ""
+        property string copyRightClickText: "Licence"
+        property string copyRightUrl: ""
+        property string weChatCode: ""
+        property string translateText: "Translation"
+        property string weChatCodeDark: ""
+        property bool showContactUs: false
+        property bool netBarSeries: false
+        property bool trayIconColorShow: true
+    }
+
+    readonly property QtObject softwareUpdate: QtObject {
+        property bool updated: false
+        property bool updateToolAvailable: true
+        property int updateFailure: 0
+
+        signal noVersion
+        signal lowVersion
+        signal failUpdate
+
+        function checkForUpdates() { fake.record("checkForUpdates", arguments) }
+        function performUpdate() { fake.record("performUpdate", arguments) }
+    }
+
+    readonly property QtObject releaseNotes: QtObject {
+        property string softwareVersion: "1.0.3"
+        property string latestUpdateLog: "• Faster start"
+        property bool welcomePageVisible: false
+        property string welcomePageContent1: "• Faster start"
+        property string welcomePageContent2: "• "
+        property string welcomePageContent3: "• "
+        property string date: "2026/07/01"
+
+        signal driverUpdateLogCleared
+        signal driverUpdateLogAppended(string str)
+        signal driverUpdateLogPopupOpened
+
+        function getRemoteDriverUpdateLog() { fake.record("getRemoteDriverUpdateLog", arguments) }
+        function openDriverUpdateLogPopup() { fake.record("openDriverUpdateLogPopup", arguments) }
+        function setDisplayed() { fake.record("setDisplayed", arguments) }
+    }
 
     signal hide
-    signal noVersion
-    signal lowVersion
-    signal failUpdate
-    signal driverUpdateLogCleared
-    signal driverUpdateLogAppended(string str)
-    signal driverUpdateLogPopupOpened
 
     function reset() {
         calls = []
@@ -55,19 +76,19 @@ Recorder {
         windowsPopup = false
         trayIconColor = 0
         homepageAdDisplay = true
-        showContactUs = false
-        netBarSeries = false
-        trayIconColorShow = true
-        updated = false
-        welcomePageVisible = false
-        updateToolAvailable = true
-        updateFailure = 0
-        redUrl = ""
-        dyUrl = ""
-        bilibiliUrl = ""
-        websiteUrl = ""
-        copyRightUrl = ""
-        weChatCode = ""
+        about.showContactUs = false
+        about.netBarSeries = false
+        about.trayIconColorShow = true
+        softwareUpdate.updated = false
+        releaseNotes.welcomePageVisible = false
+        softwareUpdate.updateToolAvailable = true
+        softwareUpdate.updateFailure = 0
+        about.redUrl = ""
+        about.dyUrl = ""
+        about.bilibiliUrl = ""
+        about.websiteUrl = ""
+        about.copyRightUrl = ""
+        about.weChatCode = ""
     }
 
     function setStartUpAuto(b) { record("setStartUpAuto", arguments); startUpAuto = b }
@@ -79,9 +100,4 @@ Recorder {
     function writeHomepageAdDisplay(b) { record("writeHomepageAdDisplay", arguments); homepageAdDisplay = b }
     function openWebsite(url) { record("openWebsite", arguments) }
     function openLog() { record("openLog", arguments) }
-    function checkForUpdates() { record("checkForUpdates", arguments) }
-    function performUpdate() { record("performUpdate", arguments) }
-    function getRemoteDriverUpdateLog() { record("getRemoteDriverUpdateLog", arguments) }
-    function openDriverUpdateLogPopup() { record("openDriverUpdateLogPopup", arguments) }
-    function setDisplayed() { record("setDisplayed", arguments) }
 }

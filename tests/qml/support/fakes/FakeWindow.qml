@@ -12,10 +12,21 @@ Recorder {
     property bool isUserControlScale: false
     property real userScale: 1.0
     property real previousScale: 1.0
-    property string currentVersion: "1.0.2"
-    property string versionType: ""
-    property string buildTime: "20260701"
-    property string productSeries: "Audio"
+    readonly property QtObject appInfo: QtObject {
+        property string currentVersion: "1.0.2"
+        property string versionType: ""
+        property string buildTime: "20260701"
+        property string productSeries: "Audio"
+        property string appIcon: ""
+    }
+    // Who is signed in: nothing known unless a test says.
+    property QtObject login: QtObject {}
+    readonly property QtObject switchTip: QtObject {
+        property string deviceName: ""
+        property string popupTextOne: ""
+        property string popupTextTwo: ""
+        property string popupTextThree: ""
+    }
     property bool active: true
     property string source: "qrc:/MainView.qml"
     property bool trayAvailable: true
@@ -28,7 +39,7 @@ Recorder {
         isUserControlScale = false
         userScale = 1.0
         previousScale = 1.0
-        productSeries = "Audio"
+        appInfo.productSeries = "Audio"
         active = true
         source = "qrc:/MainView.qml"
         trayAvailable = true
