@@ -424,8 +424,7 @@ bool runKeyboard(DeviceSide &side, JournalReader &reader, int count, Figures &fi
         return false;
 
     // The travel page opens: per-key values, then demo mode once they have arrived.
-    QQuickItem page;
-    travel->setKeyboardTopItem(5, &page);
+    travel->showKeyboard();
     travel->loadInfo(5);
     const JournalLine demo = awaitLine(reader, QStringLiteral("inDemoMode"), 5000);
     if (demo.at < 0 || demo.line.value("device").toString() != QLatin1String("kb1")) {
@@ -491,8 +490,7 @@ bool runLighting(DeviceSide &side, JournalReader &reader, int count, Figures &fi
     auto *lighting = session.publish<KBLightingManager>(engine, QStringLiteral("kb_lighting_manager"));
     if (!lighting)
         return false;
-    QQuickItem page;
-    lighting->setKeyboardTopItem(0, &page);
+    lighting->showKeyboard();
     lighting->loadInfo(0);
     if (awaitLine(reader, QStringLiteral("getBackLightSwitch"), 5000).at < 0) {
         std::fprintf(stderr, "the lighting page did not load\n");

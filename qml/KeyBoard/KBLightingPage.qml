@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../Theme"
 import "../Controls"
 import "Lighting"
+import "Pane"
 
 // The lighting module of a keyboard: the on-screen keyboard showing a still preview, the zone bar
 // and, per zone, the effects grid with its colour, brightness, speed and direction panels.
@@ -44,7 +45,7 @@ Item {
             travel.exitCalibOrDemoMode()
         if (!lighting)
             return
-        lighting.setKeyboardTopItem(pageIndex, keyboard_item)
+        lighting.showKeyboard()
         lighting.loadInfo(pageIndex)
         effects_panel.deleteMode = false
         loadModule()
@@ -105,6 +106,11 @@ Item {
             anchors.horizontalCenterOffset: page.customPerKey ? -(selection_buttons.width + 12 * page.ui) / 2 : 0
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+
+            KBTopPane {
+                service: page.service
+                pageIndex: page.pageIndex
+            }
         }
 
         // Only custom per-key effects take a key selection.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../Theme"
 import "../Controls"
+import "Pane"
 
 // The travel module of a magnetic-switch keyboard: the on-screen keyboard with its selection
 // buttons above, the travel page or the calibration page below.
@@ -23,7 +24,7 @@ Item {
         calibration_page.visible = false
         if (!travel)
             return
-        travel.setKeyboardTopItem(pageIndex, keyboard_item)
+        travel.showKeyboard()
         travel.loadInfo(pageIndex)
     }
 
@@ -56,6 +57,11 @@ Item {
             anchors.horizontalCenterOffset: -(selection_buttons.width + 12 * page.ui) / 2
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+
+            KBTopPane {
+                service: page.service
+                pageIndex: page.pageIndex
+            }
         }
 
         // While a preset is active the keys take no selection.

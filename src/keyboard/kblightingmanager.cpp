@@ -78,10 +78,10 @@ void KBLightingManager::saveProfile(const QString &key, const QVariantMap &value
 
 // --- Opening the page ---------------------------------------------------------------------------
 
-void KBLightingManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
+void KBLightingManager::showKeyboard()
 {
     if (m_service)
-        m_preview->showOnPage(pageIndex, parent);
+        m_preview->showOnPage();
 }
 
 void KBLightingManager::loadInfo(int)

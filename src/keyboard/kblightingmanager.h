@@ -10,7 +10,6 @@
 class ConfigConverters;
 class KBServiceManager;
 class KeyLightPreview;
-class QQuickItem;
 
 // The lighting page of an opened keyboard (kb_lighting_manager): the key lighting's dynamic, built-in
 // static and custom effects with their brightness, speed and colours, per-key colours, and the zone
@@ -40,7 +39,7 @@ public:
     bool isFirmUpgrade() const { return m_isFirmUpgrade; }
     Q_INVOKABLE void setIsFirmUpgrade(bool value);
 
-    Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
+    Q_INVOKABLE void showKeyboard();
     Q_INVOKABLE void loadInfo(int pageIndex);
     Q_INVOKABLE void setCurrentLightMode(int currentIndex, bool flag = true);
     Q_INVOKABLE bool saveLightMode();

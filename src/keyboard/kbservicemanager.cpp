@@ -3,18 +3,16 @@
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
 #include "keyboard/keyboardlog.h"
+#include "keyboard/keycapmodel.h"
+#include "keyboard/keypanebridge.h"
 
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickView>
+#include <QRectF>
 
 namespace
 {
-const QString kTopPaneUrl = QStringLiteral("qrc:/KeyBoard/Pane/KBTopPane.qml");
-const QString kKeyUrl = QStringLiteral("qrc:/Controls/KeyboardKeyControl.qml");
+const QString kSelected = QStringLiteral("selected");
 
 int intOf(const QVariantMap &map, const char *key)
 {
@@ -22,18 +20,17 @@ int intOf(const QVariantMap &map, const char *key)
 }
 
 // The picture's size along one axis: each part scaled in single precision and cut towards zero.
-int scaledSum(QQuickItem *pane, const char *first, const char *second, const char *keys, float scale)
+int scaledSum(int first, int second, int keys, float scale)
 {
-    const auto part = [pane, scale](const char *name) {
-        return static_cast<int>(static_cast<float>(pane->property(name).toInt()) * scale);
-    };
+    const auto part = [scale](int value) { return static_cast<int>(static_cast<float>(value) * scale); };
     return part(first) + part(second) + part(keys);
 }
 } // namespace
 
 KBServiceManager::KBServiceManager(QQuickView *view, PromptManager *promptManager, const QString &deviceName,
                                    QObject *parent)
-    : QObject(parent), m_view(view), m_prompt(promptManager), m_deviceName(deviceName)
+    : QObject(parent), m_view(view), m_prompt(promptManager), m_deviceName(deviceName),
+      m_caps(new KeyCapModel(this))
 {
     if (m_view) {
         bool ok = false;
@@ -41,127 +38,102 @@ KBServiceManager::KBServiceManager(QQuickView *view, PromptManager *promptManage
         if (ok && scale > 0)
             m_scale = scale;
     }
+    m_caps->setScale(m_scale);
     m_keyCodeMap =
         KeyBoardDataHandler::getKeyCodeMap({{QStringLiteral("country"), QStringLiteral("standard")}});
-
-    m_topPane = createItem(QUrl(kTopPaneUrl));
-    if (m_topPane) {
-        m_topPane->setProperty("engine", QVariant::fromValue<QObject *>(this));
-        connect(m_topPane, SIGNAL(mouseXYChanged(int, int)), this, SLOT(slotMouseXYChanged(int, int)));
-        connect(m_topPane, SIGNAL(topItemDown(bool)), this, SLOT(slotTopItemDown(bool)));
-    }
-
-    m_config = KeyBoardDataHandler::getKeyboardConfigInfo(m_deviceName);
-    if (m_topPane) {
-        m_topPane->setProperty("img", m_config.image.value(QStringLiteral("src")).toString());
-        m_topPane->setProperty("leftPadding", intOf(m_config.image, "left"));
-        m_topPane->setProperty("rightPadding", intOf(m_config.image, "right"));
-        m_topPane->setProperty("topPadding", intOf(m_config.image, "top"));
-        m_topPane->setProperty("bottomPadding", intOf(m_config.image, "bottom"));
-    }
-    createKeyItems();
+    loadKeys();
+    // The cap's text is what a screen reader says for it; the legend it draws is its own.
+    connect(m_caps, &KeyCapModel::valueChanged, this, [this](int cap, const QString &name) {
+        if (name == QLatin1String("centerText") || name == kSelected || name == QLatin1String("alias"))
+            nameKey(cap);
+    });
     loadProductSeries();
 }
 
-KBServiceManager::~KBServiceManager()
-{
-    // The items may still be painted this frame: they go when control returns to the event loop.
-    for (const QPointer<QQuickItem> &item : qAsConst(m_keyItems)) {
-        if (item)
-            item->deleteLater();
-    }
-    if (m_topPane)
-        m_topPane->deleteLater();
-}
+KBServiceManager::~KBServiceManager() = default;
 
-QQuickItem *KBServiceManager::createItem(const QUrl &url)
+void KBServiceManager::loadKeys()
 {
-    QQmlEngine *engine = m_view ? m_view->engine() : nullptr;
-    if (!engine) {
-        qCWarning(lcKeyboard).noquote() << "KBServiceManager::createItem() no engine for" << url.toString();
-        return nullptr;
-    }
-    QQmlComponent component(engine, url);
-    QObject *object = component.create(engine->rootContext());
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        qCWarning(lcKeyboard).noquote()
-            << "KBServiceManager::createItem() no item from" << url.toString() << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    // This manager decides when the item goes, not QML's garbage collector.
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    return item;
-}
+    const KeyboardConfigInfo config = KeyBoardDataHandler::getKeyboardConfigInfo(m_deviceName);
+    KeyCapModel::Pane pane;
+    pane.image = config.image.value(QStringLiteral("src")).toString();
+    pane.left = intOf(config.image, "left");
+    pane.right = intOf(config.image, "right");
+    pane.top = intOf(config.image, "top");
+    pane.bottom = intOf(config.image, "bottom");
+    pane.keysWidth = qRound(keyUnitSize * config.width);
+    pane.keysHeight = qRound(keyUnitSize * config.height);
 
-void KBServiceManager::createKeyItems()
-{
-    QQuickItem *keysParent =
-        m_topPane ? qvariant_cast<QQuickItem *>(m_topPane->property("keysParent")) : nullptr;
-    QList<QPointer<QQuickItem>> items;
-    QList<KeyItemInfo> geometry;
-    int index = 0;
-    for (const KeyItemInfo &key : qAsConst(m_config.infoList)) {
-        const int id = index++;
-        QQuickItem *item = createItem(QUrl(kKeyUrl));
-        if (!item)
-            continue;
-        connect(item, SIGNAL(m_clicked(QVariant)), this, SLOT(slotDevKeyPress(QVariant)));
-        connect(item, SIGNAL(m_hovered(QVariant)), this, SLOT(slotDevKeyHover(QVariant)));
-        item->setParentItem(keysParent);
+    QVector<QRectF> places;
+    QVector<QVariantMap> values;
+    for (const KeyItemInfo &key : config.infoList) {
         const KeyCodeInfo code = m_keyCodeMap.value(key.keywords);
-        item->setProperty("keywords", code.keywords);
-        item->setProperty("keyCode", code.code);
-        item->setProperty("name", code.name);
-        item->setProperty("alias", code.alias);
-        item->setProperty("type", code.type);
-        item->setProperty("ID", id);
-        item->setProperty("layoutKey", key.key);
-        item->setProperty("selected", false);
-        item->setProperty("centerText", code.alias);
-        item->setProperty("rightTopText", code.alias);
-        item->setProperty("rightBottomText", code.alias);
-        // The cap's text is what a screen reader says for it; the legend it draws is its own.
-        connect(item, SIGNAL(centerTextChanged()), this, SLOT(slotKeyLabelChanged()));
-        connect(item, SIGNAL(selectedChanged()), this, SLOT(slotKeyLabelChanged()));
-        nameKey(item);
-        items.append(item);
-        geometry.append(key);
+        places.append(
+            QRectF(keyUnitSize * key.x, keyUnitSize * key.y, keyUnitSize * key.w, keyUnitSize * key.h));
+        values.append({{QStringLiteral("keywords"), code.keywords},
+                       {QStringLiteral("keyCode"), code.code},
+                       {QStringLiteral("name"), code.name},
+                       {QStringLiteral("alias"), code.alias},
+                       {QStringLiteral("type"), code.type},
+                       {QStringLiteral("ID"), values.size()},
+                       {QStringLiteral("layoutKey"), key.key},
+                       {kSelected, false},
+                       {QStringLiteral("state"), QStringLiteral("default")},
+                       {QStringLiteral("centerText"), code.alias},
+                       {QStringLiteral("rightTopText"), code.alias},
+                       {QStringLiteral("rightBottomText"), code.alias}});
     }
-    if (m_topPane) {
-        m_topPane->setProperty("keysWidth", qRound(keyUnitSize * m_config.width));
-        m_topPane->setProperty("keysHeight", qRound(keyUnitSize * m_config.height));
-    }
-    m_keyItems = items;
-    m_keyGeometry = geometry;
-    placeKeys();
+    m_caps->reset(pane, places, values);
+    for (int cap = 0; cap < m_caps->rowCount(); ++cap)
+        nameKey(cap);
     updateSize();
 }
 
-void KBServiceManager::placeKeys()
+KeyPaneBridge &KBServiceManager::bridge() const
 {
-    const double scale = m_scale;
-    for (int i = 0; i < m_keyItems.size() && i < m_keyGeometry.size(); ++i) {
-        QQuickItem *item = m_keyItems.at(i);
-        if (!item)
-            continue;
-        const KeyItemInfo &key = m_keyGeometry.at(i);
-        item->setX(keyUnitSize * key.x * scale);
-        item->setY(keyUnitSize * key.y * scale);
-        item->setWidth(keyUnitSize * key.w * scale);
-        item->setHeight(keyUnitSize * key.h * scale);
+    if (!m_bridge) {
+        auto *self = const_cast<KBServiceManager *>(this);
+        m_bridge = std::make_unique<KeyPaneBridge>(m_view ? m_view->engine() : nullptr, self);
     }
+    return *m_bridge;
+}
+
+QQuickItem *KBServiceManager::topPane()
+{
+    // The remap page shows these items and takes the clicks: the other pages' handlers go.
+    disconnect(this, &KBServiceManager::keyClicked, nullptr, nullptr);
+    return bridge().pane();
+}
+
+QList<QPointer<QQuickItem>> KBServiceManager::keyItems() const
+{
+    return bridge().items();
+}
+
+QQuickItem *KBServiceManager::itemAt(int cap) const
+{
+    return m_bridge ? m_bridge->items().value(cap).data() : nullptr;
+}
+
+QList<QPointer<QQuickItem>> KBServiceManager::selectedKeyItems() const
+{
+    const QList<QPointer<QQuickItem>> items = keyItems();
+    QList<QPointer<QQuickItem>> out;
+    for (int cap : qAsConst(m_selection))
+        out.append(items.value(cap));
+    return out;
+}
+
+void KBServiceManager::selectSingleKey(QQuickItem *item)
+{
+    selectSingleKey(item ? keyItems().indexOf(item) : -1);
 }
 
 void KBServiceManager::updateSize()
 {
-    int width = 0;
-    int height = 0;
-    if (m_topPane) {
-        width = scaledSum(m_topPane, "leftPadding", "rightPadding", "keysWidth", m_scale);
-        height = scaledSum(m_topPane, "topPadding", "bottomPadding", "keysHeight", m_scale);
-    }
+    const int width = scaledSum(m_caps->leftPadding(), m_caps->rightPadding(), m_caps->keysWidth(), m_scale);
+    const int height =
+        scaledSum(m_caps->topPadding(), m_caps->bottomPadding(), m_caps->keysHeight(), m_scale);
     if (width != m_width) {
         m_width = width;
         emit widthChanged();
@@ -188,13 +160,17 @@ void KBServiceManager::loadProductSeries()
 
 void KBServiceManager::setDisplayMode(int mode)
 {
-    if (m_topPane)
-        m_topPane->setProperty("displayMode", mode);
+    m_caps->setDisplayMode(mode);
 }
 
-bool KBServiceManager::isSelected(const QQuickItem *item)
+bool KBServiceManager::isSelected(int cap) const
 {
-    return item && item->property("selected").toBool();
+    return m_caps->value(cap, kSelected).toBool();
+}
+
+void KBServiceManager::setSelected(int cap, bool selected)
+{
+    m_caps->setValue(cap, kSelected, selected);
 }
 
 void KBServiceManager::showTip()
@@ -203,18 +179,16 @@ void KBServiceManager::showTip()
         m_prompt->showPrompt(QStringLiteral("tip"), tr("Right-click to deselect"), 3000);
 }
 
-void KBServiceManager::selectSingleKey(QQuickItem *item)
+void KBServiceManager::selectSingleKey(int cap)
 {
     m_selection.clear();
-    for (const QPointer<QQuickItem> &key : qAsConst(m_keyItems)) {
-        if (!key)
-            continue;
-        if (key == item && !isSelected(key)) {
-            key->setProperty("selected", true);
+    for (int key = 0; key < m_caps->rowCount(); ++key) {
+        if (key == cap && !isSelected(key)) {
+            setSelected(key, true);
             m_selection.append(key);
             showTip();
         } else {
-            key->setProperty("selected", false);
+            setSelected(key, false);
         }
     }
 }
@@ -222,10 +196,8 @@ void KBServiceManager::selectSingleKey(QQuickItem *item)
 void KBServiceManager::selectAllKeys()
 {
     m_selection.clear();
-    for (const QPointer<QQuickItem> &key : qAsConst(m_keyItems)) {
-        if (!key)
-            continue;
-        key->setProperty("selected", true);
+    for (int key = 0; key < m_caps->rowCount(); ++key) {
+        setSelected(key, true);
         m_selection.append(key);
         showTip();
     }
@@ -233,12 +205,10 @@ void KBServiceManager::selectAllKeys()
 
 void KBServiceManager::invertKeys()
 {
-    QList<QPointer<QQuickItem>> inverted;
-    for (const QPointer<QQuickItem> &key : qAsConst(m_keyItems)) {
-        if (!key)
-            continue;
+    QList<int> inverted;
+    for (int key = 0; key < m_caps->rowCount(); ++key) {
         const bool select = !m_selection.contains(key);
-        key->setProperty("selected", select);
+        setSelected(key, select);
         if (select)
             inverted.append(key);
     }
@@ -248,11 +218,9 @@ void KBServiceManager::invertKeys()
 void KBServiceManager::selectByKeywords(const QStringList &keywords)
 {
     m_selection.clear();
-    for (const QPointer<QQuickItem> &key : qAsConst(m_keyItems)) {
-        if (!key)
-            continue;
-        const bool select = keywords.contains(key->property("keywords").toString());
-        key->setProperty("selected", select);
+    for (int key = 0; key < m_caps->rowCount(); ++key) {
+        const bool select = keywords.contains(m_caps->value(key, QStringLiteral("keywords")).toString());
+        setSelected(key, select);
         if (select)
             m_selection.append(key);
         showTip();
@@ -274,63 +242,54 @@ void KBServiceManager::selectAToZ()
 
 void KBServiceManager::unselectAllKeys()
 {
-    for (const QPointer<QQuickItem> &key : qAsConst(m_selection)) {
-        if (key)
-            key->setProperty("selected", false);
-    }
+    for (int key : qAsConst(m_selection))
+        setSelected(key, false);
     m_selection.clear();
     emit clearSelectedKey(true);
 }
 
-void KBServiceManager::slotDevKeyPress(QVariant var)
+void KBServiceManager::pressKey(int cap)
 {
-    emit deviceKeyClicked(qvariant_cast<QQuickItem *>(var));
-}
-
-void KBServiceManager::slotKeyLabelChanged()
-{
-    nameKey(qobject_cast<QQuickItem *>(sender()));
-}
-
-void KBServiceManager::nameKey(QQuickItem *item)
-{
-    if (!item)
+    if (cap < 0 || cap >= m_caps->rowCount())
         return;
-    const QString key = item->property("alias").toString();
-    const QString assigned = item->property("centerText").toString();
+    emit keyClicked(cap);
+    emit deviceKeyClicked(itemAt(cap));
+}
+
+void KBServiceManager::hoverKey(int cap)
+{
+    if (QQuickItem *item = itemAt(cap))
+        emit deviceKeyHovered(item);
+}
+
+void KBServiceManager::nameKey(int cap)
+{
+    const QString key = m_caps->value(cap, QStringLiteral("alias")).toString();
+    const QString assigned = m_caps->value(cap, QStringLiteral("centerText")).toString();
     const bool remapped = !assigned.isEmpty() && assigned != key;
-    const bool selected = item->property("selected").toBool();
+    const bool selected = isSelected(cap);
     QString name;
     if (remapped)
         name = selected ? tr("Key %1, assigned %2, selected").arg(key, assigned)
                         : tr("Key %1, assigned %2").arg(key, assigned);
     else
         name = selected ? tr("Key %1, selected").arg(key) : tr("Key %1").arg(key);
-    item->setProperty("text", name);
-    // Also as its accessible name proper: a screen reader started after the caps were made reads it.
-    QQmlProperty(item, QStringLiteral("Accessible.name"), qmlContext(item)).write(name);
-}
-
-void KBServiceManager::slotDevKeyHover(QVariant var)
-{
-    emit deviceKeyHovered(qvariant_cast<QQuickItem *>(var));
+    m_caps->setValue(cap, QStringLiteral("text"), name);
 }
 
 void KBServiceManager::slotMouseXYChanged(int x, int y)
 {
     if (!m_dragging)
         return;
-    for (const QPointer<QQuickItem> &key : qAsConst(m_keyItems)) {
-        if (!key)
-            continue;
-        const qreal left = key->x();
-        const qreal top = key->y();
-        if (!(x > left && x < left + key->width() && y > top && y < top + key->height()))
+    for (int key = 0; key < m_caps->rowCount(); ++key) {
+        const QRectF place = m_caps->place(key);
+        if (!(x > place.left() && x < place.left() + place.width() && y > place.top() &&
+              y < place.top() + place.height()))
             continue;
         // A key is toggled once per press, however often the pointer crosses it.
         if (m_visited.contains(key))
             break;
-        key->setProperty("selected", !isSelected(key));
+        setSelected(key, !isSelected(key));
         m_visited.append(key);
     }
 }
@@ -343,19 +302,17 @@ void KBServiceManager::slotTopItemDown(bool isDown)
     }
     m_dragging = false;
     if (m_visited.size() == 1) {
-        QQuickItem *key = m_visited.first();
-        if (key && isSelected(key)) {
+        const int key = m_visited.first();
+        if (isSelected(key)) {
             if (!m_selection.contains(key)) {
                 m_selection.append(key);
                 showTip();
             }
         } else {
-            m_selection.removeAll(m_visited.first());
+            m_selection.removeAll(key);
         }
     } else {
-        for (const QPointer<QQuickItem> &key : qAsConst(m_visited)) {
-            if (!key)
-                continue;
+        for (int key : qAsConst(m_visited)) {
             if (!m_selection.contains(key)) {
                 m_selection.append(key);
                 showTip();
@@ -365,8 +322,8 @@ void KBServiceManager::slotTopItemDown(bool isDown)
         }
     }
     m_visited.clear();
-    if (!m_selection.isEmpty() && m_selection.last())
-        emit deviceKeyClicked(m_selection.last());
+    if (!m_selection.isEmpty())
+        pressKey(m_selection.last());
     if (m_selection.isEmpty())
         unselectAllKeys();
 }
@@ -376,6 +333,6 @@ void KBServiceManager::onScaleFactorChanged(float scaleFactor)
     if (qFuzzyCompare(scaleFactor, m_scale) || scaleFactor <= 0)
         return;
     m_scale = scaleFactor;
-    placeKeys();
+    m_caps->setScale(m_scale);
     updateSize();
 }

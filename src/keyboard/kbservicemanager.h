@@ -1,27 +1,33 @@
 #pragma once
 #include "device/keyboarddatahandler.h"
+#include "keyboard/keycapmodel.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+// The remap page's callers work on the caps as items.
 #include <QQuickItem>
 #include <QString>
-#include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
+class KeyPaneBridge;
 class PromptManager;
 class QQuickView;
 
-// The on-screen keyboard of the opened keyboard (kb_service_manager): builds the top pane and one
-// key cap per profile key, keeps the ordered key selection, runs the press-and-drag selection and
-// tells the page shown about key clicks and hovers. It sends nothing to the device. GUI thread only.
+// The on-screen keyboard of the opened keyboard (kb_service_manager): one key cap per profile key
+// (`caps`, which each page's keyboard pane shows), the ordered key selection, the press-and-drag
+// selection and the key clicks and hovers for the page shown. It sends nothing to the device.
+// GUI thread only.
 class KBServiceManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int width READ width NOTIFY widthChanged)
     Q_PROPERTY(int height READ height NOTIFY heightChanged)
     Q_PROPERTY(QString productSeries READ productSeries NOTIFY productSeriesChanged)
+    Q_PROPERTY(KeyCapModel *caps READ caps CONSTANT)
 public:
     static constexpr int keyUnitSize = 45;
 
@@ -33,14 +39,20 @@ public:
     int height() const { return m_height; }
     QString productSeries() const { return m_productSeries; }
     QString deviceName() const { return m_deviceName; }
+    KeyCapModel *caps() const { return m_caps; }
 
-    // 1: press-and-drag selection on the top pane; 0: the key caps take clicks themselves.
+    // 1: press-and-drag selection on the pane; 0: the key caps take clicks themselves.
     void setDisplayMode(int mode);
-    QQuickItem *topPane() const { return m_topPane; }
-    QList<QPointer<QQuickItem>> keyItems() const { return m_keyItems; }
-    QList<QPointer<QQuickItem>> selectedKeyItems() const { return m_selection; }
     QHash<QString, KeyCodeInfo> keyCodeMap() const { return m_keyCodeMap; }
-    // Selects item alone, or unselects it when it was the marked one.
+    // The selected caps in the order they were selected.
+    QList<int> selection() const { return m_selection; }
+    // Selects the cap alone, or unselects it when it was the marked one.
+    void selectSingleKey(int cap);
+
+    // The caps as items, for the remap page, which still works on them; made on first use.
+    QQuickItem *topPane();
+    QList<QPointer<QQuickItem>> keyItems() const;
+    QList<QPointer<QQuickItem>> selectedKeyItems() const;
     void selectSingleKey(QQuickItem *item);
 
     Q_INVOKABLE void selectAllKeys();
@@ -48,11 +60,11 @@ public:
     Q_INVOKABLE void selectWASD();
     Q_INVOKABLE void selectAToZ();
     Q_INVOKABLE void unselectAllKeys();
+    // What a keyboard pane reports: a cap clicked or hovered, the pointer in the keys' area.
+    Q_INVOKABLE void pressKey(int cap);
+    Q_INVOKABLE void hoverKey(int cap);
 
 public slots:
-    void slotDevKeyPress(QVariant var);
-    void slotDevKeyHover(QVariant var);
-    void slotKeyLabelChanged();
     void slotMouseXYChanged(int x, int y);
     void slotTopItemDown(bool isDown);
     void onScaleFactorChanged(float scaleFactor);
@@ -61,39 +73,36 @@ signals:
     void widthChanged();
     void heightChanged();
     void productSeriesChanged();
+    void keyClicked(int cap);
+    // The same clicks and hovers as items, for the remap page.
     void deviceKeyClicked(QQuickItem *item);
     void deviceKeyHovered(QQuickItem *item);
     void clearSelectedKey(bool);
-    void currentMatrixChanged();
-    void characterControlClicked(QQuickItem *item);
-    void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
-    void deviceKeySelectionChanged(QList<QPointer<QQuickItem>> selectedItems);
 
 private:
-    QQuickItem *createItem(const QUrl &url);
-    void createKeyItems();
+    void loadKeys();
     // Names the cap for a screen reader: its key, what the key now does, and whether it is selected.
-    void nameKey(QQuickItem *item);
-    void placeKeys();
+    void nameKey(int cap);
+    void setSelected(int cap, bool selected);
+    bool isSelected(int cap) const;
     void updateSize();
     void loadProductSeries();
     void selectByKeywords(const QStringList &keywords);
     void showTip();
-    static bool isSelected(const QQuickItem *item);
+    QQuickItem *itemAt(int cap) const;
+    KeyPaneBridge &bridge() const;
 
     QPointer<QQuickView> m_view;
     QPointer<PromptManager> m_prompt;
     QString m_deviceName;
     float m_scale = 1.0f;
-    QPointer<QQuickItem> m_topPane;
-    QList<QPointer<QQuickItem>> m_keyItems;
-    QList<QPointer<QQuickItem>> m_selection;
-    QList<QPointer<QQuickItem>> m_visited;
+    KeyCapModel *m_caps;
+    mutable std::unique_ptr<KeyPaneBridge> m_bridge;
+    QList<int> m_selection;
+    // The caps a press-and-drag has crossed so far; dragging while it is set.
+    QList<int> m_visited;
     bool m_dragging = false;
     QHash<QString, KeyCodeInfo> m_keyCodeMap;
-    KeyboardConfigInfo m_config;
-    // The profile key of each entry of m_keyItems (a key whose cap could not be made has none).
-    QList<KeyItemInfo> m_keyGeometry;
     int m_width = 0;
     int m_height = 0;
     QString m_productSeries;

@@ -69,13 +69,13 @@ void KBSetManager::firmwareUpdated()
             emit signal();                                                                                   \
     }
 
-KB_SET_SETTER(setWasdSwitchState, m_wasdSwitchState, int, wasdSwitchStateChanged)
-KB_SET_SETTER(setWinLockState, m_winLockState, int, winLockStateChanged)
-KB_SET_SETTER(setFullKeyLockState, m_fullKeyLockState, int, fullKeyLockStateChanged)
-KB_SET_SETTER(setSleepTime, m_sleepTime, int, sleepTimeChanged)
-KB_SET_SETTER(setFilterLevel, m_filterLevel, int, filterLevelChanged)
-KB_SET_SETTER(setEvaluationMode, m_evaluationMode, int, evaluationModeChanged)
-KB_SET_SETTER(setUsbReport, m_usbReport, int, usbReportChanged)
+KB_SET_SETTER(setWasdSwitchState, m_values.wasdSwitchState, int, wasdSwitchStateChanged)
+KB_SET_SETTER(setWinLockState, m_values.winLockState, int, winLockStateChanged)
+KB_SET_SETTER(setFullKeyLockState, m_values.fullKeyLockState, int, fullKeyLockStateChanged)
+KB_SET_SETTER(setSleepTime, m_values.sleepTime, int, sleepTimeChanged)
+KB_SET_SETTER(setFilterLevel, m_values.filterLevel, int, filterLevelChanged)
+KB_SET_SETTER(setEvaluationMode, m_values.evaluationMode, int, evaluationModeChanged)
+KB_SET_SETTER(setUsbReport, m_values.usbReport, int, usbReportChanged)
 
 #undef KB_SET_SETTER
 
@@ -87,8 +87,8 @@ void KBSetManager::readDeviceInfo()
     setDeviceName(text(info, "DeviceName"));
     setConnectType(text(info, "ConnectType"));
     setChipType(info.value(QStringLiteral("ChipType")).toInt());
-    m_wirelessChipType = info.value(QStringLiteral("WirelessChipType")).toInt();
-    m_receiverKind = DeviceManager::receiverKindFor(m_wirelessChipType, 0, deviceName());
+    const int wirelessChipType = info.value(QStringLiteral("WirelessChipType")).toInt();
+    m_receiverKind = DeviceManager::receiverKindFor(wirelessChipType, 0, deviceName());
     setIsWired(connectType() == QLatin1String("wired"));
 }
 
@@ -147,7 +147,7 @@ bool KBSetManager::setUsbRp(int value)
 {
     if (!m_device)
         return false;
-    const int previous = m_usbReport;
+    const int previous = m_values.usbReport;
     setUsbReport(value);
     if (!m_device->setReturnRate(isWired() ? 0 : 1, value)) {
         // The page shows what the keyboard reports, not what it refused.

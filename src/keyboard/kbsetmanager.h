@@ -39,19 +39,19 @@ public:
                  const QString &edition, const Platform &platform, QObject *parent = nullptr);
     ~KBSetManager() override;
 
-    int wasdSwitchState() const { return m_wasdSwitchState; }
+    int wasdSwitchState() const { return m_values.wasdSwitchState; }
     void setWasdSwitchState(int value);
-    int winLockState() const { return m_winLockState; }
+    int winLockState() const { return m_values.winLockState; }
     void setWinLockState(int value);
-    int fullKeyLockState() const { return m_fullKeyLockState; }
+    int fullKeyLockState() const { return m_values.fullKeyLockState; }
     void setFullKeyLockState(int value);
-    int sleepTime() const { return m_sleepTime; }
+    int sleepTime() const { return m_values.sleepTime; }
     void setSleepTime(int value);
-    int filterLevel() const { return m_filterLevel; }
+    int filterLevel() const { return m_values.filterLevel; }
     void setFilterLevel(int value);
-    int evaluationMode() const { return m_evaluationMode; }
+    int evaluationMode() const { return m_values.evaluationMode; }
     void setEvaluationMode(int value);
-    int usbReport() const { return m_usbReport; }
+    int usbReport() const { return m_values.usbReport; }
     void setUsbReport(int value);
 
     // The receiver's folder on the firmware server.
@@ -106,15 +106,18 @@ private:
     ConfigConverters *m_converters;
     QString m_edition;
 
-    int m_wasdSwitchState = 0;
-    int m_winLockState = 0;
-    int m_fullKeyLockState = 0;
-    int m_sleepTime = 0;
-    int m_filterLevel = 3;
-    int m_evaluationMode = 0;
-    int m_usbReport = -1;
+    // The settings as the device last reported them (or as the page last set them).
+    struct Values {
+        int wasdSwitchState = 0;
+        int winLockState = 0;
+        int fullKeyLockState = 0;
+        int sleepTime = 0;
+        int filterLevel = 3;
+        int evaluationMode = 0;
+        int usbReport = -1;
+    };
+    Values m_values;
 
     QString m_receiverKind;
-    int m_wirelessChipType = 0;
     QString m_lightMcuPid;
 };

@@ -17,9 +17,9 @@ KBTravelDistanceManager::~KBTravelDistanceManager() = default;
 
 // --- Opening the page ---------------------------------------------------------------------------
 
-void KBTravelDistanceManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
+void KBTravelDistanceManager::showKeyboard()
 {
-    m_caps.showOnPage(0, pageIndex, parent, QStringLiteral("travel"));
+    m_caps.showOnPage(0, QStringLiteral("travel"));
 }
 
 void KBTravelDistanceManager::loadInfo(int)

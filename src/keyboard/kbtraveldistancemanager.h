@@ -5,8 +5,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-class QQuickItem;
-
 // Per-key travel of magnetic-switch keyboards (kb_travelDistance_manager): trigger travel, rapid
 // trigger and its sensitivities and the bottom dead zone of the selected keys, read and written per
 // key, and WASD anti-shake. The values shown, calibration and live key depth, and the global
@@ -30,7 +28,7 @@ public:
                             ConfigConverters *converters, Clock &clock, QObject *parent = nullptr);
     ~KBTravelDistanceManager() override;
 
-    Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
+    Q_INVOKABLE void showKeyboard();
     Q_INVOKABLE void loadInfo(int pageIndex);
     Q_INVOKABLE void setKeyboardType(int type);
     Q_INVOKABLE void getKeyInfoList();

@@ -1,6 +1,7 @@
 #include "keyboard/keycaps.h"
 
 #include "keyboard/kbservicemanager.h"
+#include "keyboard/keycapmodel.h"
 
 #include <QQuickItem>
 
@@ -13,44 +14,37 @@ bool KeyCaps::isValid() const
 
 int KeyCaps::count() const
 {
-    return m_service ? m_service->keyItems().size() : 0;
+    return m_service ? m_service->caps()->rowCount() : 0;
 }
 
 bool KeyCaps::isLive(int index) const
 {
-    if (!m_service || index < 0)
-        return false;
-    const auto items = m_service->keyItems();
-    return index < items.size() && items.at(index);
+    return index >= 0 && index < count();
 }
 
 QVariant KeyCaps::value(int index, const char *property) const
 {
     if (!isLive(index))
         return QVariant();
-    return m_service->keyItems().at(index)->property(property);
+    return m_service->caps()->value(index, QString::fromLatin1(property));
 }
 
 void KeyCaps::setValue(int index, const char *property, const QVariant &value) const
 {
     if (isLive(index))
-        m_service->keyItems().at(index)->setProperty(property, value);
+        m_service->caps()->setValue(index, QString::fromLatin1(property), value);
 }
 
 void KeyCaps::setAll(const char *property, const QVariant &value) const
 {
-    if (!m_service)
-        return;
-    for (const QPointer<QQuickItem> &item : m_service->keyItems()) {
-        if (item)
-            item->setProperty(property, value);
-    }
+    for (int i = 0; i < count(); ++i)
+        setValue(i, property, value);
 }
 
 void KeyCaps::paint(const KeyColours &colours) const
 {
-    if (m_service)
-        paint(m_service->keyItems(), colours);
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        setValue(it.key(), "keyLightingColor", it.value());
 }
 
 void KeyCaps::paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &colours)
@@ -64,42 +58,24 @@ void KeyCaps::paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &
 QVector<KeyCapName> KeyCaps::names() const
 {
     QVector<KeyCapName> out;
-    if (!m_service)
-        return out;
-    for (const QPointer<QQuickItem> &item : m_service->keyItems()) {
-        if (item)
-            out.append(KeyCapName{item->property("name").toString(), item->property("keyCode").toInt()});
-        else
-            out.append(KeyCapName());
-    }
+    for (int i = 0; i < count(); ++i)
+        out.append(KeyCapName{value(i, "name").toString(), value(i, "keyCode").toInt()});
     return out;
 }
 
 QList<int> KeyCaps::selection() const
 {
-    QList<int> out;
-    if (!m_service)
-        return out;
-    const auto items = m_service->keyItems();
-    for (const QPointer<QQuickItem> &item : m_service->selectedKeyItems())
-        out.append(item ? items.indexOf(item) : -1);
-    return out;
+    return m_service ? m_service->selection() : QList<int>();
 }
 
-void KeyCaps::showOnPage(int displayMode, int pageIndex, QQuickItem *holder, const QString &state) const
+void KeyCaps::showOnPage(int displayMode, const QString &state) const
 {
     if (!m_service)
         return;
     m_service->setDisplayMode(displayMode);
-    if (QQuickItem *pane = m_service->topPane()) {
-        pane->setParentItem(holder);
-        pane->setProperty("pageIndex", pageIndex);
-    }
-    for (const QPointer<QQuickItem> &item : m_service->keyItems()) {
-        if (!item)
-            continue;
-        item->setProperty("state", state);
-        item->setProperty("centerText", item->property("rightBottomText"));
+    for (int i = 0; i < count(); ++i) {
+        setValue(i, "state", state);
+        setValue(i, "centerText", value(i, "rightBottomText"));
     }
 }
 
@@ -108,17 +84,14 @@ void KeyCaps::takeClicks(QObject *context, const std::function<void(int index)> 
     if (!m_service)
         return;
     dropClicks();
-    KBServiceManager *service = m_service;
-    QObject::connect(service, &KBServiceManager::deviceKeyClicked, context,
-                     [service, onClick](QQuickItem *item) {
-                         const int index = item ? service->keyItems().indexOf(item) : -1;
-                         if (index >= 0)
-                             onClick(index);
-                     });
+    QObject::connect(m_service, &KBServiceManager::keyClicked, context,
+                     [onClick](int index) { onClick(index); });
 }
 
 void KeyCaps::dropClicks() const
 {
-    if (m_service)
-        QObject::disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
+    if (!m_service)
+        return;
+    QObject::disconnect(m_service, &KBServiceManager::keyClicked, nullptr, nullptr);
+    QObject::disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
 }

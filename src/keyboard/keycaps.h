@@ -23,8 +23,8 @@ struct KeyCapName {
 };
 
 // The key caps of the on-screen keyboard, addressed by their place in it. The lighting and travel
-// pages read and write cap properties through here with plain values; only this class holds the
-// items the keyboard service built. A cap that is gone reads as an invalid value and takes no write.
+// pages read and write what the caps show through here with plain values. A place outside the
+// keyboard reads as an invalid value and takes no write.
 class KeyCaps
 {
 public:
@@ -39,15 +39,16 @@ public:
     void setAll(const char *property, const QVariant &value) const;
     void paint(const KeyColours &colours) const;
     QVector<KeyCapName> names() const;
-    // The selection in the order it was made; a cap gone since reads -1.
+    // The selection in the order it was made.
     QList<int> selection() const;
 
-    // Puts the keyboard pane into the page's holder and shows the page's state on every cap.
-    void showOnPage(int displayMode, int pageIndex, QQuickItem *holder, const QString &state) const;
+    // Shows the page's state on every cap, each with its key's own legend.
+    void showOnPage(int displayMode, const QString &state) const;
     // Drops every click handler of the keyboard, then hands clicks to onClick as cap places.
     void takeClicks(QObject *context, const std::function<void(int index)> &onClick) const;
     void dropClicks() const;
 
+    // The same on caps as items.
     static void paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &colours);
 
 private:

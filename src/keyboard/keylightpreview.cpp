@@ -16,11 +16,11 @@ KeyLightPreview::~KeyLightPreview()
     delete m_effect;
 }
 
-void KeyLightPreview::showOnPage(int pageIndex, QQuickItem *holder)
+void KeyLightPreview::showOnPage()
 {
     if (!m_caps.isValid())
         return;
-    m_caps.showOnPage(1, pageIndex, holder, QStringLiteral("lighting"));
+    m_caps.showOnPage(1, QStringLiteral("lighting"));
     m_layoutKeys.clear();
     for (int i = 0; i < m_caps.count(); ++i) {
         if (m_caps.isLive(i))

@@ -9,7 +9,6 @@
 #include <QVariantList>
 
 class DynamicLightingEffect;
-class QQuickItem;
 
 // Still previews of the key lighting on the on-screen keyboard's caps: the effect chosen, a static
 // effect's gradient or picture, the colours the keyboard reports per key, a colour given to the
@@ -24,7 +23,7 @@ public:
 
     void setDeviceName(const QString &deviceName) { m_deviceName = deviceName; }
     // Shows the caps in lighting state inside the page's holder and notes their layout keys.
-    void showOnPage(int pageIndex, QQuickItem *holder);
+    void showOnPage();
     QVariantList layoutKeys() const { return m_layoutKeys; }
     void stopAnimating();
 

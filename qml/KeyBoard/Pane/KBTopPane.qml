@@ -1,32 +1,48 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Component"
+import "../../Controls"
 
-// The on-screen keyboard's plate: made and owned by kb_service_manager, which puts one key cap per
-// profile key into keysParent. With displayMode 1 a press and drag over the keys selects them.
-// From the keyboard the keys are one Tab stop: arrows move between them, Space presses one.
+// The on-screen keyboard's plate with one key cap per profile key of kb_service_manager's caps.
+// With displayMode 1 a press and drag over the keys selects them. From the keyboard the keys are one
+// Tab stop: arrows move between them, Space presses one.
 Item {
     id: pane
     objectName: "kbTopPane"
 
-    property int displayMode: 0
+    // kb_service_manager: its caps are drawn here, and it hears of clicks, hovers and drags.
+    property var service: null
     property int pageIndex: 0
-    property string img: ""
-    property int leftPadding: 0
-    property int rightPadding: 0
-    property int topPadding: 0
-    property int bottomPadding: 0
-    property int keysWidth: 0
-    property int keysHeight: 0
-    property alias keysParent: keys_area
-    property var engine: null
+    readonly property var caps: service && service.caps ? service.caps : null
+    readonly property int displayMode: caps ? caps.displayMode : 0
+    readonly property string img: caps ? caps.image : ""
+    readonly property int leftPadding: caps ? caps.leftPadding : 0
+    readonly property int rightPadding: caps ? caps.rightPadding : 0
+    readonly property int topPadding: caps ? caps.topPadding : 0
+    readonly property int bottomPadding: caps ? caps.bottomPadding : 0
+    readonly property int keysWidth: caps ? caps.keysWidth : 0
+    readonly property int keysHeight: caps ? caps.keysHeight : 0
+    // What a cap shows and writes back of its row's values.
+    readonly property var capValueNames: ["selected", "centerText", "rightTopText", "rightBottomText",
+        "bottomText", "keyLightingColor", "tglText", "tglTextRsocd", "clickText", "longPressText",
+        "tglUrl", "clickUrl", "longPressUrl", "url", "traveltext", "pSensitivitytext",
+        "rSensitivitytext", "crtSwitch", "funcType", "type", "state", "text", "keywords", "keyCode",
+        "name", "alias", "layoutKey"]
 
     readonly property real paneScale: typeof window !== "undefined" && window ? window.scale : 1
 
     signal mouseXYChanged(int x, int y)
     signal topItemDown(bool isDown)
 
-    // Made without a parent; each page puts it into its own container.
+    onMouseXYChanged: function(x, y) {
+        if (service)
+            service.slotMouseXYChanged(x, y)
+    }
+    onTopItemDown: function(isDown) {
+        if (service)
+            service.slotTopItemDown(isDown)
+    }
+
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
@@ -60,6 +76,51 @@ Item {
             z: 1
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Keyboard")
+
+            Repeater {
+                model: pane.caps
+                delegate: KeyboardKeyControl {
+                    id: cap
+                    readonly property int capIndex: index
+                    readonly property var capValues: model.values
+                    // The key's identity, for the page's readers.
+                    property string keywords: ""
+                    property int keyCode: 0
+                    property string name: ""
+                    property string alias: ""
+                    property int layoutKey: 0
+
+                    x: model.capX
+                    y: model.capY
+                    width: model.capWidth
+                    height: model.capHeight
+                    Accessible.name: text
+
+                    function show() {
+                        for (var i = 0; i < pane.capValueNames.length; ++i) {
+                            var name = pane.capValueNames[i]
+                            if (capValues[name] !== undefined && cap[name] !== capValues[name])
+                                cap[name] = capValues[name]
+                        }
+                    }
+                    function follow(name) {
+                        cap[name + "Changed"].connect(function() {
+                            if (pane.caps)
+                                pane.caps.setValue(cap.capIndex, name, cap[name])
+                        })
+                    }
+
+                    onCapValuesChanged: show()
+                    onM_clicked: if (pane.service) pane.service.pressKey(index)
+                    onM_hovered: if (pane.service) pane.service.hoverKey(index)
+                    Component.onCompleted: {
+                        show()
+                        // A page that writes to the cap itself keeps the row in step.
+                        for (var i = 0; i < pane.capValueNames.length; ++i)
+                            follow(pane.capValueNames[i])
+                    }
+                }
+            }
 
             RovingFocus {
                 objectName: "keyFocus"

@@ -1,5 +1,6 @@
 #include "core/promptmanager.h"
 #include "keyboard/kbservicemanager.h"
+#include "keyboard/keycaps.h"
 
 #include <QQuickView>
 #include <QSignalSpy>
@@ -234,6 +235,36 @@ private slots:
         QCOMPARE(names(service->selectedKeyItems()), QStringList{"S"});
         service->selectSingleKey(s);
         QVERIFY(service->selectedKeyItems().isEmpty());
+    }
+
+    // The remap page writes to cap items; the caps' rows, the other pages' panes and the screen
+    // reader's name must keep up, and the cap must still follow the rows afterwards.
+    void capItemsAndRowsStayInStep()
+    {
+        auto service = make(QStringLiteral("KS WASD"), 1.0);
+        QQuickItem *w = keyNamed(*service, QStringLiteral("W"));
+        QVERIFY(w);
+        const int row = service->keyItems().indexOf(w);
+        KeyCaps caps(service.get());
+
+        w->setProperty("centerText", QStringLiteral("F1"));
+        w->setProperty("selected", true);
+        QCOMPARE(caps.value(row, "centerText").toString(), QStringLiteral("F1"));
+        QCOMPARE(caps.value(row, "selected").toBool(), true);
+        QCOMPARE(w->property("text").toString(), QStringLiteral("Key W, assigned F1, selected"));
+
+        caps.setValue(row, "centerText", QStringLiteral("W"));
+        caps.setValue(row, "selected", false);
+        QCOMPARE(w->property("centerText").toString(), QStringLiteral("W"));
+        QCOMPARE(w->property("selected").toBool(), false);
+        service->selectAllKeys();
+        QCOMPARE(w->property("selected").toBool(), true);
+        QCOMPARE(w->property("text").toString(), QStringLiteral("Key W, selected"));
+
+        // Values a cap does not declare are read from the item too.
+        caps.setValue(row, "TTravel", 40);
+        QCOMPARE(w->property("TTravel").toInt(), 40);
+        QCOMPARE(w->property("ID").toInt(), row);
     }
 
     void missingOrUnsafeProfilesGiveAnEmptyKeyboard_data()

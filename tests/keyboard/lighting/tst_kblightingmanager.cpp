@@ -90,7 +90,6 @@ private:
     QPointer<KBLightingManager> m_lighting;
     QList<QPointer<QObject>> m_made;
     std::unique_ptr<QSignalSpy> m_toasts;
-    QScopedPointer<QQuickItem> m_page;
 
     static QJsonObject y45() { return deviceOf(builtInScenarioPath(), "kb1"); }
     static QJsonObject fixture(const QString &id)
@@ -141,8 +140,7 @@ private:
     {
         if (!open(kb))
             return false;
-        m_page.reset(new QQuickItem());
-        m_lighting->setKeyboardTopItem(0, m_page.data());
+        m_lighting->showKeyboard();
         VirtualDevices::clearJournal();
         m_lighting->loadInfo(0);
         const QString last = kb.value("fail").toObject().isEmpty() ? "getBackLightSwitch" : QString();
@@ -233,7 +231,6 @@ private slots:
         for (int i = m_made.size() - 1; i >= 0; --i)
             delete m_made.at(i).data();
         m_made.clear();
-        m_page.reset();
         m_tasks.reset();
         m_device.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

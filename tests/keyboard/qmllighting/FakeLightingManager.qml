@@ -51,7 +51,7 @@ Recorder {
         nameValid = true
     }
 
-    function setKeyboardTopItem(i, item) { record("setKeyboardTopItem", [i]) }
+    function showKeyboard() { record("showKeyboard", arguments) }
     function loadInfo(i) { record("loadInfo", arguments) }
     function setModuleName(n) { moduleName = n; record("setModuleName", arguments) }
     function setCurrentLightMode(i) { record("setCurrentLightMode", arguments) }

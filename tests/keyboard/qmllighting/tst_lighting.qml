@@ -222,7 +222,7 @@ Item {
             var page = createTemporaryObject(pageComponent, scene)
             verify(page)
             compare(fakeTravel.called("exitCalibOrDemoMode"), 1)
-            compare(fakeLighting.called("setKeyboardTopItem"), 1)
+            compare(fakeLighting.called("showKeyboard"), 1)
             compare(fakeLighting.called("loadInfo"), 1)
             compare(fakeLighting.moduleName, "UnderShaft")
             verify(findChild(page, "lightingPanels").visible)

@@ -38,7 +38,7 @@ Recorder {
         globalRTConfigID = 3
     }
 
-    function setKeyboardTopItem(pageIndex, item) { record("setKeyboardTopItem", [pageIndex]) }
+    function showKeyboard() { record("showKeyboard", arguments) }
     function loadInfo(pageIndex) { record("loadInfo", arguments) }
     function setKeyboardType(type) { record("setKeyboardType", arguments) }
     // Writes the selected keys take come back in the properties, as the manager does.

@@ -135,7 +135,7 @@ Item {
         function test_pageOpensTheTravelModule() {
             var page = createTemporaryObject(modulePageComponent, scene)
             var opening = fakeTravel.calls.filter(function (c) { return c.indexOf("setCRTSwitch(") !== 0 })
-            compare(opening.slice(0, 2), ["setKeyboardTopItem(5)", "loadInfo(5)"])
+            compare(opening.slice(0, 2), ["showKeyboard()", "loadInfo(5)"])
             mouseClick(findChild(page, "calibrationButton"))
             compare(fakeTravel.calls.slice(-1), ["setKeyboardType(2)"])
             verify(findChild(page, "calibrationPage").visible)
