@@ -91,17 +91,19 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
                                ReadDataHandler *tasks, const QString &deviceName, Clock &clock,
                                QObject *parent)
     : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
-      m_prompt(prompt), m_converters(converters), m_tasks(tasks), m_palette(new KBPaletteModel(this))
+      m_prompt(prompt), m_converters(converters), m_tasks(tasks), m_palette(new KBPaletteModel(this)),
+      m_pairs(new KBRemapPairsState(
+          {[this](bool rs, bool firstPair) { return writePair(rs ? Rs : Socd, firstPair); },
+           [this](const QString &name) { return restoreKeyByName(name); }},
+          this))
 {
     m_macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, m_macroManager.data());
-    resetSocdEditor();
+    m_pairs->resetSocd();
     // Both editors start with the default long-press time pending.
     m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
     m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tglInterval}});
-    m_rsActuationHeight = 49;
-    m_rsLevel = heightToLevel(49);
     readDeviceProfile(deviceName);
     m_deviceName = deviceName;
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
@@ -150,11 +152,6 @@ void KBRemapManager::toast(const QString &state, const QString &text) const
         m_prompt->showPrompt(state, text, 3000);
 }
 
-QString KBRemapManager::levelText(int height) const
-{
-    return QStringLiteral("%1(≈%2mm)").arg(heightToLevel(height)).arg(height / 100.0, 0, 'f', 2);
-}
-
 QString KBRemapManager::translate(const QString &str) const
 {
     return QCoreApplication::translate(kContext, str.toUtf8().constData());
@@ -182,19 +179,6 @@ void KBRemapManager::readDeviceProfile(const QString &deviceName)
     setFBy(corner("fbRotateRec", "y"));
 }
 
-void KBRemapManager::resetSocdEditor()
-{
-    m_socdBtn1On = false;
-    m_socdBtn2On = false;
-    m_priorityTrigger1 = 0;
-    m_priorityTrigger2 = 0;
-    setSocdMode(1);
-    m_socdActuationHeight = 49;
-    m_socdLevel = heightToLevel(49);
-    m_socdQuickTriggerBtnOn = false;
-    m_simultaneousTriggerBtnOn = false;
-}
-
 // --- Loading, layers and sub-modules -------------------------------------------------------------
 
 QStringList KBRemapManager::tabsFor(int layerID) const
@@ -208,7 +192,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     BaseDevice *d = device();
     if (!d || !m_service)
         return;
-    resetSocdEditor();
+    m_pairs->resetSocd();
     setDisplayed(false);
 
     const QVariantMap info = d->getDeviceInfo();
@@ -236,11 +220,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
 
     readTravelLimits();
-    m_rsBtn1On = m_rsBtn2On = m_socdBtn1On = m_socdBtn2On = false;
-    emit rsBtn1OnChanged();
-    emit rsBtn2OnChanged();
-    emit socdBtn1OnChanged();
-    emit socdBtn2OnChanged();
+    m_pairs->switchAllOff();
 
     requestKeyInfoList();
     setModuleName(QStringLiteral("Common"));
@@ -531,19 +511,19 @@ bool KBRemapManager::setKeyInfo()
                       QVariantMap{{key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
                                   {key("KeyType"), intOf(pending, "keyType")},
                                   {key("KeyCode"), intOf(pending, "keyCode")},
-                                  {key("RapidTrigger"), m_rsQuickTriggerBtnOn ? 1 : 0},
-                                  {key("TriggerValue"), m_rsActuationHeight}});
+                                  {key("RapidTrigger"), m_pairs->rsQuickTriggerBtnOn() ? 1 : 0},
+                                  {key("TriggerValue"), m_pairs->rsActuationHeight()}});
         break;
     case Socd:
         record.insert(key("KeyInfo"),
-                      QVariantMap{{key("ModeType"), m_socdMode},
-                                  {key("RapidTrigger"), m_socdQuickTriggerBtnOn ? 1 : 0},
-                                  {key("BottomTogetherTrigger"), m_simultaneousTriggerBtnOn ? 1 : 0},
+                      QVariantMap{{key("ModeType"), m_pairs->socdMode()},
+                                  {key("RapidTrigger"), m_pairs->socdQuickTriggerBtnOn() ? 1 : 0},
+                                  {key("BottomTogetherTrigger"), m_pairs->simultaneousTriggerBtnOn() ? 1 : 0},
                                   {key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
                                   {key("KeyType"), intOf(pending, "keyType")},
                                   {key("KeyCode"), intOf(pending, "keyCode")},
                                   {key("PriorityTrigger"), intOf(pending, "priorityTrigger")},
-                                  {key("TriggerValue"), m_socdActuationHeight}});
+                                  {key("TriggerValue"), m_pairs->socdActuationHeight()}});
         break;
     default:
         break;
@@ -564,7 +544,7 @@ bool KBRemapManager::setKeyInfo()
             macro = m_macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
         applyCap(m_currentKeyItem,
                  m_caps.written(m_type, capOf(m_currentKeyItem), record, pending, macro.id, macro.name,
-                                [this](int height) { return levelText(height); }));
+                                [this](int height) { return m_pairs->levelText(height); }));
     }
     return true;
 }
@@ -599,9 +579,9 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
         const int type = intOf(entry, "KeyType");
         const QVariantMap info = entry.value(key("KeyInfo")).toMap();
         const QString alias = textOf(item, "alias");
-        applyCap(item,
-                 m_caps.read(type, capOf(item), info, [this](int height) { return levelText(height); }));
-        followReadPair(type, alias, info);
+        applyCap(item, m_caps.read(type, capOf(item), info,
+                                   [this](int height) { return m_pairs->levelText(height); }));
+        m_pairs->followRead(type, alias, info);
     }
     emit emitGetMacroInfoList();
 }
@@ -621,43 +601,6 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
     if (m_macroManager)
         m_macroManager->setMacroInfoList(list);
     emit emitGetConfigInfoList();
-}
-
-void KBRemapManager::followReadPair(int type, const QString &alias, const QVariantMap &info)
-{
-    const int height = intOf(info, "TriggerValue");
-    if (type == Rs) {
-        setRsQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
-        setRsActuationHeight(height);
-        setRsLevel(heightToLevel(height));
-        if (alias == QLatin1String("W")) {
-            m_rsBtn1On = true;
-            m_rsBtn2On = false;
-        } else if (alias == QLatin1String("A")) {
-            m_rsBtn2On = true;
-            m_rsBtn1On = false;
-        } else {
-            return;
-        }
-        emit rsBtn1OnChanged();
-        emit rsBtn2OnChanged();
-    } else if (type == Socd) {
-        setSocdMode(intOf(info, "ModeType"));
-        setSocdQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
-        setSimultaneousTriggerBtnOn(intOf(info, "BottomTogetherTrigger") != 0);
-        setSocdActuationHeight(height);
-        setSocdLevel(heightToLevel(height));
-        const int priority = intOf(info, "PriorityTrigger") != 0 ? 0 : 1;
-        if (alias == QLatin1String("W")) {
-            setPriorityTrigger1(priority);
-            m_socdBtn1On = true;
-            emit socdBtn1OnChanged();
-        } else if (alias == QLatin1String("A")) {
-            setPriorityTrigger2(priority);
-            m_socdBtn2On = true;
-            emit socdBtn2OnChanged();
-        }
-    }
 }
 
 bool KBRemapManager::restoreKeyInfo()

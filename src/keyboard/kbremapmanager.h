@@ -2,6 +2,7 @@
 #include "device/keyboarddatahandler.h"
 #include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbremapcaps.h"
+#include "keyboard/kbremappairsstate.h"
 
 #include <QList>
 #include <QMap>
@@ -73,32 +74,6 @@ class KBRemapManager : public QObject
         int releasePosition3 READ releasePosition3 WRITE setReleasePosition3 NOTIFY releasePosition3Changed)
     Q_PROPERTY(
         int releasePosition4 READ releasePosition4 WRITE setReleasePosition4 NOTIFY releasePosition4Changed)
-    Q_PROPERTY(bool rsBtn1On READ rsBtn1On WRITE setRsBtn1On NOTIFY rsBtn1OnChanged)
-    Q_PROPERTY(bool rsBtn2On READ rsBtn2On WRITE setRsBtn2On NOTIFY rsBtn2OnChanged)
-    Q_PROPERTY(bool socdBtn1On READ socdBtn1On WRITE setSocdBtn1On NOTIFY socdBtn1OnChanged)
-    Q_PROPERTY(bool socdBtn2On READ socdBtn2On WRITE setSocdBtn2On NOTIFY socdBtn2OnChanged)
-    Q_PROPERTY(bool rsQuickTriggerBtnOn READ rsQuickTriggerBtnOn WRITE setRsQuickTriggerBtnOn NOTIFY
-                   rsQuickTriggerBtnOnChanged)
-    Q_PROPERTY(bool socdQuickTriggerBtnOn READ socdQuickTriggerBtnOn WRITE setSocdQuickTriggerBtnOn NOTIFY
-                   socdQuickTriggerBtnOnChanged)
-    Q_PROPERTY(int rsActuationHeight READ rsActuationHeight WRITE setRsActuationHeight NOTIFY
-                   rsActuationHeightChanged)
-    Q_PROPERTY(int socdActuationHeight READ socdActuationHeight WRITE setSocdActuationHeight NOTIFY
-                   socdActuationHeightChanged)
-    Q_PROPERTY(int socdMode READ socdMode WRITE setSocdMode NOTIFY socdModeChanged)
-    Q_PROPERTY(bool simultaneousTriggerBtnOn READ simultaneousTriggerBtnOn WRITE setSimultaneousTriggerBtnOn
-                   NOTIFY simultaneousTriggerBtnOnChanged)
-    Q_PROPERTY(
-        int priorityTrigger1 READ priorityTrigger1 WRITE setPriorityTrigger1 NOTIFY priorityTrigger1Changed)
-    Q_PROPERTY(
-        int priorityTrigger2 READ priorityTrigger2 WRITE setPriorityTrigger2 NOTIFY priorityTrigger2Changed)
-    Q_PROPERTY(int minActuationHeight READ minActuationHeight WRITE setMinActuationHeight NOTIFY
-                   minActuationHeightChanged)
-    Q_PROPERTY(int maxActuationHeight READ maxActuationHeight WRITE setMaxActuationHeight NOTIFY
-                   maxActuationHeightChanged)
-    Q_PROPERTY(int physicalTravel READ physicalTravel WRITE setPhysicalTravel NOTIFY physicalTravelChanged)
-    Q_PROPERTY(int rsLevel READ rsLevel WRITE setRsLevel NOTIFY rsLevelChanged)
-    Q_PROPERTY(int socdLevel READ socdLevel WRITE setSocdLevel NOTIFY socdLevelChanged)
     Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
@@ -123,6 +98,7 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
+    Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -188,40 +164,6 @@ public:
     void setReleasePosition3(int value);
     int releasePosition4() const { return m_releasePosition4; }
     void setReleasePosition4(int value);
-    bool rsBtn1On() const { return m_rsBtn1On; }
-    void setRsBtn1On(bool value);
-    bool rsBtn2On() const { return m_rsBtn2On; }
-    void setRsBtn2On(bool value);
-    bool socdBtn1On() const { return m_socdBtn1On; }
-    void setSocdBtn1On(bool value);
-    bool socdBtn2On() const { return m_socdBtn2On; }
-    void setSocdBtn2On(bool value);
-    bool rsQuickTriggerBtnOn() const { return m_rsQuickTriggerBtnOn; }
-    void setRsQuickTriggerBtnOn(bool value);
-    bool socdQuickTriggerBtnOn() const { return m_socdQuickTriggerBtnOn; }
-    void setSocdQuickTriggerBtnOn(bool value);
-    int rsActuationHeight() const { return m_rsActuationHeight; }
-    void setRsActuationHeight(int value);
-    int socdActuationHeight() const { return m_socdActuationHeight; }
-    void setSocdActuationHeight(int value);
-    int socdMode() const { return m_socdMode; }
-    void setSocdMode(int value);
-    bool simultaneousTriggerBtnOn() const { return m_simultaneousTriggerBtnOn; }
-    void setSimultaneousTriggerBtnOn(bool value);
-    int priorityTrigger1() const { return m_priorityTrigger1; }
-    void setPriorityTrigger1(int value);
-    int priorityTrigger2() const { return m_priorityTrigger2; }
-    void setPriorityTrigger2(int value);
-    int minActuationHeight() const { return int(m_minActuationHeight); }
-    void setMinActuationHeight(int value);
-    int maxActuationHeight() const { return int(m_maxActuationHeight); }
-    void setMaxActuationHeight(int value);
-    int physicalTravel() const { return int(m_physicalTravel); }
-    void setPhysicalTravel(int value);
-    int rsLevel() const { return m_rsLevel; }
-    void setRsLevel(int value);
-    int socdLevel() const { return m_socdLevel; }
-    void setSocdLevel(int value);
     QStringList profileNameList() const { return m_profileNameList; }
     void setProfileNameList(const QStringList &value);
     QString deviceName() const { return m_deviceName; }
@@ -258,11 +200,6 @@ public:
     int systemMode() const { return m_systemMode; }
     void setSystemMode(int value);
 
-    // A travel in 0.01 mm as a level 0..255 of the physical travel, halves away from zero.
-    int heightToLevel(double height) const;
-    // "level(≈x.xxmm)", the text RS and SOCD keys show.
-    QString levelText(int height) const;
-
     QQuickItem *currentKeyItem() const { return m_currentKeyItem; }
     void setCurrentKeyItem(QQuickItem *item) { m_currentKeyItem = item; }
     QQuickItem *hoveredKeyItem() const { return m_hoveredKeyItem; }
@@ -271,6 +208,8 @@ public:
     QVariantMap heldCharacter() const { return m_heldCharacter; }
     // The palette shown; the page makes its controls.
     KBPaletteModel *palette() const { return m_palette; }
+    // The RS and SOCD editors.
+    KBRemapPairsState *pairs() const { return m_pairs; }
     int moduleId() const { return m_moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
@@ -298,10 +237,6 @@ public:
     void loadTglEditor(const QVariantMap &keyInfo);
 
     // RS and SOCD pairs (kbremappairs.cpp).
-    Q_INVOKABLE bool setRS(bool ifSetWOrSKey);
-    Q_INVOKABLE bool setSOCD(bool ifSetWOrSKey);
-    // The slider's height for a level of the current physical travel.
-    Q_INVOKABLE int levelToHeight(int level) const;
     void readTravelLimits();
     bool restoreKeyByName(const QString &name);
 
@@ -358,23 +293,6 @@ signals:
     void releasePosition2Changed();
     void releasePosition3Changed();
     void releasePosition4Changed();
-    void rsBtn1OnChanged();
-    void rsBtn2OnChanged();
-    void socdBtn1OnChanged();
-    void socdBtn2OnChanged();
-    void rsQuickTriggerBtnOnChanged();
-    void socdQuickTriggerBtnOnChanged();
-    void rsActuationHeightChanged();
-    void socdActuationHeightChanged();
-    void socdModeChanged();
-    void simultaneousTriggerBtnOnChanged();
-    void priorityTrigger1Changed();
-    void priorityTrigger2Changed();
-    void minActuationHeightChanged();
-    void maxActuationHeightChanged();
-    void physicalTravelChanged();
-    void rsLevelChanged();
-    void socdLevelChanged();
     void profileNameListChanged();
     void deviceNameChanged();
     void dragActiveChanged();
@@ -419,12 +337,9 @@ private:
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
     void setModuleId(int id);
-    void resetSocdEditor();
     void onClearSelectedKey();
     bool refusesRemap(QQuickItem *item);
     void writeHeldCharacter(QQuickItem *item);
-    // The RS and SOCD editors follow a pair read back from the keyboard.
-    void followReadPair(int type, const QString &alias, const QVariantMap &info);
     KeyCodeInfo keyCode(int code, int type) const { return m_caps.keyCode(code, type); }
     KeyboardLayoutInfo paletteLayout() const;
     void pickUpCharacter(int index);
@@ -435,8 +350,6 @@ private:
     void setRollerText(int rollerType, const QString &text);
     QQuickItem *keyByAlias(const QString &alias) const;
     bool writePair(int type, bool firstPair);
-    bool switchPair(bool on, bool rs, bool firstPair);
-    void rewriteSocdPairs();
     void setRoundButtonActivated(int position, bool on);
     int releasePositionOf(int position) const;
     void setReleasePositionOf(int position, int value, bool notify);
@@ -451,6 +364,7 @@ private:
     QPointer<MacroManager> m_macroManager;
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
+    KBRemapPairsState *m_pairs;
     QPointer<QQuickItem> m_currentKeyItem;
     QPointer<QQuickItem> m_hoveredKeyItem;
     int m_moduleId = 0;
@@ -496,23 +410,6 @@ private:
     int m_releasePosition2 = 2;
     int m_releasePosition3 = 3;
     int m_releasePosition4 = 4;
-    bool m_rsBtn1On = false;
-    bool m_rsBtn2On = false;
-    bool m_socdBtn1On = false;
-    bool m_socdBtn2On = false;
-    bool m_rsQuickTriggerBtnOn = false;
-    bool m_socdQuickTriggerBtnOn = false;
-    int m_rsActuationHeight = 49;
-    int m_socdActuationHeight = 49;
-    int m_socdMode = 1;
-    bool m_simultaneousTriggerBtnOn = false;
-    int m_priorityTrigger1 = 0;
-    int m_priorityTrigger2 = 0;
-    double m_minActuationHeight = 1.0;
-    double m_maxActuationHeight = 330.0;
-    double m_physicalTravel = 350.0;
-    int m_rsLevel = 36;
-    int m_socdLevel = 36;
     QStringList m_profileNameList;
     QString m_deviceName;
     bool m_dragActive = false;

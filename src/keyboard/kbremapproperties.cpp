@@ -134,42 +134,6 @@ void KBRemapManager::setReleasePosition4(int value)
         emit releasePosition4Changed();
 }
 
-void KBRemapManager::setMinActuationHeight(int value)
-{
-    if (m_minActuationHeight == double(value))
-        return;
-    m_minActuationHeight = value;
-    emit minActuationHeightChanged();
-}
-
-void KBRemapManager::setMaxActuationHeight(int value)
-{
-    if (m_maxActuationHeight == double(value))
-        return;
-    m_maxActuationHeight = value;
-    emit maxActuationHeightChanged();
-}
-
-void KBRemapManager::setPhysicalTravel(int value)
-{
-    if (m_physicalTravel == double(value))
-        return;
-    m_physicalTravel = value;
-    emit physicalTravelChanged();
-}
-
-void KBRemapManager::setRsLevel(int value)
-{
-    if (setIfChanged(m_rsLevel, value))
-        emit rsLevelChanged();
-}
-
-void KBRemapManager::setSocdLevel(int value)
-{
-    if (setIfChanged(m_socdLevel, value))
-        emit socdLevelChanged();
-}
-
 void KBRemapManager::setProfileNameList(const QStringList &value)
 {
     if (setIfChanged(m_profileNameList, value))

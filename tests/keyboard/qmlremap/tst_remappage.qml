@@ -71,19 +71,22 @@ Item {
             property bool longPressBtnSelected: false
             property int mtInterval: 1000
             property int tglInterval: 1000
-            property bool rsBtn1On: false
-            property bool rsBtn2On: false
-            property bool socdBtn1On: false
-            property bool socdBtn2On: false
-            property bool rsQuickTriggerBtnOn: false
-            property bool socdQuickTriggerBtnOn: false
-            property bool simultaneousTriggerBtnOn: false
-            property int socdMode: 1
-            property int priorityTrigger1: 0
-            property int priorityTrigger2: 0
-            property int physicalTravel: 350
-            property int rsLevel: 36
-            property int socdLevel: 36
+            // The RS and SOCD editors.
+            property QtObject pairs: QtObject {
+                property bool rsBtn1On: false
+                property bool rsBtn2On: false
+                property bool socdBtn1On: false
+                property bool socdBtn2On: false
+                property bool rsQuickTriggerBtnOn: false
+                property bool socdQuickTriggerBtnOn: false
+                property bool simultaneousTriggerBtnOn: false
+                property int socdMode: 1
+                property int priorityTrigger1: 0
+                property int priorityTrigger2: 0
+                property int physicalTravel: 350
+                property int rsLevel: 36
+                property int socdLevel: 36
+            }
             property var profileNameList: []
             property real lRx: 0
             property real lRy: 0
@@ -273,8 +276,8 @@ Item {
 
         function test_socdAndPlaybackArrows(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.socdBtn1On = true
-            remap.socdMode = data.mode === undefined ? 1 : data.mode
+            remap.pairs.socdBtn1On = true
+            remap.pairs.socdMode = data.mode === undefined ? 1 : data.mode
             scene.kb_remap_manager = remap
             macroEditor.macroPlaybackMode = 1
             macroEditor.calls = []
@@ -285,7 +288,7 @@ Item {
             var to = focusOf(findChild(loader.item, data.to))
             from.forceActiveFocus(Qt.TabFocusReason)
             keyClick(data.key)
-            compare((data.component === playbackComponent ? macroEditor : remap)[data.property], data.value)
+            compare((data.component === playbackComponent ? macroEditor : remap.pairs)[data.property], data.value)
             verify(to.activeFocus, "the focus went along")
             verify(chosen(to))
             verify(!chosen(from))

@@ -399,8 +399,8 @@ private slots:
         openPage(smallKeyboard());
         KBRemapManager *remap = m_s->remap;
         QQuickItem *esc = m_s->key("Esc");
-        remap->setRsActuationHeight(height);
-        remap->setSocdActuationHeight(height);
+        remap->pairs()->setRsActuationHeight(height);
+        remap->pairs()->setSocdActuationHeight(height);
         if (!pending.isEmpty())
             remap->setPendingKeyInfo(type, pending);
         remap->setType(type);
@@ -515,10 +515,10 @@ private slots:
               parseArray(R"([{"ID": 3, "KeyType": 13, "KeyInfo": {"RapidTrigger": 1, "TriggerValue": 200}},
                                         {"ID": 4, "KeyType": 13, "KeyInfo": {"RapidTrigger": 1, "TriggerValue": 200}}])")
                   .toVariantList()}});
-        QCOMPARE(remap->rsBtn2On(), true);
-        QCOMPARE(remap->rsBtn1On(), false);
-        QCOMPARE(remap->rsQuickTriggerBtnOn(), true);
-        QCOMPARE(remap->rsLevel(), 146);
+        QCOMPARE(remap->pairs()->rsBtn2On(), true);
+        QCOMPARE(remap->pairs()->rsBtn1On(), false);
+        QCOMPARE(remap->pairs()->rsQuickTriggerBtnOn(), true);
+        QCOMPARE(remap->pairs()->rsLevel(), 146);
         QCOMPARE(m_s->key("W")->property("tglTextRsocd").toString(), QStringLiteral("146(≈2.00mm)"));
         QCOMPARE(m_s->key("A")->property("state").toString(), QStringLiteral("RS"));
     }

@@ -66,19 +66,22 @@ Item {
         property bool longPressBtnSelected: false
         property int mtInterval: 1000
         property int tglInterval: 1000
-        property bool rsBtn1On: false
-        property bool rsBtn2On: false
-        property bool socdBtn1On: false
-        property bool socdBtn2On: false
-        property bool rsQuickTriggerBtnOn: false
-        property bool socdQuickTriggerBtnOn: false
-        property bool simultaneousTriggerBtnOn: false
-        property int socdMode: 1
-        property int priorityTrigger1: 0
-        property int priorityTrigger2: 0
-        property int physicalTravel: 350
-        property int rsLevel: 36
-        property int socdLevel: 36
+        // The RS and SOCD editors.
+        property QtObject pairs: QtObject {
+            property bool rsBtn1On: false
+            property bool rsBtn2On: false
+            property bool socdBtn1On: false
+            property bool socdBtn2On: false
+            property bool rsQuickTriggerBtnOn: false
+            property bool socdQuickTriggerBtnOn: false
+            property bool simultaneousTriggerBtnOn: false
+            property int socdMode: 1
+            property int priorityTrigger1: 0
+            property int priorityTrigger2: 0
+            property int physicalTravel: 350
+            property int rsLevel: 36
+            property int socdLevel: 36
+        }
         property var profileNameList: []
         property real lRx: 0
         property real lRy: 0

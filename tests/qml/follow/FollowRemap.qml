@@ -7,21 +7,29 @@ import "../support/fakes"
 // held character dropped on a point takes that point, and a slider snapped to a point moves that
 // point's release there, recorded by point number.
 Recorder {
-    property int physicalTravel: 350
-    property bool rsBtn1On: true
-    property bool rsBtn2On: false
-    property bool rsQuickTriggerBtnOn: false
-    property int rsActuationHeight: 49
-    property int rsLevel: 36
-    property bool socdBtn1On: true
-    property bool socdBtn2On: false
-    property int socdMode: 1
-    property bool socdQuickTriggerBtnOn: false
-    property bool simultaneousTriggerBtnOn: false
-    property int socdActuationHeight: 49
-    property int socdLevel: 36
-    property int priorityTrigger1: 0
-    property int priorityTrigger2: 0
+    id: remap
+    property QtObject pairs: QtObject {
+        property int physicalTravel: 350
+        property bool rsBtn1On: true
+        property bool rsBtn2On: false
+        property bool rsQuickTriggerBtnOn: false
+        property int rsActuationHeight: 49
+        property int rsLevel: 36
+        property bool socdBtn1On: true
+        property bool socdBtn2On: false
+        property int socdMode: 1
+        property bool socdQuickTriggerBtnOn: false
+        property bool simultaneousTriggerBtnOn: false
+        property int socdActuationHeight: 49
+        property int socdLevel: 36
+        property int priorityTrigger1: 0
+        property int priorityTrigger2: 0
+
+        function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
+
+        onRsActuationHeightChanged: remap.record("rsHeight", [rsActuationHeight])
+        onSocdActuationHeightChanged: remap.record("socdHeight", [socdActuationHeight])
+    }
     property bool enabled: true
     property int type: 0
     property int mtInterval: 1000
@@ -44,7 +52,6 @@ Recorder {
 
     signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
 
-    function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
     function translate(text) { return text }
     function onMtControlClicked() {}
     function dragSlider(item, point) {
@@ -61,7 +68,4 @@ Recorder {
     }
     function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
     function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }
-
-    onRsActuationHeightChanged: record("rsHeight", [rsActuationHeight])
-    onSocdActuationHeightChanged: record("socdHeight", [socdActuationHeight])
 }
