@@ -31,7 +31,7 @@ Button {
     readonly property bool multimedia: style === "multimedia"
     readonly property bool chinese: typeof lang_HL !== "undefined" && lang_HL && lang_HL.optLanguageName === "中文(简体)"
     readonly property bool darkTheme: Theme.dark
-    readonly property int heldCount: remap ? remap.count : 0
+    readonly property int heldCount: remap && remap.dks ? remap.dks.count : 0
 
     visible: name !== "Fn" || state === "default"
     padding: 0

@@ -16,6 +16,7 @@ Item {
     property int pageIndex: -1
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var knobs: remap && remap.knobs ? remap.knobs : null
     readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
     readonly property var session: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
     readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
@@ -413,28 +414,28 @@ Item {
         objectName: "rotatePanel"
         z: 5
         visible: page.rotatePanelShown
-        x: page.besideKeyboard((page.remap ? page.remap.lRx : 0) * page.ui, width)
-        y: (page.remap ? page.remap.lRy : 0) * page.ui
+        x: page.besideKeyboard((page.knobs ? page.knobs.lRx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.lRy : 0) * page.ui
         spacing: 0
         KnobButton {
             id: rotate_left
             objectName: "knobButton1"
             action: 1
             icon: "leftRoller"
-            label: page.knobLabel(qsTr("Rotate Left/"), page.remap ? page.remap.leftRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Left/"), page.knobs ? page.knobs.leftRollerText : "")
         }
         KnobButton {
             id: rotate_right
             objectName: "knobButton2"
             action: 2
             icon: "rightRoller"
-            label: page.knobLabel(qsTr("Rotate Right/"), page.remap ? page.remap.rightRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Right/"), page.knobs ? page.knobs.rightRollerText : "")
         }
         KnobButton {
             objectName: "knobButton5"
             action: 5
             icon: "clicked"
-            label: page.knobLabel(qsTr("Click/"), page.remap ? page.remap.clickRollerText : "")
+            label: page.knobLabel(qsTr("Click/"), page.knobs ? page.knobs.clickRollerText : "")
         }
     }
 
@@ -443,20 +444,20 @@ Item {
         objectName: "scrollPanel"
         z: 5
         visible: page.scrollPanelShown
-        x: page.besideKeyboard((page.remap ? page.remap.fBx : 0) * page.ui, width)
-        y: (page.remap ? page.remap.fBy : 0) * page.ui
+        x: page.besideKeyboard((page.knobs ? page.knobs.fBx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.fBy : 0) * page.ui
         spacing: 4 * page.ui
         KnobButton {
             objectName: "knobButton3"
             action: 3
             icon: "forwordRoller"
-            label: page.knobLabel(qsTr("Scroll Forward/"), page.remap ? page.remap.forwordRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Forward/"), page.knobs ? page.knobs.forwordRollerText : "")
         }
         KnobButton {
             objectName: "knobButton4"
             action: 4
             icon: "backRoller"
-            label: page.knobLabel(qsTr("Scroll Backward/"), page.remap ? page.remap.backRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Backward/"), page.knobs ? page.knobs.backRollerText : "")
         }
     }
 
@@ -467,8 +468,8 @@ Item {
         visible: page.rotatePanelShown && page.checkedKnob === 5
         x: rotate_panel.x + rotate_left.width + rotate_right.width
         y: rotate_panel.y + 50 * page.ui
-        buttonItems: page.remap ? page.remap.clickedList : []
-        selectedText: page.remap ? page.remap.clickRollerText : ""
+        buttonItems: page.knobs ? page.knobs.clickedList : []
+        selectedText: page.knobs ? page.knobs.clickRollerText : ""
         onButtonClicked: function(text, index) {
             page.remap.setRollerKeyInfo(index, 5)
             page.checkedKnob = 0
@@ -483,10 +484,10 @@ Item {
         visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
         x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
         y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
-        buttonItems: page.remap ? page.remap.rollerList : []
-        selectedText: page.remap && action >= 1 && action <= 4
-                      ? [page.remap.leftRollerText, page.remap.rightRollerText, page.remap.forwordRollerText,
-                         page.remap.backRollerText][action - 1] : ""
+        buttonItems: page.knobs ? page.knobs.rollerList : []
+        selectedText: page.knobs && action >= 1 && action <= 4
+                      ? [page.knobs.leftRollerText, page.knobs.rightRollerText, page.knobs.forwordRollerText,
+                         page.knobs.backRollerText][action - 1] : ""
         onButtonClicked: function(text, index) {
             page.remap.setRollerKeyInfo(index, action)
             page.checkedKnob = 0

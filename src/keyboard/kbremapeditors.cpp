@@ -48,77 +48,13 @@ bool hasSlots(const QVariantMap &dks)
 
 // --- DKS -------------------------------------------------------------------------------------------
 
-void KBRemapManager::setRoundButtonActivated(int position, bool on)
-{
-    switch (position) {
-    case 1:
-        setRoundBtn1Activated(on);
-        break;
-    case 2:
-        setRoundBtn2Activated(on);
-        break;
-    case 3:
-        setRoundBtn3Activated(on);
-        break;
-    case 4:
-        setRoundBtn4Activated(on);
-        break;
-    default:
-        break;
-    }
-}
-
-int KBRemapManager::releasePositionOf(int position) const
-{
-    switch (position) {
-    case 1:
-        return m_releasePosition1;
-    case 2:
-        return m_releasePosition2;
-    case 3:
-        return m_releasePosition3;
-    case 4:
-        return m_releasePosition4;
-    default:
-        return position;
-    }
-}
-
-void KBRemapManager::setReleasePositionOf(int position, int value, bool notify)
-{
-    int *stored = position == 1   ? &m_releasePosition1
-                  : position == 2 ? &m_releasePosition2
-                  : position == 3 ? &m_releasePosition3
-                  : position == 4 ? &m_releasePosition4
-                                  : nullptr;
-    if (!stored || *stored == value)
-        return;
-    *stored = value;
-    if (!notify)
-        return;
-    switch (position) {
-    case 1:
-        emit releasePosition1Changed();
-        break;
-    case 2:
-        emit releasePosition2Changed();
-        break;
-    case 3:
-        emit releasePosition3Changed();
-        break;
-    default:
-        emit releasePosition4Changed();
-        break;
-    }
-}
-
 void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
 {
     if (!item || !m_displayed)
         return;
     setDisplayed(false);
     if (placeDksCharacter(item))
-        setRoundButtonActivated(positionOf(item), true);
+        m_dks->setActivated(positionOf(item), true);
     const QVariantMap dks = m_pendingKeyInfos.value(kDks);
     m_pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
@@ -132,7 +68,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
             return false;
     }
     const int p = positionOf(roundButton);
-    const int s = releasePositionOf(p);
+    const int s = m_dks->releasePositionOf(p);
     QVariantMap dks = m_pendingKeyInfos.value(kDks);
 
     QString target;
@@ -154,7 +90,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
         target = slotName(freeSlot);
         slot = m_heldCharacter;
         m_palette->setSelected(m_heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
-        setCount(m_count + 1);
+        m_dks->setCount(m_dks->count() + 1);
     } else {
         slot = dks.value(target).toMap();
     }
@@ -185,7 +121,7 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         qCDebug(lcKeyboard) << "KBRemapManager::dragSlider() no such end" << p << releasePosition;
         return;
     }
-    const int old = releasePositionOf(p);
+    const int old = m_dks->releasePositionOf(p);
     QStringList names;
     for (int i = 1; i <= 4; ++i) {
         const QString text = buttonText(item, i);
@@ -208,7 +144,7 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
     }
     m_pendingKeyInfos.insert(kDks, dks);
     // The panel has drawn the slider there already.
-    setReleasePositionOf(p, releasePosition, false);
+    m_dks->setReleasePosition(p, releasePosition, false);
 }
 
 void KBRemapManager::removeCharacter(QQuickItem *item, int index)
@@ -231,7 +167,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
             dks.insert(key, slot);
         } else {
             m_palette->setSelected(slot.value(field("charControlIndex"), -1).toInt(), false);
-            setCount(m_count - 1);
+            m_dks->setCount(m_dks->count() - 1);
             dks.remove(key);
         }
         break;
@@ -246,8 +182,8 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     for (int i = 1; i <= 4; ++i)
         empty = empty && buttonText(item, i).isEmpty();
     if (empty) {
-        setRoundButtonActivated(p, false);
-        setReleasePositionOf(p, p, true);
+        m_dks->setActivated(p, false);
+        m_dks->setReleasePosition(p, p, true);
     }
 }
 
@@ -259,13 +195,13 @@ void KBRemapManager::clearDksEditor()
         if (!dks.contains(key))
             continue;
         m_palette->setSelected(dks.value(key).toMap().value(field("charControlIndex"), -1).toInt(), false);
-        setCount(m_count - 1);
+        m_dks->setCount(m_dks->count() - 1);
         dks.remove(key);
     }
     m_pendingKeyInfos.insert(kDks, dks);
     for (int k = 1; k <= 4; ++k) {
-        setReleasePositionOf(k, k, true);
-        setRoundButtonActivated(k, false);
+        m_dks->setReleasePosition(k, k, true);
+        m_dks->setActivated(k, false);
     }
 }
 
@@ -301,16 +237,17 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         const int controlIndex = m_palette->indexOf(info.keywords);
         m_palette->setSelected(controlIndex, true);
         slot.insert(field("charControlIndex"), controlIndex);
-        setCount(m_count + 1);
+        m_dks->setCount(m_dks->count() + 1);
         dks.insert(slotName(n), slot);
 
         for (int k = 1; k <= 4; ++k) {
             if (flags.press[k] != 1)
                 continue;
-            setRoundButtonActivated(k, true);
+            m_dks->setActivated(k, true);
             if (names[k].size() < 4 && !names[k].contains(info.alias))
                 names[k] << info.alias;
-            setReleasePositionOf(k, dks::loadedReleasePosition(flags, k, releasePositionOf(k)), true);
+            m_dks->setReleasePosition(k, dks::loadedReleasePosition(flags, k, m_dks->releasePositionOf(k)),
+                                      true);
             placed[k] = true;
         }
     }
@@ -318,7 +255,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         if (!placed[k])
             continue;
         const QStringList &t = names[k];
-        emit resetSlider(k, releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
+        emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
     m_pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));

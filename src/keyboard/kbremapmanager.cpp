@@ -95,7 +95,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
       m_pairs(new KBRemapPairsState(
           {[this](bool rs, bool firstPair) { return writePair(rs ? Rs : Socd, firstPair); },
            [this](const QString &name) { return restoreKeyByName(name); }},
-          this))
+          this)),
+      m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this))
 {
     m_macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_publisher)
@@ -104,7 +105,6 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
     // Both editors start with the default long-press time pending.
     m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
     m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tglInterval}});
-    readDeviceProfile(deviceName);
     m_deviceName = deviceName;
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
     connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
@@ -155,28 +155,6 @@ void KBRemapManager::toast(const QString &state, const QString &text) const
 QString KBRemapManager::translate(const QString &str) const
 {
     return QCoreApplication::translate(kContext, str.toUtf8().constData());
-}
-
-void KBRemapManager::readDeviceProfile(const QString &deviceName)
-{
-    QJsonObject profile;
-    if (!DeviceProfile::readProfile(deviceName, &profile))
-        return;
-    const QJsonObject support = profile.value(QLatin1String("isSupport")).toObject();
-    const auto flag = [&support](const char *name) { return support.value(QLatin1String(name)).toBool(); };
-    m_isSupportLeftKnob = flag("isSupportLeftKnob");
-    m_isSupportRightKnob = flag("isSupportRightKnob");
-    m_isSupportForwordKnob = flag("isSupportForwordKnob");
-    m_isSupportBackKnob = flag("isSupportBackKnob");
-    setIsSupportClickKnob(flag("isSupportClickKnob"));
-    const auto corner = [&profile](const char *rect, const char *axis) {
-        return std::trunc(
-            profile.value(QLatin1String(rect)).toObject().value(QLatin1String(axis)).toDouble());
-    };
-    setLRx(corner("lrRotateRec", "x"));
-    setLRy(corner("lrRotateRec", "y"));
-    setFBx(corner("fbRotateRec", "x"));
-    setFBy(corner("fbRotateRec", "y"));
 }
 
 // --- Loading, layers and sub-modules -------------------------------------------------------------

@@ -2,6 +2,8 @@
 #include "device/keyboarddatahandler.h"
 #include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbremapcaps.h"
+#include "keyboard/kbremapdksstate.h"
+#include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
 
 #include <QList>
@@ -54,26 +56,9 @@ class KBRemapManager : public QObject
         bool clickBtnSelected READ clickBtnSelected WRITE setClickBtnSelected NOTIFY clickBtnSelectedChanged)
     Q_PROPERTY(bool longPressBtnSelected READ longPressBtnSelected WRITE setLongPressBtnSelected NOTIFY
                    longPressBtnSelectedChanged)
-    Q_PROPERTY(bool roundBtn1Activated READ roundBtn1Activated WRITE setRoundBtn1Activated NOTIFY
-                   roundBtn1ActivatedChanged)
-    Q_PROPERTY(bool roundBtn2Activated READ roundBtn2Activated WRITE setRoundBtn2Activated NOTIFY
-                   roundBtn2ActivatedChanged)
-    Q_PROPERTY(bool roundBtn3Activated READ roundBtn3Activated WRITE setRoundBtn3Activated NOTIFY
-                   roundBtn3ActivatedChanged)
-    Q_PROPERTY(bool roundBtn4Activated READ roundBtn4Activated WRITE setRoundBtn4Activated NOTIFY
-                   roundBtn4ActivatedChanged)
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     Q_PROPERTY(int cursorX READ cursorX WRITE setCursorX NOTIFY cursorXChanged)
     Q_PROPERTY(int cursorY READ cursorY WRITE setCursorY NOTIFY cursorYChanged)
     Q_PROPERTY(bool cursorVisible READ cursorVisible WRITE setCursorVisible NOTIFY cursorVisibleChanged)
-    Q_PROPERTY(
-        int releasePosition1 READ releasePosition1 WRITE setReleasePosition1 NOTIFY releasePosition1Changed)
-    Q_PROPERTY(
-        int releasePosition2 READ releasePosition2 WRITE setReleasePosition2 NOTIFY releasePosition2Changed)
-    Q_PROPERTY(
-        int releasePosition3 READ releasePosition3 WRITE setReleasePosition3 NOTIFY releasePosition3Changed)
-    Q_PROPERTY(
-        int releasePosition4 READ releasePosition4 WRITE setReleasePosition4 NOTIFY releasePosition4Changed)
     Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
@@ -82,23 +67,12 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int y1 READ y1 WRITE setY1 NOTIFY y1Changed)
     Q_PROPERTY(int x2 READ x2 WRITE setX2 NOTIFY x2Changed)
     Q_PROPERTY(int y2 READ y2 WRITE setY2 NOTIFY y2Changed)
-    Q_PROPERTY(QVariantList rollerList READ rollerList NOTIFY rollerListChanged)
-    Q_PROPERTY(QVariantList clickedList READ clickedList NOTIFY clickedListChanged)
-    Q_PROPERTY(QString leftRollerText READ leftRollerText NOTIFY leftRollerTextChanged)
-    Q_PROPERTY(QString rightRollerText READ rightRollerText NOTIFY rightRollerTextChanged)
-    Q_PROPERTY(QString forwordRollerText READ forwordRollerText NOTIFY forwordRollerTextChanged)
-    Q_PROPERTY(QString backRollerText READ backRollerText NOTIFY backRollerTextChanged)
-    Q_PROPERTY(QString clickRollerText READ clickRollerText NOTIFY clickRollerTextChanged)
-    Q_PROPERTY(double lRx READ lRx WRITE setLRx NOTIFY lRxChanged)
-    Q_PROPERTY(double lRy READ lRy WRITE setLRy NOTIFY lRyChanged)
-    Q_PROPERTY(double fBx READ fBx WRITE setFBx NOTIFY fBxChanged)
-    Q_PROPERTY(double fBy READ fBy WRITE setFBy NOTIFY fByChanged)
-    Q_PROPERTY(bool isSupportClickKnob READ isSupportClickKnob WRITE setIsSupportClickKnob NOTIFY
-                   isSupportClickKnobChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
     Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
+    Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
+    Q_PROPERTY(KBRemapDksState *dks READ dks CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -140,30 +114,12 @@ public:
     void setClickBtnSelected(bool value);
     bool longPressBtnSelected() const { return m_longPressBtnSelected; }
     void setLongPressBtnSelected(bool value);
-    bool roundBtn1Activated() const { return m_roundBtn1Activated; }
-    void setRoundBtn1Activated(bool value);
-    bool roundBtn2Activated() const { return m_roundBtn2Activated; }
-    void setRoundBtn2Activated(bool value);
-    bool roundBtn3Activated() const { return m_roundBtn3Activated; }
-    void setRoundBtn3Activated(bool value);
-    bool roundBtn4Activated() const { return m_roundBtn4Activated; }
-    void setRoundBtn4Activated(bool value);
-    int count() const { return m_count; }
-    void setCount(int value);
     int cursorX() const { return m_cursorX; }
     void setCursorX(int value);
     int cursorY() const { return m_cursorY; }
     void setCursorY(int value);
     bool cursorVisible() const { return m_cursorVisible; }
     void setCursorVisible(bool value);
-    int releasePosition1() const { return m_releasePosition1; }
-    void setReleasePosition1(int value);
-    int releasePosition2() const { return m_releasePosition2; }
-    void setReleasePosition2(int value);
-    int releasePosition3() const { return m_releasePosition3; }
-    void setReleasePosition3(int value);
-    int releasePosition4() const { return m_releasePosition4; }
-    void setReleasePosition4(int value);
     QStringList profileNameList() const { return m_profileNameList; }
     void setProfileNameList(const QStringList &value);
     QString deviceName() const { return m_deviceName; }
@@ -178,23 +134,6 @@ public:
     void setX2(int value);
     int y2() const { return m_y2; }
     void setY2(int value);
-    QVariantList rollerList() const { return m_rollerList; }
-    QVariantList clickedList() const { return m_clickedList; }
-    QString leftRollerText() const { return m_leftRollerText; }
-    QString rightRollerText() const { return m_rightRollerText; }
-    QString forwordRollerText() const { return m_forwordRollerText; }
-    QString backRollerText() const { return m_backRollerText; }
-    QString clickRollerText() const { return m_clickRollerText; }
-    double lRx() const { return m_lRx; }
-    void setLRx(double value);
-    double lRy() const { return m_lRy; }
-    void setLRy(double value);
-    double fBx() const { return m_fBx; }
-    void setFBx(double value);
-    double fBy() const { return m_fBy; }
-    void setFBy(double value);
-    bool isSupportClickKnob() const { return m_isSupportClickKnob; }
-    void setIsSupportClickKnob(bool value);
     int chipType() const { return m_chipType; }
     void setChipType(int value);
     int systemMode() const { return m_systemMode; }
@@ -210,6 +149,10 @@ public:
     KBPaletteModel *palette() const { return m_palette; }
     // The RS and SOCD editors.
     KBRemapPairsState *pairs() const { return m_pairs; }
+    // The knob panels.
+    KBRemapKnobsState *knobs() const { return m_knobs; }
+    // The DKS editor's points and characters.
+    KBRemapDksState *dks() const { return m_dks; }
     int moduleId() const { return m_moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
@@ -241,8 +184,6 @@ public:
     bool restoreKeyByName(const QString &name);
 
     // Knobs and on-device profiles (kbremapknobs.cpp).
-    QVariantList loadRollerKeys(const QString &which);
-    QVariantList rollerKeyAt(int index, int rollerType) const;
     Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
     Q_INVOKABLE void retranslateProfileNames();
     Q_INVOKABLE void onProfileControlClicked(QQuickItem *item);
@@ -281,18 +222,9 @@ signals:
     void yChanged();
     void clickBtnSelectedChanged();
     void longPressBtnSelectedChanged();
-    void roundBtn1ActivatedChanged();
-    void roundBtn2ActivatedChanged();
-    void roundBtn3ActivatedChanged();
-    void roundBtn4ActivatedChanged();
-    void countChanged();
     void cursorXChanged();
     void cursorYChanged();
     void cursorVisibleChanged();
-    void releasePosition1Changed();
-    void releasePosition2Changed();
-    void releasePosition3Changed();
-    void releasePosition4Changed();
     void profileNameListChanged();
     void deviceNameChanged();
     void dragActiveChanged();
@@ -300,18 +232,6 @@ signals:
     void y1Changed();
     void x2Changed();
     void y2Changed();
-    void rollerListChanged();
-    void clickedListChanged();
-    void leftRollerTextChanged();
-    void rightRollerTextChanged();
-    void forwordRollerTextChanged();
-    void backRollerTextChanged();
-    void clickRollerTextChanged();
-    void lRxChanged();
-    void lRyChanged();
-    void fBxChanged();
-    void fByChanged();
-    void isSupportClickKnobChanged();
     void chipTypeChanged();
     void systemModeChanged();
     void characterControlClicked(QString str);
@@ -332,7 +252,6 @@ private:
     BaseDevice *device() const;
     QList<QQuickItem *> liveKeyItems() const;
     void toast(const QString &state, const QString &text) const;
-    void readDeviceProfile(const QString &deviceName);
     QStringList tabsFor(int layerID) const;
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
@@ -345,14 +264,9 @@ private:
     void pickUpCharacter(int index);
     void assignCharacter(int index);
     void setCursorPosition();
-    bool anyKnob() const;
     QString codeName(int code, int type) const;
-    void setRollerText(int rollerType, const QString &text);
     QQuickItem *keyByAlias(const QString &alias) const;
     bool writePair(int type, bool firstPair);
-    void setRoundButtonActivated(int position, bool on);
-    int releasePositionOf(int position) const;
-    void setReleasePositionOf(int position, int value, bool notify);
 
     QPointer<QQuickView> m_view;
     QmlPublisher *m_publisher;
@@ -365,6 +279,8 @@ private:
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
     KBRemapPairsState *m_pairs;
+    KBRemapKnobsState *m_knobs;
+    KBRemapDksState *m_dks;
     QPointer<QQuickItem> m_currentKeyItem;
     QPointer<QQuickItem> m_hoveredKeyItem;
     int m_moduleId = 0;
@@ -373,15 +289,7 @@ private:
     int m_deviceType = 0;
     QString m_connectType;
     QVariantMap m_remapConfigReply;
-    QVariantList m_rollerEntries;
-    QVariantList m_clickedEntries;
-    QList<QPair<QString, QString>> m_rollerCodes;
-    QList<QPair<QString, QString>> m_clickedCodes;
     bool m_useEditedMacro = false;
-    bool m_isSupportLeftKnob = false;
-    bool m_isSupportRightKnob = false;
-    bool m_isSupportForwordKnob = false;
-    bool m_isSupportBackKnob = false;
     QStringList m_submoduleNameList;
     int m_charactersPanelIndex = -1;
     int m_layerID = 0;
@@ -398,18 +306,9 @@ private:
     int m_y = 0;
     bool m_clickBtnSelected = false;
     bool m_longPressBtnSelected = false;
-    bool m_roundBtn1Activated = false;
-    bool m_roundBtn2Activated = false;
-    bool m_roundBtn3Activated = false;
-    bool m_roundBtn4Activated = false;
-    int m_count = 0;
     int m_cursorX = 0;
     int m_cursorY = 0;
     bool m_cursorVisible = false;
-    int m_releasePosition1 = 1;
-    int m_releasePosition2 = 2;
-    int m_releasePosition3 = 3;
-    int m_releasePosition4 = 4;
     QStringList m_profileNameList;
     QString m_deviceName;
     bool m_dragActive = false;
@@ -417,18 +316,6 @@ private:
     int m_y1 = 0;
     int m_x2 = 0;
     int m_y2 = 0;
-    QVariantList m_rollerList;
-    QVariantList m_clickedList;
-    QString m_leftRollerText;
-    QString m_rightRollerText;
-    QString m_forwordRollerText;
-    QString m_backRollerText;
-    QString m_clickRollerText;
-    double m_lRx = 0;
-    double m_lRy = 0;
-    double m_fBx = 0;
-    double m_fBy = 0;
-    bool m_isSupportClickKnob = false;
     int m_chipType = 0;
     int m_systemMode = 0;
 };

@@ -46,7 +46,7 @@ void KBRemapManager::onCharacterControlClicked(int index)
             return;
         }
     }
-    if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_count >= 4)
+    if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_dks->count() >= 4)
         return;
     switch (m_moduleId) {
     case 0:

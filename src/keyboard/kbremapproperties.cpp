@@ -62,36 +62,6 @@ void KBRemapManager::setLongPressBtnSelected(bool value)
         emit longPressBtnSelectedChanged();
 }
 
-void KBRemapManager::setRoundBtn1Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn1Activated, value))
-        emit roundBtn1ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn2Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn2Activated, value))
-        emit roundBtn2ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn3Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn3Activated, value))
-        emit roundBtn3ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn4Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn4Activated, value))
-        emit roundBtn4ActivatedChanged();
-}
-
-void KBRemapManager::setCount(int value)
-{
-    if (setIfChanged(m_count, value))
-        emit countChanged();
-}
-
 void KBRemapManager::setCursorX(int value)
 {
     if (setIfChanged(m_cursorX, value))
@@ -108,30 +78,6 @@ void KBRemapManager::setCursorVisible(bool value)
 {
     if (setIfChanged(m_cursorVisible, value))
         emit cursorVisibleChanged();
-}
-
-void KBRemapManager::setReleasePosition1(int value)
-{
-    if (setIfChanged(m_releasePosition1, value))
-        emit releasePosition1Changed();
-}
-
-void KBRemapManager::setReleasePosition2(int value)
-{
-    if (setIfChanged(m_releasePosition2, value))
-        emit releasePosition2Changed();
-}
-
-void KBRemapManager::setReleasePosition3(int value)
-{
-    if (setIfChanged(m_releasePosition3, value))
-        emit releasePosition3Changed();
-}
-
-void KBRemapManager::setReleasePosition4(int value)
-{
-    if (setIfChanged(m_releasePosition4, value))
-        emit releasePosition4Changed();
 }
 
 void KBRemapManager::setProfileNameList(const QStringList &value)
@@ -174,36 +120,6 @@ void KBRemapManager::setY2(int value)
 {
     if (setIfChanged(m_y2, value))
         emit y2Changed();
-}
-
-void KBRemapManager::setLRx(double value)
-{
-    if (setIfChanged(m_lRx, value))
-        emit lRxChanged();
-}
-
-void KBRemapManager::setLRy(double value)
-{
-    if (setIfChanged(m_lRy, value))
-        emit lRyChanged();
-}
-
-void KBRemapManager::setFBx(double value)
-{
-    if (setIfChanged(m_fBx, value))
-        emit fBxChanged();
-}
-
-void KBRemapManager::setFBy(double value)
-{
-    if (setIfChanged(m_fBy, value))
-        emit fByChanged();
-}
-
-void KBRemapManager::setIsSupportClickKnob(bool value)
-{
-    if (setIfChanged(m_isSupportClickKnob, value))
-        emit isSupportClickKnobChanged();
 }
 
 void KBRemapManager::setChipType(int value)

@@ -180,7 +180,12 @@ private slots:
             } else if (what.contains('.')) {
                 actual = dks.value(what.section('.', 0, 0)).toMap().value(what.section('.', 1));
             } else {
-                actual = remap->property(what.toLatin1());
+                // The editor's points and count live on its state object.
+                const QByteArray name = what.toLatin1();
+                QObject *owner = remap->dks()->metaObject()->indexOfProperty(name) >= 0
+                                     ? static_cast<QObject *>(remap->dks())
+                                     : remap;
+                actual = owner->property(name);
             }
             if (actual != it.value())
                 qWarning() << what << actual << "expected" << it.value();
@@ -190,7 +195,7 @@ private slots:
         int selected = 0;
         for (QQuickItem *control : m_s->characterControls())
             selected += control->property("selected").toBool() ? 1 : 0;
-        QCOMPARE(selected, remap->count());
+        QCOMPARE(selected, remap->dks()->count());
     }
 
     // The rules by themselves, where the editor cannot reach them in one step.

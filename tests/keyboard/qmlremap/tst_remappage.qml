@@ -43,7 +43,17 @@ Item {
             property int y2: 0
             property bool dragActive: false
             property int charactersPanelIndex: -1
-            property int count: 0
+            // The DKS editor.
+            property QtObject dks: QtObject {
+                property int count: 0
+                property bool roundBtn1Activated: false
+                property bool roundBtn2Activated: false
+                property bool roundBtn3Activated: false
+                property bool roundBtn4Activated: false
+                property int releasePosition1: 1
+                property int releasePosition2: 2
+                property int releasePosition3: 3
+            }
             // One character for the palette to show.
             property ListModel palette: ListModel {
                 property string style: "basic"
@@ -57,13 +67,6 @@ Item {
             }
             // What the sub-module panels and the knob panels read.
             property bool enabled: false
-            property bool roundBtn1Activated: false
-            property bool roundBtn2Activated: false
-            property bool roundBtn3Activated: false
-            property bool roundBtn4Activated: false
-            property int releasePosition1: 1
-            property int releasePosition2: 2
-            property int releasePosition3: 3
             property int cursorX: 0
             property int cursorY: 0
             property bool cursorVisible: false
@@ -88,17 +91,20 @@ Item {
                 property int socdLevel: 36
             }
             property var profileNameList: []
-            property real lRx: 0
-            property real lRy: 0
-            property real fBx: 0
-            property real fBy: 0
-            property string leftRollerText: ""
-            property string rightRollerText: ""
-            property string forwordRollerText: ""
-            property string backRollerText: ""
-            property string clickRollerText: ""
-            property var rollerList: []
-            property var clickedList: []
+            // The knob panels.
+            property QtObject knobs: QtObject {
+                property real lRx: 0
+                property real lRy: 0
+                property real fBx: 0
+                property real fBy: 0
+                property string leftRollerText: ""
+                property string rightRollerText: ""
+                property string forwordRollerText: ""
+                property string backRollerText: ""
+                property string clickRollerText: ""
+                property var rollerList: []
+                property var clickedList: []
+            }
             function translate(text) { return text }
             function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }

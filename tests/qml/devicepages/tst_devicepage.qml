@@ -52,13 +52,16 @@ Item {
         property int count: 0
         // What the sub-module and knob panels read.
         property bool enabled: false
-        property bool roundBtn1Activated: false
-        property bool roundBtn2Activated: false
-        property bool roundBtn3Activated: false
-        property bool roundBtn4Activated: false
-        property int releasePosition1: 1
-        property int releasePosition2: 2
-        property int releasePosition3: 3
+        // The DKS editor.
+        property QtObject dks: QtObject {
+            property bool roundBtn1Activated: false
+            property bool roundBtn2Activated: false
+            property bool roundBtn3Activated: false
+            property bool roundBtn4Activated: false
+            property int releasePosition1: 1
+            property int releasePosition2: 2
+            property int releasePosition3: 3
+        }
         property int cursorX: 0
         property int cursorY: 0
         property bool cursorVisible: false
@@ -83,17 +86,20 @@ Item {
             property int socdLevel: 36
         }
         property var profileNameList: []
-        property real lRx: 0
-        property real lRy: 0
-        property real fBx: 0
-        property real fBy: 0
-        property string leftRollerText: ""
-        property string rightRollerText: ""
-        property string forwordRollerText: ""
-        property string backRollerText: ""
-        property string clickRollerText: ""
-        property var rollerList: []
-        property var clickedList: []
+        // The knob panels.
+        property QtObject knobs: QtObject {
+            property real lRx: 0
+            property real lRy: 0
+            property real fBx: 0
+            property real fBy: 0
+            property string leftRollerText: ""
+            property string rightRollerText: ""
+            property string forwordRollerText: ""
+            property string backRollerText: ""
+            property string clickRollerText: ""
+            property var rollerList: []
+            property var clickedList: []
+        }
         function translate(text) { return text }
         function retranslateProfileNames() {}
         function setKeyboardTopItem(index, item) {}

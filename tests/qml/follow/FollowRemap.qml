@@ -38,14 +38,17 @@ Recorder {
     property bool longPressBtnSelected: false
     property bool displayed: false
     property string heldName: ""
-    property bool roundBtn1Activated: false
-    property bool roundBtn2Activated: false
-    property bool roundBtn3Activated: false
-    property bool roundBtn4Activated: false
-    property int releasePosition1: 1
-    property int releasePosition2: 2
-    property int releasePosition3: 3
-    property int releasePosition4: 4
+    // The DKS editor.
+    property QtObject dks: QtObject {
+        property bool roundBtn1Activated: false
+        property bool roundBtn2Activated: false
+        property bool roundBtn3Activated: false
+        property bool roundBtn4Activated: false
+        property int releasePosition1: 1
+        property int releasePosition2: 2
+        property int releasePosition3: 3
+        property int releasePosition4: 4
+    }
     property bool cursorVisible: false
     property real cursorX: 0
     property real cursorY: 0
@@ -56,7 +59,7 @@ Recorder {
     function onMtControlClicked() {}
     function dragSlider(item, point) {
         record("dragSlider", [item.position, point])
-        this["releasePosition" + item.position] = point
+        dks["releasePosition" + item.position] = point
     }
     function onRoundBtnClicked(item) {
         record("onRoundBtnClicked", [item.position])
@@ -64,7 +67,7 @@ Recorder {
             return
         displayed = false
         item.text1 = heldName
-        this["roundBtn" + item.position + "Activated"] = true
+        dks["roundBtn" + item.position + "Activated"] = true
     }
     function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
     function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }

@@ -667,10 +667,10 @@ Item {
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
                 // Remap page, DKS editor. A track press moves the slider of the points the manager has on.
                 { tag: "DKS point activation", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
-                  setup: function(m) { m.roundBtn1Activated = true },
+                  setup: function(m) { m.dks.roundBtn1Activated = true },
                   user: function(p) { trackDrag(p, p.remap, [Qt.point(27, 60), onArc(70)]) },
                   userWrite: "dragSlider(1, 3)",
-                  device: function(m) { m.roundBtn2Activated = true },
+                  device: function(m) { m.dks.roundBtn2Activated = true },
                   shows: function(p) { return findChild(p, "roundButton2").activated }, shown: true,
                   step: function(p) { trackDrag(p, p.remap, [onArc(70)]) },
                   sent: function(m) { return last(m.calls, "dragSlider") }, write: "dragSlider(2, 3)" },
