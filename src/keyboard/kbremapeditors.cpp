@@ -263,28 +263,6 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
 
 // --- MT and TGL ------------------------------------------------------------------------------------
 
-void KBRemapManager::setMtInterval(int value)
-{
-    if (value == m_mtInterval)
-        return;
-    m_mtInterval = value;
-    emit mtIntervalChanged();
-    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
-    mt.insert(field("interval"), value);
-    m_pendingKeyInfos.insert(kModTap, mt);
-}
-
-void KBRemapManager::setTglInterval(int value)
-{
-    if (value == m_tglInterval)
-        return;
-    m_tglInterval = value;
-    emit tglIntervalChanged();
-    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
-    tgl.insert(field("interval"), value);
-    m_pendingKeyInfos.insert(kToggle, tgl);
-}
-
 void KBRemapManager::onMtControlClicked()
 {
     if (!m_displayed)
@@ -292,10 +270,10 @@ void KBRemapManager::onMtControlClicked()
     const QString url = m_heldCharacter.value(field("url")).toString();
     emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
     QVariantMap mt = m_pendingKeyInfos.value(kModTap);
-    if (m_clickBtnSelected) {
+    if (m_tapHold->clickBtnSelected()) {
         mt.insert(field("click"), m_heldCharacter);
         setDisplayed(false);
-    } else if (m_longPressBtnSelected) {
+    } else if (m_tapHold->longPressBtnSelected()) {
         mt.insert(field("longPress"), m_heldCharacter);
         setDisplayed(false);
     }
@@ -322,13 +300,13 @@ void KBRemapManager::resetMtEditor()
     setModuleName(QStringLiteral("MT"));
     m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
     // Each button clears its display while it is the drop target.
-    setClickBtnSelected(false);
-    setLongPressBtnSelected(true);
+    m_tapHold->setClickBtnSelected(false);
+    m_tapHold->setLongPressBtnSelected(true);
     emit characterControlClicked(QString());
-    setLongPressBtnSelected(false);
-    setClickBtnSelected(true);
+    m_tapHold->setLongPressBtnSelected(false);
+    m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(QString());
-    setMtInterval(kDefaultInterval);
+    m_tapHold->setMtInterval(kDefaultInterval);
 }
 
 void KBRemapManager::resetTglEditor()
@@ -336,7 +314,7 @@ void KBRemapManager::resetTglEditor()
     setModuleName(QStringLiteral("TGL"));
     m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
     emit characterControlClicked(QString());
-    setTglInterval(kDefaultInterval);
+    m_tapHold->setTglInterval(kDefaultInterval);
 }
 
 void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
@@ -346,7 +324,7 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
     const int holdCode = keyInfo.value(field("LongPress")).toMap().value(field("KeyCode")).toInt();
     const KeyCodeInfo tap = keyCode(tapCode, 1);
     const KeyCodeInfo hold = keyCode(holdCode, 1);
-    setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
+    m_tapHold->setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
     const auto character = [](int code, const KeyCodeInfo &info) {
         return QVariantMap{{field("code"), code},
                            {field("type"), info.type},
@@ -355,12 +333,12 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
     };
     m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
                                                   {field("longPress"), character(holdCode, hold)},
-                                                  {field("interval"), m_mtInterval}});
-    setLongPressBtnSelected(false);
-    setClickBtnSelected(true);
+                                                  {field("interval"), m_tapHold->mtInterval()}});
+    m_tapHold->setLongPressBtnSelected(false);
+    m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(tap.alias);
-    setClickBtnSelected(false);
-    setLongPressBtnSelected(true);
+    m_tapHold->setClickBtnSelected(false);
+    m_tapHold->setLongPressBtnSelected(true);
     emit characterControlClicked(hold.alias);
 }
 
@@ -369,12 +347,12 @@ void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
     setModuleName(QStringLiteral("TGL"));
     const int code = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
     const KeyCodeInfo info = keyCode(code, 1);
-    setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
+    m_tapHold->setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
     m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("click"), QVariantMap{{field("code"), code},
                                                                                {field("type"), info.type},
                                                                                {field("name"), info.alias},
                                                                                {field("url"), QString()}}},
-                                                  {field("interval"), m_tglInterval}});
+                                                  {field("interval"), m_tapHold->tglInterval()}});
     emit characterControlClicked(info.alias);
 }
 

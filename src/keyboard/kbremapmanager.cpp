@@ -96,15 +96,26 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
           {[this](bool rs, bool firstPair) { return writePair(rs ? Rs : Socd, firstPair); },
            [this](const QString &name) { return restoreKeyByName(name); }},
           this)),
-      m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this))
+      m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
+      m_tapHold(new KBRemapTapHoldState(this))
 {
     m_macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_publisher)
         m_publisher->publish(kMacroManagerName, m_macroManager.data());
     m_pairs->resetSocd();
     // Both editors start with the default long-press time pending.
-    m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
-    m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tglInterval}});
+    m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_tapHold->mtInterval()}});
+    m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tapHold->tglInterval()}});
+    // A time the editor shows is the one the pending key gets.
+    const auto followInterval = [this](int type, int value) {
+        QVariantMap pending = m_pendingKeyInfos.value(type);
+        pending.insert(key("interval"), value);
+        m_pendingKeyInfos.insert(type, pending);
+    };
+    connect(m_tapHold, &KBRemapTapHoldState::mtIntervalChanged, this,
+            [this, followInterval] { followInterval(ModTap, m_tapHold->mtInterval()); });
+    connect(m_tapHold, &KBRemapTapHoldState::tglIntervalChanged, this,
+            [this, followInterval] { followInterval(Toggle, m_tapHold->tglInterval()); });
     m_deviceName = deviceName;
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
     connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
@@ -286,7 +297,6 @@ void KBRemapManager::setModuleId(int id)
         break;
     }
     m_moduleId = id;
-    emit moduleIDChanged();
 }
 
 void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)

@@ -5,6 +5,7 @@
 #include "keyboard/kbremapdksstate.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
+#include "keyboard/kbremaptapholdstate.h"
 
 #include <QList>
 #include <QMap>
@@ -43,22 +44,13 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int layerID READ layerID WRITE setLayerID NOTIFY layerIDChanged)
     Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QStringList titles READ titles NOTIFY titlesChanged)
-    Q_PROPERTY(int mtInterval READ mtInterval WRITE setMtInterval NOTIFY mtIntervalChanged)
-    Q_PROPERTY(int tglInterval READ tglInterval WRITE setTglInterval NOTIFY tglIntervalChanged)
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool displayed READ displayed WRITE setDisplayed NOTIFY displayedChanged)
     Q_PROPERTY(QString displayText READ displayText WRITE setDisplayText NOTIFY displayTextChanged)
     Q_PROPERTY(QString displayImage READ displayImage WRITE setDisplayImage NOTIFY displayImageChanged)
     Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
     Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
-    Q_PROPERTY(
-        bool clickBtnSelected READ clickBtnSelected WRITE setClickBtnSelected NOTIFY clickBtnSelectedChanged)
-    Q_PROPERTY(bool longPressBtnSelected READ longPressBtnSelected WRITE setLongPressBtnSelected NOTIFY
-                   longPressBtnSelectedChanged)
-    Q_PROPERTY(int cursorX READ cursorX WRITE setCursorX NOTIFY cursorXChanged)
-    Q_PROPERTY(int cursorY READ cursorY WRITE setCursorY NOTIFY cursorYChanged)
-    Q_PROPERTY(bool cursorVisible READ cursorVisible WRITE setCursorVisible NOTIFY cursorVisibleChanged)
     Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
@@ -73,6 +65,7 @@ class KBRemapManager : public QObject
     Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
     Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
     Q_PROPERTY(KBRemapDksState *dks READ dks CONSTANT)
+    Q_PROPERTY(KBRemapTapHoldState *tapHold READ tapHold CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -94,10 +87,6 @@ public:
     int type() const { return m_type; }
     void setType(int value);
     QStringList titles() const { return m_titles; }
-    int mtInterval() const { return m_mtInterval; }
-    void setMtInterval(int value);
-    int tglInterval() const { return m_tglInterval; }
-    void setTglInterval(int value);
     bool enabled() const { return m_enabled; }
     void setEnabled(bool value);
     bool displayed() const { return m_displayed; }
@@ -110,16 +99,6 @@ public:
     void setX(int value);
     int y() const { return m_y; }
     void setY(int value);
-    bool clickBtnSelected() const { return m_clickBtnSelected; }
-    void setClickBtnSelected(bool value);
-    bool longPressBtnSelected() const { return m_longPressBtnSelected; }
-    void setLongPressBtnSelected(bool value);
-    int cursorX() const { return m_cursorX; }
-    void setCursorX(int value);
-    int cursorY() const { return m_cursorY; }
-    void setCursorY(int value);
-    bool cursorVisible() const { return m_cursorVisible; }
-    void setCursorVisible(bool value);
     QStringList profileNameList() const { return m_profileNameList; }
     void setProfileNameList(const QStringList &value);
     QString deviceName() const { return m_deviceName; }
@@ -153,6 +132,8 @@ public:
     KBRemapKnobsState *knobs() const { return m_knobs; }
     // The DKS editor's points and characters.
     KBRemapDksState *dks() const { return m_dks; }
+    // The MT and TGL editors' times and MT's drop target.
+    KBRemapTapHoldState *tapHold() const { return m_tapHold; }
     int moduleId() const { return m_moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
@@ -211,20 +192,12 @@ signals:
     void layerIDChanged();
     void moduleNameChanged();
     void typeChanged();
-    void titlesChanged();
-    void mtIntervalChanged();
-    void tglIntervalChanged();
     void enabledChanged();
     void displayedChanged();
     void displayTextChanged();
     void displayImageChanged();
     void xChanged();
     void yChanged();
-    void clickBtnSelectedChanged();
-    void longPressBtnSelectedChanged();
-    void cursorXChanged();
-    void cursorYChanged();
-    void cursorVisibleChanged();
     void profileNameListChanged();
     void deviceNameChanged();
     void dragActiveChanged();
@@ -241,12 +214,6 @@ signals:
     void emitGetConfigInfoList();
     void resetSlider(int position, int releasePosition, QString text1, QString text2, QString text3,
                      QString text4);
-    void moduleIDChanged();
-    void rsKeyAdded(QString);
-    void socdKeyAdded(QString);
-    void clickPosition(int x, int y);
-    void mtFuncChanged();
-    void ratioChanged();
 
 private:
     BaseDevice *device() const;
@@ -281,6 +248,7 @@ private:
     KBRemapPairsState *m_pairs;
     KBRemapKnobsState *m_knobs;
     KBRemapDksState *m_dks;
+    KBRemapTapHoldState *m_tapHold;
     QPointer<QQuickItem> m_currentKeyItem;
     QPointer<QQuickItem> m_hoveredKeyItem;
     int m_moduleId = 0;
@@ -296,19 +264,12 @@ private:
     QString m_moduleName = QStringLiteral("Common");
     int m_type = 0;
     QStringList m_titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
-    int m_mtInterval = 1000;
-    int m_tglInterval = 1000;
     bool m_enabled = false;
     bool m_displayed = false;
     QString m_displayText;
     QString m_displayImage;
     int m_x = 0;
     int m_y = 0;
-    bool m_clickBtnSelected = false;
-    bool m_longPressBtnSelected = false;
-    int m_cursorX = 0;
-    int m_cursorY = 0;
-    bool m_cursorVisible = false;
     QStringList m_profileNameList;
     QString m_deviceName;
     bool m_dragActive = false;

@@ -50,36 +50,6 @@ void KBRemapManager::setY(int value)
         emit yChanged();
 }
 
-void KBRemapManager::setClickBtnSelected(bool value)
-{
-    if (setIfChanged(m_clickBtnSelected, value))
-        emit clickBtnSelectedChanged();
-}
-
-void KBRemapManager::setLongPressBtnSelected(bool value)
-{
-    if (setIfChanged(m_longPressBtnSelected, value))
-        emit longPressBtnSelectedChanged();
-}
-
-void KBRemapManager::setCursorX(int value)
-{
-    if (setIfChanged(m_cursorX, value))
-        emit cursorXChanged();
-}
-
-void KBRemapManager::setCursorY(int value)
-{
-    if (setIfChanged(m_cursorY, value))
-        emit cursorYChanged();
-}
-
-void KBRemapManager::setCursorVisible(bool value)
-{
-    if (setIfChanged(m_cursorVisible, value))
-        emit cursorVisibleChanged();
-}
-
 void KBRemapManager::setProfileNameList(const QStringList &value)
 {
     if (setIfChanged(m_profileNameList, value))

@@ -17,6 +17,9 @@ Rectangle {
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     // The points and characters of the key being composed.
     readonly property var dks: remap && remap.dks ? remap.dks : null
+    // The delete cursor a round button shows over one of its names (global place).
+    property point deleteCursorAt: Qt.point(0, 0)
+    property bool deleteCursorShown: false
     readonly property bool holding: remap !== null && remap.displayed
     readonly property var active: [false,
         dks !== null && dks.roundBtn1Activated, dks !== null && dks.roundBtn2Activated,
@@ -234,6 +237,11 @@ Rectangle {
                     if (panel.remap)
                         panel.remap.onRoundBtnClicked(target)
                 })
+                target.deleteCursor.connect(function(shown, x, y) {
+                    if (shown)
+                        panel.deleteCursorAt = Qt.point(x, y)
+                    panel.deleteCursorShown = shown
+                })
                 target.dragged.connect(function(item, x, y) {
                     if (k > 3 || panel.holding)
                         return
@@ -287,10 +295,9 @@ Rectangle {
 
     Image {
         objectName: "deleteCursor"
-        readonly property point local: panel.remap ? panel.mapFromGlobal(panel.remap.cursorX, panel.remap.cursorY)
-                                                   : Qt.point(0, 0)
+        readonly property point local: panel.mapFromGlobal(panel.deleteCursorAt.x, panel.deleteCursorAt.y)
         z: 10
-        visible: panel.remap !== null && panel.remap.cursorVisible && panel.visible
+        visible: panel.deleteCursorShown && panel.visible
         x: local.x - width / 2
         y: local.y - height / 2
         width: 28 * panel.ui

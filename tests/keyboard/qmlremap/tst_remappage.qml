@@ -67,13 +67,13 @@ Item {
             }
             // What the sub-module panels and the knob panels read.
             property bool enabled: false
-            property int cursorX: 0
-            property int cursorY: 0
-            property bool cursorVisible: false
-            property bool clickBtnSelected: false
-            property bool longPressBtnSelected: false
-            property int mtInterval: 1000
-            property int tglInterval: 1000
+            // The MT and TGL editors.
+            property QtObject tapHold: QtObject {
+                property bool clickBtnSelected: false
+                property bool longPressBtnSelected: false
+                property int mtInterval: 1000
+                property int tglInterval: 1000
+            }
             // The RS and SOCD editors.
             property QtObject pairs: QtObject {
                 property bool rsBtn1On: false

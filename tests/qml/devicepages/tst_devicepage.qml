@@ -62,13 +62,13 @@ Item {
             property int releasePosition2: 2
             property int releasePosition3: 3
         }
-        property int cursorX: 0
-        property int cursorY: 0
-        property bool cursorVisible: false
-        property bool clickBtnSelected: false
-        property bool longPressBtnSelected: false
-        property int mtInterval: 1000
-        property int tglInterval: 1000
+        // The MT and TGL editors.
+        property QtObject tapHold: QtObject {
+            property bool clickBtnSelected: false
+            property bool longPressBtnSelected: false
+            property int mtInterval: 1000
+            property int tglInterval: 1000
+        }
         // The RS and SOCD editors.
         property QtObject pairs: QtObject {
             property bool rsBtn1On: false

@@ -32,10 +32,13 @@ Recorder {
     }
     property bool enabled: true
     property int type: 0
-    property int mtInterval: 1000
-    property int tglInterval: 1000
-    property bool clickBtnSelected: false
-    property bool longPressBtnSelected: false
+    // The MT and TGL editors.
+    property QtObject tapHold: QtObject {
+        property int mtInterval: 1000
+        property int tglInterval: 1000
+        property bool clickBtnSelected: false
+        property bool longPressBtnSelected: false
+    }
     property bool displayed: false
     property string heldName: ""
     // The DKS editor.
@@ -49,9 +52,6 @@ Recorder {
         property int releasePosition3: 3
         property int releasePosition4: 4
     }
-    property bool cursorVisible: false
-    property real cursorX: 0
-    property real cursorY: 0
 
     signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
 
@@ -70,5 +70,5 @@ Recorder {
         dks["roundBtn" + item.position + "Activated"] = true
     }
     function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
-    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }
+    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? tapHold.mtInterval : tapHold.tglInterval]) }
 }

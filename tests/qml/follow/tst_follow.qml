@@ -447,7 +447,7 @@ Item {
                 // Remap page, MT and TGL editors: the long-press time, then Apply writes the key.
                 { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
-                  device: function(m) { m.mtInterval = 500 },
+                  device: function(m) { m.tapHold.mtInterval = 500 },
                   shows: function(p) { return Math.round(findChild(p, "mtSlider").value) }, shown: 500,
                   step: function(p) {
                       findChild(p, "mtSlider").forceActiveFocus()
@@ -457,7 +457,7 @@ Item {
                   sent: function(m) { return last(m.calls, "setKeyInfo") }, write: "setKeyInfo(10, 501)" },
                 { tag: "TGL long-press time", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "tglSlider").handle, -40, 0) },
-                  device: function(m) { m.tglInterval = 1500 },
+                  device: function(m) { m.tapHold.tglInterval = 1500 },
                   shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1500,
                   step: function(p) {
                       findChild(p, "tglSlider").forceActiveFocus()
