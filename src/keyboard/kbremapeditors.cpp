@@ -50,26 +50,26 @@ bool hasSlots(const QVariantMap &dks)
 
 void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
 {
-    if (!item || !m_displayed)
+    if (!item || !m_held.displayed)
         return;
     setDisplayed(false);
     if (placeDksCharacter(item))
         m_dks->setActivated(positionOf(item), true);
-    const QVariantMap dks = m_pendingKeyInfos.value(kDks);
-    m_pendingKeyInfos.insert(kDks, dks);
+    const QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 }
 
 bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
 {
-    const QString name = m_heldCharacter.value(field("name")).toString();
+    const QString name = m_edit.heldCharacter.value(field("name")).toString();
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i) == name)
             return false;
     }
     const int p = positionOf(roundButton);
     const int s = m_dks->releasePositionOf(p);
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
 
     QString target;
     int freeSlot = 0;
@@ -88,8 +88,8 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
         if (freeSlot == 0)
             return false; // four characters already
         target = slotName(freeSlot);
-        slot = m_heldCharacter;
-        m_palette->setSelected(m_heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
+        slot = m_edit.heldCharacter;
+        m_palette->setSelected(m_edit.heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
         m_dks->setCount(m_dks->count() + 1);
     } else {
         slot = dks.value(target).toMap();
@@ -101,7 +101,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
     dks::applyRelease(flags, p, s);
     dks::writeFlags(slot, flags);
     dks.insert(target, slot);
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
 
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i).isEmpty()) {
@@ -128,7 +128,7 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         if (!text.isEmpty())
             names << text;
     }
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
@@ -142,7 +142,7 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         dks::writeFlags(slot, flags);
         dks.insert(key, slot);
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     // The panel has drawn the slider there already.
     m_dks->setReleasePosition(p, releasePosition, false);
 }
@@ -155,7 +155,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     const int p = positionOf(item);
     if (name.isEmpty())
         return;
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         QVariantMap slot = dks.value(key).toMap();
@@ -172,7 +172,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
         }
         break;
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 
     for (int i = index + 1; i < 4; ++i)
@@ -189,7 +189,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
 
 void KBRemapManager::clearDksEditor()
 {
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
@@ -198,7 +198,7 @@ void KBRemapManager::clearDksEditor()
         m_dks->setCount(m_dks->count() - 1);
         dks.remove(key);
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     for (int k = 1; k <= 4; ++k) {
         m_dks->setReleasePosition(k, k, true);
         m_dks->setActivated(k, false);
@@ -209,7 +209,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
 {
     setModuleName(QStringLiteral("DKS"));
     clearDksEditor();
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     QStringList names[5];
     bool placed[5] = {false, false, false, false, false};
     int n = 0;
@@ -257,7 +257,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         const QStringList &t = names[k];
         emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 }
 
@@ -265,32 +265,32 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
 
 void KBRemapManager::onMtControlClicked()
 {
-    if (!m_displayed)
+    if (!m_held.displayed)
         return;
-    const QString url = m_heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
-    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
+    const QString url = m_edit.heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
+    QVariantMap mt = m_edit.pendingKeyInfos.value(kModTap);
     if (m_tapHold->clickBtnSelected()) {
-        mt.insert(field("click"), m_heldCharacter);
+        mt.insert(field("click"), m_edit.heldCharacter);
         setDisplayed(false);
     } else if (m_tapHold->longPressBtnSelected()) {
-        mt.insert(field("longPress"), m_heldCharacter);
+        mt.insert(field("longPress"), m_edit.heldCharacter);
         setDisplayed(false);
     }
-    m_pendingKeyInfos.insert(kModTap, mt);
+    m_edit.pendingKeyInfos.insert(kModTap, mt);
     if (mt.contains(field("click")) && mt.contains(field("longPress")))
         setEnabled(true);
 }
 
 void KBRemapManager::onTglControlClicked()
 {
-    if (!m_displayed)
+    if (!m_held.displayed)
         return;
-    const QString url = m_heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
-    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
-    tgl.insert(field("click"), m_heldCharacter);
-    m_pendingKeyInfos.insert(kToggle, tgl);
+    const QString url = m_edit.heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
+    QVariantMap tgl = m_edit.pendingKeyInfos.value(kToggle);
+    tgl.insert(field("click"), m_edit.heldCharacter);
+    m_edit.pendingKeyInfos.insert(kToggle, tgl);
     setDisplayed(false);
     setEnabled(true);
 }
@@ -298,7 +298,7 @@ void KBRemapManager::onTglControlClicked()
 void KBRemapManager::resetMtEditor()
 {
     setModuleName(QStringLiteral("MT"));
-    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
     // Each button clears its display while it is the drop target.
     m_tapHold->setClickBtnSelected(false);
     m_tapHold->setLongPressBtnSelected(true);
@@ -312,7 +312,7 @@ void KBRemapManager::resetMtEditor()
 void KBRemapManager::resetTglEditor()
 {
     setModuleName(QStringLiteral("TGL"));
-    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_edit.pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
     emit characterControlClicked(QString());
     m_tapHold->setTglInterval(kDefaultInterval);
 }
@@ -331,9 +331,9 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
                            {field("name"), info.alias},
                            {field("url"), QString()}};
     };
-    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
-                                                  {field("longPress"), character(holdCode, hold)},
-                                                  {field("interval"), m_tapHold->mtInterval()}});
+    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
+                                                       {field("longPress"), character(holdCode, hold)},
+                                                       {field("interval"), m_tapHold->mtInterval()}});
     m_tapHold->setLongPressBtnSelected(false);
     m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(tap.alias);
@@ -348,17 +348,19 @@ void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
     const int code = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
     const KeyCodeInfo info = keyCode(code, 1);
     m_tapHold->setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
-    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("click"), QVariantMap{{field("code"), code},
-                                                                               {field("type"), info.type},
-                                                                               {field("name"), info.alias},
-                                                                               {field("url"), QString()}}},
-                                                  {field("interval"), m_tapHold->tglInterval()}});
+    m_edit.pendingKeyInfos.insert(kToggle,
+                                  QVariantMap{{field("click"), QVariantMap{{field("code"), code},
+                                                                           {field("type"), info.type},
+                                                                           {field("name"), info.alias},
+                                                                           {field("url"), QString()}}},
+                                              {field("interval"), m_tapHold->tglInterval()}});
     emit characterControlClicked(info.alias);
 }
 
 void KBRemapManager::resetSubmodules()
 {
-    const QString state = m_currentKeyItem ? m_currentKeyItem->property("state").toString() : QString();
+    const QString state =
+        m_edit.currentKeyItem ? m_edit.currentKeyItem->property("state").toString() : QString();
     if (state != QLatin1String("MT"))
         resetMtEditor();
     if (state != QLatin1String("TGL"))

@@ -110,8 +110,8 @@ void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
 
 void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 {
-    if (retMap != m_remapConfigReply)
-        m_remapConfigReply = retMap;
+    if (retMap != m_kb.remapConfigReply)
+        m_kb.remapConfigReply = retMap;
     const QStringList names = profilenames::fromConfigList(
         retMap.value(field("DataList")).toList(), [this](const QString &name) { return translate(name); });
     setProfileNameList(names);
@@ -124,26 +124,26 @@ void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 
 void KBRemapManager::retranslateProfileNames()
 {
-    if (m_remapConfigReply.isEmpty())
+    if (m_kb.remapConfigReply.isEmpty())
         return;
-    onConfigInfoList(QVariantMap(m_remapConfigReply));
+    onConfigInfoList(QVariantMap(m_kb.remapConfigReply));
 }
 
 void KBRemapManager::onProfileControlClicked(QQuickItem *item)
 {
     if (!item)
         return;
-    if (!m_currentKeyItem) {
+    if (!m_edit.currentKeyItem) {
         pickProfileControl(item);
         return;
     }
     const QVariant profileIndex = item->property("profileIndex");
-    m_pendingKeyInfos.insert(
+    m_edit.pendingKeyInfos.insert(
         kFunction, QVariantMap{{field("type"), item->property("type").toInt()},
                                {field("code"), item->property("code").toInt()},
                                {field("profileIndex"), profileIndex.isValid() ? profileIndex.toInt() : 0},
                                {field("url"), item->property("url").toString()}});
-    m_type = kFunction;
+    m_edit.type = kFunction;
     setKeyInfo();
 }
 
@@ -154,10 +154,10 @@ void KBRemapManager::onMacroControlClicked(QQuickItem *item)
 {
     if (!item)
         return;
-    m_pendingKeyInfos.insert(kMacro,
-                             QVariantMap{{field("type"), item->property("type").toInt()},
-                                         {field("currentIndex"), item->property("macroIndex").toInt()}});
-    m_type = kMacro;
+    m_edit.pendingKeyInfos.insert(kMacro,
+                                  QVariantMap{{field("type"), item->property("type").toInt()},
+                                              {field("currentIndex"), item->property("macroIndex").toInt()}});
+    m_edit.type = kMacro;
     setKeyInfo();
 }
 
@@ -173,7 +173,7 @@ void KBRemapManager::onMacroNameChanged(int id, QString name)
 void KBRemapManager::onMacroChanged(int index, int id)
 {
     // The writes may run nested event loops: the selected key may go meanwhile.
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
     QList<QPointer<QQuickItem>> carriers;
     for (QQuickItem *item : liveKeyItems()) {
         if (item->property("state").toString() == QLatin1String("macro") &&
@@ -183,12 +183,12 @@ void KBRemapManager::onMacroChanged(int index, int id)
     for (const QPointer<QQuickItem> &item : qAsConst(carriers)) {
         if (!item)
             continue;
-        m_currentKeyItem = item.data();
-        m_pendingKeyInfos.insert(kMacro,
-                                 QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
-        m_type = kMacro;
-        m_useEditedMacro = true;
+        m_edit.currentKeyItem = item.data();
+        m_edit.pendingKeyInfos.insert(kMacro,
+                                      QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
+        m_edit.type = kMacro;
+        m_edit.useEditedMacro = true;
         setKeyInfo();
     }
-    m_currentKeyItem = remembered.data();
+    m_edit.currentKeyItem = remembered.data();
 }

@@ -76,54 +76,54 @@ public:
                    const QString &deviceName, Clock &clock, QObject *parent = nullptr);
     ~KBRemapManager() override;
 
-    QStringList submoduleNameList() const { return m_submoduleNameList; }
+    QStringList submoduleNameList() const { return m_page.submoduleNameList; }
     void setSubmoduleNameList(const QStringList &value);
-    int charactersPanelIndex() const { return m_charactersPanelIndex; }
+    int charactersPanelIndex() const { return m_page.charactersPanelIndex; }
     Q_INVOKABLE void setCharactersPanelIndex(int value);
-    int layerID() const { return m_layerID; }
+    int layerID() const { return m_page.layerID; }
     Q_INVOKABLE void setLayerID(int value);
-    QString moduleName() const { return m_moduleName; }
+    QString moduleName() const { return m_page.moduleName; }
     Q_INVOKABLE void setModuleName(const QString &value);
-    int type() const { return m_type; }
+    int type() const { return m_edit.type; }
     void setType(int value);
-    QStringList titles() const { return m_titles; }
-    bool enabled() const { return m_enabled; }
+    QStringList titles() const { return m_page.titles; }
+    bool enabled() const { return m_page.enabled; }
     void setEnabled(bool value);
-    bool displayed() const { return m_displayed; }
+    bool displayed() const { return m_held.displayed; }
     void setDisplayed(bool value);
-    QString displayText() const { return m_displayText; }
+    QString displayText() const { return m_held.displayText; }
     void setDisplayText(const QString &value);
-    QString displayImage() const { return m_displayImage; }
+    QString displayImage() const { return m_held.displayImage; }
     void setDisplayImage(const QString &value);
-    int x() const { return m_x; }
+    int x() const { return m_held.x; }
     void setX(int value);
-    int y() const { return m_y; }
+    int y() const { return m_held.y; }
     void setY(int value);
-    QStringList profileNameList() const { return m_profileNameList; }
+    QStringList profileNameList() const { return m_kb.profileNameList; }
     void setProfileNameList(const QStringList &value);
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const { return m_kb.deviceName; }
     void setDeviceName(const QString &value);
-    bool dragActive() const { return m_dragActive; }
+    bool dragActive() const { return m_held.dragActive; }
     void setDragActive(bool value);
-    int x1() const { return m_x1; }
+    int x1() const { return m_held.x1; }
     void setX1(int value);
-    int y1() const { return m_y1; }
+    int y1() const { return m_held.y1; }
     void setY1(int value);
-    int x2() const { return m_x2; }
+    int x2() const { return m_held.x2; }
     void setX2(int value);
-    int y2() const { return m_y2; }
+    int y2() const { return m_held.y2; }
     void setY2(int value);
-    int chipType() const { return m_chipType; }
+    int chipType() const { return m_kb.chipType; }
     void setChipType(int value);
-    int systemMode() const { return m_systemMode; }
+    int systemMode() const { return m_kb.systemMode; }
     void setSystemMode(int value);
 
-    QQuickItem *currentKeyItem() const { return m_currentKeyItem; }
-    void setCurrentKeyItem(QQuickItem *item) { m_currentKeyItem = item; }
-    QQuickItem *hoveredKeyItem() const { return m_hoveredKeyItem; }
-    QMap<int, QVariantMap> pendingKeyInfos() const { return m_pendingKeyInfos; }
-    void setPendingKeyInfo(int type, const QVariantMap &info) { m_pendingKeyInfos.insert(type, info); }
-    QVariantMap heldCharacter() const { return m_heldCharacter; }
+    QQuickItem *currentKeyItem() const { return m_edit.currentKeyItem; }
+    void setCurrentKeyItem(QQuickItem *item) { m_edit.currentKeyItem = item; }
+    QQuickItem *hoveredKeyItem() const { return m_edit.hoveredKeyItem; }
+    QMap<int, QVariantMap> pendingKeyInfos() const { return m_edit.pendingKeyInfos; }
+    void setPendingKeyInfo(int type, const QVariantMap &info) { m_edit.pendingKeyInfos.insert(type, info); }
+    QVariantMap heldCharacter() const { return m_edit.heldCharacter; }
     // The palette shown; the page makes its controls.
     KBPaletteModel *palette() const { return m_palette; }
     // The RS and SOCD editors.
@@ -134,7 +134,7 @@ public:
     KBRemapDksState *dks() const { return m_dks; }
     // The MT and TGL editors' times and MT's drop target.
     KBRemapTapHoldState *tapHold() const { return m_tapHold; }
-    int moduleId() const { return m_moduleId; }
+    int moduleId() const { return m_page.moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
 
@@ -235,48 +235,68 @@ private:
     QQuickItem *keyByAlias(const QString &alias) const;
     bool writePair(int type, bool firstPair);
 
-    QPointer<QQuickView> m_view;
-    QmlPublisher *m_publisher;
-    QPointer<KBServiceManager> m_service;
-    QPointer<BaseDevice> m_device;
-    QPointer<PromptManager> m_prompt;
-    ConfigConverters *m_converters;
-    QPointer<ReadDataHandler> m_tasks;
-    QPointer<MacroManager> m_macroManager;
+    // The collaborators the constructor is handed; the macro manager is this page's own.
+    struct Links {
+        QPointer<QQuickView> view;
+        QmlPublisher *publisher = nullptr;
+        QPointer<KBServiceManager> service;
+        QPointer<BaseDevice> device;
+        QPointer<PromptManager> prompt;
+        ConfigConverters *converters = nullptr;
+        QPointer<ReadDataHandler> tasks;
+        QPointer<MacroManager> macroManager;
+    };
+    // The key being remapped and what the next write puts on it.
+    struct Editing {
+        QPointer<QQuickItem> currentKeyItem;
+        QPointer<QQuickItem> hoveredKeyItem;
+        QMap<int, QVariantMap> pendingKeyInfos;
+        QVariantMap heldCharacter;
+        int type = 0;
+        bool useEditedMacro = false;
+    };
+    // What the keyboard told about itself.
+    struct Keyboard {
+        int deviceType = 0;
+        QString connectType;
+        QString deviceName;
+        int chipType = 0;
+        int systemMode = 0;
+        QVariantMap remapConfigReply;
+        QStringList profileNameList;
+    };
+    // The page's tabs, layer and palette.
+    struct Page {
+        QStringList submoduleNameList;
+        int charactersPanelIndex = -1;
+        int layerID = 0;
+        QString moduleName = QStringLiteral("Common");
+        int moduleId = 0;
+        QStringList titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
+        bool enabled = false;
+    };
+    // The character in hand and the macro being dragged, as the page draws them.
+    struct Held {
+        bool displayed = false;
+        QString displayText;
+        QString displayImage;
+        int x = 0;
+        int y = 0;
+        bool dragActive = false;
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+    };
+    Links m_links;
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
     KBRemapPairsState *m_pairs;
     KBRemapKnobsState *m_knobs;
     KBRemapDksState *m_dks;
     KBRemapTapHoldState *m_tapHold;
-    QPointer<QQuickItem> m_currentKeyItem;
-    QPointer<QQuickItem> m_hoveredKeyItem;
-    int m_moduleId = 0;
-    QMap<int, QVariantMap> m_pendingKeyInfos;
-    QVariantMap m_heldCharacter;
-    int m_deviceType = 0;
-    QString m_connectType;
-    QVariantMap m_remapConfigReply;
-    bool m_useEditedMacro = false;
-    QStringList m_submoduleNameList;
-    int m_charactersPanelIndex = -1;
-    int m_layerID = 0;
-    QString m_moduleName = QStringLiteral("Common");
-    int m_type = 0;
-    QStringList m_titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
-    bool m_enabled = false;
-    bool m_displayed = false;
-    QString m_displayText;
-    QString m_displayImage;
-    int m_x = 0;
-    int m_y = 0;
-    QStringList m_profileNameList;
-    QString m_deviceName;
-    bool m_dragActive = false;
-    int m_x1 = 0;
-    int m_y1 = 0;
-    int m_x2 = 0;
-    int m_y2 = 0;
-    int m_chipType = 0;
-    int m_systemMode = 0;
+    Editing m_edit;
+    Keyboard m_kb;
+    Page m_page;
+    Held m_held;
 };

@@ -60,7 +60,7 @@ bool KBRemapManager::writePair(int type, bool firstPair)
                             << "on this layout: pair refused";
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
     const int priority = firstPair ? m_pairs->priorityTrigger1() : m_pairs->priorityTrigger2();
     const auto pending = [&](QQuickItem *key, QQuickItem *partner, bool firstKey) {
         QVariantMap info{{field("keyType"), key->property("type").toInt()},
@@ -73,25 +73,25 @@ bool KBRemapManager::writePair(int type, bool firstPair)
     // The write may run a nested event loop: hold the caps through it.
     const QPointer<QQuickItem> firstKey = first;
     const QPointer<QQuickItem> secondKey = second;
-    m_pendingKeyInfos.insert(type, pending(first, second, true));
-    m_type = type;
-    m_currentKeyItem = first;
+    m_edit.pendingKeyInfos.insert(type, pending(first, second, true));
+    m_edit.type = type;
+    m_edit.currentKeyItem = first;
     bool ok = setKeyInfo();
     if (ok && secondKey && firstKey) {
-        m_pendingKeyInfos.insert(type, pending(secondKey, firstKey, false));
-        m_type = type;
-        m_currentKeyItem = secondKey;
+        m_edit.pendingKeyInfos.insert(type, pending(secondKey, firstKey, false));
+        m_edit.type = type;
+        m_edit.currentKeyItem = secondKey;
         ok = setKeyInfo();
         if (ok) {
-            m_currentKeyItem = remembered;
+            m_edit.currentKeyItem = remembered;
             if (remembered && letters.contains(remembered->property("name").toString())) {
                 remembered->setProperty("selected", false);
-                m_currentKeyItem.clear();
+                m_edit.currentKeyItem.clear();
             }
             return true;
         }
     }
-    m_currentKeyItem = remembered;
+    m_edit.currentKeyItem = remembered;
     return ok;
 }
 
@@ -106,14 +106,14 @@ bool KBRemapManager::restoreKeyByName(const QString &name)
         qCDebug(lcKeyboard) << "KBRemapManager::restoreKeyByName() no key" << name;
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
-    m_pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), target->property("keyCode").toInt()},
-                                                 {field("type"), target->property("type").toInt()},
-                                                 {field("name"), name},
-                                                 {field("url"), QString()}});
-    m_type = kPlain;
-    m_currentKeyItem = target;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
+    m_edit.pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), target->property("keyCode").toInt()},
+                                                      {field("type"), target->property("type").toInt()},
+                                                      {field("name"), name},
+                                                      {field("url"), QString()}});
+    m_edit.type = kPlain;
+    m_edit.currentKeyItem = target;
     const bool ok = setKeyInfo();
-    m_currentKeyItem = remembered;
+    m_edit.currentKeyItem = remembered;
     return ok;
 }

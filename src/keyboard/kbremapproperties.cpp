@@ -4,102 +4,102 @@
 
 void KBRemapManager::setSubmoduleNameList(const QStringList &value)
 {
-    if (setIfChanged(m_submoduleNameList, value))
+    if (setIfChanged(m_page.submoduleNameList, value))
         emit submoduleNameListChanged();
 }
 
 void KBRemapManager::setType(int value)
 {
-    if (setIfChanged(m_type, value))
+    if (setIfChanged(m_edit.type, value))
         emit typeChanged();
 }
 
 void KBRemapManager::setEnabled(bool value)
 {
-    if (setIfChanged(m_enabled, value))
+    if (setIfChanged(m_page.enabled, value))
         emit enabledChanged();
 }
 
 void KBRemapManager::setDisplayed(bool value)
 {
-    if (setIfChanged(m_displayed, value))
+    if (setIfChanged(m_held.displayed, value))
         emit displayedChanged();
 }
 
 void KBRemapManager::setDisplayText(const QString &value)
 {
-    if (setIfChanged(m_displayText, value))
+    if (setIfChanged(m_held.displayText, value))
         emit displayTextChanged();
 }
 
 void KBRemapManager::setDisplayImage(const QString &value)
 {
-    if (setIfChanged(m_displayImage, value))
+    if (setIfChanged(m_held.displayImage, value))
         emit displayImageChanged();
 }
 
 void KBRemapManager::setX(int value)
 {
-    if (setIfChanged(m_x, value))
+    if (setIfChanged(m_held.x, value))
         emit xChanged();
 }
 
 void KBRemapManager::setY(int value)
 {
-    if (setIfChanged(m_y, value))
+    if (setIfChanged(m_held.y, value))
         emit yChanged();
 }
 
 void KBRemapManager::setProfileNameList(const QStringList &value)
 {
-    if (setIfChanged(m_profileNameList, value))
+    if (setIfChanged(m_kb.profileNameList, value))
         emit profileNameListChanged();
 }
 
 void KBRemapManager::setDeviceName(const QString &value)
 {
-    if (setIfChanged(m_deviceName, value))
+    if (setIfChanged(m_kb.deviceName, value))
         emit deviceNameChanged();
 }
 
 void KBRemapManager::setDragActive(bool value)
 {
-    if (setIfChanged(m_dragActive, value))
+    if (setIfChanged(m_held.dragActive, value))
         emit dragActiveChanged();
 }
 
 void KBRemapManager::setX1(int value)
 {
-    if (setIfChanged(m_x1, value))
+    if (setIfChanged(m_held.x1, value))
         emit x1Changed();
 }
 
 void KBRemapManager::setY1(int value)
 {
-    if (setIfChanged(m_y1, value))
+    if (setIfChanged(m_held.y1, value))
         emit y1Changed();
 }
 
 void KBRemapManager::setX2(int value)
 {
-    if (setIfChanged(m_x2, value))
+    if (setIfChanged(m_held.x2, value))
         emit x2Changed();
 }
 
 void KBRemapManager::setY2(int value)
 {
-    if (setIfChanged(m_y2, value))
+    if (setIfChanged(m_held.y2, value))
         emit y2Changed();
 }
 
 void KBRemapManager::setChipType(int value)
 {
-    if (setIfChanged(m_chipType, value))
+    if (setIfChanged(m_kb.chipType, value))
         emit chipTypeChanged();
 }
 
 void KBRemapManager::setSystemMode(int value)
 {
-    if (setIfChanged(m_systemMode, value))
+    if (setIfChanged(m_kb.systemMode, value))
         emit systemModeChanged();
 }
