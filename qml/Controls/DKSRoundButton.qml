@@ -8,7 +8,7 @@ Item {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
-    readonly property bool holding: remap !== null && remap.displayed
+    readonly property bool holding: remap !== null && remap.held.displayed
 
     property int position: 1
     property bool activated: false
@@ -54,8 +54,8 @@ Item {
         onPositionChanged: function(mouse) {
             if (button.holding && button.remap) {
                 var global = mapToGlobal(mouse.x, mouse.y)
-                button.remap.x = global.x
-                button.remap.y = global.y
+                button.remap.held.x = global.x
+                button.remap.held.y = global.y
             } else if (pressed) {
                 button.dragged(area, mouse.x, mouse.y)
             }

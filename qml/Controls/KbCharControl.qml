@@ -41,7 +41,7 @@ Button {
     Accessible.name: name !== "" ? name : tip
 
     function plateColor() {
-        if (control.remap && control.remap.displayed && control.dragged)
+        if (control.remap && control.remap.held.displayed && control.dragged)
             return Theme.themeOneColor8
         if (control.state === "DKS" && control.selected)
             return Theme.themeOneColor
@@ -118,8 +118,8 @@ Button {
             if (control.remap === null)
                 return
             var global = control.mapToGlobal(mouse.x, mouse.y)
-            control.remap.x = global.x
-            control.remap.y = global.y
+            control.remap.held.x = global.x
+            control.remap.held.y = global.y
         }
     }
 }

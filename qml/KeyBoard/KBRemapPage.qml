@@ -22,7 +22,7 @@ Item {
     readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
     readonly property string moduleName: remap ? remap.moduleName : "Common"
     readonly property int systemMode: remap ? remap.systemMode : 0
-    readonly property bool inHand: remap !== null && remap.displayed
+    readonly property bool inHand: remap !== null && remap.held.displayed
     // The sub-modules whose panel exists; the others come with their editors.
     readonly property var builtModules: ["Common", "Macro", "Profile", "DKS", "MT", "TGL", "RS", "SOCD"]
     readonly property real bottomHeight: 270 * ui
@@ -100,8 +100,8 @@ Item {
         if (!remap)
             return
         var global = item.mapToGlobal(mouse.x, mouse.y)
-        remap.x = global.x
-        remap.y = global.y
+        remap.held.x = global.x
+        remap.held.y = global.y
     }
 
     Component.onCompleted: {
@@ -112,7 +112,7 @@ Item {
     // Escape puts down the character in hand, as a right click does.
     Keys.onEscapePressed: function(event) {
         if (page.inHand)
-            page.remap.displayed = false
+            page.remap.held.displayed = false
         else
             event.accepted = false
     }
@@ -509,7 +509,7 @@ Item {
     Rectangle {
         id: held_character
         objectName: "heldCharacter"
-        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x, page.remap.y) : Qt.point(0, 0)
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.held.x, page.remap.held.y) : Qt.point(0, 0)
         z: 21
         visible: page.inHand
         x: local.x + 10 * page.ui
@@ -524,8 +524,8 @@ Item {
         Text {
             anchors.fill: parent
             anchors.margins: 2 * page.ui
-            visible: page.remap !== null && page.remap.displayImage === ""
-            text: page.remap ? page.remap.displayText : ""
+            visible: page.remap !== null && page.remap.held.displayImage === ""
+            text: page.remap ? page.remap.held.displayText : ""
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -535,31 +535,31 @@ Item {
         }
         Image {
             anchors.centerIn: parent
-            visible: page.remap !== null && page.remap.displayImage !== ""
+            visible: page.remap !== null && page.remap.held.displayImage !== ""
             width: 24 * page.ui
             height: 24 * page.ui
             sourceSize: Qt.size(width, height)
-            source: page.remap && page.remap.displayImage !== ""
-                    ? "qrc:/Image/Function/Remap/Characters/" + page.remap.displayImage + "_day.svg" : ""
+            source: page.remap && page.remap.held.displayImage !== ""
+                    ? "qrc:/Image/Function/Remap/Characters/" + page.remap.held.displayImage + "_day.svg" : ""
         }
     }
 
     // A macro control being dragged: the drag source and its visible copy.
     Item {
         objectName: "macroDragSource"
-        x: (page.remap ? page.remap.x1 : 0) - 20 * page.ui
-        y: (page.remap ? page.remap.y1 : 0) - 125
+        x: (page.remap ? page.remap.held.x1 : 0) - 20 * page.ui
+        y: (page.remap ? page.remap.held.y1 : 0) - 125
         width: 40 * page.ui
         height: 40 * page.ui
-        Drag.active: page.remap !== null && page.remap.dragActive
+        Drag.active: page.remap !== null && page.remap.held.dragActive
         Drag.supportedActions: Qt.CopyAction
     }
 
     Rectangle {
         objectName: "macroDragCopy"
-        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x2, page.remap.y2) : Qt.point(0, 0)
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.held.x2, page.remap.held.y2) : Qt.point(0, 0)
         z: 21
-        visible: page.remap !== null && page.remap.dragActive
+        visible: page.remap !== null && page.remap.held.dragActive
         x: local.x + 10 * page.ui
         y: local.y - 46 * page.ui
         width: 40 * page.ui

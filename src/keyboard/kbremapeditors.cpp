@@ -50,9 +50,9 @@ bool hasSlots(const QVariantMap &dks)
 
 void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
 {
-    if (!item || !m_held.displayed)
+    if (!item || !m_held->displayed())
         return;
-    setDisplayed(false);
+    m_held->setDisplayed(false);
     if (placeDksCharacter(item))
         m_dks->setActivated(positionOf(item), true);
     const QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
@@ -265,17 +265,17 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
 
 void KBRemapManager::onMtControlClicked()
 {
-    if (!m_held.displayed)
+    if (!m_held->displayed())
         return;
     const QString url = m_edit.heldCharacter.value(field("url")).toString();
     emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
     QVariantMap mt = m_edit.pendingKeyInfos.value(kModTap);
     if (m_tapHold->clickBtnSelected()) {
         mt.insert(field("click"), m_edit.heldCharacter);
-        setDisplayed(false);
+        m_held->setDisplayed(false);
     } else if (m_tapHold->longPressBtnSelected()) {
         mt.insert(field("longPress"), m_edit.heldCharacter);
-        setDisplayed(false);
+        m_held->setDisplayed(false);
     }
     m_edit.pendingKeyInfos.insert(kModTap, mt);
     if (mt.contains(field("click")) && mt.contains(field("longPress")))
@@ -284,14 +284,14 @@ void KBRemapManager::onMtControlClicked()
 
 void KBRemapManager::onTglControlClicked()
 {
-    if (!m_held.displayed)
+    if (!m_held->displayed())
         return;
     const QString url = m_edit.heldCharacter.value(field("url")).toString();
     emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
     QVariantMap tgl = m_edit.pendingKeyInfos.value(kToggle);
     tgl.insert(field("click"), m_edit.heldCharacter);
     m_edit.pendingKeyInfos.insert(kToggle, tgl);
-    setDisplayed(false);
+    m_held->setDisplayed(false);
     setEnabled(true);
 }
 

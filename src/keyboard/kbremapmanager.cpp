@@ -97,7 +97,7 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
            [this](const QString &name) { return restoreKeyByName(name); }},
           this)),
       m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
-      m_tapHold(new KBRemapTapHoldState(this))
+      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this))
 {
     m_links.macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_links.publisher)
@@ -182,7 +182,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     if (!d || !m_links.service)
         return;
     m_pairs->resetSocd();
-    setDisplayed(false);
+    m_held->setDisplayed(false);
 
     const QVariantMap info = d->getDeviceInfo();
     m_kb.deviceType = intOf(info, "DeviceType");
@@ -364,7 +364,7 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
 {
     if (!item || refusesRemap(item))
         return;
-    if (!m_held.displayed && !m_held.dragActive) {
+    if (!m_held->displayed() && !m_held->dragActive()) {
         // A key carrying an advanced assignment opens it in its editor.
         const QString state = textOf(item, "state");
         const QVariantMap info = item->property("keyInfo").toMap();
@@ -423,8 +423,8 @@ bool KBRemapManager::setKeyInfo()
                        {key("KeyID"), intProperty(item, "layoutKey")},
                        {key("LayoutID"), m_page.layerID},
                        {key("KeyType"), m_edit.type}};
-    setDisplayed(false);
-    setDragActive(false);
+    m_held->setDisplayed(false);
+    m_held->setDragActive(false);
 
     const QVariantMap pending = m_edit.pendingKeyInfos.value(m_edit.type);
     switch (m_edit.type) {

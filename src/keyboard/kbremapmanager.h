@@ -3,6 +3,7 @@
 #include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbremapcaps.h"
 #include "keyboard/kbremapdksstate.h"
+#include "keyboard/kbremapheldstate.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
 #include "keyboard/kbremaptapholdstate.h"
@@ -46,19 +47,9 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool displayed READ displayed WRITE setDisplayed NOTIFY displayedChanged)
-    Q_PROPERTY(QString displayText READ displayText WRITE setDisplayText NOTIFY displayTextChanged)
-    Q_PROPERTY(QString displayImage READ displayImage WRITE setDisplayImage NOTIFY displayImageChanged)
-    Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
-    Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
     Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
-    Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
-    Q_PROPERTY(int x1 READ x1 WRITE setX1 NOTIFY x1Changed)
-    Q_PROPERTY(int y1 READ y1 WRITE setY1 NOTIFY y1Changed)
-    Q_PROPERTY(int x2 READ x2 WRITE setX2 NOTIFY x2Changed)
-    Q_PROPERTY(int y2 READ y2 WRITE setY2 NOTIFY y2Changed)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
@@ -66,6 +57,7 @@ class KBRemapManager : public QObject
     Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
     Q_PROPERTY(KBRemapDksState *dks READ dks CONSTANT)
     Q_PROPERTY(KBRemapTapHoldState *tapHold READ tapHold CONSTANT)
+    Q_PROPERTY(KBRemapHeldState *held READ held CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -89,30 +81,10 @@ public:
     QStringList titles() const { return m_page.titles; }
     bool enabled() const { return m_page.enabled; }
     void setEnabled(bool value);
-    bool displayed() const { return m_held.displayed; }
-    void setDisplayed(bool value);
-    QString displayText() const { return m_held.displayText; }
-    void setDisplayText(const QString &value);
-    QString displayImage() const { return m_held.displayImage; }
-    void setDisplayImage(const QString &value);
-    int x() const { return m_held.x; }
-    void setX(int value);
-    int y() const { return m_held.y; }
-    void setY(int value);
     QStringList profileNameList() const { return m_kb.profileNameList; }
     void setProfileNameList(const QStringList &value);
     QString deviceName() const { return m_kb.deviceName; }
     void setDeviceName(const QString &value);
-    bool dragActive() const { return m_held.dragActive; }
-    void setDragActive(bool value);
-    int x1() const { return m_held.x1; }
-    void setX1(int value);
-    int y1() const { return m_held.y1; }
-    void setY1(int value);
-    int x2() const { return m_held.x2; }
-    void setX2(int value);
-    int y2() const { return m_held.y2; }
-    void setY2(int value);
     int chipType() const { return m_kb.chipType; }
     void setChipType(int value);
     int systemMode() const { return m_kb.systemMode; }
@@ -134,6 +106,8 @@ public:
     KBRemapDksState *dks() const { return m_dks; }
     // The MT and TGL editors' times and MT's drop target.
     KBRemapTapHoldState *tapHold() const { return m_tapHold; }
+    // The character in hand as the page draws it.
+    KBRemapHeldState *held() const { return m_held; }
     int moduleId() const { return m_page.moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
@@ -193,18 +167,8 @@ signals:
     void moduleNameChanged();
     void typeChanged();
     void enabledChanged();
-    void displayedChanged();
-    void displayTextChanged();
-    void displayImageChanged();
-    void xChanged();
-    void yChanged();
     void profileNameListChanged();
     void deviceNameChanged();
-    void dragActiveChanged();
-    void x1Changed();
-    void y1Changed();
-    void x2Changed();
-    void y2Changed();
     void chipTypeChanged();
     void systemModeChanged();
     void characterControlClicked(QString str);
@@ -275,19 +239,6 @@ private:
         QStringList titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
         bool enabled = false;
     };
-    // The character in hand and the macro being dragged, as the page draws them.
-    struct Held {
-        bool displayed = false;
-        QString displayText;
-        QString displayImage;
-        int x = 0;
-        int y = 0;
-        bool dragActive = false;
-        int x1 = 0;
-        int y1 = 0;
-        int x2 = 0;
-        int y2 = 0;
-    };
     Links m_links;
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
@@ -295,8 +246,8 @@ private:
     KBRemapKnobsState *m_knobs;
     KBRemapDksState *m_dks;
     KBRemapTapHoldState *m_tapHold;
+    KBRemapHeldState *m_held;
     Editing m_edit;
     Keyboard m_kb;
     Page m_page;
-    Held m_held;
 };

@@ -69,8 +69,8 @@ void KBRemapManager::onCharacterControlClicked(int index)
 void KBRemapManager::setCursorPosition()
 {
     const QPoint pos = QCursor::pos();
-    setX(pos.x());
-    setY(pos.y());
+    m_held->setX(pos.x());
+    m_held->setY(pos.y());
 }
 
 void KBRemapManager::pickUpCharacter(int index)
@@ -85,9 +85,9 @@ void KBRemapManager::pickUpCharacter(int index)
         for (const char *flag : kDksFlags)
             m_edit.heldCharacter.insert(lowerFirst(flag), 0);
     }
-    setDisplayed(true);
-    setDisplayText(code.alias);
-    setDisplayImage(code.image);
+    m_held->setDisplayed(true);
+    m_held->setDisplayText(code.alias);
+    m_held->setDisplayImage(code.image);
     m_palette->setHeldIndex(index);
     setCursorPosition();
     toast(QStringLiteral("tip"), tr("Right-click to deselect"));
@@ -112,15 +112,13 @@ void KBRemapManager::dragMacroControl(QQuickItem *item)
     m_edit.heldCharacter = {{key("type"), item->property("type")},
                             {key("currentIndex"), item->property("macroIndex")}};
     const QPoint pos = QCursor::pos();
-    setX1(pos.x());
-    setY1(pos.y());
+    m_held->setDragSource(pos.x(), pos.y());
 }
 
 void KBRemapManager::dragDuplicateRect()
 {
     const QPoint pos = QCursor::pos();
-    setX2(pos.x());
-    setY2(pos.y());
+    m_held->setDragCopy(pos.x(), pos.y());
 }
 
 void KBRemapManager::pickProfileControl(QObject *control)
@@ -133,8 +131,8 @@ void KBRemapManager::pickProfileControl(QObject *control)
                             {key("url"), control->property("url").toString()}};
     if (code == kProfileSwitch)
         m_edit.heldCharacter.insert(key("profileIndex"), control->property("profileIndex").toInt());
-    setDisplayed(true);
-    setDisplayImage(control->property("url").toString());
+    m_held->setDisplayed(true);
+    m_held->setDisplayImage(control->property("url").toString());
     setCursorPosition();
     toast(QStringLiteral("tip"), tr("Right-click to deselect"));
 }

@@ -20,36 +20,6 @@ void KBRemapManager::setEnabled(bool value)
         emit enabledChanged();
 }
 
-void KBRemapManager::setDisplayed(bool value)
-{
-    if (setIfChanged(m_held.displayed, value))
-        emit displayedChanged();
-}
-
-void KBRemapManager::setDisplayText(const QString &value)
-{
-    if (setIfChanged(m_held.displayText, value))
-        emit displayTextChanged();
-}
-
-void KBRemapManager::setDisplayImage(const QString &value)
-{
-    if (setIfChanged(m_held.displayImage, value))
-        emit displayImageChanged();
-}
-
-void KBRemapManager::setX(int value)
-{
-    if (setIfChanged(m_held.x, value))
-        emit xChanged();
-}
-
-void KBRemapManager::setY(int value)
-{
-    if (setIfChanged(m_held.y, value))
-        emit yChanged();
-}
-
 void KBRemapManager::setProfileNameList(const QStringList &value)
 {
     if (setIfChanged(m_kb.profileNameList, value))
@@ -60,36 +30,6 @@ void KBRemapManager::setDeviceName(const QString &value)
 {
     if (setIfChanged(m_kb.deviceName, value))
         emit deviceNameChanged();
-}
-
-void KBRemapManager::setDragActive(bool value)
-{
-    if (setIfChanged(m_held.dragActive, value))
-        emit dragActiveChanged();
-}
-
-void KBRemapManager::setX1(int value)
-{
-    if (setIfChanged(m_held.x1, value))
-        emit x1Changed();
-}
-
-void KBRemapManager::setY1(int value)
-{
-    if (setIfChanged(m_held.y1, value))
-        emit y1Changed();
-}
-
-void KBRemapManager::setX2(int value)
-{
-    if (setIfChanged(m_held.x2, value))
-        emit x2Changed();
-}
-
-void KBRemapManager::setY2(int value)
-{
-    if (setIfChanged(m_held.y2, value))
-        emit y2Changed();
 }
 
 void KBRemapManager::setChipType(int value)

@@ -20,7 +20,7 @@ Rectangle {
     // The delete cursor a round button shows over one of its names (global place).
     property point deleteCursorAt: Qt.point(0, 0)
     property bool deleteCursorShown: false
-    readonly property bool holding: remap !== null && remap.displayed
+    readonly property bool holding: remap !== null && remap.held.displayed
     readonly property var active: [false,
         dks !== null && dks.roundBtn1Activated, dks !== null && dks.roundBtn2Activated,
         dks !== null && dks.roundBtn3Activated, dks !== null && dks.roundBtn4Activated]

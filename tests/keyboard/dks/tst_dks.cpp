@@ -180,11 +180,14 @@ private slots:
             } else if (what.contains('.')) {
                 actual = dks.value(what.section('.', 0, 0)).toMap().value(what.section('.', 1));
             } else {
-                // The editor's points and count live on its state object.
+                // The editor's points and count, and the character in hand, live on state objects.
                 const QByteArray name = what.toLatin1();
-                QObject *owner = remap->dks()->metaObject()->indexOfProperty(name) >= 0
-                                     ? static_cast<QObject *>(remap->dks())
-                                     : remap;
+                QObject *owner = remap;
+                for (QObject *state :
+                     {static_cast<QObject *>(remap->dks()), static_cast<QObject *>(remap->held())}) {
+                    if (state->metaObject()->indexOfProperty(name) >= 0)
+                        owner = state;
+                }
                 actual = owner->property(name);
             }
             if (actual != it.value())

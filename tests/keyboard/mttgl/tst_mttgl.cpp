@@ -82,7 +82,7 @@ private slots:
         }
         for (const QString &step : drops) {
             drop(step);
-            QVERIFY(!remap->displayed());
+            QVERIFY(!remap->held()->displayed());
         }
         QCOMPARE(remap->enabled(), enabled);
         if (!enabled)

@@ -32,16 +32,19 @@ Item {
             property int layerID: 0
             property int systemMode: 0
             property string deviceName: "Y45"
-            property bool displayed: false
-            property string displayText: ""
-            property string displayImage: ""
-            property int x: 0
-            property int y: 0
-            property int x1: 0
-            property int y1: 0
-            property int x2: 0
-            property int y2: 0
-            property bool dragActive: false
+            // The character in hand.
+            property QtObject held: QtObject {
+                property bool displayed: false
+                property string displayText: ""
+                property string displayImage: ""
+                property int x: 0
+                property int y: 0
+                property int x1: 0
+                property int y1: 0
+                property int x2: 0
+                property int y2: 0
+                property bool dragActive: false
+            }
             property int charactersPanelIndex: -1
             // The DKS editor.
             property QtObject dks: QtObject {
@@ -382,13 +385,13 @@ Item {
             var page = makePage()
             var held = findChild(page, "heldCharacter")
             verify(!held.visible)
-            remap.displayText = "A"
-            remap.displayed = true
+            remap.held.displayText = "A"
+            remap.held.displayed = true
             verify(held.visible)
             compare(held.rotation, -31)
             var area = findChild(page, "inHandArea")
             verify(area.enabled)
-            remap.displayed = false
+            remap.held.displayed = false
             verify(!area.enabled)
         }
     }

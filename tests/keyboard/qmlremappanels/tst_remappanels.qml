@@ -125,12 +125,12 @@ Item {
                 return control !== null
             })
             mouseClick(control)
-            verify(kb_remap_manager.displayed)
+            verify(kb_remap_manager.held.displayed)
             var panel = findChild(page, "dksSettingPanel")
             var button1 = findChild(panel, "roundButton1")
             mouseClick(button1)
             verify(kb_remap_manager.dks.roundBtn1Activated)
-            verify(!kb_remap_manager.displayed)
+            verify(!kb_remap_manager.held.displayed)
             compare(button1.text1, "A")
 
             // The pointer moves over the track with button 1's slider: down the left leg, then onto

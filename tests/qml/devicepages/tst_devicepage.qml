@@ -32,22 +32,25 @@ Item {
 
     QtObject {
         id: keyboardRemap
-        property bool displayed: true
+        // The character in hand.
+        property QtObject held: QtObject {
+            property bool displayed: true
+            property string displayText: ""
+            property string displayImage: ""
+            property int x: 0
+            property int y: 0
+            property int x1: 0
+            property int y1: 0
+            property int x2: 0
+            property int y2: 0
+            property bool dragActive: false
+        }
         // What the keyboard's remap page reads of its manager.
         property var submoduleNameList: []
         property string moduleName: "Common"
         property int layerID: 0
         property int systemMode: 0
         property string deviceName: ""
-        property string displayText: ""
-        property string displayImage: ""
-        property int x: 0
-        property int y: 0
-        property int x1: 0
-        property int y1: 0
-        property int x2: 0
-        property int y2: 0
-        property bool dragActive: false
         property int charactersPanelIndex: -1
         property int count: 0
         // What the sub-module and knob panels read.
@@ -298,11 +301,11 @@ Item {
         }
 
         function test_rightClick(data) {
-            keyboardRemap.displayed = true
+            keyboardRemap.held.displayed = true
             scene.kb_remap_manager = data.remap ? keyboardRemap : null
             var shell = openShell(data.type, data.name, data.chip, "wired", false)
             mouseClick(shell, shell.width / 2, shell.height / 3, Qt.RightButton)
-            compare(keyboardRemap.displayed, !data.remap)
+            compare(keyboardRemap.held.displayed, !data.remap)
         }
     }
 }

@@ -39,7 +39,12 @@ Recorder {
         property bool clickBtnSelected: false
         property bool longPressBtnSelected: false
     }
-    property bool displayed: false
+    // The character in hand.
+    property QtObject held: QtObject {
+        property bool displayed: false
+        property int x: 0
+        property int y: 0
+    }
     property string heldName: ""
     // The DKS editor.
     property QtObject dks: QtObject {
@@ -63,9 +68,9 @@ Recorder {
     }
     function onRoundBtnClicked(item) {
         record("onRoundBtnClicked", [item.position])
-        if (!displayed)
+        if (!held.displayed)
             return
-        displayed = false
+        held.displayed = false
         item.text1 = heldName
         dks["roundBtn" + item.position + "Activated"] = true
     }

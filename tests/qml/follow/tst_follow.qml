@@ -676,7 +676,7 @@ Item {
                   sent: function(m) { return last(m.calls, "dragSlider") }, write: "dragSlider(2, 3)" },
                 // A key loaded again puts its characters and release point on the point.
                 { tag: "DKS characters", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
-                  setup: function(m) { m.displayed = true; m.heldName = "A" },
+                  setup: function(m) { m.held.displayed = true; m.heldName = "A" },
                   user: function(p) { mouseClick(findChild(p, "roundButton1")) },
                   userWrite: "onRoundBtnClicked(1)",
                   device: function(m) { m.resetSlider(1, 3, "W", "S", "", "") },
