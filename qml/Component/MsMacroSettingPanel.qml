@@ -11,7 +11,7 @@ Item {
 
     property QtObject manager: typeof ms_macro_manager !== "undefined" ? ms_macro_manager : null
     readonly property QtObject editor: manager ? manager.macroModel : null
-    readonly property bool recording: manager !== null && manager.isRecording
+    readonly property bool recording: manager !== null && manager.recorder.isRecording
 
     function stopRecording() {
         content.stopRecording()
@@ -40,10 +40,10 @@ Item {
                 objectName: "ignoreDelaySwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 checkable: false
-                checked: bar.editor !== null && bar.editor.ignored
+                checked: bar.editor !== null && bar.editor.playback.ignored
                 onClicked: {
                     bar.stopRecording()
-                    bar.editor.setIgnored(!bar.editor.ignored)
+                    bar.editor.playback.setIgnored(!bar.editor.playback.ignored)
                 }
             }
             Text {
@@ -57,7 +57,7 @@ Item {
 
         PlaybackSettings {
             width: controls.width - ignoreRow.width - controls.spacing
-            editor: bar.editor
+            editor: bar.editor ? bar.editor.playback : null
         }
     }
 
@@ -81,7 +81,7 @@ Item {
                 if (bar.recording)
                     bar.stopRecording()
                 else
-                    bar.manager.keyListenner(true)
+                    bar.manager.recorder.keyListenner(true)
             }
         }
 

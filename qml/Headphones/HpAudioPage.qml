@@ -16,7 +16,7 @@ Item {
     }
 
     function handleEqChanged(name, index, value) {
-        hp_audio_manager.setEqValue(index, value)
+        hp_audio_manager.equalizer.setEqValue(index, value)
         if (body.item)
             body.item.refreshIntensity()
     }
@@ -90,10 +90,10 @@ Item {
                                 objectName: "eqSwitch"
                                 accessibleName: qsTr("EQ adjustment")
                                 headphoneToggle: true
-                                checked: hp_audio_manager.eqState === 1
+                                checked: hp_audio_manager.equalizer.eqState === 1
                                 onClicked: {
-                                    hp_audio_manager.eqState = !hp_audio_manager.eqState
-                                    hp_audio_manager.setEQStateValue(hp_audio_manager.eqState)
+                                    hp_audio_manager.equalizer.eqState = !hp_audio_manager.equalizer.eqState
+                                    hp_audio_manager.equalizer.setEQStateValue(hp_audio_manager.equalizer.eqState)
                                 }
                             }
                         }
@@ -122,9 +122,9 @@ Item {
                                         anchors.fill: parent
                                         onClicked: {
                                             if (modelData.name === "resetButton") {
-                                                hp_audio_manager.resetCurrentEffect()
-                                            } else if (hp_audio_manager.currentCategory === 2) {
-                                                hp_audio_manager.saveCurrentEffectToCustom("")
+                                                hp_audio_manager.effects.resetCurrentEffect()
+                                            } else if (hp_audio_manager.effects.currentCategory === 2) {
+                                                hp_audio_manager.effects.saveCurrentEffectToCustom("")
                                             } else {
                                                 namePopup.nameField.text = ""
                                                 nameDialog.visible = true
@@ -159,7 +159,7 @@ Item {
                                 delegate: EQSliderDelegate {
                                     bandIndex: index
                                     bandName: area.bandLabels[index]
-                                    value: hp_audio_manager["eqVal" + index]
+                                    value: hp_audio_manager.equalizer["eqVal" + index]
                                     onEqValueChanged: page.handleEqChanged(bandName, bandIndex, value)
                                     onBandSwitched: control.selectBand(bandIndex)
                                 }
@@ -199,11 +199,11 @@ Item {
                     id: namePopup
                     m_title: qsTr("Voice Display")
                     m_rightBtnText: qsTr("Confirm")
-                    m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.customEffectsNames.length + 1)
+                    m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.effects.customEffectsNames.length + 1)
                     m_allowEmpty: true
                     onCancel: nameDialog.visible = false
                     onConfirm: {
-                        hp_audio_manager.saveCurrentEffectToCustom(nameField.text.trim())
+                        hp_audio_manager.effects.saveCurrentEffectToCustom(nameField.text.trim())
                         nameDialog.visible = false
                     }
                 }

@@ -21,8 +21,8 @@ Item {
                                          ? fontManager.item.oppoSansM.name : ""
     readonly property color textColor: Theme.crossText
     // Computers of the mouse not paired yet ({fingerprint, name, address, code}) and the paired ones.
-    readonly property var pairingRequests: manager && manager.pairingRequests ? manager.pairingRequests : []
-    readonly property var pairedComputers: manager && manager.pairedComputers ? manager.pairedComputers : []
+    readonly property var pairingRequests: manager && manager.pairing.pairingRequests ? manager.pairing.pairingRequests : []
+    readonly property var pairedComputers: manager && manager.pairing.pairedComputers ? manager.pairing.pairedComputers : []
     // Requests this page has offered already, so that a pop-up opens by itself once per computer.
     property var offeredRequests: ({})
     property bool completed: false
@@ -126,7 +126,7 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
     Connections {
-        target: page.manager
+        target: page.manager ? page.manager.layout : null
         ignoreUnknownSignals: true
         function onSig_showDialog(x, y, width, height) { page.showStrip(x, y, width, height) }
         function onSig_hideDialog() { switchWindow.hide() }
@@ -376,7 +376,7 @@ Item {
                         actionName: "forget_" + index
                         onActivated: {
                             if (page.hasManager)
-                                page.manager.forgetComputer(modelData.fingerprint)
+                                page.manager.pairing.forgetComputer(modelData.fingerprint)
                         }
                     }
                 }
@@ -441,11 +441,11 @@ Item {
             id: pairingPop
             x: (panel.width - width) / 2
             y: (panel.height - height) / 2
-            localName: page.hasManager && page.manager.localComputerName ? page.manager.localComputerName : ""
+            localName: page.hasManager && page.manager.pairing.localComputerName ? page.manager.pairing.localComputerName : ""
             request: page.requestFor(fingerprint)
             onPairClicked: {
                 if (page.hasManager)
-                    page.manager.confirmPairing(fingerprint)
+                    page.manager.pairing.confirmPairing(fingerprint)
             }
         }
 

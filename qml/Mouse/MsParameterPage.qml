@@ -14,7 +14,7 @@ Item {
     readonly property int chipType: device_manager_HL.chipType
     readonly property string deviceName: device_manager_HL.deviceName
     readonly property string setName: typeof ms_set_manager !== "undefined" && ms_set_manager ? ms_set_manager.deviceName : ""
-    readonly property string deviceSeries: Rules.deviceSeries(chipType, hasManager ? ms_parameter_manager.productSeries : "",
+    readonly property string deviceSeries: Rules.deviceSeries(chipType, hasManager ? ms_parameter_manager.identity.productSeries : "",
                                                               deviceName)
     readonly property bool jx: deviceSeries === "JX"
     readonly property bool zkNew: deviceSeries === "ZK_NEW"

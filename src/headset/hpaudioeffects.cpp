@@ -1,10 +1,11 @@
-// The equaliser effects of HpAudioManager: the profile's presets, the user's own effects in
-// "<data>/configs/<device>/<device>.json", the current category and the index remembered per category.
+#include "headset/hpaudioeffects.h"
+
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
+#include "core/setifchanged.h"
 #include "headset/headsetlog.h"
-#include "headset/hpaudiomanager.h"
+#include "headset/hpequalizer.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/safepath.h"
 
@@ -22,11 +23,11 @@ const QString kDefaultEntryName = QStringLiteral("默认音效");
 QString categoryKey(int category)
 {
     switch (category) {
-    case HpAudioManager::Esports:
+    case HpAudioEffects::Esports:
         return QStringLiteral("esports");
-    case HpAudioManager::Standard:
+    case HpAudioEffects::Standard:
         return QStringLiteral("standard");
-    case HpAudioManager::Custom:
+    case HpAudioEffects::Custom:
         return QStringLiteral("custom");
     default:
         return QString();
@@ -36,7 +37,7 @@ QString categoryKey(int category)
 QJsonArray zeroGains()
 {
     QJsonArray gains;
-    for (int b = 0; b < HpAudioManager::bandCount; ++b)
+    for (int b = 0; b < HpEqualizer::bandCount; ++b)
         gains.append(0);
     return gains;
 }
@@ -62,22 +63,49 @@ QStringList namesOf(const QJsonArray &list, bool translated)
 };
 } // namespace
 
-QStringList HpAudioManager::standardEffectsNames() const
+HpAudioEffects::HpAudioEffects(HpEqualizer *equalizer, PromptManager *prompt, const QString &deviceName,
+                               QObject *parent)
+    : QObject(parent), m_equalizer(equalizer), m_prompt(prompt), m_deviceName(deviceName)
+{
+    loadPresetEffects();
+}
+
+void HpAudioEffects::showError(const QString &text)
+{
+    if (m_prompt)
+        m_prompt->showPrompt(QStringLiteral("error"), text, kPromptMs);
+}
+
+ORVANE_PLAIN_SETTER(HpAudioEffects, int, setCurrentEffectIndex, m_currentEffectIndex,
+                    currentEffectIndexChanged)
+
+void HpAudioEffects::load()
+{
+    const QJsonArray *list = categoryList(m_currentCategory);
+    if (!list || list->isEmpty())
+        return;
+    int index = savedEffectIndex(m_currentCategory);
+    if (index < 0 || index >= list->size())
+        index = 0;
+    loadEffectEqValues(m_currentCategory, index);
+}
+
+QStringList HpAudioEffects::standardEffectsNames() const
 {
     return namesOf(m_standardEffects, true);
 }
 
-QStringList HpAudioManager::esportsEffectsNames() const
+QStringList HpAudioEffects::esportsEffectsNames() const
 {
     return namesOf(m_esportsEffects, true);
 }
 
-QStringList HpAudioManager::customEffectsNames() const
+QStringList HpAudioEffects::customEffectsNames() const
 {
     return namesOf(m_customEffects, false);
 }
 
-const QJsonArray *HpAudioManager::categoryList(int category) const
+const QJsonArray *HpAudioEffects::categoryList(int category) const
 {
     switch (category) {
     case Esports:
@@ -91,13 +119,13 @@ const QJsonArray *HpAudioManager::categoryList(int category) const
     }
 }
 
-void HpAudioManager::loadPresetEffects()
+void HpAudioEffects::loadPresetEffects()
 {
     m_currentCategory = 0;
     QJsonObject profile;
     if (!DeviceProfile::readProfile(m_deviceName, &profile)) {
-        qCInfo(lcHeadset) << "HpAudioManager::loadPresetEffects(): no device profile for" << m_deviceName;
-        showError(tr("Failed to get preset sound effects"));
+        qCInfo(lcHeadset) << "HpAudioEffects::loadPresetEffects(): no device profile for" << m_deviceName;
+        showError(QCoreApplication::translate("HpAudioManager", "Failed to get preset sound effects"));
         return;
     }
     const QJsonObject effects = profile.value(QStringLiteral("SoundEffects")).toObject();
@@ -110,7 +138,7 @@ void HpAudioManager::loadPresetEffects()
 }
 
 // The device name becomes two path components, so only a plain name gets a file.
-QString HpAudioManager::buildCustomEffectsPath() const
+QString HpAudioEffects::buildCustomEffectsPath() const
 {
     const QString folder =
         SafePath::childPath(ConfigEngine::appDataPath() + QStringLiteral("/configs"), m_deviceName);
@@ -119,13 +147,13 @@ QString HpAudioManager::buildCustomEffectsPath() const
     return SafePath::childPath(folder, m_deviceName + QStringLiteral(".json"));
 }
 
-void HpAudioManager::loadCustomEffects()
+void HpAudioEffects::loadCustomEffects()
 {
     if (m_customEffectsPath.isEmpty())
         m_customEffectsPath = buildCustomEffectsPath();
     m_customEffects = QJsonArray();
     if (m_customEffectsPath.isEmpty()) {
-        qCInfo(lcHeadset) << "HpAudioManager::loadCustomEffects(): no custom-effects file for the name"
+        qCInfo(lcHeadset) << "HpAudioEffects::loadCustomEffects(): no custom-effects file for the name"
                           << m_deviceName;
         return;
     }
@@ -135,7 +163,7 @@ void HpAudioManager::loadCustomEffects()
     AtomicFile::Error error;
     if (!AtomicFile::read(m_customEffectsPath, &data, &error)) {
         qCCritical(lcHeadset).noquote()
-            << "HpAudioManager::loadCustomEffects(): cannot read" << m_customEffectsPath << error.text;
+            << "HpAudioEffects::loadCustomEffects(): cannot read" << m_customEffectsPath << error.text;
         return;
     }
     if (data.isEmpty())
@@ -146,7 +174,7 @@ void HpAudioManager::loadCustomEffects()
         // Kept aside: the next silent write would otherwise replace every custom effect in it.
         const QString aside = AtomicFile::setAside(m_customEffectsPath);
         qCCritical(lcHeadset).noquote()
-            << "HpAudioManager::loadCustomEffects(): unusable file" << m_customEffectsPath << "kept aside as"
+            << "HpAudioEffects::loadCustomEffects(): unusable file" << m_customEffectsPath << "kept aside as"
             << (aside.isEmpty() ? QStringLiteral("(rename failed)") : aside);
         return;
     }
@@ -165,7 +193,7 @@ void HpAudioManager::loadCustomEffects()
     }
 }
 
-void HpAudioManager::applyCategory(int category)
+void HpAudioEffects::applyCategory(int category)
 {
     m_currentCategory = category;
     const QJsonArray *list = categoryList(category);
@@ -181,13 +209,13 @@ void HpAudioManager::applyCategory(int category)
     emit currentCategoryChanged();
 }
 
-int HpAudioManager::savedEffectIndex(int category) const
+int HpAudioEffects::savedEffectIndex(int category) const
 {
     const QString key = categoryKey(category);
     return key.isEmpty() ? 0 : m_savedIndices.value(key).toInt(0);
 }
 
-void HpAudioManager::storeSavedEffectIndex(int category)
+void HpAudioEffects::storeSavedEffectIndex(int category)
 {
     const QString key = categoryKey(category);
     if (!key.isEmpty())
@@ -195,39 +223,39 @@ void HpAudioManager::storeSavedEffectIndex(int category)
     writeCustomEffectsFile(Silent);
 }
 
-void HpAudioManager::setCurrentCategory(int category)
+void HpAudioEffects::setCurrentCategory(int category)
 {
     if (category != m_currentCategory)
         applyCategory(category);
 }
 
-void HpAudioManager::loadEffectEqValues(int category, int index)
+void HpAudioEffects::loadEffectEqValues(int category, int index)
 {
     const QJsonArray *list = categoryList(category);
     if (!list) {
-        qCDebug(lcHeadset) << "HpAudioManager::loadEffectEqValues(): Invalid category:" << category;
+        qCDebug(lcHeadset) << "HpAudioEffects::loadEffectEqValues(): Invalid category:" << category;
         return;
     }
     // Missing gains (no element, no "eq_values", a short list) count as 0.
     const QJsonArray gains = list->at(index).toObject().value(QStringLiteral("eq_values")).toArray();
-    for (int b = 0; b < bandCount; ++b)
-        setEqValue(b, gains.at(b).toInt(0));
+    for (int b = 0; b < HpEqualizer::bandCount; ++b)
+        m_equalizer->setEqValue(b, gains.at(b).toInt(0));
     if (index != m_currentEffectIndex)
         setCurrentEffectIndex(index);
     storeSavedEffectIndex(category);
 }
 
-void HpAudioManager::saveCurrentEffectToCustom(const QString &name)
+void HpAudioEffects::saveCurrentEffectToCustom(const QString &name)
 {
     QJsonArray gains;
-    for (int value : m_eq)
+    for (int value : m_equalizer->gains())
         gains.append(value);
     if (m_currentCategory == Custom && m_currentEffectIndex >= 0 &&
         m_currentEffectIndex < m_customEffects.size()) {
         QJsonObject effect = m_customEffects.at(m_currentEffectIndex).toObject();
         effect.insert(QStringLiteral("eq_values"), gains);
         m_customEffects.replace(m_currentEffectIndex, effect);
-        qCDebug(lcHeadset) << "HpAudioManager::saveCurrentEffectToCustom(): Updated effect:"
+        qCDebug(lcHeadset) << "HpAudioEffects::saveCurrentEffectToCustom(): Updated effect:"
                            << effect.value(QStringLiteral("name")).toString();
     } else {
         const QString given =
@@ -239,10 +267,10 @@ void HpAudioManager::saveCurrentEffectToCustom(const QString &name)
     emit customEffectsNamesChanged();
 }
 
-void HpAudioManager::deleteCustomEffect(int index)
+void HpAudioEffects::deleteCustomEffect(int index)
 {
     if (index != m_currentEffectIndex) {
-        qCDebug(lcHeadset) << "HpAudioManager::deleteCustomEffect(): Index mismatch. Trying to delete:"
+        qCDebug(lcHeadset) << "HpAudioEffects::deleteCustomEffect(): Index mismatch. Trying to delete:"
                            << index << "but current selected:" << m_currentEffectIndex;
         return;
     }
@@ -259,21 +287,22 @@ void HpAudioManager::deleteCustomEffect(int index)
     emit customEffectsNamesChanged();
 }
 
-void HpAudioManager::resetCurrentEffect()
+void HpAudioEffects::resetCurrentEffect()
 {
     if (m_currentCategory < 0 || m_currentEffectIndex < 0) {
-        showError(tr("Initialization failed. Please try again later"));
+        showError(
+            QCoreApplication::translate("HpAudioManager", "Initialization failed. Please try again later"));
         return;
     }
     if (m_currentCategory == Custom) {
-        for (int b = 0; b < bandCount; ++b)
-            setEqValue(b, 0);
+        for (int b = 0; b < HpEqualizer::bandCount; ++b)
+            m_equalizer->setEqValue(b, 0);
         return;
     }
     QJsonObject profile;
     if (!DeviceProfile::readProfile(m_deviceName, &profile)) {
-        qCInfo(lcHeadset) << "HpAudioManager::resetCurrentEffect(): no device profile for" << m_deviceName;
-        showError(tr("Failed to restore preset sound effects"));
+        qCInfo(lcHeadset) << "HpAudioEffects::resetCurrentEffect(): no device profile for" << m_deviceName;
+        showError(QCoreApplication::translate("HpAudioManager", "Failed to restore preset sound effects"));
         return;
     }
     const QJsonObject effects = profile.value(QStringLiteral("SoundEffects")).toObject();
@@ -283,26 +312,27 @@ void HpAudioManager::resetCurrentEffect()
     else if (m_currentCategory == Standard)
         effect = effects.value(QStringLiteral("Default")).toArray().at(m_currentEffectIndex).toObject();
     const QJsonArray gains = effect.value(QStringLiteral("eq_values")).toArray();
-    if (gains.size() != bandCount)
+    if (gains.size() != HpEqualizer::bandCount)
         return;
-    for (int b = 0; b < bandCount; ++b)
-        setEqValue(b, gains.at(b).toInt());
-    qCDebug(lcHeadset) << "HpAudioManager::resetCurrentEffect(): Reset effect:"
+    for (int b = 0; b < HpEqualizer::bandCount; ++b)
+        m_equalizer->setEqValue(b, gains.at(b).toInt());
+    qCDebug(lcHeadset) << "HpAudioEffects::resetCurrentEffect(): Reset effect:"
                        << effect.value(QStringLiteral("name")).toString()
                        << "in category:" << categoryKey(m_currentCategory);
 }
 
-void HpAudioManager::writeCustomEffectsFile(Notice notice)
+void HpAudioEffects::writeCustomEffectsFile(Notice notice)
 {
-    const QString failed = tr("Failed to save custom sound effects");
+    const QString failed =
+        QCoreApplication::translate("HpAudioManager", "Failed to save custom sound effects");
     if (m_customEffectsPath.isEmpty()) {
-        qCInfo(lcHeadset) << "HpAudioManager::writeCustomEffectsFile(): no file for the name" << m_deviceName;
+        qCInfo(lcHeadset) << "HpAudioEffects::writeCustomEffectsFile(): no file for the name" << m_deviceName;
         showError(failed);
         return;
     }
     const QString folder = QFileInfo(m_customEffectsPath).absolutePath();
     if (!QDir().mkpath(folder)) {
-        qCCritical(lcHeadset) << "HpAudioManager::writeCustomEffectsFile(): cannot create" << folder;
+        qCCritical(lcHeadset) << "HpAudioEffects::writeCustomEffectsFile(): cannot create" << folder;
         showError(failed);
         return;
     }
@@ -313,16 +343,19 @@ void HpAudioManager::writeCustomEffectsFile(Notice notice)
     if (!AtomicFile::write(m_customEffectsPath, QJsonDocument(root).toJson(QJsonDocument::Indented),
                            &error)) {
         qCCritical(lcHeadset).noquote()
-            << "HpAudioManager::writeCustomEffectsFile(): cannot write" << m_customEffectsPath << error.text;
+            << "HpAudioEffects::writeCustomEffectsFile(): cannot write" << m_customEffectsPath << error.text;
         showError(failed);
         return;
     }
     if (!m_prompt)
         return;
     if (notice == Saved)
-        m_prompt->showPrompt(QStringLiteral("success"), tr("success to save custom sound effects"),
-                             kPromptMs);
+        m_prompt->showPrompt(
+            QStringLiteral("success"),
+            QCoreApplication::translate("HpAudioManager", "success to save custom sound effects"), kPromptMs);
     else if (notice == Deleted)
-        m_prompt->showPrompt(QStringLiteral("success"), tr("success to delete custom sound effects"),
-                             kPromptMs);
+        m_prompt->showPrompt(
+            QStringLiteral("success"),
+            QCoreApplication::translate("HpAudioManager", "success to delete custom sound effects"),
+            kPromptMs);
 }

@@ -2,33 +2,27 @@
 
 #include "config/configmanager.h"
 #include "core/budget.h"
-#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
+#include "macro/macroexport.h"
 #include "macro/macrofile.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macrokeys.h"
 #include "macro/macrolog.h"
+#include "macro/macrorecorder.h"
 #include "platform/os/atomicfile.h"
-#include "platform/os/globalinputhook.h"
-#include "platform/os/safepath.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cerrno>
 
 namespace
 {
-constexpr int kMaxFileNumber = 10000;
-
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -39,40 +33,30 @@ int intOf(const QVariantMap &map, const char *name)
     return map.value(key(name)).toInt();
 }
 
-// Keyboards answer the repeat count as "CycleNUmber"; newer ones give "CycleNumber" as well.
-int cycleNumberOf(const QVariantMap &macro)
-{
-    if (macro.contains(key("CycleNumber")))
-        return intOf(macro, "CycleNumber");
-    return intOf(macro, "CycleNUmber");
-}
-
 } // namespace
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
                            Clock &clock, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters), m_clock(clock)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
     m_keyCodeTable =
         KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
+    m_recorder = new MacroRecorder(m_macroModel, promptManager, m_keyCodeTable, clock, this);
 }
 
 MacroManager::~MacroManager()
 {
-    stopListening();
-    setHookEnabled(false);
+    // Recording stops before the editor it writes to goes.
+    delete m_recorder;
     delete m_macroInfoModel.data();
     delete m_macroModel.data();
 }
 
 void MacroManager::setInputHook(std::shared_ptr<GlobalInputHook> hook)
 {
-    const bool on = m_hooksOn;
-    setHookEnabled(false);
-    m_hook = std::move(hook);
-    setHookEnabled(on);
+    m_recorder->setInputHook(std::move(hook));
 }
 
 MacroInfoModel *MacroManager::macroInfoModel() const
@@ -148,15 +132,15 @@ void MacroManager::onMacroAtIndex(QVariantMap retMap)
     setRecordEnabled(true);
     if (!m_macroModel)
         return;
-    int cycles = cycleNumberOf(retMap);
+    int cycles = MacroExport::cycleNumberOf(retMap);
     if (cycles == 0)
         cycles = 1;
-    m_macroModel->setMacroPlaybackMode(intOf(retMap, "PlayType"));
-    m_macroModel->commitPlaybackMode();
-    m_macroModel->setIgnored(retMap.value(key("IgnoreDelay")).toBool());
-    m_macroModel->commitIgnored();
-    m_macroModel->setTimesOfCycle(cycles);
-    m_macroModel->commitTimesOfCycle();
+    m_macroModel->playback()->setMacroPlaybackMode(intOf(retMap, "PlayType"));
+    m_macroModel->playback()->commitPlaybackMode();
+    m_macroModel->playback()->setIgnored(retMap.value(key("IgnoreDelay")).toBool());
+    m_macroModel->playback()->commitIgnored();
+    m_macroModel->playback()->setTimesOfCycle(cycles);
+    m_macroModel->playback()->commitTimesOfCycle();
     m_macroModel->resetMacroList(decodeMacroList(retMap.value(key("InfoList")).toList()));
     m_macroModel->commitMacroList();
 }
@@ -241,9 +225,9 @@ bool MacroManager::createMacro()
 void MacroManager::resetRecordedContentPanel()
 {
     if (m_macroModel) {
-        m_macroModel->setMacroPlaybackMode(1);
-        m_macroModel->setTimesOfCycle(1);
-        m_macroModel->setIgnored(false);
+        m_macroModel->playback()->setMacroPlaybackMode(1);
+        m_macroModel->playback()->setTimesOfCycle(1);
+        m_macroModel->playback()->setIgnored(false);
         m_macroModel->resetMacroList({});
     }
     setRecordEnabled(m_macroInfoModel && m_macroInfoModel->rowCount() > 0);
@@ -256,9 +240,9 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     const MacroInfo row = m_macroInfoModel->macroInfoAt(index);
     QVariantMap record{{key("ID"), row.id},
-                       {key("PlayType"), m_macroModel->macroPlaybackMode()},
-                       {key("CycleNumber"), m_macroModel->timesOfCycle()},
-                       {key("IgnoreDelay"), m_macroModel->ignored()},
+                       {key("PlayType"), m_macroModel->playback()->macroPlaybackMode()},
+                       {key("CycleNumber"), m_macroModel->playback()->timesOfCycle()},
+                       {key("IgnoreDelay"), m_macroModel->playback()->ignored()},
                        {key("Name"), row.name}};
     if (!m_macroModel->saveMacroList())
         return false;
@@ -268,12 +252,12 @@ bool MacroManager::saveMacroAtIndex(int index)
         return false;
     }
     // Keys bound to the macro carry its playback settings: they are written again.
-    if (m_macroModel->macroPlaybackMode() != m_macroModel->savedPlaybackMode() ||
-        m_macroModel->timesOfCycle() != m_macroModel->savedTimesOfCycle())
+    if (m_macroModel->playback()->macroPlaybackMode() != m_macroModel->playback()->savedPlaybackMode() ||
+        m_macroModel->playback()->timesOfCycle() != m_macroModel->playback()->savedTimesOfCycle())
         emit macroChanged(index, row.id);
-    m_macroModel->commitPlaybackMode();
-    m_macroModel->commitTimesOfCycle();
-    m_macroModel->commitIgnored();
+    m_macroModel->playback()->commitPlaybackMode();
+    m_macroModel->playback()->commitTimesOfCycle();
+    m_macroModel->playback()->commitIgnored();
     m_macroModel->commitMacroList();
     storeMacro(record);
     return true;
@@ -330,7 +314,7 @@ QVariantMap MacroManager::getMacroRemapInfo(int index)
     }
     return {{key("SKeyType"), macro.value(key("PlayType")).toInt()},
             {key("MacroID"), id},
-            {key("CycleNumber"), cycleNumberOf(macro)}};
+            {key("CycleNumber"), MacroExport::cycleNumberOf(macro)}};
 }
 
 QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
@@ -338,162 +322,25 @@ QVariantMap MacroManager::getEditedMacroRemapInfo(int index) const
     const int id = m_macroInfoModel && m_macroInfoModel->isValidRow(index)
                        ? m_macroInfoModel->macroInfoAt(index).id
                        : -1;
-    return {{key("SKeyType"), m_macroModel ? m_macroModel->macroPlaybackMode() : 1},
+    return {{key("SKeyType"), m_macroModel ? m_macroModel->playback()->macroPlaybackMode() : 1},
             {key("MacroID"), id},
-            {key("CycleNumber"), m_macroModel ? m_macroModel->timesOfCycle() : 1}};
-}
-
-// --- Recording ----------------------------------------------------------------------------------
-
-void MacroManager::setRecording(bool recording)
-{
-    m_isRecording = recording;
-    emit isRecordingChanged();
-}
-
-void MacroManager::setHookEnabled(bool on)
-{
-    if (on == m_hooksOn)
-        return;
-    m_hooksOn = on;
-    if (!on) {
-        for (const QMetaObject::Connection &c : qAsConst(m_hookConnections))
-            disconnect(c);
-        m_hookConnections.clear();
-        if (m_hook)
-            m_hook->remove();
-        return;
-    }
-    QString reason = QStringLiteral("no input hook in this build");
-    if (m_hook && m_hook->isAvailable(&reason)) {
-        GlobalInputHook *hook = m_hook.get();
-        m_hookConnections.append(
-            connect(hook, &GlobalInputHook::key, this, [this](int vk, int scan, bool down, int flags) {
-                emit keyToggleEvent(1, vk, scan, down ? 1 : 0, flags);
-            }));
-        m_hookConnections.append(connect(hook, &GlobalInputHook::button, this, [this](int code, bool down) {
-            emit keyToggleEvent(2, code, 0, down ? 1 : 0, 0);
-        }));
-        if (hook->install())
-            return;
-        reason = QStringLiteral("the input hook could not be installed");
-    }
-    qCInfo(lcMacro).noquote() << "MacroManager: keyboard keys are not recorded:" << reason;
-    toast(QStringLiteral("warn"), tr("Keyboard keys cannot be recorded in this desktop session"));
-}
-
-void MacroManager::listenTo(void (MacroManager::*handler)(int, int, int, int, int))
-{
-    stopListening();
-    m_listener = connect(this, &MacroManager::keyToggleEvent, this, handler);
-}
-
-void MacroManager::stopListening()
-{
-    if (m_listener)
-        disconnect(m_listener);
-    m_listener = {};
-}
-
-void MacroManager::keyListenner(bool isStart)
-{
-    m_firstEvent = isStart;
-    if (isStart)
-        listenTo(&MacroManager::onRecordedKeyEvent);
-    else
-        stopListening();
-    setRecording(isStart);
-    setHookEnabled(isStart);
-}
-
-void MacroManager::appendDelay()
-{
-    const qint64 now = m_clock.elapsedMs();
-    if (m_firstEvent) {
-        m_firstEvent = false;
-    } else if (m_macroModel) {
-        m_macroModel->append(MacroEvent::Delay, QString(), -1, false, int(now - m_lastEventTime), -1, -1);
-    }
-    m_lastEventTime = now;
-}
-
-void MacroManager::recordSingelKeyEvent(int insertionIndex, bool isAdded)
-{
-    m_captureAdded = isAdded;
-    if (insertionIndex == -1) {
-        stopKeyCapture();
-        return;
-    }
-    m_captureRow = insertionIndex;
-    listenTo(&MacroManager::onCapturedKeyEvent);
-    setHookEnabled(true);
-    setRecording(true);
-}
-
-void MacroManager::stopKeyCapture()
-{
-    stopListening();
-    setHookEnabled(false);
-    setRecording(false);
-}
-
-int MacroManager::lookUpKey(int type, int code, int scanCode, int state, int flags, QString *name) const
-{
-    if (type != 1)
-        return -1;
-    const int row = MacroKeys::findBySysCode(m_keyCodeTable, code, scanCode, state == 1, flags);
-    if (row < 0)
-        return -1;
-    const KeyCodeInfo &entry = m_keyCodeTable.at(row);
-    *name = MacroKeys::keyName(entry.code, entry.alias);
-    return entry.code;
-}
-
-void MacroManager::onRecordedKeyEvent(int type, int code, int scanCode, int state, int flags)
-{
-    QString name;
-    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
-    if (keyCode < 0 || !m_macroModel)
-        return;
-    appendDelay();
-    if (state != 0 && state != 1)
-        return;
-    if (!m_macroModel->append(MacroEvent::Key, name, keyCode, state == 1, 0, 0, 0))
-        keyListenner(false);
-}
-
-void MacroManager::onCapturedKeyEvent(int type, int code, int scanCode, int state, int flags)
-{
-    qCDebug(lcMacro) << "type:" << type << "code:" << code << "scanCode:" << scanCode << "state:" << state
-                     << "flags:" << flags;
-    QString name;
-    const int keyCode = lookUpKey(type, code, scanCode, state, flags, &name);
-    if (keyCode < 0 || !m_macroModel)
-        return;
-    if (m_captureAdded) {
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, true, 0, 0, 0, m_captureRow);
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, false, 0, 0, 0, m_captureRow + 1);
-    } else {
-        const bool pressed = m_macroModel->getMacroListElement(m_captureRow).keyPressed;
-        m_macroModel->modifyAtIndex(MacroEvent::Key, name, keyCode, pressed, 0, 0, 0, m_captureRow);
-    }
-    stopKeyCapture();
+            {key("CycleNumber"), m_macroModel ? m_macroModel->playback()->timesOfCycle() : 1}};
 }
 
 // --- Export and import --------------------------------------------------------------------------
 
-QString MacroManager::askDirectory(const QString &title) const
+QString MacroManager::Platform::askDirectory(const QString &title) const
 {
-    if (m_platform.existingDirectory)
-        return m_platform.existingDirectory(title, QDir::homePath());
+    if (existingDirectory)
+        return existingDirectory(title, QDir::homePath());
     return QFileDialog::getExistingDirectory(nullptr, title, QDir::homePath(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 
-QString MacroManager::askOpenFile(const QString &title, const QString &filter) const
+QString MacroManager::Platform::askOpenFile(const QString &title, const QString &filter) const
 {
-    if (m_platform.openFileName)
-        return m_platform.openFileName(title, QDir::homePath(), filter);
+    if (openFileName)
+        return openFileName(title, QDir::homePath(), filter);
     return QFileDialog::getOpenFileName(nullptr, title, QDir::homePath(), filter);
 }
 
@@ -501,19 +348,19 @@ void MacroManager::exportMacro()
 {
     if (!m_macroInfoModel)
         return;
-    const QString folder = askDirectory(tr("Select export path"));
+    const QString folder = m_platform.askDirectory(tr("Select export path"));
     if (folder.isEmpty()) {
         m_macroInfoModel->deselect();
         return;
     }
-    m_exportDir = folder;
-    m_exportNames.clear();
+    m_export.folder = folder;
+    m_export.names.clear();
     QVariantList ids;
     for (const MacroInfo &row : m_macroInfoModel->macroInfos()) {
         if (!row.selected)
             continue;
         ids.append(row.id);
-        m_exportNames.append(row.name);
+        m_export.names.append(row.name);
     }
     setReadyToExport(true);
     emit emitGetMacros(ids);
@@ -527,75 +374,30 @@ void MacroManager::onGetMacros(QVariantMap retMap)
     }
     const QVariantList macros = retMap.value(key("DataList")).toList();
     for (int k = 0; k < macros.size(); ++k)
-        writeExportFile(macros.at(k).toMap(), m_exportNames.value(k));
+        writeExportFile(macros.at(k).toMap(), m_export.names.value(k));
     if (m_macroInfoModel)
         m_macroInfoModel->deselect();
     setReadyToExport(false);
     toast(QStringLiteral("normal"), tr("Succeed to export macros"));
 }
 
-QByteArray MacroManager::macroFileText(const QVariantMap &deviceMacro, const QString &name)
-{
-    QJsonArray events;
-    for (const QVariant &element : deviceMacro.value(key("InfoList")).toList()) {
-        const QVariantMap e = element.toMap();
-        events.append(QJsonObject{{key("Type"), intOf(e, "Type")},
-                                  {key("Action"), intOf(e, "Action")},
-                                  {key("KeyCode"), intOf(e, "KeyCode")},
-                                  {key("Delay"), intOf(e, "Delay")},
-                                  {key("X"), intOf(e, "X")},
-                                  {key("Y"), intOf(e, "Y")}});
-    }
-    const QJsonObject macro{{key("ID"), intOf(deviceMacro, "ID")},
-                            {key("PlayType"), intOf(deviceMacro, "PlayType")},
-                            {key("CycleNumber"), cycleNumberOf(deviceMacro)},
-                            {key("IgnoreDelay"), deviceMacro.value(key("IgnoreDelay")).toBool()},
-                            {key("Name"), name},
-                            {key("InfoList"), events}};
-    return QJsonDocument(QJsonObject{{key("Macro"), macro},
-                                     {key("Platform"), QString::fromLatin1(MacroFile::platformName)}})
-        .toJson(QJsonDocument::Indented);
-}
-
-QString MacroManager::exportFilePath(const QString &folder, const QString &name)
-{
-    // The name comes from the device: it must not lead out of the chosen folder.
-    const QString base = SafePath::toPlainComponent(name, SafePath::Form::Replaced);
-    for (int n = 0; n < kMaxFileNumber; ++n) {
-        const QString fileName =
-            n == 0 ? base + QStringLiteral(".json")
-                   : QStringLiteral("%1(%2)%3").arg(base).arg(n).arg(QStringLiteral(".json"));
-        const QString path = SafePath::childPath(folder, fileName);
-        if (path.isEmpty())
-            return {};
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return path;
-    }
-    return {};
-}
-
 void MacroManager::writeExportFile(const QVariantMap &deviceMacro, const QString &name)
 {
-    const QString path = exportFilePath(m_exportDir, name);
+    const QString path = MacroExport::filePath(m_export.folder, name);
     AtomicFile::Error error;
     // A name taken since the path was chosen is left alone.
     const bool written = !path.isEmpty() && !QFileInfo::exists(path) &&
-                         AtomicFile::write(path, macroFileText(deviceMacro, name), &error);
+                         AtomicFile::write(path, MacroExport::fileText(deviceMacro, name), &error);
     if (written)
         return;
-    qCInfo(lcMacro).noquote() << "MacroManager: macro" << name << "not exported to" << m_exportDir
+    qCInfo(lcMacro).noquote() << "MacroManager: macro" << name << "not exported to" << m_export.folder
                               << error.text;
     toast(QStringLiteral("error"), tr("Failed to export macro \"") + name + tr("\""));
 }
 
-QVariantMap MacroManager::readMacroFile(const QByteArray &data, QString *errorText)
-{
-    return MacroFile::read(data, errorText);
-}
-
 void MacroManager::importMacro(int index)
 {
-    const QString path = askOpenFile(tr("Select import JSON file"), tr("JSON file (*.json)"));
+    const QString path = m_platform.askOpenFile(tr("Select import JSON file"), tr("JSON file (*.json)"));
     if (path.isEmpty())
         return;
     QByteArray data;
@@ -611,7 +413,7 @@ void MacroManager::importMacro(int index)
         return;
     }
     QString errorText;
-    QVariantMap record = readMacroFile(data, &errorText);
+    QVariantMap record = MacroFile::read(data, &errorText);
     if (record.isEmpty()) {
         qCInfo(lcMacro).noquote() << "MacroManager::importMacro()" << path << "refused:" << errorText;
         toast(QStringLiteral("error"), errorText);

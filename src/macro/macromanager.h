@@ -2,8 +2,8 @@
 #include "device/keyboarddatahandler.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromodel.h"
+#include "macro/macrorecorder.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,14 +22,15 @@ class GlobalInputHook;
 class PromptManager;
 
 // The macros of the open keyboard or mouse: the list stored on the device, the editor of one macro,
-// recording from the desktop's keyboard, binding to keys, and one JSON file per macro out and in.
+// binding to keys, and one JSON file per macro out and in. Recording from the desktop's keyboard is
+// a part of its own.
 // The keyboard and mouse remap managers each own one. GUI thread only.
 class MacroManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(MacroModel *macroModel READ macroModel NOTIFY macroModelChanged)
     Q_PROPERTY(MacroInfoModel *macroInfoModel READ macroInfoModel NOTIFY macroInfoModelChanged)
-    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(MacroRecorder *recorder READ recorder CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool recordEnabled READ recordEnabled WRITE setRecordEnabled NOTIFY recordEnabledChanged)
     Q_PROPERTY(bool readyToExport READ readyToExport WRITE setReadyToExport NOTIFY readyToExportChanged)
@@ -40,6 +41,9 @@ public:
         std::function<QString(const QString &title, const QString &startDir)> existingDirectory;
         std::function<QString(const QString &title, const QString &startDir, const QString &filter)>
             openFileName;
+
+        QString askDirectory(const QString &title) const;
+        QString askOpenFile(const QString &title, const QString &filter) const;
     };
 
     // converters: where the macros are recorded in the stored profile; may be null. clock: what the
@@ -54,7 +58,7 @@ public:
 
     MacroModel *macroModel() const { return m_macroModel; }
     MacroInfoModel *macroInfoModel() const;
-    bool isRecording() const { return m_isRecording; }
+    MacroRecorder *recorder() const { return m_recorder; }
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     bool recordEnabled() const { return m_recordEnabled; }
@@ -62,9 +66,6 @@ public:
     bool readyToExport() const { return m_readyToExport; }
     void setReadyToExport(bool ready);
 
-    Q_INVOKABLE void keyListenner(bool isStart);
-    Q_INVOKABLE void appendDelay();
-    Q_INVOKABLE void recordSingelKeyEvent(int insertionIndex, bool isAdded);
     Q_INVOKABLE void getMacroAtIndex(int index);
     Q_INVOKABLE bool createMacro();
     Q_INVOKABLE void resetRecordedContentPanel();
@@ -81,12 +82,6 @@ public:
 
     // The events of a device macro ("InfoList") as editor rows, keys named from the table.
     QVector<MacroEvent> decodeMacroList(const QVariantList &infoList) const;
-    // The export file of one macro read back by the device as getMacro answers it.
-    static QByteArray macroFileText(const QVariantMap &deviceMacro, const QString &name);
-    // A free "<name>.json", "<name>(1).json" ... in folder; empty when the name cannot make one there.
-    static QString exportFilePath(const QString &folder, const QString &name);
-    // An import file as the macro record to write (without "ID"); errorText says why not.
-    static QVariantMap readMacroFile(const QByteArray &data, QString *errorText);
 
 public slots:
     void onMacroAtIndex(QVariantMap retMap);
@@ -95,7 +90,6 @@ public slots:
 signals:
     void macroModelChanged();
     void macroInfoModelChanged();
-    void isRecordingChanged();
     void currentIndexChanged();
     void recordEnabledChanged();
     void readyToExportChanged();
@@ -103,23 +97,12 @@ signals:
     void emitGetMacros(QVariantList ids);
     void macroNameChanged(int id, QString name);
     void macroChanged(int index, int id);
-    void keyToggleEvent(int type, int code, int scanCode, int state, int flags);
 
 private:
     void toast(const QString &state, const QString &text) const;
     BaseDevice *device() const;
-    void setRecording(bool recording);
-    void setHookEnabled(bool on);
-    void listenTo(void (MacroManager::*handler)(int, int, int, int, int));
-    void stopListening();
-    void stopKeyCapture();
-    int lookUpKey(int type, int code, int scanCode, int state, int flags, QString *name) const;
-    void onRecordedKeyEvent(int type, int code, int scanCode, int state, int flags);
-    void onCapturedKeyEvent(int type, int code, int scanCode, int state, int flags);
     void storeMacro(const QVariantMap &record) const;
     void writeExportFile(const QVariantMap &deviceMacro, const QString &name);
-    QString askDirectory(const QString &title) const;
-    QString askOpenFile(const QString &title, const QString &filter) const;
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
@@ -129,20 +112,14 @@ private:
     QVector<KeyCodeInfo> m_keyCodeTable;
     Platform m_platform;
 
-    std::shared_ptr<GlobalInputHook> m_hook;
-    QVector<QMetaObject::Connection> m_hookConnections;
-    QMetaObject::Connection m_listener;
-    bool m_hooksOn = false;
-    bool m_isRecording = false;
-    bool m_firstEvent = false;
-    qint64 m_lastEventTime = 0;
-    Clock &m_clock;
-    int m_captureRow = 0;
-    bool m_captureAdded = false;
+    MacroRecorder *m_recorder = nullptr;
 
     int m_currentIndex = 0;
     bool m_recordEnabled = false;
-    QString m_exportDir;
-    QStringList m_exportNames;
+    // The folder chosen for an export and the names of the macros asked for it.
+    struct {
+        QString folder;
+        QStringList names;
+    } m_export;
     bool m_readyToExport = false;
 };

@@ -35,8 +35,10 @@ bool MacroEvent::sameEvent(const MacroEvent &o) const
 }
 
 MacroModel::MacroModel(BaseDevice *device, PromptManager *prompt, QObject *parent)
-    : QAbstractListModel(parent), m_device(device), m_prompt(prompt)
+    : QAbstractListModel(parent), m_device(device), m_prompt(prompt), m_playback(new MacroPlayback(this)),
+      m_limits(new MacroLimits(this))
 {
+    connect(m_playback, &MacroPlayback::edited, this, [this] { setUnsaved(hasUnsavedChanges()); });
     if (m_device && !m_device->isReleased()) {
         const QVariantMap reply = m_device->getDeviceParameter();
         if (reply.value(QStringLiteral("code")).toInt() == 0)
@@ -138,67 +140,10 @@ QHash<int, QByteArray> MacroModel::roleNames() const
 
 // --- Properties ---------------------------------------------------------------------------------
 
-void MacroModel::setIgnored(bool ignored)
-{
-    if (ignored == m_ignored)
-        return;
-    m_ignored = ignored;
-    setUnsaved(hasUnsavedChanges());
-    emit ignoredChanged();
-}
-
-void MacroModel::setMacroPlaybackMode(int mode)
-{
-    if (mode == m_playbackMode)
-        return;
-    m_playbackMode = mode;
-    setUnsaved(hasUnsavedChanges());
-    emit macroPlaybackModeChanged();
-}
-
-void MacroModel::setTimesOfCycle(int times)
-{
-    if (times == m_timesOfCycle)
-        return;
-    m_timesOfCycle = times;
-    setUnsaved(hasUnsavedChanges());
-    emit timesOfCycleChanged();
-}
-
 void MacroModel::setUnsaved(bool unsaved)
 {
     if (setIfChanged(m_unsaved, unsaved))
         emit unsavedChanged();
-}
-
-void MacroModel::setMinX(int value)
-{
-    if (setIfChanged(m_minX, value))
-        emit minXChanged();
-}
-
-void MacroModel::setMaxX(int value)
-{
-    if (setIfChanged(m_maxX, value))
-        emit maxXChanged();
-}
-
-void MacroModel::setMinY(int value)
-{
-    if (setIfChanged(m_minY, value))
-        emit minYChanged();
-}
-
-void MacroModel::setMaxY(int value)
-{
-    if (setIfChanged(m_maxY, value))
-        emit maxYChanged();
-}
-
-void MacroModel::setMaxDelay(int value)
-{
-    if (setIfChanged(m_maxDelay, value))
-        emit maxDelayChanged();
 }
 
 void MacroModel::refreshCount()
@@ -209,8 +154,7 @@ void MacroModel::refreshCount()
 
 bool MacroModel::hasUnsavedChanges() const
 {
-    if (m_ignored != m_savedIgnored || m_playbackMode != m_savedPlaybackMode ||
-        m_timesOfCycle != m_savedTimesOfCycle || m_rows.size() != m_savedRows.size())
+    if (m_playback->differsFromSaved() || m_rows.size() != m_savedRows.size())
         return true;
     for (int i = 0; i < m_rows.size(); ++i) {
         if (!m_rows.at(i).sameEvent(m_savedRows.at(i)))
@@ -264,7 +208,7 @@ int MacroModel::deviceType() const
 bool MacroModel::pairMode() const
 {
     const int type = deviceType();
-    return type == 0 || (type == 1 && m_playbackMode != 2);
+    return type == 0 || (type == 1 && m_playback->macroPlaybackMode() != 2);
 }
 
 // --- Editing ------------------------------------------------------------------------------------
@@ -375,9 +319,7 @@ void MacroModel::clearAll()
 void MacroModel::undo()
 {
     beginResetModel();
-    setIgnored(m_savedIgnored);
-    setMacroPlaybackMode(m_savedPlaybackMode);
-    setTimesOfCycle(m_savedTimesOfCycle);
+    m_playback->restoreSaved();
     m_rows = m_savedRows;
     endResetModel();
     refreshCount();
@@ -499,10 +441,10 @@ void MacroModel::mergeFollowing(int row)
         m_rows.removeAt(row + 1);
     }
     if (e.type == MacroEvent::Delay) {
-        e.delay = qMin(e.delay, m_maxDelay);
+        e.delay = qMin(e.delay, m_limits->maxDelay());
     } else {
-        e.coordinateX = qBound(m_minX, e.coordinateX, m_maxX);
-        e.coordinateY = qBound(m_minY, e.coordinateY, m_maxY);
+        e.coordinateX = qBound(m_limits->minX(), e.coordinateX, m_limits->maxX());
+        e.coordinateY = qBound(m_limits->minY(), e.coordinateY, m_limits->maxY());
     }
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+// Complete, so that QML can read the part properties.
+#include "macro/macrolimits.h"
+#include "macro/macroplayback.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QString>
@@ -25,22 +29,15 @@ struct MacroEvent {
     bool sameEvent(const MacroEvent &other) const;
 };
 
-// The editor of one macro: its events, its playback settings, a saved copy of both for undo, and the
-// bytes the events take in the device's macro buffer.
+// The editor of one macro: its events with a saved copy for undo, and the bytes the events take in
+// the device's macro buffer. Its playback settings and the bounds of an event are parts of their own.
 class MacroModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool ignored READ ignored WRITE setIgnored NOTIFY ignoredChanged)
-    Q_PROPERTY(int macroPlaybackMode READ macroPlaybackMode WRITE setMacroPlaybackMode NOTIFY
-                   macroPlaybackModeChanged)
-    Q_PROPERTY(int timesOfCycle READ timesOfCycle WRITE setTimesOfCycle NOTIFY timesOfCycleChanged)
+    Q_PROPERTY(MacroPlayback *playback READ playback CONSTANT)
+    Q_PROPERTY(MacroLimits *limits READ limits CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool unsaved READ unsaved WRITE setUnsaved NOTIFY unsavedChanged)
-    Q_PROPERTY(int minX READ minX WRITE setMinX NOTIFY minXChanged)
-    Q_PROPERTY(int maxX READ maxX WRITE setMaxX NOTIFY maxXChanged)
-    Q_PROPERTY(int minY READ minY WRITE setMinY NOTIFY minYChanged)
-    Q_PROPERTY(int maxY READ maxY WRITE setMaxY NOTIFY maxYChanged)
-    Q_PROPERTY(int maxDelay READ maxDelay WRITE setMaxDelay NOTIFY maxDelayChanged)
 
 public:
     enum Roles {
@@ -61,25 +58,11 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    bool ignored() const { return m_ignored; }
-    Q_INVOKABLE void setIgnored(bool ignored);
-    int macroPlaybackMode() const { return m_playbackMode; }
-    Q_INVOKABLE void setMacroPlaybackMode(int macroPlaybackMode);
-    int timesOfCycle() const { return m_timesOfCycle; }
-    Q_INVOKABLE void setTimesOfCycle(int timesOfCycle);
+    MacroPlayback *playback() const { return m_playback; }
+    MacroLimits *limits() const { return m_limits; }
     int count() const { return m_count; }
     bool unsaved() const { return m_unsaved; }
     void setUnsaved(bool unsaved);
-    int minX() const { return m_minX; }
-    void setMinX(int value);
-    int maxX() const { return m_maxX; }
-    void setMaxX(int value);
-    int minY() const { return m_minY; }
-    void setMinY(int value);
-    int maxY() const { return m_maxY; }
-    void setMaxY(int value);
-    int maxDelay() const { return m_maxDelay; }
-    void setMaxDelay(int value);
 
     Q_INVOKABLE bool append(int type, const QString &name, int keyCode, bool keyPressed, int delay,
                             int coordinateX, int coordinateY);
@@ -103,12 +86,7 @@ public:
     int getMatchingIndex(int row) const;
     bool hasUnsavedChanges() const;
 
-    void commitIgnored() { m_savedIgnored = m_ignored; }
-    void commitPlaybackMode() { m_savedPlaybackMode = m_playbackMode; }
-    void commitTimesOfCycle() { m_savedTimesOfCycle = m_timesOfCycle; }
     void commitMacroList() { m_savedRows = m_rows; }
-    int savedPlaybackMode() const { return m_savedPlaybackMode; }
-    int savedTimesOfCycle() const { return m_savedTimesOfCycle; }
 
     int usedLength() const { return m_usedLength; }
     int bufferLimit() const { return m_bufferLimit; }
@@ -118,16 +96,8 @@ public:
     static int costAt(int type, int position);
 
 signals:
-    void ignoredChanged();
-    void macroPlaybackModeChanged();
-    void timesOfCycleChanged();
     void countChanged();
     void unsavedChanged();
-    void minXChanged();
-    void maxXChanged();
-    void minYChanged();
-    void maxYChanged();
-    void maxDelayChanged();
 
 private:
     bool isValidRow(int row) const { return row >= 0 && row < m_rows.size(); }
@@ -144,19 +114,10 @@ private:
     QPointer<PromptManager> m_prompt;
     QVector<MacroEvent> m_rows;
     QVector<MacroEvent> m_savedRows;
-    bool m_ignored = false;
-    bool m_savedIgnored = false;
-    int m_playbackMode = 1;
-    int m_savedPlaybackMode = 1;
-    int m_timesOfCycle = 1;
-    int m_savedTimesOfCycle = 1;
+    MacroPlayback *m_playback;
+    MacroLimits *m_limits;
     int m_count = 0;
     bool m_unsaved = false;
     int m_usedLength = 4;
     int m_bufferLimit = 0;
-    int m_minX = -999;
-    int m_maxX = 999;
-    int m_minY = -999;
-    int m_maxY = 999;
-    int m_maxDelay = 30000;
 };

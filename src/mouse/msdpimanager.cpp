@@ -42,19 +42,6 @@ QVector<DpiInfo> defaultLevels()
     return rows;
 }
 
-// The position value takes in the list, appended to scale when the reply names it as a mark, and
-// the middle when it is the reply's middle value.
-void addValue(MSDpiManager::ValueList &list, int value, const QVariantList &marks, const QVariant &middle,
-              bool middleNeedsValue)
-{
-    const int position = list.values.size();
-    list.values.append(value);
-    if (marks.contains(value))
-        list.scale.append(position);
-    const int mid = middle.toInt();
-    if ((!middleNeedsValue || mid != 0) && mid == value)
-        list.middle = position;
-}
 } // namespace
 
 MSDpiManager::MSDpiManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
@@ -62,8 +49,8 @@ MSDpiManager::MSDpiManager(BaseDevice *device, PromptManager *promptManager, Con
     : QObject(parent), m_device(device), m_promptManager(promptManager), m_converters(converters),
       m_keyCodeTable(KeyBoardDataHandler::getKeyCodeMap(standardTable())),
       m_keyCodeList(KeyBoardDataHandler::getKeyCodeList(standardTable())), m_dpiModel(new DpiModel(this)),
-      m_deviceName(std::move(deviceName)), m_connectType(std::move(connectType)),
-      m_keyModel(new KeyModel(this))
+      m_limits(new DpiLimits(this)), m_axes(new DpiAxes(this)), m_deviceName(std::move(deviceName)),
+      m_connectType(std::move(connectType)), m_keyModel(new KeyModel(this))
 {
     if (m_device)
         connect(m_device, &BaseDevice::emitCustomChange, this, &MSDpiManager::slot_CustomChange);
@@ -80,110 +67,8 @@ void MSDpiManager::setGridViewIndex(int index)
     updateCurrentValues(index);
 }
 
-#define MS_DPI_SETTER(Setter, member, Type, signal)                                                          \
-    void MSDpiManager::Setter(Type value)                                                                    \
-    {                                                                                                        \
-        if (setIfChanged(member, value))                                                                     \
-            emit signal();                                                                                   \
-    }
-
-MS_DPI_SETTER(setDeviceName, m_deviceName, const QString &, deviceNameChanged)
-MS_DPI_SETTER(setType, m_type, int, typeChanged)
-MS_DPI_SETTER(setMinValue, m_minValue, int, minValueChanged)
-MS_DPI_SETTER(setMaxValue, m_maxValue, int, maxValueChanged)
-MS_DPI_SETTER(setOptionalValueList, m_optionalValueList, const QVector<int> &, optionalValueListChanged)
-MS_DPI_SETTER(setMaxIndex, m_maxIndex, int, maxIndexChanged)
-MS_DPI_SETTER(setMidIndex, m_midIndex, int, midIndexChanged)
-MS_DPI_SETTER(setScaleIndexList, m_scaleIndexList, const QVector<int> &, scaleIndexListChanged)
-MS_DPI_SETTER(setSupDPIXY, m_supDPIXY, bool, supDPIXYChanged)
-MS_DPI_SETTER(setCurValue, m_curValue, int, curValueChanged)
-MS_DPI_SETTER(setCurYValue, m_curYValue, int, curYValueChanged)
-MS_DPI_SETTER(setCurDpiXYOpen, m_curDpiXYOpen, bool, curDpiXYOpenChanged)
-MS_DPI_SETTER(setMaximumNum, m_maximumNum, int, maximumNumChanged)
-MS_DPI_SETTER(setIsFirmUpgrade, m_isFirmUpgrade, bool, isFirmUpgradeChanged)
-
-#undef MS_DPI_SETTER
-
-// --- Value list ---------------------------------------------------------------------------------
-
-MSDpiManager::ValueList MSDpiManager::buildValueList(const QVariantMap &limits)
-{
-    ValueList list;
-    const int type = limits.value(QStringLiteral("Type")).toInt();
-    const int minValue = limits.value(QStringLiteral("MinValue")).toInt();
-    const int maxValue = limits.value(QStringLiteral("MaxValue")).toInt();
-    const int step = limits.value(QStringLiteral("StepValue")).toInt();
-    const QVariant middle = limits.value(QStringLiteral("MiddleValue"));
-    const QVariantList marks = limits.value(QStringLiteral("ScaleValueList")).toList();
-    QVariantList markValues;
-    for (const QVariant &mark : marks)
-        markValues.append(mark.toInt());
-
-    if (type != 0 && type != 1)
-        return list;
-    if (step <= 0) {
-        qCInfo(lcMouse) << "MSDpiManager::loadInfo() no usable StepValue in the DPI limits:"
-                        << limits.value(QStringLiteral("StepValue"));
-        return list;
-    }
-    if (type == 0) {
-        const int steps = (maxValue - minValue) / step;
-        list.middle = steps / 2;
-        for (int i = 0; i <= steps; ++i)
-            addValue(list, minValue + i * step, markValues, middle, true);
-        return list;
-    }
-
-    const int secMin = limits.value(QStringLiteral("SecMinValue")).toInt();
-    const int secStep = limits.value(QStringLiteral("SecStepValue")).toInt();
-    if (secStep <= 0) {
-        qCInfo(lcMouse) << "MSDpiManager::loadInfo() no usable SecStepValue in the DPI limits:"
-                        << limits.value(QStringLiteral("SecStepValue"));
-        return {};
-    }
-    const int firstSteps = (secMin - minValue) / step;
-    for (int i = 0; i <= firstSteps; ++i)
-        addValue(list, minValue + i * step, markValues, middle, false);
-    const int secondSteps = (maxValue - secMin) / secStep;
-    for (int g = 1; g <= secondSteps; ++g)
-        addValue(list, secMin + g * secStep, markValues, middle, false);
-    return list;
-}
-
-int MSDpiManager::snapToList(const QVector<int> &list, int value)
-{
-    if (list.isEmpty())
-        return value;
-    if (value <= list.first())
-        return list.first();
-    if (value >= list.last())
-        return list.last();
-    for (int i = 1; i < list.size(); ++i) {
-        if (list.at(i) < value)
-            continue;
-        if (list.at(i) == value)
-            return value;
-        const int below = list.at(i - 1);
-        return value - below <= list.at(i) - value ? below : list.at(i);
-    }
-    return list.last();
-}
-
-int MSDpiManager::stepUp(const QVector<int> &list, int value)
-{
-    if (list.isEmpty())
-        return value;
-    const int at = list.indexOf(value);
-    return at >= 0 && at < list.size() - 1 ? list.at(at + 1) : list.last();
-}
-
-int MSDpiManager::stepDown(const QVector<int> &list, int value)
-{
-    if (list.size() < 2)
-        return value;
-    const int at = list.indexOf(value);
-    return at > 0 ? list.at(at - 1) : value;
-}
+ORVANE_PLAIN_SETTER(MSDpiManager, const QString &, setDeviceName, m_deviceName, deviceNameChanged)
+ORVANE_PLAIN_SETTER(MSDpiManager, bool, setIsFirmUpgrade, m_isFirmUpgrade, isFirmUpgradeChanged)
 
 // --- Reads --------------------------------------------------------------------------------------
 
@@ -196,19 +81,8 @@ void MSDpiManager::loadInfo()
     if (m_device) {
         const QVariantMap reply =
             m_connectType == QLatin1String("ble") ? m_device->getDpiStep() : m_device->getDpiRange();
-        if (succeeded(reply)) {
-            const QVariantMap limits = reply.value(kDataMap).toMap();
-            setMaximumNum(limits.value(QStringLiteral("MaxGear")).toInt());
-            setMinValue(limits.value(QStringLiteral("MinValue")).toInt());
-            setMaxValue(limits.value(QStringLiteral("MaxValue")).toInt());
-            setType(limits.value(QStringLiteral("Type")).toInt());
-            setSupDPIXY(limits.value(QStringLiteral("supXY")).toBool());
-            const ValueList list = buildValueList(limits);
-            setMidIndex(list.middle);
-            setOptionalValueList(list.values);
-            setMaxIndex(list.values.size());
-            setScaleIndexList(list.scale);
-        }
+        if (succeeded(reply))
+            m_limits->apply(reply.value(kDataMap).toMap());
     }
     emit sigGetDPIInfoChanged();
 }
@@ -344,10 +218,7 @@ void MSDpiManager::updateCurrentValues(int level)
 {
     if (!isLevel(level))
         return;
-    const DpiInfo row = m_dpiModel->list().at(level);
-    setCurValue(row.dpiX);
-    setCurYValue(row.dpiY);
-    setCurDpiXYOpen(row.openXY);
+    m_axes->show(m_dpiModel->list().at(level));
 }
 
 QVariantMap MSDpiManager::levelMap(const QVector<DpiInfo> &levels, int currentLevel) const
@@ -410,7 +281,7 @@ bool MSDpiManager::addDpiInfo()
         prompt(QStringLiteral("error"), tr("Failed to add DPI level"));
         return false;
     }
-    if (m_maximumNum < rows) {
+    if (m_limits->maximumNum() < rows) {
         prompt(QStringLiteral("normal"), tr("Adding reaches the maximum limit"));
         return false;
     }
@@ -432,7 +303,7 @@ bool MSDpiManager::writeDpiValue(int level, int x, int y)
     levels[level].dpiX = x;
     levels[level].dpiY = y;
     QVariantMap map = levelMap(levels, m_gridViewIndex);
-    map.insert(QStringLiteral("supDPIXY"), m_supDPIXY);
+    map.insert(QStringLiteral("supDPIXY"), m_limits->supDPIXY());
     if (!m_device->setDPIListInfo(map)) {
         prompt(QStringLiteral("error"), tr("Failed to set DPI value"));
         return false;
@@ -443,25 +314,30 @@ bool MSDpiManager::writeDpiValue(int level, int x, int y)
     return true;
 }
 
+bool MSDpiManager::writeAxis(int type, int value)
+{
+    switch (type) {
+    case 0:
+        return writeDpiValue(m_gridViewIndex, value, value);
+    case 1:
+        return writeDpiValue(m_gridViewIndex, value, m_axes->curYValue());
+    default:
+        return writeDpiValue(m_gridViewIndex, m_axes->curValue(), value);
+    }
+}
+
 bool MSDpiManager::reduceDpiValue(int type)
 {
     if (!m_device || !isLevel(m_gridViewIndex)) {
         qCDebug(lcMouse) << "MSDpiManager::reduceDpiValue() no current level" << m_gridViewIndex;
         return false;
     }
-    switch (type) {
-    case 0: {
-        const int value = stepDown(m_optionalValueList, m_curValue);
-        return writeDpiValue(m_gridViewIndex, value, value);
-    }
-    case 1:
-        return writeDpiValue(m_gridViewIndex, stepDown(m_optionalValueList, m_curValue), m_curYValue);
-    case 2:
-        return writeDpiValue(m_gridViewIndex, m_curValue, stepDown(m_optionalValueList, m_curYValue));
-    default:
+    if (type < 0 || type > 2) {
         qCDebug(lcMouse) << "ReduceDpiValue type error";
         return false;
     }
+    const int from = type == 2 ? m_axes->curYValue() : m_axes->curValue();
+    return writeAxis(type, DpiLimits::stepDown(m_limits->optionalValueList(), from));
 }
 
 bool MSDpiManager::addDpiValue(int type)
@@ -470,19 +346,12 @@ bool MSDpiManager::addDpiValue(int type)
         qCDebug(lcMouse) << "MSDpiManager::addDpiValue() no current level" << m_gridViewIndex;
         return false;
     }
-    switch (type) {
-    case 0: {
-        const int value = stepUp(m_optionalValueList, m_curValue);
-        return writeDpiValue(m_gridViewIndex, value, value);
-    }
-    case 1:
-        return writeDpiValue(m_gridViewIndex, stepUp(m_optionalValueList, m_curValue), m_curYValue);
-    case 2:
-        return writeDpiValue(m_gridViewIndex, m_curValue, stepUp(m_optionalValueList, m_curYValue));
-    default:
+    if (type < 0 || type > 2) {
         qCDebug(lcMouse) << "AddDpiValue type error";
         return false;
     }
+    const int from = type == 2 ? m_axes->curYValue() : m_axes->curValue();
+    return writeAxis(type, DpiLimits::stepUp(m_limits->optionalValueList(), from));
 }
 
 bool MSDpiManager::inputDpiValue(int type, int value)
@@ -492,26 +361,15 @@ bool MSDpiManager::inputDpiValue(int type, int value)
         return false;
     }
     // Without limits there is nothing to snap to: a typed value must not reach the device raw.
-    if (m_optionalValueList.isEmpty()) {
+    if (m_limits->optionalValueList().isEmpty()) {
         qCDebug(lcMouse) << "MSDpiManager::inputDpiValue() no value list";
         return false;
     }
-    int snapped = snapToList(m_optionalValueList, value);
-    if (value <= m_minValue)
-        snapped = m_minValue;
-    else if (value >= m_maxValue)
-        snapped = m_maxValue;
-    switch (type) {
-    case 0:
-        return writeDpiValue(m_gridViewIndex, snapped, snapped);
-    case 1:
-        return writeDpiValue(m_gridViewIndex, snapped, m_curYValue);
-    case 2:
-        return writeDpiValue(m_gridViewIndex, m_curValue, snapped);
-    default:
+    if (type < 0 || type > 2) {
         qCDebug(lcMouse) << "inputValue type error";
         return false;
     }
+    return writeAxis(type, m_limits->snap(value));
 }
 
 bool MSDpiManager::changeDpiXYOpen(int index)

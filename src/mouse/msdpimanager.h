@@ -1,5 +1,7 @@
 #pragma once
 #include "device/keyboarddatahandler.h"
+#include "mouse/dpiaxes.h"
+#include "mouse/dpilimits.h"
 #include "mouse/dpimodel.h"
 #include "mouse/keymodel.h"
 
@@ -13,30 +15,19 @@ class BaseDevice;
 class ConfigConverters;
 class PromptManager;
 
-// The DPI levels of the open mouse: limits and slider values, the level list, the current level
-// and the buttons that carry DPI functions. Device writes are direct calls on the GUI thread;
-// the level list, the current level and the button functions come back from the task engine.
+// The DPI levels of the open mouse: the level list (dpiModel), the current level and the buttons
+// that carry DPI functions; what the device allows is in limits, the current level's values in
+// axes. Device writes are direct calls on the GUI thread; the level list, the current level and
+// the button functions come back from the task engine.
 class MSDpiManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int gridViewIndex READ gridViewIndex WRITE setGridViewIndex NOTIFY gridViewIndexChanged FINAL)
-    Q_PROPERTY(DpiModel *dpiModel READ dpiModel NOTIFY dpiModelChanged FINAL)
+    Q_PROPERTY(DpiModel *dpiModel READ dpiModel CONSTANT FINAL)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged FINAL)
-    Q_PROPERTY(KeyModel *keyModel READ keyModel NOTIFY keyModelChanged FINAL)
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged FINAL)
-    Q_PROPERTY(int minValue READ minValue WRITE setMinValue NOTIFY minValueChanged FINAL)
-    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue NOTIFY maxValueChanged FINAL)
-    Q_PROPERTY(QVector<int> optionalValueList READ optionalValueList WRITE setOptionalValueList NOTIFY
-                   optionalValueListChanged FINAL)
-    Q_PROPERTY(int maxIndex READ maxIndex WRITE setMaxIndex NOTIFY maxIndexChanged FINAL)
-    Q_PROPERTY(int midIndex READ midIndex WRITE setMidIndex NOTIFY midIndexChanged FINAL)
-    Q_PROPERTY(QVector<int> scaleIndexList READ scaleIndexList WRITE setScaleIndexList NOTIFY
-                   scaleIndexListChanged FINAL)
-    Q_PROPERTY(bool supDPIXY READ supDPIXY WRITE setSupDPIXY NOTIFY supDPIXYChanged FINAL)
-    Q_PROPERTY(int curValue READ curValue WRITE setCurValue NOTIFY curValueChanged FINAL)
-    Q_PROPERTY(int curYValue READ curYValue WRITE setCurYValue NOTIFY curYValueChanged FINAL)
-    Q_PROPERTY(bool curDpiXYOpen READ curDpiXYOpen WRITE setCurDpiXYOpen NOTIFY curDpiXYOpenChanged FINAL)
-    Q_PROPERTY(int maximumNum READ maximumNum WRITE setMaximumNum NOTIFY maximumNumChanged FINAL)
+    Q_PROPERTY(KeyModel *keyModel READ keyModel CONSTANT FINAL)
+    Q_PROPERTY(DpiLimits *limits READ limits CONSTANT FINAL)
+    Q_PROPERTY(DpiAxes *axes READ axes CONSTANT FINAL)
     Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged FINAL)
 
 public:
@@ -51,30 +42,8 @@ public:
     QString deviceName() const { return m_deviceName; }
     void setDeviceName(const QString &name);
     KeyModel *keyModel() const { return m_keyModel; }
-    int type() const { return m_type; }
-    void setType(int type);
-    int minValue() const { return m_minValue; }
-    void setMinValue(int value);
-    int maxValue() const { return m_maxValue; }
-    void setMaxValue(int value);
-    QVector<int> optionalValueList() const { return m_optionalValueList; }
-    void setOptionalValueList(const QVector<int> &list);
-    int maxIndex() const { return m_maxIndex; }
-    void setMaxIndex(int index);
-    int midIndex() const { return m_midIndex; }
-    void setMidIndex(int index);
-    QVector<int> scaleIndexList() const { return m_scaleIndexList; }
-    void setScaleIndexList(const QVector<int> &list);
-    bool supDPIXY() const { return m_supDPIXY; }
-    void setSupDPIXY(bool value);
-    int curValue() const { return m_curValue; }
-    void setCurValue(int value);
-    int curYValue() const { return m_curYValue; }
-    void setCurYValue(int value);
-    bool curDpiXYOpen() const { return m_curDpiXYOpen; }
-    void setCurDpiXYOpen(bool value);
-    int maximumNum() const { return m_maximumNum; }
-    void setMaximumNum(int value);
+    DpiLimits *limits() const { return m_limits; }
+    DpiAxes *axes() const { return m_axes; }
     bool isFirmUpgrade() const { return m_isFirmUpgrade; }
     void setIsFirmUpgrade(bool value);
 
@@ -87,37 +56,9 @@ public:
     Q_INVOKABLE bool addDpiValue(int type);
     Q_INVOKABLE bool inputDpiValue(int type, int value);
 
-    // The value list a limits reply gives: every value a level may take, the positions of the
-    // scale marks and the position drawn at the slider's centre. Empty when the reply cannot give
-    // one (a step that is missing or not positive, an unknown "Type").
-    struct ValueList {
-        QVector<int> values;
-        QVector<int> scale;
-        int middle = 0;
-    };
-    static ValueList buildValueList(const QVariantMap &limits);
-    // The entry of the ascending list nearest to value, the lower one on a tie.
-    static int snapToList(const QVector<int> &list, int value);
-    static int stepUp(const QVector<int> &list, int value);
-    static int stepDown(const QVector<int> &list, int value);
-
 signals:
     void gridViewIndexChanged();
-    void dpiModelChanged();
     void deviceNameChanged();
-    void keyModelChanged();
-    void typeChanged();
-    void minValueChanged();
-    void maxValueChanged();
-    void optionalValueListChanged();
-    void maxIndexChanged();
-    void midIndexChanged();
-    void scaleIndexListChanged();
-    void supDPIXYChanged();
-    void curValueChanged();
-    void curYValueChanged();
-    void curDpiXYOpenChanged();
-    void maximumNumChanged();
     void isFirmUpgradeChanged();
 
     void sigGetDPIInfoChanged();
@@ -139,6 +80,8 @@ private:
     bool isLevel(int level) const;
     QVariantMap levelMap(const QVector<DpiInfo> &levels, int currentLevel) const;
     bool writeDpiValue(int level, int x, int y);
+    // Writes value to the current level's axes: 0 both, 1 X, 2 Y.
+    bool writeAxis(int type, int value);
     void record(const QString &key, const QVariantMap &value) const;
     void prompt(const QString &state, const QString &text) const;
 
@@ -148,19 +91,9 @@ private:
     QHash<QString, KeyCodeInfo> m_keyCodeTable;
     QVector<KeyCodeInfo> m_keyCodeList;
     int m_gridViewIndex = 0;
-    QPointer<DpiModel> m_dpiModel;
-    int m_maximumNum = 0;
-    int m_type = 0;
-    int m_minValue = 0;
-    int m_maxValue = 0;
-    QVector<int> m_optionalValueList;
-    int m_midIndex = 0;
-    int m_maxIndex = 0;
-    QVector<int> m_scaleIndexList;
-    int m_curValue = 0;
-    int m_curYValue = 0;
-    bool m_curDpiXYOpen = false;
-    bool m_supDPIXY = false;
+    DpiModel *m_dpiModel = nullptr;
+    DpiLimits *m_limits = nullptr;
+    DpiAxes *m_axes = nullptr;
     QString m_deviceName;
     QString m_connectType;
     KeyModel *m_keyModel = nullptr;

@@ -1,4 +1,8 @@
 #pragma once
+#include "mouse/liftoffheights.h"
+#include "mouse/mouseidentity.h"
+#include "mouse/systempointer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,13 +17,14 @@ class PointerSettings;
 class PromptManager;
 
 // The sensor and button parameters of the open mouse (motion sync, corrections, glass mode, sensor
-// angle, lift-off height, debounce, report rate, wireless 8K) and the system's pointer speed and
-// wheel lines. Setters take (value, flag): QML's one-argument call writes to the device even when
-// the value is unchanged; the manager's own reads pass false and only update the property.
+// angle, lift-off height, debounce, report rate, wireless 8K); what it knows of the mouse
+// (identity), its lift-off heights (liftOff) and the system's pointer speed and wheel lines
+// (pointer) are objects of their own. Setters take (value, flag): QML's one-argument call writes to
+// the device even when the value is unchanged; the manager's own reads pass false and only update
+// the property.
 class MsParameterManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool wired READ wired WRITE setWired NOTIFY wiredChanged)
     Q_PROPERTY(int motionSync READ motionSync WRITE setMotionSync NOTIFY motionSyncChanged)
     Q_PROPERTY(
         int linearCorrection READ linearCorrection WRITE setLinearCorrection NOTIFY linearCorrectionChanged)
@@ -27,25 +32,16 @@ class MsParameterManager : public QObject
         int rippleCorrection READ rippleCorrection WRITE setRippleCorrection NOTIFY rippleCorrectionChanged)
     Q_PROPERTY(int glassOver READ glassOver WRITE setGlassOver NOTIFY glassOverChanged)
     Q_PROPERTY(int sensorAngle READ sensorAngle WRITE setSensorAngle NOTIFY sensorAngleChanged)
-    Q_PROPERTY(int silentHeight READ silentHeight WRITE setSilentHeight NOTIFY silentHeightChanged)
     Q_PROPERTY(int returnRate READ returnRate WRITE setReturnRate NOTIFY returnRateChanged)
     Q_PROPERTY(
         int buttonPressDelay READ buttonPressDelay WRITE setBtnPressDelay NOTIFY buttonPressDelayChanged)
     Q_PROPERTY(int btnLiftDelay READ btnLiftDelay WRITE setBtnLiftDelay NOTIFY btnLiftDelayChanged)
-    Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(bool wireless8kSwitch READ wireless8kSwitch WRITE setWireless8kSwitchBool NOTIFY
                    wireless8kSwitchChanged)
-    Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
-    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(MouseIdentity *identity READ identity CONSTANT FINAL)
+    Q_PROPERTY(LiftOffHeights *liftOff READ liftOff CONSTANT FINAL)
+    Q_PROPERTY(SystemPointer *pointer READ pointer CONSTANT FINAL)
     Q_PROPERTY(bool dcSwitchState READ dcSwitchState WRITE setDcSwitchState NOTIFY dcSwitchStateChanged)
-    Q_PROPERTY(
-        int wheelScrollLine READ wheelScrollLine WRITE setWheelScrollLine NOTIFY wheelScrollLineChanged)
-    Q_PROPERTY(int mouseSpeed READ mouseSpeed WRITE setMouseSpeed NOTIFY mouseSpeedChanged)
-    Q_PROPERTY(
-        int wheelScrollType READ wheelScrollType WRITE setWheelScrollType NOTIFY wheelScrollTypeChanged)
-    Q_PROPERTY(QVariantList silentHeightList READ silentHeightList WRITE setSilentHeightList NOTIFY
-                   silentHeightListChanged)
-    Q_PROPERTY(bool supGlassOver READ supGlassOver WRITE setSupGlassOver NOTIFY supGlassOverChanged)
 
 public:
     // converters: where the settings are recorded in the stored profile, may be null; pointer: the
@@ -54,33 +50,20 @@ public:
                        std::shared_ptr<PointerSettings> pointer = nullptr, QObject *parent = nullptr);
     ~MsParameterManager() override;
 
-    bool wired() const { return m_wired; }
-    void setWired(bool value);
-    int motionSync() const { return m_motionSync; }
-    int linearCorrection() const { return m_linearCorrection; }
-    int rippleCorrection() const { return m_rippleCorrection; }
-    int glassOver() const { return m_glassOver; }
-    int sensorAngle() const { return m_sensorAngle; }
-    int silentHeight() const { return m_silentHeight; }
+    int motionSync() const { return m_sensor.motionSync; }
+    int linearCorrection() const { return m_sensor.linearCorrection; }
+    int rippleCorrection() const { return m_sensor.rippleCorrection; }
+    int glassOver() const { return m_sensor.glassOver; }
+    int sensorAngle() const { return m_sensor.sensorAngle; }
     int returnRate() const { return m_returnRate; }
-    int buttonPressDelay() const { return m_buttonPressDelay; }
-    int btnLiftDelay() const { return m_btnLiftDelay; }
-    QString productSeries() const { return m_productSeries; }
-    void setProductSeries(const QString &value);
+    int buttonPressDelay() const { return m_sensor.buttonPressDelay; }
+    int btnLiftDelay() const { return m_sensor.btnLiftDelay; }
+    MouseIdentity *identity() const { return m_identity; }
+    LiftOffHeights *liftOff() const { return m_liftOff; }
+    SystemPointer *pointer() const { return m_pointer; }
     bool wireless8kSwitch() const { return m_wireless8kSwitch != 0; }
     void setWireless8kSwitchBool(bool value) { setWireless8kSwitch(value ? 1 : 0); }
-    int chipType() const { return m_chipType; }
-    void setChipType(int value);
-    QString deviceName() const { return m_deviceName; }
-    void setDeviceName(const QString &value);
     bool dcSwitchState() const { return m_dcSwitchState; }
-    int wheelScrollLine() const { return m_wheelScrollLine; }
-    int mouseSpeed() const { return m_mouseSpeed; }
-    int wheelScrollType() const { return m_wheelScrollType; }
-    QVariantList silentHeightList() const { return m_silentHeightList; }
-    void setSilentHeightList(const QVariantList &list);
-    bool supGlassOver() const { return m_supGlassOver; }
-    void setSupGlassOver(bool value);
 
     Q_INVOKABLE void loadInfo(int pageIndex);
     Q_INVOKABLE bool getParameterListInfo();
@@ -96,9 +79,6 @@ public:
     Q_INVOKABLE void setSilentHeight(int value, bool flag = true);
     Q_INVOKABLE void setReturnRate(int value, bool flag = true);
     Q_INVOKABLE bool getReturnRate();
-    Q_INVOKABLE void setMouseSpeed(int value, bool flag = true);
-    Q_INVOKABLE void setWheelScrollType(int type, bool flag = true);
-    Q_INVOKABLE void setWheelScrollLine(int value, bool flag = true);
     Q_INVOKABLE void setDcSwitchState(bool on);
 
 signals:
@@ -108,20 +88,10 @@ signals:
     void rippleCorrectionChanged();
     void glassOverChanged();
     void sensorAngleChanged();
-    void silentHeightChanged();
-    void wiredChanged();
     void returnRateChanged();
     void buttonPressDelayChanged();
     void btnLiftDelayChanged();
-    void wheelScrollLineChanged();
-    void mouseSpeedChanged();
-    void wheelScrollTypeChanged();
-    void silentHeightListChanged();
-    void supGlassOverChanged();
-    void productSeriesChanged();
     void wireless8kSwitchChanged();
-    void chipTypeChanged();
-    void deviceNameChanged();
     void dcSwitchStateChanged();
 
 public slots:
@@ -134,36 +104,27 @@ private:
     void setParameter(int value, bool flag, DeviceWrite write, const char *key, const char *failure,
                       int &member, void (MsParameterManager::*changed)());
     bool applyParameters(const QVariantMap &retMap);
-    void readDeviceInfo();
-    void readSupportGlassOver();
-    void loadProductSeries();
-    bool readSystemMouseSettings();
     void record(const QString &key, const QVariant &value) const;
     void prompt(const QString &text) const;
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     ConfigConverters *m_converters = nullptr;
-    std::shared_ptr<PointerSettings> m_pointer;
-    QString m_deviceName;
-    int m_chipType = 0;
-    int m_motionSync = 0;
-    int m_linearCorrection = 0;
-    int m_rippleCorrection = 0;
-    int m_glassOver = 0;
-    int m_sensorAngle = 0;
-    int m_silentHeight = -1;
-    bool m_wired = false;
+    // The sensor and button values as the device last confirmed them.
+    struct Sensor {
+        int motionSync = 0;
+        int linearCorrection = 0;
+        int rippleCorrection = 0;
+        int glassOver = 0;
+        int sensorAngle = 0;
+        int buttonPressDelay = 2;
+        int btnLiftDelay = 8;
+    } m_sensor;
     int m_returnRate = 0;
-    int m_buttonPressDelay = 2;
-    int m_btnLiftDelay = 8;
     int m_wireless8kSwitch = 0;
-    int m_mouseSpeed = 0;
-    int m_wheelScrollType = 0;
-    int m_wheelScrollLine = 1;
-    QVariantList m_silentHeightList;
-    bool m_supGlassOver = false;
-    QString m_productSeries;
     bool m_dcSwitchState = false;
+    MouseIdentity *m_identity = nullptr;
+    LiftOffHeights *m_liftOff = nullptr;
+    SystemPointer *m_pointer = nullptr;
     QMetaObject::Connection m_customChange;
 };

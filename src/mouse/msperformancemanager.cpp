@@ -30,8 +30,10 @@ QVector<int> intList(const QVariantList &list)
 
 MSPerformanceManager::MSPerformanceManager(BaseDevice *device, PromptManager *prompt,
                                            ConfigConverters *converters, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(prompt), m_converters(converters)
+    : QObject(parent), m_device(device), m_prompt(prompt), m_converters(converters),
+      m_identity(new MouseIdentity(this)), m_battery(new BatteryEstimate(this))
 {
+    connect(m_identity, &MouseIdentity::chipTypeChanged, this, &MSPerformanceManager::hideRFStrengthChanged);
     setReturnRate(-1, false);
     setRfStrengthSwitch(0, false);
     if (m_device)
@@ -53,11 +55,8 @@ MSPerformanceManager::~MSPerformanceManager()
             emit signal();                                                                                   \
     }
 
-MS_PERF_SETTER(setWired, m_wired, bool, wiredChanged)
 MS_PERF_SETTER(setModeID, m_modeID, int, modeIDChanged)
 MS_PERF_SETTER(setModeList, m_modeList, const QVector<int> &, modeListChanged)
-MS_PERF_SETTER(setBatteryLife, m_batteryLife, const QString &, batteryLifeChanged)
-MS_PERF_SETTER(setHideRFStrength, m_hideRFStrength, bool, hideRFStrengthChanged)
 MS_PERF_SETTER(setSensorModeList, m_sensorModeList, const QStringList &, sensorModeListChanged)
 MS_PERF_SETTER(setVisiblePackageType, m_visiblePackageType, bool, visiblePackageTypeChanged)
 
@@ -87,28 +86,17 @@ bool MSPerformanceManager::protocolOffered(const QString &edition, int chipKind,
 
 // --- Reads --------------------------------------------------------------------------------------
 
-void MSPerformanceManager::readDeviceInfo()
-{
-    if (!m_device)
-        return;
-    const QVariantMap info = m_device->getDeviceInfo();
-    m_connectType = info.value(QStringLiteral("ConnectType")).toString();
-    setWired(m_connectType == QLatin1String("wired"));
-    m_chipKind = info.value(QStringLiteral("ChipType")).toInt();
-    setHideRFStrength(m_chipKind == 4);
-    m_deviceName = info.value(QStringLiteral("DeviceName")).toString();
-}
-
 void MSPerformanceManager::loadInfo(int pageIndex)
 {
     Q_UNUSED(pageIndex)
-    readDeviceInfo();
+    if (m_device)
+        m_identity->readDevice(*m_device);
     emit emitGetMsPerformanceInfoList();
 }
 
 void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
 {
-    setWired(retMap.value(QStringLiteral("ConnectType")).toString() == QLatin1String("wired"));
+    m_identity->setWired(retMap.value(QStringLiteral("ConnectType")).toString() == QLatin1String("wired"));
     setModeList(intList(retMap.value(QStringLiteral("rateVariantList")).toList()));
     const int rate = retMap.value(QStringLiteral("returnRate")).toInt();
     if (rate == -1) {
@@ -127,9 +115,9 @@ void MSPerformanceManager::onMsPerformanceInfo(QVariantMap retMap)
             setKeyScanRate(scan->toInt());
     }
     setSendPackageType(retMap.value(QStringLiteral("SendPackageType"), 0).toInt(), false);
-    setVisiblePackageType(protocolOffered(QStringLiteral(AppEdition), m_chipKind, m_connectType,
-                                          retMap.value(QStringLiteral("VersionSec")).toString(),
-                                          m_deviceName));
+    setVisiblePackageType(
+        protocolOffered(QStringLiteral(AppEdition), m_identity->chipType(), m_identity->connectType(),
+                        retMap.value(QStringLiteral("VersionSec")).toString(), m_identity->deviceName()));
 }
 
 bool MSPerformanceManager::getReturnRate()
@@ -205,8 +193,8 @@ void MSPerformanceManager::setReturnRate(int value, bool flag)
         return;
     }
     const int mode = m_modeList.at(value);
-    if (m_chipKind != 4)
-        refreshEstimate(value, mode, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, true);
+    if (!hideRFStrength())
+        m_battery->refresh(m_device, value, mode, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, true);
     setModeID(mode);
 }
 
@@ -217,7 +205,7 @@ bool MSPerformanceManager::setSensorMode(int id, int modeID)
         return false;
     }
     record(QStringLiteral("sensorMode"), {{QStringLiteral("id"), id}, {QStringLiteral("modeID"), modeID}});
-    refreshEstimate(id, modeID, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, false);
+    m_battery->refresh(m_device, id, modeID, m_rfStrengthSwitch, m_keyScanRate, m_sendPackageType, false);
     if (id >= 0 && id < m_modeList.size())
         m_modeList[id] = modeID;
     return true;
@@ -232,7 +220,7 @@ void MSPerformanceManager::setRfStrengthSwitch(int value, bool flag)
         }
         record(QStringLiteral("rfStrength"), {{QStringLiteral("rfStrength"), value}});
     }
-    refreshEstimate(m_returnRate, m_modeID, value, m_keyScanRate, m_sendPackageType, true);
+    m_battery->refresh(m_device, m_returnRate, m_modeID, value, m_keyScanRate, m_sendPackageType, true);
     if (setIfChanged(m_rfStrengthSwitch, value))
         emit rfStrengthSwitchChanged();
 }
@@ -252,7 +240,7 @@ void MSPerformanceManager::setKeyScanRate(int value)
 void MSPerformanceManager::takeKeyScanRate(int value)
 {
     m_keyScanRate = value;
-    refreshEstimate(m_returnRate, m_modeID, m_rfStrengthSwitch, value, m_sendPackageType, true);
+    m_battery->refresh(m_device, m_returnRate, m_modeID, m_rfStrengthSwitch, value, m_sendPackageType, true);
     emit keyScanRateChanged();
 }
 
@@ -267,16 +255,8 @@ void MSPerformanceManager::setSendPackageType(int newSendPackageType, bool flag)
     }
     m_sendPackageType = newSendPackageType;
     emit sendPackageTypeChanged();
-    refreshEstimate(m_returnRate, m_modeID, m_rfStrengthSwitch, m_keyScanRate, newSendPackageType, false);
-}
-
-void MSPerformanceManager::refreshEstimate(int rate, int mode, int rf, int scan, int packet, bool applyEmpty)
-{
-    if (!m_device)
-        return;
-    const QString text = m_device->estimateBatteryLife(rate, mode, rf, scan, packet);
-    if (!text.isEmpty() || applyEmpty)
-        setBatteryLife(text);
+    m_battery->refresh(m_device, m_returnRate, m_modeID, m_rfStrengthSwitch, m_keyScanRate,
+                       newSendPackageType, false);
 }
 
 void MSPerformanceManager::record(const QString &key, const QVariantMap &value) const

@@ -1,4 +1,7 @@
 #pragma once
+#include "mouse/batteryestimate.h"
+#include "mouse/mouseidentity.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,14 +19,14 @@ class PromptManager;
 class MSPerformanceManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool wired READ wired WRITE setWired NOTIFY wiredChanged)
+    Q_PROPERTY(MouseIdentity *identity READ identity CONSTANT FINAL)
     Q_PROPERTY(int returnRate READ returnRate WRITE setReturnRate NOTIFY returnRateChanged)
     Q_PROPERTY(int modeID READ modeID WRITE setModeID NOTIFY modeIDChanged)
     Q_PROPERTY(QVector<int> modeList READ modeList WRITE setModeList NOTIFY modeListChanged)
     Q_PROPERTY(
         int rfStrengthSwitch READ rfStrengthSwitch WRITE setRfStrengthSwitch NOTIFY rfStrengthSwitchChanged)
-    Q_PROPERTY(QString batteryLife READ batteryLife WRITE setBatteryLife NOTIFY batteryLifeChanged)
-    Q_PROPERTY(bool hideRFStrength READ hideRFStrength WRITE setHideRFStrength NOTIFY hideRFStrengthChanged)
+    Q_PROPERTY(BatteryEstimate *battery READ battery CONSTANT FINAL)
+    Q_PROPERTY(bool hideRFStrength READ hideRFStrength NOTIFY hideRFStrengthChanged)
     Q_PROPERTY(
         QStringList sensorModeList READ sensorModeList WRITE setSensorModeList NOTIFY sensorModeListChanged)
     Q_PROPERTY(int keyScanRate READ keyScanRate WRITE setKeyScanRate NOTIFY keyScanRateChanged)
@@ -38,17 +41,16 @@ public:
                          QObject *parent = nullptr);
     ~MSPerformanceManager() override;
 
-    bool wired() const { return m_wired; }
-    void setWired(bool value);
+    // Name, chip and connection of the mouse.
+    MouseIdentity *identity() const { return m_identity; }
     int returnRate() const { return m_returnRate; }
     int modeID() const { return m_modeID; }
     Q_INVOKABLE QVector<int> modeList() const { return m_modeList; }
     void setModeList(const QVector<int> &list);
     int rfStrengthSwitch() const { return m_rfStrengthSwitch; }
-    QString batteryLife() const { return m_batteryLife; }
-    void setBatteryLife(const QString &value);
-    bool hideRFStrength() const { return m_hideRFStrength; }
-    void setHideRFStrength(bool value);
+    BatteryEstimate *battery() const { return m_battery; }
+    // The RF strength option and its share of the estimate do not apply to chip kind 4.
+    bool hideRFStrength() const { return m_identity->chipType() == 4; }
     QStringList sensorModeList() const { return m_sensorModeList; }
     void setSensorModeList(const QStringList &list);
     int keyScanRate() const { return m_keyScanRate; }
@@ -78,11 +80,9 @@ public:
 signals:
     void emitGetMsPerformanceInfoList();
     void returnRateChanged();
-    void wiredChanged();
     void modeIDChanged();
     void modeListChanged();
     void rfStrengthSwitchChanged();
-    void batteryLifeChanged();
     void hideRFStrengthChanged();
     void sensorModeListChanged();
     void keyScanRateChanged();
@@ -94,25 +94,19 @@ public slots:
     void slot_CustomChange(QVariantMap customData);
 
 private:
-    void readDeviceInfo();
     void takeKeyScanRate(int value);
-    void refreshEstimate(int rate, int mode, int rf, int scan, int packet, bool applyEmpty);
     void record(const QString &key, const QVariantMap &value) const;
     void prompt(const QString &text) const;
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
     ConfigConverters *m_converters = nullptr;
+    MouseIdentity *m_identity = nullptr;
+    BatteryEstimate *m_battery = nullptr;
     int m_returnRate = -1;
-    bool m_wired = false;
     int m_modeID = 0;
     QVector<int> m_modeList;
     int m_rfStrengthSwitch = 0;
-    QString m_batteryLife;
-    bool m_hideRFStrength = false;
-    QString m_connectType;
-    int m_chipKind = 0;
-    QString m_deviceName;
     QStringList m_sensorModeList;
     int m_keyScanRate = -1;
     int m_sendPackageType = -1;

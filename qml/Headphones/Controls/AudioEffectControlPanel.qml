@@ -15,7 +15,7 @@ Item {
     height: column.height
 
     function bandGain(index) {
-        return hp_audio_manager ? hp_audio_manager["eqVal" + index] : 0
+        return hp_audio_manager ? hp_audio_manager.equalizer["eqVal" + index] : 0
     }
 
     function refreshIntensity() {
@@ -81,7 +81,7 @@ Item {
                             n = 0
                         n = Math.max(-20, Math.min(20, n))
                         if (hp_audio_manager)
-                            hp_audio_manager.setEqValue(panel.bandIndex, n)
+                            hp_audio_manager.equalizer.setEqValue(panel.bandIndex, n)
                         panel.refreshIntensity()
                     }
                 }
@@ -99,8 +99,8 @@ Item {
             visible: panel.isZw5
             label: qsTr("Low frequency band cut off to")
             values: ["100", "200", "300", "400"]
-            currentText: hp_audio_manager ? String(hp_audio_manager.virtualBassCutOffFrequency) : ""
-            onChosen: hp_audio_manager.setVirtualBassCutOffFrequencyValue(parseInt(value, 10))
+            currentText: hp_audio_manager ? String(hp_audio_manager.enhancements.virtualBassCutOffFrequency) : ""
+            onChosen: hp_audio_manager.enhancements.setVirtualBassCutOffFrequencyValue(parseInt(value, 10))
         }
 
         Text {
@@ -112,8 +112,8 @@ Item {
             objectName: "masterVolumeSlider"
             width: parent.width
             volumn: true
-            currentValue: hp_audio_manager ? hp_audio_manager.mainVolVal : 0
-            onSliderValueChanged: hp_audio_manager.setMainVolumnValue(value)
+            currentValue: hp_audio_manager ? hp_audio_manager.volume.mainVolVal : 0
+            onSliderValueChanged: hp_audio_manager.volume.setMainVolumnValue(value)
         }
 
         Loader {

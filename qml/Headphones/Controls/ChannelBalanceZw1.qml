@@ -24,8 +24,8 @@ Rectangle {
         anchors.rightMargin: 14 * scaleFactor
         y: 12 * scaleFactor
         headphoneToggle: true
-        checked: hp_audio_manager.lockState === 1
-        onClicked: hp_audio_manager.setLockVolStateValue(checked ? 1 : 0)
+        checked: hp_audio_manager.volume.lockState === 1
+        onClicked: hp_audio_manager.volume.setLockVolStateValue(checked ? 1 : 0)
     }
     Column {
         x: 14 * scaleFactor
@@ -36,18 +36,18 @@ Rectangle {
             objectName: "leftVolumeSlider"
             width: parent.width
             highlight: Theme.green
-            currentValue: hp_audio_manager.leftVolVal
-            onSliderValueChanged: if (value !== hp_audio_manager.leftVolVal)
-                                      hp_audio_manager.setLeftVolumnValue(value)
+            currentValue: hp_audio_manager.volume.leftVolVal
+            onSliderValueChanged: if (value !== hp_audio_manager.volume.leftVolVal)
+                                      hp_audio_manager.volume.setLeftVolumnValue(value)
         }
         AudioSlider {
             objectName: "rightVolumeSlider"
             width: parent.width
             rightVoice: true
             highlight: Theme.orange1
-            currentValue: hp_audio_manager.rightVolVal
-            onSliderValueChanged: if (value !== hp_audio_manager.rightVolVal)
-                                      hp_audio_manager.setRightVolumnValue(value)
+            currentValue: hp_audio_manager.volume.rightVolVal
+            onSliderValueChanged: if (value !== hp_audio_manager.volume.rightVolVal)
+                                      hp_audio_manager.volume.setRightVolumnValue(value)
         }
     }
 }

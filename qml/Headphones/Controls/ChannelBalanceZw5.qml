@@ -32,12 +32,12 @@ Row {
                 anchors.rightMargin: 14 * scaleFactor
                 y: 12 * scaleFactor
                 headphoneToggle: true
-                checked: parent.bass ? hp_audio_manager.virtualBassState === 1 : hp_audio_manager.audioBrilliantState === 1
+                checked: parent.bass ? hp_audio_manager.enhancements.virtualBassState === 1 : hp_audio_manager.enhancements.audioBrilliantState === 1
                 onClicked: {
                     if (parent.bass)
-                        hp_audio_manager.setVirtualBassStateValue(checked ? 1 : 0)
+                        hp_audio_manager.enhancements.setVirtualBassStateValue(checked ? 1 : 0)
                     else
-                        hp_audio_manager.setAudioBrilliantStateValue(checked ? 1 : 0)
+                        hp_audio_manager.enhancements.setAudioBrilliantStateValue(checked ? 1 : 0)
                 }
             }
             AudioSlider {
@@ -48,12 +48,12 @@ Row {
                 showTitle: false
                 minValue: 0
                 maxValue: 10
-                currentValue: parent.bass ? hp_audio_manager.virtualBassLevel : hp_audio_manager.audioBrilliantLevel
+                currentValue: parent.bass ? hp_audio_manager.enhancements.virtualBassLevel : hp_audio_manager.enhancements.audioBrilliantLevel
                 onSliderValueChanged: {
-                    if (parent.bass && value !== hp_audio_manager.virtualBassLevel)
-                        hp_audio_manager.setVirtualBassLevelValue(value)
-                    else if (!parent.bass && value !== hp_audio_manager.audioBrilliantLevel)
-                        hp_audio_manager.setAudioBrilliantLevelValue(value)
+                    if (parent.bass && value !== hp_audio_manager.enhancements.virtualBassLevel)
+                        hp_audio_manager.enhancements.setVirtualBassLevelValue(value)
+                    else if (!parent.bass && value !== hp_audio_manager.enhancements.audioBrilliantLevel)
+                        hp_audio_manager.enhancements.setAudioBrilliantLevelValue(value)
                 }
             }
         }

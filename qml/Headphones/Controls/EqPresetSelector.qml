@@ -7,11 +7,11 @@ import "../../Controls"
 Rectangle {
     id: selector
 
-    readonly property int category: hp_audio_manager ? hp_audio_manager.currentCategory : 0
+    readonly property int category: hp_audio_manager ? hp_audio_manager.effects.currentCategory : 0
     readonly property var names: !hp_audio_manager ? []
-                                 : category === 0 ? hp_audio_manager.esportsEffectsNames
-                                 : category === 1 ? hp_audio_manager.standardEffectsNames
-                                 : hp_audio_manager.customEffectsNames
+                                 : category === 0 ? hp_audio_manager.effects.esportsEffectsNames
+                                 : category === 1 ? hp_audio_manager.effects.standardEffectsNames
+                                 : hp_audio_manager.effects.customEffectsNames
 
     signal effectChosen
 
@@ -39,7 +39,7 @@ Rectangle {
                     current: index === selector.category
                     group: tabs
                     onClicked: if (hp_audio_manager)
-                                   hp_audio_manager.setCurrentCategory(index)
+                                   hp_audio_manager.effects.setCurrentCategory(index)
                 }
             }
         }
@@ -55,7 +55,7 @@ Rectangle {
         height: 18 * scaleFactor
         sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/headPhones/icon_delete.svg"
-        visible: hp_audio_manager !== null && selector.category === 2 && hp_audio_manager.currentEffectIndex !== 0
+        visible: hp_audio_manager !== null && selector.category === 2 && hp_audio_manager.effects.currentEffectIndex !== 0
         // Icon only: a screen reader hears the macro list's "Delete", already translated.
         ClickArea {
             objectName: "deleteArea"
@@ -63,8 +63,8 @@ Rectangle {
             accessibleRole: Accessible.Button
             accessibleName: qsTranslate("MacroDefinitionPanel", "Delete")
             ringRadius: 4 * scaleFactor
-            onClicked: if (hp_audio_manager.currentEffectIndex >= 0)
-                           hp_audio_manager.deleteCustomEffect(hp_audio_manager.currentEffectIndex)
+            onClicked: if (hp_audio_manager.effects.currentEffectIndex >= 0)
+                           hp_audio_manager.effects.deleteCustomEffect(hp_audio_manager.effects.currentEffectIndex)
         }
     }
 
@@ -80,7 +80,7 @@ Rectangle {
         ScrollBar.vertical: ScrollBar {}
         delegate: Rectangle {
             objectName: "effectButton_" + index
-            readonly property bool current: hp_audio_manager !== null && index === hp_audio_manager.currentEffectIndex
+            readonly property bool current: hp_audio_manager !== null && index === hp_audio_manager.effects.currentEffectIndex
             width: grid.cellWidth - 8 * scaleFactor
             height: grid.cellHeight - 8 * scaleFactor
             radius: height / 2
@@ -109,8 +109,8 @@ Rectangle {
                 ringRadius: parent.radius
                 group: grid
                 onClicked: {
-                    hp_audio_manager.currentEffectIndex = index
-                    hp_audio_manager.loadEffectEqValues(hp_audio_manager.currentCategory, index)
+                    hp_audio_manager.effects.currentEffectIndex = index
+                    hp_audio_manager.effects.loadEffectEqValues(hp_audio_manager.effects.currentCategory, index)
                     selector.effectChosen()
                 }
             }

@@ -67,7 +67,7 @@ Rectangle {
         anchors.rightMargin: 18 * scaleFactor
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 14 * scaleFactor
-        text: "~" + (control.hasManager ? ms_performance_manager.batteryLife : "")
+        text: "~" + (control.hasManager ? ms_performance_manager.battery.batteryLife : "")
         color: Style.light(control.m_theme) ? Theme.performanceAccentText : Theme.universalWhite
         font.pixelSize: 22 * scaleFactor
         font.bold: true

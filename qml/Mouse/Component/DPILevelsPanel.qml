@@ -91,7 +91,7 @@ Rectangle {
             height: grid.cellHeight
             readonly property bool addCell: index === 0
             readonly property bool current: index === grid.currentIndex
-            readonly property bool addEnabled: panel.hasManager && grid.count <= ms_dpi_manager.maximumNum
+            readonly property bool addEnabled: panel.hasManager && grid.count <= ms_dpi_manager.limits.maximumNum
                                                && !panel.deleteModeEnabled
             readonly property string level: model.OpenXY ? qsTr("X %1, Y %2").arg(model.DpiX).arg(model.DpiY)
                                                          : String(model.DpiX)

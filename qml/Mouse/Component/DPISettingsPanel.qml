@@ -8,8 +8,8 @@ Rectangle {
     id: panel
 
     readonly property bool hasManager: typeof ms_dpi_manager !== "undefined" && ms_dpi_manager !== null
-    readonly property bool separate: hasManager && ms_dpi_manager.curDpiXYOpen
-    readonly property var values: hasManager ? ms_dpi_manager.optionalValueList : []
+    readonly property bool separate: hasManager && ms_dpi_manager.axes.curDpiXYOpen
+    readonly property var values: hasManager ? ms_dpi_manager.limits.optionalValueList : []
     readonly property string fontName: lang_HL.optLanguageName === "中文(简体)" ? fontManager.item.oppoSansM.name
                                                                             : fontManager.item.barlowMedium.name
 
@@ -28,7 +28,7 @@ Rectangle {
 
     Row {
         objectName: "xyToggle"
-        visible: panel.hasManager && ms_dpi_manager.supDPIXY
+        visible: panel.hasManager && ms_dpi_manager.limits.supDPIXY
         anchors.right: parent.right
         anchors.rightMargin: 24 * scaleFactor
         anchors.verticalCenter: title.verticalCenter
@@ -69,9 +69,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: -8 * scaleFactor
             values: panel.values
-            midIndex: panel.hasManager ? ms_dpi_manager.midIndex : 0
-            scaleIndexList: panel.hasManager ? ms_dpi_manager.scaleIndexList : []
-            value: panel.hasManager ? ms_dpi_manager.curValue : 0
+            midIndex: panel.hasManager ? ms_dpi_manager.limits.midIndex : 0
+            scaleIndexList: panel.hasManager ? ms_dpi_manager.limits.scaleIndexList : []
+            value: panel.hasManager ? ms_dpi_manager.axes.curValue : 0
             onSetDPIValue: ms_dpi_manager.inputDpiValue(0, value)
         }
 
@@ -81,9 +81,9 @@ Rectangle {
             visible: !panel.separate
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text_value: panel.hasManager ? ms_dpi_manager.curValue : 0
-            min_value: panel.hasManager ? ms_dpi_manager.minValue : 0
-            max_value: panel.hasManager ? ms_dpi_manager.maxValue : 0
+            text_value: panel.hasManager ? ms_dpi_manager.axes.curValue : 0
+            min_value: panel.hasManager ? ms_dpi_manager.limits.minValue : 0
+            max_value: panel.hasManager ? ms_dpi_manager.limits.maxValue : 0
             onReduceBtnClicked: ms_dpi_manager.reduceDpiValue(0)
             onAddBtnClicked: ms_dpi_manager.addDpiValue(0)
             onInputValue: ms_dpi_manager.inputDpiValue(0, value)
@@ -97,10 +97,10 @@ Rectangle {
             anchors.rightMargin: 40 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             values: panel.values
-            midIndex: panel.hasManager ? ms_dpi_manager.midIndex : 0
-            scaleIndexList: panel.hasManager ? ms_dpi_manager.scaleIndexList : []
-            xValue: panel.hasManager ? ms_dpi_manager.curValue : 0
-            yValue: panel.hasManager ? ms_dpi_manager.curYValue : 0
+            midIndex: panel.hasManager ? ms_dpi_manager.limits.midIndex : 0
+            scaleIndexList: panel.hasManager ? ms_dpi_manager.limits.scaleIndexList : []
+            xValue: panel.hasManager ? ms_dpi_manager.axes.curValue : 0
+            yValue: panel.hasManager ? ms_dpi_manager.axes.curYValue : 0
             onSetDPIValue: ms_dpi_manager.inputDpiValue(type, value)
         }
 
@@ -113,9 +113,9 @@ Rectangle {
             ButtonAndTextField {
                 objectName: "xValueBox"
                 title: "X:"
-                text_value: panel.hasManager ? ms_dpi_manager.curValue : 0
-                min_value: panel.hasManager ? ms_dpi_manager.minValue : 0
-                max_value: panel.hasManager ? ms_dpi_manager.maxValue : 0
+                text_value: panel.hasManager ? ms_dpi_manager.axes.curValue : 0
+                min_value: panel.hasManager ? ms_dpi_manager.limits.minValue : 0
+                max_value: panel.hasManager ? ms_dpi_manager.limits.maxValue : 0
                 onReduceBtnClicked: ms_dpi_manager.reduceDpiValue(1)
                 onAddBtnClicked: ms_dpi_manager.addDpiValue(1)
                 onInputValue: ms_dpi_manager.inputDpiValue(1, value)
@@ -124,9 +124,9 @@ Rectangle {
                 objectName: "yValueBox"
                 title: "Y:"
                 secondary: true
-                text_value: panel.hasManager ? ms_dpi_manager.curYValue : 0
-                min_value: panel.hasManager ? ms_dpi_manager.minValue : 0
-                max_value: panel.hasManager ? ms_dpi_manager.maxValue : 0
+                text_value: panel.hasManager ? ms_dpi_manager.axes.curYValue : 0
+                min_value: panel.hasManager ? ms_dpi_manager.limits.minValue : 0
+                max_value: panel.hasManager ? ms_dpi_manager.limits.maxValue : 0
                 onReduceBtnClicked: ms_dpi_manager.reduceDpiValue(2)
                 onAddBtnClicked: ms_dpi_manager.addDpiValue(2)
                 onInputValue: ms_dpi_manager.inputDpiValue(2, value)

@@ -15,27 +15,27 @@ Row {
 
     function typed(text) {
         if (text.length === 0 || text === "-") {
-            ms_parameter_manager.setWheelScrollLine(0)
+            ms_parameter_manager.pointer.setWheelScrollLine(0)
             return
         }
         var v = parseInt(text, 10)
         if (isNaN(v))
             return
         if (v > 100) {
-            ms_parameter_manager.setWheelScrollLine(101)
-            ms_parameter_manager.setWheelScrollLine(100)
+            ms_parameter_manager.pointer.setWheelScrollLine(101)
+            ms_parameter_manager.pointer.setWheelScrollLine(100)
         } else if (v < 0) {
-            ms_parameter_manager.setWheelScrollLine(-1)
-            ms_parameter_manager.setWheelScrollLine(0)
+            ms_parameter_manager.pointer.setWheelScrollLine(-1)
+            ms_parameter_manager.pointer.setWheelScrollLine(0)
         } else {
-            ms_parameter_manager.setWheelScrollLine(v)
+            ms_parameter_manager.pointer.setWheelScrollLine(v)
         }
     }
 
     StepButton {
         objectName: "wheelLineMinus"
         label: "-"
-        onClicked: if (counter.value >= 1 && counter.value <= 100) ms_parameter_manager.setWheelScrollLine(counter.value - 1)
+        onClicked: if (counter.value >= 1 && counter.value <= 100) ms_parameter_manager.pointer.setWheelScrollLine(counter.value - 1)
     }
     TextField {
         id: field
@@ -71,6 +71,6 @@ Row {
     StepButton {
         objectName: "wheelLinePlus"
         label: "+"
-        onClicked: if (counter.value >= -1 && counter.value <= 99) ms_parameter_manager.setWheelScrollLine(counter.value + 1)
+        onClicked: if (counter.value >= -1 && counter.value <= 99) ms_parameter_manager.pointer.setWheelScrollLine(counter.value + 1)
     }
 }

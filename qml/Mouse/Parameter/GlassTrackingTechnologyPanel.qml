@@ -6,7 +6,7 @@ ParamTogglePanel {
     id: panel
     objectName: "glassOverPanel"
     // Inactive, under its cover, on mice without glass mode.
-    enabled: !!ms_parameter_manager && ms_parameter_manager.supGlassOver
+    enabled: !!ms_parameter_manager && ms_parameter_manager.identity.supGlassOver
     readonly property string name: device_manager_HL.deviceName
     readonly property bool sensor3955: name.indexOf("PRO V2") >= 0 || name.indexOf("MAX V2") >= 0
                                        || name.indexOf("MAX MASTER V2") >= 0
@@ -23,7 +23,7 @@ ParamTogglePanel {
         radius: panel.radius
         color: Theme.universalBlack
         opacity: 0.6
-        visible: !ms_parameter_manager || !ms_parameter_manager.supGlassOver
+        visible: !ms_parameter_manager || !ms_parameter_manager.identity.supGlassOver
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true

@@ -10,7 +10,7 @@ ParamCard {
 
     // [{label, send, index}] top to bottom.
     property var choices: []
-    readonly property int index: ms_parameter_manager ? ms_parameter_manager.silentHeight : -1
+    readonly property int index: ms_parameter_manager ? ms_parameter_manager.liftOff.silentHeight : -1
 
     function highlighted(i) {
         for (var k = 0; k < choices.length - 1; ++k)

@@ -11,10 +11,10 @@ ParamCard {
     title: qsTr("Lift-off distance(mm)")
     height: 260 * scaleFactor
 
-    readonly property var heights: ms_parameter_manager ? ms_parameter_manager.silentHeightList : []
+    readonly property var heights: ms_parameter_manager ? ms_parameter_manager.liftOff.silentHeightList : []
     readonly property real minimum: heights.length ? Math.min.apply(Math, heights) : 0
     readonly property real maximum: heights.length ? Math.max.apply(Math, heights) : 0
-    readonly property int index: ms_parameter_manager ? ms_parameter_manager.silentHeight : -1
+    readonly property int index: ms_parameter_manager ? ms_parameter_manager.liftOff.silentHeight : -1
     readonly property real current: index >= 0 && index < heights.length ? heights[index] : minimum
 
     function send(v) { ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10) }

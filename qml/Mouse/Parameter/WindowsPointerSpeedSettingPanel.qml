@@ -10,7 +10,7 @@ ParamCard {
     title: qsTr("Windows pointer speed setting")
     height: 150 * scaleFactor
 
-    readonly property int speed: ms_parameter_manager ? ms_parameter_manager.mouseSpeed : 1
+    readonly property int speed: ms_parameter_manager ? ms_parameter_manager.pointer.mouseSpeed : 1
 
     Slider {
         id: slider
@@ -30,7 +30,7 @@ ParamCard {
                 return
             var v = Math.round(value)
             value = Qt.binding(function() { return panel.speed })
-            ms_parameter_manager.setMouseSpeed(v)
+            ms_parameter_manager.pointer.setMouseSpeed(v)
         }
     }
     Row {
@@ -50,7 +50,7 @@ ParamCard {
                 font.pixelSize: 11 * scaleFactor
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: ms_parameter_manager.setMouseSpeed(index + 1)
+                    onClicked: ms_parameter_manager.pointer.setMouseSpeed(index + 1)
                 }
             }
         }

@@ -11,7 +11,7 @@ ParamCard {
 
     property bool netbarOrJX: false
     property bool zkOld: false
-    readonly property int type: ms_parameter_manager ? ms_parameter_manager.wheelScrollType : 0
+    readonly property int type: ms_parameter_manager ? ms_parameter_manager.pointer.wheelScrollType : 0
 
     Column {
         x: 20 * scaleFactor
@@ -26,14 +26,14 @@ ParamCard {
                 on: panel.type === 0
                 text: qsTr("Scroll the entire line")
                 line: qsTr("Change by the set number of rows per scroll")
-                onPicked: if (panel.type === 1) ms_parameter_manager.setWheelScrollType(0)
+                onPicked: if (panel.type === 1) ms_parameter_manager.pointer.setWheelScrollType(0)
                 width: parent.width - lines.width
             }
             AddReduceButton {
                 id: lines
                 anchors.right: parent.right
                 enabled: panel.type === 0
-                value: ms_parameter_manager ? ms_parameter_manager.wheelScrollLine : 1
+                value: ms_parameter_manager ? ms_parameter_manager.pointer.wheelScrollLine : 1
             }
         }
         Radio {
@@ -42,7 +42,7 @@ ParamCard {
             on: panel.type === 1
             text: qsTr("Scroll full page")
             line: qsTr("Scroll one entire page at a time")
-            onPicked: if (panel.type === 0) ms_parameter_manager.setWheelScrollType(1)
+            onPicked: if (panel.type === 0) ms_parameter_manager.pointer.setWheelScrollType(1)
         }
     }
 

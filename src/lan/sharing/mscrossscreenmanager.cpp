@@ -1,16 +1,15 @@
 #include "lan/sharing/mscrossscreenmanager.h"
 
 #include "core/configengine.h"
-#include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
+#include "lan/sharing/crossscreenlayout.h"
+#include "lan/sharing/crossscreenpairing.h"
 #include "lan/sharing/hlandevicemodel.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 #include "platform/tolvodevice/basedevice.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -63,16 +62,16 @@ MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *devi
       m_promptManager(promptManager), m_configEngine(configEngine), m_facade(facade), m_clock(clock)
 {
     Q_ASSERT(m_facade);
-    connect(session(), &KCloudClipboard::pairingRequestsChanged, this, &MsCrossScreenManager::pairingChanged);
-    if (const QSharedPointer<LanKeyring> keyring = session()->keyring())
-        connect(keyring.data(), &LanKeyring::pairedChanged, this, &MsCrossScreenManager::pairingChanged);
+    m_layout = new CrossScreenLayout(this);
+    m_pairing = new CrossScreenPairing(session(), this);
+    connect(m_layout, &CrossScreenLayout::geometryChanged, this,
+            &MsCrossScreenManager::sig_resetDesktopDatas);
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
     m_watcherThread = new QThread(nullptr);
     m_watcherThread->setObjectName(QStringLiteral("edgewatcher"));
     m_watcher = new MouseMoveWatcher(std::move(pointerMotion), m_facade->clock(), nullptr);
 
-    connect(m_watcher, &MouseMoveWatcher::sig_dialogState, this,
-            &MsCrossScreenManager::slot_dialogStateChange);
+    connect(m_watcher, &MouseMoveWatcher::sig_dialogState, m_layout, &CrossScreenLayout::onDialogState);
     connect(m_watcher, &MouseMoveWatcher::sig_setDeviceID, this, &MsCrossScreenManager::slot_setDeviceID);
     connect(this, &MsCrossScreenManager::sig_hookMove, m_watcher, &MouseMoveWatcher::hookMove);
     connect(this, &MsCrossScreenManager::sig_unHookMove, m_watcher, &MouseMoveWatcher::unHookMove);
@@ -104,46 +103,6 @@ KCloudClipboard *MsCrossScreenManager::session() const
     return m_facade->session();
 }
 
-// --- Pairing -------------------------------------------------------------------------------------------
-
-QVariantList MsCrossScreenManager::pairingRequests() const
-{
-    QVariantList out;
-    for (const KCloudClipboard::PairingRequest &request : session()->pairingRequests())
-        out << QVariantMap{{QStringLiteral("fingerprint"), QString::fromLatin1(request.fingerprint.toHex())},
-                           {QStringLiteral("name"), request.name},
-                           {QStringLiteral("address"), request.address},
-                           {QStringLiteral("code"), request.code}};
-    return out;
-}
-
-QVariantList MsCrossScreenManager::pairedComputers() const
-{
-    QVariantList out;
-    const QSharedPointer<LanKeyring> keyring = session()->keyring();
-    if (!keyring)
-        return out;
-    for (const LanKeyring::Peer &peer : keyring->pairedPeers())
-        out << QVariantMap{{QStringLiteral("fingerprint"), QString::fromLatin1(peer.fingerprint.toHex())},
-                           {QStringLiteral("name"), peer.name}};
-    return out;
-}
-
-QString MsCrossScreenManager::localComputerName() const
-{
-    return KCloudClipboardMgr::localHostName();
-}
-
-bool MsCrossScreenManager::confirmPairing(const QString &fingerprint)
-{
-    return session()->confirmPairing(QByteArray::fromHex(fingerprint.toLatin1()));
-}
-
-bool MsCrossScreenManager::forgetComputer(const QString &fingerprint)
-{
-    return session()->forget(QByteArray::fromHex(fingerprint.toLatin1()));
-}
-
 // --- Settings --------------------------------------------------------------------------------------
 
 bool MsCrossScreenManager::storedSwitch(const char *key, bool missing) const
@@ -167,41 +126,41 @@ void MsCrossScreenManager::storeSwitch(const char *key, bool on)
 
 void MsCrossScreenManager::loadInfo()
 {
-    if (m_crossInfoLoading) {
+    if (m_load.pending) {
         qCDebug(lcLan).noquote() << "MsCrossScreenManager::loadInfo ignored, cross info is loading";
         return;
     }
-    const int serial = ++m_loadSerial;
-    m_crossInfoLoading = true;
-    m_rfBuffer.clear();
-    m_deviceArray.clear();
-    m_currentId = 0;
+    const int serial = ++m_load.serial;
+    m_load.pending = true;
+    m_link.rfBuffer.clear();
+    m_link.deviceArray.clear();
+    m_link.currentId = 0;
     emit sigGetMsCrossInfoChanged();
     m_clock.singleShot(loadTimeoutMs, this, [this, serial] {
-        if (!m_crossInfoLoading || serial != m_loadSerial)
+        if (!m_load.pending || serial != m_load.serial)
             return;
         qCInfo(lcLan).noquote() << "MsCrossScreenManager::loadInfo timeout";
-        m_crossInfoLoading = false;
+        m_load.pending = false;
     });
 }
 
 void MsCrossScreenManager::slot_msCrossInfoChanged(QVariantMap map)
 {
-    m_crossInfoLoading = false;
-    m_rfBuffer.clear();
-    m_deviceArray.clear();
+    m_load.pending = false;
+    m_link.rfBuffer.clear();
+    m_link.deviceArray.clear();
 
     const QVariant currentId = map.value(QStringLiteral("currentID"));
     const QVariant dgRf = map.value(QStringLiteral("dgRF"));
-    const bool good = readNumbers(map.value(QStringLiteral("rfBuffer")), m_rfBuffer) &&
-                      readNumbers(map.value(QStringLiteral("deviceArray")), m_deviceArray) &&
+    const bool good = readNumbers(map.value(QStringLiteral("rfBuffer")), m_link.rfBuffer) &&
+                      readNumbers(map.value(QStringLiteral("deviceArray")), m_link.deviceArray) &&
                       isNumber(currentId) && isNumber(dgRf);
     if (!good) {
         // A reply the mouse cannot have meant: nothing of it is used or written anywhere.
-        m_rfBuffer.clear();
-        m_deviceArray.clear();
-        m_currentId = 0;
-        m_currentRf = 0;
+        m_link.rfBuffer.clear();
+        m_link.deviceArray.clear();
+        m_link.currentId = 0;
+        m_link.currentRf = 0;
         qCInfo(lcLan).noquote()
             << "MsCrossScreenManager::slot_msCrossInfoChanged unreadable cross info, ignored:" << map;
         rebuildLanDeviceModel();
@@ -209,14 +168,14 @@ void MsCrossScreenManager::slot_msCrossInfoChanged(QVariantMap map)
         emit lanDeviceModelChanged();
         return;
     }
-    for (const quint32 rf : qAsConst(m_rfBuffer))
+    for (const quint32 rf : qAsConst(m_link.rfBuffer))
         qCDebug(lcLan).noquote() << "rfBuffer: " << rf;
-    for (const qint32 id : qAsConst(m_deviceArray))
+    for (const qint32 id : qAsConst(m_link.deviceArray))
         qCDebug(lcLan).noquote() << "deviceArray: " << id;
-    m_currentId = static_cast<qint32>(currentId.toLongLong());
-    m_currentRf = static_cast<quint32>(dgRf.toLongLong());
-    qCDebug(lcLan).noquote() << "currentID: " << m_currentId;
-    qCDebug(lcLan).noquote() << "currentRF: " << m_currentRf;
+    m_link.currentId = static_cast<qint32>(currentId.toLongLong());
+    m_link.currentRf = static_cast<quint32>(dgRf.toLongLong());
+    qCDebug(lcLan).noquote() << "currentID: " << m_link.currentId;
+    qCDebug(lcLan).noquote() << "currentRF: " << m_link.currentRf;
 
     rebuildLanDeviceModel();
     setIsLanMode(storedSwitch("isLanMode", false));
@@ -236,23 +195,23 @@ void MsCrossScreenManager::refreshDeviceInfo()
             break;
         qCDebug(lcLan).noquote() << "getDeviceRFBuffer fail " << attempt;
     }
-    m_rfBuffer = buffer;
-    m_deviceArray = m_device->getDeviceArray();
-    qCDebug(lcLan).noquote() << QStringLiteral("获取排列 ") << joined(m_deviceArray);
-    m_currentId = m_device->getCurrentDeviceId();
-    qCDebug(lcLan).noquote() << QStringLiteral("当前连接的设备ID ") << m_currentId;
+    m_link.rfBuffer = buffer;
+    m_link.deviceArray = m_device->getDeviceArray();
+    qCDebug(lcLan).noquote() << QStringLiteral("获取排列 ") << joined(m_link.deviceArray);
+    m_link.currentId = m_device->getCurrentDeviceId();
+    qCDebug(lcLan).noquote() << QStringLiteral("当前连接的设备ID ") << m_link.currentId;
     quint32 rf = m_device->getDeviceRF();
     for (int retry = 0; rf == 0 && retry < 5; ++retry) {
         qCDebug(lcLan).noquote() << "getDeviceRF fail " << retry;
         rf = m_device->getDeviceRF();
     }
-    m_currentRf = rf;
-    qCDebug(lcLan).noquote() << QStringLiteral("当前rf地址") << m_currentRf;
+    m_link.currentRf = rf;
+    qCDebug(lcLan).noquote() << QStringLiteral("当前rf地址") << m_link.currentRf;
 }
 
 void MsCrossScreenManager::rebuildLanDeviceModel()
 {
-    m_lanDeviceModel->rebuild(m_deviceArray, m_rfBuffer, m_currentRf, m_lanPeers);
+    m_lanDeviceModel->rebuild(m_link.deviceArray, m_link.rfBuffer, m_link.currentRf, m_link.lanPeers);
 }
 
 // --- Switches ----------------------------------------------------------------------------------------
@@ -272,10 +231,10 @@ void MsCrossScreenManager::setIsLanMode(bool on)
         handCrossInfoToFacade();
         if (m_isClipboardEnabled)
             session()->begin(0);
-        if (m_deviceArray.size() <= 1)
+        if (m_link.deviceArray.size() <= 1)
             return;
     } else {
-        m_lanPeers.clear();
+        m_link.lanPeers.clear();
         rebuildLanDeviceModel();
     }
     updateCurrentPosition();
@@ -285,7 +244,7 @@ void MsCrossScreenManager::setIsLanMode(bool on)
 
 void MsCrossScreenManager::setIsCrossScreenEnabled(bool on)
 {
-    if (m_deviceArray.size() <= 1) {
+    if (m_link.deviceArray.size() <= 1) {
         qCDebug(lcLan).noquote() << "setIsCrossScreenEnabled false";
         return;
     }
@@ -316,13 +275,13 @@ void MsCrossScreenManager::setIsClipboardEnabled(bool on)
 void MsCrossScreenManager::handCrossInfoToFacade()
 {
     QList<quint32> rfList;
-    for (const quint32 rf : qAsConst(m_rfBuffer))
+    for (const quint32 rf : qAsConst(m_link.rfBuffer))
         rfList.append(rf);
     const quint32 group = KCloudClipboardRules::groupFromRfBuffer(rfList);
     // Unpaired slots at the end of the buffer are no computers.
     while (!rfList.isEmpty() && rfList.constLast() == 0)
         rfList.removeLast();
-    facade()->setCrossInfo(group, m_currentRf, rfList, m_deviceArray);
+    facade()->setCrossInfo(group, m_link.currentRf, rfList, m_link.deviceArray);
 }
 
 void MsCrossScreenManager::connectCloudClipboard()
@@ -346,28 +305,28 @@ void MsCrossScreenManager::disconnectCloudClipboard()
 
 void MsCrossScreenManager::updateCurrentPosition()
 {
-    if (m_deviceArray.isEmpty())
+    if (m_link.deviceArray.isEmpty())
         emit sig_setCurrentPosition(false, false);
-    else if (m_currentId == m_deviceArray.first())
+    else if (m_link.currentId == m_link.deviceArray.first())
         emit sig_setCurrentPosition(true, false);
     else
-        emit sig_setCurrentPosition(false, m_currentId == m_deviceArray.last());
+        emit sig_setCurrentPosition(false, m_link.currentId == m_link.deviceArray.last());
 }
 
 bool MsCrossScreenManager::swapDevices(int i, int j)
 {
-    const int count = m_deviceArray.size();
+    const int count = m_link.deviceArray.size();
     // Positions come from QML; the mouse is asked only for a real exchange.
     if (i == j || i < 0 || j < 0 || i >= count || j >= count || i >= m_lanDeviceModel->rowCount() ||
         j >= m_lanDeviceModel->rowCount())
         return false;
-    QVector<qint32> order = m_deviceArray;
+    QVector<qint32> order = m_link.deviceArray;
     std::swap(order[i], order[j]);
     if (!m_device || !m_device->setDeviceArray(order)) {
         qCInfo(lcLan).noquote() << QStringLiteral("设备序列写入鼠标失败");
         return false;
     }
-    m_deviceArray = order;
+    m_link.deviceArray = order;
     m_lanDeviceModel->swap(i, j);
     emit sig_resetDesktopDatas();
     updateCurrentPosition();
@@ -380,18 +339,18 @@ bool MsCrossScreenManager::swapDevices(int i, int j)
 
 void MsCrossScreenManager::slot_setDeviceID(MouseMoveWatcher::Direction direction, int, int)
 {
-    if (m_deviceArray.size() < 2) {
+    if (m_link.deviceArray.size() < 2) {
         qCDebug(lcLan).noquote() << "deviceArray size no more than 1";
         return;
     }
-    const int i = m_deviceArray.indexOf(m_currentId);
+    const int i = m_link.deviceArray.indexOf(m_link.currentId);
     int left = -1;
     int right = -1;
     if (i >= 0) {
         if (i > 0)
-            left = m_deviceArray.at(i - 1);
-        if (i < m_deviceArray.size() - 1)
-            right = m_deviceArray.at(i + 1);
+            left = m_link.deviceArray.at(i - 1);
+        if (i < m_link.deviceArray.size() - 1)
+            right = m_link.deviceArray.at(i + 1);
     }
     int target = -1;
     if (direction == MouseMoveWatcher::Left)
@@ -407,7 +366,7 @@ void MsCrossScreenManager::slot_setDeviceID(MouseMoveWatcher::Direction directio
                                 << target;
         return;
     }
-    const QStringList peer = m_lanPeers.value(target);
+    const QStringList peer = m_link.lanPeers.value(target);
     if (!peer.isEmpty())
         facade()->sendClipboardTo(peer.first());
 }
@@ -415,8 +374,8 @@ void MsCrossScreenManager::slot_setDeviceID(MouseMoveWatcher::Direction directio
 void MsCrossScreenManager::onUpdateDevice(QMap<int, QStringList> buffer)
 {
     qCDebug(lcLan).noquote() << QStringLiteral("广播数据 ") << buffer;
-    m_lanPeers = buffer;
-    qCDebug(lcLan).noquote() << QStringLiteral("局域网数据  ") << m_lanPeers;
+    m_link.lanPeers = buffer;
+    qCDebug(lcLan).noquote() << QStringLiteral("局域网数据  ") << m_link.lanPeers;
     rebuildLanDeviceModel();
 }
 
@@ -424,62 +383,17 @@ void MsCrossScreenManager::onPeerDeviceArray(QStringList buffer, QByteArray arra
 {
     qCDebug(lcLan).noquote() << QStringLiteral("数据1 ") << buffer;
     qCDebug(lcLan).noquote() << QStringLiteral("数据2 ") << array.toHex();
-    m_deviceArray = HLanDeviceModel::orderFromBytes(array);
+    m_link.deviceArray = HLanDeviceModel::orderFromBytes(array);
     rebuildLanDeviceModel();
     updateCurrentPosition();
 }
 
-// --- Strip ---------------------------------------------------------------------------------------------
-
-void MsCrossScreenManager::slot_dialogStateChange(bool state, short x, short y, int width, int height)
-{
-    if (state == m_dialogShown)
-        return;
-    m_dialogShown = state;
-    if (state)
-        emit sig_showDialog(x, y, width, height);
-    else
-        emit sig_hideDialog();
-}
-
-void MsCrossScreenManager::updateScreenGeometry()
-{
-    QRect united;
-    for (const QScreen *screen : QGuiApplication::screens())
-        united = united.united(screen->geometry());
-    if (united == m_desktopGeometry)
-        return;
-    m_desktopGeometry = united;
-    emit geometryChanged();
-    emit sig_resetDesktopDatas();
-}
-
-void MsCrossScreenManager::setShowLeftStrip(bool show)
-{
-    if (show == m_showLeftStrip)
-        return;
-    if (show)
-        updateScreenGeometry();
-    m_showLeftStrip = show;
-    emit showLeftStripChanged();
-}
-
-void MsCrossScreenManager::setShowRightStrip(bool show)
-{
-    if (show == m_showRightStrip)
-        return;
-    if (show)
-        updateScreenGeometry();
-    m_showRightStrip = show;
-    emit showRightStripChanged();
-}
-
 void MsCrossScreenManager::stopCrossScreen()
 {
-    m_rfBuffer.clear();
-    m_deviceArray.clear();
-    m_currentRf = 0;
-    m_lanPeers.clear();
+    m_link.rfBuffer.clear();
+    m_link.deviceArray.clear();
+    m_link.currentRf = 0;
+    m_link.lanPeers.clear();
     emit sig_unHookMove();
     facade()->stopClipboardSession();
 }

@@ -24,9 +24,10 @@ if [[ "${ORVANE_FULLDISK_INSIDE:-}" == 2 ]]; then
     window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Orvane' | head -1)
     [[ -n "$window" ]] || fail "no window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    # A pixel of the page's background, as the window shows it now.
+    # A pixel of the page's background, as the window shows it now: near the left edge at half height,
+    # beside the pictures (the middle shows a device's picture, whose colours stay with either theme).
     background() {
-        import -window "$window" -crop "1x1+$((WIDTH / 2))+$((HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
+        import -window "$window" -crop "1x1+20+$((HEIGHT / 2))" -depth 8 txt:- 2>/dev/null |
             sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
     }
     # The scene is drawn when the background is no longer black.

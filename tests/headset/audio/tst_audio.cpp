@@ -1,4 +1,7 @@
 #include "headset/hpaudiomanager.h"
+#include "headset/hpequalizer.h"
+#include "headset/hptoneenhancements.h"
+#include "headset/hpvolume.h"
 #include "headsettesting.h"
 #include "testhome.h"
 
@@ -90,56 +93,56 @@ void TestAudio::volumeRules()
     QFETCH(Steps, steps);
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);
-    audio->setLockVolStateValue(lock);
-    audio->setMainVolVal(main);
-    audio->setLeftVolVal(left);
-    audio->setRightVolVal(right);
+    audio->volume()->setLockVolStateValue(lock);
+    audio->volume()->setMainVolVal(main);
+    audio->volume()->setLeftVolVal(left);
+    audio->volume()->setRightVolVal(right);
     VirtualDevices::clearJournal();
 
     for (const auto &step : steps) {
         if (step.first == "main")
-            audio->setMainVolumnValue(step.second);
+            audio->volume()->setMainVolumnValue(step.second);
         else if (step.first == "left")
-            audio->setLeftVolumnValue(step.second);
+            audio->volume()->setLeftVolumnValue(step.second);
         else
-            audio->setRightVolumnValue(step.second);
+            audio->volume()->setRightVolumnValue(step.second);
     }
-    QTEST(audio->mainVolVal(), "wantMain");
-    QTEST(audio->leftVolVal(), "wantLeft");
-    QTEST(audio->rightVolVal(), "wantRight");
+    QTEST(audio->volume()->mainVolVal(), "wantMain");
+    QTEST(audio->volume()->leftVolVal(), "wantLeft");
+    QTEST(audio->volume()->rightVolVal(), "wantRight");
     QTEST(callArgs("setMainVolume"), "mainWrites");
     // The device holds what the properties say.
-    QCOMPARE(callArgs("setLeftVolume").last().toList().first().toInt(), audio->leftVolVal());
+    QCOMPARE(callArgs("setLeftVolume").last().toList().first().toInt(), audio->volume()->leftVolVal());
     if (!callArgs("setRightVolume").isEmpty())
-        QCOMPARE(callArgs("setRightVolume").last().toList().first().toInt(), audio->rightVolVal());
+        QCOMPARE(callArgs("setRightVolume").last().toList().first().toInt(), audio->volume()->rightVolVal());
 }
 
 void TestAudio::lockValueOtherThanOneUnlocks()
 {
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);
-    audio->setLockVolStateValue(1);
-    audio->setLockVolStateValue(2);
-    QCOMPARE(audio->lockState(), 2);
+    audio->volume()->setLockVolStateValue(1);
+    audio->volume()->setLockVolStateValue(2);
+    QCOMPARE(audio->volume()->lockState(), 2);
     QCOMPARE(callArgs("setLockVolState"), (rows({{1}, {2}})));
-    audio->setLeftVolVal(30);
-    audio->setRightVolVal(30);
-    audio->setLeftVolumnValue(40);
-    QCOMPARE(audio->rightVolVal(), 30); // unlocked: the right stays
+    audio->volume()->setLeftVolVal(30);
+    audio->volume()->setRightVolVal(30);
+    audio->volume()->setLeftVolumnValue(40);
+    QCOMPARE(audio->volume()->rightVolVal(), 30); // unlocked: the right stays
 }
 
 void TestAudio::zw1PageLoadAlignsChannelsUnderLock()
 {
     HpAudioManager *audio = make("ZW1", {{"MainVolume", 70}, {"LockVolState", 1}, {"EQState", 1}});
     QVERIFY(audio);
-    audio->setLeftVolVal(20);
-    audio->setRightVolVal(90);
+    audio->volume()->setLeftVolVal(20);
+    audio->volume()->setRightVolVal(90);
     audio->loadInfo();
-    QCOMPARE(audio->lockState(), 1);
-    QCOMPARE(audio->mainVolVal(), 70);
-    QCOMPARE(audio->leftVolVal(), 70);
-    QCOMPARE(audio->rightVolVal(), 70);
-    QCOMPARE(audio->eqState(), 1);
+    QCOMPARE(audio->volume()->lockState(), 1);
+    QCOMPARE(audio->volume()->mainVolVal(), 70);
+    QCOMPARE(audio->volume()->leftVolVal(), 70);
+    QCOMPARE(audio->volume()->rightVolVal(), 70);
+    QCOMPARE(audio->equalizer()->eqState(), 1);
     QCOMPARE(calls().first(), QStringLiteral("getVolumeInfo"));
     QCOMPARE(VirtualDevices::state("hs", "RightVolume").toInt(), 70);
 }
@@ -148,12 +151,12 @@ void TestAudio::outsideVolumeChangeWritesNothing()
 {
     HpAudioManager *audio = make("ZW5", {{"MainVolume", 50}});
     QVERIFY(audio);
-    QSignalSpy changed(audio, &HpAudioManager::mainVolValChanged);
+    QSignalSpy changed(audio->volume(), &HpVolume::mainVolValChanged);
     QVERIFY(VirtualDevices::emitSignal("hs", "systemVolumeChanged", {33}));
-    QTRY_COMPARE(audio->mainVolVal(), 33);
+    QTRY_COMPARE(audio->volume()->mainVolVal(), 33);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(audio->leftVolVal(), 10);
-    QCOMPARE(audio->rightVolVal(), 10);
+    QCOMPARE(audio->volume()->leftVolVal(), 10);
+    QCOMPARE(audio->volume()->rightVolVal(), 10);
     for (const QString &op : calls())
         QVERIFY2(!op.startsWith("set"), qPrintable(op));
     // The headset itself now answers the new volume.
@@ -167,10 +170,11 @@ void TestAudio::qmlWritesEnhancementsButNotLockState()
     QQmlEngine engine;
     QQmlEngine::setObjectOwnership(audio, QQmlEngine::CppOwnership);
     engine.globalObject().setProperty("audio", engine.newQObject(audio));
-    const QJSValue result = engine.evaluate("audio.virtualBassLevel = 7; audio.lockState = 1;");
+    const QJSValue result =
+        engine.evaluate("audio.enhancements.virtualBassLevel = 7; audio.volume.lockState = 1;");
     QVERIFY2(!result.isError(), qPrintable(result.toString()));
-    QCOMPARE(audio->virtualBassLevel(), 7);
-    QCOMPARE(audio->lockState(), 1);
+    QCOMPARE(audio->enhancements()->virtualBassLevel(), 7);
+    QCOMPARE(audio->volume()->lockState(), 1);
     QCOMPARE(callArgs("setVirtualBassLevel"), (rows({{7}})));
     QCOMPARE(callArgs("setLockVolState"), QVariantList());
     QCOMPARE(m_device->getVirtualBassLevel(), 7);

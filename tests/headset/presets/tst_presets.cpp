@@ -1,6 +1,8 @@
 #include "core/configengine.h"
 #include "core/promptmanager.h"
+#include "headset/hpaudioeffects.h"
 #include "headset/hpaudiomanager.h"
+#include "headset/hpequalizer.h"
 #include "headsettesting.h"
 #include "testhome.h"
 
@@ -113,12 +115,12 @@ void TestPresets::firstEsportsPresetOnStart()
     QFETCH(QList<int>, gains);
     HpAudioManager *audio = make(name);
     QVERIFY(audio);
-    QCOMPARE(audio->esportsEffectsNames().size(), 9);
-    QCOMPARE(audio->standardEffectsNames().size(), 6);
+    QCOMPARE(audio->effects()->esportsEffectsNames().size(), 9);
+    QCOMPARE(audio->effects()->standardEffectsNames().size(), 6);
     // The page load applies the remembered (first) esports preset, band by band.
     audio->loadInfo();
     QCOMPARE(callArgs("setEqValue"), bandWrites(gains));
-    QCOMPARE(audio->eqVal4(), gains.at(4));
+    QCOMPARE(audio->equalizer()->eqVal4(), gains.at(4));
     const QJsonObject file = readObject(effectsFile(name));
     QCOMPARE(file.value("saved_indices").toObject().value("esports").toInt(-1), 0);
 }
@@ -127,18 +129,18 @@ void TestPresets::firstStartCustomCategory()
 {
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);
-    QVERIFY(audio->customEffectsNames().isEmpty());
-    audio->setCurrentCategory(HpAudioManager::Custom);
-    QCOMPARE(audio->currentEffectIndex(), -1);
-    QSignalSpy names(audio, &HpAudioManager::customEffectsNamesChanged);
-    audio->saveCurrentEffectToCustom();
+    QVERIFY(audio->effects()->customEffectsNames().isEmpty());
+    audio->effects()->setCurrentCategory(HpAudioEffects::Custom);
+    QCOMPARE(audio->effects()->currentEffectIndex(), -1);
+    QSignalSpy names(audio->effects(), &HpAudioEffects::customEffectsNamesChanged);
+    audio->effects()->saveCurrentEffectToCustom();
     QCOMPARE(names.count(), 1);
-    QCOMPARE(audio->customEffectsNames(), QStringList{"自设音效1"});
-    QCOMPARE(audio->currentEffectIndex(), -1);
+    QCOMPARE(audio->effects()->customEffectsNames(), QStringList{"自设音效1"});
+    QCOMPARE(audio->effects()->currentEffectIndex(), -1);
 
     HpAudioManager *next = make("ZW5");
-    QCOMPARE(next->customEffectsNames(), (QStringList{"默认音效", "自设音效1"}));
-    QCOMPARE(next->currentCategory(), int(HpAudioManager::Custom));
+    QCOMPARE(next->effects()->customEffectsNames(), (QStringList{"默认音效", "自设音效1"}));
+    QCOMPARE(next->effects()->currentCategory(), int(HpAudioEffects::Custom));
 }
 
 void TestPresets::customFile_data()
@@ -182,9 +184,9 @@ void TestPresets::customFile()
                                                                ".*ZW5\\.json\\.corrupt-"));
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);
-    QTEST(audio->customEffectsNames(), "names");
-    QTEST(audio->currentCategory(), "category");
-    QTEST(audio->currentEffectIndex(), "index");
+    QTEST(audio->effects()->customEffectsNames(), "names");
+    QTEST(audio->effects()->currentCategory(), "category");
+    QTEST(audio->effects()->currentEffectIndex(), "index");
 
     const QStringList aside =
         QDir(QFileInfo(path).absolutePath()).entryList({"ZW5.json.corrupt-*"}, QDir::Files);
@@ -194,10 +196,10 @@ void TestPresets::customFile()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
         // The next silent write starts a new file beside the kept one.
-        audio->loadEffectEqValues(0, 1);
+        audio->effects()->loadEffectEqValues(0, 1);
         QCOMPARE(readObject(path).value("custom_effects").toArray().size(), 0);
     }
-    if (audio->currentCategory() == HpAudioManager::Custom)
+    if (audio->effects()->currentCategory() == HpAudioEffects::Custom)
         QCOMPARE(callArgs("setEqValue"), bandWrites({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
 }
 
@@ -209,18 +211,18 @@ void TestPresets::deleteSelectedAppliesFirst()
                  {"name": "A", "eq_values": [5,5,5,5,5,5,5,5,5,5]}]})");
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);
-    QCOMPARE(audio->currentEffectIndex(), 1);
+    QCOMPARE(audio->effects()->currentEffectIndex(), 1);
     VirtualDevices::clearJournal();
 
-    audio->deleteCustomEffect(0); // not the selected one: nothing happens
-    QCOMPARE(audio->customEffectsNames().size(), 2);
-    audio->deleteCustomEffect(1);
-    QCOMPARE(audio->customEffectsNames(), QStringList{"默认音效"});
-    QCOMPARE(audio->currentEffectIndex(), 0);
+    audio->effects()->deleteCustomEffect(0); // not the selected one: nothing happens
+    QCOMPARE(audio->effects()->customEffectsNames().size(), 2);
+    audio->effects()->deleteCustomEffect(1);
+    QCOMPARE(audio->effects()->customEffectsNames(), QStringList{"默认音效"});
+    QCOMPARE(audio->effects()->currentEffectIndex(), 0);
     QCOMPARE(callArgs("setEqValue"), bandWrites({2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
-    audio->deleteCustomEffect(0);
-    QVERIFY(audio->customEffectsNames().isEmpty());
-    QCOMPARE(audio->currentEffectIndex(), -1);
+    audio->effects()->deleteCustomEffect(0);
+    QVERIFY(audio->effects()->customEffectsNames().isEmpty());
+    QCOMPARE(audio->effects()->currentEffectIndex(), -1);
     QCOMPARE(readObject(effectsFile("ZW5")).value("custom_effects").toArray().size(), 0);
 }
 
@@ -235,7 +237,7 @@ void TestPresets::resetCustomWritesZerosOnly()
     const QByteArray before = file.readAll();
     file.close();
     VirtualDevices::clearJournal();
-    audio->resetCurrentEffect();
+    audio->effects()->resetCurrentEffect();
     QCOMPARE(callArgs("setEqValue"), bandWrites({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -245,17 +247,17 @@ void TestPresets::presetWithoutGains()
 {
     HpAudioManager *audio = make("HSTEST");
     QVERIFY(audio);
-    audio->loadEffectEqValues(0, 1);
+    audio->effects()->loadEffectEqValues(0, 1);
     VirtualDevices::clearJournal();
-    audio->loadEffectEqValues(0, 0);
+    audio->effects()->loadEffectEqValues(0, 0);
     QCOMPARE(callArgs("setEqValue"), bandWrites({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(audio->currentEffectIndex(), 0);
-    audio->loadEffectEqValues(0, 1);
+    QCOMPARE(audio->effects()->currentEffectIndex(), 0);
+    audio->effects()->loadEffectEqValues(0, 1);
     VirtualDevices::clearJournal();
-    audio->setCurrentEffectIndex(0);
-    audio->resetCurrentEffect();
+    audio->effects()->setCurrentEffectIndex(0);
+    audio->effects()->resetCurrentEffect();
     QCOMPARE(callArgs("setEqValue"), QVariantList());
-    QCOMPARE(audio->eqVal9(), 10);
+    QCOMPARE(audio->equalizer()->eqVal9(), 10);
 }
 
 void TestPresets::unsafeDeviceNames_data()
@@ -275,9 +277,9 @@ void TestPresets::unsafeDeviceNames()
     const QString data = ConfigEngine::appDataPath();
     const QStringList before = filesUnder(data);
     auto *audio = new HpAudioManager(m_settings, m_device.data(), m_prompt, name, m_settings);
-    QVERIFY(audio->customEffectsPath().isEmpty());
+    QVERIFY(audio->effects()->customEffectsPath().isEmpty());
     QSignalSpy prompts(m_prompt, &PromptManager::displayPromptPopup);
-    audio->saveCurrentEffectToCustom(QStringLiteral("x"));
+    audio->effects()->saveCurrentEffectToCustom(QStringLiteral("x"));
     QVERIFY(!prompts.isEmpty());
     QCOMPARE(prompts.last().at(1).toString(), QStringLiteral("Failed to save custom sound effects"));
     QCOMPARE(filesUnder(data), before);

@@ -1,8 +1,13 @@
 import QtQuick 2.15
 import "../../qml/support/fakes"
 
-// hp_audio_manager.
+// hp_audio_manager: its parts are this one object, so the page tests keep one list of calls.
 Recorder {
+    id: fake
+    readonly property QtObject volume: fake
+    readonly property QtObject equalizer: fake
+    readonly property QtObject effects: fake
+    readonly property QtObject enhancements: fake
     property string deviceName: "ZW5"
     property int lockState: 0
     property int eqState: 1

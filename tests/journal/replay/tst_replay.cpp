@@ -99,6 +99,16 @@ std::function<bool(QObject *, const char *)> keyList()
     };
 }
 
+// A call on a part the manager exposes as a property (e.g. the audio manager's volume).
+std::function<bool(QObject *, const char *)> on(const char *part,
+                                                std::function<bool(QObject *, const char *)> call)
+{
+    return [part, call](QObject *o, const char *m) {
+        QObject *target = o->property(part).value<QObject *>();
+        return target && call(target, m);
+    };
+}
+
 // The reads each page asks for when it opens, the page's commands, then one setting of each family.
 // A manager the session did not publish is passed over.
 const std::vector<Step> &pageSteps()
@@ -147,7 +157,7 @@ const std::vector<Step> &pageSteps()
         // One setting per family.
         {"kb_performance_manager", "setPerformanceMode", ints(1)},
         {"ms_performance_manager", "setModeID", ints(1)},
-        {"hp_audio_manager", "setMainVolumnValue", ints(40)},
+        {"hp_audio_manager", "setMainVolumnValue", on("volume", ints(40))},
         {"st_lighting_manager", "setLightMode", ints(1)},
     };
     return steps;

@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(renamed.size(), 1);
         QCOMPARE(renamed.at(0), QVariantList({1, "Imported"}));
         // The editor shows the imported macro, not the one it showed before.
-        QCOMPARE(m_manager->macroModel()->macroPlaybackMode(), 2);
+        QCOMPARE(m_manager->macroModel()->playback()->macroPlaybackMode(), 2);
         QCOMPARE(m_manager->macroModel()->count(), 3);
         QFile stored(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                      "/configs/Y45/Default.json");

@@ -243,9 +243,9 @@ private slots:
         QSignalSpy enabled(m_manager.get(), &MacroManager::recordEnabledChanged);
         m_manager->getMacroAtIndex(1);
         MacroModel *editor = m_manager->macroModel();
-        QCOMPARE(editor->timesOfCycle(), 1);
-        QCOMPARE(editor->macroPlaybackMode(), 2);
-        QVERIFY(editor->ignored());
+        QCOMPARE(editor->playback()->timesOfCycle(), 1);
+        QCOMPARE(editor->playback()->macroPlaybackMode(), 2);
+        QVERIFY(editor->playback()->ignored());
         QCOMPARE(editor->count(), 3);
         QCOMPARE(editor->getMacroListElement(0).name, QStringLiteral("Num 0"));
         QVERIFY(!editor->unsaved());
@@ -271,11 +271,11 @@ private slots:
         m_manager->getMacroAtIndex(2); // id 3: mode 3, 4 cycles
         MacroModel *editor = m_manager->macroModel();
         if (change == "ignore")
-            editor->setIgnored(true);
+            editor->playback()->setIgnored(true);
         else if (change == "cycles")
-            editor->setTimesOfCycle(9);
+            editor->playback()->setTimesOfCycle(9);
         else
-            editor->setMacroPlaybackMode(1);
+            editor->playback()->setMacroPlaybackMode(1);
         QSignalSpy changed(m_manager.get(), &MacroManager::macroChanged);
         QVERIFY(m_manager->saveMacroAtIndex(2));
         QCOMPARE(changed.size(), macroChanged);
@@ -334,9 +334,9 @@ private slots:
     {
         open();
         m_manager->getMacroAtIndex(0);
-        QSignalSpy recordingChanged(m_manager.get(), &MacroManager::isRecordingChanged);
-        m_manager->keyListenner(true);
-        QVERIFY(m_manager->isRecording());
+        QSignalSpy recordingChanged(m_manager->recorder(), &MacroRecorder::isRecordingChanged);
+        m_manager->recorder()->keyListenner(true);
+        QVERIFY(m_manager->recorder()->isRecording());
         QVERIFY(m_hook->installed);
         m_hook->sendKey(kA, kScanA, true);
         m_hook->sendKey(0xFF, 0x00, true); // no table entry
@@ -344,7 +344,7 @@ private slots:
         m_clock.advance(30);
         m_hook->sendKey(kA, kScanA, false);
         m_hook->sendKey(0x0D, 0x1C, true, 0x01); // keypad Enter
-        m_manager->keyListenner(false);
+        m_manager->recorder()->keyListenner(false);
         QVERIFY(!m_hook->installed);
         m_hook->sendKey(kA, kScanA, true);
         QCOMPARE(editorRows(), QStringList({"A+", "delay", "A-", "delay", "Num Enter+"}));
@@ -358,19 +358,19 @@ private slots:
     {
         open();
         m_manager->getMacroAtIndex(2); // A press, A release
-        m_manager->recordSingelKeyEvent(0, false);
-        QVERIFY(m_manager->isRecording());
+        m_manager->recorder()->recordSingelKeyEvent(0, false);
+        QVERIFY(m_manager->recorder()->isRecording());
         m_hook->sendKey(0xFF, 0x00, true);
-        QVERIFY(m_manager->isRecording());
+        QVERIFY(m_manager->recorder()->isRecording());
         m_hook->sendKey(0x42, 0x30, true);
-        QVERIFY(!m_manager->isRecording());
+        QVERIFY(!m_manager->recorder()->isRecording());
         QVERIFY(!m_hook->installed);
         QCOMPARE(editorRows(), QStringList({"B+", "B-"}));
 
         // Two placeholders filled by one key.
         QVERIFY(m_manager->macroModel()->insertAtIndex(0, "", 0, true, 0, 0, 0, 2));
         QVERIFY(m_manager->macroModel()->insertAtIndex(0, "", 0, false, 0, 0, 0, 3));
-        m_manager->recordSingelKeyEvent(2, true);
+        m_manager->recorder()->recordSingelKeyEvent(2, true);
         m_hook->sendKey(0x43, 0x2E, false);
         QCOMPARE(editorRows(), QStringList({"B+", "B-", "C+", "C-"}));
     }
@@ -381,17 +381,17 @@ private slots:
         open();
         m_hook->available = false;
         m_manager->getMacroAtIndex(0);
-        m_manager->keyListenner(true);
-        QVERIFY(m_manager->isRecording());
+        m_manager->recorder()->keyListenner(true);
+        QVERIFY(m_manager->recorder()->isRecording());
         QCOMPARE(lastToast(),
                  QStringList({"warn", "Keyboard keys cannot be recorded in this desktop session"}));
         QCOMPARE(MessageLog::startingWith("MacroManager: keyboard keys are not recorded").size(), 1);
         m_hook->sendKey(kA, kScanA, true);
         QCOMPARE(m_manager->macroModel()->count(), 0);
-        m_manager->appendDelay();
+        m_manager->recorder()->appendDelay();
         QVERIFY(m_manager->macroModel()->append(1, "Left", 240, true, 0, 0, 0));
-        m_manager->keyListenner(false);
-        QVERIFY(!m_manager->isRecording());
+        m_manager->recorder()->keyListenner(false);
+        QVERIFY(!m_manager->recorder()->isRecording());
     }
 
     // A full buffer ends a recording.
@@ -399,11 +399,11 @@ private slots:
     {
         open();
         m_manager->getMacroAtIndex(0);
-        m_manager->keyListenner(true);
+        m_manager->recorder()->keyListenner(true);
         const int limit = m_manager->macroModel()->bufferLimit();
-        for (int i = 0; m_manager->isRecording() && i < limit; ++i)
+        for (int i = 0; m_manager->recorder()->isRecording() && i < limit; ++i)
             m_hook->sendKey(kA, kScanA, i % 2 == 0);
-        QVERIFY(!m_manager->isRecording());
+        QVERIFY(!m_manager->recorder()->isRecording());
         QVERIFY(!m_hook->installed);
         QVERIFY(m_manager->macroModel()->usedLength() <= limit);
     }

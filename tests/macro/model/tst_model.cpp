@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, used);
         auto m = model(device);
         QVERIFY(m);
-        m->setMacroPlaybackMode(mode);
+        m->playback()->setMacroPlaybackMode(mode);
         m->resetMacroList(rows(before));
         m->deleteAtIndex(deleted);
         QCOMPARE(texts(*m), after);
@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, addedBytes);
         auto m = model(device);
         QVERIFY(m);
-        m->setMacroPlaybackMode(mode);
+        m->playback()->setMacroPlaybackMode(mode);
         m->resetMacroList(rows(before));
         const int used = m->usedLength();
         m->filterThenUpdateView();
@@ -248,16 +248,16 @@ private slots:
         QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
         m->resetMacroList(rows({"A+", "A-"}));
         m->commitMacroList();
-        m->setTimesOfCycle(3);
+        m->playback()->setTimesOfCycle(3);
         QVERIFY(m->unsaved());
-        m->setTimesOfCycle(1);
+        m->playback()->setTimesOfCycle(1);
         QVERIFY(!m->unsaved());
 
         QVERIFY(m->insertAtIndex(2, "", 0, false, 10, 0, 0, 1));
-        m->setMacroPlaybackMode(3);
+        m->playback()->setMacroPlaybackMode(3);
         m->undo();
         QCOMPARE(texts(*m), QStringList({"A+", "A-"}));
-        QCOMPARE(m->macroPlaybackMode(), 1);
+        QCOMPARE(m->playback()->macroPlaybackMode(), 1);
         QVERIFY(!m->unsaved());
 
         // A lone release on a full buffer: normalising adds its press, and then it is too long.

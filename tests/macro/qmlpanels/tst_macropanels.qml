@@ -29,9 +29,11 @@ Item {
         function rowCount() { return count }
     }
 
+    // The editor; its playback part is this one object, so the tests keep one list of calls.
     ListModel {
         id: editor
-        property int maxDelay: 30000
+        readonly property QtObject playback: editor
+        readonly property QtObject limits: QtObject { property int maxDelay: 30000 }
         property bool unsaved: false
         property bool ignored: false
         property int timesOfCycle: 1
@@ -54,8 +56,10 @@ Item {
         }
     }
 
+    // The manager; its recorder part is this one object, so the tests keep one list of calls.
     QtObject {
         id: fakeManager
+        readonly property QtObject recorder: fakeManager
         property QtObject macroModel: editor
         property QtObject macroInfoModel: infoModel
         property bool isRecording: false

@@ -118,14 +118,14 @@ private slots:
     void heldKey()
     {
         open("kbm", m_xserver.display());
-        m_manager->keyListenner(true);
+        m_manager->recorder()->keyListenner(true);
         m_sender->key(kKeyA, true);
         // The X server's autorepeat sends its repeats in real time while the key is held.
         QTest::qWait(1500);
         m_sender->key(kKeyA, false);
         // The release is the last thing sent: the repeats before it have been read once it is.
         QTRY_VERIFY(rows().contains(QStringLiteral("A-4")));
-        m_manager->keyListenner(false);
+        m_manager->recorder()->keyListenner(false);
         QCOMPARE(rows(), QStringList({"A+4", "delay", "A-4"}));
         QVERIFY(m_manager->macroModel()->getMacroListElement(1).delay >= 1400);
     }
@@ -143,11 +143,11 @@ private slots:
         QFETCH(int, keycode);
         QFETCH(QString, press);
         open("kbm", m_xserver.display());
-        m_manager->keyListenner(true);
+        m_manager->recorder()->keyListenner(true);
         m_sender->tap(keycode);
         m_sender->click(1); // buttons come from the page, not from the hook
         settle();
-        m_manager->keyListenner(false);
+        m_manager->recorder()->keyListenner(false);
         QCOMPARE(rows().value(0), press);
         QCOMPARE(rows().size(), 3);
     }
@@ -157,22 +157,22 @@ private slots:
         open("kbm", m_xserver.display());
         QVERIFY(m_manager->macroModel()->insertAtIndex(0, "", 0, true, 0, 0, 0, 0));
         QVERIFY(m_manager->macroModel()->insertAtIndex(0, "", 0, false, 0, 0, 0, 1));
-        m_manager->recordSingelKeyEvent(0, true);
+        m_manager->recorder()->recordSingelKeyEvent(0, true);
         m_sender->tap(kMute);
         settle();
-        QVERIFY(m_manager->isRecording());
+        QVERIFY(m_manager->recorder()->isRecording());
         m_sender->tap(kKeyA);
-        QTRY_VERIFY(!m_manager->isRecording());
+        QTRY_VERIFY(!m_manager->recorder()->isRecording());
         QCOMPARE(rows(), QStringList({"A+4", "A-4"}));
     }
 
     void fullBufferEnds()
     {
         open("kbsmall", m_xserver.display());
-        m_manager->keyListenner(true);
+        m_manager->recorder()->keyListenner(true);
         m_sender->tap(kKeyA);
         m_sender->tap(kKeyA);
-        QTRY_VERIFY(!m_manager->isRecording());
+        QTRY_VERIFY(!m_manager->recorder()->isRecording());
         // The refused press still had its delay appended (a delay after the first row is free).
         QCOMPARE(rows(), QStringList({"A+4", "delay", "A-4", "delay"}));
     }
@@ -182,10 +182,10 @@ private slots:
         qputenv("XDG_SESSION_TYPE", "wayland");
         open("kbm", m_xserver.display());
         for (int round = 0; round < 2; ++round) {
-            m_manager->keyListenner(true);
+            m_manager->recorder()->keyListenner(true);
             m_sender->tap(kKeyA);
             QTRY_COMPARE(m_manager->macroModel()->count(), 3 * (round + 1));
-            m_manager->keyListenner(false);
+            m_manager->recorder()->keyListenner(false);
         }
         QCOMPARE(m_manager->macroModel()->count(), 6);
         QCOMPARE(MessageLog::startingWith("GlobalInputHookX11: in a Wayland session").size(), 1);
@@ -198,8 +198,8 @@ private slots:
         QVERIFY(bare.start({"-screen", "0", "800x600x24", "-extension", "RECORD"}));
         open("kbm", bare.display());
         QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
-        m_manager->keyListenner(true);
-        QVERIFY(m_manager->isRecording());
+        m_manager->recorder()->keyListenner(true);
+        QVERIFY(m_manager->recorder()->isRecording());
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("warn"));
         QCOMPARE(toasts.at(0).at(1).toString(),
@@ -211,11 +211,11 @@ private slots:
         settle();
         QCOMPARE(m_manager->macroModel()->count(), 0);
         // What the panel's mouse area does for a left click.
-        m_manager->appendDelay();
+        m_manager->recorder()->appendDelay();
         QVERIFY(m_manager->macroModel()->append(1, "Left", 240, true, 0, 0, 0));
-        m_manager->appendDelay();
+        m_manager->recorder()->appendDelay();
         QVERIFY(m_manager->macroModel()->append(1, "Left", 240, false, 0, 0, 0));
-        m_manager->keyListenner(false);
+        m_manager->recorder()->keyListenner(false);
         QCOMPARE(rows(), QStringList({"Left+240", "delay", "Left-240"}));
         // Nothing may speak to this server once it is gone.
         m_sender.reset();

@@ -226,7 +226,7 @@ void TestMouseDpi::valueList()
     QFETCH(QVector<int>, values);
     QFETCH(QVector<int>, scale);
     QFETCH(int, middle);
-    const MSDpiManager::ValueList list = MSDpiManager::buildValueList(limits);
+    const DpiLimits::ValueList list = DpiLimits::buildValueList(limits);
     QCOMPARE(list.values, values);
     QCOMPARE(list.scale, scale);
     QCOMPARE(list.middle, middle);
@@ -249,7 +249,7 @@ void TestMouseDpi::snapping()
 {
     QFETCH(int, value);
     QFETCH(int, snapped);
-    QCOMPARE(MSDpiManager::snapToList(range(100, 26000, 100), value), snapped);
+    QCOMPARE(DpiLimits::snapToList(range(100, 26000, 100), value), snapped);
 }
 
 void TestMouseDpi::stepping_data()
@@ -273,8 +273,8 @@ void TestMouseDpi::stepping()
     QFETCH(int, value);
     QFETCH(int, up);
     QFETCH(int, down);
-    QCOMPARE(MSDpiManager::stepUp(list, value), up);
-    QCOMPARE(MSDpiManager::stepDown(list, value), down);
+    QCOMPARE(DpiLimits::stepUp(list, value), up);
+    QCOMPARE(DpiLimits::stepDown(list, value), down);
 }
 
 void TestMouseDpi::levelReply_data()
@@ -319,7 +319,9 @@ void TestMouseDpi::levelReply()
 
     QCOMPARE(rowsOf(dpi->dpiModel()), rows);
     QCOMPARE(dpi->gridViewIndex(), current);
-    QCOMPARE((QVector<int>{dpi->curValue(), dpi->curYValue(), dpi->curDpiXYOpen() ? 1 : 0}), values);
+    QCOMPARE((QVector<int>{dpi->axes()->curValue(), dpi->axes()->curYValue(),
+                           dpi->axes()->curDpiXYOpen() ? 1 : 0}),
+             values);
     QCOMPARE(toasts.count(), toast.isEmpty() ? 0 : 1);
     if (!toast.isEmpty())
         QCOMPARE(toasts.at(0), (QVariantList{"error", toast}));
@@ -339,10 +341,10 @@ void TestMouseDpi::editsReachDeviceAndProfile()
     open();
     MSDpiManager *dpi = loaded();
     // (26000 - 100) / 100 = 259 steps: 260 values, the middle step 31 (3200).
-    QCOMPARE(dpi->optionalValueList().size(), 260);
-    QCOMPARE(dpi->maxIndex(), 260);
-    QCOMPARE(dpi->midIndex(), 31);
-    QCOMPARE(dpi->maximumNum(), 5);
+    QCOMPARE(dpi->limits()->optionalValueList().size(), 260);
+    QCOMPARE(dpi->limits()->maxIndex(), 260);
+    QCOMPARE(dpi->limits()->midIndex(), 31);
+    QCOMPARE(dpi->limits()->maximumNum(), 5);
 
     QVERIFY(dpi->inputDpiValue(0, 150));
     QVariantMap written = lastWrite();
@@ -356,7 +358,7 @@ void TestMouseDpi::editsReachDeviceAndProfile()
     QJsonObject stored = profile().value("dpi").toObject();
     QCOMPARE(stored.value("DPIListX").toArray().at(1).toObject().value("dpiX").toInt(), 100);
     QCOMPARE(stored.value("CurDpiGear").toInt(), 2);
-    QCOMPARE(dpi->curValue(), 100);
+    QCOMPARE(dpi->axes()->curValue(), 100);
 
     VirtualDevices::clearJournal();
     QVERIFY(dpi->addDpiInfo());
@@ -413,8 +415,8 @@ void TestMouseDpi::typedValues()
     QVERIFY(dpi->inputDpiValue(type, value));
     QCOMPARE(variantInts(lastWrite().value("DPIListX")), ints(x));
     QCOMPARE(variantInts(lastWrite().value("DPIListY")), ints(y));
-    QCOMPARE(dpi->curValue(), x.at(1));
-    QCOMPARE(dpi->curYValue(), y.at(1));
+    QCOMPARE(dpi->axes()->curValue(), x.at(1));
+    QCOMPARE(dpi->axes()->curYValue(), y.at(1));
 }
 
 void TestMouseDpi::deleteChoosesTheCurrentLevel_data()
@@ -460,7 +462,7 @@ void TestMouseDpi::addStopsAtTheMaximum()
     QFETCH(QString, toast);
     open();
     MSDpiManager *dpi = loaded();
-    dpi->setMaximumNum(maxGear);
+    dpi->limits()->setMaximumNum(maxGear);
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
     QCOMPARE(dpi->addDpiInfo(), added);
     QCOMPARE(setters().size(), added ? 1 : 0);
@@ -476,7 +478,7 @@ void TestMouseDpi::separateAxes()
     // X = Y: switching separate mode on stays local.
     QVERIFY(dpi->changeDpiXYOpen(2));
     QVERIFY(setters().isEmpty());
-    QVERIFY(dpi->curDpiXYOpen());
+    QVERIFY(dpi->axes()->curDpiXYOpen());
     QVERIFY(dpi->inputDpiValue(2, 400));
     QCOMPARE(variantInts(lastWrite().value("DPIListY")), ints({400, 400, 1600, 3200}));
     QCOMPARE(rowsOf(dpi->dpiModel()).at(2), (QVector<int>{2, 800, 400, 1}));
@@ -486,7 +488,7 @@ void TestMouseDpi::separateAxes()
     QCOMPARE(variantInts(lastWrite().value("DPIListY")), ints({400, 800, 1600, 3200}));
     QVERIFY(!lastWrite().contains("supDPIXY"));
     QCOMPARE(rowsOf(dpi->dpiModel()).at(2), (QVector<int>{2, 800, 800, 0}));
-    QVERIFY(!dpi->curDpiXYOpen());
+    QVERIFY(!dpi->axes()->curDpiXYOpen());
 }
 
 void TestMouseDpi::refusals_data()
@@ -573,7 +575,7 @@ void TestMouseDpi::outsideTheLevelsSendsNothing()
                      QJsonObject{{"MaxGear", 5}, {"MinValue", 100}, {"MaxValue", 26000}, {"Type", 0}});
     open({}, state);
     MSDpiManager *dpi = loaded();
-    QCOMPARE(dpi->optionalValueList().isEmpty(), !limits);
+    QCOMPARE(dpi->limits()->optionalValueList().isEmpty(), !limits);
     const QByteArray stored = profileBytes();
     QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
     bool result = true;
@@ -627,7 +629,7 @@ void TestMouseDpi::limitsReadOverTheConnection()
     VirtualDevices::clearJournal();
     dpi->loadInfo();
     QCOMPARE(journalOps("m1", {"getDpiStep", "getDpiRange"}), QStringList{read});
-    QCOMPARE(dpi->maximumNum(), maximum);
+    QCOMPARE(dpi->limits()->maximumNum(), maximum);
     QCOMPARE(levelRequests.count(), 1);
     // The firmware-update notice's one-shot flag: the next load only clears it.
     dpi->setIsFirmUpgrade(true);
@@ -646,7 +648,7 @@ void TestMouseDpi::mouseSwitchesLevelAndButtonsShowFunctions()
     const QByteArray stored = profileBytes();
     QVERIFY(VirtualDevices::emitSignal("m1", "emitCustomChange", {QVariantMap{{"DpiCurrentLevel", 4}}}));
     QTRY_COMPARE(dpi->gridViewIndex(), 4);
-    QCOMPARE(dpi->curValue(), 3200);
+    QCOMPARE(dpi->axes()->curValue(), 3200);
     QVERIFY(VirtualDevices::emitSignal("m1", "emitCustomChange", {QVariantMap{{"DpiCurrentLevel", 4}}}));
     QTRY_COMPARE(current.count(), 2);
     QVERIFY(setters().isEmpty());

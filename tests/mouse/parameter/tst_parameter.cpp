@@ -231,13 +231,13 @@ void TestMouseParameter::liftOffMatching()
     if (index < 0) {
         QVERIFY(calls.isEmpty());
         QCOMPARE(toastTexts(), QStringList{"Failed to set Silent Height"});
-        QCOMPARE(manager->silentHeight(), -1);
+        QCOMPARE(manager->liftOff()->silentHeight(), -1);
         QVERIFY(!profile().contains("silentHeight"));
         return;
     }
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().value("args").toArray(), QJsonArray{index});
-    QCOMPARE(manager->silentHeight(), index);
+    QCOMPARE(manager->liftOff()->silentHeight(), index);
     QCOMPARE(profile().value("silentHeight").toDouble(), height);
 }
 
@@ -303,8 +303,8 @@ void TestMouseParameter::loadOrder()
     QVERIFY(manager);
     load();
     QCOMPARE(journalOps(kMouse, kReads), reads);
-    QCOMPARE(manager->chipType(), chip);
-    QCOMPARE(manager->silentHeight(), 1);
+    QCOMPARE(manager->identity()->chipType(), chip);
+    QCOMPARE(manager->liftOff()->silentHeight(), 1);
     QCOMPARE(manager->btnLiftDelay(), 8);
     QCOMPARE(manager->returnRate(), chip == 6 ? 0 : 3);
 }
@@ -317,7 +317,7 @@ void TestMouseParameter::deviceHeightOutsideTheList()
     QVERIFY(manager);
     load();
     QCOMPARE(manager->motionSync(), 1);
-    QCOMPARE(manager->silentHeight(), -1);
+    QCOMPARE(manager->liftOff()->silentHeight(), -1);
     QVERIFY(journalOps(kMouse, {"setSilentHeight"}).isEmpty());
     QCOMPARE(MessageLog::startingWith(QStringLiteral("MsParameterManager: lift-off index outside")).size(),
              1);
@@ -329,9 +329,9 @@ void TestMouseParameter::supportCodeZeroKeepsTheList()
         open({{"getSupportParameterInfo",
                QJsonObject{{"code", 0}, {"DataMap", QJsonObject{{"silentHeightList", QJsonArray{0, 1}}}}}}});
     QVERIFY(manager);
-    QSignalSpy list(manager, &MsParameterManager::silentHeightListChanged);
+    QSignalSpy list(manager->liftOff(), &LiftOffHeights::silentHeightListChanged);
     load();
-    QCOMPARE(manager->silentHeightList().size(), 11);
+    QCOMPARE(manager->liftOff()->silentHeightList().size(), 11);
     QCOMPARE(list.count(), 0);
 }
 
@@ -378,17 +378,17 @@ void TestMouseParameter::pointerSequences()
     m_pointer->lines = storedLines;
     m_pointer->speed = 12;
     load();
-    QCOMPARE(manager->mouseSpeed(), 12);
+    QCOMPARE(manager->pointer()->mouseSpeed(), 12);
     for (const QString &call : calls) {
         const QStringList parts = call.split(' ');
         if (parts.first() == "type")
-            manager->setWheelScrollType(parts.last().toInt());
+            manager->pointer()->setWheelScrollType(parts.last().toInt());
         else
-            manager->setWheelScrollLine(parts.last().toInt());
+            manager->pointer()->setWheelScrollLine(parts.last().toInt());
     }
     QCOMPARE(m_pointer->writes, writes);
-    QCOMPARE(manager->wheelScrollType(), type);
-    QCOMPARE(manager->wheelScrollLine(), lines);
+    QCOMPARE(manager->pointer()->wheelScrollType(), type);
+    QCOMPARE(manager->pointer()->wheelScrollLine(), lines);
     QCOMPARE(m_pointer->lines, systemLines);
 }
 
@@ -397,11 +397,11 @@ void TestMouseParameter::refusedSpeedKeepsTheSpeed()
     MsParameterManager *manager = open();
     QVERIFY(manager);
     load();
-    manager->setMouseSpeed(15);
-    QCOMPARE(manager->mouseSpeed(), 15);
+    manager->pointer()->setMouseSpeed(15);
+    QCOMPARE(manager->pointer()->mouseSpeed(), 15);
     m_pointer->refuse = true;
-    manager->setMouseSpeed(3);
-    QCOMPARE(manager->mouseSpeed(), 15);
+    manager->pointer()->setMouseSpeed(3);
+    QCOMPARE(manager->pointer()->mouseSpeed(), 15);
     QCOMPARE(toastTexts(), QStringList{"Failed to set Windows pointer speed"});
 }
 

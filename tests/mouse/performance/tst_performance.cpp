@@ -225,10 +225,10 @@ void TestMousePerformance::blockReadWritesNothing()
     QCOMPARE(performance->keyScanRate(), 3);
     QCOMPARE(performance->sendPackageType(), 0);
     QCOMPARE(performance->rfStrengthSwitch(), 0);
-    QVERIFY(!performance->wired());
+    QVERIFY(!performance->identity()->wired());
     QVERIFY(!performance->hideRFStrength());
     QVERIFY(performance->visiblePackageType());
-    QCOMPARE(performance->batteryLife(), QStringLiteral("120 hours"));
+    QCOMPARE(performance->battery()->batteryLife(), QStringLiteral("120 hours"));
     QCOMPARE(performance->sensorModeList().size(), 6);
     QCOMPARE(performance->sensorModeList().at(3), QStringLiteral("Hypercore"));
     QVERIFY(setters().isEmpty());
@@ -367,7 +367,7 @@ void TestMousePerformance::failedBlockStopsAtTheRate()
                                     {"returnRate", -1},
                                     {"SendPackageType", 1}});
     QCOMPARE(toasts.at(0), (QVariantList{"error", "Failed to get polling rate"}));
-    QVERIFY(m_manager->wired());
+    QVERIFY(m_manager->identity()->wired());
     QCOMPARE(m_manager->modeList(), (QVector<int>{0, 1}));
     QCOMPARE(m_manager->sendPackageType(), -1);
     QVERIFY(!m_manager->visiblePackageType());

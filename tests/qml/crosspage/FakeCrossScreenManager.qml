@@ -2,8 +2,12 @@ import QtQuick 2.15
 import "../support/fakes"
 
 // ms_crossScreen_manager: records the calls; cross-screen stays off while refuseCrossScreen (fewer
-// than two PCs), as the real one does.
+// than two PCs), as the real one does. Its layout and pairing parts are this one object, so the page
+// test keeps one list of calls.
 Recorder {
+    id: fake
+    readonly property QtObject layout: fake
+    readonly property QtObject pairing: fake
     property bool isLanMode: true
     property bool isCrossScreenEnabled: false
     property bool isClipboardEnabled: false

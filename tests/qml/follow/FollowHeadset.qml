@@ -2,8 +2,11 @@ import QtQuick 2.15
 import "../support/fakes"
 
 // hp_microphone_manager and hp_audio_manager in one: every value the headset takes comes back in
-// the properties, as the managers do once the headset has answered.
+// the properties, as the managers do once the headset has answered. The audio manager's volume part
+// is this one object.
 Recorder {
+    id: fake
+    readonly property QtObject volume: fake
     property int micInputVal: 50
     property int micSenVal: 50
     property int micSenState: 1

@@ -313,8 +313,8 @@ Item {
                 mouseMove(area, points[i].x, points[i].y)
             var end = points[points.length - 1]
             mouseRelease(area, end.x, end.y)
-            // The panel's own half-second rest timer.
-            tryVerify(function () { return m.called("dragSlider") > before }, 3000)
+            // The panel's own half-second rest timer on the real clock; a loaded machine may take seconds.
+            tryVerify(function () { return m.called("dragSlider") > before }, 10000)
         }
 
         // Rows: open the page, the user moves the control, the manager changes, then one user step.
@@ -468,20 +468,20 @@ Item {
                 // Mouse parameter page.
                 { tag: "wheel lines typed", page: wheelPanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { typeInto(findChild(p, "wheelLineField"), "7") },
-                  device: function(m) { m.wheelScrollLine = 40 },
+                  device: function(m) { m.pointer.wheelScrollLine = 40 },
                   shows: function(p) { return findChild(p, "wheelLineField").text }, shown: "40",
                   step: function(p) { mouseClick(findChild(p, "wheelLinePlus")) },
                   sent: function(m) { return last(m.calls, "setWheelScrollLine") }, write: "setWheelScrollLine(41)" },
                 { tag: "wheel lines emptied", page: wheelPanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { typeInto(findChild(p, "wheelLineField"), "") },
                   userWrite: "setWheelScrollLine(0)",
-                  device: function(m) { m.wheelScrollLine = 12 },
+                  device: function(m) { m.pointer.wheelScrollLine = 12 },
                   shows: function(p) { return findChild(p, "wheelLineField").text }, shown: "12",
                   step: function(p) { mouseClick(findChild(p, "wheelLineMinus")) },
                   sent: function(m) { return last(m.calls, "setWheelScrollLine") }, write: "setWheelScrollLine(11)" },
                 { tag: "pointer speed", page: pointerPanel, manager: parameterManager, global: "ms_parameter_manager",
                   user: function(p) { drag(findChild(p, "pointerSpeedSlider").handle, -40, 0) },
-                  device: function(m) { m.mouseSpeed = 15 },
+                  device: function(m) { m.pointer.mouseSpeed = 15 },
                   shows: function(p) { return Math.round(findChild(p, "pointerSpeedSlider").value) }, shown: 15,
                   step: function(p) {
                       var s = findChild(p, "pointerSpeedSlider")

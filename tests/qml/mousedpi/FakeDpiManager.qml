@@ -5,22 +5,26 @@ import "../support/fakes"
 Recorder {
     property string deviceName: "JX230"
     property int gridViewIndex: 2
-    property int maximumNum: 5
-    property bool supDPIXY: true
-    property bool curDpiXYOpen: false
-    property int curValue: 800
-    property int curYValue: 800
-    property int minValue: 100
-    property int maxValue: 26000
-    property var optionalValueList: {
-        var values = []
-        for (var v = 100; v <= 26000; v += 100)
-            values.push(v)
-        return values
+    property QtObject limits: QtObject {
+        property int maximumNum: 5
+        property bool supDPIXY: true
+        property int minValue: 100
+        property int maxValue: 26000
+        property var optionalValueList: {
+            var values = []
+            for (var v = 100; v <= 26000; v += 100)
+                values.push(v)
+            return values
+        }
+        property int maxIndex: optionalValueList.length
+        property int midIndex: 31
+        property var scaleIndexList: [0, 31, 259]
     }
-    property int maxIndex: optionalValueList.length
-    property int midIndex: 31
-    property var scaleIndexList: [0, 31, 259]
+    property QtObject axes: QtObject {
+        property bool curDpiXYOpen: false
+        property int curValue: 800
+        property int curYValue: 800
+    }
     property bool addResult: true
 
     property ListModel dpiModel: ListModel {

@@ -121,7 +121,7 @@ Item {
 
         function test_addCell(data) {
             var page = open(true)
-            ms_dpi_manager.maximumNum = data.maximum
+            ms_dpi_manager.limits.maximumNum = data.maximum
             ms_dpi_manager.addResult = data.result
             ms_dpi_manager.calls = []
             mouseClick(cell(page, 0))
@@ -162,8 +162,8 @@ Item {
         function test_separateAxes() {
             var page = open(true)
             verify(findChild(page, "dpiSlider").visible)
-            ms_dpi_manager.curDpiXYOpen = true
-            ms_dpi_manager.curValue = 1600
+            ms_dpi_manager.axes.curDpiXYOpen = true
+            ms_dpi_manager.axes.curValue = 1600
             verify(!findChild(page, "dpiSlider").visible)
             verify(findChild(page, "dpiXYSlider").visible)
             compare(field(page, "xValueBox").text, "1600")

@@ -129,7 +129,7 @@ Item {
         function test_layouts(data) {
             device_manager_HL.chipType = data.chip
             device_manager_HL.deviceName = data.name
-            ms_parameter_manager.productSeries = data.series
+            ms_parameter_manager.identity.productSeries = data.series
             var page = open(parameterPage)
             compare(page.deviceSeries, data.series_)
             for (var i = 0; i < data.on.length; ++i)
@@ -219,7 +219,7 @@ Item {
 
         function test_wheelCounter(data) {
             device_manager_HL.chipType = 6
-            ms_parameter_manager.wheelScrollLine = data.lines
+            ms_parameter_manager.pointer.wheelScrollLine = data.lines
             var page = open(parameterPage)
             // Scrolled to the wheel panel, as the user does to reach it.
             var panel = findChild(page, "rollerSpeedPanel")

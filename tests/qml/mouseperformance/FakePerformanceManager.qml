@@ -4,11 +4,15 @@ import "../support/fakes"
 // ms_performance_manager at 1000 Hz, the rate-variant list of mice.json.
 Recorder {
     property int returnRate: 3
-    property bool wired: false
+    property QtObject identity: QtObject {
+        property bool wired: false
+    }
     property int modeID: 3
     property var modes: [0, 1, 1, 3, 4, 4, 5]
     property int rfStrengthSwitch: 0
-    property string batteryLife: "120 hours"
+    property QtObject battery: QtObject {
+        property string batteryLife: "120 hours"
+    }
     property bool hideRFStrength: false
     property var sensorModeList: ["Office", "Balance", "Fire", "Hypercore", "Gaming hypercore", "Fury"]
     property int keyScanRate: 3

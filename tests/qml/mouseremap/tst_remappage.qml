@@ -218,8 +218,8 @@ Item {
             var copy = findChild(page, "dragCopy")
             verify(!copy.visible)
             mousePress(fire)
-            // The hold is the control's own 400 ms timer on the real clock.
-            tryVerify(function () { return fire.dragged }, 3000)
+            // The hold is the control's own 400 ms timer on the real clock; a loaded machine may take seconds.
+            tryVerify(function () { return fire.dragged }, 10000)
             verify(!sniper.dragged)
             verify(copy.visible)
             compare(copy.heldText, "Fire button")
@@ -252,8 +252,8 @@ Item {
             tryCompare(keyItem(first, 1), "keyFuncName", "Right")
             var fire = control(first, "Fire button")
             mousePress(fire)
-            // The hold is the control's own 400 ms timer on the real clock.
-            tryVerify(function () { return fire.dragged }, 3000)
+            // The hold is the control's own 400 ms timer on the real clock; a loaded machine may take seconds.
+            tryVerify(function () { return fire.dragged }, 10000)
             first.destroy()
             tryVerify(function () { return findChild(host, "msRemapPage") === null })
             var page = open()

@@ -160,22 +160,22 @@ private slots:
         QVERIFY(manager);
         QTemporaryDir other;
         LanKeyring otherKeys(other.path());
-        QSignalSpy changed(manager, &MsCrossScreenManager::pairingChanged);
+        QSignalSpy changed(manager->pairing(), &CrossScreenPairing::pairingChanged);
         QVERIFY(m_session->keyring()->pair(otherKeys.certificatePem(), QStringLiteral("pc-b")));
         QCOMPARE(changed.size(), 1);
-        const QVariantList paired = manager->pairedComputers();
+        const QVariantList paired = manager->pairing()->pairedComputers();
         QCOMPARE(paired.size(), 1);
         const QVariantMap entry = paired.at(0).toMap();
         QCOMPARE(entry.value(QStringLiteral("name")).toString(), QStringLiteral("pc-b"));
         QCOMPARE(entry.value(QStringLiteral("fingerprint")).toString(),
                  QString::fromLatin1(otherKeys.fingerprint().toHex()));
-        QVERIFY(manager->pairingRequests().isEmpty());
-        QVERIFY(
-            !manager->confirmPairing(entry.value(QStringLiteral("fingerprint")).toString())); // asks no more
-        QVERIFY(manager->forgetComputer(entry.value(QStringLiteral("fingerprint")).toString()));
+        QVERIFY(manager->pairing()->pairingRequests().isEmpty());
+        QVERIFY(!manager->pairing()->confirmPairing(
+            entry.value(QStringLiteral("fingerprint")).toString())); // asks no more
+        QVERIFY(manager->pairing()->forgetComputer(entry.value(QStringLiteral("fingerprint")).toString()));
         QCOMPARE(changed.size(), 2);
-        QVERIFY(manager->pairedComputers().isEmpty());
-        QVERIFY(!manager->localComputerName().isEmpty());
+        QVERIFY(manager->pairing()->pairedComputers().isEmpty());
+        QVERIFY(!manager->pairing()->localComputerName().isEmpty());
     }
 
     void loadingAndItsTimeout()

@@ -14,7 +14,7 @@ Rectangle {
     readonly property QtObject editor: manager ? manager.macroModel : null
     readonly property QtObject infoModel: manager ? manager.macroInfoModel : null
     property int currentRow: -1
-    readonly property bool recording: manager !== null && manager.isRecording
+    readonly property bool recording: manager !== null && manager.recorder.isRecording
 
     signal macroDeleted(int index)
 
@@ -187,7 +187,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            editor: popup.editor
+            editor: popup.editor ? popup.editor.playback : null
         }
 
         Text {
@@ -229,7 +229,7 @@ Rectangle {
                     if (popup.recording)
                         popup.stopRecording()
                     else
-                        popup.manager.keyListenner(true)
+                        popup.manager.recorder.keyListenner(true)
                 }
             }
             PillButton {

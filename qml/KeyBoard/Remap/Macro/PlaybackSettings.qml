@@ -7,6 +7,7 @@ import "../../../Controls"
 Flow {
     id: settings
 
+    // The playback settings of the macro being edited (its editor's playback part).
     property QtObject editor: null
 
     spacing: 24 * scaleFactor

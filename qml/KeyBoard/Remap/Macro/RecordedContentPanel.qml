@@ -13,7 +13,7 @@ Item {
     property QtObject manager: typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null
     property bool mouseDevice: false
     readonly property QtObject editor: manager ? manager.macroModel : null
-    readonly property bool recording: manager !== null && manager.isRecording
+    readonly property bool recording: manager !== null && manager.recorder.isRecording
     property int currentCell: -1
     // 1 record, 2 modify a key, 3 add a key.
     property int pendingAction: 1
@@ -24,8 +24,8 @@ Item {
     onRecordingChanged: if (!recording) pendingAction = 1
 
     function stopRecording() {
-        if (manager && manager.isRecording) {
-            manager.keyListenner(false)
+        if (manager && manager.recorder.isRecording) {
+            manager.recorder.keyListenner(false)
             editor.filterThenUpdateView()
         }
     }
@@ -71,7 +71,7 @@ Item {
         if (!editor)
             return
         if (pendingAction === 1) {
-            manager.appendDelay()
+            manager.recorder.appendDelay()
             editor.append(type, name, code, pressed, 0, 0, 0)
             return
         }
@@ -296,7 +296,7 @@ Item {
                     if (!visible)
                         return
                     visible = false
-                    var value = MacroText.typedDelay(text, panel.editor.maxDelay)
+                    var value = MacroText.typedDelay(text, panel.editor.limits.maxDelay)
                     if (value >= 0)
                         panel.editor.modifyAtIndex(2, "", 0, false, value, 0, 0, index)
                 }
@@ -431,7 +431,7 @@ Item {
                 cell.edit("x")
             } else {
                 panel.pendingAction = 2
-                panel.manager.recordSingelKeyEvent(panel.currentCell, false)
+                panel.manager.recorder.recordSingelKeyEvent(panel.currentCell, false)
             }
         }
         onKeyAdded: {
@@ -439,7 +439,7 @@ Item {
             if (panel.editor.insertAtIndex(0, "", 0, true, 0, 0, 0, at)
                     && panel.editor.insertAtIndex(0, "", 0, false, 0, 0, 0, at + 1)) {
                 panel.pendingAction = 3
-                panel.manager.recordSingelKeyEvent(at, true)
+                panel.manager.recorder.recordSingelKeyEvent(at, true)
             }
         }
         onDelayAdded: {
