@@ -85,7 +85,7 @@ Item {
             if (device_manager_HL)
                 device_manager_HL.clearSelectedKey()
             if (kb_remap_manager)
-                kb_remap_manager.displayed = false
+                kb_remap_manager.held.displayed = false
         }
     }
 

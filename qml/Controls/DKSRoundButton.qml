@@ -8,7 +8,7 @@ Item {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
-    readonly property bool holding: remap !== null && remap.displayed
+    readonly property bool holding: remap !== null && remap.held.displayed
 
     property int position: 1
     property bool activated: false
@@ -25,6 +25,8 @@ Item {
     property real dragAngle: 0
 
     signal m_clicked()
+    // The delete cursor over a name: shown at a global place, or hidden.
+    signal deleteCursor(bool shown, real globalX, real globalY)
     // The pointer moved with the button pressed, at a place of the given item.
     signal dragged(var item, real x, real y)
 
@@ -52,8 +54,8 @@ Item {
         onPositionChanged: function(mouse) {
             if (button.holding && button.remap) {
                 var global = mapToGlobal(mouse.x, mouse.y)
-                button.remap.x = global.x
-                button.remap.y = global.y
+                button.remap.held.x = global.x
+                button.remap.held.y = global.y
             } else if (pressed) {
                 button.dragged(area, mouse.x, mouse.y)
             }
@@ -80,8 +82,8 @@ Item {
                 font.bold: true
                 color: nameArea.containsMouse && removable ? Theme.errorText : Theme.color2
                 onRemovableChanged: {
-                    if (!removable && nameArea.containsMouse && button.remap)
-                        button.remap.cursorVisible = false
+                    if (!removable && nameArea.containsMouse)
+                        button.deleteCursor(false, 0, 0)
                 }
                 MouseArea {
                     id: nameArea
@@ -90,12 +92,8 @@ Item {
                     hoverEnabled: true
                     cursorShape: name.removable ? Qt.BlankCursor : Qt.ArrowCursor
                     function follow(mouse) {
-                        if (!button.remap)
-                            return
                         var global = mapToGlobal(mouse.x, mouse.y)
-                        button.remap.cursorX = global.x
-                        button.remap.cursorY = global.y
-                        button.remap.cursorVisible = true
+                        button.deleteCursor(true, global.x, global.y)
                     }
                     onEntered: follow({ "x": mouseX, "y": mouseY })
                     // Only while over the name: a press dragged away keeps sending moves.
@@ -104,8 +102,8 @@ Item {
                             follow(mouse)
                     }
                     onContainsMouseChanged: {
-                        if (!containsMouse && button.remap)
-                            button.remap.cursorVisible = false
+                        if (!containsMouse)
+                            button.deleteCursor(false, 0, 0)
                     }
                     onClicked: {
                         if (button.remap)

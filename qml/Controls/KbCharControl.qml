@@ -31,7 +31,7 @@ Button {
     readonly property bool multimedia: style === "multimedia"
     readonly property bool chinese: typeof lang_HL !== "undefined" && lang_HL && lang_HL.optLanguageName === "中文(简体)"
     readonly property bool darkTheme: Theme.dark
-    readonly property int heldCount: remap ? remap.count : 0
+    readonly property int heldCount: remap && remap.dks ? remap.dks.count : 0
 
     visible: name !== "Fn" || state === "default"
     padding: 0
@@ -41,7 +41,7 @@ Button {
     Accessible.name: name !== "" ? name : tip
 
     function plateColor() {
-        if (control.remap && control.remap.displayed && control.dragged)
+        if (control.remap && control.remap.held.displayed && control.dragged)
             return Theme.themeOneColor8
         if (control.state === "DKS" && control.selected)
             return Theme.themeOneColor
@@ -118,8 +118,8 @@ Button {
             if (control.remap === null)
                 return
             var global = control.mapToGlobal(mouse.x, mouse.y)
-            control.remap.x = global.x
-            control.remap.y = global.y
+            control.remap.held.x = global.x
+            control.remap.held.y = global.y
         }
     }
 }

@@ -55,7 +55,7 @@ Button {
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property var fonts: Qt.application.fontManager ? Qt.application.fontManager : null
     readonly property string keyFont: fonts ? fonts.barlowBoldItalic.name : ""
-    readonly property bool remapEditing: remap !== null && remap.displayed === true
+    readonly property bool remapEditing: remap !== null && remap.held.displayed === true
     readonly property string popupFont: fonts ? (typeof lang_HL !== "undefined" && lang_HL
                                                  && lang_HL.optLanguageName === "中文(简体)"
                                                  ? fonts.oppoSansM.name : fonts.barlowBoldItalic.name) : ""
@@ -444,8 +444,8 @@ Button {
             if (key.remap === null)
                 return
             var global = key.mapToGlobal(mouse.x, mouse.y)
-            key.remap.x = global.x
-            key.remap.y = global.y
+            key.remap.held.x = global.x
+            key.remap.held.y = global.y
         }
     }
 }

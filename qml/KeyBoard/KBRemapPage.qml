@@ -16,12 +16,13 @@ Item {
     property int pageIndex: -1
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var knobs: remap && remap.knobs ? remap.knobs : null
     readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
     readonly property var session: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
     readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
     readonly property string moduleName: remap ? remap.moduleName : "Common"
     readonly property int systemMode: remap ? remap.systemMode : 0
-    readonly property bool inHand: remap !== null && remap.displayed
+    readonly property bool inHand: remap !== null && remap.held.displayed
     // The sub-modules whose panel exists; the others come with their editors.
     readonly property var builtModules: ["Common", "Macro", "Profile", "DKS", "MT", "TGL", "RS", "SOCD"]
     readonly property real bottomHeight: 270 * ui
@@ -99,8 +100,8 @@ Item {
         if (!remap)
             return
         var global = item.mapToGlobal(mouse.x, mouse.y)
-        remap.x = global.x
-        remap.y = global.y
+        remap.held.x = global.x
+        remap.held.y = global.y
     }
 
     Component.onCompleted: {
@@ -111,7 +112,7 @@ Item {
     // Escape puts down the character in hand, as a right click does.
     Keys.onEscapePressed: function(event) {
         if (page.inHand)
-            page.remap.displayed = false
+            page.remap.held.displayed = false
         else
             event.accepted = false
     }
@@ -413,28 +414,28 @@ Item {
         objectName: "rotatePanel"
         z: 5
         visible: page.rotatePanelShown
-        x: page.besideKeyboard((page.remap ? page.remap.lRx : 0) * page.ui, width)
-        y: (page.remap ? page.remap.lRy : 0) * page.ui
+        x: page.besideKeyboard((page.knobs ? page.knobs.lRx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.lRy : 0) * page.ui
         spacing: 0
         KnobButton {
             id: rotate_left
             objectName: "knobButton1"
             action: 1
             icon: "leftRoller"
-            label: page.knobLabel(qsTr("Rotate Left/"), page.remap ? page.remap.leftRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Left/"), page.knobs ? page.knobs.leftRollerText : "")
         }
         KnobButton {
             id: rotate_right
             objectName: "knobButton2"
             action: 2
             icon: "rightRoller"
-            label: page.knobLabel(qsTr("Rotate Right/"), page.remap ? page.remap.rightRollerText : "")
+            label: page.knobLabel(qsTr("Rotate Right/"), page.knobs ? page.knobs.rightRollerText : "")
         }
         KnobButton {
             objectName: "knobButton5"
             action: 5
             icon: "clicked"
-            label: page.knobLabel(qsTr("Click/"), page.remap ? page.remap.clickRollerText : "")
+            label: page.knobLabel(qsTr("Click/"), page.knobs ? page.knobs.clickRollerText : "")
         }
     }
 
@@ -443,20 +444,20 @@ Item {
         objectName: "scrollPanel"
         z: 5
         visible: page.scrollPanelShown
-        x: page.besideKeyboard((page.remap ? page.remap.fBx : 0) * page.ui, width)
-        y: (page.remap ? page.remap.fBy : 0) * page.ui
+        x: page.besideKeyboard((page.knobs ? page.knobs.fBx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.fBy : 0) * page.ui
         spacing: 4 * page.ui
         KnobButton {
             objectName: "knobButton3"
             action: 3
             icon: "forwordRoller"
-            label: page.knobLabel(qsTr("Scroll Forward/"), page.remap ? page.remap.forwordRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Forward/"), page.knobs ? page.knobs.forwordRollerText : "")
         }
         KnobButton {
             objectName: "knobButton4"
             action: 4
             icon: "backRoller"
-            label: page.knobLabel(qsTr("Scroll Backward/"), page.remap ? page.remap.backRollerText : "")
+            label: page.knobLabel(qsTr("Scroll Backward/"), page.knobs ? page.knobs.backRollerText : "")
         }
     }
 
@@ -467,8 +468,8 @@ Item {
         visible: page.rotatePanelShown && page.checkedKnob === 5
         x: rotate_panel.x + rotate_left.width + rotate_right.width
         y: rotate_panel.y + 50 * page.ui
-        buttonItems: page.remap ? page.remap.clickedList : []
-        selectedText: page.remap ? page.remap.clickRollerText : ""
+        buttonItems: page.knobs ? page.knobs.clickedList : []
+        selectedText: page.knobs ? page.knobs.clickRollerText : ""
         onButtonClicked: function(text, index) {
             page.remap.setRollerKeyInfo(index, 5)
             page.checkedKnob = 0
@@ -483,10 +484,10 @@ Item {
         visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
         x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
         y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
-        buttonItems: page.remap ? page.remap.rollerList : []
-        selectedText: page.remap && action >= 1 && action <= 4
-                      ? [page.remap.leftRollerText, page.remap.rightRollerText, page.remap.forwordRollerText,
-                         page.remap.backRollerText][action - 1] : ""
+        buttonItems: page.knobs ? page.knobs.rollerList : []
+        selectedText: page.knobs && action >= 1 && action <= 4
+                      ? [page.knobs.leftRollerText, page.knobs.rightRollerText, page.knobs.forwordRollerText,
+                         page.knobs.backRollerText][action - 1] : ""
         onButtonClicked: function(text, index) {
             page.remap.setRollerKeyInfo(index, action)
             page.checkedKnob = 0
@@ -508,7 +509,7 @@ Item {
     Rectangle {
         id: held_character
         objectName: "heldCharacter"
-        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x, page.remap.y) : Qt.point(0, 0)
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.held.x, page.remap.held.y) : Qt.point(0, 0)
         z: 21
         visible: page.inHand
         x: local.x + 10 * page.ui
@@ -523,8 +524,8 @@ Item {
         Text {
             anchors.fill: parent
             anchors.margins: 2 * page.ui
-            visible: page.remap !== null && page.remap.displayImage === ""
-            text: page.remap ? page.remap.displayText : ""
+            visible: page.remap !== null && page.remap.held.displayImage === ""
+            text: page.remap ? page.remap.held.displayText : ""
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -534,31 +535,31 @@ Item {
         }
         Image {
             anchors.centerIn: parent
-            visible: page.remap !== null && page.remap.displayImage !== ""
+            visible: page.remap !== null && page.remap.held.displayImage !== ""
             width: 24 * page.ui
             height: 24 * page.ui
             sourceSize: Qt.size(width, height)
-            source: page.remap && page.remap.displayImage !== ""
-                    ? "qrc:/Image/Function/Remap/Characters/" + page.remap.displayImage + "_day.svg" : ""
+            source: page.remap && page.remap.held.displayImage !== ""
+                    ? "qrc:/Image/Function/Remap/Characters/" + page.remap.held.displayImage + "_day.svg" : ""
         }
     }
 
     // A macro control being dragged: the drag source and its visible copy.
     Item {
         objectName: "macroDragSource"
-        x: (page.remap ? page.remap.x1 : 0) - 20 * page.ui
-        y: (page.remap ? page.remap.y1 : 0) - 125
+        x: (page.remap ? page.remap.held.x1 : 0) - 20 * page.ui
+        y: (page.remap ? page.remap.held.y1 : 0) - 125
         width: 40 * page.ui
         height: 40 * page.ui
-        Drag.active: page.remap !== null && page.remap.dragActive
+        Drag.active: page.remap !== null && page.remap.held.dragActive
         Drag.supportedActions: Qt.CopyAction
     }
 
     Rectangle {
         objectName: "macroDragCopy"
-        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.x2, page.remap.y2) : Qt.point(0, 0)
+        readonly property point local: page.remap ? page.mapFromGlobal(page.remap.held.x2, page.remap.held.y2) : Qt.point(0, 0)
         z: 21
-        visible: page.remap !== null && page.remap.dragActive
+        visible: page.remap !== null && page.remap.held.dragActive
         x: local.x + 10 * page.ui
         y: local.y - 46 * page.ui
         width: 40 * page.ui

@@ -48,92 +48,28 @@ bool hasSlots(const QVariantMap &dks)
 
 // --- DKS -------------------------------------------------------------------------------------------
 
-void KBRemapManager::setRoundButtonActivated(int position, bool on)
-{
-    switch (position) {
-    case 1:
-        setRoundBtn1Activated(on);
-        break;
-    case 2:
-        setRoundBtn2Activated(on);
-        break;
-    case 3:
-        setRoundBtn3Activated(on);
-        break;
-    case 4:
-        setRoundBtn4Activated(on);
-        break;
-    default:
-        break;
-    }
-}
-
-int KBRemapManager::releasePositionOf(int position) const
-{
-    switch (position) {
-    case 1:
-        return m_releasePosition1;
-    case 2:
-        return m_releasePosition2;
-    case 3:
-        return m_releasePosition3;
-    case 4:
-        return m_releasePosition4;
-    default:
-        return position;
-    }
-}
-
-void KBRemapManager::setReleasePositionOf(int position, int value, bool notify)
-{
-    int *stored = position == 1   ? &m_releasePosition1
-                  : position == 2 ? &m_releasePosition2
-                  : position == 3 ? &m_releasePosition3
-                  : position == 4 ? &m_releasePosition4
-                                  : nullptr;
-    if (!stored || *stored == value)
-        return;
-    *stored = value;
-    if (!notify)
-        return;
-    switch (position) {
-    case 1:
-        emit releasePosition1Changed();
-        break;
-    case 2:
-        emit releasePosition2Changed();
-        break;
-    case 3:
-        emit releasePosition3Changed();
-        break;
-    default:
-        emit releasePosition4Changed();
-        break;
-    }
-}
-
 void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
 {
-    if (!item || !m_displayed)
+    if (!item || !m_held->displayed())
         return;
-    setDisplayed(false);
+    m_held->setDisplayed(false);
     if (placeDksCharacter(item))
-        setRoundButtonActivated(positionOf(item), true);
-    const QVariantMap dks = m_pendingKeyInfos.value(kDks);
-    m_pendingKeyInfos.insert(kDks, dks);
+        m_dks->setActivated(positionOf(item), true);
+    const QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 }
 
 bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
 {
-    const QString name = m_heldCharacter.value(field("name")).toString();
+    const QString name = m_edit.heldCharacter.value(field("name")).toString();
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i) == name)
             return false;
     }
     const int p = positionOf(roundButton);
-    const int s = releasePositionOf(p);
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    const int s = m_dks->releasePositionOf(p);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
 
     QString target;
     int freeSlot = 0;
@@ -152,9 +88,9 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
         if (freeSlot == 0)
             return false; // four characters already
         target = slotName(freeSlot);
-        slot = m_heldCharacter;
-        m_palette->setSelected(m_heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
-        setCount(m_count + 1);
+        slot = m_edit.heldCharacter;
+        m_palette->setSelected(m_edit.heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
+        m_dks->setCount(m_dks->count() + 1);
     } else {
         slot = dks.value(target).toMap();
     }
@@ -165,7 +101,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
     dks::applyRelease(flags, p, s);
     dks::writeFlags(slot, flags);
     dks.insert(target, slot);
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
 
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i).isEmpty()) {
@@ -185,14 +121,14 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         qCDebug(lcKeyboard) << "KBRemapManager::dragSlider() no such end" << p << releasePosition;
         return;
     }
-    const int old = releasePositionOf(p);
+    const int old = m_dks->releasePositionOf(p);
     QStringList names;
     for (int i = 1; i <= 4; ++i) {
         const QString text = buttonText(item, i);
         if (!text.isEmpty())
             names << text;
     }
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
@@ -206,9 +142,9 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         dks::writeFlags(slot, flags);
         dks.insert(key, slot);
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     // The panel has drawn the slider there already.
-    setReleasePositionOf(p, releasePosition, false);
+    m_dks->setReleasePosition(p, releasePosition, false);
 }
 
 void KBRemapManager::removeCharacter(QQuickItem *item, int index)
@@ -219,7 +155,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     const int p = positionOf(item);
     if (name.isEmpty())
         return;
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         QVariantMap slot = dks.value(key).toMap();
@@ -231,12 +167,12 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
             dks.insert(key, slot);
         } else {
             m_palette->setSelected(slot.value(field("charControlIndex"), -1).toInt(), false);
-            setCount(m_count - 1);
+            m_dks->setCount(m_dks->count() - 1);
             dks.remove(key);
         }
         break;
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 
     for (int i = index + 1; i < 4; ++i)
@@ -246,26 +182,26 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     for (int i = 1; i <= 4; ++i)
         empty = empty && buttonText(item, i).isEmpty();
     if (empty) {
-        setRoundButtonActivated(p, false);
-        setReleasePositionOf(p, p, true);
+        m_dks->setActivated(p, false);
+        m_dks->setReleasePosition(p, p, true);
     }
 }
 
 void KBRemapManager::clearDksEditor()
 {
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
             continue;
         m_palette->setSelected(dks.value(key).toMap().value(field("charControlIndex"), -1).toInt(), false);
-        setCount(m_count - 1);
+        m_dks->setCount(m_dks->count() - 1);
         dks.remove(key);
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     for (int k = 1; k <= 4; ++k) {
-        setReleasePositionOf(k, k, true);
-        setRoundButtonActivated(k, false);
+        m_dks->setReleasePosition(k, k, true);
+        m_dks->setActivated(k, false);
     }
 }
 
@@ -273,7 +209,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
 {
     setModuleName(QStringLiteral("DKS"));
     clearDksEditor();
-    QVariantMap dks = m_pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     QStringList names[5];
     bool placed[5] = {false, false, false, false, false};
     int n = 0;
@@ -301,16 +237,17 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         const int controlIndex = m_palette->indexOf(info.keywords);
         m_palette->setSelected(controlIndex, true);
         slot.insert(field("charControlIndex"), controlIndex);
-        setCount(m_count + 1);
+        m_dks->setCount(m_dks->count() + 1);
         dks.insert(slotName(n), slot);
 
         for (int k = 1; k <= 4; ++k) {
             if (flags.press[k] != 1)
                 continue;
-            setRoundButtonActivated(k, true);
+            m_dks->setActivated(k, true);
             if (names[k].size() < 4 && !names[k].contains(info.alias))
                 names[k] << info.alias;
-            setReleasePositionOf(k, dks::loadedReleasePosition(flags, k, releasePositionOf(k)), true);
+            m_dks->setReleasePosition(k, dks::loadedReleasePosition(flags, k, m_dks->releasePositionOf(k)),
+                                      true);
             placed[k] = true;
         }
     }
@@ -318,88 +255,66 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         if (!placed[k])
             continue;
         const QStringList &t = names[k];
-        emit resetSlider(k, releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
+        emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
-    m_pendingKeyInfos.insert(kDks, dks);
+    m_edit.pendingKeyInfos.insert(kDks, dks);
     setEnabled(hasSlots(dks));
 }
 
 // --- MT and TGL ------------------------------------------------------------------------------------
 
-void KBRemapManager::setMtInterval(int value)
-{
-    if (value == m_mtInterval)
-        return;
-    m_mtInterval = value;
-    emit mtIntervalChanged();
-    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
-    mt.insert(field("interval"), value);
-    m_pendingKeyInfos.insert(kModTap, mt);
-}
-
-void KBRemapManager::setTglInterval(int value)
-{
-    if (value == m_tglInterval)
-        return;
-    m_tglInterval = value;
-    emit tglIntervalChanged();
-    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
-    tgl.insert(field("interval"), value);
-    m_pendingKeyInfos.insert(kToggle, tgl);
-}
-
 void KBRemapManager::onMtControlClicked()
 {
-    if (!m_displayed)
+    if (!m_held->displayed())
         return;
-    const QString url = m_heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
-    QVariantMap mt = m_pendingKeyInfos.value(kModTap);
-    if (m_clickBtnSelected) {
-        mt.insert(field("click"), m_heldCharacter);
-        setDisplayed(false);
-    } else if (m_longPressBtnSelected) {
-        mt.insert(field("longPress"), m_heldCharacter);
-        setDisplayed(false);
+    const QString url = m_edit.heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
+    QVariantMap mt = m_edit.pendingKeyInfos.value(kModTap);
+    if (m_tapHold->clickBtnSelected()) {
+        mt.insert(field("click"), m_edit.heldCharacter);
+        m_held->setDisplayed(false);
+    } else if (m_tapHold->longPressBtnSelected()) {
+        mt.insert(field("longPress"), m_edit.heldCharacter);
+        m_held->setDisplayed(false);
     }
-    m_pendingKeyInfos.insert(kModTap, mt);
+    m_edit.pendingKeyInfos.insert(kModTap, mt);
     if (mt.contains(field("click")) && mt.contains(field("longPress")))
         setEnabled(true);
 }
 
 void KBRemapManager::onTglControlClicked()
 {
-    if (!m_displayed)
+    if (!m_held->displayed())
         return;
-    const QString url = m_heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_heldCharacter.value(field("name")).toString() : url);
-    QVariantMap tgl = m_pendingKeyInfos.value(kToggle);
-    tgl.insert(field("click"), m_heldCharacter);
-    m_pendingKeyInfos.insert(kToggle, tgl);
-    setDisplayed(false);
+    const QString url = m_edit.heldCharacter.value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
+    QVariantMap tgl = m_edit.pendingKeyInfos.value(kToggle);
+    tgl.insert(field("click"), m_edit.heldCharacter);
+    m_edit.pendingKeyInfos.insert(kToggle, tgl);
+    m_held->setDisplayed(false);
     setEnabled(true);
 }
 
 void KBRemapManager::resetMtEditor()
 {
     setModuleName(QStringLiteral("MT"));
-    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
     // Each button clears its display while it is the drop target.
-    setClickBtnSelected(false);
-    setLongPressBtnSelected(true);
+    m_tapHold->setClickBtnSelected(false);
+    m_tapHold->setLongPressBtnSelected(true);
     emit characterControlClicked(QString());
-    setLongPressBtnSelected(false);
-    setClickBtnSelected(true);
+    m_tapHold->setLongPressBtnSelected(false);
+    m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(QString());
-    setMtInterval(kDefaultInterval);
+    m_tapHold->setMtInterval(kDefaultInterval);
 }
 
 void KBRemapManager::resetTglEditor()
 {
     setModuleName(QStringLiteral("TGL"));
-    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_edit.pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
     emit characterControlClicked(QString());
-    setTglInterval(kDefaultInterval);
+    m_tapHold->setTglInterval(kDefaultInterval);
 }
 
 void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
@@ -409,21 +324,21 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
     const int holdCode = keyInfo.value(field("LongPress")).toMap().value(field("KeyCode")).toInt();
     const KeyCodeInfo tap = keyCode(tapCode, 1);
     const KeyCodeInfo hold = keyCode(holdCode, 1);
-    setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
+    m_tapHold->setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
     const auto character = [](int code, const KeyCodeInfo &info) {
         return QVariantMap{{field("code"), code},
                            {field("type"), info.type},
                            {field("name"), info.alias},
                            {field("url"), QString()}};
     };
-    m_pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
-                                                  {field("longPress"), character(holdCode, hold)},
-                                                  {field("interval"), m_mtInterval}});
-    setLongPressBtnSelected(false);
-    setClickBtnSelected(true);
+    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
+                                                       {field("longPress"), character(holdCode, hold)},
+                                                       {field("interval"), m_tapHold->mtInterval()}});
+    m_tapHold->setLongPressBtnSelected(false);
+    m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(tap.alias);
-    setClickBtnSelected(false);
-    setLongPressBtnSelected(true);
+    m_tapHold->setClickBtnSelected(false);
+    m_tapHold->setLongPressBtnSelected(true);
     emit characterControlClicked(hold.alias);
 }
 
@@ -432,18 +347,20 @@ void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
     setModuleName(QStringLiteral("TGL"));
     const int code = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
     const KeyCodeInfo info = keyCode(code, 1);
-    setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
-    m_pendingKeyInfos.insert(kToggle, QVariantMap{{field("click"), QVariantMap{{field("code"), code},
-                                                                               {field("type"), info.type},
-                                                                               {field("name"), info.alias},
-                                                                               {field("url"), QString()}}},
-                                                  {field("interval"), m_tglInterval}});
+    m_tapHold->setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
+    m_edit.pendingKeyInfos.insert(kToggle,
+                                  QVariantMap{{field("click"), QVariantMap{{field("code"), code},
+                                                                           {field("type"), info.type},
+                                                                           {field("name"), info.alias},
+                                                                           {field("url"), QString()}}},
+                                              {field("interval"), m_tapHold->tglInterval()}});
     emit characterControlClicked(info.alias);
 }
 
 void KBRemapManager::resetSubmodules()
 {
-    const QString state = m_currentKeyItem ? m_currentKeyItem->property("state").toString() : QString();
+    const QString state =
+        m_edit.currentKeyItem ? m_edit.currentKeyItem->property("state").toString() : QString();
     if (state != QLatin1String("MT"))
         resetMtEditor();
     if (state != QLatin1String("TGL"))

@@ -57,96 +57,14 @@ int hexCode(QString text)
 }
 } // namespace
 
-bool KBRemapManager::anyKnob() const
-{
-    return m_isSupportLeftKnob || m_isSupportRightKnob || m_isSupportForwordKnob || m_isSupportBackKnob ||
-           m_isSupportClickKnob;
-}
-
 QString KBRemapManager::codeName(int code, int type) const
 {
     return keyCode(code, type).name;
 }
 
-QVariantList KBRemapManager::loadRollerKeys(const QString &which)
-{
-    const bool roller = which == QLatin1String("roller");
-    if (!roller && which != QLatin1String("clicked"))
-        return {};
-    KeyBoardDataHandler reader;
-    const QVariantList entries = reader.getKeyList(which, QStringLiteral("kb_common.json"));
-    QList<QPair<QString, QString>> codes;
-    QVariantList texts;
-    for (const QVariant &value : entries) {
-        const QVariantMap entry = value.toMap();
-        codes.append({entry.value(field("type")).toString(), entry.value(field("code")).toString()});
-        texts.append(entry.value(field("text")));
-    }
-    if (roller) {
-        m_rollerEntries = entries;
-        m_rollerCodes = codes;
-        if (m_rollerList != texts) {
-            m_rollerList = texts;
-            emit rollerListChanged();
-        }
-    } else {
-        m_clickedEntries = entries;
-        m_clickedCodes = codes;
-        if (m_clickedList != texts) {
-            m_clickedList = texts;
-            emit clickedListChanged();
-        }
-    }
-    return texts;
-}
-
-QVariantList KBRemapManager::rollerKeyAt(int index, int rollerType) const
-{
-    const QList<QPair<QString, QString>> &codes = rollerType == knob::kPress ? m_clickedCodes : m_rollerCodes;
-    if (index < 0 || index >= codes.size()) {
-        qCDebug(lcKeyboard) << "Index out of range:" << index;
-        return {};
-    }
-    return {codes.at(index).first, codes.at(index).second};
-}
-
-void KBRemapManager::setRollerText(int rollerType, const QString &text)
-{
-    QString *stored = nullptr;
-    void (KBRemapManager::*changed)() = nullptr;
-    switch (rollerType) {
-    case 1:
-        stored = &m_leftRollerText;
-        changed = &KBRemapManager::leftRollerTextChanged;
-        break;
-    case 2:
-        stored = &m_rightRollerText;
-        changed = &KBRemapManager::rightRollerTextChanged;
-        break;
-    case 3:
-        stored = &m_forwordRollerText;
-        changed = &KBRemapManager::forwordRollerTextChanged;
-        break;
-    case 4:
-        stored = &m_backRollerText;
-        changed = &KBRemapManager::backRollerTextChanged;
-        break;
-    case 5:
-        stored = &m_clickRollerText;
-        changed = &KBRemapManager::clickRollerTextChanged;
-        break;
-    default:
-        return;
-    }
-    if (*stored == text)
-        return;
-    *stored = text;
-    emit(this->*changed)();
-}
-
 bool KBRemapManager::setRollerKeyInfo(int index, int rollerType)
 {
-    const QVariantList row = rollerKeyAt(index, rollerType);
+    const QVariantList row = m_knobs->rollerKeyAt(index, rollerType);
     // Only the rows of the option lists can be written.
     if (row.size() != 2)
         return false;
@@ -163,7 +81,7 @@ bool KBRemapManager::setRollerKeyInfo(int index, int rollerType)
     const auto name = [this](int c, int t) { return codeName(c, t); };
     const knob::Text text = knob::writtenText(index, rollerType, type, code, name);
     if (text.rollerType != 0)
-        setRollerText(text.rollerType, text.text);
+        m_knobs->setRollerText(text.rollerType, text.text);
     return true;
 }
 
@@ -184,7 +102,7 @@ void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
         }
         const knob::Text text = knob::readText(entry, name);
         if (text.rollerType != 0)
-            setRollerText(text.rollerType, text.text);
+            m_knobs->setRollerText(text.rollerType, text.text);
     }
 }
 
@@ -192,40 +110,40 @@ void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
 
 void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 {
-    if (retMap != m_remapConfigReply)
-        m_remapConfigReply = retMap;
+    if (retMap != m_kb.remapConfigReply)
+        m_kb.remapConfigReply = retMap;
     const QStringList names = profilenames::fromConfigList(
         retMap.value(field("DataList")).toList(), [this](const QString &name) { return translate(name); });
     setProfileNameList(names);
-    if (anyKnob()) {
+    if (m_knobs->anyKnob()) {
         emit emitGetKeyRollerInfoList();
-        loadRollerKeys(QStringLiteral("roller"));
-        loadRollerKeys(QStringLiteral("clicked"));
+        m_knobs->loadRollerKeys(QStringLiteral("roller"));
+        m_knobs->loadRollerKeys(QStringLiteral("clicked"));
     }
 }
 
 void KBRemapManager::retranslateProfileNames()
 {
-    if (m_remapConfigReply.isEmpty())
+    if (m_kb.remapConfigReply.isEmpty())
         return;
-    onConfigInfoList(QVariantMap(m_remapConfigReply));
+    onConfigInfoList(QVariantMap(m_kb.remapConfigReply));
 }
 
 void KBRemapManager::onProfileControlClicked(QQuickItem *item)
 {
     if (!item)
         return;
-    if (!m_currentKeyItem) {
+    if (!m_edit.currentKeyItem) {
         pickProfileControl(item);
         return;
     }
     const QVariant profileIndex = item->property("profileIndex");
-    m_pendingKeyInfos.insert(
+    m_edit.pendingKeyInfos.insert(
         kFunction, QVariantMap{{field("type"), item->property("type").toInt()},
                                {field("code"), item->property("code").toInt()},
                                {field("profileIndex"), profileIndex.isValid() ? profileIndex.toInt() : 0},
                                {field("url"), item->property("url").toString()}});
-    m_type = kFunction;
+    m_edit.type = kFunction;
     setKeyInfo();
 }
 
@@ -236,10 +154,10 @@ void KBRemapManager::onMacroControlClicked(QQuickItem *item)
 {
     if (!item)
         return;
-    m_pendingKeyInfos.insert(kMacro,
-                             QVariantMap{{field("type"), item->property("type").toInt()},
-                                         {field("currentIndex"), item->property("macroIndex").toInt()}});
-    m_type = kMacro;
+    m_edit.pendingKeyInfos.insert(kMacro,
+                                  QVariantMap{{field("type"), item->property("type").toInt()},
+                                              {field("currentIndex"), item->property("macroIndex").toInt()}});
+    m_edit.type = kMacro;
     setKeyInfo();
 }
 
@@ -255,7 +173,7 @@ void KBRemapManager::onMacroNameChanged(int id, QString name)
 void KBRemapManager::onMacroChanged(int index, int id)
 {
     // The writes may run nested event loops: the selected key may go meanwhile.
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
     QList<QPointer<QQuickItem>> carriers;
     for (QQuickItem *item : liveKeyItems()) {
         if (item->property("state").toString() == QLatin1String("macro") &&
@@ -265,12 +183,12 @@ void KBRemapManager::onMacroChanged(int index, int id)
     for (const QPointer<QQuickItem> &item : qAsConst(carriers)) {
         if (!item)
             continue;
-        m_currentKeyItem = item.data();
-        m_pendingKeyInfos.insert(kMacro,
-                                 QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
-        m_type = kMacro;
-        m_useEditedMacro = true;
+        m_edit.currentKeyItem = item.data();
+        m_edit.pendingKeyInfos.insert(kMacro,
+                                      QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
+        m_edit.type = kMacro;
+        m_edit.useEditedMacro = true;
         setKeyInfo();
     }
-    m_currentKeyItem = remembered.data();
+    m_edit.currentKeyItem = remembered.data();
 }

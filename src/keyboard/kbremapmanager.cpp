@@ -90,54 +90,67 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
                                BaseDevice *device, PromptManager *prompt, ConfigConverters *converters,
                                ReadDataHandler *tasks, const QString &deviceName, Clock &clock,
                                QObject *parent)
-    : QObject(parent), m_view(view), m_publisher(publisher), m_service(service), m_device(device),
-      m_prompt(prompt), m_converters(converters), m_tasks(tasks), m_palette(new KBPaletteModel(this))
+    : QObject(parent), m_links{view, publisher, service, device, prompt, converters, tasks, {}},
+      m_palette(new KBPaletteModel(this)),
+      m_pairs(new KBRemapPairsState(
+          {[this](bool rs, bool firstPair) { return writePair(rs ? Rs : Socd, firstPair); },
+           [this](const QString &name) { return restoreKeyByName(name); }},
+          this)),
+      m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
+      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this))
 {
-    m_macroManager = new MacroManager(device, prompt, converters, clock);
-    if (m_publisher)
-        m_publisher->publish(kMacroManagerName, m_macroManager.data());
-    resetSocdEditor();
+    m_links.macroManager = new MacroManager(device, prompt, converters, clock);
+    if (m_links.publisher)
+        m_links.publisher->publish(kMacroManagerName, m_links.macroManager.data());
+    m_pairs->resetSocd();
     // Both editors start with the default long-press time pending.
-    m_pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_mtInterval}});
-    m_pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tglInterval}});
-    m_rsActuationHeight = 49;
-    m_rsLevel = heightToLevel(49);
-    readDeviceProfile(deviceName);
-    m_deviceName = deviceName;
-    connect(m_macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
-    connect(m_macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
-    if (m_tasks)
-        bindMacroReads(*m_tasks, m_macroManager);
-    if (m_device)
-        connect(m_device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
+    m_edit.pendingKeyInfos.insert(ModTap, QVariantMap{{key("interval"), m_tapHold->mtInterval()}});
+    m_edit.pendingKeyInfos.insert(Toggle, QVariantMap{{key("interval"), m_tapHold->tglInterval()}});
+    // A time the editor shows is the one the pending key gets.
+    const auto followInterval = [this](int type, int value) {
+        QVariantMap pending = m_edit.pendingKeyInfos.value(type);
+        pending.insert(key("interval"), value);
+        m_edit.pendingKeyInfos.insert(type, pending);
+    };
+    connect(m_tapHold, &KBRemapTapHoldState::mtIntervalChanged, this,
+            [this, followInterval] { followInterval(ModTap, m_tapHold->mtInterval()); });
+    connect(m_tapHold, &KBRemapTapHoldState::tglIntervalChanged, this,
+            [this, followInterval] { followInterval(Toggle, m_tapHold->tglInterval()); });
+    m_kb.deviceName = deviceName;
+    connect(m_links.macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
+    connect(m_links.macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
+    if (m_links.tasks)
+        bindMacroReads(*m_links.tasks, m_links.macroManager);
+    if (m_links.device)
+        connect(m_links.device, &BaseDevice::emitCustomChange, this, &KBRemapManager::onEmitCustomChange);
 }
 
 KBRemapManager::~KBRemapManager()
 {
     // QML must not reach anything of this manager on its way out.
-    if (m_publisher)
-        m_publisher->publish(kMacroManagerName, nullptr);
-    delete m_macroManager.data();
-    m_currentKeyItem.clear();
-    m_hoveredKeyItem.clear();
+    if (m_links.publisher)
+        m_links.publisher->publish(kMacroManagerName, nullptr);
+    delete m_links.macroManager.data();
+    m_edit.currentKeyItem.clear();
+    m_edit.hoveredKeyItem.clear();
 }
 
 MacroManager *KBRemapManager::macroManager() const
 {
-    return m_macroManager.data();
+    return m_links.macroManager.data();
 }
 
 BaseDevice *KBRemapManager::device() const
 {
-    return m_device && !m_device->isReleased() ? m_device.data() : nullptr;
+    return m_links.device && !m_links.device->isReleased() ? m_links.device.data() : nullptr;
 }
 
 QList<QQuickItem *> KBRemapManager::liveKeyItems() const
 {
     QList<QQuickItem *> items;
-    if (!m_service)
+    if (!m_links.service)
         return items;
-    for (QQuickItem *item : m_service->keyItems()) {
+    for (QQuickItem *item : m_links.service->keyItems()) {
         if (item)
             items.append(item);
     }
@@ -146,13 +159,8 @@ QList<QQuickItem *> KBRemapManager::liveKeyItems() const
 
 void KBRemapManager::toast(const QString &state, const QString &text) const
 {
-    if (m_prompt)
-        m_prompt->showPrompt(state, text, 3000);
-}
-
-QString KBRemapManager::levelText(int height) const
-{
-    return QStringLiteral("%1(≈%2mm)").arg(heightToLevel(height)).arg(height / 100.0, 0, 'f', 2);
+    if (m_links.prompt)
+        m_links.prompt->showPrompt(state, text, 3000);
 }
 
 QString KBRemapManager::translate(const QString &str) const
@@ -160,87 +168,48 @@ QString KBRemapManager::translate(const QString &str) const
     return QCoreApplication::translate(kContext, str.toUtf8().constData());
 }
 
-void KBRemapManager::readDeviceProfile(const QString &deviceName)
-{
-    QJsonObject profile;
-    if (!DeviceProfile::readProfile(deviceName, &profile))
-        return;
-    const QJsonObject support = profile.value(QLatin1String("isSupport")).toObject();
-    const auto flag = [&support](const char *name) { return support.value(QLatin1String(name)).toBool(); };
-    m_isSupportLeftKnob = flag("isSupportLeftKnob");
-    m_isSupportRightKnob = flag("isSupportRightKnob");
-    m_isSupportForwordKnob = flag("isSupportForwordKnob");
-    m_isSupportBackKnob = flag("isSupportBackKnob");
-    setIsSupportClickKnob(flag("isSupportClickKnob"));
-    const auto corner = [&profile](const char *rect, const char *axis) {
-        return std::trunc(
-            profile.value(QLatin1String(rect)).toObject().value(QLatin1String(axis)).toDouble());
-    };
-    setLRx(corner("lrRotateRec", "x"));
-    setLRy(corner("lrRotateRec", "y"));
-    setFBx(corner("fbRotateRec", "x"));
-    setFBy(corner("fbRotateRec", "y"));
-}
-
-void KBRemapManager::resetSocdEditor()
-{
-    m_socdBtn1On = false;
-    m_socdBtn2On = false;
-    m_priorityTrigger1 = 0;
-    m_priorityTrigger2 = 0;
-    setSocdMode(1);
-    m_socdActuationHeight = 49;
-    m_socdLevel = heightToLevel(49);
-    m_socdQuickTriggerBtnOn = false;
-    m_simultaneousTriggerBtnOn = false;
-}
-
 // --- Loading, layers and sub-modules -------------------------------------------------------------
 
 QStringList KBRemapManager::tabsFor(int layerID) const
 {
-    return InteractiveManager::getRemapTabList(m_deviceType, m_deviceName, m_connectType, m_chipType,
-                                               layerID != 0);
+    return InteractiveManager::getRemapTabList(m_kb.deviceType, m_kb.deviceName, m_kb.connectType,
+                                               m_kb.chipType, layerID != 0);
 }
 
 void KBRemapManager::loadInfo(int, bool isCalledFromClass)
 {
     BaseDevice *d = device();
-    if (!d || !m_service)
+    if (!d || !m_links.service)
         return;
-    resetSocdEditor();
-    setDisplayed(false);
+    m_pairs->resetSocd();
+    m_held->setDisplayed(false);
 
     const QVariantMap info = d->getDeviceInfo();
-    m_deviceType = intOf(info, "DeviceType");
-    m_deviceName = info.value(key("DeviceName")).toString();
-    m_connectType = info.value(key("ConnectType")).toString();
+    m_kb.deviceType = intOf(info, "DeviceType");
+    m_kb.deviceName = info.value(key("DeviceName")).toString();
+    m_kb.connectType = info.value(key("ConnectType")).toString();
     setChipType(intOf(info, "ChipType"));
-    setSubmoduleNameList(tabsFor(m_layerID));
+    setSubmoduleNameList(tabsFor(m_page.layerID));
 
     if (!isCalledFromClass)
         setSystemMode(d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
     // The read at the end of the load covers the new layer: no read of its own.
-    if (m_systemMode == 0 || m_systemMode == 2)
+    if (m_kb.systemMode == 0 || m_kb.systemMode == 2)
         changeLayer(0, false);
-    else if (m_systemMode == 1)
+    else if (m_kb.systemMode == 1)
         changeLayer(2, false);
 
-    connect(m_service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onClearSelectedKey,
+    connect(m_links.service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onClearSelectedKey,
             Qt::UniqueConnection);
-    m_service->unselectAllKeys();
+    m_links.service->unselectAllKeys();
     // This page takes the key clicks and hovers for itself.
-    disconnect(m_service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
-    disconnect(m_service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
-    connect(m_service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
-    connect(m_service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
+    disconnect(m_links.service, &KBServiceManager::deviceKeyClicked, nullptr, nullptr);
+    disconnect(m_links.service, &KBServiceManager::deviceKeyHovered, nullptr, nullptr);
+    connect(m_links.service, &KBServiceManager::deviceKeyClicked, this, &KBRemapManager::onDeviceKeyClicked);
+    connect(m_links.service, &KBServiceManager::deviceKeyHovered, this, &KBRemapManager::onDeviceKeyHovered);
 
     readTravelLimits();
-    m_rsBtn1On = m_rsBtn2On = m_socdBtn1On = m_socdBtn2On = false;
-    emit rsBtn1OnChanged();
-    emit rsBtn2OnChanged();
-    emit socdBtn1OnChanged();
-    emit socdBtn2OnChanged();
+    m_pairs->switchAllOff();
 
     requestKeyInfoList();
     setModuleName(QStringLiteral("Common"));
@@ -248,7 +217,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
 
 void KBRemapManager::onClearSelectedKey()
 {
-    m_currentKeyItem.clear();
+    m_edit.currentKeyItem.clear();
 }
 
 void KBRemapManager::requestKeyInfoList()
@@ -256,7 +225,7 @@ void KBRemapManager::requestKeyInfoList()
     QVariantList keys;
     for (QQuickItem *item : liveKeyItems())
         keys.append(intProperty(item, "layoutKey"));
-    emit emitGetKeyInfoList(keys, m_layerID);
+    emit emitGetKeyInfoList(keys, m_page.layerID);
 }
 
 void KBRemapManager::setLayerID(int value)
@@ -266,11 +235,11 @@ void KBRemapManager::setLayerID(int value)
 
 void KBRemapManager::changeLayer(int layer, bool read)
 {
-    if (layer == m_layerID)
+    if (layer == m_page.layerID)
         return;
-    if (tabsFor(m_layerID) != tabsFor(layer))
+    if (tabsFor(m_page.layerID) != tabsFor(layer))
         setModuleName(QStringLiteral("Common"));
-    m_layerID = layer;
+    m_page.layerID = layer;
     emit layerIDChanged();
     setSubmoduleNameList(tabsFor(layer));
     if (read)
@@ -279,9 +248,9 @@ void KBRemapManager::changeLayer(int layer, bool read)
 
 void KBRemapManager::setModuleName(const QString &value)
 {
-    if (value == m_moduleName)
+    if (value == m_page.moduleName)
         return;
-    m_moduleName = value;
+    m_page.moduleName = value;
     for (const ModuleName &module : kModules) {
         if (value == QLatin1String(module.name)) {
             setModuleId(module.id);
@@ -293,7 +262,7 @@ void KBRemapManager::setModuleName(const QString &value)
 
 void KBRemapManager::setModuleId(int id)
 {
-    if (id == m_moduleId)
+    if (id == m_page.moduleId)
         return;
     switch (id) {
     case 0:
@@ -303,40 +272,39 @@ void KBRemapManager::setModuleId(int id)
     case 1: {
         setCharactersPanelIndex(0);
         m_palette->setEditor(QStringLiteral("DKS"));
-        const QVariantMap dks = m_pendingKeyInfos.value(Dks);
-        m_pendingKeyInfos.insert(Dks, dks);
+        const QVariantMap dks = m_edit.pendingKeyInfos.value(Dks);
+        m_edit.pendingKeyInfos.insert(Dks, dks);
         setEnabled(!dks.isEmpty());
         break;
     }
     case 2: {
         setCharactersPanelIndex(0);
         m_palette->setEditor(QStringLiteral("MT"));
-        const QVariantMap mt = m_pendingKeyInfos.value(ModTap);
-        m_pendingKeyInfos.insert(ModTap, mt);
+        const QVariantMap mt = m_edit.pendingKeyInfos.value(ModTap);
+        m_edit.pendingKeyInfos.insert(ModTap, mt);
         setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
         break;
     }
     case 3: {
         setCharactersPanelIndex(0);
         m_palette->setEditor(QStringLiteral("TGL"));
-        const QVariantMap tgl = m_pendingKeyInfos.value(Toggle);
-        m_pendingKeyInfos.insert(Toggle, tgl);
+        const QVariantMap tgl = m_edit.pendingKeyInfos.value(Toggle);
+        m_edit.pendingKeyInfos.insert(Toggle, tgl);
         setEnabled(!tgl.value(key("click")).isNull());
         break;
     }
     default:
         break;
     }
-    m_moduleId = id;
-    emit moduleIDChanged();
+    m_page.moduleId = id;
 }
 
 void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
 {
-    if (!m_service)
+    if (!m_links.service)
         return;
-    m_service->setDisplayMode(0);
-    if (QQuickItem *pane = m_service->topPane()) {
+    m_links.service->setDisplayMode(0);
+    if (QQuickItem *pane = m_links.service->topPane()) {
         pane->setParentItem(parent);
         pane->setProperty("pageIndex", pageIndex);
     }
@@ -347,14 +315,14 @@ void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
 void KBRemapManager::onEmitCustomChange(QVariantMap customData)
 {
     // Only the shown remap page follows a system mode changed on the keyboard itself.
-    if (!m_view || m_view->property("moduleName").toString() != QLatin1String("Remap"))
+    if (!m_links.view || m_links.view->property("moduleName").toString() != QLatin1String("Remap"))
         return;
     if (!customData.contains(key("SystemMode")))
         return;
     int mode = intOf(customData, "SystemMode");
     if (mode < 0 || mode > 2)
         mode = 0;
-    if (mode == m_systemMode)
+    if (mode == m_kb.systemMode)
         return;
     setSystemMode(mode);
     loadInfo(0, true);
@@ -396,7 +364,7 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
 {
     if (!item || refusesRemap(item))
         return;
-    if (!m_displayed && !m_dragActive) {
+    if (!m_held->displayed() && !m_held->dragActive()) {
         // A key carrying an advanced assignment opens it in its editor.
         const QString state = textOf(item, "state");
         const QVariantMap info = item->property("keyInfo").toMap();
@@ -416,36 +384,36 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
             loadTglEditor(info);
             setEnabled(true);
         }
-        m_currentKeyItem = item->property("selected").toBool() ? nullptr : item;
-        if (m_service)
-            m_service->selectSingleKey(item);
+        m_edit.currentKeyItem = item->property("selected").toBool() ? nullptr : item;
+        if (m_links.service)
+            m_links.service->selectSingleKey(item);
         return;
     }
     // The DKS, MT and TGL editors take characters on their own controls.
-    if (m_moduleId == 1 || m_moduleId == 2 || m_moduleId == 3)
+    if (m_page.moduleId == 1 || m_page.moduleId == 2 || m_page.moduleId == 3)
         return;
     writeHeldCharacter(item);
 }
 
 void KBRemapManager::writeHeldCharacter(QQuickItem *item)
 {
-    m_currentKeyItem = item;
-    m_type = intOf(m_heldCharacter, "type");
-    m_pendingKeyInfos.insert(m_type, m_heldCharacter);
+    m_edit.currentKeyItem = item;
+    m_edit.type = intOf(m_edit.heldCharacter, "type");
+    m_edit.pendingKeyInfos.insert(m_edit.type, m_edit.heldCharacter);
     setKeyInfo();
-    m_currentKeyItem.clear();
+    m_edit.currentKeyItem.clear();
 }
 
 void KBRemapManager::onDeviceKeyHovered(QQuickItem *item)
 {
-    m_hoveredKeyItem = item;
+    m_edit.hoveredKeyItem = item;
 }
 
 // --- The key write -------------------------------------------------------------------------------
 
 bool KBRemapManager::setKeyInfo()
 {
-    QQuickItem *item = m_currentKeyItem;
+    QQuickItem *item = m_edit.currentKeyItem;
     if (!item) {
         toast(QStringLiteral("normal"),
               tr("Please select any key on the keyboard, then choose the macro function you want to map"));
@@ -453,13 +421,13 @@ bool KBRemapManager::setKeyInfo()
     }
     QVariantMap record{{key("ID"), intProperty(item, "ID")},
                        {key("KeyID"), intProperty(item, "layoutKey")},
-                       {key("LayoutID"), m_layerID},
-                       {key("KeyType"), m_type}};
-    setDisplayed(false);
-    setDragActive(false);
+                       {key("LayoutID"), m_page.layerID},
+                       {key("KeyType"), m_edit.type}};
+    m_held->setDisplayed(false);
+    m_held->setDragActive(false);
 
-    const QVariantMap pending = m_pendingKeyInfos.value(m_type);
-    switch (m_type) {
+    const QVariantMap pending = m_edit.pendingKeyInfos.value(m_edit.type);
+    switch (m_edit.type) {
     case Plain:
         record.insert(key("KeyInfo"), QVariantMap{{key("SKeyType"), 0},
                                                   {key("KeyCodeList"), QVariantList{intOf(pending, "code")}},
@@ -478,15 +446,15 @@ bool KBRemapManager::setKeyInfo()
                                                   {key("HorizontalRoller"), 0}});
         break;
     case Macro: {
-        if (!m_macroManager)
+        if (!m_links.macroManager)
             return false;
         const int row = intOf(pending, "currentIndex");
         QVariantMap info;
-        if (m_useEditedMacro) {
-            info = m_macroManager->getEditedMacroRemapInfo(row);
-            m_useEditedMacro = false;
+        if (m_edit.useEditedMacro) {
+            info = m_links.macroManager->getEditedMacroRemapInfo(row);
+            m_edit.useEditedMacro = false;
         } else {
-            info = m_macroManager->getMacroRemapInfo(row);
+            info = m_links.macroManager->getMacroRemapInfo(row);
         }
         // An empty answer: no such macro, or one without events (the macro manager said so).
         if (info.isEmpty())
@@ -531,19 +499,19 @@ bool KBRemapManager::setKeyInfo()
                       QVariantMap{{key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
                                   {key("KeyType"), intOf(pending, "keyType")},
                                   {key("KeyCode"), intOf(pending, "keyCode")},
-                                  {key("RapidTrigger"), m_rsQuickTriggerBtnOn ? 1 : 0},
-                                  {key("TriggerValue"), m_rsActuationHeight}});
+                                  {key("RapidTrigger"), m_pairs->rsQuickTriggerBtnOn() ? 1 : 0},
+                                  {key("TriggerValue"), m_pairs->rsActuationHeight()}});
         break;
     case Socd:
         record.insert(key("KeyInfo"),
-                      QVariantMap{{key("ModeType"), m_socdMode},
-                                  {key("RapidTrigger"), m_socdQuickTriggerBtnOn ? 1 : 0},
-                                  {key("BottomTogetherTrigger"), m_simultaneousTriggerBtnOn ? 1 : 0},
+                      QVariantMap{{key("ModeType"), m_pairs->socdMode()},
+                                  {key("RapidTrigger"), m_pairs->socdQuickTriggerBtnOn() ? 1 : 0},
+                                  {key("BottomTogetherTrigger"), m_pairs->simultaneousTriggerBtnOn() ? 1 : 0},
                                   {key("CorrelationKeyID"), intOf(pending, "correlationKeyID")},
                                   {key("KeyType"), intOf(pending, "keyType")},
                                   {key("KeyCode"), intOf(pending, "keyCode")},
                                   {key("PriorityTrigger"), intOf(pending, "priorityTrigger")},
-                                  {key("TriggerValue"), m_socdActuationHeight}});
+                                  {key("TriggerValue"), m_pairs->socdActuationHeight()}});
         break;
     default:
         break;
@@ -555,16 +523,16 @@ bool KBRemapManager::setKeyInfo()
         toast(QStringLiteral("error"), tr("Failed to set key"));
         return false;
     }
-    if (ConfigManager *config = currentConverter(m_converters))
+    if (ConfigManager *config = currentConverter(m_links.converters))
         config->saveConfigValue(QStringLiteral("key"), record);
     // The write may have run a nested event loop: the cap may be gone.
-    if (m_currentKeyItem) {
+    if (m_edit.currentKeyItem) {
         MacroInfo macro;
-        if (m_type == Macro && m_macroManager && m_macroManager->macroInfoModel())
-            macro = m_macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
-        applyCap(m_currentKeyItem,
-                 m_caps.written(m_type, capOf(m_currentKeyItem), record, pending, macro.id, macro.name,
-                                [this](int height) { return levelText(height); }));
+        if (m_edit.type == Macro && m_links.macroManager && m_links.macroManager->macroInfoModel())
+            macro = m_links.macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
+        applyCap(m_edit.currentKeyItem,
+                 m_caps.written(m_edit.type, capOf(m_edit.currentKeyItem), record, pending, macro.id,
+                                macro.name, [this](int height) { return m_pairs->levelText(height); }));
     }
     return true;
 }
@@ -575,9 +543,9 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
 {
     // A read of a layer the page has since left: the newer layer's read is queued behind it, and the
     // macro read this one would ask for next would supersede it.
-    if (retMap.contains(key("LayerID")) && intOf(retMap, "LayerID") != m_layerID) {
+    if (retMap.contains(key("LayerID")) && intOf(retMap, "LayerID") != m_page.layerID) {
         qCDebug(lcKeyboard) << "KBRemapManager::onKeyInfoList() layer" << intOf(retMap, "LayerID")
-                            << "was left for" << m_layerID;
+                            << "was left for" << m_page.layerID;
         return;
     }
     if (intOf(retMap, "code") == 0) {
@@ -586,7 +554,7 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
         return;
     }
     const QList<QPointer<QQuickItem>> items =
-        m_service ? m_service->keyItems() : QList<QPointer<QQuickItem>>();
+        m_links.service ? m_links.service->keyItems() : QList<QPointer<QQuickItem>>();
     for (const QVariant &value : retMap.value(key("DataList")).toList()) {
         const QVariantMap entry = value.toMap();
         const int id = entry.value(key("ID"), -1).toInt();
@@ -599,9 +567,9 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
         const int type = intOf(entry, "KeyType");
         const QVariantMap info = entry.value(key("KeyInfo")).toMap();
         const QString alias = textOf(item, "alias");
-        applyCap(item,
-                 m_caps.read(type, capOf(item), info, [this](int height) { return levelText(height); }));
-        followReadPair(type, alias, info);
+        applyCap(item, m_caps.read(type, capOf(item), info,
+                                   [this](int height) { return m_pairs->levelText(height); }));
+        m_pairs->followRead(type, alias, info);
     }
     emit emitGetMacroInfoList();
 }
@@ -618,51 +586,14 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
         if (item->property("state").toString() == QLatin1String("macro"))
             item->setProperty("tglText", names.value(item->property("macroID").toInt()));
     }
-    if (m_macroManager)
-        m_macroManager->setMacroInfoList(list);
+    if (m_links.macroManager)
+        m_links.macroManager->setMacroInfoList(list);
     emit emitGetConfigInfoList();
-}
-
-void KBRemapManager::followReadPair(int type, const QString &alias, const QVariantMap &info)
-{
-    const int height = intOf(info, "TriggerValue");
-    if (type == Rs) {
-        setRsQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
-        setRsActuationHeight(height);
-        setRsLevel(heightToLevel(height));
-        if (alias == QLatin1String("W")) {
-            m_rsBtn1On = true;
-            m_rsBtn2On = false;
-        } else if (alias == QLatin1String("A")) {
-            m_rsBtn2On = true;
-            m_rsBtn1On = false;
-        } else {
-            return;
-        }
-        emit rsBtn1OnChanged();
-        emit rsBtn2OnChanged();
-    } else if (type == Socd) {
-        setSocdMode(intOf(info, "ModeType"));
-        setSocdQuickTriggerBtnOn(intOf(info, "RapidTrigger") != 0);
-        setSimultaneousTriggerBtnOn(intOf(info, "BottomTogetherTrigger") != 0);
-        setSocdActuationHeight(height);
-        setSocdLevel(heightToLevel(height));
-        const int priority = intOf(info, "PriorityTrigger") != 0 ? 0 : 1;
-        if (alias == QLatin1String("W")) {
-            setPriorityTrigger1(priority);
-            m_socdBtn1On = true;
-            emit socdBtn1OnChanged();
-        } else if (alias == QLatin1String("A")) {
-            setPriorityTrigger2(priority);
-            m_socdBtn2On = true;
-            emit socdBtn2OnChanged();
-        }
-    }
 }
 
 bool KBRemapManager::restoreKeyInfo()
 {
-    QQuickItem *hovered = m_hoveredKeyItem;
+    QQuickItem *hovered = m_edit.hoveredKeyItem;
     if (!hovered)
         return false;
     // Only a cap of this keyboard has a code of its own to go back to.
@@ -671,16 +602,16 @@ bool KBRemapManager::restoreKeyInfo()
             << "KBRemapManager::restoreKeyInfo() the hovered item is no key: nothing written";
         return false;
     }
-    const QPointer<QQuickItem> kept = m_currentKeyItem;
+    const QPointer<QQuickItem> kept = m_edit.currentKeyItem;
     const int ownType = intProperty(hovered, "type");
     hovered->setProperty("funcType", ownType);
-    m_currentKeyItem = hovered;
-    m_pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), intProperty(hovered, "keyCode")},
-                                                {key("type"), ownType},
-                                                {key("name"), textOf(hovered, "name")},
-                                                {key("url"), QString()}});
-    m_type = Plain;
+    m_edit.currentKeyItem = hovered;
+    m_edit.pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), intProperty(hovered, "keyCode")},
+                                                     {key("type"), ownType},
+                                                     {key("name"), textOf(hovered, "name")},
+                                                     {key("url"), QString()}});
+    m_edit.type = Plain;
     const bool written = setKeyInfo();
-    m_currentKeyItem = kept;
+    m_edit.currentKeyItem = kept;
     return written;
 }

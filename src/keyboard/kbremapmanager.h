@@ -2,6 +2,11 @@
 #include "device/keyboarddatahandler.h"
 #include "keyboard/kbpalettemodel.h"
 #include "keyboard/kbremapcaps.h"
+#include "keyboard/kbremapdksstate.h"
+#include "keyboard/kbremapheldstate.h"
+#include "keyboard/kbremapknobsstate.h"
+#include "keyboard/kbremappairsstate.h"
+#include "keyboard/kbremaptapholdstate.h"
 
 #include <QList>
 #include <QMap>
@@ -40,89 +45,19 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int layerID READ layerID WRITE setLayerID NOTIFY layerIDChanged)
     Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QStringList titles READ titles NOTIFY titlesChanged)
-    Q_PROPERTY(int mtInterval READ mtInterval WRITE setMtInterval NOTIFY mtIntervalChanged)
-    Q_PROPERTY(int tglInterval READ tglInterval WRITE setTglInterval NOTIFY tglIntervalChanged)
+    Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool displayed READ displayed WRITE setDisplayed NOTIFY displayedChanged)
-    Q_PROPERTY(QString displayText READ displayText WRITE setDisplayText NOTIFY displayTextChanged)
-    Q_PROPERTY(QString displayImage READ displayImage WRITE setDisplayImage NOTIFY displayImageChanged)
-    Q_PROPERTY(int x READ x WRITE setX NOTIFY xChanged)
-    Q_PROPERTY(int y READ y WRITE setY NOTIFY yChanged)
-    Q_PROPERTY(
-        bool clickBtnSelected READ clickBtnSelected WRITE setClickBtnSelected NOTIFY clickBtnSelectedChanged)
-    Q_PROPERTY(bool longPressBtnSelected READ longPressBtnSelected WRITE setLongPressBtnSelected NOTIFY
-                   longPressBtnSelectedChanged)
-    Q_PROPERTY(bool roundBtn1Activated READ roundBtn1Activated WRITE setRoundBtn1Activated NOTIFY
-                   roundBtn1ActivatedChanged)
-    Q_PROPERTY(bool roundBtn2Activated READ roundBtn2Activated WRITE setRoundBtn2Activated NOTIFY
-                   roundBtn2ActivatedChanged)
-    Q_PROPERTY(bool roundBtn3Activated READ roundBtn3Activated WRITE setRoundBtn3Activated NOTIFY
-                   roundBtn3ActivatedChanged)
-    Q_PROPERTY(bool roundBtn4Activated READ roundBtn4Activated WRITE setRoundBtn4Activated NOTIFY
-                   roundBtn4ActivatedChanged)
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
-    Q_PROPERTY(int cursorX READ cursorX WRITE setCursorX NOTIFY cursorXChanged)
-    Q_PROPERTY(int cursorY READ cursorY WRITE setCursorY NOTIFY cursorYChanged)
-    Q_PROPERTY(bool cursorVisible READ cursorVisible WRITE setCursorVisible NOTIFY cursorVisibleChanged)
-    Q_PROPERTY(
-        int releasePosition1 READ releasePosition1 WRITE setReleasePosition1 NOTIFY releasePosition1Changed)
-    Q_PROPERTY(
-        int releasePosition2 READ releasePosition2 WRITE setReleasePosition2 NOTIFY releasePosition2Changed)
-    Q_PROPERTY(
-        int releasePosition3 READ releasePosition3 WRITE setReleasePosition3 NOTIFY releasePosition3Changed)
-    Q_PROPERTY(
-        int releasePosition4 READ releasePosition4 WRITE setReleasePosition4 NOTIFY releasePosition4Changed)
-    Q_PROPERTY(bool rsBtn1On READ rsBtn1On WRITE setRsBtn1On NOTIFY rsBtn1OnChanged)
-    Q_PROPERTY(bool rsBtn2On READ rsBtn2On WRITE setRsBtn2On NOTIFY rsBtn2OnChanged)
-    Q_PROPERTY(bool socdBtn1On READ socdBtn1On WRITE setSocdBtn1On NOTIFY socdBtn1OnChanged)
-    Q_PROPERTY(bool socdBtn2On READ socdBtn2On WRITE setSocdBtn2On NOTIFY socdBtn2OnChanged)
-    Q_PROPERTY(bool rsQuickTriggerBtnOn READ rsQuickTriggerBtnOn WRITE setRsQuickTriggerBtnOn NOTIFY
-                   rsQuickTriggerBtnOnChanged)
-    Q_PROPERTY(bool socdQuickTriggerBtnOn READ socdQuickTriggerBtnOn WRITE setSocdQuickTriggerBtnOn NOTIFY
-                   socdQuickTriggerBtnOnChanged)
-    Q_PROPERTY(int rsActuationHeight READ rsActuationHeight WRITE setRsActuationHeight NOTIFY
-                   rsActuationHeightChanged)
-    Q_PROPERTY(int socdActuationHeight READ socdActuationHeight WRITE setSocdActuationHeight NOTIFY
-                   socdActuationHeightChanged)
-    Q_PROPERTY(int socdMode READ socdMode WRITE setSocdMode NOTIFY socdModeChanged)
-    Q_PROPERTY(bool simultaneousTriggerBtnOn READ simultaneousTriggerBtnOn WRITE setSimultaneousTriggerBtnOn
-                   NOTIFY simultaneousTriggerBtnOnChanged)
-    Q_PROPERTY(
-        int priorityTrigger1 READ priorityTrigger1 WRITE setPriorityTrigger1 NOTIFY priorityTrigger1Changed)
-    Q_PROPERTY(
-        int priorityTrigger2 READ priorityTrigger2 WRITE setPriorityTrigger2 NOTIFY priorityTrigger2Changed)
-    Q_PROPERTY(int minActuationHeight READ minActuationHeight WRITE setMinActuationHeight NOTIFY
-                   minActuationHeightChanged)
-    Q_PROPERTY(int maxActuationHeight READ maxActuationHeight WRITE setMaxActuationHeight NOTIFY
-                   maxActuationHeightChanged)
-    Q_PROPERTY(int physicalTravel READ physicalTravel WRITE setPhysicalTravel NOTIFY physicalTravelChanged)
-    Q_PROPERTY(int rsLevel READ rsLevel WRITE setRsLevel NOTIFY rsLevelChanged)
-    Q_PROPERTY(int socdLevel READ socdLevel WRITE setSocdLevel NOTIFY socdLevelChanged)
     Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
-    Q_PROPERTY(bool dragActive READ dragActive WRITE setDragActive NOTIFY dragActiveChanged)
-    Q_PROPERTY(int x1 READ x1 WRITE setX1 NOTIFY x1Changed)
-    Q_PROPERTY(int y1 READ y1 WRITE setY1 NOTIFY y1Changed)
-    Q_PROPERTY(int x2 READ x2 WRITE setX2 NOTIFY x2Changed)
-    Q_PROPERTY(int y2 READ y2 WRITE setY2 NOTIFY y2Changed)
-    Q_PROPERTY(QVariantList rollerList READ rollerList NOTIFY rollerListChanged)
-    Q_PROPERTY(QVariantList clickedList READ clickedList NOTIFY clickedListChanged)
-    Q_PROPERTY(QString leftRollerText READ leftRollerText NOTIFY leftRollerTextChanged)
-    Q_PROPERTY(QString rightRollerText READ rightRollerText NOTIFY rightRollerTextChanged)
-    Q_PROPERTY(QString forwordRollerText READ forwordRollerText NOTIFY forwordRollerTextChanged)
-    Q_PROPERTY(QString backRollerText READ backRollerText NOTIFY backRollerTextChanged)
-    Q_PROPERTY(QString clickRollerText READ clickRollerText NOTIFY clickRollerTextChanged)
-    Q_PROPERTY(double lRx READ lRx WRITE setLRx NOTIFY lRxChanged)
-    Q_PROPERTY(double lRy READ lRy WRITE setLRy NOTIFY lRyChanged)
-    Q_PROPERTY(double fBx READ fBx WRITE setFBx NOTIFY fBxChanged)
-    Q_PROPERTY(double fBy READ fBy WRITE setFBy NOTIFY fByChanged)
-    Q_PROPERTY(bool isSupportClickKnob READ isSupportClickKnob WRITE setIsSupportClickKnob NOTIFY
-                   isSupportClickKnobChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
+    Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
+    Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
+    Q_PROPERTY(KBRemapDksState *dks READ dks CONSTANT)
+    Q_PROPERTY(KBRemapTapHoldState *tapHold READ tapHold CONSTANT)
+    Q_PROPERTY(KBRemapHeldState *held READ held CONSTANT)
 
 public:
     // publisher: where the macro manager is shown as "kb_macro_manager"; converters: where the
@@ -133,145 +68,47 @@ public:
                    const QString &deviceName, Clock &clock, QObject *parent = nullptr);
     ~KBRemapManager() override;
 
-    QStringList submoduleNameList() const { return m_submoduleNameList; }
+    QStringList submoduleNameList() const { return m_page.submoduleNameList; }
     void setSubmoduleNameList(const QStringList &value);
-    int charactersPanelIndex() const { return m_charactersPanelIndex; }
+    int charactersPanelIndex() const { return m_page.charactersPanelIndex; }
     Q_INVOKABLE void setCharactersPanelIndex(int value);
-    int layerID() const { return m_layerID; }
+    int layerID() const { return m_page.layerID; }
     Q_INVOKABLE void setLayerID(int value);
-    QString moduleName() const { return m_moduleName; }
+    QString moduleName() const { return m_page.moduleName; }
     Q_INVOKABLE void setModuleName(const QString &value);
-    int type() const { return m_type; }
+    int type() const { return m_edit.type; }
     void setType(int value);
-    QStringList titles() const { return m_titles; }
-    int mtInterval() const { return m_mtInterval; }
-    void setMtInterval(int value);
-    int tglInterval() const { return m_tglInterval; }
-    void setTglInterval(int value);
-    bool enabled() const { return m_enabled; }
+    QStringList titles() const { return m_page.titles; }
+    bool enabled() const { return m_page.enabled; }
     void setEnabled(bool value);
-    bool displayed() const { return m_displayed; }
-    void setDisplayed(bool value);
-    QString displayText() const { return m_displayText; }
-    void setDisplayText(const QString &value);
-    QString displayImage() const { return m_displayImage; }
-    void setDisplayImage(const QString &value);
-    int x() const { return m_x; }
-    void setX(int value);
-    int y() const { return m_y; }
-    void setY(int value);
-    bool clickBtnSelected() const { return m_clickBtnSelected; }
-    void setClickBtnSelected(bool value);
-    bool longPressBtnSelected() const { return m_longPressBtnSelected; }
-    void setLongPressBtnSelected(bool value);
-    bool roundBtn1Activated() const { return m_roundBtn1Activated; }
-    void setRoundBtn1Activated(bool value);
-    bool roundBtn2Activated() const { return m_roundBtn2Activated; }
-    void setRoundBtn2Activated(bool value);
-    bool roundBtn3Activated() const { return m_roundBtn3Activated; }
-    void setRoundBtn3Activated(bool value);
-    bool roundBtn4Activated() const { return m_roundBtn4Activated; }
-    void setRoundBtn4Activated(bool value);
-    int count() const { return m_count; }
-    void setCount(int value);
-    int cursorX() const { return m_cursorX; }
-    void setCursorX(int value);
-    int cursorY() const { return m_cursorY; }
-    void setCursorY(int value);
-    bool cursorVisible() const { return m_cursorVisible; }
-    void setCursorVisible(bool value);
-    int releasePosition1() const { return m_releasePosition1; }
-    void setReleasePosition1(int value);
-    int releasePosition2() const { return m_releasePosition2; }
-    void setReleasePosition2(int value);
-    int releasePosition3() const { return m_releasePosition3; }
-    void setReleasePosition3(int value);
-    int releasePosition4() const { return m_releasePosition4; }
-    void setReleasePosition4(int value);
-    bool rsBtn1On() const { return m_rsBtn1On; }
-    void setRsBtn1On(bool value);
-    bool rsBtn2On() const { return m_rsBtn2On; }
-    void setRsBtn2On(bool value);
-    bool socdBtn1On() const { return m_socdBtn1On; }
-    void setSocdBtn1On(bool value);
-    bool socdBtn2On() const { return m_socdBtn2On; }
-    void setSocdBtn2On(bool value);
-    bool rsQuickTriggerBtnOn() const { return m_rsQuickTriggerBtnOn; }
-    void setRsQuickTriggerBtnOn(bool value);
-    bool socdQuickTriggerBtnOn() const { return m_socdQuickTriggerBtnOn; }
-    void setSocdQuickTriggerBtnOn(bool value);
-    int rsActuationHeight() const { return m_rsActuationHeight; }
-    void setRsActuationHeight(int value);
-    int socdActuationHeight() const { return m_socdActuationHeight; }
-    void setSocdActuationHeight(int value);
-    int socdMode() const { return m_socdMode; }
-    void setSocdMode(int value);
-    bool simultaneousTriggerBtnOn() const { return m_simultaneousTriggerBtnOn; }
-    void setSimultaneousTriggerBtnOn(bool value);
-    int priorityTrigger1() const { return m_priorityTrigger1; }
-    void setPriorityTrigger1(int value);
-    int priorityTrigger2() const { return m_priorityTrigger2; }
-    void setPriorityTrigger2(int value);
-    int minActuationHeight() const { return int(m_minActuationHeight); }
-    void setMinActuationHeight(int value);
-    int maxActuationHeight() const { return int(m_maxActuationHeight); }
-    void setMaxActuationHeight(int value);
-    int physicalTravel() const { return int(m_physicalTravel); }
-    void setPhysicalTravel(int value);
-    int rsLevel() const { return m_rsLevel; }
-    void setRsLevel(int value);
-    int socdLevel() const { return m_socdLevel; }
-    void setSocdLevel(int value);
-    QStringList profileNameList() const { return m_profileNameList; }
+    QStringList profileNameList() const { return m_kb.profileNameList; }
     void setProfileNameList(const QStringList &value);
-    QString deviceName() const { return m_deviceName; }
+    QString deviceName() const { return m_kb.deviceName; }
     void setDeviceName(const QString &value);
-    bool dragActive() const { return m_dragActive; }
-    void setDragActive(bool value);
-    int x1() const { return m_x1; }
-    void setX1(int value);
-    int y1() const { return m_y1; }
-    void setY1(int value);
-    int x2() const { return m_x2; }
-    void setX2(int value);
-    int y2() const { return m_y2; }
-    void setY2(int value);
-    QVariantList rollerList() const { return m_rollerList; }
-    QVariantList clickedList() const { return m_clickedList; }
-    QString leftRollerText() const { return m_leftRollerText; }
-    QString rightRollerText() const { return m_rightRollerText; }
-    QString forwordRollerText() const { return m_forwordRollerText; }
-    QString backRollerText() const { return m_backRollerText; }
-    QString clickRollerText() const { return m_clickRollerText; }
-    double lRx() const { return m_lRx; }
-    void setLRx(double value);
-    double lRy() const { return m_lRy; }
-    void setLRy(double value);
-    double fBx() const { return m_fBx; }
-    void setFBx(double value);
-    double fBy() const { return m_fBy; }
-    void setFBy(double value);
-    bool isSupportClickKnob() const { return m_isSupportClickKnob; }
-    void setIsSupportClickKnob(bool value);
-    int chipType() const { return m_chipType; }
+    int chipType() const { return m_kb.chipType; }
     void setChipType(int value);
-    int systemMode() const { return m_systemMode; }
+    int systemMode() const { return m_kb.systemMode; }
     void setSystemMode(int value);
 
-    // A travel in 0.01 mm as a level 0..255 of the physical travel, halves away from zero.
-    int heightToLevel(double height) const;
-    // "level(≈x.xxmm)", the text RS and SOCD keys show.
-    QString levelText(int height) const;
-
-    QQuickItem *currentKeyItem() const { return m_currentKeyItem; }
-    void setCurrentKeyItem(QQuickItem *item) { m_currentKeyItem = item; }
-    QQuickItem *hoveredKeyItem() const { return m_hoveredKeyItem; }
-    QMap<int, QVariantMap> pendingKeyInfos() const { return m_pendingKeyInfos; }
-    void setPendingKeyInfo(int type, const QVariantMap &info) { m_pendingKeyInfos.insert(type, info); }
-    QVariantMap heldCharacter() const { return m_heldCharacter; }
+    QQuickItem *currentKeyItem() const { return m_edit.currentKeyItem; }
+    void setCurrentKeyItem(QQuickItem *item) { m_edit.currentKeyItem = item; }
+    QQuickItem *hoveredKeyItem() const { return m_edit.hoveredKeyItem; }
+    QMap<int, QVariantMap> pendingKeyInfos() const { return m_edit.pendingKeyInfos; }
+    void setPendingKeyInfo(int type, const QVariantMap &info) { m_edit.pendingKeyInfos.insert(type, info); }
+    QVariantMap heldCharacter() const { return m_edit.heldCharacter; }
     // The palette shown; the page makes its controls.
     KBPaletteModel *palette() const { return m_palette; }
-    int moduleId() const { return m_moduleId; }
+    // The RS and SOCD editors.
+    KBRemapPairsState *pairs() const { return m_pairs; }
+    // The knob panels.
+    KBRemapKnobsState *knobs() const { return m_knobs; }
+    // The DKS editor's points and characters.
+    KBRemapDksState *dks() const { return m_dks; }
+    // The MT and TGL editors' times and MT's drop target.
+    KBRemapTapHoldState *tapHold() const { return m_tapHold; }
+    // The character in hand as the page draws it.
+    KBRemapHeldState *held() const { return m_held; }
+    int moduleId() const { return m_page.moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
 
@@ -298,16 +135,10 @@ public:
     void loadTglEditor(const QVariantMap &keyInfo);
 
     // RS and SOCD pairs (kbremappairs.cpp).
-    Q_INVOKABLE bool setRS(bool ifSetWOrSKey);
-    Q_INVOKABLE bool setSOCD(bool ifSetWOrSKey);
-    // The slider's height for a level of the current physical travel.
-    Q_INVOKABLE int levelToHeight(int level) const;
     void readTravelLimits();
     bool restoreKeyByName(const QString &name);
 
     // Knobs and on-device profiles (kbremapknobs.cpp).
-    QVariantList loadRollerKeys(const QString &which);
-    QVariantList rollerKeyAt(int index, int rollerType) const;
     Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);
     Q_INVOKABLE void retranslateProfileNames();
     Q_INVOKABLE void onProfileControlClicked(QQuickItem *item);
@@ -335,65 +166,9 @@ signals:
     void layerIDChanged();
     void moduleNameChanged();
     void typeChanged();
-    void titlesChanged();
-    void mtIntervalChanged();
-    void tglIntervalChanged();
     void enabledChanged();
-    void displayedChanged();
-    void displayTextChanged();
-    void displayImageChanged();
-    void xChanged();
-    void yChanged();
-    void clickBtnSelectedChanged();
-    void longPressBtnSelectedChanged();
-    void roundBtn1ActivatedChanged();
-    void roundBtn2ActivatedChanged();
-    void roundBtn3ActivatedChanged();
-    void roundBtn4ActivatedChanged();
-    void countChanged();
-    void cursorXChanged();
-    void cursorYChanged();
-    void cursorVisibleChanged();
-    void releasePosition1Changed();
-    void releasePosition2Changed();
-    void releasePosition3Changed();
-    void releasePosition4Changed();
-    void rsBtn1OnChanged();
-    void rsBtn2OnChanged();
-    void socdBtn1OnChanged();
-    void socdBtn2OnChanged();
-    void rsQuickTriggerBtnOnChanged();
-    void socdQuickTriggerBtnOnChanged();
-    void rsActuationHeightChanged();
-    void socdActuationHeightChanged();
-    void socdModeChanged();
-    void simultaneousTriggerBtnOnChanged();
-    void priorityTrigger1Changed();
-    void priorityTrigger2Changed();
-    void minActuationHeightChanged();
-    void maxActuationHeightChanged();
-    void physicalTravelChanged();
-    void rsLevelChanged();
-    void socdLevelChanged();
     void profileNameListChanged();
     void deviceNameChanged();
-    void dragActiveChanged();
-    void x1Changed();
-    void y1Changed();
-    void x2Changed();
-    void y2Changed();
-    void rollerListChanged();
-    void clickedListChanged();
-    void leftRollerTextChanged();
-    void rightRollerTextChanged();
-    void forwordRollerTextChanged();
-    void backRollerTextChanged();
-    void clickRollerTextChanged();
-    void lRxChanged();
-    void lRyChanged();
-    void fBxChanged();
-    void fByChanged();
-    void isSupportClickKnobChanged();
     void chipTypeChanged();
     void systemModeChanged();
     void characterControlClicked(QString str);
@@ -403,135 +178,76 @@ signals:
     void emitGetConfigInfoList();
     void resetSlider(int position, int releasePosition, QString text1, QString text2, QString text3,
                      QString text4);
-    void moduleIDChanged();
-    void rsKeyAdded(QString);
-    void socdKeyAdded(QString);
-    void clickPosition(int x, int y);
-    void mtFuncChanged();
-    void ratioChanged();
 
 private:
     BaseDevice *device() const;
     QList<QQuickItem *> liveKeyItems() const;
     void toast(const QString &state, const QString &text) const;
-    void readDeviceProfile(const QString &deviceName);
     QStringList tabsFor(int layerID) const;
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
     void setModuleId(int id);
-    void resetSocdEditor();
     void onClearSelectedKey();
     bool refusesRemap(QQuickItem *item);
     void writeHeldCharacter(QQuickItem *item);
-    // The RS and SOCD editors follow a pair read back from the keyboard.
-    void followReadPair(int type, const QString &alias, const QVariantMap &info);
     KeyCodeInfo keyCode(int code, int type) const { return m_caps.keyCode(code, type); }
     KeyboardLayoutInfo paletteLayout() const;
     void pickUpCharacter(int index);
     void assignCharacter(int index);
     void setCursorPosition();
-    bool anyKnob() const;
     QString codeName(int code, int type) const;
-    void setRollerText(int rollerType, const QString &text);
     QQuickItem *keyByAlias(const QString &alias) const;
     bool writePair(int type, bool firstPair);
-    bool switchPair(bool on, bool rs, bool firstPair);
-    void rewriteSocdPairs();
-    void setRoundButtonActivated(int position, bool on);
-    int releasePositionOf(int position) const;
-    void setReleasePositionOf(int position, int value, bool notify);
 
-    QPointer<QQuickView> m_view;
-    QmlPublisher *m_publisher;
-    QPointer<KBServiceManager> m_service;
-    QPointer<BaseDevice> m_device;
-    QPointer<PromptManager> m_prompt;
-    ConfigConverters *m_converters;
-    QPointer<ReadDataHandler> m_tasks;
-    QPointer<MacroManager> m_macroManager;
+    // The collaborators the constructor is handed; the macro manager is this page's own.
+    struct Links {
+        QPointer<QQuickView> view;
+        QmlPublisher *publisher = nullptr;
+        QPointer<KBServiceManager> service;
+        QPointer<BaseDevice> device;
+        QPointer<PromptManager> prompt;
+        ConfigConverters *converters = nullptr;
+        QPointer<ReadDataHandler> tasks;
+        QPointer<MacroManager> macroManager;
+    };
+    // The key being remapped and what the next write puts on it.
+    struct Editing {
+        QPointer<QQuickItem> currentKeyItem;
+        QPointer<QQuickItem> hoveredKeyItem;
+        QMap<int, QVariantMap> pendingKeyInfos;
+        QVariantMap heldCharacter;
+        int type = 0;
+        bool useEditedMacro = false;
+    };
+    // What the keyboard told about itself.
+    struct Keyboard {
+        int deviceType = 0;
+        QString connectType;
+        QString deviceName;
+        int chipType = 0;
+        int systemMode = 0;
+        QVariantMap remapConfigReply;
+        QStringList profileNameList;
+    };
+    // The page's tabs, layer and palette.
+    struct Page {
+        QStringList submoduleNameList;
+        int charactersPanelIndex = -1;
+        int layerID = 0;
+        QString moduleName = QStringLiteral("Common");
+        int moduleId = 0;
+        QStringList titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
+        bool enabled = false;
+    };
+    Links m_links;
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
-    QPointer<QQuickItem> m_currentKeyItem;
-    QPointer<QQuickItem> m_hoveredKeyItem;
-    int m_moduleId = 0;
-    QMap<int, QVariantMap> m_pendingKeyInfos;
-    QVariantMap m_heldCharacter;
-    int m_deviceType = 0;
-    QString m_connectType;
-    QVariantMap m_remapConfigReply;
-    QVariantList m_rollerEntries;
-    QVariantList m_clickedEntries;
-    QList<QPair<QString, QString>> m_rollerCodes;
-    QList<QPair<QString, QString>> m_clickedCodes;
-    bool m_useEditedMacro = false;
-    bool m_isSupportLeftKnob = false;
-    bool m_isSupportRightKnob = false;
-    bool m_isSupportForwordKnob = false;
-    bool m_isSupportBackKnob = false;
-    QStringList m_submoduleNameList;
-    int m_charactersPanelIndex = -1;
-    int m_layerID = 0;
-    QString m_moduleName = QStringLiteral("Common");
-    int m_type = 0;
-    QStringList m_titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
-    int m_mtInterval = 1000;
-    int m_tglInterval = 1000;
-    bool m_enabled = false;
-    bool m_displayed = false;
-    QString m_displayText;
-    QString m_displayImage;
-    int m_x = 0;
-    int m_y = 0;
-    bool m_clickBtnSelected = false;
-    bool m_longPressBtnSelected = false;
-    bool m_roundBtn1Activated = false;
-    bool m_roundBtn2Activated = false;
-    bool m_roundBtn3Activated = false;
-    bool m_roundBtn4Activated = false;
-    int m_count = 0;
-    int m_cursorX = 0;
-    int m_cursorY = 0;
-    bool m_cursorVisible = false;
-    int m_releasePosition1 = 1;
-    int m_releasePosition2 = 2;
-    int m_releasePosition3 = 3;
-    int m_releasePosition4 = 4;
-    bool m_rsBtn1On = false;
-    bool m_rsBtn2On = false;
-    bool m_socdBtn1On = false;
-    bool m_socdBtn2On = false;
-    bool m_rsQuickTriggerBtnOn = false;
-    bool m_socdQuickTriggerBtnOn = false;
-    int m_rsActuationHeight = 49;
-    int m_socdActuationHeight = 49;
-    int m_socdMode = 1;
-    bool m_simultaneousTriggerBtnOn = false;
-    int m_priorityTrigger1 = 0;
-    int m_priorityTrigger2 = 0;
-    double m_minActuationHeight = 1.0;
-    double m_maxActuationHeight = 330.0;
-    double m_physicalTravel = 350.0;
-    int m_rsLevel = 36;
-    int m_socdLevel = 36;
-    QStringList m_profileNameList;
-    QString m_deviceName;
-    bool m_dragActive = false;
-    int m_x1 = 0;
-    int m_y1 = 0;
-    int m_x2 = 0;
-    int m_y2 = 0;
-    QVariantList m_rollerList;
-    QVariantList m_clickedList;
-    QString m_leftRollerText;
-    QString m_rightRollerText;
-    QString m_forwordRollerText;
-    QString m_backRollerText;
-    QString m_clickRollerText;
-    double m_lRx = 0;
-    double m_lRy = 0;
-    double m_fBx = 0;
-    double m_fBy = 0;
-    bool m_isSupportClickKnob = false;
-    int m_chipType = 0;
-    int m_systemMode = 0;
+    KBRemapPairsState *m_pairs;
+    KBRemapKnobsState *m_knobs;
+    KBRemapDksState *m_dks;
+    KBRemapTapHoldState *m_tapHold;
+    KBRemapHeldState *m_held;
+    Editing m_edit;
+    Keyboard m_kb;
+    Page m_page;
 };

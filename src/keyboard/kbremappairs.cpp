@@ -18,16 +18,6 @@ QString field(const char *name)
 }
 } // namespace
 
-int KBRemapManager::heightToLevel(double height) const
-{
-    return keypairs::heightToLevel(height, m_physicalTravel);
-}
-
-int KBRemapManager::levelToHeight(int level) const
-{
-    return keypairs::levelToHeight(level, m_physicalTravel);
-}
-
 void KBRemapManager::readTravelLimits()
 {
     BaseDevice *d = device();
@@ -47,9 +37,8 @@ void KBRemapManager::readTravelLimits()
                            << "- limits kept";
         return;
     }
-    setPhysicalTravel(travel);
-    setMaxActuationHeight(data.value(field("MaxTriggerTravel")).toInt());
-    setMinActuationHeight(data.value(field("MinTriggerTravel")).toInt());
+    m_pairs->setLimits(travel, data.value(field("MaxTriggerTravel")).toInt(),
+                       data.value(field("MinTriggerTravel")).toInt());
 }
 
 QQuickItem *KBRemapManager::keyByAlias(const QString &alias) const
@@ -71,8 +60,8 @@ bool KBRemapManager::writePair(int type, bool firstPair)
                             << "on this layout: pair refused";
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
-    const int priority = firstPair ? m_priorityTrigger1 : m_priorityTrigger2;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
+    const int priority = firstPair ? m_pairs->priorityTrigger1() : m_pairs->priorityTrigger2();
     const auto pending = [&](QQuickItem *key, QQuickItem *partner, bool firstKey) {
         QVariantMap info{{field("keyType"), key->property("type").toInt()},
                          {field("keyCode"), key->property("keyCode").toInt()},
@@ -84,36 +73,26 @@ bool KBRemapManager::writePair(int type, bool firstPair)
     // The write may run a nested event loop: hold the caps through it.
     const QPointer<QQuickItem> firstKey = first;
     const QPointer<QQuickItem> secondKey = second;
-    m_pendingKeyInfos.insert(type, pending(first, second, true));
-    m_type = type;
-    m_currentKeyItem = first;
+    m_edit.pendingKeyInfos.insert(type, pending(first, second, true));
+    m_edit.type = type;
+    m_edit.currentKeyItem = first;
     bool ok = setKeyInfo();
     if (ok && secondKey && firstKey) {
-        m_pendingKeyInfos.insert(type, pending(secondKey, firstKey, false));
-        m_type = type;
-        m_currentKeyItem = secondKey;
+        m_edit.pendingKeyInfos.insert(type, pending(secondKey, firstKey, false));
+        m_edit.type = type;
+        m_edit.currentKeyItem = secondKey;
         ok = setKeyInfo();
         if (ok) {
-            m_currentKeyItem = remembered;
+            m_edit.currentKeyItem = remembered;
             if (remembered && letters.contains(remembered->property("name").toString())) {
                 remembered->setProperty("selected", false);
-                m_currentKeyItem.clear();
+                m_edit.currentKeyItem.clear();
             }
             return true;
         }
     }
-    m_currentKeyItem = remembered;
+    m_edit.currentKeyItem = remembered;
     return ok;
-}
-
-bool KBRemapManager::setRS(bool ifSetWOrSKey)
-{
-    return writePair(kRs, ifSetWOrSKey);
-}
-
-bool KBRemapManager::setSOCD(bool ifSetWOrSKey)
-{
-    return writePair(kSocd, ifSetWOrSKey);
 }
 
 bool KBRemapManager::restoreKeyByName(const QString &name)
@@ -127,158 +106,14 @@ bool KBRemapManager::restoreKeyByName(const QString &name)
         qCDebug(lcKeyboard) << "KBRemapManager::restoreKeyByName() no key" << name;
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_currentKeyItem;
-    m_pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), target->property("keyCode").toInt()},
-                                                 {field("type"), target->property("type").toInt()},
-                                                 {field("name"), name},
-                                                 {field("url"), QString()}});
-    m_type = kPlain;
-    m_currentKeyItem = target;
+    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
+    m_edit.pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), target->property("keyCode").toInt()},
+                                                      {field("type"), target->property("type").toInt()},
+                                                      {field("name"), name},
+                                                      {field("url"), QString()}});
+    m_edit.type = kPlain;
+    m_edit.currentKeyItem = target;
     const bool ok = setKeyInfo();
-    m_currentKeyItem = remembered;
+    m_edit.currentKeyItem = remembered;
     return ok;
-}
-
-// A pair is RS or SOCD, never both: switching one on takes the other off, switching off writes the
-// keys back to their own codes unless the other function still holds them.
-bool KBRemapManager::switchPair(bool on, bool rs, bool firstPair)
-{
-    bool &own = rs ? (firstPair ? m_rsBtn1On : m_rsBtn2On) : (firstPair ? m_socdBtn1On : m_socdBtn2On);
-    bool &other = rs ? (firstPair ? m_socdBtn1On : m_socdBtn2On) : (firstPair ? m_rsBtn1On : m_rsBtn2On);
-    if (own == on)
-        return false;
-    bool stored = on;
-    if (on) {
-        stored = rs ? setRS(firstPair) : setSOCD(firstPair);
-        if (stored && other) {
-            other = false;
-            if (rs)
-                firstPair ? emit socdBtn1OnChanged() : emit socdBtn2OnChanged();
-            else
-                firstPair ? emit rsBtn1OnChanged() : emit rsBtn2OnChanged();
-        }
-    } else if (!other) {
-        // The switch stays on while either key still carries the pair.
-        const QStringList letters = keypairs::letters(firstPair);
-        const bool restored = restoreKeyByName(letters.at(0)) && restoreKeyByName(letters.at(1));
-        if (!restored) {
-            qCInfo(lcKeyboard) << "KBRemapManager: keys" << letters << "not restored, pair stays on";
-            stored = true;
-        }
-    }
-    own = stored;
-    return true;
-}
-
-void KBRemapManager::setRsBtn1On(bool value)
-{
-    if (switchPair(value, true, true))
-        emit rsBtn1OnChanged();
-}
-
-void KBRemapManager::setRsBtn2On(bool value)
-{
-    if (switchPair(value, true, false))
-        emit rsBtn2OnChanged();
-}
-
-void KBRemapManager::setSocdBtn1On(bool value)
-{
-    if (switchPair(value, false, true))
-        emit socdBtn1OnChanged();
-}
-
-void KBRemapManager::setSocdBtn2On(bool value)
-{
-    if (switchPair(value, false, false))
-        emit socdBtn2OnChanged();
-}
-
-// Options of a function re-write the pairs that carry it.
-void KBRemapManager::setRsQuickTriggerBtnOn(bool value)
-{
-    if (value == m_rsQuickTriggerBtnOn)
-        return;
-    m_rsQuickTriggerBtnOn = value;
-    emit rsQuickTriggerBtnOnChanged();
-    if (m_rsBtn1On)
-        setRS(true);
-    if (m_rsBtn2On)
-        setRS(false);
-}
-
-void KBRemapManager::setRsActuationHeight(int value)
-{
-    if (value == m_rsActuationHeight)
-        return;
-    m_rsActuationHeight = value;
-    emit rsActuationHeightChanged();
-    if (m_rsBtn1On)
-        setRS(true);
-    if (m_rsBtn2On)
-        setRS(false);
-}
-
-void KBRemapManager::rewriteSocdPairs()
-{
-    if (m_socdBtn1On)
-        setSOCD(true);
-    if (m_socdBtn2On)
-        setSOCD(false);
-}
-
-void KBRemapManager::setSocdQuickTriggerBtnOn(bool value)
-{
-    if (value == m_socdQuickTriggerBtnOn)
-        return;
-    m_socdQuickTriggerBtnOn = value;
-    emit socdQuickTriggerBtnOnChanged();
-    rewriteSocdPairs();
-}
-
-void KBRemapManager::setSocdActuationHeight(int value)
-{
-    if (value == m_socdActuationHeight)
-        return;
-    m_socdActuationHeight = value;
-    emit socdActuationHeightChanged();
-    rewriteSocdPairs();
-}
-
-void KBRemapManager::setSocdMode(int value)
-{
-    if (value == m_socdMode)
-        return;
-    m_socdMode = value;
-    emit socdModeChanged();
-    rewriteSocdPairs();
-}
-
-void KBRemapManager::setSimultaneousTriggerBtnOn(bool value)
-{
-    if (value == m_simultaneousTriggerBtnOn)
-        return;
-    m_simultaneousTriggerBtnOn = value;
-    emit simultaneousTriggerBtnOnChanged();
-    rewriteSocdPairs();
-}
-
-void KBRemapManager::setPriorityTrigger1(int value)
-{
-    if (value == m_priorityTrigger1)
-        return;
-    m_priorityTrigger1 = value;
-    emit priorityTrigger1Changed();
-    if (m_socdBtn1On)
-        setSOCD(true);
-}
-
-void KBRemapManager::setPriorityTrigger2(int value)
-{
-    if (value == m_priorityTrigger2)
-        return;
-    m_priorityTrigger2 = value;
-    emit priorityTrigger2Changed();
-    if (m_socdBtn2On)
-        setSOCD(false);
 }

@@ -11,8 +11,8 @@ using namespace kbremap;
 
 KeyboardLayoutInfo KBRemapManager::paletteLayout() const
 {
-    const QString name = m_charactersPanelIndex == 0 || m_charactersPanelIndex == 1
-                             ? m_titles.at(m_charactersPanelIndex).toLower()
+    const QString name = m_page.charactersPanelIndex == 0 || m_page.charactersPanelIndex == 1
+                             ? m_page.titles.at(m_page.charactersPanelIndex).toLower()
                              : QString();
     if (name.isEmpty())
         return {};
@@ -21,11 +21,11 @@ KeyboardLayoutInfo KBRemapManager::paletteLayout() const
 
 void KBRemapManager::setCharactersPanelIndex(int value)
 {
-    if (value == m_charactersPanelIndex)
+    if (value == m_page.charactersPanelIndex)
         return;
-    m_charactersPanelIndex = value;
+    m_page.charactersPanelIndex = value;
     m_palette->load(paletteLayout(), value == 0,
-                    m_service ? m_service->keyCodeMap() : QHash<QString, KeyCodeInfo>(),
+                    m_links.service ? m_links.service->keyCodeMap() : QHash<QString, KeyCodeInfo>(),
                     [this](const QString &tip) { return translate(tip); });
     emit charactersPanelIndexChanged();
 }
@@ -46,12 +46,12 @@ void KBRemapManager::onCharacterControlClicked(int index)
             return;
         }
     }
-    if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_count >= 4)
+    if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_dks->count() >= 4)
         return;
-    switch (m_moduleId) {
+    switch (m_page.moduleId) {
     case 0:
     case 6:
-        if (m_currentKeyItem)
+        if (m_edit.currentKeyItem)
             assignCharacter(index);
         else
             pickUpCharacter(index);
@@ -69,25 +69,25 @@ void KBRemapManager::onCharacterControlClicked(int index)
 void KBRemapManager::setCursorPosition()
 {
     const QPoint pos = QCursor::pos();
-    setX(pos.x());
-    setY(pos.y());
+    m_held->setX(pos.x());
+    m_held->setY(pos.y());
 }
 
 void KBRemapManager::pickUpCharacter(int index)
 {
     const KeyCodeInfo code = m_palette->at(index).code;
-    m_heldCharacter = {{key("code"), code.code},
-                       {key("type"), code.type},
-                       {key("charControlIndex"), index},
-                       {key("name"), code.alias},
-                       {key("url"), code.image}};
-    if (m_moduleId == 1) {
+    m_edit.heldCharacter = {{key("code"), code.code},
+                            {key("type"), code.type},
+                            {key("charControlIndex"), index},
+                            {key("name"), code.alias},
+                            {key("url"), code.image}};
+    if (m_page.moduleId == 1) {
         for (const char *flag : kDksFlags)
-            m_heldCharacter.insert(lowerFirst(flag), 0);
+            m_edit.heldCharacter.insert(lowerFirst(flag), 0);
     }
-    setDisplayed(true);
-    setDisplayText(code.alias);
-    setDisplayImage(code.image);
+    m_held->setDisplayed(true);
+    m_held->setDisplayText(code.alias);
+    m_held->setDisplayImage(code.image);
     m_palette->setHeldIndex(index);
     setCursorPosition();
     toast(QStringLiteral("tip"), tr("Right-click to deselect"));
@@ -96,12 +96,12 @@ void KBRemapManager::pickUpCharacter(int index)
 void KBRemapManager::assignCharacter(int index)
 {
     const KeyCodeInfo code = m_palette->at(index).code;
-    m_heldCharacter = {{key("code"), code.code},
-                       {key("type"), code.type},
-                       {key("name"), code.alias},
-                       {key("url"), code.image}};
-    m_type = code.type;
-    m_pendingKeyInfos.insert(m_type, m_heldCharacter);
+    m_edit.heldCharacter = {{key("code"), code.code},
+                            {key("type"), code.type},
+                            {key("name"), code.alias},
+                            {key("url"), code.image}};
+    m_edit.type = code.type;
+    m_edit.pendingKeyInfos.insert(m_edit.type, m_edit.heldCharacter);
     setKeyInfo();
 }
 
@@ -109,18 +109,16 @@ void KBRemapManager::dragMacroControl(QQuickItem *item)
 {
     if (!item)
         return;
-    m_heldCharacter = {{key("type"), item->property("type")},
-                       {key("currentIndex"), item->property("macroIndex")}};
+    m_edit.heldCharacter = {{key("type"), item->property("type")},
+                            {key("currentIndex"), item->property("macroIndex")}};
     const QPoint pos = QCursor::pos();
-    setX1(pos.x());
-    setY1(pos.y());
+    m_held->setDragSource(pos.x(), pos.y());
 }
 
 void KBRemapManager::dragDuplicateRect()
 {
     const QPoint pos = QCursor::pos();
-    setX2(pos.x());
-    setY2(pos.y());
+    m_held->setDragCopy(pos.x(), pos.y());
 }
 
 void KBRemapManager::pickProfileControl(QObject *control)
@@ -128,13 +126,13 @@ void KBRemapManager::pickProfileControl(QObject *control)
     if (!control)
         return;
     const int code = control->property("code").toInt();
-    m_heldCharacter = {{key("code"), code},
-                       {key("type"), control->property("type").toInt()},
-                       {key("url"), control->property("url").toString()}};
+    m_edit.heldCharacter = {{key("code"), code},
+                            {key("type"), control->property("type").toInt()},
+                            {key("url"), control->property("url").toString()}};
     if (code == kProfileSwitch)
-        m_heldCharacter.insert(key("profileIndex"), control->property("profileIndex").toInt());
-    setDisplayed(true);
-    setDisplayImage(control->property("url").toString());
+        m_edit.heldCharacter.insert(key("profileIndex"), control->property("profileIndex").toInt());
+    m_held->setDisplayed(true);
+    m_held->setDisplayImage(control->property("url").toString());
     setCursorPosition();
     toast(QStringLiteral("tip"), tr("Right-click to deselect"));
 }

@@ -4,252 +4,42 @@
 
 void KBRemapManager::setSubmoduleNameList(const QStringList &value)
 {
-    if (setIfChanged(m_submoduleNameList, value))
+    if (setIfChanged(m_page.submoduleNameList, value))
         emit submoduleNameListChanged();
 }
 
 void KBRemapManager::setType(int value)
 {
-    if (setIfChanged(m_type, value))
+    if (setIfChanged(m_edit.type, value))
         emit typeChanged();
 }
 
 void KBRemapManager::setEnabled(bool value)
 {
-    if (setIfChanged(m_enabled, value))
+    if (setIfChanged(m_page.enabled, value))
         emit enabledChanged();
-}
-
-void KBRemapManager::setDisplayed(bool value)
-{
-    if (setIfChanged(m_displayed, value))
-        emit displayedChanged();
-}
-
-void KBRemapManager::setDisplayText(const QString &value)
-{
-    if (setIfChanged(m_displayText, value))
-        emit displayTextChanged();
-}
-
-void KBRemapManager::setDisplayImage(const QString &value)
-{
-    if (setIfChanged(m_displayImage, value))
-        emit displayImageChanged();
-}
-
-void KBRemapManager::setX(int value)
-{
-    if (setIfChanged(m_x, value))
-        emit xChanged();
-}
-
-void KBRemapManager::setY(int value)
-{
-    if (setIfChanged(m_y, value))
-        emit yChanged();
-}
-
-void KBRemapManager::setClickBtnSelected(bool value)
-{
-    if (setIfChanged(m_clickBtnSelected, value))
-        emit clickBtnSelectedChanged();
-}
-
-void KBRemapManager::setLongPressBtnSelected(bool value)
-{
-    if (setIfChanged(m_longPressBtnSelected, value))
-        emit longPressBtnSelectedChanged();
-}
-
-void KBRemapManager::setRoundBtn1Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn1Activated, value))
-        emit roundBtn1ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn2Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn2Activated, value))
-        emit roundBtn2ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn3Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn3Activated, value))
-        emit roundBtn3ActivatedChanged();
-}
-
-void KBRemapManager::setRoundBtn4Activated(bool value)
-{
-    if (setIfChanged(m_roundBtn4Activated, value))
-        emit roundBtn4ActivatedChanged();
-}
-
-void KBRemapManager::setCount(int value)
-{
-    if (setIfChanged(m_count, value))
-        emit countChanged();
-}
-
-void KBRemapManager::setCursorX(int value)
-{
-    if (setIfChanged(m_cursorX, value))
-        emit cursorXChanged();
-}
-
-void KBRemapManager::setCursorY(int value)
-{
-    if (setIfChanged(m_cursorY, value))
-        emit cursorYChanged();
-}
-
-void KBRemapManager::setCursorVisible(bool value)
-{
-    if (setIfChanged(m_cursorVisible, value))
-        emit cursorVisibleChanged();
-}
-
-void KBRemapManager::setReleasePosition1(int value)
-{
-    if (setIfChanged(m_releasePosition1, value))
-        emit releasePosition1Changed();
-}
-
-void KBRemapManager::setReleasePosition2(int value)
-{
-    if (setIfChanged(m_releasePosition2, value))
-        emit releasePosition2Changed();
-}
-
-void KBRemapManager::setReleasePosition3(int value)
-{
-    if (setIfChanged(m_releasePosition3, value))
-        emit releasePosition3Changed();
-}
-
-void KBRemapManager::setReleasePosition4(int value)
-{
-    if (setIfChanged(m_releasePosition4, value))
-        emit releasePosition4Changed();
-}
-
-void KBRemapManager::setMinActuationHeight(int value)
-{
-    if (m_minActuationHeight == double(value))
-        return;
-    m_minActuationHeight = value;
-    emit minActuationHeightChanged();
-}
-
-void KBRemapManager::setMaxActuationHeight(int value)
-{
-    if (m_maxActuationHeight == double(value))
-        return;
-    m_maxActuationHeight = value;
-    emit maxActuationHeightChanged();
-}
-
-void KBRemapManager::setPhysicalTravel(int value)
-{
-    if (m_physicalTravel == double(value))
-        return;
-    m_physicalTravel = value;
-    emit physicalTravelChanged();
-}
-
-void KBRemapManager::setRsLevel(int value)
-{
-    if (setIfChanged(m_rsLevel, value))
-        emit rsLevelChanged();
-}
-
-void KBRemapManager::setSocdLevel(int value)
-{
-    if (setIfChanged(m_socdLevel, value))
-        emit socdLevelChanged();
 }
 
 void KBRemapManager::setProfileNameList(const QStringList &value)
 {
-    if (setIfChanged(m_profileNameList, value))
+    if (setIfChanged(m_kb.profileNameList, value))
         emit profileNameListChanged();
 }
 
 void KBRemapManager::setDeviceName(const QString &value)
 {
-    if (setIfChanged(m_deviceName, value))
+    if (setIfChanged(m_kb.deviceName, value))
         emit deviceNameChanged();
-}
-
-void KBRemapManager::setDragActive(bool value)
-{
-    if (setIfChanged(m_dragActive, value))
-        emit dragActiveChanged();
-}
-
-void KBRemapManager::setX1(int value)
-{
-    if (setIfChanged(m_x1, value))
-        emit x1Changed();
-}
-
-void KBRemapManager::setY1(int value)
-{
-    if (setIfChanged(m_y1, value))
-        emit y1Changed();
-}
-
-void KBRemapManager::setX2(int value)
-{
-    if (setIfChanged(m_x2, value))
-        emit x2Changed();
-}
-
-void KBRemapManager::setY2(int value)
-{
-    if (setIfChanged(m_y2, value))
-        emit y2Changed();
-}
-
-void KBRemapManager::setLRx(double value)
-{
-    if (setIfChanged(m_lRx, value))
-        emit lRxChanged();
-}
-
-void KBRemapManager::setLRy(double value)
-{
-    if (setIfChanged(m_lRy, value))
-        emit lRyChanged();
-}
-
-void KBRemapManager::setFBx(double value)
-{
-    if (setIfChanged(m_fBx, value))
-        emit fBxChanged();
-}
-
-void KBRemapManager::setFBy(double value)
-{
-    if (setIfChanged(m_fBy, value))
-        emit fByChanged();
-}
-
-void KBRemapManager::setIsSupportClickKnob(bool value)
-{
-    if (setIfChanged(m_isSupportClickKnob, value))
-        emit isSupportClickKnobChanged();
 }
 
 void KBRemapManager::setChipType(int value)
 {
-    if (setIfChanged(m_chipType, value))
+    if (setIfChanged(m_kb.chipType, value))
         emit chipTypeChanged();
 }
 
 void KBRemapManager::setSystemMode(int value)
 {
-    if (setIfChanged(m_systemMode, value))
+    if (setIfChanged(m_kb.systemMode, value))
         emit systemModeChanged();
 }

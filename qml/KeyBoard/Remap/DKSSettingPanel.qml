@@ -15,10 +15,15 @@ Rectangle {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
-    readonly property bool holding: remap !== null && remap.displayed
+    // The points and characters of the key being composed.
+    readonly property var dks: remap && remap.dks ? remap.dks : null
+    // The delete cursor a round button shows over one of its names (global place).
+    property point deleteCursorAt: Qt.point(0, 0)
+    property bool deleteCursorShown: false
+    readonly property bool holding: remap !== null && remap.held.displayed
     readonly property var active: [false,
-        remap !== null && remap.roundBtn1Activated, remap !== null && remap.roundBtn2Activated,
-        remap !== null && remap.roundBtn3Activated, remap !== null && remap.roundBtn4Activated]
+        dks !== null && dks.roundBtn1Activated, dks !== null && dks.roundBtn2Activated,
+        dks !== null && dks.roundBtn3Activated, dks !== null && dks.roundBtn4Activated]
     // Where each slider ends, as a place on the track (index 1..3); the user's drags set it.
     property var ends: [0, 0, 0, 0]
     Component.onCompleted: ends = [0, Track.pointPlace(1), Track.pointPlace(2), Track.pointPlace(3)]
@@ -90,15 +95,22 @@ Rectangle {
             b.text2 = text2
             b.text3 = text3
             b.text4 = text4
-            panel.remap["roundBtn" + position + "Activated"] = true
+            if (!panel.dks)
+                return
+            panel.dks["roundBtn" + position + "Activated"] = true
             if (position <= 3) {
                 panel.setEnd(position, Track.pointPlace(releasePosition))
-                panel.remap["releasePosition" + position] = releasePosition
+                panel.dks["releasePosition" + position] = releasePosition
             }
         }
-        function onReleasePosition1Changed() { panel.setEnd(1, Track.pointPlace(panel.remap.releasePosition1)) }
-        function onReleasePosition2Changed() { panel.setEnd(2, Track.pointPlace(panel.remap.releasePosition2)) }
-        function onReleasePosition3Changed() { panel.setEnd(3, Track.pointPlace(panel.remap.releasePosition3)) }
+    }
+
+    Connections {
+        target: panel.dks
+        ignoreUnknownSignals: true
+        function onReleasePosition1Changed() { panel.setEnd(1, Track.pointPlace(panel.dks.releasePosition1)) }
+        function onReleasePosition2Changed() { panel.setEnd(2, Track.pointPlace(panel.dks.releasePosition2)) }
+        function onReleasePosition3Changed() { panel.setEnd(3, Track.pointPlace(panel.dks.releasePosition3)) }
     }
 
     Row {
@@ -225,6 +237,11 @@ Rectangle {
                     if (panel.remap)
                         panel.remap.onRoundBtnClicked(target)
                 })
+                target.deleteCursor.connect(function(shown, x, y) {
+                    if (shown)
+                        panel.deleteCursorAt = Qt.point(x, y)
+                    panel.deleteCursorShown = shown
+                })
                 target.dragged.connect(function(item, x, y) {
                     if (k > 3 || panel.holding)
                         return
@@ -278,10 +295,9 @@ Rectangle {
 
     Image {
         objectName: "deleteCursor"
-        readonly property point local: panel.remap ? panel.mapFromGlobal(panel.remap.cursorX, panel.remap.cursorY)
-                                                   : Qt.point(0, 0)
+        readonly property point local: panel.mapFromGlobal(panel.deleteCursorAt.x, panel.deleteCursorAt.y)
         z: 10
-        visible: panel.remap !== null && panel.remap.cursorVisible && panel.visible
+        visible: panel.deleteCursorShown && panel.visible
         x: local.x - width / 2
         y: local.y - height / 2
         width: 28 * panel.ui

@@ -34,7 +34,7 @@ Item {
             // A picked-up character with a picture names the picture; characters from a key, text.
             if (str.indexOf("Characters") >= 0)
                 picture.source = str
-            else if (str !== "" && target.remap.displayImage === str)
+            else if (str !== "" && target.remap.held.displayImage === str)
                 picture.source = "qrc:/Image/Function/Remap/Characters/" + str + (Theme.dark ? "_dark.svg" : "_day.svg")
             else
                 label.text = str
@@ -80,8 +80,8 @@ Item {
                 if (!target.remap)
                     return
                 var global = mapToGlobal(mouse.x, mouse.y)
-                target.remap.x = global.x
-                target.remap.y = global.y
+                target.remap.held.x = global.x
+                target.remap.held.y = global.y
             }
         }
     }

@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var tapHold: remap && remap.tapHold ? remap.tapHold : null
 
     radius: 30 * ui
     color: Theme.color7
@@ -39,20 +40,20 @@ Rectangle {
         EditorDropButton {
             objectName: "mtClickButton"
             title: qsTr("Click")
-            checked: panel.remap !== null && panel.remap.clickBtnSelected
+            checked: panel.tapHold !== null && panel.tapHold.clickBtnSelected
             onClicked: {
-                panel.remap.clickBtnSelected = true
-                panel.remap.longPressBtnSelected = false
+                panel.tapHold.clickBtnSelected = true
+                panel.tapHold.longPressBtnSelected = false
                 panel.remap.onMtControlClicked()
             }
         }
         EditorDropButton {
             objectName: "mtLongPressButton"
             title: qsTr("Long press")
-            checked: panel.remap !== null && panel.remap.longPressBtnSelected
+            checked: panel.tapHold !== null && panel.tapHold.longPressBtnSelected
             onClicked: {
-                panel.remap.longPressBtnSelected = true
-                panel.remap.clickBtnSelected = false
+                panel.tapHold.longPressBtnSelected = true
+                panel.tapHold.clickBtnSelected = false
                 panel.remap.onMtControlClicked()
             }
         }
@@ -72,14 +73,14 @@ Rectangle {
         spacing: 10 * panel.ui
         CustomTGLSlider {
             objectName: "mtSlider"
-            value: panel.remap ? panel.remap.mtInterval : 1000
-            onM_moved: panel.remap.mtInterval = Math.round(value)
+            value: panel.tapHold ? panel.tapHold.mtInterval : 1000
+            onM_moved: panel.tapHold.mtInterval = Math.round(value)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 12 * panel.ui
             color: Theme.color2
-            text: (panel.remap ? panel.remap.mtInterval : 1000) + "ms"
+            text: (panel.tapHold ? panel.tapHold.mtInterval : 1000) + "ms"
         }
     }
 

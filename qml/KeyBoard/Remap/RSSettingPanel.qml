@@ -10,7 +10,9 @@ Rectangle {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
-    readonly property bool anyOn: remap !== null && (remap.rsBtn1On || remap.rsBtn2On)
+    // The RS and SOCD switches, options and travel limits.
+    readonly property var pairs: remap && remap.pairs ? remap.pairs : null
+    readonly property bool anyOn: pairs !== null && (pairs.rsBtn1On || pairs.rsBtn2On)
 
     radius: 30 * ui
     color: Theme.color7
@@ -36,21 +38,21 @@ Rectangle {
         PairSwitchRow {
             first: "W"
             second: "S"
-            on: panel.remap !== null && panel.remap.rsBtn1On
+            on: panel.pairs !== null && panel.pairs.rsBtn1On
             onToggled: function(on) {
-                if (on && panel.remap.rsBtn2On)
-                    panel.remap.rsBtn2On = false
-                panel.remap.rsBtn1On = on
+                if (on && panel.pairs.rsBtn2On)
+                    panel.pairs.rsBtn2On = false
+                panel.pairs.rsBtn1On = on
             }
         }
         PairSwitchRow {
             first: "A"
             second: "D"
-            on: panel.remap !== null && panel.remap.rsBtn2On
+            on: panel.pairs !== null && panel.pairs.rsBtn2On
             onToggled: function(on) {
-                if (on && panel.remap.rsBtn1On)
-                    panel.remap.rsBtn1On = false
-                panel.remap.rsBtn2On = on
+                if (on && panel.pairs.rsBtn1On)
+                    panel.pairs.rsBtn1On = false
+                panel.pairs.rsBtn2On = on
             }
         }
     }
@@ -74,10 +76,10 @@ Rectangle {
                 accessibleName: qsTr("Quick trigger")
                 x: parent.width - width - 20 * panel.ui
                 y: 14 * panel.ui
-                checked: panel.remap !== null && panel.remap.rsQuickTriggerBtnOn
+                checked: panel.pairs !== null && panel.pairs.rsQuickTriggerBtnOn
                 onClicked: {
-                    checked = Qt.binding(function() { return panel.remap !== null && panel.remap.rsQuickTriggerBtnOn })
-                    panel.remap.rsQuickTriggerBtnOn = !panel.remap.rsQuickTriggerBtnOn
+                    checked = Qt.binding(function() { return panel.pairs !== null && panel.pairs.rsQuickTriggerBtnOn })
+                    panel.pairs.rsQuickTriggerBtnOn = !panel.pairs.rsQuickTriggerBtnOn
                 }
             }
         }
@@ -102,11 +104,11 @@ Rectangle {
                 x: 36 * panel.ui
                 y: parent.height - 44 * panel.ui
                 width: Math.min(943 * panel.ui, parent.width - 90 * panel.ui)
-                physicalTravel: panel.remap ? panel.remap.physicalTravel : 350
-                level: panel.remap ? panel.remap.rsLevel : 36
+                physicalTravel: panel.pairs ? panel.pairs.physicalTravel : 350
+                level: panel.pairs ? panel.pairs.rsLevel : 36
                 onLevelMoved: function(level) {
-                    panel.remap.rsLevel = level
-                    panel.remap.rsActuationHeight = panel.remap.levelToHeight(level)
+                    panel.pairs.rsLevel = level
+                    panel.pairs.rsActuationHeight = panel.pairs.levelToHeight(level)
                 }
             }
             Text {

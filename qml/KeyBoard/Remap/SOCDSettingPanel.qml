@@ -11,8 +11,10 @@ Rectangle {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
-    readonly property bool anyOn: remap !== null && (remap.socdBtn1On || remap.socdBtn2On)
-    readonly property int mode: remap ? remap.socdMode : 1
+    // The RS and SOCD switches, options and travel limits.
+    readonly property var pairs: remap && remap.pairs ? remap.pairs : null
+    readonly property bool anyOn: pairs !== null && (pairs.socdBtn1On || pairs.socdBtn2On)
+    readonly property int mode: pairs ? pairs.socdMode : 1
 
     radius: 30 * ui
     color: Theme.color7
@@ -24,14 +26,14 @@ Rectangle {
         accessibleName: [["W", "S"], ["A", "D"]][pair - 1][value]
         Accessible.role: Accessible.RadioButton
         ButtonGroup.group: pair === 1 ? firstPair : secondPair
-        readonly property bool pairOn: panel.remap !== null && (pair === 1 ? panel.remap.socdBtn1On : panel.remap.socdBtn2On)
+        readonly property bool pairOn: panel.pairs !== null && (pair === 1 ? panel.pairs.socdBtn1On : panel.pairs.socdBtn2On)
         enabled: panel.mode === 2 && pairOn
-        checked: panel.remap !== null && (pair === 1 ? panel.remap.priorityTrigger1 : panel.remap.priorityTrigger2) === value
+        checked: panel.pairs !== null && (pair === 1 ? panel.pairs.priorityTrigger1 : panel.pairs.priorityTrigger2) === value
         onClicked: {
             checked = Qt.binding(function() {
-                return panel.remap !== null && (pair === 1 ? panel.remap.priorityTrigger1 : panel.remap.priorityTrigger2) === value
+                return panel.pairs !== null && (pair === 1 ? panel.pairs.priorityTrigger1 : panel.pairs.priorityTrigger2) === value
             })
-            panel.remap["priorityTrigger" + pair] = value
+            panel.pairs["priorityTrigger" + pair] = value
         }
     }
 
@@ -60,18 +62,18 @@ Rectangle {
         PairSwitchRow {
             first: "W"
             second: "S"
-            on: panel.remap !== null && panel.remap.socdBtn1On
+            on: panel.pairs !== null && panel.pairs.socdBtn1On
             underFirst: Component { Priority { objectName: "priorityW"; pair: 1; value: 0 } }
             underSecond: Component { Priority { objectName: "priorityS"; pair: 1; value: 1 } }
-            onToggled: function(on) { panel.remap.socdBtn1On = on }
+            onToggled: function(on) { panel.pairs.socdBtn1On = on }
         }
         PairSwitchRow {
             first: "A"
             second: "D"
-            on: panel.remap !== null && panel.remap.socdBtn2On
+            on: panel.pairs !== null && panel.pairs.socdBtn2On
             underFirst: Component { Priority { objectName: "priorityA"; pair: 2; value: 0 } }
             underSecond: Component { Priority { objectName: "priorityD"; pair: 2; value: 1 } }
-            onToggled: function(on) { panel.remap.socdBtn2On = on }
+            onToggled: function(on) { panel.pairs.socdBtn2On = on }
         }
     }
 
@@ -137,7 +139,7 @@ Rectangle {
                         current: parent.checked
                         group: modes
                         ringRadius: parent.radius
-                        onClicked: panel.remap.socdMode = modelData.mode
+                        onClicked: panel.pairs.socdMode = modelData.mode
                     }
                 }
             }
@@ -158,10 +160,10 @@ Rectangle {
                 accessibleName: qsTr("Quick trigger")
                 x: parent.width - width - 16 * panel.ui
                 y: 14 * panel.ui
-                checked: panel.remap !== null && panel.remap.socdQuickTriggerBtnOn
+                checked: panel.pairs !== null && panel.pairs.socdQuickTriggerBtnOn
                 onClicked: {
-                    checked = Qt.binding(function() { return panel.remap !== null && panel.remap.socdQuickTriggerBtnOn })
-                    panel.remap.socdQuickTriggerBtnOn = !panel.remap.socdQuickTriggerBtnOn
+                    checked = Qt.binding(function() { return panel.pairs !== null && panel.pairs.socdQuickTriggerBtnOn })
+                    panel.pairs.socdQuickTriggerBtnOn = !panel.pairs.socdQuickTriggerBtnOn
                 }
             }
         }
@@ -184,10 +186,10 @@ Rectangle {
                 CustomToggleButton {
                     objectName: "simultaneousTrigger"
                     accessibleName: qsTr("Both keys trigger simultaneously when fully bottomed out")
-                    checked: panel.remap !== null && panel.remap.simultaneousTriggerBtnOn
+                    checked: panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn
                     onClicked: {
-                        checked = Qt.binding(function() { return panel.remap !== null && panel.remap.simultaneousTriggerBtnOn })
-                        panel.remap.simultaneousTriggerBtnOn = !panel.remap.simultaneousTriggerBtnOn
+                        checked = Qt.binding(function() { return panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn })
+                        panel.pairs.simultaneousTriggerBtnOn = !panel.pairs.simultaneousTriggerBtnOn
                     }
                 }
                 Text {
@@ -213,11 +215,11 @@ Rectangle {
             width: Math.min(943 * panel.ui, parent.width - 60 * panel.ui)
             lowCover: "qrc:/Image/Function/Remap/gray_rect3.png"
             highCover: "qrc:/Image/Function/Remap/gray_rect4.png"
-            physicalTravel: panel.remap ? panel.remap.physicalTravel : 350
-            level: panel.remap ? panel.remap.socdLevel : 36
+            physicalTravel: panel.pairs ? panel.pairs.physicalTravel : 350
+            level: panel.pairs ? panel.pairs.socdLevel : 36
             onLevelMoved: function(level) {
-                panel.remap.socdLevel = level
-                panel.remap.socdActuationHeight = panel.remap.levelToHeight(level)
+                panel.pairs.socdLevel = level
+                panel.pairs.socdActuationHeight = panel.pairs.levelToHeight(level)
             }
         }
         Text {

@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
+    readonly property var tapHold: remap && remap.tapHold ? remap.tapHold : null
 
     radius: 30 * ui
     color: Theme.color7
@@ -58,14 +59,14 @@ Rectangle {
         spacing: 10 * panel.ui
         CustomTGLSlider {
             objectName: "tglSlider"
-            value: panel.remap ? panel.remap.tglInterval : 1000
-            onM_moved: panel.remap.tglInterval = Math.round(value)
+            value: panel.tapHold ? panel.tapHold.tglInterval : 1000
+            onM_moved: panel.tapHold.tglInterval = Math.round(value)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 12 * panel.ui
             color: Theme.color2
-            text: (panel.remap ? panel.remap.tglInterval : 1000) + "ms"
+            text: (panel.tapHold ? panel.tapHold.tglInterval : 1000) + "ms"
         }
     }
 

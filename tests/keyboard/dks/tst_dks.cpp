@@ -180,7 +180,15 @@ private slots:
             } else if (what.contains('.')) {
                 actual = dks.value(what.section('.', 0, 0)).toMap().value(what.section('.', 1));
             } else {
-                actual = remap->property(what.toLatin1());
+                // The editor's points and count, and the character in hand, live on state objects.
+                const QByteArray name = what.toLatin1();
+                QObject *owner = remap;
+                for (QObject *state :
+                     {static_cast<QObject *>(remap->dks()), static_cast<QObject *>(remap->held())}) {
+                    if (state->metaObject()->indexOfProperty(name) >= 0)
+                        owner = state;
+                }
+                actual = owner->property(name);
             }
             if (actual != it.value())
                 qWarning() << what << actual << "expected" << it.value();
@@ -190,7 +198,7 @@ private slots:
         int selected = 0;
         for (QQuickItem *control : m_s->characterControls())
             selected += control->property("selected").toBool() ? 1 : 0;
-        QCOMPARE(selected, remap->count());
+        QCOMPARE(selected, remap->dks()->count());
     }
 
     // The rules by themselves, where the editor cannot reach them in one step.

@@ -29,7 +29,7 @@ QStringList texts(const KBRemapManager *remap)
 {
     QStringList out;
     for (int i = 1; i <= 5; ++i)
-        out << remap->property(kTexts[i]).toString();
+        out << remap->knobs()->property(kTexts[i]).toString();
     return out;
 }
 } // namespace
@@ -70,15 +70,15 @@ private slots:
     {
         openZ40();
         KBRemapManager *remap = m_s->remap;
-        QCOMPARE(remap->rollerList().size(), 14);
-        QCOMPARE(remap->clickedList().size(), 17);
-        QCOMPARE(remap->rollerList().at(3).toString(), QStringLiteral("Scroll Down"));
-        QCOMPARE(remap->isSupportClickKnob(), true);
-        QCOMPARE(QPointF(remap->lRx(), remap->lRy()).isNull(), false);
+        QCOMPARE(remap->knobs()->rollerList().size(), 14);
+        QCOMPARE(remap->knobs()->clickedList().size(), 17);
+        QCOMPARE(remap->knobs()->rollerList().at(3).toString(), QStringLiteral("Scroll Down"));
+        QCOMPARE(remap->knobs()->isSupportClickKnob(), true);
+        QCOMPARE(QPointF(remap->knobs()->lRx(), remap->knobs()->lRy()).isNull(), false);
         QCOMPARE(texts(remap), (QStringList{"Vol-", "Vol+", "Scroll Up", "Scroll Down", "Mute"}));
-        QCOMPARE(remap->rollerKeyAt(0, 1), (QVariantList{"15", "0x57"}));
-        QCOMPARE(remap->rollerKeyAt(16, 5), (QVariantList{"3", "0x82"}));
-        QCOMPARE(remap->rollerKeyAt(14, 1), QVariantList());
+        QCOMPARE(remap->knobs()->rollerKeyAt(0, 1), (QVariantList{"15", "0x57"}));
+        QCOMPARE(remap->knobs()->rollerKeyAt(16, 5), (QVariantList{"3", "0x82"}));
+        QCOMPARE(remap->knobs()->rollerKeyAt(14, 1), QVariantList());
     }
 
     void choices_data()
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(remap->setRollerKeyInfo(index, rollerType), !refused && record.isObject());
         const QJsonArray records = knobRecords();
         QCOMPARE(records, record.isObject() ? QJsonArray{record} : QJsonArray());
-        QCOMPARE(remap->property(kTexts[rollerType]).toString(), text);
+        QCOMPARE(remap->knobs()->property(kTexts[rollerType]).toString(), text);
         QCOMPARE(m_s->toastTexts(), toasts);
     }
 
@@ -224,7 +224,7 @@ private slots:
 
         m_s = std::make_unique<RemapSession>();
         openZ40(false);
-        QCOMPARE(m_s->remap->backRollerText(), QStringLiteral("Zoom out"));
+        QCOMPARE(m_s->remap->knobs()->backRollerText(), QStringLiteral("Zoom out"));
     }
 };
 

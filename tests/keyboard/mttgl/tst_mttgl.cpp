@@ -25,8 +25,8 @@ private:
             remap->onTglControlClicked();
             return;
         }
-        remap->setClickBtnSelected(target == "tap");
-        remap->setLongPressBtnSelected(target == "long");
+        remap->tapHold()->setClickBtnSelected(target == "tap");
+        remap->tapHold()->setLongPressBtnSelected(target == "long");
         remap->onMtControlClicked();
     }
 
@@ -75,14 +75,14 @@ private slots:
         const int type = module == "MT" ? 10 : 11;
         if (interval != 0) {
             if (type == 10)
-                remap->setMtInterval(interval);
+                remap->tapHold()->setMtInterval(interval);
             else
-                remap->setTglInterval(interval);
+                remap->tapHold()->setTglInterval(interval);
             QCOMPARE(remap->pendingKeyInfos().value(type).value("interval").toInt(), interval);
         }
         for (const QString &step : drops) {
             drop(step);
-            QVERIFY(!remap->displayed());
+            QVERIFY(!remap->held()->displayed());
         }
         QCOMPARE(remap->enabled(), enabled);
         if (!enabled)
@@ -105,11 +105,11 @@ private slots:
     {
         KBRemapManager *remap = m_s->remap;
         remap->setPendingKeyInfo(11, {{"click", QVariantMap{{"code", 6}}}});
-        QSignalSpy changed(remap, &KBRemapManager::tglIntervalChanged);
-        remap->setTglInterval(remap->tglInterval());
+        QSignalSpy changed(remap->tapHold(), &KBRemapTapHoldState::tglIntervalChanged);
+        remap->tapHold()->setTglInterval(remap->tapHold()->tglInterval());
         QCOMPARE(changed.count(), 0);
         QCOMPARE(remap->pendingKeyInfos().value(11), (QVariantMap{{"click", QVariantMap{{"code", 6}}}}));
-        remap->setTglInterval(20);
+        remap->tapHold()->setTglInterval(20);
         QCOMPARE(remap->pendingKeyInfos().value(11).value("interval").toInt(), 20);
     }
 
@@ -148,10 +148,10 @@ private slots:
         QCOMPARE(texts, shown);
         QCOMPARE(remap->moduleName(), state);
         QCOMPARE(remap->enabled(), true);
-        QCOMPARE(state == "MT" ? remap->mtInterval() : remap->tglInterval(), interval);
+        QCOMPARE(state == "MT" ? remap->tapHold()->mtInterval() : remap->tapHold()->tglInterval(), interval);
         if (state == "MT") {
             // A further drop replaces the long-press character.
-            QCOMPARE(remap->longPressBtnSelected(), true);
+            QCOMPARE(remap->tapHold()->longPressBtnSelected(), true);
             QVERIFY(pick(*m_s, "D"));
             remap->onMtControlClicked();
             QCOMPARE(remap->pendingKeyInfos().value(10).value("longPress").toMap().value("code").toInt(), 7);

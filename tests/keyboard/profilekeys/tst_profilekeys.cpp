@@ -109,8 +109,8 @@ private slots:
             control.setProperty("profileIndex", profileIndex);
 
         remap->onProfileControlClicked(&control);
-        QVERIFY(remap->displayed());
-        QCOMPARE(remap->displayImage(), url);
+        QVERIFY(remap->held()->displayed());
+        QCOMPARE(remap->held()->displayImage(), url);
         QVERIFY(writtenRecords().isEmpty());
         QQuickItem *tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab); // the drop
@@ -175,7 +175,7 @@ private slots:
         VirtualDevices::clearJournal();
         remap->onMacroControlClicked(&row);
         QCOMPARE(journalCount("setKeyInfo"), 0);
-        QVERIFY(!remap->displayed());
+        QVERIFY(!remap->held()->displayed());
 
         QQuickItem *esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);

@@ -179,7 +179,7 @@ Item {
                     return control !== null
                 })
                 mouseClick(control)
-                verify(kb_remap_manager.displayed)
+                verify(kb_remap_manager.held.displayed)
             }
             var key = findKey(page, data.key)
             var resting = fill(key)

@@ -32,18 +32,31 @@ Item {
             property int layerID: 0
             property int systemMode: 0
             property string deviceName: "Y45"
-            property bool displayed: false
-            property string displayText: ""
-            property string displayImage: ""
-            property int x: 0
-            property int y: 0
-            property int x1: 0
-            property int y1: 0
-            property int x2: 0
-            property int y2: 0
-            property bool dragActive: false
+            // The character in hand.
+            property QtObject held: QtObject {
+                property bool displayed: false
+                property string displayText: ""
+                property string displayImage: ""
+                property int x: 0
+                property int y: 0
+                property int x1: 0
+                property int y1: 0
+                property int x2: 0
+                property int y2: 0
+                property bool dragActive: false
+            }
             property int charactersPanelIndex: -1
-            property int count: 0
+            // The DKS editor.
+            property QtObject dks: QtObject {
+                property int count: 0
+                property bool roundBtn1Activated: false
+                property bool roundBtn2Activated: false
+                property bool roundBtn3Activated: false
+                property bool roundBtn4Activated: false
+                property int releasePosition1: 1
+                property int releasePosition2: 2
+                property int releasePosition3: 3
+            }
             // One character for the palette to show.
             property ListModel palette: ListModel {
                 property string style: "basic"
@@ -57,45 +70,44 @@ Item {
             }
             // What the sub-module panels and the knob panels read.
             property bool enabled: false
-            property bool roundBtn1Activated: false
-            property bool roundBtn2Activated: false
-            property bool roundBtn3Activated: false
-            property bool roundBtn4Activated: false
-            property int releasePosition1: 1
-            property int releasePosition2: 2
-            property int releasePosition3: 3
-            property int cursorX: 0
-            property int cursorY: 0
-            property bool cursorVisible: false
-            property bool clickBtnSelected: false
-            property bool longPressBtnSelected: false
-            property int mtInterval: 1000
-            property int tglInterval: 1000
-            property bool rsBtn1On: false
-            property bool rsBtn2On: false
-            property bool socdBtn1On: false
-            property bool socdBtn2On: false
-            property bool rsQuickTriggerBtnOn: false
-            property bool socdQuickTriggerBtnOn: false
-            property bool simultaneousTriggerBtnOn: false
-            property int socdMode: 1
-            property int priorityTrigger1: 0
-            property int priorityTrigger2: 0
-            property int physicalTravel: 350
-            property int rsLevel: 36
-            property int socdLevel: 36
+            // The MT and TGL editors.
+            property QtObject tapHold: QtObject {
+                property bool clickBtnSelected: false
+                property bool longPressBtnSelected: false
+                property int mtInterval: 1000
+                property int tglInterval: 1000
+            }
+            // The RS and SOCD editors.
+            property QtObject pairs: QtObject {
+                property bool rsBtn1On: false
+                property bool rsBtn2On: false
+                property bool socdBtn1On: false
+                property bool socdBtn2On: false
+                property bool rsQuickTriggerBtnOn: false
+                property bool socdQuickTriggerBtnOn: false
+                property bool simultaneousTriggerBtnOn: false
+                property int socdMode: 1
+                property int priorityTrigger1: 0
+                property int priorityTrigger2: 0
+                property int physicalTravel: 350
+                property int rsLevel: 36
+                property int socdLevel: 36
+            }
             property var profileNameList: []
-            property real lRx: 0
-            property real lRy: 0
-            property real fBx: 0
-            property real fBy: 0
-            property string leftRollerText: ""
-            property string rightRollerText: ""
-            property string forwordRollerText: ""
-            property string backRollerText: ""
-            property string clickRollerText: ""
-            property var rollerList: []
-            property var clickedList: []
+            // The knob panels.
+            property QtObject knobs: QtObject {
+                property real lRx: 0
+                property real lRy: 0
+                property real fBx: 0
+                property real fBy: 0
+                property string leftRollerText: ""
+                property string rightRollerText: ""
+                property string forwordRollerText: ""
+                property string backRollerText: ""
+                property string clickRollerText: ""
+                property var rollerList: []
+                property var clickedList: []
+            }
             function translate(text) { return text }
             function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
@@ -273,8 +285,8 @@ Item {
 
         function test_socdAndPlaybackArrows(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.socdBtn1On = true
-            remap.socdMode = data.mode === undefined ? 1 : data.mode
+            remap.pairs.socdBtn1On = true
+            remap.pairs.socdMode = data.mode === undefined ? 1 : data.mode
             scene.kb_remap_manager = remap
             macroEditor.macroPlaybackMode = 1
             macroEditor.calls = []
@@ -285,7 +297,7 @@ Item {
             var to = focusOf(findChild(loader.item, data.to))
             from.forceActiveFocus(Qt.TabFocusReason)
             keyClick(data.key)
-            compare((data.component === playbackComponent ? macroEditor : remap)[data.property], data.value)
+            compare((data.component === playbackComponent ? macroEditor : remap.pairs)[data.property], data.value)
             verify(to.activeFocus, "the focus went along")
             verify(chosen(to))
             verify(!chosen(from))
@@ -373,13 +385,13 @@ Item {
             var page = makePage()
             var held = findChild(page, "heldCharacter")
             verify(!held.visible)
-            remap.displayText = "A"
-            remap.displayed = true
+            remap.held.displayText = "A"
+            remap.held.displayed = true
             verify(held.visible)
             compare(held.rotation, -31)
             var area = findChild(page, "inHandArea")
             verify(area.enabled)
-            remap.displayed = false
+            remap.held.displayed = false
             verify(!area.enabled)
         }
     }

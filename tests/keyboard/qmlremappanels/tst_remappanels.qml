@@ -125,12 +125,12 @@ Item {
                 return control !== null
             })
             mouseClick(control)
-            verify(kb_remap_manager.displayed)
+            verify(kb_remap_manager.held.displayed)
             var panel = findChild(page, "dksSettingPanel")
             var button1 = findChild(panel, "roundButton1")
             mouseClick(button1)
-            verify(kb_remap_manager.roundBtn1Activated)
-            verify(!kb_remap_manager.displayed)
+            verify(kb_remap_manager.dks.roundBtn1Activated)
+            verify(!kb_remap_manager.held.displayed)
             compare(button1.text1, "A")
 
             // The pointer moves over the track with button 1's slider: down the left leg, then onto
@@ -138,8 +138,8 @@ Item {
             var r = 60 * Math.PI / 180
             panel.pressOnTrack(27, 90)
             panel.pressOnTrack(Track.centre.x + Track.radius * Math.cos(r), Track.centre.y + Track.radius * Math.sin(r))
-            compare(kb_remap_manager.releasePosition1, 1)
-            tryCompare(kb_remap_manager, "releasePosition1", 3, 2000)
+            compare(kb_remap_manager.dks.releasePosition1, 1)
+            tryCompare(kb_remap_manager.dks, "releasePosition1", 3, 2000)
             compare(panel.ends[1], Track.pointPlace(3))
             verify(kb_remap_manager.enabled)
         }
@@ -158,7 +158,7 @@ Item {
 
         function test_knobsOfZ40() {
             var page = openPage("keyboard-knobs.json", "kbz", "Z40", "getRollerKeyInfoList")
-            tryCompare(kb_remap_manager, "leftRollerText", "Vol-")
+            tryCompare(kb_remap_manager.knobs, "leftRollerText", "Vol-")
             var rotate = findChild(page, "rotatePanel")
             var scroll = findChild(page, "scrollPanel")
             var rotationList = findChild(page, "rotationList")
@@ -197,7 +197,7 @@ Item {
             mouseClick(findChild(page, "knobButton2"))
             var option = findChild(rotationList, "option_3")
             mouseClick(option)
-            compare(kb_remap_manager.rightRollerText, "Scroll Down")
+            compare(kb_remap_manager.knobs.rightRollerText, "Scroll Down")
             verify(!rotationList.visible)
 
             // A click on the page's background closes any list.
@@ -209,7 +209,7 @@ Item {
 
         function test_knobsOfT32() {
             var page = openPage("keyboard-knobs.json", "kbt", "T32", "getRollerKeyInfoList")
-            tryCompare(kb_remap_manager, "forwordRollerText", "Vol+")
+            tryCompare(kb_remap_manager.knobs, "forwordRollerText", "Vol+")
             verify(!findChild(page, "rotatePanel").visible)
             verify(findChild(page, "scrollPanel").visible)
             mouseClick(findChild(page, "knobButton3"))

@@ -247,7 +247,7 @@ private slots:
         clickCharacter(character);
         QCOMPARE(writtenRecords(), records);
         QCOMPARE(m_s->toastTexts(), toasts);
-        QCOMPARE(m_s->remap->displayed(), false);
+        QCOMPARE(m_s->remap->held()->displayed(), false);
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
             QCOMPARE(esc->property(it.key().toLatin1()).toString(), it.value().toString());
         const QJsonArray stored = m_s->records.profile.value("key").toArray();
@@ -288,8 +288,8 @@ private slots:
         openPage(RemapSession::builtInKeyboard());
         KBRemapManager *remap = m_s->remap;
         clickCharacter("A");
-        QVERIFY(remap->displayed());
-        QCOMPARE(remap->displayText(), QStringLiteral("A"));
+        QVERIFY(remap->held()->displayed());
+        QCOMPARE(remap->held()->displayText(), QStringLiteral("A"));
         QVERIFY(m_s->character("A")->property("dragged").toBool());
         QCOMPARE(m_s->toastTexts(), QStringList{"tip: Right-click to deselect"});
         QVERIFY(writtenRecords().isEmpty());
@@ -301,14 +301,14 @@ private slots:
             m_s->toastTexts(),
             QStringList{"normal: Please select any key on the keyboard, then choose the macro function you "
                         "want to map"});
-        QVERIFY(remap->displayed());
+        QVERIFY(remap->held()->displayed());
         QVERIFY(writtenRecords().isEmpty());
 
         QQuickItem *tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab);
         QCOMPARE(writtenRecords().size(), 1);
         QCOMPARE(tab->property("centerText").toString(), QStringLiteral("A"));
-        QVERIFY(!remap->displayed());
+        QVERIFY(!remap->held()->displayed());
         QVERIFY(!remap->currentKeyItem());
     }
 
@@ -399,8 +399,8 @@ private slots:
         openPage(smallKeyboard());
         KBRemapManager *remap = m_s->remap;
         QQuickItem *esc = m_s->key("Esc");
-        remap->setRsActuationHeight(height);
-        remap->setSocdActuationHeight(height);
+        remap->pairs()->setRsActuationHeight(height);
+        remap->pairs()->setSocdActuationHeight(height);
         if (!pending.isEmpty())
             remap->setPendingKeyInfo(type, pending);
         remap->setType(type);
@@ -515,10 +515,10 @@ private slots:
               parseArray(R"([{"ID": 3, "KeyType": 13, "KeyInfo": {"RapidTrigger": 1, "TriggerValue": 200}},
                                         {"ID": 4, "KeyType": 13, "KeyInfo": {"RapidTrigger": 1, "TriggerValue": 200}}])")
                   .toVariantList()}});
-        QCOMPARE(remap->rsBtn2On(), true);
-        QCOMPARE(remap->rsBtn1On(), false);
-        QCOMPARE(remap->rsQuickTriggerBtnOn(), true);
-        QCOMPARE(remap->rsLevel(), 146);
+        QCOMPARE(remap->pairs()->rsBtn2On(), true);
+        QCOMPARE(remap->pairs()->rsBtn1On(), false);
+        QCOMPARE(remap->pairs()->rsQuickTriggerBtnOn(), true);
+        QCOMPARE(remap->pairs()->rsLevel(), 146);
         QCOMPARE(m_s->key("W")->property("tglTextRsocd").toString(), QStringLiteral("146(≈2.00mm)"));
         QCOMPARE(m_s->key("A")->property("state").toString(), QStringLiteral("RS"));
     }
@@ -617,11 +617,11 @@ private slots:
         // With a character in hand the refused key is not written either.
         m_s->toasts->clear();
         m_s->remap->setPendingKeyInfo(1, {{"code", 4}});
-        m_s->remap->setDisplayed(true);
+        m_s->remap->held()->setDisplayed(true);
         m_s->remap->onDeviceKeyClicked(item);
         QCOMPARE(m_s->toastTexts(), toasts);
         QVERIFY(writtenRecords().isEmpty());
-        QVERIFY(m_s->remap->displayed());
+        QVERIFY(m_s->remap->held()->displayed());
     }
 
     void restore_data()

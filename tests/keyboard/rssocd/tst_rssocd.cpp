@@ -24,21 +24,21 @@ private:
         const QString value = step.section(' ', 1);
         const bool on = value == "on";
         if (what == "rs1")
-            remap->setRsBtn1On(on);
+            remap->pairs()->setRsBtn1On(on);
         else if (what == "rs2")
-            remap->setRsBtn2On(on);
+            remap->pairs()->setRsBtn2On(on);
         else if (what == "socd1")
-            remap->setSocdBtn1On(on);
+            remap->pairs()->setSocdBtn1On(on);
         else if (what == "socd2")
-            remap->setSocdBtn2On(on);
+            remap->pairs()->setSocdBtn2On(on);
         else if (what == "mode")
-            remap->setSocdMode(value.toInt());
+            remap->pairs()->setSocdMode(value.toInt());
         else if (what == "priority1")
-            remap->setPriorityTrigger1(value.toInt());
+            remap->pairs()->setPriorityTrigger1(value.toInt());
         else if (what == "height")
-            remap->setRsActuationHeight(value.toInt());
+            remap->pairs()->setRsActuationHeight(value.toInt());
         else if (what == "quick")
-            remap->setSocdQuickTriggerBtnOn(on);
+            remap->pairs()->setSocdQuickTriggerBtnOn(on);
         else
             QFAIL(qPrintable("unknown step " + step));
     }
@@ -119,10 +119,10 @@ private slots:
         QCOMPARE(writes(), written);
         KBRemapManager *remap = m_s->remap;
         const QString actual = QStringLiteral("%1%2%3%4")
-                                   .arg(int(remap->rsBtn1On()))
-                                   .arg(int(remap->rsBtn2On()))
-                                   .arg(int(remap->socdBtn1On()))
-                                   .arg(int(remap->socdBtn2On()));
+                                   .arg(int(remap->pairs()->rsBtn1On()))
+                                   .arg(int(remap->pairs()->rsBtn2On()))
+                                   .arg(int(remap->pairs()->socdBtn1On()))
+                                   .arg(int(remap->pairs()->socdBtn2On()));
         QCOMPARE(actual, switches);
     }
 
@@ -130,7 +130,7 @@ private slots:
     void rsRecord()
     {
         QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
-        m_s->remap->setRsBtn1On(true);
+        m_s->remap->pairs()->setRsBtn1On(true);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 2);
         QQuickItem *w = m_s->key("W");
@@ -162,9 +162,9 @@ private slots:
         QFETCH(int, failingWrite);
         QFETCH(QStringList, written);
         QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
-        m_s->remap->setRsBtn1On(true);
+        m_s->remap->pairs()->setRsBtn1On(true);
         VirtualDevices::clearJournal();
-        QSignalSpy changed(m_s->remap.data(), &KBRemapManager::rsBtn1OnChanged);
+        QSignalSpy changed(m_s->remap->pairs(), &KBRemapPairsState::rsBtn1OnChanged);
         // The keyboard goes away once the writes before the failing one are through.
         int saves = 0;
         const auto unplugAfter = [&saves, failingWrite](const QVariantMap &) {
@@ -175,9 +175,9 @@ private slots:
             VirtualDevices::unplug("kb1");
         else
             m_s->records.afterSave = unplugAfter;
-        m_s->remap->setRsBtn1On(false);
+        m_s->remap->pairs()->setRsBtn1On(false);
         QCOMPARE(writes(), written);
-        QCOMPARE(m_s->remap->rsBtn1On(), true);
+        QCOMPARE(m_s->remap->pairs()->rsBtn1On(), true);
         QCOMPARE(changed.count(), 1); // the panel's switch goes back on
     }
 
@@ -203,14 +203,14 @@ private slots:
                                                                    {"MaxTriggerTravel", 330},
                                                                    {"MinTriggerTravel", 1}})));
         KBRemapManager *remap = m_s->remap;
-        QCOMPARE(remap->physicalTravel(), travel);
-        QCOMPARE(remap->levelToHeight(level), height);
+        QCOMPARE(remap->pairs()->physicalTravel(), travel);
+        QCOMPARE(remap->pairs()->levelToHeight(level), height);
         QCOMPARE(keypairs::heightToLevel(height, travel), level);
-        remap->setRsActuationHeight(100); // no pair on: nothing written
+        remap->pairs()->setRsActuationHeight(100); // no pair on: nothing written
         QVERIFY(writtenRecords().isEmpty());
-        remap->setRsBtn1On(true);
+        remap->pairs()->setRsBtn1On(true);
         VirtualDevices::clearJournal();
-        remap->setRsActuationHeight(remap->levelToHeight(level));
+        remap->pairs()->setRsActuationHeight(remap->pairs()->levelToHeight(level));
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 2);
         QCOMPARE(records.at(0).toObject().value("KeyInfo").toObject().value("TriggerValue").toInt(), height);
@@ -248,11 +248,11 @@ private slots:
         QVERIFY(m_s->open(kb));
         QVERIFY(m_s->load());
         KBRemapManager *remap = m_s->remap;
-        QCOMPARE(
-            (QList<int>{remap->physicalTravel(), remap->maxActuationHeight(), remap->minActuationHeight()}),
-            limits);
+        QCOMPARE((QList<int>{remap->pairs()->physicalTravel(), remap->pairs()->maxActuationHeight(),
+                             remap->pairs()->minActuationHeight()}),
+                 limits);
         QCOMPARE(m_s->toastTexts(), toasts);
-        QCOMPARE(remap->heightToLevel(49), limits.at(0) == 400 ? 31 : 36);
+        QCOMPARE(remap->pairs()->heightToLevel(49), limits.at(0) == 400 ? 31 : 36);
     }
 };
 

@@ -32,65 +32,77 @@ Item {
 
     QtObject {
         id: keyboardRemap
-        property bool displayed: true
+        // The character in hand.
+        property QtObject held: QtObject {
+            property bool displayed: true
+            property string displayText: ""
+            property string displayImage: ""
+            property int x: 0
+            property int y: 0
+            property int x1: 0
+            property int y1: 0
+            property int x2: 0
+            property int y2: 0
+            property bool dragActive: false
+        }
         // What the keyboard's remap page reads of its manager.
         property var submoduleNameList: []
         property string moduleName: "Common"
         property int layerID: 0
         property int systemMode: 0
         property string deviceName: ""
-        property string displayText: ""
-        property string displayImage: ""
-        property int x: 0
-        property int y: 0
-        property int x1: 0
-        property int y1: 0
-        property int x2: 0
-        property int y2: 0
-        property bool dragActive: false
         property int charactersPanelIndex: -1
         property int count: 0
         // What the sub-module and knob panels read.
         property bool enabled: false
-        property bool roundBtn1Activated: false
-        property bool roundBtn2Activated: false
-        property bool roundBtn3Activated: false
-        property bool roundBtn4Activated: false
-        property int releasePosition1: 1
-        property int releasePosition2: 2
-        property int releasePosition3: 3
-        property int cursorX: 0
-        property int cursorY: 0
-        property bool cursorVisible: false
-        property bool clickBtnSelected: false
-        property bool longPressBtnSelected: false
-        property int mtInterval: 1000
-        property int tglInterval: 1000
-        property bool rsBtn1On: false
-        property bool rsBtn2On: false
-        property bool socdBtn1On: false
-        property bool socdBtn2On: false
-        property bool rsQuickTriggerBtnOn: false
-        property bool socdQuickTriggerBtnOn: false
-        property bool simultaneousTriggerBtnOn: false
-        property int socdMode: 1
-        property int priorityTrigger1: 0
-        property int priorityTrigger2: 0
-        property int physicalTravel: 350
-        property int rsLevel: 36
-        property int socdLevel: 36
+        // The DKS editor.
+        property QtObject dks: QtObject {
+            property bool roundBtn1Activated: false
+            property bool roundBtn2Activated: false
+            property bool roundBtn3Activated: false
+            property bool roundBtn4Activated: false
+            property int releasePosition1: 1
+            property int releasePosition2: 2
+            property int releasePosition3: 3
+        }
+        // The MT and TGL editors.
+        property QtObject tapHold: QtObject {
+            property bool clickBtnSelected: false
+            property bool longPressBtnSelected: false
+            property int mtInterval: 1000
+            property int tglInterval: 1000
+        }
+        // The RS and SOCD editors.
+        property QtObject pairs: QtObject {
+            property bool rsBtn1On: false
+            property bool rsBtn2On: false
+            property bool socdBtn1On: false
+            property bool socdBtn2On: false
+            property bool rsQuickTriggerBtnOn: false
+            property bool socdQuickTriggerBtnOn: false
+            property bool simultaneousTriggerBtnOn: false
+            property int socdMode: 1
+            property int priorityTrigger1: 0
+            property int priorityTrigger2: 0
+            property int physicalTravel: 350
+            property int rsLevel: 36
+            property int socdLevel: 36
+        }
         property var profileNameList: []
-        property real lRx: 0
-        property real lRy: 0
-        property real fBx: 0
-        property real fBy: 0
-        property string leftRollerText: ""
-        property string rightRollerText: ""
-        property string forwordRollerText: ""
-        property string backRollerText: ""
-        property string clickRollerText: ""
-        property var rollerList: []
-        property var clickedList: []
+        // The knob panels.
+        property QtObject knobs: QtObject {
+            property real lRx: 0
+            property real lRy: 0
+            property real fBx: 0
+            property real fBy: 0
+            property string leftRollerText: ""
+            property string rightRollerText: ""
+            property string forwordRollerText: ""
+            property string backRollerText: ""
+            property string clickRollerText: ""
+            property var rollerList: []
+            property var clickedList: []
+        }
         function translate(text) { return text }
         function retranslateProfileNames() {}
         function setKeyboardTopItem(index, item) {}
@@ -289,11 +301,11 @@ Item {
         }
 
         function test_rightClick(data) {
-            keyboardRemap.displayed = true
+            keyboardRemap.held.displayed = true
             scene.kb_remap_manager = data.remap ? keyboardRemap : null
             var shell = openShell(data.type, data.name, data.chip, "wired", false)
             mouseClick(shell, shell.width / 2, shell.height / 3, Qt.RightButton)
-            compare(keyboardRemap.displayed, !data.remap)
+            compare(keyboardRemap.held.displayed, !data.remap)
         }
     }
 }

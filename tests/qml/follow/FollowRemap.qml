@@ -7,61 +7,73 @@ import "../support/fakes"
 // held character dropped on a point takes that point, and a slider snapped to a point moves that
 // point's release there, recorded by point number.
 Recorder {
-    property int physicalTravel: 350
-    property bool rsBtn1On: true
-    property bool rsBtn2On: false
-    property bool rsQuickTriggerBtnOn: false
-    property int rsActuationHeight: 49
-    property int rsLevel: 36
-    property bool socdBtn1On: true
-    property bool socdBtn2On: false
-    property int socdMode: 1
-    property bool socdQuickTriggerBtnOn: false
-    property bool simultaneousTriggerBtnOn: false
-    property int socdActuationHeight: 49
-    property int socdLevel: 36
-    property int priorityTrigger1: 0
-    property int priorityTrigger2: 0
+    id: remap
+    property QtObject pairs: QtObject {
+        property int physicalTravel: 350
+        property bool rsBtn1On: true
+        property bool rsBtn2On: false
+        property bool rsQuickTriggerBtnOn: false
+        property int rsActuationHeight: 49
+        property int rsLevel: 36
+        property bool socdBtn1On: true
+        property bool socdBtn2On: false
+        property int socdMode: 1
+        property bool socdQuickTriggerBtnOn: false
+        property bool simultaneousTriggerBtnOn: false
+        property int socdActuationHeight: 49
+        property int socdLevel: 36
+        property int priorityTrigger1: 0
+        property int priorityTrigger2: 0
+
+        function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
+
+        onRsActuationHeightChanged: remap.record("rsHeight", [rsActuationHeight])
+        onSocdActuationHeightChanged: remap.record("socdHeight", [socdActuationHeight])
+    }
     property bool enabled: true
     property int type: 0
-    property int mtInterval: 1000
-    property int tglInterval: 1000
-    property bool clickBtnSelected: false
-    property bool longPressBtnSelected: false
-    property bool displayed: false
+    // The MT and TGL editors.
+    property QtObject tapHold: QtObject {
+        property int mtInterval: 1000
+        property int tglInterval: 1000
+        property bool clickBtnSelected: false
+        property bool longPressBtnSelected: false
+    }
+    // The character in hand.
+    property QtObject held: QtObject {
+        property bool displayed: false
+        property int x: 0
+        property int y: 0
+    }
     property string heldName: ""
-    property bool roundBtn1Activated: false
-    property bool roundBtn2Activated: false
-    property bool roundBtn3Activated: false
-    property bool roundBtn4Activated: false
-    property int releasePosition1: 1
-    property int releasePosition2: 2
-    property int releasePosition3: 3
-    property int releasePosition4: 4
-    property bool cursorVisible: false
-    property real cursorX: 0
-    property real cursorY: 0
+    // The DKS editor.
+    property QtObject dks: QtObject {
+        property bool roundBtn1Activated: false
+        property bool roundBtn2Activated: false
+        property bool roundBtn3Activated: false
+        property bool roundBtn4Activated: false
+        property int releasePosition1: 1
+        property int releasePosition2: 2
+        property int releasePosition3: 3
+        property int releasePosition4: 4
+    }
 
     signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
 
-    function levelToHeight(level) { return Math.round(level / 255 * physicalTravel) }
     function translate(text) { return text }
     function onMtControlClicked() {}
     function dragSlider(item, point) {
         record("dragSlider", [item.position, point])
-        this["releasePosition" + item.position] = point
+        dks["releasePosition" + item.position] = point
     }
     function onRoundBtnClicked(item) {
         record("onRoundBtnClicked", [item.position])
-        if (!displayed)
+        if (!held.displayed)
             return
-        displayed = false
+        held.displayed = false
         item.text1 = heldName
-        this["roundBtn" + item.position + "Activated"] = true
+        dks["roundBtn" + item.position + "Activated"] = true
     }
     function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
-    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? mtInterval : tglInterval]) }
-
-    onRsActuationHeightChanged: record("rsHeight", [rsActuationHeight])
-    onSocdActuationHeightChanged: record("socdHeight", [socdActuationHeight])
+    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? tapHold.mtInterval : tapHold.tglInterval]) }
 }

@@ -371,14 +371,14 @@ Item {
                 // Remap page, RS and SOCD panels.
                 { tag: "RS actuation", page: rsPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "rsSliderLabel").parent, 60, 0) },
-                  device: function(m) { m.rsLevel = 100 },
+                  device: function(m) { m.pairs.rsLevel = 100 },
                   shows: function(p) { var s = findChild(p, "rsSlider"); return s.shownLevel + " " + Math.round(s.value) },
                   shown: "100 100",
                   step: function(p) { findChild(p, "rsSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
                   sent: function(m) { return last(m.calls, "rsHeight") }, write: "rsHeight(139)" },
                 { tag: "SOCD actuation", page: socdPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "rsSliderLabel").parent, -60, 0) },
-                  device: function(m) { m.socdLevel = 100 },
+                  device: function(m) { m.pairs.socdLevel = 100 },
                   shows: function(p) { var s = findChild(p, "socdSlider"); return s.shownLevel + " " + Math.round(s.value) },
                   shown: "100 100",
                   step: function(p) { findChild(p, "socdSlider").forceActiveFocus(); keyClick(Qt.Key_Left) },
@@ -450,7 +450,7 @@ Item {
                 // Remap page, MT and TGL editors: the long-press time, then Apply writes the key.
                 { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
-                  device: function(m) { m.mtInterval = 500 },
+                  device: function(m) { m.tapHold.mtInterval = 500 },
                   shows: function(p) { return Math.round(findChild(p, "mtSlider").value) }, shown: 500,
                   step: function(p) {
                       findChild(p, "mtSlider").forceActiveFocus()
@@ -460,7 +460,7 @@ Item {
                   sent: function(m) { return last(m.calls, "setKeyInfo") }, write: "setKeyInfo(10, 501)" },
                 { tag: "TGL long-press time", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { drag(findChild(p, "tglSlider").handle, -40, 0) },
-                  device: function(m) { m.tglInterval = 1500 },
+                  device: function(m) { m.tapHold.tglInterval = 1500 },
                   shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1500,
                   step: function(p) {
                       findChild(p, "tglSlider").forceActiveFocus()
@@ -670,16 +670,16 @@ Item {
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
                 // Remap page, DKS editor. A track press moves the slider of the points the manager has on.
                 { tag: "DKS point activation", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
-                  setup: function(m) { m.roundBtn1Activated = true },
+                  setup: function(m) { m.dks.roundBtn1Activated = true },
                   user: function(p) { trackDrag(p, p.remap, [Qt.point(27, 60), onArc(70)]) },
                   userWrite: "dragSlider(1, 3)",
-                  device: function(m) { m.roundBtn2Activated = true },
+                  device: function(m) { m.dks.roundBtn2Activated = true },
                   shows: function(p) { return findChild(p, "roundButton2").activated }, shown: true,
                   step: function(p) { trackDrag(p, p.remap, [onArc(70)]) },
                   sent: function(m) { return last(m.calls, "dragSlider") }, write: "dragSlider(2, 3)" },
                 // A key loaded again puts its characters and release point on the point.
                 { tag: "DKS characters", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
-                  setup: function(m) { m.displayed = true; m.heldName = "A" },
+                  setup: function(m) { m.held.displayed = true; m.heldName = "A" },
                   user: function(p) { mouseClick(findChild(p, "roundButton1")) },
                   userWrite: "onRoundBtnClicked(1)",
                   device: function(m) { m.resetSlider(1, 3, "W", "S", "", "") },
