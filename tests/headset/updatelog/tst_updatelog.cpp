@@ -108,37 +108,25 @@ void TestUpdateLog::addresses()
     QSignalSpy requests(&m_server->services(), &FakeServices::requestReceived);
     QStringList order;
     std::unique_ptr<QObject> manager;
+    FirmwareUpdateLogs *logs = nullptr;
     if (station) {
         QVERIFY(open("NQF4 PLUS", 5, 6));
         auto *m = new STSettingManager(&m_user->settings, &m_user->login, nullptr, m_device.data(), nullptr,
                                        m_language.get());
         manager.reset(m);
-        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogCleared, this,
-                [&] { order << "cleared"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened, this,
-                [&] { order << "opened"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogCleared, this,
-                [&] { order << "cleared"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogPopupOpened, this,
-                [&] { order << "opened"; });
-        receiver ? m->updateLogs()->openDongleUpdateLogPopup()
-                 : m->updateLogs()->openFirmwareUpdateLogPopup();
+        logs = m->updateLogs();
     } else {
         QVERIFY(open("ZW5", 3, 16, "wireless"));
         auto *m =
             new HpSettingsManager(&m_user->settings, nullptr, m_device.data(), m_language.get(), nullptr);
         manager.reset(m);
-        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogCleared, this,
-                [&] { order << "cleared"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened, this,
-                [&] { order << "opened"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogCleared, this,
-                [&] { order << "cleared"; });
-        connect(m->updateLogs(), &FirmwareUpdateLogs::dongleUpdateLogPopupOpened, this,
-                [&] { order << "opened"; });
-        receiver ? m->updateLogs()->openDongleUpdateLogPopup()
-                 : m->updateLogs()->openFirmwareUpdateLogPopup();
+        logs = m->updateLogs();
     }
+    connect(logs, &FirmwareUpdateLogs::firmwareUpdateLogCleared, this, [&] { order << "cleared"; });
+    connect(logs, &FirmwareUpdateLogs::firmwareUpdateLogPopupOpened, this, [&] { order << "opened"; });
+    connect(logs, &FirmwareUpdateLogs::dongleUpdateLogCleared, this, [&] { order << "cleared"; });
+    connect(logs, &FirmwareUpdateLogs::dongleUpdateLogPopupOpened, this, [&] { order << "opened"; });
+    receiver ? logs->openDongleUpdateLogPopup() : logs->openFirmwareUpdateLogPopup();
     QCOMPARE(order, (QStringList{"cleared", "opened"}));
     QVERIFY(requests.wait());
     const QString path = m_server->services().requests().first().rawPath;
