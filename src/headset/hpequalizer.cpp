@@ -9,17 +9,42 @@ ORVANE_PLAIN_SETTER(HpEqualizer, int, setEqState, m_eqState, eqStateChanged)
 
 void HpEqualizer::setBand(int index, int value)
 {
-    using Signal = void (HpEqualizer::*)();
-    static constexpr Signal changed[bandCount] = {
-        &HpEqualizer::eqVal0Changed, &HpEqualizer::eqVal1Changed, &HpEqualizer::eqVal2Changed,
-        &HpEqualizer::eqVal3Changed, &HpEqualizer::eqVal4Changed, &HpEqualizer::eqVal5Changed,
-        &HpEqualizer::eqVal6Changed, &HpEqualizer::eqVal7Changed, &HpEqualizer::eqVal8Changed,
-        &HpEqualizer::eqVal9Changed,
-    };
-    if (index < 0 || index >= bandCount)
+    if (index < 0 || index >= bandCount || !setIfChanged(m_eq[static_cast<size_t>(index)], value))
         return;
-    if (setIfChanged(m_eq[static_cast<size_t>(index)], value))
-        emit(this->*changed[index])();
+    // A switch, not a table of signal pointers: GCC's bounds sanitizer miscompiles a function-local
+    // constexpr table of member pointers and the sanitizer build crashes on it.
+    switch (index) {
+    case 0:
+        emit eqVal0Changed();
+        break;
+    case 1:
+        emit eqVal1Changed();
+        break;
+    case 2:
+        emit eqVal2Changed();
+        break;
+    case 3:
+        emit eqVal3Changed();
+        break;
+    case 4:
+        emit eqVal4Changed();
+        break;
+    case 5:
+        emit eqVal5Changed();
+        break;
+    case 6:
+        emit eqVal6Changed();
+        break;
+    case 7:
+        emit eqVal7Changed();
+        break;
+    case 8:
+        emit eqVal8Changed();
+        break;
+    default:
+        emit eqVal9Changed();
+        break;
+    }
 }
 
 void HpEqualizer::setEQStateValue(int value)
