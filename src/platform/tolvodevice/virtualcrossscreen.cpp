@@ -4,7 +4,17 @@
 //   "DeviceArray"       setDeviceArray: the whole order, replaced
 //   "CurrentDeviceId"   setCurrentDeviceId: the slot the mouse now talks to; nothing else moves
 
-bool VirtualReceiverOps::setDeviceArray(const QVector<qint32> &order)
+bool BaseDevice::setDeviceArray(const QVector<qint32> &)
+{
+    return false;
+}
+
+bool BaseDevice::setCurrentDeviceId(int)
+{
+    return false;
+}
+
+bool VirtualDevice::setDeviceArray(const QVector<qint32> &order)
 {
     QVariantList list;
     for (const qint32 id : order)
@@ -16,7 +26,7 @@ bool VirtualReceiverOps::setDeviceArray(const QVector<qint32> &order)
                 });
 }
 
-bool VirtualReceiverOps::setCurrentDeviceId(int id)
+bool VirtualDevice::setCurrentDeviceId(int id)
 {
     return call(QStringLiteral("setCurrentDeviceId"), {id}, BaseDevice::setCurrentDeviceId(id),
                 [id](VirtualDeviceState &d) {

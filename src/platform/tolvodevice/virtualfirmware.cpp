@@ -67,38 +67,38 @@ QHash<QString, QTimer *> &transfers()
 }
 } // namespace
 
-#define VIRTUAL_FIELD_SETTER(cls, op, entry, field)                                                          \
-    bool cls::op(int value)                                                                                  \
+#define VIRTUAL_FIELD_SETTER(op, entry, field)                                                               \
+    bool VirtualDevice::op(int value)                                                                        \
     {                                                                                                        \
         return call(QStringLiteral(#op), {value}, BaseDevice::op(value),                                     \
                     [value](VirtualDeviceState &d) { return putField(d, entry, field, value); });            \
     }
 
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setAutoSupernucleus, "PerformanceMode", "AutoSupernucleus")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setAutoTopSpeed, "PerformanceMode", "AutoTopSpeed")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setWasdSwap, "WasdSwap", "State")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setWinLock, "WinLock", "State")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setFullKeyLock, "FullKeyLock", "State")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setFilterLevel, "FilterLevel", "Value")
-VIRTUAL_FIELD_SETTER(VirtualKeyboardSettingsOps, setEvaluationMode, "EvaluationMode", "State")
+VIRTUAL_FIELD_SETTER(setAutoSupernucleus, "PerformanceMode", "AutoSupernucleus")
+VIRTUAL_FIELD_SETTER(setAutoTopSpeed, "PerformanceMode", "AutoTopSpeed")
+VIRTUAL_FIELD_SETTER(setWasdSwap, "WasdSwap", "State")
+VIRTUAL_FIELD_SETTER(setWinLock, "WinLock", "State")
+VIRTUAL_FIELD_SETTER(setFullKeyLock, "FullKeyLock", "State")
+VIRTUAL_FIELD_SETTER(setFilterLevel, "FilterLevel", "Value")
+VIRTUAL_FIELD_SETTER(setEvaluationMode, "EvaluationMode", "State")
 
 #undef VIRTUAL_FIELD_SETTER
 
-#define VIRTUAL_ENTRY_GETTER(cls, op, entry)                                                                 \
-    QVariantMap cls::op()                                                                                    \
+#define VIRTUAL_ENTRY_GETTER(op, entry)                                                                      \
+    QVariantMap VirtualDevice::op()                                                                          \
     {                                                                                                        \
         return call(QStringLiteral(#op), {}, BaseDevice::op(),                                               \
                     [](VirtualDeviceState &d) { return d.reply(QStringLiteral(entry)); });                   \
     }
 
-VIRTUAL_ENTRY_GETTER(VirtualKeyboardSettingsOps, getWasdSwap, "WasdSwap")
-VIRTUAL_ENTRY_GETTER(VirtualKeyboardSettingsOps, getFullKeyLock, "FullKeyLock")
-VIRTUAL_ENTRY_GETTER(VirtualKeyboardSettingsOps, getFilterLevel, "FilterLevel")
-VIRTUAL_ENTRY_GETTER(VirtualKeyboardSettingsOps, getEvaluationMode, "EvaluationMode")
+VIRTUAL_ENTRY_GETTER(getWasdSwap, "WasdSwap")
+VIRTUAL_ENTRY_GETTER(getFullKeyLock, "FullKeyLock")
+VIRTUAL_ENTRY_GETTER(getFilterLevel, "FilterLevel")
+VIRTUAL_ENTRY_GETTER(getEvaluationMode, "EvaluationMode")
 
 #undef VIRTUAL_ENTRY_GETTER
 
-bool VirtualKeyboardSettingsOps::restoreFactoryConfig()
+bool VirtualDevice::restoreFactoryConfig()
 {
     return call(QStringLiteral("restoreFactoryConfig"), {}, BaseDevice::restoreFactoryConfig(),
                 [](VirtualDeviceState &d) {
@@ -108,7 +108,7 @@ bool VirtualKeyboardSettingsOps::restoreFactoryConfig()
                 });
 }
 
-bool VirtualFirmwareOps::setUpdateMode(int mode)
+bool VirtualDevice::setUpdateMode(int mode)
 {
     return call(QStringLiteral("setUpdateMode"), {mode}, BaseDevice::setUpdateMode(mode),
                 [mode](VirtualDeviceState &d) {
@@ -117,7 +117,7 @@ bool VirtualFirmwareOps::setUpdateMode(int mode)
                 });
 }
 
-bool VirtualFirmwareOps::enterUpdateMode()
+bool VirtualDevice::enterUpdateMode()
 {
     return call(QStringLiteral("enterUpdateMode"), {}, BaseDevice::enterUpdateMode(),
                 [](VirtualDeviceState &d) {
@@ -126,7 +126,7 @@ bool VirtualFirmwareOps::enterUpdateMode()
                 });
 }
 
-QVariantMap VirtualFirmwareOps::startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options)
+QVariantMap VirtualDevice::startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options)
 {
     TransferPlan plan;
     const QVariantMap reply =
@@ -138,7 +138,7 @@ QVariantMap VirtualFirmwareOps::startFirmwareUpdate(const QString &path, int kin
     return reply;
 }
 
-QVariantMap VirtualFirmwareOps::startDongleUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualDevice::startDongleUpdate(const QString &path, const QVariantMap &options)
 {
     TransferPlan plan;
     const QVariantMap reply = call(

@@ -22,13 +22,13 @@ int plainValue(const VirtualDeviceState &d, const QString &entry)
 }
 } // namespace
 
-#define VIRTUAL_HEADSET_INT(cls, getter, setter, entry)                                                      \
-    int cls::getter()                                                                                        \
+#define VIRTUAL_HEADSET_INT(getter, setter, entry)                                                           \
+    int VirtualDevice::getter()                                                                              \
     {                                                                                                        \
         return call(QStringLiteral(#getter), {}, BaseDevice::getter(),                                       \
                     [](VirtualDeviceState &d) { return plainValue(d, QStringLiteral(entry)); });             \
     }                                                                                                        \
-    bool cls::setter(int value)                                                                              \
+    bool VirtualDevice::setter(int value)                                                                    \
     {                                                                                                        \
         return call(QStringLiteral(#setter), {value}, BaseDevice::setter(value),                             \
                     [value](VirtualDeviceState &d) {                                                         \
@@ -38,13 +38,13 @@ int plainValue(const VirtualDeviceState &d, const QString &entry)
     }
 
 // Switches the device keeps as 1 or 0.
-#define VIRTUAL_HEADSET_FLAG(cls, getter, setter, entry)                                                     \
-    int cls::getter()                                                                                        \
+#define VIRTUAL_HEADSET_FLAG(getter, setter, entry)                                                          \
+    int VirtualDevice::getter()                                                                              \
     {                                                                                                        \
         return call(QStringLiteral(#getter), {}, BaseDevice::getter(),                                       \
                     [](VirtualDeviceState &d) { return plainValue(d, QStringLiteral(entry)); });             \
     }                                                                                                        \
-    bool cls::setter(bool on)                                                                                \
+    bool VirtualDevice::setter(bool on)                                                                      \
     {                                                                                                        \
         return call(QStringLiteral(#setter), {on}, BaseDevice::setter(on), [on](VirtualDeviceState &d) {     \
             d.put(QStringLiteral(entry), on ? 1 : 0);                                                        \
@@ -52,32 +52,32 @@ int plainValue(const VirtualDeviceState &d, const QString &entry)
         });                                                                                                  \
     }
 
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMainVolume, setMainVolume, "MainVolume")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getLockVolState, setLockVolState, "LockVolState")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getEQState, setEQState, "EQState")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getVirtualBassState, setVirtualBassState, "VirtualBassState")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getVirtualBassLevel, setVirtualBassLevel, "VirtualBassLevel")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getVirtualBassCutOffFrequency, setVirtualBassCutOffFrequency,
+VIRTUAL_HEADSET_INT(getMainVolume, setMainVolume, "MainVolume")
+VIRTUAL_HEADSET_INT(getLockVolState, setLockVolState, "LockVolState")
+VIRTUAL_HEADSET_INT(getEQState, setEQState, "EQState")
+VIRTUAL_HEADSET_INT(getVirtualBassState, setVirtualBassState, "VirtualBassState")
+VIRTUAL_HEADSET_INT(getVirtualBassLevel, setVirtualBassLevel, "VirtualBassLevel")
+VIRTUAL_HEADSET_INT(getVirtualBassCutOffFrequency, setVirtualBassCutOffFrequency,
                     "VirtualBassCutOffFrequency")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getAudioBrilliantState, setAudioBrilliantState, "AudioBrilliantState")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getAudioBrilliantLevel, setAudioBrilliantLevel, "AudioBrilliantLevel")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getSurroundOnOff, setSurroundOnOff, "SurroundOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getSpatialAudioOnOff, setSpatialAudioOnOff, "SpatialAudioOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getVirtualSurroundOnOff, setVirtualSurroundOnOff, "VirtualSurroundOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getRoomType, setRoomType, "RoomType")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getXearSurroundMode, setXearSurroundMode, "XearSurroundMode")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMicOnOff, setMicOnOff, "MicOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getENCState, setENCState, "ENCState")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getENCIntensity, setENCIntensity, "ENCIntensity")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMagicOnOff, setMagicOnOff, "MagicOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMagicType, setMagicType, "MagicType")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMicInput, setMicInput, "MicInput")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMicSensitivityOnOff, setMicSensitivityOnOff, "MicSensitivityOnOff")
-VIRTUAL_HEADSET_INT(VirtualAudioOps, getMicSensitivity, setMicSensitivity, "MicSensitivity")
-VIRTUAL_HEADSET_FLAG(VirtualAudioOps, getSurroundSync, setSurroundSync, "SurroundSync")
-VIRTUAL_HEADSET_FLAG(VirtualAudioOps, getGfsControl, setGfsControl, "GfsControl")
+VIRTUAL_HEADSET_INT(getAudioBrilliantState, setAudioBrilliantState, "AudioBrilliantState")
+VIRTUAL_HEADSET_INT(getAudioBrilliantLevel, setAudioBrilliantLevel, "AudioBrilliantLevel")
+VIRTUAL_HEADSET_INT(getSurroundOnOff, setSurroundOnOff, "SurroundOnOff")
+VIRTUAL_HEADSET_INT(getSpatialAudioOnOff, setSpatialAudioOnOff, "SpatialAudioOnOff")
+VIRTUAL_HEADSET_INT(getVirtualSurroundOnOff, setVirtualSurroundOnOff, "VirtualSurroundOnOff")
+VIRTUAL_HEADSET_INT(getRoomType, setRoomType, "RoomType")
+VIRTUAL_HEADSET_INT(getXearSurroundMode, setXearSurroundMode, "XearSurroundMode")
+VIRTUAL_HEADSET_INT(getMicOnOff, setMicOnOff, "MicOnOff")
+VIRTUAL_HEADSET_INT(getENCState, setENCState, "ENCState")
+VIRTUAL_HEADSET_INT(getENCIntensity, setENCIntensity, "ENCIntensity")
+VIRTUAL_HEADSET_INT(getMagicOnOff, setMagicOnOff, "MagicOnOff")
+VIRTUAL_HEADSET_INT(getMagicType, setMagicType, "MagicType")
+VIRTUAL_HEADSET_INT(getMicInput, setMicInput, "MicInput")
+VIRTUAL_HEADSET_INT(getMicSensitivityOnOff, setMicSensitivityOnOff, "MicSensitivityOnOff")
+VIRTUAL_HEADSET_INT(getMicSensitivity, setMicSensitivity, "MicSensitivity")
+VIRTUAL_HEADSET_FLAG(getSurroundSync, setSurroundSync, "SurroundSync")
+VIRTUAL_HEADSET_FLAG(getGfsControl, setGfsControl, "GfsControl")
 
-QVariantMap VirtualAudioOps::getVolumeInfo()
+QVariantMap VirtualDevice::getVolumeInfo()
 {
     return call(QStringLiteral("getVolumeInfo"), {}, BaseDevice::getVolumeInfo(), [](VirtualDeviceState &d) {
         QVariantMap volumes;
@@ -91,7 +91,7 @@ QVariantMap VirtualAudioOps::getVolumeInfo()
     });
 }
 
-bool VirtualAudioOps::setLeftVolume(int volume)
+bool VirtualDevice::setLeftVolume(int volume)
 {
     return call(QStringLiteral("setLeftVolume"), {volume}, BaseDevice::setLeftVolume(volume),
                 [volume](VirtualDeviceState &d) {
@@ -100,7 +100,7 @@ bool VirtualAudioOps::setLeftVolume(int volume)
                 });
 }
 
-bool VirtualAudioOps::setRightVolume(int volume)
+bool VirtualDevice::setRightVolume(int volume)
 {
     return call(QStringLiteral("setRightVolume"), {volume}, BaseDevice::setRightVolume(volume),
                 [volume](VirtualDeviceState &d) {
@@ -109,14 +109,14 @@ bool VirtualAudioOps::setRightVolume(int volume)
                 });
 }
 
-QVariantList VirtualAudioOps::getEqValues()
+QVariantList VirtualDevice::getEqValues()
 {
     return call(QStringLiteral("getEqValues"), {}, BaseDevice::getEqValues(),
                 [](VirtualDeviceState &d) { return d.state.value(QStringLiteral("EqValues")).toList(); });
 }
 
 // A band the device does not have is refused; the others keep their gains.
-bool VirtualAudioOps::setEqValue(int band, int gain)
+bool VirtualDevice::setEqValue(int band, int gain)
 {
     return call(QStringLiteral("setEqValue"), {band, gain}, BaseDevice::setEqValue(band, gain),
                 [band, gain](VirtualDeviceState &d) {
@@ -131,7 +131,7 @@ bool VirtualAudioOps::setEqValue(int band, int gain)
                 });
 }
 
-int VirtualAudioOps::getSurroundValue(int channel)
+int VirtualDevice::getSurroundValue(int channel)
 {
     return call(QStringLiteral("getSurroundValue"), {channel}, BaseDevice::getSurroundValue(channel),
                 [channel](VirtualDeviceState &d) {
@@ -141,7 +141,7 @@ int VirtualAudioOps::getSurroundValue(int channel)
                 });
 }
 
-bool VirtualAudioOps::setSurroundValue(int gain, int channel)
+bool VirtualDevice::setSurroundValue(int gain, int channel)
 {
     return call(QStringLiteral("setSurroundValue"), {gain, channel},
                 BaseDevice::setSurroundValue(gain, channel), [gain, channel](VirtualDeviceState &d) {

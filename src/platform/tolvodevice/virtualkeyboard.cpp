@@ -147,7 +147,7 @@ void VirtualBackend::stopStream(const QString &id, const QString &name)
         false);
 }
 
-bool VirtualKeysOps::setTriggerTravel(const QHash<int, int> &keys, int travel)
+bool VirtualDevice::setTriggerTravel(const QHash<int, int> &keys, int travel)
 {
     return call(QStringLiteral("setTriggerTravel"), {keyMapArg(keys), travel},
                 BaseDevice::setTriggerTravel(keys, travel), [&keys, travel](VirtualDeviceState &d) {
@@ -155,7 +155,7 @@ bool VirtualKeysOps::setTriggerTravel(const QHash<int, int> &keys, int travel)
                 });
 }
 
-bool VirtualKeysOps::setSensitivity(const QHash<int, int> &keys, int press, int release)
+bool VirtualDevice::setSensitivity(const QHash<int, int> &keys, int press, int release)
 {
     return call(QStringLiteral("setSensitivity"), {keyMapArg(keys), press, release},
                 BaseDevice::setSensitivity(keys, press, release),
@@ -166,7 +166,7 @@ bool VirtualKeysOps::setSensitivity(const QHash<int, int> &keys, int press, int 
                 });
 }
 
-bool VirtualKeysOps::setContRapidTrigger(const QHash<int, int> &keys, bool on)
+bool VirtualDevice::setContRapidTrigger(const QHash<int, int> &keys, bool on)
 {
     return call(QStringLiteral("setContRapidTrigger"), {keyMapArg(keys), on},
                 BaseDevice::setContRapidTrigger(keys, on), [&keys, on](VirtualDeviceState &d) {
@@ -174,7 +174,7 @@ bool VirtualKeysOps::setContRapidTrigger(const QHash<int, int> &keys, bool on)
                 });
 }
 
-bool VirtualKeysOps::setDeadZone(const QHash<int, int> &keys, int deadZone)
+bool VirtualDevice::setDeadZone(const QHash<int, int> &keys, int deadZone)
 {
     return call(QStringLiteral("setDeadZone"), {keyMapArg(keys), deadZone},
                 BaseDevice::setDeadZone(keys, deadZone), [&keys, deadZone](VirtualDeviceState &d) {
@@ -182,7 +182,7 @@ bool VirtualKeysOps::setDeadZone(const QHash<int, int> &keys, int deadZone)
                 });
 }
 
-bool VirtualKeyboardSettingsOps::inDemoMode()
+bool VirtualDevice::inDemoMode()
 {
     QVector<int> keys;
     const bool ok =
@@ -197,7 +197,7 @@ bool VirtualKeyboardSettingsOps::inDemoMode()
     return ok;
 }
 
-bool VirtualKeyboardSettingsOps::exitDemoMode()
+bool VirtualDevice::exitDemoMode()
 {
     const bool ok = call(QStringLiteral("exitDemoMode"), {}, BaseDevice::exitDemoMode(),
                          [](VirtualDeviceState &) { return true; });
@@ -206,14 +206,14 @@ bool VirtualKeyboardSettingsOps::exitDemoMode()
     return ok;
 }
 
-bool VirtualKeysOps::startCalibration(int first, int second, int third)
+bool VirtualDevice::startCalibration(int first, int second, int third)
 {
     return call(QStringLiteral("startCalibration"), {first, second, third},
                 BaseDevice::startCalibration(first, second, third),
                 [](VirtualDeviceState &) { return true; });
 }
 
-bool VirtualKeysOps::startCalibrationSampling()
+bool VirtualDevice::startCalibrationSampling()
 {
     QVector<QPair<int, int>> keys;
     const bool ok = call(QStringLiteral("startCalibrationSampling"), {},
@@ -231,7 +231,7 @@ bool VirtualKeysOps::startCalibrationSampling()
     return ok;
 }
 
-bool VirtualKeysOps::saveCalibration(const QSet<int> &keys)
+bool VirtualDevice::saveCalibration(const QSet<int> &keys)
 {
     QList<int> sorted = keys.values();
     std::sort(sorted.begin(), sorted.end());
@@ -245,7 +245,7 @@ bool VirtualKeysOps::saveCalibration(const QSet<int> &keys)
     return ok;
 }
 
-int VirtualKeysOps::exitCalibration()
+int VirtualDevice::exitCalibration()
 {
     const int result = call(QStringLiteral("exitCalibration"), {}, BaseDevice::exitCalibration(),
                             [](VirtualDeviceState &) { return 0; });

@@ -1,5 +1,5 @@
 // Keyboard lighting of the simulated library: custom static effects, their per-key colours and the
-// side light switch. The state entries are those of the settings export (virtualstatereplies.h):
+// side light switch. The state entries are those of the settings export (virtualdevice.cpp):
 // "CustomLightModelInfo" lists the effects by "ID", "CustomLightModel" keeps each effect's per-key
 // colours as {"<id>": [{"R", "G", "B", "KeyID"}]}, "OtherLightSwitch" holds "SideLight".
 #include "platform/tolvodevice/virtualbackend.h"
@@ -37,7 +37,7 @@ void VirtualBackend::postSignal(const QString &id, const QString &signal, const 
     runOnLibraryThread([this, event] { fireEvent(event, false); }, false);
 }
 
-bool VirtualLightingOps::setCustomLightModel(const QVariantMap &effect)
+bool VirtualDevice::setCustomLightModel(const QVariantMap &effect)
 {
     return call(QStringLiteral("setCustomLightModel"), {effect}, BaseDevice::setCustomLightModel(effect),
                 [&effect](VirtualDeviceState &d) {
@@ -51,7 +51,7 @@ bool VirtualLightingOps::setCustomLightModel(const QVariantMap &effect)
                 });
 }
 
-bool VirtualLightingOps::deleteCustomLightModel(int id)
+bool VirtualDevice::deleteCustomLightModel(int id)
 {
     return call(QStringLiteral("deleteCustomLightModel"), {id}, BaseDevice::deleteCustomLightModel(id),
                 [id](VirtualDeviceState &d) {
@@ -68,7 +68,7 @@ bool VirtualLightingOps::deleteCustomLightModel(int id)
                 });
 }
 
-bool VirtualLightingOps::setKeyLightColors(const QVariantMap &colors)
+bool VirtualDevice::setKeyLightColors(const QVariantMap &colors)
 {
     return call(QStringLiteral("setKeyLightColors"), {colors}, BaseDevice::setKeyLightColors(colors),
                 [&colors](VirtualDeviceState &d) {
@@ -99,7 +99,7 @@ bool VirtualLightingOps::setKeyLightColors(const QVariantMap &colors)
                 });
 }
 
-QVariantMap VirtualLightingOps::getKeyLightColors(int id, const QVariantList &keys)
+QVariantMap VirtualDevice::getKeyLightColors(int id, const QVariantList &keys)
 {
     return call(QStringLiteral("getKeyLightColors"), {id, QVariant(keys)},
                 BaseDevice::getKeyLightColors(id, keys), [id, &keys](VirtualDeviceState &d) {
@@ -125,7 +125,7 @@ QVariantMap VirtualLightingOps::getKeyLightColors(int id, const QVariantList &ke
                 });
 }
 
-bool VirtualLightingOps::setSideLightSwitch(int state)
+bool VirtualDevice::setSideLightSwitch(int state)
 {
     const bool ok =
         call(QStringLiteral("setSideLightSwitch"), {state}, BaseDevice::setSideLightSwitch(state),

@@ -3,7 +3,7 @@
 // State entries of a device:
 //   "Macro": {"<id>": {"Name", "PlayType", "CycleNumber", "IgnoreDelay", "InfoList"}}
 //   "DeviceParameter"."MaxMacroNum": how many slots there are, ids 0 .. MaxMacroNum - 1
-// setMacro (virtualkeysops.cpp) and setMacroName refuse an id outside the slots; setMacroName and
+// setMacro (virtualdevice.cpp) and setMacroName refuse an id outside the slots; setMacroName and
 // deleteMacro refuse a slot that holds no macro.
 #include "platform/tolvodevice/virtualdevice.h"
 
@@ -22,7 +22,7 @@ bool macroSlotExists(const VirtualDeviceState &d, int id)
     return count == parameters.constEnd() || id < count->toInt();
 }
 
-bool VirtualKeysOps::setMacroName(int id, const QString &name)
+bool VirtualDevice::setMacroName(int id, const QString &name)
 {
     return call(QStringLiteral("setMacroName"), {id, name}, BaseDevice::setMacroName(id, name),
                 [id, &name](VirtualDeviceState &d) {
@@ -38,7 +38,7 @@ bool VirtualKeysOps::setMacroName(int id, const QString &name)
                 });
 }
 
-bool VirtualKeysOps::deleteMacro(int id)
+bool VirtualDevice::deleteMacro(int id)
 {
     return call(QStringLiteral("deleteMacro"), {id}, BaseDevice::deleteMacro(id),
                 [id](VirtualDeviceState &d) {

@@ -38,7 +38,7 @@ int defaultSlot(const VirtualDeviceState &d)
 }
 } // namespace
 
-QVariantMap VirtualProfilesOps::getCurConfig()
+QVariantMap VirtualDevice::getCurConfig()
 {
     return call(QStringLiteral("getCurConfig"), {}, BaseDevice::getCurConfig(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(kCurConfig);
@@ -52,7 +52,7 @@ QVariantMap VirtualProfilesOps::getCurConfig()
     });
 }
 
-QVariantMap VirtualProfilesOps::getDefaultConfig()
+QVariantMap VirtualDevice::getDefaultConfig()
 {
     return call(QStringLiteral("getDefaultConfig"), {}, BaseDevice::getDefaultConfig(),
                 [](VirtualDeviceState &d) {
@@ -68,7 +68,7 @@ QVariantMap VirtualProfilesOps::getDefaultConfig()
                 });
 }
 
-bool VirtualProfilesOps::setCurConfigID(int configId)
+bool VirtualDevice::setCurConfigID(int configId)
 {
     return call(QStringLiteral("setCurConfigID"), {configId}, BaseDevice::setCurConfigID(configId),
                 [configId](VirtualDeviceState &d) {
@@ -77,7 +77,7 @@ bool VirtualProfilesOps::setCurConfigID(int configId)
                 });
 }
 
-bool VirtualProfilesOps::setDefaultConfig(int configId)
+bool VirtualDevice::setDefaultConfig(int configId)
 {
     return call(QStringLiteral("setDefaultConfig"), {configId}, BaseDevice::setDefaultConfig(configId),
                 [configId](VirtualDeviceState &d) {
@@ -90,7 +90,7 @@ bool VirtualProfilesOps::setDefaultConfig(int configId)
                 });
 }
 
-bool VirtualProfilesOps::addConfig(const QVariantMap &configInfo)
+bool VirtualDevice::addConfig(const QVariantMap &configInfo)
 {
     return call(QStringLiteral("addConfig"), {configInfo}, BaseDevice::addConfig(configInfo),
                 [&configInfo](VirtualDeviceState &d) {
@@ -111,7 +111,7 @@ bool VirtualProfilesOps::addConfig(const QVariantMap &configInfo)
                 });
 }
 
-bool VirtualProfilesOps::setConfigName(int configId, const QString &name)
+bool VirtualDevice::setConfigName(int configId, const QString &name)
 {
     return call(QStringLiteral("setConfigName"), {configId, name}, BaseDevice::setConfigName(configId, name),
                 [configId, &name](VirtualDeviceState &d) {
@@ -127,7 +127,7 @@ bool VirtualProfilesOps::setConfigName(int configId, const QString &name)
                 });
 }
 
-bool VirtualProfilesOps::deleteConfig(int configId)
+bool VirtualDevice::deleteConfig(int configId)
 {
     return call(QStringLiteral("deleteConfig"), {configId}, BaseDevice::deleteConfig(configId),
                 [configId](VirtualDeviceState &d) {

@@ -6,13 +6,13 @@
 // setProfileFunction takes every call unless the scenario scripts a fault for it.
 #include "platform/tolvodevice/virtualdevice.h"
 
-QVariantMap VirtualKeysOps::getSystemMode()
+QVariantMap VirtualDevice::getSystemMode()
 {
     return call(QStringLiteral("getSystemMode"), {}, BaseDevice::getSystemMode(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("SystemMode")); });
 }
 
-bool VirtualKeysOps::setProfileFunction()
+bool VirtualDevice::setProfileFunction()
 {
     return call(QStringLiteral("setProfileFunction"), {}, BaseDevice::setProfileFunction(),
                 [](VirtualDeviceState &) { return true; });

@@ -42,7 +42,7 @@ QVariantMap accept(const QString &path, const VirtualDeviceState &d, Script *scr
 }
 } // namespace
 
-bool VirtualFirmwareOps::prepareMasterUpdate(int flag)
+bool VirtualDevice::prepareMasterUpdate(int flag)
 {
     return call(QStringLiteral("prepareMasterUpdate"), {flag}, BaseDevice::prepareMasterUpdate(flag),
                 [flag](VirtualDeviceState &d) {
@@ -51,7 +51,7 @@ bool VirtualFirmwareOps::prepareMasterUpdate(int flag)
                 });
 }
 
-QVariantMap VirtualFirmwareOps::startScreenUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualDevice::startScreenUpdate(const QString &path, const QVariantMap &options)
 {
     Script script;
     const QVariantMap reply = call(
@@ -63,7 +63,7 @@ QVariantMap VirtualFirmwareOps::startScreenUpdate(const QString &path, const QVa
     return reply;
 }
 
-QVariantMap VirtualFirmwareOps::startMasterUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualDevice::startMasterUpdate(const QString &path, const QVariantMap &options)
 {
     Script script;
     const QVariantMap reply = call(

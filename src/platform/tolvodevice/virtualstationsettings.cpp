@@ -5,7 +5,7 @@
 //   "FrequencyBand"   int 0-255, the radio band; without it getFrequencyBand answers 255 (unknown)
 // resetStation puts the scenario's state back, which the state file then holds.
 
-bool VirtualStationOps::setScreenLight(int value)
+bool VirtualDevice::setScreenLight(int value)
 {
     return call(QStringLiteral("setScreenLight"), {value}, BaseDevice::setScreenLight(value),
                 [value](VirtualDeviceState &d) {
@@ -17,7 +17,7 @@ bool VirtualStationOps::setScreenLight(int value)
 }
 
 // The station keeps one byte: a wider value is stored as its low byte, as the radio takes it.
-bool VirtualStationOps::setFrequencyBand(int band)
+bool VirtualDevice::setFrequencyBand(int band)
 {
     return call(QStringLiteral("setFrequencyBand"), {band}, BaseDevice::setFrequencyBand(band),
                 [band](VirtualDeviceState &d) {
@@ -26,7 +26,7 @@ bool VirtualStationOps::setFrequencyBand(int band)
                 });
 }
 
-int VirtualStationOps::getFrequencyBand()
+int VirtualDevice::getFrequencyBand()
 {
     return call(QStringLiteral("getFrequencyBand"), {}, BaseDevice::getFrequencyBand(),
                 [](VirtualDeviceState &d) {
@@ -35,7 +35,7 @@ int VirtualStationOps::getFrequencyBand()
                 });
 }
 
-bool VirtualStationOps::resetStation()
+bool VirtualDevice::resetStation()
 {
     return call(QStringLiteral("resetStation"), {}, BaseDevice::resetStation(), [](VirtualDeviceState &d) {
         d.state = d.definition.state;
