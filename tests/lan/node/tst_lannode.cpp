@@ -97,6 +97,11 @@ private slots:
         QVERIFY2(orvane::test::isInsideLanNetns(QStringLiteral("a"), &why), qPrintable(why));
     }
 
+    // A deleted wrapper's presence keeps its socket on the test port until its deferred deletion.
+    // Sockets sharing a port take turns at unicast datagrams (the kernel favours the one last fed on
+    // the receiving CPU), so a lingering one could swallow what the next case sends to its own node.
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     void secondBeginKeepsFirstPresence()
     {
         orvane::test::LogCapture log;
