@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QSet>
+#include <QTest>
 
 namespace orvane::test
 {
@@ -147,6 +148,18 @@ void LanPresencePeer::send(const QHostAddress &to, const QByteArray &data)
                               {QStringLiteral("data"), QString::fromUtf8(data)}};
     process_.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
     process_.waitForBytesWritten(5000);
+}
+
+bool LanPresencePeer::sendUntil(const QHostAddress &to, const QByteArray &data,
+                                const std::function<bool()> &taken, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        send(to, data);
+        if (QTest::qWaitFor(taken, int(qMin<qint64>(1000, deadline.remainingTime()))))
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 void LanPresencePeer::readLines()

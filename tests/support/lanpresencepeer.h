@@ -64,6 +64,12 @@ public:
     // Sends data from the listening port to `to`.
     void send(const QHostAddress &to, const QByteArray &data);
 
+    // Sends data to `to` again every second until taken() holds, processing events meanwhile; false
+    // when timeoutMs pass first. A busy machine may drop any one datagram, and a node takes a repeat
+    // of a datagram it already holds as a copy.
+    bool sendUntil(const QHostAddress &to, const QByteArray &data, const std::function<bool()> &taken,
+                   int timeoutMs = 15000);
+
     QList<PeerDatagram> datagrams();
     QList<PeerDatagram> datagramsFrom(const QHostAddress &source);
 

@@ -97,11 +97,6 @@ private slots:
         QVERIFY2(orvane::test::isInsideLanNetns(QStringLiteral("a"), &why), qPrintable(why));
     }
 
-    // A deleted wrapper's presence keeps its socket on the test port until its deferred deletion.
-    // Sockets sharing a port take turns at unicast datagrams (the kernel favours the one last fed on
-    // the receiving CPU), so a lingering one could swallow what the next case sends to its own node.
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     void secondBeginKeepsFirstPresence()
     {
         orvane::test::LogCapture log;
@@ -242,13 +237,21 @@ private slots:
         QVERIFY(node.begin(QStringLiteral("mark")));
         QTRY_VERIFY_WITH_TIMEOUT(ownNode(node).isSelf, waitMs);
 
-        peer.send(hostA,
-                  orvane::test::presenceDatagram(QStringLiteral("peer"), 1, {QStringLiteral("198.18.0.2")},
-                                                 false, false, QStringLiteral("aa-bb")));
-        peer.send(hostA,
-                  orvane::test::presenceDatagram(QStringLiteral("peer"), 2, {QStringLiteral("198.18.0.2")},
-                                                 false, false, QStringLiteral("aa-cc")));
-        QTRY_COMPARE_WITH_TIMEOUT(online.size(), 2, waitMs);
+        QVERIFY(peer.sendUntil(hostA,
+                               orvane::test::presenceDatagram(QStringLiteral("peer"), 1,
+                                                              {QStringLiteral("198.18.0.2")}, false, false,
+                                                              QStringLiteral("aa-bb")),
+                               [&online] { return online.size() == 2; }));
+        QVERIFY(peer.sendUntil(
+            hostA,
+            orvane::test::presenceDatagram(QStringLiteral("peer"), 2, {QStringLiteral("198.18.0.2")}, false,
+                                           false, QStringLiteral("aa-cc")),
+            [&active] {
+                return std::any_of(active.begin(), active.end(), [](const QList<QVariant> &arguments) {
+                    return arguments.at(0).value<KLanNode>().dataPackageIndex == 2;
+                });
+            }));
+        QCOMPARE(online.size(), 2);
         const KLanNode heard = online.at(1).at(0).value<KLanNode>();
         QCOMPARE(heard.nodeMarkSummary, QStringLiteral("peer"));
         QCOMPARE(heard.dutyMark, QStringLiteral("peer-peer"));
@@ -256,14 +259,11 @@ private slots:
         QCOMPARE(heard.ipList, QList<QHostAddress>{hostB});
         QCOMPARE(heard.appendData, QVariant(QStringLiteral("aa-bb")));
         QVERIFY(!heard.isSelf);
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(active.begin(), active.end(),
-                                             [](const QList<QVariant> &arguments) {
-                                                 const KLanNode n = arguments.at(0).value<KLanNode>();
-                                                 return n.nodeMarkSummary == QLatin1String("peer") &&
-                                                        n.dataPackageIndex == 2 &&
-                                                        n.appendData == QVariant(QStringLiteral("aa-cc"));
-                                             }),
-                                 waitMs);
+        QVERIFY(std::any_of(active.begin(), active.end(), [](const QList<QVariant> &arguments) {
+            const KLanNode n = arguments.at(0).value<KLanNode>();
+            return n.nodeMarkSummary == QLatin1String("peer") && n.dataPackageIndex == 2 &&
+                   n.appendData == QVariant(QStringLiteral("aa-cc"));
+        }));
         QCOMPARE(changed.size(), 2);
 
         // Stopping reports every node as gone; receivers get the copies later on their own thread.
@@ -286,8 +286,8 @@ private slots:
             node.get(), &KLanNodeDll4Qt::lanNodeOfflineCallback, &receiver, [&reports] { ++reports; },
             Qt::DirectConnection);
         QVERIFY(node->begin(QStringLiteral("mark")));
-        peer.send(hostA, orvane::test::presenceDatagram(QStringLiteral("peer"), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(node->lanNodes().size(), 2, waitMs);
+        QVERIFY(peer.sendUntil(hostA, orvane::test::presenceDatagram(QStringLiteral("peer"), 1),
+                               [&node] { return node->lanNodes().size() == 2; }));
 
         node.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

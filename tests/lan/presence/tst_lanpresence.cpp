@@ -815,9 +815,10 @@ private slots:
         QVERIFY(lan->begin());
         LanPresencePeer peer;
         QVERIFY(peer.listen(group, port, hostB));
-        peer.send(hostA, datagram(QStringLiteral("newcomer"), 1, {"198.18.0.2"}, true));
-        QTRY_VERIFY_WITH_TIMEOUT(presence->recorder.has(QStringLiteral("online"), QStringLiteral("newcomer")),
-                                 waitMs);
+        QVERIFY(
+            peer.sendUntil(hostA, datagram(QStringLiteral("newcomer"), 1, {"198.18.0.2"}, true), [&presence] {
+                return presence->recorder.has(QStringLiteral("online"), QStringLiteral("newcomer"));
+            }));
         QVERIFY(flush(lan, peer));
 
         const QList<PeerDatagram> replies = repliesFromA(peer);
@@ -1024,8 +1025,8 @@ private slots:
             tableSizes.append(lan->lanNodes().size()); // would deadlock if called under the table's lock
         };
         QVERIFY(lan->begin());
-        peer.send(hostA, datagram(QStringLiteral("peer"), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(lan->lanNodes().size(), 2, waitMs);
+        QVERIFY(peer.sendUntil(hostA, datagram(QStringLiteral("peer"), 1),
+                               [lan] { return lan->lanNodes().size() == 2; }));
         const QString self = selfSummary(lan);
         presence->lan.reset();
 
