@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QElapsedTimer>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -231,6 +232,27 @@ class TestKeys : public QObject
         return true;
     }
 
+    // Whether a picture's roving focus has its items: some, and the one it starts on when the page
+    // names one (the current DPI level). A page fills them in from the device's answers on a worker
+    // thread, later still on a busy machine.
+    static bool pictureFilled(QQuickItem *roving)
+    {
+        QVariant list;
+        if (!QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
+            return true; // not a picture: nothing to wait for
+        const QJSValue items = list.value<QJSValue>();
+        const int count = items.property(QStringLiteral("length")).toInt();
+        const QJSValue wanted = roving->property("preferred").value<QJSValue>().call();
+        if (count == 0)
+            return false;
+        if (wanted.isNull() || wanted.isUndefined())
+            return true;
+        for (int i = 0; i < count; ++i)
+            if (items.property(quint32(i)).strictlyEquals(wanted))
+                return true;
+        return false;
+    }
+
     static QQuickItem *find(QQuickItem *root, const QString &objectName)
     {
         for (QQuickItem *child : root->childItems()) {
@@ -386,6 +408,10 @@ private slots:
         QQuickItem *page = open(module);
         QVERIFY2(page, qPrintable(m_tour->error()));
         if (focus) {
+            QQuickItem *picture = find(page, item);
+            QVERIFY2(picture, qPrintable(item + QStringLiteral(" is not on the page")));
+            QTRY_VERIFY2_WITH_TIMEOUT(pictureFilled(picture),
+                                      qPrintable(item + QStringLiteral(" stays empty")), 20000);
             QVERIFY(enter(page));
             QVERIFY2(tabTo(item), qPrintable(item + QStringLiteral(" is never focused")));
         }
