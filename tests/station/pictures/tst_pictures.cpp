@@ -2,7 +2,9 @@
 #include "screentesting.h"
 #include "testhome.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
 
@@ -315,6 +317,13 @@ void TestPictures::renameMovesTheLocalFile()
 {
     QVERIFY(QDir().mkpath(folder()));
     writeSmall(folder() + "b.jpg", "JPEG");
+    // Older than the default picture that loading copies in, by more than a file-time tick:
+    // pictures with the same time come in name order.
+    QFile older(folder() + "b.jpg");
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(
+        older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    older.close();
     SRDisplayManager *m = load();
     QVERIFY(m);
     QCOMPARE(localRows(m), (QStringList{"b+", "Logo"})); // oldest first
