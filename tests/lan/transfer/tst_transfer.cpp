@@ -115,6 +115,9 @@ void TransferTest::payloadPiecesInBothDirections()
         }
     } else {
         QCOMPARE(server->eventsNamed("pieceRequestSent").size(), indexes.size() - 1);
+        // A piece's "sending" line is printed on the connection's thread after the write, the reply
+        // on another: on a busy machine the reply can come out first. All are out once it ends.
+        QVERIFY(sender->waitForFinished());
         QCOMPARE(indexesOf(sender->eventsNamed("sending"), randomFlag), indexes);
     }
 }
@@ -244,7 +247,9 @@ void TransferTest::fileArrivesWithContentTimeAndPermissions()
     const int fileBits = 0x7077;
     QCOMPARE(int(received.permissions()) & fileBits, permissions & fileBits);
     QCOMPARE(server->waitForEvent("received").value("path").toString(), target);
-    // An empty file is one package: no file-piece request, nothing more to send.
+    // An empty file is one package: no file-piece request, nothing more to send. The last
+    // "sending" line may come out after the reply (see payloadPiecesInBothDirections).
+    QVERIFY(sender->waitForFinished());
     QCOMPARE(sender->eventsNamed("sending").size(), expectedPieces);
     QVERIFY(QFile::remove(source));
     QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
