@@ -86,7 +86,7 @@ Item {
         showStationButton()
         device_list_HL.currentIndex = currentIndex
         if (configure_Manager)
-            configure_Manager.currentDeviceID = currentIndex
+            configure_Manager.device.currentDeviceID = currentIndex
         device_manager_HL.unbindingSignal()
         if (configure_Manager)
             configure_Manager.initDevice(row)

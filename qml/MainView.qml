@@ -205,7 +205,7 @@ Item {
                 if (rootConfigure.visible) {
                     if (configure_Manager && device_list_HL) {
                         configure_Manager.initDevice(device_list_HL.deviceModel.get(device_list_HL.currentIndex))
-                        configure_Manager.currentDeviceID = device_list_HL.currentIndex
+                        configure_Manager.device.currentDeviceID = device_list_HL.currentIndex
                     }
                     rootConfigure.visible = false
                     if (configure_Manager)
@@ -261,7 +261,7 @@ Item {
                     onDetailsBtnClicked: root.showNotice(appDetailsPopup, hahah2)
                     onUploadProfile: {
                         uploadConfigPopup.profileName = configure_Manager
-                                ? qsTranslate("ConfigureManager", configure_Manager.curConfigName) : ""
+                                ? qsTranslate("ConfigureManager", configure_Manager.selection.curConfigName) : ""
                         root.showNotice(uploadConfigPopup, hahah2)
                     }
                     onDownloadProfile: {
@@ -377,7 +377,7 @@ Item {
                         uploadConfigPopup.visible = false
                         customProgressBarPopup.visible = true
                         if (configure_Manager)
-                            configure_Manager.readDeviceProfile(name)
+                            configure_Manager.cloud.readDeviceProfile(name)
                     }
                 }
             }
@@ -396,7 +396,7 @@ Item {
                             downloadConfigPopup.visible = false
                             customProgressBarPopup.visible = true
                             if (configure_Manager)
-                                configure_Manager.downloadConfig(chosen)
+                                configure_Manager.cloud.downloadConfig(chosen)
                         } else {
                             root.hideNotice(downloadConfigPopup, hahah2)
                         }
@@ -421,10 +421,18 @@ Item {
         }
 
         Connections {
+            target: configure_Manager ? configure_Manager.cloud : null
+            function onProgressChanged(progress) { root.followProgress(progress) }
+        }
+
+        Connections {
+            target: configure_Manager ? configure_Manager.apps : null
+            function onRepeatAddGame() { root.showNotice(appAddtip, hahah2) }
+        }
+
+        Connections {
             target: configure_Manager
             ignoreUnknownSignals: true
-            function onProgressChanged(progress) { root.followProgress(progress) }
-            function onRepeatAddGame() { root.showNotice(appAddtip, hahah2) }
             function onCloseConfigureUI() {
                 hahah2.visible = false
                 rootDeleteKeyboard.visible = false
@@ -501,7 +509,7 @@ Item {
                     m_rightBtnText: qsTr("Confirm")
                     onRightBtnClicked: {
                         if (configure_Manager)
-                            configure_Manager.deleteConfig(m_index)
+                            configure_Manager.cloud.deleteConfig(m_index)
                         root.hideNotice(deleteCloudProfilePopup, secondaryMask)
                     }
                     onLeftBtnClicked: root.hideNotice(deleteCloudProfilePopup, secondaryMask)
@@ -1018,7 +1026,7 @@ Item {
                     titleText3: qsTr("Confirm")
                     onConfirmAction: {
                         if (configure_Manager)
-                            configure_Manager.deleteGameAppConfigInfo(root.selectedIndex)
+                            configure_Manager.apps.deleteGameAppConfigInfo(root.selectedIndex)
                         root.hideNotice(rootDeleteApp, hahah2)
                     }
                     onCancelAction: root.hideNotice(rootDeleteApp, hahah2)

@@ -69,7 +69,7 @@ ConfigItem {
             id: addArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: configure_Manager.addGameAppFromFile()
+            onClicked: configure_Manager.apps.addGameAppFromFile()
         }
     }
 
@@ -84,7 +84,7 @@ ConfigItem {
         currentIndex: -1
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.StopAtBounds
-        model: configure_Manager ? configure_Manager.appModel : null
+        model: configure_Manager ? configure_Manager.apps.appModel : null
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Programs")
 
@@ -208,8 +208,8 @@ ConfigItem {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            configure_Manager.subConfigModel = tile.bindings
-                            configure_Manager.appID = index
+                            configure_Manager.apps.subConfigModel = tile.bindings
+                            configure_Manager.apps.appID = index
                             bar.page.detailsBtnClicked()
                         }
                     }

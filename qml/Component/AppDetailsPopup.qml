@@ -3,7 +3,7 @@ import "../Theme"
 import "../Controls"
 
 // The profiles bound to one program, one row per device; the list comes from
-// configure_Manager.subConfigModel, set by the tile that opened it.
+// configure_Manager.apps.subConfigModel, set by the tile that opened it.
 Rectangle {
     id: card
 
@@ -39,7 +39,7 @@ Rectangle {
         height: contentHeight
         interactive: false
         spacing: 8 * scaleFactor
-        model: configure_Manager ? configure_Manager.subConfigModel : null
+        model: configure_Manager ? configure_Manager.apps.subConfigModel : null
 
         delegate: Item {
             objectName: "bindingRow" + index
@@ -98,7 +98,7 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     onClicked: {
-                        configure_Manager.deleteBindingConfig(index)
+                        configure_Manager.apps.deleteBindingConfig(index)
                         if (list.count === 0)
                             card.hide()
                     }

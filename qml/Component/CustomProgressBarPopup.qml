@@ -10,7 +10,7 @@ Rectangle {
     property bool errorShown: false
     // A macro manager that is absent, or not ready, leaves the status line on.
     readonly property var macroManager: !configure_Manager ? null
-        : configure_Manager.deviceType === 0 ? (typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null)
+        : configure_Manager.device.deviceType === 0 ? (typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null)
                                               : (typeof ms_macro_manager !== "undefined" ? ms_macro_manager : null)
     readonly property bool readyToExport: !!macroManager && macroManager.readyToExport === true
 
@@ -31,7 +31,7 @@ Rectangle {
     }
 
     Connections {
-        target: configure_Manager
+        target: configure_Manager ? configure_Manager.cloud : null
         ignoreUnknownSignals: true
         function onProgressChanged(value) { card.progress = value }
         function onErrorOccur() { card.errorShown = card.visible }
@@ -80,8 +80,8 @@ Rectangle {
         visible: card.errorShown || !card.readyToExport
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
-        text: card.errorShown ? (configure_Manager ? qsTranslate("ConfigureManager", configure_Manager.error) : "")
-            : configure_Manager && configure_Manager.isReadyToRead
+        text: card.errorShown ? (configure_Manager ? qsTranslate("ConfigureManager", configure_Manager.cloud.error) : "")
+            : configure_Manager && configure_Manager.cloud.isReadyToRead
               ? qsTr("Uploading the current configuration file of the current product")
               : qsTr("Downloading the current configuration file of the current product")
         font.family: fontManager.item.oppoSansM.name

@@ -47,7 +47,7 @@ Rectangle {
         height: 280 * scaleFactor
         clip: true
         spacing: 4 * scaleFactor
-        model: configure_Manager ? configure_Manager.cloudProfileModel : null
+        model: configure_Manager ? configure_Manager.cloud.cloudProfileModel : null
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AlwaysOn
@@ -131,7 +131,7 @@ Rectangle {
                         return
                     visible = false
                     if (configure_Manager)
-                        configure_Manager.renameConfig(index, text)
+                        configure_Manager.cloud.renameConfig(index, text)
                 }
             }
 

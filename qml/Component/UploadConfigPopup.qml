@@ -69,7 +69,7 @@ Rectangle {
                 objectName: "deviceModel"
                 width: 278 * scaleFactor
                 anchors.verticalCenter: parent.verticalCenter
-                text: configure_Manager ? configure_Manager.deviceName : ""
+                text: configure_Manager ? configure_Manager.device.deviceName : ""
                 elide: Text.ElideRight
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor

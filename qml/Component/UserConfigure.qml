@@ -27,13 +27,13 @@ Item {
     property int pressedId: -1
 
     readonly property bool firstRowIsProfile: configure_Manager !== null && configure_Manager !== undefined
-        && (configure_Manager.maxConfigNum === 1 || configure_Manager.configType === 1
-            || configure_Manager.configType === 2
-            || (configure_Manager.configType === 3 && window.login.permission !== 3))
-    readonly property string connectType: configure_Manager ? configure_Manager.connectType : ""
+        && (configure_Manager.device.maxConfigNum === 1 || configure_Manager.device.configType === 1
+            || configure_Manager.device.configType === 2
+            || (configure_Manager.device.configType === 3 && window.login.permission !== 3))
+    readonly property string connectType: configure_Manager ? configure_Manager.device.connectType : ""
     // Why the cloud buttons refuse, or "" when they work.
     readonly property string cloudRefusal: connectType === "ble" ? "ble"
-        : configure_Manager && configure_Manager.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
+        : configure_Manager && configure_Manager.device.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
         : !window.login.loginSuccess ? "login" : ""
 
     // The close button was pressed: the owner closes the panel as a click beside it does.
@@ -73,7 +73,7 @@ Item {
     function bindTo(row) {
         page.inButton = false
         page.keyboardBinding = false
-        configure_Manager.updateGameAppConfigure(row, page.configId, page.configName)
+        configure_Manager.apps.updateGameAppConfigure(row, page.configId, page.configName)
     }
 
     anchors.fill: parent
@@ -133,7 +133,7 @@ Item {
 
                 delegate: Item {
                     readonly property bool shown: model._deviceType !== 99 && model._deviceType !== 3
-                    readonly property bool current: configure_Manager && index === configure_Manager.currentDeviceID
+                    readonly property bool current: configure_Manager && index === configure_Manager.device.currentDeviceID
 
                     objectName: "deviceTab" + index
                     visible: shown
@@ -169,7 +169,7 @@ Item {
                         current: parent.current
                         group: tabs
                         onClicked: {
-                            configure_Manager.currentDeviceID = index
+                            configure_Manager.device.currentDeviceID = index
                             configure_Manager.initDevice(device_list_HL.deviceModel.get(index))
                         }
                     }
@@ -214,7 +214,7 @@ Item {
                 id: tile
 
                 readonly property bool addRow: index === 0 && !page.firstRowIsProfile
-                readonly property bool current: configure_Manager && index === configure_Manager.selectedIndex
+                readonly property bool current: configure_Manager && index === configure_Manager.selection.selectedIndex
                 readonly property bool selectable: model.configType === 0 || model.configType === 3
                 readonly property string profileName: qsTranslate("ConfigureManager", model.name)
                 readonly property bool taken: page.keyboardBinding && page.configId === model.id
@@ -333,7 +333,7 @@ Item {
 
                     Rectangle {
                         objectName: "defaultMarker"
-                        visible: configure_Manager && index === configure_Manager.defaultIndex
+                        visible: configure_Manager && index === configure_Manager.selection.defaultIndex
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 10 * scaleFactor
@@ -398,7 +398,7 @@ Item {
                             tip: page.cloudTip(false)
                             source: "qrc:/Image/Profile/download.svg"
                             onClicked: {
-                                configure_Manager.getCloudProfileList()
+                                configure_Manager.cloud.getCloudProfileList()
                                 page.downloadProfile()
                             }
                         }

@@ -102,8 +102,8 @@ Item {
             color: clicked ? Theme.auxiliaryColor : hoverd ? Theme.themeOneColor9 : Theme.color7
             imageView.source: clicked ? Theme.profile_clicked
                                       : hoverd ? Theme.profile_hover : Theme.profile_normal
-            textView.text: configure_Manager && configure_Manager.curConfigName !== ""
-                           ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.curConfigName)
+            textView.text: configure_Manager && configure_Manager.selection.curConfigName !== ""
+                           ? qsTr("My profile: ") + qsTranslate("ConfigureManager", configure_Manager.selection.curConfigName)
                            : qsTr("My profile")
             textView.font.pixelSize: 18 * scaleFactor
             textView.color: clicked ? Theme.universalWhite : Theme.color1

@@ -1,15 +1,17 @@
 #include "account/configuremanager.h"
 
 #include "account/accountlog.h"
-#include "account/appgamemanager.h"
+#include "account/appprofiles.h"
+#include "account/cloudprofiles.h"
+#include "account/profiledevicestate.h"
 #include "account/profilereads.h"
+#include "account/profileselection.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
 #include "core/loginstate.h"
 #include "core/promptmanager.h"
-#include "core/qmlpublisher.h"
 #include "device/configconverters.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
@@ -37,25 +39,13 @@ ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *lo
                                    ReadDataHandler *readDataHandler, PromptManager *promptManager,
                                    std::shared_ptr<ForegroundWindowSource> foregroundWindow, Clock &clock,
                                    QObject *parent)
-    : ProfilePanel(parent), m_publisher(publisher), m_login(login), m_converters(converters),
-      m_deviceHandler(deviceHandler), m_readDataHandler(readDataHandler), m_promptManager(promptManager),
-      m_clock(clock), m_edition(QStringLiteral(AppEdition))
+    : ProfilePanel(parent), m_login(login), m_converters(converters), m_deviceHandler(deviceHandler),
+      m_readDataHandler(readDataHandler), m_promptManager(promptManager), m_clock(clock),
+      m_edition(QStringLiteral(AppEdition)), m_shown(new ProfileDeviceState(this)),
+      m_selection(new ProfileSelection(publisher, this)),
+      m_cloud(new CloudProfiles(login, converters, readDataHandler, promptManager, *m_shown, this))
 {
-    m_appModel = new AppModel(nullptr);
-    m_cloudProfileModel = new CloudProfileModel(this);
     if (readDataHandler) {
-        connect(readDataHandler, &ReadDataHandler::readProgressChanged, this,
-                [this](int percent, const QString &) { emit progressChanged(percent); });
-        connect(readDataHandler, &ReadDataHandler::writeProgressChanged, this,
-                [this](int percent, const QString &, int writeType) { onWriteProgress(percent, writeType); });
-        connect(readDataHandler, &ReadDataHandler::readDataError, this, [this](const QString &message) {
-            setError(message);
-            emit errorOccur();
-        });
-        connect(readDataHandler, &ReadDataHandler::writeDataError, this, [this](const QString &message) {
-            setError(message);
-            emit errorOccur();
-        });
         readDataHandler->bind(ProfileReads::configList, this, &ConfigureManager::emitGetDeviceConfigInfo,
                               this, &ConfigureManager::onDeviceConfigInfo);
         readDataHandler->bind(ProfileReads::curConfig, this, &ConfigureManager::emitGetDeviceCurConfigInfo,
@@ -63,148 +53,23 @@ ConfigureManager::ConfigureManager(QmlPublisher *publisher, const LoginState *lo
         readDataHandler->requestOn(ProfileReads::writeCurConfig, this,
                                    &ConfigureManager::emitSetDeviceCurConfigInfo);
     }
-
-    m_appGameManager = new AppGameManager(std::move(foregroundWindow), clock, nullptr);
-    // Connected before the thread starts: the program in front at start-up is reported at once.
-    connect(m_appGameManager, &AppGameManager::sendPath, this, &ConfigureManager::onAppPathReported);
-    connect(m_appGameManager, &AppGameManager::sendTitle, this, &ConfigureManager::onAppTitleReported);
-    if (m_publisher)
-        m_publisher->publish(QStringLiteral("appmanager"), m_appGameManager);
-    readGameAppConfigs();
-    m_appGameManager->start(QThread::InheritPriority);
+    m_apps = new AppProfiles(publisher, deviceHandler, std::move(foregroundWindow), clock, *m_shown, this);
 }
 
 ConfigureManager::~ConfigureManager()
 {
-    if (m_publisher)
-        m_publisher->publish(QStringLiteral("appmanager"), nullptr);
-    delete m_appGameManager;
-    delete m_configModel.data();
-    delete m_appModel;
+    // The watcher thread stops before the parts it reports to go.
+    delete m_apps;
 }
 
-// --- Properties ----------------------------------------------------------------------------------
-
-void ConfigureManager::setSelectedIndex(int value)
+QString ConfigureManager::curConfigName() const
 {
-    if (m_selectedIndex == value)
-        return;
-    m_selectedIndex = value;
-    emit selectedIndexChanged();
+    return m_selection->curConfigName();
 }
 
-void ConfigureManager::setCurConfigName(const QString &value)
+void ConfigureManager::deleteGameConfigById(int id)
 {
-    if (m_curConfigName == value)
-        return;
-    m_curConfigName = value;
-    emit curConfigNameChanged();
-}
-
-void ConfigureManager::setDefaultConfigID(int id)
-{
-    setDefaultIndex(findConfigIndexById(id));
-    if (m_defaultConfigID == id)
-        return;
-    m_defaultConfigID = id;
-    emit defaultConfigIDChanged();
-}
-
-void ConfigureManager::setDefaultIndex(int value)
-{
-    if (m_defaultIndex == value)
-        return;
-    m_defaultIndex = value;
-    emit defaultIndexChanged();
-}
-
-void ConfigureManager::setShowKeyboardList(bool value)
-{
-    if (m_showKeyboardList == value)
-        return;
-    m_showKeyboardList = value;
-    emit showKeyboardListChanged();
-}
-
-void ConfigureManager::setShowMouseList(bool value)
-{
-    if (m_showMouseList == value)
-        return;
-    m_showMouseList = value;
-    emit showMouseListChanged();
-}
-
-void ConfigureManager::setDeviceName(const QString &value)
-{
-    if (m_deviceName == value)
-        return;
-    m_deviceName = value;
-    emit deviceNameChanged();
-}
-
-void ConfigureManager::setDeviceType(int value)
-{
-    if (m_deviceType == value)
-        return;
-    m_deviceType = value;
-    emit deviceTypeChanged();
-}
-
-void ConfigureManager::setCurrentDeviceID(int value)
-{
-    if (m_currentDeviceID == value)
-        return;
-    m_currentDeviceID = value;
-    emit currentDeviceIDChanged();
-}
-
-void ConfigureManager::setSubConfigModel(SubConfigModel *model)
-{
-    m_subConfigModelSet = model != nullptr;
-    if (m_subConfigModel.data() == model)
-        return;
-    m_subConfigModel = model;
-    emit subConfigModelChanged();
-}
-
-void ConfigureManager::setAppID(int value)
-{
-    if (m_appID == value)
-        return;
-    m_appID = value;
-    emit appIDChanged();
-}
-
-void ConfigureManager::setMaxConfigNum(int value)
-{
-    if (m_maxConfigNum == value)
-        return;
-    m_maxConfigNum = value;
-    emit maxConfigNumChanged();
-}
-
-void ConfigureManager::setConfigType(int value)
-{
-    if (m_configType == value)
-        return;
-    m_configType = value;
-    emit configTypeChanged();
-}
-
-void ConfigureManager::setProductSeries(const QString &value)
-{
-    if (m_productSeries == value)
-        return;
-    m_productSeries = value;
-    emit productSeriesChanged();
-}
-
-void ConfigureManager::setConnectType(const QString &value)
-{
-    if (m_connectType == value)
-        return;
-    m_connectType = value;
-    emit connectTypeChanged();
+    m_apps->deleteGameConfigById(id);
 }
 
 // --- Helpers -------------------------------------------------------------------------------------
@@ -215,25 +80,12 @@ void ConfigureManager::showPrompt(const QString &state, const QString &text)
         m_promptManager->showPrompt(state, text, kPromptMs);
 }
 
-void ConfigureManager::clearSlots()
-{
-    setCurConfigName(QStringLiteral(""));
-    m_configIds.clear();
-    if (m_configModel)
-        m_configModel->clear();
-}
-
 // The device needs time between some commands; the window keeps answering meanwhile.
 void ConfigureManager::waitWithoutBlocking(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-QString ConfigureManager::nameOfId(int id)
-{
-    return m_configModel ? m_configModel->nameAt(findConfigIndexById(id)) : QString();
 }
 
 bool ConfigureManager::editionOffsetApplies()
@@ -249,14 +101,14 @@ bool ConfigureManager::editionOffsetApplies()
 
 void ConfigureManager::initDevice(QVariantMap map)
 {
-    setCurConfigName(QStringLiteral(""));
-    setDeviceName(QStringLiteral(""));
-    m_configIds.clear();
+    m_selection->setCurConfigName(QStringLiteral(""));
+    m_shown->setDeviceName(QStringLiteral(""));
+    m_selection->ids().clear();
     if (m_device)
         disconnect(m_device.data(), &BaseDevice::emitCustomChange, this,
                    &ConfigureManager::onEmitCustomChange);
-    if (m_configModel)
-        m_configModel->clear();
+    if (m_selection->model())
+        m_selection->model()->clear();
 
     const int type = map.value(QStringLiteral("deviceType")).toInt();
     if (type >= 3 && type <= 6) {
@@ -266,10 +118,10 @@ void ConfigureManager::initDevice(QVariantMap map)
     }
 
     m_devicePath = map.value(QStringLiteral("devicePath")).toString();
-    setDeviceName(map.value(QStringLiteral("deviceName")).toString());
-    setDeviceType(type);
-    setConnectType(map.value(QStringLiteral("connectType")).toString());
-    m_curConfigId = -1;
+    m_shown->setDeviceName(map.value(QStringLiteral("deviceName")).toString());
+    m_shown->setDeviceType(type);
+    m_shown->setConnectType(map.value(QStringLiteral("connectType")).toString());
+    m_selection->setCurrentId(-1);
     m_lastReportedConfigId = -1;
 
     m_device = nullptr;
@@ -282,7 +134,7 @@ void ConfigureManager::initDevice(QVariantMap map)
         }
     }
     if (!m_device) {
-        clearSlots();
+        m_selection->clear();
         return;
     }
     connect(m_device.data(), &BaseDevice::emitCustomChange, this, &ConfigureManager::onEmitCustomChange);
@@ -292,64 +144,51 @@ void ConfigureManager::initDevice(QVariantMap map)
 
     const QVariantMap parameters = m_device->getDeviceParameter();
     if (DeviceReply::code(parameters) == 0) {
-        clearSlots();
+        m_selection->clear();
         return;
     }
-    setMaxConfigNum(dataMap(parameters).value(QStringLiteral("MaxConfigNum")).toInt());
+    m_shown->setMaxConfigNum(dataMap(parameters).value(QStringLiteral("MaxConfigNum")).toInt());
 
     QJsonObject profile;
-    if (DeviceProfile::readProfile(m_deviceName, &profile)) {
-        setProductSeries(profile.value(QStringLiteral("productSeries")).toString());
-        setConfigType(profile.value(QStringLiteral("configType")).toInt());
+    if (DeviceProfile::readProfile(m_shown->deviceName(), &profile)) {
+        m_shown->setProductSeries(profile.value(QStringLiteral("productSeries")).toString());
+        m_shown->setConfigType(profile.value(QStringLiteral("configType")).toInt());
     }
 
-    if (m_maxConfigNum < 2)
-        clearSlots();
+    if (m_shown->maxConfigNum() < 2)
+        m_selection->clear();
 
-    // The page only uses the model now published; the previous one goes once nothing binds to it.
-    ConfigureModel *previous = m_configModel.data();
-    m_configModel = new ConfigureModel(this);
-    if (m_publisher)
-        m_publisher->publish(QStringLiteral("deviceConfigModel"), m_configModel.data());
-    if (previous)
-        previous->deleteLater();
+    // The page only uses the model now published.
+    m_selection->replaceModel();
 
-    setShowKeyboardList(true);
+    m_shown->setShowKeyboardList(true);
 
     const int chipType = m_device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt();
     if (m_converters)
-        m_converters->createConfigManager(m_deviceType, m_deviceName, chipType, m_readDataHandler.data());
+        m_converters->createConfigManager(m_shown->deviceType(), m_shown->deviceName(), chipType,
+                                          m_readDataHandler.data());
 
-    m_configIds.clear();
+    m_selection->ids().clear();
     emit emitGetDeviceConfigInfo();
 
-    if (!m_gameAppConfigsLoaded && !m_deviceName.isEmpty())
-        readGameAppConfigs();
+    if (!m_apps->gameAppConfigsLoaded() && !m_shown->deviceName().isEmpty())
+        m_apps->readGameAppConfigs();
 }
 
 void ConfigureManager::setCurrentDeviceInfo(QVariantMap map)
 {
     m_devicePath = map.value(QStringLiteral("devicePath")).toString();
-    setDeviceType(map.value(QStringLiteral("deviceType")).toInt());
+    m_shown->setDeviceType(map.value(QStringLiteral("deviceType")).toInt());
 }
 
 // --- Slot reads ----------------------------------------------------------------------------------
 
 void ConfigureManager::rebuildList(const QVariantList &list)
 {
-    if (!m_configModel)
-        return;
-    m_configModel->clear();
-    m_configIds.clear();
-    const bool loggedOut = [this] { return !m_login || m_login->permission() == 3; }();
-    if (m_maxConfigNum > 1 && m_configType != 1 && m_configType != 2 && (m_configType != 3 || loggedOut))
-        m_configModel->addItem(-1, QStringLiteral(""), -1);
-    for (const QVariant &entry : list) {
-        const QVariantMap slot = entry.toMap();
-        const int id = slot.value(QStringLiteral("ID")).toInt();
-        m_configIds.insert(id);
-        m_configModel->addItem(id, slot.value(QStringLiteral("Name")).toString(), 0);
-    }
+    const bool loggedOut = !m_login || m_login->permission() == 3;
+    const int type = m_shown->configType();
+    m_selection->rebuild(list,
+                         m_shown->maxConfigNum() > 1 && type != 1 && type != 2 && (type != 3 || loggedOut));
 }
 
 void ConfigureManager::onDeviceConfigInfo(QVariantMap retMap)
@@ -379,37 +218,27 @@ void ConfigureManager::onDeviceCurConfigInfo(QVariantMap retMap)
         m_device->setCurConfigID(id + 5);
         id += 4;
     }
-    m_curConfigId = id;
-    setSelectedIndex(findConfigIndexById(id));
-    setCurConfigName(m_configModel ? m_configModel->nameAt(m_selectedIndex) : QString());
-    setDefaultConfigID(data.value(QStringLiteral("DefaultIID")).toInt());
-}
-
-int ConfigureManager::findConfigIndexById(int id)
-{
-    if (!m_configModel)
-        return -1;
-    for (int row = 0; row < m_configModel->rowCount(); ++row) {
-        if (m_configModel->idAt(row) == id)
-            return row;
-    }
-    return -1;
+    m_selection->setCurrentId(id);
+    m_selection->setSelectedIndex(m_selection->findConfigIndexById(id));
+    m_selection->setCurConfigName(
+        m_selection->model() ? m_selection->model()->nameAt(m_selection->selectedIndex()) : QString());
+    m_selection->setDefaultConfigID(data.value(QStringLiteral("DefaultIID")).toInt());
 }
 
 // --- Slot operations -----------------------------------------------------------------------------
 
 bool ConfigureManager::setDeviceDefaultConfig(int index)
 {
-    if (index < 0 || !m_configModel || index >= m_configModel->rowCount())
+    if (index < 0 || !m_selection->model() || index >= m_selection->model()->rowCount())
         return false;
-    const int id = m_configModel->idAt(index);
-    if (id == m_curConfigId)
+    const int id = m_selection->model()->idAt(index);
+    if (id == m_selection->currentId())
         return true;
     if (m_device && m_device->setDefaultConfig(id)) {
-        m_curConfigId = id;
-        setDefaultConfigID(id);
-        setSelectedIndex(index);
-        setCurConfigName(m_configModel->nameAt(index));
+        m_selection->setCurrentId(id);
+        m_selection->setDefaultConfigID(id);
+        m_selection->setSelectedIndex(index);
+        m_selection->setCurConfigName(m_selection->model()->nameAt(index));
         return true;
     }
     showPrompt(QStringLiteral("error"), tr("Failed to set the default configuration"));
@@ -419,7 +248,7 @@ bool ConfigureManager::setDeviceDefaultConfig(int index)
 bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
 {
     const int id = index;
-    if (id == m_curConfigId || !m_configIds.contains(id))
+    if (id == m_selection->currentId() || !m_selection->ids().contains(id))
         return true;
     if (!m_device) {
         showPrompt(QStringLiteral("error"), tr("Failed to set the current configuration"));
@@ -429,9 +258,9 @@ bool ConfigureManager::setCurSelectedConfig(int index, bool isDeviceChange)
         emit emitSetDeviceCurConfigInfo(id);
     else
         m_device->setCurConfigID(id + 1);
-    m_curConfigId = id;
-    setSelectedIndex(findConfigIndexById(id));
-    setCurConfigName(nameOfId(id));
+    m_selection->setCurrentId(id);
+    m_selection->setSelectedIndex(m_selection->findConfigIndexById(id));
+    m_selection->setCurConfigName(m_selection->nameOfId(id));
     changeTip();
     return true;
 }
@@ -440,9 +269,9 @@ void ConfigureManager::onEmitCustomChange(QVariantMap customData)
 {
     const QVariantMap parameters = getDeviceSupportParaInfo();
     if (dataMap(parameters).value(QStringLiteral("MaxConfigNum")).toInt() <= 1 ||
-        customData.value(QStringLiteral("DeviceName")).toString() != m_deviceName)
+        customData.value(QStringLiteral("DeviceName")).toString() != m_shown->deviceName())
         return;
-    if (m_configIds.isEmpty()) {
+    if (m_selection->ids().isEmpty()) {
         emit emitGetDeviceConfigInfo();
         return;
     }
@@ -450,7 +279,7 @@ void ConfigureManager::onEmitCustomChange(QVariantMap customData)
     if (id == m_lastReportedConfigId)
         return;
     m_lastReportedConfigId = id;
-    if (id == m_curConfigId)
+    if (id == m_selection->currentId())
         return;
     // The device settles before it takes the next command.
     const QPointer<BaseDevice> device = m_device;
@@ -464,12 +293,12 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
 {
     if (!m_device || m_busy)
         return false;
-    if (m_configModel && m_configModel->rowCount() == 1) {
+    if (m_selection->model() && m_selection->model()->rowCount() == 1) {
         emit emitGetDeviceConfigInfo();
         showPrompt(QStringLiteral("error"), tr("Failed to add configuration"));
         return false;
     }
-    const int rows = m_configModel ? m_configModel->rowCount() : 0;
+    const int rows = m_selection->model() ? m_selection->model()->rowCount() : 0;
     if (dataMap(getDeviceSupportParaInfo()).value(QStringLiteral("MaxConfigNum")).toInt() < rows) {
         showPrompt(QStringLiteral("normal"), tr("Number of custom configurations reached the limit"));
         return false;
@@ -484,8 +313,8 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
         showPrompt(QStringLiteral("error"), tr("Failed to add configuration"));
         return false;
     }
-    m_configIds.insert(id);
-    m_curConfigId = id;
+    m_selection->ids().insert(id);
+    m_selection->setCurrentId(id);
     if (!m_device->setDefaultConfig(id)) {
         showPrompt(QStringLiteral("error"), tr("Failed to set the current configuration"));
         return true;
@@ -500,11 +329,11 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
     if (DeviceReply::code(list) == 0)
         return false;
     rebuildList(dataList(list));
-    if (m_configType == 1 || m_configType == 2)
-        m_curConfigId = 0;
-    setSelectedIndex(findConfigIndexById(m_curConfigId));
-    setCurConfigName(nameOfId(m_curConfigId));
-    setDefaultConfigID(m_curConfigId);
+    if (m_shown->configType() == 1 || m_shown->configType() == 2)
+        m_selection->setCurrentId(0);
+    m_selection->setSelectedIndex(m_selection->findConfigIndexById(m_selection->currentId()));
+    m_selection->setCurConfigName(m_selection->nameOfId(m_selection->currentId()));
+    m_selection->setDefaultConfigID(m_selection->currentId());
     return true;
 }
 
@@ -512,7 +341,7 @@ int ConfigureManager::getAvailableKeyboardID()
 {
     const int max = dataMap(getDeviceSupportParaInfo()).value(QStringLiteral("MaxConfigNum")).toInt();
     for (int id = 0; id < max; ++id) {
-        if (!m_configIds.contains(id))
+        if (!m_selection->ids().contains(id))
             return id;
     }
     return -1;
@@ -525,7 +354,7 @@ bool ConfigureManager::getMaxConfigure()
     const int max = dataMap(getDeviceSupportParaInfo()).value(QStringLiteral("MaxConfigNum")).toInt();
     if (max < 2)
         return false;
-    if (m_configModel && m_configModel->rowCount() > max) {
+    if (m_selection->model() && m_selection->model()->rowCount() > max) {
         showPrompt(QStringLiteral("normal"), tr("Number of custom configurations reached the limit"));
         return false;
     }
@@ -538,34 +367,25 @@ bool ConfigureManager::setDeviceConfigName(QString name)
     qCDebug(lcAccount) << "id为" << id;
     if (!m_device || !m_device->setConfigName(id, name))
         return false;
-    const int row = findConfigIndexById(id);
-    if (row == -1 || !m_configModel)
+    const int row = m_selection->findConfigIndexById(id);
+    if (row == -1 || !m_selection->model())
         return false;
-    m_configModel->updateItem(row, id, name);
-    setCurConfigName(name);
-    updateGameConfigName(id, name);
+    m_selection->model()->updateItem(row, id, name);
+    m_selection->setCurConfigName(name);
+    m_apps->updateGameConfigName(id, name);
     return true;
-}
-
-int ConfigureManager::lowestOtherSlot(int id) const
-{
-    int lowest = -1;
-    for (int other : m_configIds) {
-        if (other != id && (lowest == -1 || other < lowest))
-            lowest = other;
-    }
-    return lowest;
 }
 
 bool ConfigureManager::deleteDeviceConfigInfo(int index)
 {
-    if (index < 0 || !m_configModel || index >= m_configModel->rowCount() || !m_device || m_busy)
+    if (index < 0 || !m_selection->model() || index >= m_selection->model()->rowCount() || !m_device ||
+        m_busy)
         return false;
-    const int id = m_configModel->idAt(index);
+    const int id = m_selection->model()->idAt(index);
 
-    if (id == m_curConfigId || id == m_defaultConfigID) {
+    if (id == m_selection->currentId() || id == m_selection->defaultConfigID()) {
         // The lowest remaining slot takes over, so deleting slot 0 never makes it default again.
-        const int next = lowestOtherSlot(id);
+        const int next = m_selection->lowestOtherSlot(id);
         if (next == -1) {
             qCInfo(lcAccount) << "ConfigureManager::deleteDeviceConfigInfo(): the last slot is kept";
             return false;
@@ -574,10 +394,10 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
             showPrompt(QStringLiteral("error"), tr("Failed to set the current configuration"));
             return false;
         }
-        m_curConfigId = next;
-        setDefaultConfigID(next);
-        setSelectedIndex(findConfigIndexById(next));
-        setCurConfigName(nameOfId(next));
+        m_selection->setCurrentId(next);
+        m_selection->setDefaultConfigID(next);
+        m_selection->setSelectedIndex(m_selection->findConfigIndexById(next));
+        m_selection->setCurConfigName(m_selection->nameOfId(next));
     }
 
     bool deleted = false;
@@ -599,13 +419,13 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
         return false;
     }
 
-    deleteGameConfigById(id);
-    if (!m_configModel)
+    m_apps->deleteGameConfigById(id);
+    if (!m_selection->model())
         return true;
-    m_configModel->removeItem(findConfigIndexById(id));
-    m_configIds.remove(id);
-    setSelectedIndex(findConfigIndexById(m_curConfigId));
-    setDefaultIndex(findConfigIndexById(m_defaultConfigID));
+    m_selection->model()->removeItem(m_selection->findConfigIndexById(id));
+    m_selection->ids().remove(id);
+    m_selection->setSelectedIndex(m_selection->findConfigIndexById(m_selection->currentId()));
+    m_selection->setDefaultIndex(m_selection->findConfigIndexById(m_selection->defaultConfigID()));
     changeTip();
     return true;
 }
@@ -643,13 +463,13 @@ void ConfigureManager::changeTip()
 
 void ConfigureManager::slotResDefaultSet()
 {
-    m_configIds.clear();
-    setCurConfigName(QStringLiteral(""));
+    m_selection->ids().clear();
+    m_selection->setCurConfigName(QStringLiteral(""));
 }
 
 void ConfigureManager::onLogStateChanged(int permission, bool in)
 {
     Q_UNUSED(in)
-    if (permission != 3 && (m_configType == 1 || m_configType == 2))
+    if (permission != 3 && (m_shown->configType() == 1 || m_shown->configType() == 2))
         emit emitGetDeviceConfigInfo();
 }

@@ -84,16 +84,16 @@ Item {
         }
 
         function addApp(name, bindings) {
-            configure_Manager.appModel.append({ appName: name, appIcon: "", appPath: "/usr/bin/" + name,
+            configure_Manager.apps.appModel.append({ appName: name, appIcon: "", appPath: "/usr/bin/" + name,
                                                 windowTitle: name, config: bindings })
         }
 
         function init() {
             configure_Manager.calls = []
-            configure_Manager.maxConfigNum = 5
-            configure_Manager.selectedIndex = 1
-            configure_Manager.subConfigModel = null
-            configure_Manager.appModel.clear()
+            configure_Manager.device.maxConfigNum = 5
+            configure_Manager.selection.selectedIndex = 1
+            configure_Manager.apps.subConfigModel = null
+            configure_Manager.apps.appModel.clear()
             deviceConfigModel.clear()
             for (var i = 0; i < 3; ++i)
                 deviceConfigModel.append({ name: i === 0 ? "" : "P" + i, id: 10 + i, configType: 0 })
@@ -144,8 +144,8 @@ Item {
             compare(Math.round(corner.y), 0)
             mouseClick(findChild(bound, "detailsButton"))
             compare(detailsSpy.count, 1)
-            compare(configure_Manager.appID, 1)
-            compare(configure_Manager.subConfigModel.count, 2)
+            compare(configure_Manager.apps.appID, 1)
+            compare(configure_Manager.apps.subConfigModel.count, 2)
             mouseClick(findChild(bound, "deleteButton"))
             compare(deleteSpy.count, 1)
             compare(deleteSpy.signalArguments[0][0], 1)
@@ -278,7 +278,7 @@ Item {
             var rows = Qt.createQmlObject("import QtQuick 2.15; ListModel {}", host)
             for (var i = 0; i < data.rows; ++i)
                 rows.append(binding(i, i + 1))
-            configure_Manager.subConfigModel = rows
+            configure_Manager.apps.subConfigModel = rows
             details.visible = true
             var list = findChild(details, "bindingList")
             list.forceLayout()

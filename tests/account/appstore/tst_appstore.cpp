@@ -12,7 +12,7 @@ namespace
 
 QString storePath()
 {
-    return ConfigureManager::gameAppConfigsPath();
+    return AppProfiles::gameAppConfigsPath();
 }
 
 void writeStore(const QByteArray &bytes)
@@ -145,11 +145,11 @@ void TestAppStore::olderFileWaitsForAKeyboard()
     else if (deviceId == "ms1")
         QVERIFY(f->choose("ms1", "JX230", 1));
 
-    QCOMPARE(listed(f->manager->appModel()), apps);
+    QCOMPARE(listed(f->manager->apps()->appModel()), apps);
     if (apps.isEmpty()) {
         QCOMPARE(readStore(), olderFile);
         QVERIFY(besideStore(".old-").isEmpty());
-        QCOMPARE(f->manager->gameAppConfigsLoaded(), false);
+        QCOMPARE(f->manager->apps()->gameAppConfigsLoaded(), false);
         return;
     }
     const QJsonObject root = QJsonDocument::fromJson(readStore()).object();
@@ -187,7 +187,7 @@ void TestAppStore::fileReads()
     writeStore(content);
     QVERIFY(f->start({y45()}));
 
-    QCOMPARE(listed(f->manager->appModel()), apps);
+    QCOMPARE(listed(f->manager->apps()->appModel()), apps);
     // Reading never rewrites a current-format file.
     QCOMPARE(readStore(), content);
 }
@@ -205,17 +205,17 @@ void TestAppStore::corruptFiles()
     QFETCH(QByteArray, content);
     writeStore(appsFile({binding("Y45", 0, 1, "P1")}));
     QVERIFY(f->start({y45()}));
-    QCOMPARE(f->manager->appModel()->rowCount(), 1);
+    QCOMPARE(f->manager->apps()->appModel()->rowCount(), 1);
 
     writeStore(content);
-    f->manager->readGameAppConfigs();
+    f->manager->apps()->readGameAppConfigs();
 
     // Set aside, never overwritten; the list in memory stays.
     QVERIFY(!QFileInfo::exists(storePath()));
     const QStringList aside = besideStore(".corrupt-");
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readStore(QFileInfo(storePath()).absolutePath() + "/" + aside.first()), content);
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/1/P1"});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: Y45/0/1/P1"});
 }
 
 // A program added while a mouse is current writes the new list; the older bindings stay aside.
@@ -224,12 +224,12 @@ void TestAppStore::saveBeforeConversionKeepsTheOlderFile()
     writeStore(olderFile);
     QVERIFY(f->start({slotDevice("ms1", "JX230", 1, 3, {0, 1}, 0, 0)}));
     QVERIFY(f->choose("ms1", "JX230", 1));
-    f->manager->addGameConfiguration("h", "/x/h", "", "", false);
+    f->manager->apps()->addGameConfiguration("h", "/x/h", "", "", false);
 
     const QStringList backups = besideStore(".old-");
     QCOMPARE(backups.size(), 1);
     QCOMPARE(readStore(QFileInfo(storePath()).absolutePath() + "/" + backups.first()), olderFile);
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"h: "});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"h: "});
     QCOMPARE(QJsonDocument::fromJson(readStore()).object().keys(), QStringList{"apps"});
 }
 
@@ -241,10 +241,10 @@ void TestAppStore::droppedProfileStaysOutAfterTheNextSave()
     QVERIFY(f->choose("kb1", "Y45", 0));
 
     f->manager->deleteGameConfigById(3);
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: JX230/1/3/M3, Y45/1/3/T, Y45/0/1/P1"});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: JX230/1/3/M3, Y45/1/3/T, Y45/0/1/P1"});
 
     // A later save writes what the list holds: the dropped binding does not come back.
-    f->manager->addGameConfiguration("h", "/x/h", "", "", false);
+    f->manager->apps()->addGameConfiguration("h", "/x/h", "", "", false);
     const QJsonArray devices = QJsonDocument::fromJson(readStore())
                                    .object()
                                    .value("apps")
@@ -262,10 +262,10 @@ void TestAppStore::renamedProfileIsReadBack()
     writeStore(appsFile({binding("Y45", 0, 2, "P2"), binding("JX230", 1, 2, "M2")}));
     QVERIFY(f->start({y45()}));
     QVERIFY(f->choose("kb1", "Y45", 0));
-    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->findConfigIndexById(2)));
+    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->selection()->findConfigIndexById(2)));
 
     QVERIFY(f->manager->setDeviceConfigName("Raid"));
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/2/Raid, JX230/1/2/M2"});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: Y45/0/2/Raid, JX230/1/2/M2"});
     QCOMPARE(f->manager->curConfigName(), QStringLiteral("Raid"));
     QCOMPARE(ProfileFixture::calls("kb1", {"setConfigName"}), QStringList{"setConfigName [2,\"Raid\"]"});
 }
@@ -276,13 +276,13 @@ void TestAppStore::savesKeepOneBindingPerDevice()
     QVERIFY(f->start({y45(), slotDevice("ms1", "JX230", 1, 3, {0, 1}, 0, 0)}));
     QVERIFY(f->choose("kb1", "Y45", 0));
 
-    f->manager->updateGameAppConfigure(0, 2, "P2");
+    f->manager->apps()->updateGameAppConfigure(0, 2, "P2");
     QVERIFY(f->choose("ms1", "JX230", 1));
-    f->manager->updateGameAppConfigure(0, 1, "M1");
+    f->manager->apps()->updateGameAppConfigure(0, 1, "M1");
 
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/2/P2, JX230/1/1/M1"});
-    f->manager->readGameAppConfigs();
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/2/P2, JX230/1/1/M1"});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: Y45/0/2/P2, JX230/1/1/M1"});
+    f->manager->apps()->readGameAppConfigs();
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: Y45/0/2/P2, JX230/1/1/M1"});
 }
 
 void TestAppStore::outOfRangeRowsChangeNothing()
@@ -292,15 +292,15 @@ void TestAppStore::outOfRangeRowsChangeNothing()
     QVERIFY(f->start({y45()}));
     QVERIFY(f->choose("kb1", "Y45", 0));
 
-    f->manager->updateGameAppConfigure(1, 2, "P2");
-    f->manager->updateGameAppConfigure(-1, 2, "P2");
-    QCOMPARE(f->manager->appModel()->getConfig(1), nullptr);
-    f->manager->setAppID(0);
-    f->manager->deleteBindingConfig(1);
-    f->manager->setAppID(4);
-    f->manager->deleteBindingConfig(0);
+    f->manager->apps()->updateGameAppConfigure(1, 2, "P2");
+    f->manager->apps()->updateGameAppConfigure(-1, 2, "P2");
+    QCOMPARE(f->manager->apps()->appModel()->getConfig(1), nullptr);
+    f->manager->apps()->setAppID(0);
+    f->manager->apps()->deleteBindingConfig(1);
+    f->manager->apps()->setAppID(4);
+    f->manager->apps()->deleteBindingConfig(0);
 
-    QCOMPARE(listed(f->manager->appModel()), QStringList{"g: Y45/0/1/P1"});
+    QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: Y45/0/1/P1"});
     QCOMPARE(readStore(), content);
 }
 
@@ -308,17 +308,17 @@ void TestAppStore::rereadReleasesTheDetailsList()
 {
     writeStore(appsFile({binding("Y45", 0, 1, "P1")}));
     QVERIFY(f->start({y45()}));
-    f->manager->setSubConfigModel(f->manager->appModel()->getConfig(0));
-    QVERIFY(f->manager->subConfigModel());
-    QSignalSpy changed(f->manager.get(), &ConfigureManager::subConfigModelChanged);
+    f->manager->apps()->setSubConfigModel(f->manager->apps()->appModel()->getConfig(0));
+    QVERIFY(f->manager->apps()->subConfigModel());
+    QSignalSpy changed(f->manager->apps(), &AppProfiles::subConfigModelChanged);
 
-    f->manager->readGameAppConfigs();
-    QCOMPARE(f->manager->subConfigModel(), nullptr);
+    f->manager->apps()->readGameAppConfigs();
+    QCOMPARE(f->manager->apps()->subConfigModel(), nullptr);
     QCOMPARE(changed.count(), 1);
 
-    f->manager->setSubConfigModel(f->manager->appModel()->getConfig(0));
-    f->manager->deleteGameAppConfigInfo(0);
-    QCOMPARE(f->manager->subConfigModel(), nullptr);
+    f->manager->apps()->setSubConfigModel(f->manager->apps()->appModel()->getConfig(0));
+    f->manager->apps()->deleteGameAppConfigInfo(0);
+    QCOMPARE(f->manager->apps()->subConfigModel(), nullptr);
     QCOMPARE(changed.count(), 3);
 }
 
@@ -335,14 +335,14 @@ void TestAppStore::programsAreAddedFromTheirFile()
 
     QString chosen = link;
     QStringList warnings;
-    f->manager->setProgramChooser([&chosen] { return chosen; });
-    f->manager->setWarningShower(
+    f->manager->apps()->setProgramChooser([&chosen] { return chosen; });
+    f->manager->apps()->setWarningShower(
         [&warnings](const QString &title, const QString &text) { warnings << title + text; });
-    QSignalSpy repeated(f->manager.get(), &ConfigureManager::repeatAddGame);
+    QSignalSpy repeated(f->manager->apps(), &AppProfiles::repeatAddGame);
 
-    f->manager->addGameAppFromFile();
-    QCOMPARE(f->manager->appModel()->rowCount(), 1);
-    const AppConfigInfo app = f->manager->appModel()->apps().first();
+    f->manager->apps()->addGameAppFromFile();
+    QCOMPARE(f->manager->apps()->appModel()->rowCount(), 1);
+    const AppConfigInfo app = f->manager->apps()->appModel()->apps().first();
     QCOMPARE(app.appName, QStringLiteral("fg"));
     QCOMPARE(app.appPath, link);
     QVERIFY(!app.appIcon.isEmpty());
@@ -351,11 +351,11 @@ void TestAppStore::programsAreAddedFromTheirFile()
 
     // The same program written in other letters and separators.
     chosen = " " + link.toUpper().replace('/', '\\') + " ";
-    f->manager->addGameAppFromFile();
+    f->manager->apps()->addGameAppFromFile();
     QCOMPARE(repeated.count(), 1);
     chosen = QString();
-    f->manager->addGameAppFromFile();
-    QCOMPARE(f->manager->appModel()->rowCount(), 1);
+    f->manager->apps()->addGameAppFromFile();
+    QCOMPARE(f->manager->apps()->appModel()->rowCount(), 1);
     QCOMPARE(QJsonDocument::fromJson(readStore()).object().value("apps").toArray().size(), 1);
 }
 
@@ -382,8 +382,8 @@ void TestAppStore::fuzzyComparePaths()
     QFETCH(QString, b);
     QFETCH(bool, equal);
     QVERIFY(f->start({y45()}));
-    QCOMPARE(f->manager->fuzzyComparePaths(a, b), equal);
-    QCOMPARE(f->manager->fuzzyComparePaths(b, a), equal);
+    QCOMPARE(f->manager->apps()->fuzzyComparePaths(a, b), equal);
+    QCOMPARE(f->manager->apps()->fuzzyComparePaths(b, a), equal);
 }
 
 ORVANE_TEST_MAIN(TestAppStore)

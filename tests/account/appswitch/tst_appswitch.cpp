@@ -12,8 +12,8 @@ const QStringList switchOps{"getDeviceParameter", "getDefaultConfig", "setCurCon
 void addApps(ConfigureManager *manager, const QStringList &names)
 {
     for (int row = 0; row < names.size(); ++row) {
-        manager->addGameConfiguration(names.at(row), "/x/" + names.at(row), "", "", false);
-        manager->appModel()->getConfig(row)->addConfig("Y45", 0, row + 1, "P");
+        manager->apps()->addGameConfiguration(names.at(row), "/x/" + names.at(row), "", "", false);
+        manager->apps()->appModel()->getConfig(row)->addConfig("Y45", 0, row + 1, "P");
     }
 }
 
@@ -40,7 +40,7 @@ private:
 void TestAppSwitch::init()
 {
     // Each case starts from its own list, not from what the previous one saved.
-    QFile::remove(ConfigureManager::gameAppConfigsPath());
+    QFile::remove(AppProfiles::gameAppConfigsPath());
     f = std::make_unique<ProfileFixture>();
     QVERIFY(f->start({y45(), jx230()}));
 }
@@ -53,13 +53,13 @@ void TestAppSwitch::cleanup()
 // Through the watcher thread: the switch still reaches the devices from the GUI thread.
 void TestAppSwitch::foregroundProgramSwitchesItsDevices()
 {
-    f->manager->addGameConfiguration("other", "/x/other", "", "", false);
-    f->manager->addGameConfiguration("g", "/x/g", "", "", false);
-    f->manager->appModel()->getConfig(1)->addConfig("Y45", 0, 2, "P2");
-    f->manager->appModel()->getConfig(1)->addConfig("JX230", 1, 1, "M1");
-    f->manager->appModel()->getConfig(1)->addConfig("N500", 1, 3, "absent device");
-    f->manager->appModel()->getConfig(1)->addConfig("Y45", 0, -1, "skipped");
-    f->manager->appGameManager()->setPassInterval(10);
+    f->manager->apps()->addGameConfiguration("other", "/x/other", "", "", false);
+    f->manager->apps()->addGameConfiguration("g", "/x/g", "", "", false);
+    f->manager->apps()->appModel()->getConfig(1)->addConfig("Y45", 0, 2, "P2");
+    f->manager->apps()->appModel()->getConfig(1)->addConfig("JX230", 1, 1, "M1");
+    f->manager->apps()->appModel()->getConfig(1)->addConfig("N500", 1, 3, "absent device");
+    f->manager->apps()->appModel()->getConfig(1)->addConfig("Y45", 0, -1, "skipped");
+    f->manager->apps()->appGameManager()->setPassInterval(10);
     f->source->addWindow(7, "g - editor", 4242, "/opt/g.bin");
     f->source->activate(7);
 
@@ -73,11 +73,11 @@ void TestAppSwitch::foregroundProgramSwitchesItsDevices()
 void TestAppSwitch::unboundProgramRestoresDefaults()
 {
     VirtualDevices::setState("kb1", "DefaultConfig", QVariantMap{{"ID", 0}});
-    f->manager->addGameConfiguration("g", "/x/g", "", "", false);
-    f->manager->appModel()->getConfig(0)->addConfig("Y45", 0, 2, "P2");
-    f->manager->appModel()->getConfig(0)->addConfig("JX230", 1, 1, "M1");
+    f->manager->apps()->addGameConfiguration("g", "/x/g", "", "", false);
+    f->manager->apps()->appModel()->getConfig(0)->addConfig("Y45", 0, 2, "P2");
+    f->manager->apps()->appModel()->getConfig(0)->addConfig("JX230", 1, 1, "M1");
 
-    emit f->manager->appGameManager()->sendPath("h", "");
+    emit f->manager->apps()->appGameManager()->sendPath("h", "");
 
     QCOMPARE(ProfileFixture::calls("kb1", switchOps),
              (QStringList{"getDeviceParameter []", "getDefaultConfig []", "setCurConfig [0]"}));
@@ -120,25 +120,25 @@ void TestAppSwitch::titlesSelectTheirAliasApplication()
     QFETCH(QStringList, calls);
     addApps(f->manager.get(), apps);
 
-    emit f->manager->appGameManager()->sendTitle(title);
+    emit f->manager->apps()->appGameManager()->sendTitle(title);
     QCOMPARE(ProfileFixture::calls("kb1", switchOps), calls);
 }
 
 void TestAppSwitch::productNameMatchesWhenTheFileNameDoesNot()
 {
-    f->manager->addGameConfiguration("a", "/x/a", "", "", false);
-    f->manager->addGameConfiguration("b", "/x/b", "", "Game B", false);
-    f->manager->appModel()->getConfig(1)->addConfig("Y45", 0, 2, "P2");
+    f->manager->apps()->addGameConfiguration("a", "/x/a", "", "", false);
+    f->manager->apps()->addGameConfiguration("b", "/x/b", "", "Game B", false);
+    f->manager->apps()->appModel()->getConfig(1)->addConfig("Y45", 0, 2, "P2");
 
-    emit f->manager->appGameManager()->sendPath("launcher", " game b");
+    emit f->manager->apps()->appGameManager()->sendPath("launcher", " game b");
     QCOMPARE(ProfileFixture::calls("kb1", switchOps), QStringList{"setCurConfig [2]"});
 }
 
 void TestAppSwitch::emptyListCallsNothing()
 {
-    emit f->manager->appGameManager()->sendPath("g", "");
-    emit f->manager->appGameManager()->sendPath("", "");
-    emit f->manager->appGameManager()->sendTitle("VALORANT");
+    emit f->manager->apps()->appGameManager()->sendPath("g", "");
+    emit f->manager->apps()->appGameManager()->sendPath("", "");
+    emit f->manager->apps()->appGameManager()->sendTitle("VALORANT");
     QVERIFY(journalLines(QString(), switchOps).isEmpty());
 }
 

@@ -119,10 +119,10 @@ void TestCloud::init()
     m_login.setToken(QStringLiteral("T"));
     m_manager = std::make_unique<ConfigureManager>(nullptr, &m_login, &m_converters, nullptr, nullptr,
                                                    &m_prompts, nullptr, m_clock);
-    m_manager->setDeviceName(QStringLiteral("JX230"));
+    m_manager->device()->setDeviceName(QStringLiteral("JX230"));
     m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     m_toasts = std::make_unique<QSignalSpy>(&m_prompts, &PromptManager::displayPromptPopup);
-    m_errors = std::make_unique<QSignalSpy>(m_manager.get(), &ConfigureManager::errorOccur);
+    m_errors = std::make_unique<QSignalSpy>(m_manager->cloud(), &CloudProfiles::errorOccur);
 }
 
 void TestCloud::cleanup()
@@ -147,7 +147,7 @@ void TestCloud::serve(const QString &path, const QByteArray &body, int status)
 void TestCloud::listOne(const QByteArray &entry)
 {
     serve("/v1/driver/config3/get", R"({"code": 0, "data": [)" + entry + "]}");
-    m_manager->getCloudProfileList();
+    m_manager->cloud()->getCloudProfileList();
     m_toasts->clear();
     m_errors->clear();
     m_services->clearRequests();
@@ -156,7 +156,7 @@ void TestCloud::listOne(const QByteArray &entry)
 QStringList TestCloud::rows() const
 {
     QStringList out;
-    CloudProfileModel *model = m_manager->cloudProfileModel();
+    CloudProfileModel *model = m_manager->cloud()->cloudProfileModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         out << QStringLiteral("%1|%2|%3|%4")
@@ -230,7 +230,7 @@ void TestCloud::listParsing()
     m_services->clearRoutes();
     serve("/v1/driver/config3/get", reply);
 
-    m_manager->getCloudProfileList();
+    m_manager->cloud()->getCloudProfileList();
 
     const QList<RecordedRequest> sent = requestsTo("/v1/driver/config3/get");
     QCOMPARE(sent.size(), 1);
@@ -298,12 +298,12 @@ void TestCloud::uploadChain()
     serve("/v1/driver/config3/save", saveReply);
     ConfigManager *converter = m_converters.configManager();
     QSignalSpy asked(converter, &ConfigManager::requestDeviceData);
-    QSignalSpy progress(m_manager.get(), &ConfigureManager::progressChanged);
+    QSignalSpy progress(m_manager->cloud(), &CloudProfiles::progressChanged);
 
-    m_manager->readDeviceProfile(QStringLiteral("P"));
+    m_manager->cloud()->readDeviceProfile(QStringLiteral("P"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().first().toString(), QStringLiteral("P"));
-    QVERIFY(m_manager->isReadyToRead());
+    QVERIFY(m_manager->cloud()->isReadyToRead());
     QCOMPARE(progress.size(), 1);
     // What the converter does at the end of the export.
     QVERIFY(m_profiles.createUploadConfig(QJsonDocument(parse(R"({"dpi": {"Size": 4}})")), "JX230", "P"));
@@ -342,7 +342,7 @@ void TestCloud::twoUploadsTwoSteps()
     serve("/v1/driver/config3/save", R"({"code": 0})");
     ConfigManager *converter = m_converters.configManager();
     for (const char *name : {"A", "B"}) {
-        m_manager->readDeviceProfile(QString::fromLatin1(name));
+        m_manager->cloud()->readDeviceProfile(QString::fromLatin1(name));
         QVERIFY(m_profiles.createUploadConfig(QJsonDocument(QJsonObject{{"n", name}}), "JX230", name));
         emit converter->cloudConfigSaved();
     }
@@ -387,17 +387,17 @@ void TestCloud::downloadTargets()
     QFETCH(bool, requested);
     serve("/files/p.json", served);
     listOne(entry);
-    QCOMPARE(m_manager->cloudProfileModel()->rowCount(), 1);
+    QCOMPARE(m_manager->cloud()->cloudProfileModel()->rowCount(), 1);
     QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
 
-    m_manager->downloadConfig(0);
+    m_manager->cloud()->downloadConfig(0);
 
     QCOMPARE(requestsTo("/files/p.json").size(), requested ? 1 : 0);
     if (requested)
         QVERIFY(requestsTo("/files/p.json").first().header("Authorization").isEmpty());
     QCOMPARE(filesUnder(configDir() + "/temp"), files);
     QCOMPARE(filesUnder(configDir() + "/..").filter("evil").size(), files.filter("evil").size());
-    QVERIFY(!m_manager->isReadyToRead());
+    QVERIFY(!m_manager->cloud()->isReadyToRead());
     if (files.isEmpty()) {
         QCOMPARE(toastTexts(), QStringList{"error:Failed to download the profile"});
         QCOMPARE(m_errors->size(), 1);
@@ -439,7 +439,7 @@ void TestCloud::renames()
     serve("/v1/driver/config3/update", reply);
     listOne();
 
-    m_manager->renameConfig(0, name);
+    m_manager->cloud()->renameConfig(0, name);
 
     QCOMPARE(m_services->requests().size(), sent);
     if (sent) {
@@ -448,8 +448,9 @@ void TestCloud::renames()
         QCOMPARE(request.rawPath, QStringLiteral("/v1/driver/config3/update"));
         QCOMPARE(request.body, QByteArray(R"({"id":7,"name":"Q"})"));
     }
-    QCOMPARE(m_manager->cloudProfileModel()
-                 ->data(m_manager->cloudProfileModel()->index(0, 0), CloudProfileModel::ProfileRole)
+    QCOMPARE(m_manager->cloud()
+                 ->cloudProfileModel()
+                 ->data(m_manager->cloud()->cloudProfileModel()->index(0, 0), CloudProfileModel::ProfileRole)
                  .toString(),
              shown);
     QCOMPARE(toastTexts(), toasts);
@@ -481,19 +482,19 @@ void TestCloud::deleteRetries()
     serve("/v1/driver/config3/delete/7", reply, status);
     listOne();
 
-    m_manager->deleteConfig(0);
+    m_manager->cloud()->deleteConfig(0);
 
     QCOMPARE(requestsTo("/v1/driver/config3/delete/7").size(), requests);
     QCOMPARE(requestsTo("/v1/driver/config3/delete/7").first().method, QByteArray("GET"));
-    QCOMPARE(m_manager->cloudProfileModel()->rowCount(), rows);
+    QCOMPARE(m_manager->cloud()->cloudProfileModel()->rowCount(), rows);
     QCOMPARE(toastTexts(), toasts);
-    QCOMPARE(m_manager->cloudDeleteRetries(), 0);
+    QCOMPARE(m_manager->cloud()->cloudDeleteRetries(), 0);
     QCOMPARE(m_errors->size(), 0);
 
     // The next delete counts from the start again.
     if (status == 500) {
         m_services->clearRequests();
-        m_manager->deleteConfig(0);
+        m_manager->cloud()->deleteConfig(0);
         QCOMPARE(requestsTo("/v1/driver/config3/delete/7").size(), 3);
     }
 }
@@ -502,9 +503,9 @@ void TestCloud::unsetServiceSendsNothing()
 {
     listOne();
     qputenv("ORVANE_URL_DRIVER_API", "");
-    m_manager->getCloudProfileList();
-    m_manager->renameConfig(0, QStringLiteral("Q"));
-    m_manager->deleteConfig(0);
+    m_manager->cloud()->getCloudProfileList();
+    m_manager->cloud()->renameConfig(0, QStringLiteral("Q"));
+    m_manager->cloud()->deleteConfig(0);
     QCOMPARE(m_services->requests().size(), 0);
     QCOMPARE(rows(), QStringList{"7|JX230|P|2025/1/1"});
     QCOMPARE(toastTexts(),

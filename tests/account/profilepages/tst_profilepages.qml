@@ -78,21 +78,21 @@ Item {
             window.login.loginSuccess = true
             window.login.permission = 1
             configure_Manager.calls = []
-            configure_Manager.maxConfigNum = 5
-            configure_Manager.configType = 0
-            configure_Manager.deviceName = "JX230"
-            configure_Manager.connectType = "wired"
-            configure_Manager.selectedIndex = 2
-            configure_Manager.defaultIndex = 1
-            configure_Manager.curConfigName = "P2"
-            configure_Manager.error = ""
-            configure_Manager.cloudProfileModel.clear()
+            configure_Manager.device.maxConfigNum = 5
+            configure_Manager.device.configType = 0
+            configure_Manager.device.deviceName = "JX230"
+            configure_Manager.device.connectType = "wired"
+            configure_Manager.selection.selectedIndex = 2
+            configure_Manager.selection.defaultIndex = 1
+            configure_Manager.selection.curConfigName = "P2"
+            configure_Manager.cloud.error = ""
+            configure_Manager.cloud.cloudProfileModel.clear()
             fill(4)
             openPage()
         }
 
         function cleanup() {
-            configure_Manager.progressChanged(100)
+            configure_Manager.cloud.progressChanged(100)
             for (var name of ["hahah", "hahah2", "secondaryMask", "rootConfigure", "uploadConfigPopup",
                               "downloadConfigPopup", "addKeyBoard", "zeroInput"])
                 hide(name)
@@ -114,20 +114,20 @@ Item {
             devices.append({ _deviceName: "Receiver", _deviceType: 3 })
             devices.append({ _deviceName: "ZW5", _deviceType: 2 })
             devices.append({ _deviceName: "JX230", _deviceType: 1 })
-            configure_Manager.currentDeviceID = data.from
+            configure_Manager.device.currentDeviceID = data.from
             var strip = item("deviceTabs")
             waitForRendering(strip)
             findChild(findChild(strip, "deviceTab" + data.from), "tabArea").forceActiveFocus(Qt.TabFocusReason)
             var keys = data.keys === undefined ? [data.key] : data.keys
             for (var i = 0; i < keys.length; ++i)
                 keyClick(keys[i])
-            compare(configure_Manager.currentDeviceID, data.to)
+            compare(configure_Manager.device.currentDeviceID, data.to)
             compare(configure_Manager.called("initDevice"), 1)
             var area = findChild(findChild(strip, "deviceTab" + data.to), "tabArea")
             verify(area.activeFocus, "the focus went along")
             verify(area.Accessible.checked)
             devices.remove(1, 3)
-            configure_Manager.currentDeviceID = -1
+            configure_Manager.device.currentDeviceID = -1
         }
 
         function test_tileButtons_data() {
@@ -162,8 +162,8 @@ Item {
         }
 
         function test_firstRowKind(data) {
-            configure_Manager.maxConfigNum = data.max
-            configure_Manager.configType = data.type
+            configure_Manager.device.maxConfigNum = data.max
+            configure_Manager.device.configType = data.type
             window.login.permission = data.permission
             compare(findChild(tile(0), "addTile").visible, data.add)
             if (data.add) {
@@ -204,8 +204,8 @@ Item {
 
         function test_cloudButtons(data) {
             window.login.loginSuccess = data.login
-            configure_Manager.deviceName = data.name
-            configure_Manager.connectType = data.connect
+            configure_Manager.device.deviceName = data.name
+            configure_Manager.device.connectType = data.connect
             var up = button(2, "uploadButton")
             var down = button(2, "downloadButton")
             for (var pair of [[up, data.upTip], [down, data.downTip]]) {
@@ -287,8 +287,8 @@ Item {
         }
 
         function test_downloadListSelectRenameDelete() {
-            configure_Manager.cloudProfileModel.append({ ID: 7, device: "JX230", profile: "P", date: "2025/1/1" })
-            configure_Manager.cloudProfileModel.append({ ID: 8, device: "JX230", profile: "Q", date: "2025/1/2" })
+            configure_Manager.cloud.cloudProfileModel.append({ ID: 7, device: "JX230", profile: "P", date: "2025/1/1" })
+            configure_Manager.cloud.cloudProfileModel.append({ ID: 8, device: "JX230", profile: "Q", date: "2025/1/2" })
             mouseClick(button(2, "downloadButton"))
             var popup = item("downloadConfigPopup")
             var list = findChild(popup, "cloudList")
@@ -317,8 +317,8 @@ Item {
 
         function test_progressMaskAndError() {
             var mask = item("hahah2")
-            configure_Manager.isReadyToRead = true
-            configure_Manager.progressChanged(40)
+            configure_Manager.cloud.isReadyToRead = true
+            configure_Manager.cloud.progressChanged(40)
             var progress = item("customProgressBarPopup")
             compare(progress.visible, true)
             compare(mask.visible, true)
@@ -330,8 +330,8 @@ Item {
             compare(progress.visible, true)
             compare(mask.visible, true)
             compare(findChild(progress, "closeButton").visible, false)
-            configure_Manager.error = "Failed to upload the profile"
-            configure_Manager.errorOccur()
+            configure_Manager.cloud.error = "Failed to upload the profile"
+            configure_Manager.cloud.errorOccur()
             compare(status.text, "Failed to upload the profile")
             var close = findChild(progress, "closeButton")
             compare(close.visible, true)
@@ -342,19 +342,19 @@ Item {
         }
 
         function test_failureWhileHiddenIsNotShownLater() {
-            configure_Manager.errorOccur()
-            configure_Manager.progressChanged(0)
+            configure_Manager.cloud.errorOccur()
+            configure_Manager.cloud.progressChanged(0)
             var progress = item("customProgressBarPopup")
             compare(progress.visible, true)
             compare(findChild(progress, "closeButton").visible, false)
         }
 
         function test_progressHundredHides() {
-            configure_Manager.isReadyToRead = false
-            configure_Manager.progressChanged(10)
+            configure_Manager.cloud.isReadyToRead = false
+            configure_Manager.cloud.progressChanged(10)
             var progress = item("customProgressBarPopup")
             compare(findChild(progress, "statusText").text, "Downloading the current configuration file of the current product")
-            configure_Manager.progressChanged(100)
+            configure_Manager.cloud.progressChanged(100)
             compare(progress.visible, false)
             compare(item("hahah2").visible, false)
         }

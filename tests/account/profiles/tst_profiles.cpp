@@ -79,9 +79,9 @@ void TestProfiles::initDeviceRows()
     QCoreApplication::processEvents();
 
     QCOMPARE(f->rows(), rows);
-    QCOMPARE(f->manager->selectedIndex(), selectedIndex);
+    QCOMPARE(f->manager->selection()->selectedIndex(), selectedIndex);
     QCOMPARE(f->manager->curConfigName(), curConfigName);
-    QCOMPARE(f->manager->deviceName(), deviceName);
+    QCOMPARE(f->manager->device()->deviceName(), deviceName);
     QVERIFY(f->toastTexts().isEmpty());
 }
 
@@ -238,11 +238,12 @@ void TestProfiles::deletes()
     QVERIFY(f->start({slotDevice("kb1", "Y45", 0, 5, ids, current, current, fail)}));
     QVERIFY(f->choose("kb1", "Y45", 0));
 
-    QCOMPARE(f->manager->deleteDeviceConfigInfo(f->manager->findConfigIndexById(deletedId)), result);
+    QCOMPARE(f->manager->deleteDeviceConfigInfo(f->manager->selection()->findConfigIndexById(deletedId)),
+             result);
     QCOMPARE(ProfileFixture::calls("kb1", {"setDefaultConfig", "deleteConfig"}), calls);
     QCOMPARE(f->rows(), rowsAfter);
     QCOMPARE(f->manager->curConfigName(), curConfigName);
-    QCOMPARE(f->rows().value(f->manager->selectedIndex()).section(':', 1), curConfigName);
+    QCOMPARE(f->rows().value(f->manager->selection()->selectedIndex()).section(':', 1), curConfigName);
     const QStringList toasts = f->toastTexts();
     QCOMPARE(toasts.isEmpty(), !fail.contains("setDefaultConfig"));
 }
@@ -305,14 +306,14 @@ void TestProfiles::titleBarNameFollowsTheCurrentSlot()
 {
     QVERIFY(f->start({y45()}));
     QVERIFY(f->choose("kb1", "Y45", 0));
-    QSignalSpy named(f->manager.get(), &ConfigureManager::curConfigNameChanged);
-    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->findConfigIndexById(2)));
+    QSignalSpy named(f->manager->selection(), &ProfileSelection::curConfigNameChanged);
+    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->selection()->findConfigIndexById(2)));
     QCOMPARE(f->manager->curConfigName(), QStringLiteral("P2"));
     QCOMPARE(named.count(), 1);
     QCOMPARE(ProfileFixture::calls("kb1", {"setDefaultConfig"}), QStringList{"setDefaultConfig [2]"});
 
     // The tile of the current slot calls nothing.
-    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->findConfigIndexById(2)));
+    QVERIFY(f->manager->setDeviceDefaultConfig(f->manager->selection()->findConfigIndexById(2)));
     QCOMPARE(journalCount("setDefaultConfig", "kb1"), 1);
 
     f->manager->slotResDefaultSet();

@@ -190,10 +190,10 @@ void DownloadBudgetTest::profileDownload()
     PromptManager prompts;
     ConfigureManager manager(nullptr, &login, &m_converters, nullptr, nullptr, &prompts, nullptr,
                              Clock::system());
-    manager.setDeviceName(QStringLiteral("JX230"));
+    manager.device()->setDeviceName(QStringLiteral("JX230"));
     m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
-    manager.getCloudProfileList();
-    QCOMPARE(manager.cloudProfileModel()->rowCount(), 1);
+    manager.cloud()->getCloudProfileList();
+    QCOMPARE(manager.cloud()->cloudProfileModel()->rowCount(), 1);
     QSignalSpy toasts(&prompts, &PromptManager::displayPromptPopup);
     QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
     const QString temp = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/temp";
@@ -204,7 +204,7 @@ void DownloadBudgetTest::profileDownload()
     // goes on.
     QEventLoop loop;
     QTimer::singleShot(0, &manager, [&] {
-        manager.downloadConfig(0);
+        manager.cloud()->downloadConfig(0);
         loop.quit();
     });
     loop.exec();

@@ -169,7 +169,7 @@ Item {
             verify(item("rootConfigure").visible)
             mouseClick(item("hahah"), 10, 400)
             compare(configure_Manager.calls, ["initDevice(\"Y45\")", "changeTip()"])
-            compare(configure_Manager.currentDeviceID, 0)
+            compare(configure_Manager.device.currentDeviceID, 0)
             verify(!shown("rootConfigure"))
         }
 
@@ -196,13 +196,13 @@ Item {
         }
 
         function test_profileProgress() {
-            configure_Manager.progressChanged(30)
+            configure_Manager.cloud.progressChanged(30)
             var progress = item("customProgressBarPopup")
             verify(progress.visible)
             verify(item("hahah2").visible)
             device_manager_HL.progressChanged(60)
             verify(progress.visible)
-            configure_Manager.progressChanged(100)
+            configure_Manager.cloud.progressChanged(100)
             verify(!progress.visible)
             verify(!item("hahah2").visible)
         }

@@ -153,15 +153,18 @@ Item {
         }
 
         function test_profileText(data) {
-            if (data.manager)
-                configure_Manager = createTemporaryObject(configureComponent, scene, { curConfigName: data.name })
+            if (data.manager) {
+                configure_Manager = createTemporaryObject(configureComponent, scene)
+                configure_Manager.selection.curConfigName = data.name
+            }
             compare(button("profileButton").textView.text, data.text)
         }
 
         function test_profileNameFollowsTheManager() {
-            configure_Manager = createTemporaryObject(configureComponent, scene, { curConfigName: "Game" })
+            configure_Manager = createTemporaryObject(configureComponent, scene)
+            configure_Manager.selection.curConfigName = "Game"
             compare(button("profileButton").textView.text, "My profile: Game")
-            configure_Manager.curConfigName = ""
+            configure_Manager.selection.curConfigName = ""
             compare(button("profileButton").textView.text, "My profile")
         }
 

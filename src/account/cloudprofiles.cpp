@@ -1,8 +1,8 @@
-// Cloud profiles: upload, list, download, rename and delete of whole device configurations.
+#include "account/cloudprofiles.h"
 
 #include "account/accountclient.h"
 #include "account/accountlog.h"
-#include "account/configuremanager.h"
+#include "account/profiledevicestate.h"
 
 #include "config/configmanager.h"
 #include "core/budget.h"
@@ -13,7 +13,9 @@
 #include "core/transferaddress.h"
 #include "device/configconverters.h"
 #include "platform/os/safepath.h"
+#include "tasks/readdatahandler.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@
 namespace
 {
 constexpr int kCloudTimeoutMs = 30000;
+constexpr int kPromptMs = 3000;
 constexpr int kDeleteAttempts = 3;
 const QString kUploadSuffix = QStringLiteral("_upload.json");
 const QString kDownloadSuffix = QStringLiteral("_download.json");
@@ -62,7 +65,35 @@ QString localDate(const QString &uploadTime)
 }
 } // namespace
 
-void ConfigureManager::setIsReadyToRead(bool value)
+CloudProfiles::CloudProfiles(const LoginState *login, ConfigConverters *converters,
+                             ReadDataHandler *readDataHandler, PromptManager *promptManager,
+                             const ProfileDeviceState &device, QObject *parent)
+    : QObject(parent), m_login(login), m_converters(converters), m_promptManager(promptManager),
+      m_device(device), m_cloudProfileModel(new CloudProfileModel(this))
+{
+    if (!readDataHandler)
+        return;
+    connect(readDataHandler, &ReadDataHandler::readProgressChanged, this,
+            [this](int percent, const QString &) { emit progressChanged(percent); });
+    connect(readDataHandler, &ReadDataHandler::writeProgressChanged, this,
+            [this](int percent, const QString &, int writeType) { onWriteProgress(percent, writeType); });
+    connect(readDataHandler, &ReadDataHandler::readDataError, this, [this](const QString &message) {
+        setError(message);
+        emit errorOccur();
+    });
+    connect(readDataHandler, &ReadDataHandler::writeDataError, this, [this](const QString &message) {
+        setError(message);
+        emit errorOccur();
+    });
+}
+
+void CloudProfiles::showPrompt(const QString &state, const QString &text)
+{
+    if (m_promptManager)
+        m_promptManager->showPrompt(state, text, kPromptMs);
+}
+
+void CloudProfiles::setIsReadyToRead(bool value)
 {
     if (m_isReadyToRead == value)
         return;
@@ -70,7 +101,7 @@ void ConfigureManager::setIsReadyToRead(bool value)
     emit isReadyToReadChanged();
 }
 
-void ConfigureManager::setError(const QString &value)
+void CloudProfiles::setError(const QString &value)
 {
     if (m_error == value)
         return;
@@ -78,20 +109,20 @@ void ConfigureManager::setError(const QString &value)
     emit errorChanged();
 }
 
-QString ConfigureManager::windowToken() const
+QString CloudProfiles::windowToken() const
 {
     return m_login ? m_login->token() : QString();
 }
 
-QString ConfigureManager::cloudTempFolder(const QString &deviceName)
+QString CloudProfiles::cloudTempFolder(const QString &deviceName)
 {
     return SafePath::childPath(DeviceConfigEngine::tempFolder(),
                                SafePath::toPlainComponent(deviceName, SafePath::Form::Replaced));
 }
 
-ConfigureManager::CloudReply
-ConfigureManager::cloudTransfer(const QString &base, const char *variable,
-                                const std::function<HttpServerSyncHandler::Result()> &send)
+CloudProfiles::CloudReply
+CloudProfiles::cloudTransfer(const QString &base, const char *variable,
+                             const std::function<HttpServerSyncHandler::Result()> &send)
 {
     CloudReply reply;
     if (base.isEmpty()) {
@@ -114,7 +145,7 @@ ConfigureManager::cloudTransfer(const QString &base, const char *variable,
     return reply;
 }
 
-ConfigureManager::CloudReply ConfigureManager::driverPost(const QString &path, const QByteArray &body)
+CloudProfiles::CloudReply CloudProfiles::driverPost(const QString &path, const QByteArray &body)
 {
     const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
     return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
@@ -125,7 +156,7 @@ ConfigureManager::CloudReply ConfigureManager::driverPost(const QString &path, c
     });
 }
 
-ConfigureManager::CloudReply ConfigureManager::driverGet(const QString &path)
+CloudProfiles::CloudReply CloudProfiles::driverGet(const QString &path)
 {
     const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
     return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
@@ -138,9 +169,9 @@ ConfigureManager::CloudReply ConfigureManager::driverGet(const QString &path)
 
 // --- List ----------------------------------------------------------------------------------------
 
-void ConfigureManager::getCloudProfileList()
+void CloudProfiles::getCloudProfileList()
 {
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("configType"), m_deviceName}})
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("configType"), m_device.deviceName()}})
                                 .toJson(QJsonDocument::Compact);
     const CloudReply reply = driverPost(QStringLiteral("v1/driver/config3/get"), body);
     QJsonObject object;
@@ -151,9 +182,10 @@ void ConfigureManager::getCloudProfileList()
         wellFormed = wellFormed && entry.isObject();
     if (!wellFormed) {
         if (reply.sent)
-            qCInfo(lcAccount).noquote() << "ConfigureManager::getCloudProfileList() refused:"
-                                        << QString::fromUtf8(reply.body.left(200));
-        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+            qCInfo(lcAccount).noquote()
+                << "CloudProfiles::getCloudProfileList() refused:" << QString::fromUtf8(reply.body.left(200));
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to upload the profile"));
         emit errorOccur();
         return;
     }
@@ -170,16 +202,16 @@ void ConfigureManager::getCloudProfileList()
 
 // --- Upload --------------------------------------------------------------------------------------
 
-void ConfigureManager::readDeviceProfile(QString profileName)
+void CloudProfiles::readDeviceProfile(QString profileName)
 {
     ConfigManager *converter = currentConverter(m_converters);
     if (!converter)
         return;
     setIsReadyToRead(true);
     emit progressChanged(0);
-    m_uploadName = profileName.isEmpty() ? m_deviceName : profileName;
+    m_uploadName = profileName.isEmpty() ? m_device.deviceName() : profileName;
 
-    const QString folder = cloudTempFolder(m_deviceName);
+    const QString folder = cloudTempFolder(m_device.deviceName());
     const QString old =
         folder.isEmpty()
             ? QString()
@@ -190,11 +222,11 @@ void ConfigureManager::readDeviceProfile(QString profileName)
 
     // One save, one upload step, however often an upload was started before.
     disconnect(converter, &ConfigManager::cloudConfigSaved, this, nullptr);
-    connect(converter, &ConfigManager::cloudConfigSaved, this, &ConfigureManager::onCloudConfigSaved);
+    connect(converter, &ConfigManager::cloudConfigSaved, this, &CloudProfiles::onCloudConfigSaved);
     converter->requestReadDeviceData(profileName);
 }
 
-void ConfigureManager::onCloudConfigSaved()
+void CloudProfiles::onCloudConfigSaved()
 {
     const QString path = m_converters ? m_converters->profiles().uploadConfigPath() : QString();
     auto *file = new QFile(path);
@@ -202,7 +234,8 @@ void ConfigureManager::onCloudConfigSaved()
         qCInfo(lcAccount).noquote() << "ConfigureManager: cannot read the upload copy" << path
                                     << file->errorString();
         delete file;
-        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to upload the profile"));
         emit errorOccur();
         return;
     }
@@ -227,7 +260,8 @@ void ConfigureManager::onCloudConfigSaved()
         !uploaded.value(QStringLiteral("data")).toObject().value(QStringLiteral("filePath")).isString()) {
         qCInfo(lcAccount).noquote() << "ConfigureManager: profile upload failed:"
                                     << QString::fromUtf8(upload.body.left(200));
-        showPrompt(QStringLiteral("error"), tr("Failed to upload the profile"));
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to upload the profile"));
         emit errorOccur();
         return;
     }
@@ -235,30 +269,34 @@ void ConfigureManager::onCloudConfigSaved()
         {QStringLiteral("filePath"),
          uploaded.value(QStringLiteral("data")).toObject().value(QStringLiteral("filePath")).toString()},
         {QStringLiteral("configContent"), QString()},
-        {QStringLiteral("configType"), m_deviceName},
+        {QStringLiteral("configType"), m_device.deviceName()},
         {QStringLiteral("name"), m_uploadName + kUploadSuffix}};
     const CloudReply registered = driverPost(QStringLiteral("v1/driver/config3/save"),
                                              QJsonDocument(registration).toJson(QJsonDocument::Indented));
     if (registered.ok && acceptedReply(registered.body)) {
-        showPrompt(QStringLiteral("normal"), tr("Succeed to upload the cloud profile path"));
+        showPrompt(
+            QStringLiteral("normal"),
+            QCoreApplication::translate("ConfigureManager", "Succeed to upload the cloud profile path"));
         return;
     }
     qCInfo(lcAccount).noquote() << "ConfigureManager: registering the uploaded profile failed:"
                                 << QString::fromUtf8(registered.body.left(200));
-    showPrompt(QStringLiteral("error"), tr("Failed to upload the cloud profile path"));
+    showPrompt(QStringLiteral("error"),
+               QCoreApplication::translate("ConfigureManager", "Failed to upload the cloud profile path"));
     emit errorOccur();
 }
 
 // --- Download ------------------------------------------------------------------------------------
 
-void ConfigureManager::downloadConfig(int index)
+void CloudProfiles::downloadConfig(int index)
 {
     setIsReadyToRead(false);
     emit progressChanged(0);
     const QModelIndex row = m_cloudProfileModel->index(index, 0);
     const auto fail = [this](const QString &why) {
-        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig()" << why;
-        showPrompt(QStringLiteral("error"), tr("Failed to download the profile"));
+        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()" << why;
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to download the profile"));
         emit errorOccur();
     };
     if (!row.isValid()) {
@@ -266,7 +304,7 @@ void ConfigureManager::downloadConfig(int index)
         return;
     }
     const QString name = m_cloudProfileModel->data(row, CloudProfileModel::ProfileRole).toString();
-    const QString folder = cloudTempFolder(m_deviceName);
+    const QString folder = cloudTempFolder(m_device.deviceName());
     const QString target =
         folder.isEmpty()
             ? QString()
@@ -300,7 +338,7 @@ void ConfigureManager::downloadConfig(int index)
     if (check.overBudget())
         refusal = check.userText();
     if (!refusal.isEmpty()) {
-        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig()"
+        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()"
                                     << (check.overBudget() ? check.logText()
                                                            : QStringLiteral("answer over its budget"));
         showPrompt(QStringLiteral("error"), refusal);
@@ -312,14 +350,14 @@ void ConfigureManager::downloadConfig(int index)
         return;
     }
     if (!QDir().mkpath(folder)) {
-        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig() cannot create" << folder;
+        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig() cannot create" << folder;
         emit errorOccur();
         return;
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(document.toJson(QJsonDocument::Indented)) < 0 ||
         !file.commit()) {
-        qCInfo(lcAccount).noquote() << "ConfigureManager::downloadConfig() cannot write" << target
+        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig() cannot write" << target
                                     << file.errorString();
         emit errorOccur();
         return;
@@ -330,19 +368,20 @@ void ConfigureManager::downloadConfig(int index)
     }
 }
 
-void ConfigureManager::onWriteProgress(int percent, int writeType)
+void CloudProfiles::onWriteProgress(int percent, int writeType)
 {
     // Type 1 is the stored profile's sync when a device opens: not the cloud pop-up's business.
     if (writeType == 1)
         return;
     emit progressChanged(percent);
     if (percent == 100)
-        showPrompt(QStringLiteral("normal"), tr("Succeed to write the profile of device"));
+        showPrompt(QStringLiteral("normal"),
+                   QCoreApplication::translate("ConfigureManager", "Succeed to write the profile of device"));
 }
 
 // --- Rename and delete ---------------------------------------------------------------------------
 
-void ConfigureManager::renameConfig(int index, QString name)
+void CloudProfiles::renameConfig(int index, QString name)
 {
     const QModelIndex row = m_cloudProfileModel->index(index, 0);
     if (!row.isValid() || m_cloudProfileModel->data(row, CloudProfileModel::ProfileRole).toString() == name)
@@ -354,9 +393,10 @@ void ConfigureManager::renameConfig(int index, QString name)
     // The leading "/" is the service's own path form: the address holds "//v1".
     const CloudReply reply = driverPost(QStringLiteral("/v1/driver/config3/update"), body);
     if (!reply.ok || !acceptedReply(reply.body)) {
-        qCInfo(lcAccount).noquote() << "ConfigureManager::renameConfig() failed:"
+        qCInfo(lcAccount).noquote() << "CloudProfiles::renameConfig() failed:"
                                     << QString::fromUtf8(reply.body.left(200));
-        showPrompt(QStringLiteral("error"), tr("Failed to rename the profile"));
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to rename the profile"));
         return;
     }
     // The list may have been read again while the request waited.
@@ -364,10 +404,11 @@ void ConfigureManager::renameConfig(int index, QString name)
     if (current >= 0)
         m_cloudProfileModel->setData(m_cloudProfileModel->index(current, 0), name,
                                      CloudProfileModel::ProfileRole);
-    showPrompt(QStringLiteral("normal"), tr("Succeed to rename the profile"));
+    showPrompt(QStringLiteral("normal"),
+               QCoreApplication::translate("ConfigureManager", "Succeed to rename the profile"));
 }
 
-void ConfigureManager::deleteConfig(int index)
+void CloudProfiles::deleteConfig(int index)
 {
     const QModelIndex row = m_cloudProfileModel->index(index, 0);
     if (!row.isValid())
@@ -381,20 +422,23 @@ void ConfigureManager::deleteConfig(int index)
             // A refusal is an answer: asking again would only be refused again.
             if (!acceptedReply(reply.body)) {
                 qCInfo(lcAccount).noquote()
-                    << "ConfigureManager::deleteConfig() refused:" << QString::fromUtf8(reply.body.left(200));
-                showPrompt(QStringLiteral("error"), tr("Failed to delete the profile"));
+                    << "CloudProfiles::deleteConfig() refused:" << QString::fromUtf8(reply.body.left(200));
+                showPrompt(QStringLiteral("error"),
+                           QCoreApplication::translate("ConfigureManager", "Failed to delete the profile"));
                 return;
             }
             const int current = m_cloudProfileModel->rowOfId(id);
             if (current >= 0)
                 m_cloudProfileModel->removeAtIndex(current);
-            showPrompt(QStringLiteral("normal"), tr("Succeed to delete the profile"));
+            showPrompt(QStringLiteral("normal"),
+                       QCoreApplication::translate("ConfigureManager", "Succeed to delete the profile"));
             return;
         }
         if (!reply.sent || m_cloudDeleteRetries == kDeleteAttempts - 1) {
             m_cloudDeleteRetries = 0;
-            qCInfo(lcAccount) << "ConfigureManager::deleteConfig() failed for id" << id;
-            showPrompt(QStringLiteral("error"), tr("Failed to delete the profile"));
+            qCInfo(lcAccount) << "CloudProfiles::deleteConfig() failed for id" << id;
+            showPrompt(QStringLiteral("error"),
+                       QCoreApplication::translate("ConfigureManager", "Failed to delete the profile"));
             return;
         }
         ++m_cloudDeleteRetries;

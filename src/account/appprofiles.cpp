@@ -1,14 +1,16 @@
-// The per-application half of ConfigureManager: the bindings file and the switching of bound
-// profiles when another program comes to the front.
+#include "account/appprofiles.h"
+
 #include "account/accountlog.h"
 #include "account/appgamemanager.h"
-#include "account/configuremanager.h"
+#include "account/profiledevicestate.h"
+#include "core/qmlpublisher.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "platform/os/atomicfile.h"
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -94,13 +96,54 @@ const AliasGroup *groupOf(const QString &trimmedTitle)
 }
 } // namespace
 
-QString ConfigureManager::gameAppConfigsPath()
+AppProfiles::AppProfiles(QmlPublisher *publisher, DeviceHandler *deviceHandler,
+                         std::shared_ptr<ForegroundWindowSource> foregroundWindow, Clock &clock,
+                         const ProfileDeviceState &device, QObject *parent)
+    : QObject(parent), m_publisher(publisher), m_deviceHandler(deviceHandler), m_device(device),
+      m_appModel(new AppModel(nullptr))
+{
+    m_appGameManager = new AppGameManager(std::move(foregroundWindow), clock, nullptr);
+    // Connected before the thread starts: the program in front at start-up is reported at once.
+    connect(m_appGameManager, &AppGameManager::sendPath, this, &AppProfiles::onAppPathReported);
+    connect(m_appGameManager, &AppGameManager::sendTitle, this, &AppProfiles::onAppTitleReported);
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("appmanager"), m_appGameManager);
+    readGameAppConfigs();
+    m_appGameManager->start(QThread::InheritPriority);
+}
+
+AppProfiles::~AppProfiles()
+{
+    if (m_publisher)
+        m_publisher->publish(QStringLiteral("appmanager"), nullptr);
+    delete m_appGameManager;
+    delete m_appModel;
+}
+
+void AppProfiles::setSubConfigModel(SubConfigModel *model)
+{
+    m_subConfigModelSet = model != nullptr;
+    if (m_subConfigModel.data() == model)
+        return;
+    m_subConfigModel = model;
+    emit subConfigModelChanged();
+}
+
+void AppProfiles::setAppID(int value)
+{
+    if (m_appID == value)
+        return;
+    m_appID = value;
+    emit appIDChanged();
+}
+
+QString AppProfiles::gameAppConfigsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
            QStringLiteral("/configs/game_app_configs.json");
 }
 
-bool ConfigureManager::fuzzyComparePaths(QString str1, QString str2) const
+bool AppProfiles::fuzzyComparePaths(QString str1, QString str2) const
 {
     const auto normal = [](const QString &s) {
         return s.trimmed().toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -108,7 +151,7 @@ bool ConfigureManager::fuzzyComparePaths(QString str1, QString str2) const
     return normal(str1) == normal(str2);
 }
 
-void ConfigureManager::noteSubConfigModelGone()
+void AppProfiles::noteSubConfigModelGone()
 {
     // The pages' detail list went with its application row.
     if (m_subConfigModelSet && !m_subConfigModel) {
@@ -119,7 +162,7 @@ void ConfigureManager::noteSubConfigModelGone()
 
 // --- Reading and saving ---------------------------------------------------------------------------
 
-void ConfigureManager::readGameAppConfigs()
+void AppProfiles::readGameAppConfigs()
 {
     const QString path = gameAppConfigsPath();
     QJsonObject root;
@@ -167,7 +210,7 @@ void ConfigureManager::readGameAppConfigs()
     }
 
     // The older format binds keyboard profiles only: it waits for a keyboard to be current.
-    if (m_deviceName.isEmpty() || m_deviceType != 0) {
+    if (m_device.deviceName().isEmpty() || m_device.deviceType() != 0) {
         m_gameAppConfigsLoaded = false;
         return;
     }
@@ -194,13 +237,13 @@ void ConfigureManager::readGameAppConfigs()
         const QString configName = textOf(app, "keyboardName");
         for (const char *key : {"configed", "mouseConfigId", "keyboardConfigId", "keyboardName"})
             app.remove(QLatin1String(key));
-        app.insert(kDevices, QJsonArray{QJsonObject{{QStringLiteral("deviceName"), m_deviceName},
-                                                    {QStringLiteral("deviceType"), m_deviceType},
+        app.insert(kDevices, QJsonArray{QJsonObject{{QStringLiteral("deviceName"), m_device.deviceName()},
+                                                    {QStringLiteral("deviceType"), m_device.deviceType()},
                                                     {QStringLiteral("configID"), configId},
                                                     {QStringLiteral("configName"), configName}}});
         converted.append(app);
         auto *bindings = new SubConfigModel();
-        bindings->addConfig(m_deviceName, m_deviceType, configId, configName);
+        bindings->addConfig(m_device.deviceName(), m_device.deviceType(), configId, configName);
         m_appModel->addApp(textOf(app, "appName"), textOf(app, "appIcon"), textOf(app, "appPath"),
                            textOf(app, "windowTitle"), bindings);
     }
@@ -208,7 +251,7 @@ void ConfigureManager::readGameAppConfigs()
         m_gameAppConfigsLoaded = true;
 }
 
-bool ConfigureManager::writeBindingsFile(const QJsonObject &root, bool quiet)
+bool AppProfiles::writeBindingsFile(const QJsonObject &root, bool quiet)
 {
     const QString path = gameAppConfigsPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -221,7 +264,7 @@ bool ConfigureManager::writeBindingsFile(const QJsonObject &root, bool quiet)
     return false;
 }
 
-void ConfigureManager::saveGameAppConfigs()
+void AppProfiles::saveGameAppConfigs()
 {
     // An older file still waiting for a keyboard would be lost under the new list: keep it.
     const QString path = gameAppConfigsPath();
@@ -258,7 +301,7 @@ void ConfigureManager::saveGameAppConfigs()
     writeBindingsFile(QJsonObject{{kApps, apps}}, false);
 }
 
-bool ConfigureManager::rewriteBindings(int id, const std::function<bool(QJsonObject &)> &fn)
+bool AppProfiles::rewriteBindings(int id, const std::function<bool(QJsonObject &)> &fn)
 {
     QJsonObject root;
     if (!readRoot(gameAppConfigsPath(), &root))
@@ -269,9 +312,10 @@ bool ConfigureManager::rewriteBindings(int id, const std::function<bool(QJsonObj
         QJsonArray devices;
         for (const QJsonValue &entry : app.value(kDevices).toArray()) {
             QJsonObject binding = entry.toObject();
-            const bool matches = binding.value(QLatin1String("deviceType")).toInt() == m_deviceType &&
-                                 binding.value(QLatin1String("deviceName")).toString() == m_deviceName &&
-                                 binding.value(QLatin1String("configID")).toInt() == id;
+            const bool matches =
+                binding.value(QLatin1String("deviceType")).toInt() == m_device.deviceType() &&
+                binding.value(QLatin1String("deviceName")).toString() == m_device.deviceName() &&
+                binding.value(QLatin1String("configID")).toInt() == id;
             if (matches && !fn(binding))
                 continue;
             devices.append(binding);
@@ -283,14 +327,14 @@ bool ConfigureManager::rewriteBindings(int id, const std::function<bool(QJsonObj
     return writeBindingsFile(root, true);
 }
 
-void ConfigureManager::deleteGameConfigById(int id)
+void AppProfiles::deleteGameConfigById(int id)
 {
     // The list is read again, so a later save cannot bring the dropped bindings back.
     if (rewriteBindings(id, [](QJsonObject &) { return false; }))
         readGameAppConfigs();
 }
 
-void ConfigureManager::updateGameConfigName(int id, const QString &name)
+void AppProfiles::updateGameConfigName(int id, const QString &name)
 {
     if (rewriteBindings(id, [&name](QJsonObject &binding) {
             binding.insert(QStringLiteral("configName"), name);
@@ -301,20 +345,22 @@ void ConfigureManager::updateGameConfigName(int id, const QString &name)
 
 // --- Editing the list -----------------------------------------------------------------------------
 
-void ConfigureManager::addGameConfiguration(QString appName, QString appPath, QString appIcon,
-                                            QString windowTitle, bool configed)
+void AppProfiles::addGameConfiguration(QString appName, QString appPath, QString appIcon, QString windowTitle,
+                                       bool configed)
 {
     Q_UNUSED(configed)
     m_appModel->addApp(appName, appIcon, appPath, windowTitle, new SubConfigModel());
     saveGameAppConfigs();
 }
 
-void ConfigureManager::addGameAppFromFile()
+void AppProfiles::addGameAppFromFile()
 {
-    const QString path = m_chooseProgram
-                             ? m_chooseProgram()
-                             : QFileDialog::getOpenFileName(nullptr, tr("选择应用程序"), QString(),
-                                                            tr("可执行文件") + QStringLiteral(" (*)"));
+    const QString path =
+        m_chooseProgram
+            ? m_chooseProgram()
+            : QFileDialog::getOpenFileName(
+                  nullptr, QCoreApplication::translate("ConfigureManager", "选择应用程序"), QString(),
+                  QCoreApplication::translate("ConfigureManager", "可执行文件") + QStringLiteral(" (*)"));
     if (path.isEmpty())
         return;
     for (const AppConfigInfo &row : m_appModel->apps()) {
@@ -329,23 +375,25 @@ void ConfigureManager::addGameAppFromFile()
     const QString name = QFileInfo(canonical.isEmpty() ? path : canonical).baseName();
     const QString product = getFileProductName(path);
     if (icon.isNull()) {
+        const QString title = QCoreApplication::translate("ConfigureManager", "错误");
+        const QString text = QCoreApplication::translate("ConfigureManager", "无法获取应用程序图标");
         if (m_showWarning)
-            m_showWarning(tr("错误"), tr("无法获取应用程序图标"));
+            m_showWarning(title, text);
         else
-            QMessageBox::warning(nullptr, tr("错误"), tr("无法获取应用程序图标"), QMessageBox::Ok);
+            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
         return;
     }
     addGameConfiguration(name, path, iconToBase64(icon), product, false);
 }
 
-void ConfigureManager::deleteGameAppConfigInfo(int id)
+void AppProfiles::deleteGameAppConfigInfo(int id)
 {
     m_appModel->removeAtIndex(id);
     noteSubConfigModelGone();
     saveGameAppConfigs();
 }
 
-void ConfigureManager::deleteBindingConfig(int id)
+void AppProfiles::deleteBindingConfig(int id)
 {
     SubConfigModel *bindings = m_appModel->getConfig(m_appID);
     if (!bindings || id < 0 || id >= bindings->rowCount()) {
@@ -357,25 +405,25 @@ void ConfigureManager::deleteBindingConfig(int id)
     saveGameAppConfigs();
 }
 
-void ConfigureManager::updateGameAppConfigure(int index, int deviceConfigId, QString configName)
+void AppProfiles::updateGameAppConfigure(int index, int deviceConfigId, QString configName)
 {
     SubConfigModel *bindings = m_appModel->getConfig(index);
     if (!bindings) {
         qCWarning(lcAccount) << "ConfigureManager::updateGameAppConfigure(): no application" << index;
         return;
     }
-    bindings->setConfig(m_deviceName, m_deviceType, deviceConfigId, configName);
+    bindings->setConfig(m_device.deviceName(), m_device.deviceType(), deviceConfigId, configName);
     saveGameAppConfigs();
 }
 
 // Linux programs carry no version resource with a product name.
-QString ConfigureManager::getFileProductName(const QString &filePath) const
+QString AppProfiles::getFileProductName(const QString &filePath) const
 {
     Q_UNUSED(filePath)
     return QStringLiteral("");
 }
 
-QString ConfigureManager::iconToBase64(const QIcon &icon)
+QString AppProfiles::iconToBase64(const QIcon &icon)
 {
     const QImage image = icon.pixmap(32, 32, QIcon::Normal, QIcon::Off).toImage();
     QByteArray bytes;
@@ -387,7 +435,7 @@ QString ConfigureManager::iconToBase64(const QIcon &icon)
 
 // --- Switching by application ---------------------------------------------------------------------
 
-void ConfigureManager::onAppPathReported(QString name, QString title)
+void AppProfiles::onAppPathReported(QString name, QString title)
 {
     const QVector<AppConfigInfo> &apps = m_appModel->apps();
     for (int row = 0; row < apps.size(); ++row) {
@@ -406,7 +454,7 @@ void ConfigureManager::onAppPathReported(QString name, QString title)
         applyAppBinding(-1);
 }
 
-void ConfigureManager::onAppTitleReported(QString title)
+void AppProfiles::onAppTitleReported(QString title)
 {
     const QString trimmed = title.trimmed();
     const AliasGroup *group = groupOf(trimmed);
@@ -429,7 +477,7 @@ void ConfigureManager::onAppTitleReported(QString title)
         applyAppBinding(-1);
 }
 
-void ConfigureManager::applyAppBinding(int index)
+void AppProfiles::applyAppBinding(int index)
 {
     m_boundDeviceNames.clear();
     const QList<QPointer<DeviceInfo>> devices =
