@@ -111,8 +111,7 @@ int runTransfer(const QStringList &arguments)
     if (!keyring.isValid()) {
         return probe::usageError(QStringLiteral("no key pair in ") + keyring.folder());
     }
-    KClipboardEndpoints endpoints{listen, 33333, 34333, peer, 33333, 34333};
-    endpoints.tls = keyring.tlsSettings();
+    KClipboardEndpoints endpoints{listen, 33333, 34333, peer, 33333, 34333, keyring.tlsSettings()};
     probe::quitOnTerminationSignals();
     TransferProbe transfer(endpoints, peer, parser.isSet(QStringLiteral("verbose")));
     transfer.begin();

@@ -132,7 +132,7 @@ bool KCloudClipboard::beginOleClipboard(const QString &localIp, const QString &p
         return false;
     }
     emit sigMsg(QStringLiteral("[KCloudClipboard] beginOleClipboard ") + localIp + QLatin1Char(' ') + peerIp);
-    KClipboardEndpoints endpoints{localIp, msgPort, filePort, peerIp, msgPort, filePort};
+    KClipboardEndpoints endpoints{localIp, msgPort, filePort, peerIp, msgPort, filePort, {}};
     const QSharedPointer<KClipboardAllowList> allowList = mGroup.allowList();
     // A paired computer that announces itself now, through the address it announced or any other (a
     // relay in between sees only TLS).

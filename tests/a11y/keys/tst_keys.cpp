@@ -48,7 +48,7 @@ class TestKeys : public QObject
                 // is taken as it is once no call has reached the device for a while.
                 int calls = -1;
                 QElapsedTimer quiet;
-                QTest::qWaitFor(
+                (void)QTest::qWaitFor(
                     [&] {
                         const int now = VirtualDevices::journal().size();
                         if (now != calls) {

@@ -29,7 +29,8 @@ Answer fetch(const QString &url, const QByteArray &method = "GET", const QByteAr
     request.setRawHeader("X-Probe", "yes");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+    (void)QTest::qWaitFor([reply] { return reply->isFinished(); },
+                          10000); // an unfinished reply has no status
     Answer a;
     a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     a.body = reply->readAll();

@@ -180,7 +180,6 @@ void TestStartup::missingDependencyIsLogged()
     file.write(qml);
     file.close();
     AppRoot root(orvane::test::systemServices(), Clock::system());
-    ViewHandler &view = *root.window();
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
     // A local picture is read while the scene is created: the line is there when setSource returns.
     root.window()->setSource(QUrl::fromLocalFile(file.fileName()));

@@ -368,7 +368,7 @@ void TestSwitchPopup::popupOnARealScreen()
         QVERIFY(switchDpi(dpiX));
         QTRY_COMPARE_WITH_TIMEOUT(journalCount("signal:emitDpiChange"), fired + 1, 20000);
         ++fired;
-        QTest::qWaitFor([&] { return !(shown = popup()).id.isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !(shown = popup()).id.isEmpty(); }, 5000);
     }
     QVERIFY(!shown.id.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(d, shown.id), 20000); // it hides itself

@@ -520,7 +520,7 @@ void HostileTest::peerThatNeverReadsStaysBounded()
             sent += request.size();
         }
         // Until the socket has room again; the server reads none of it, so this is mostly the 8 s.
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&socket]() {
                 return socket.bytesToWrite() < 1024 * 1024 ||
                        socket.state() != QAbstractSocket::ConnectedState;

@@ -36,7 +36,8 @@ QByteArray xclipGet(const QString &target)
     // This process may own the clipboard: its event loop must run to answer xclip.
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", target, "-o"});
-    QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 5000);
+    (void)QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; },
+                          5000); // checked by the caller
     return xclip.readAllStandardOutput();
 }
 

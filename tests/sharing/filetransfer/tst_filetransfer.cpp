@@ -112,9 +112,8 @@ void FileTransferTest::requiredFileIsDrainedWhole()
     QCOMPARE(drained.value("sha256").toString(), lantest::sha256OfFile(x_));
     const QString copy = receivedFolder(readerHome_, 34333) + "/x.bin";
     QTRY_COMPARE_WITH_TIMEOUT(lantest::sha256OfFile(copy), lantest::sha256OfFile(x_), 30000);
-    for (const QString &level :
-         {"/.cache/Tolvo", "/.cache/Tolvo/Orvane", "/.cache/Tolvo/Orvane/KClipboardTemp",
-          "/.cache/Tolvo/Orvane/KClipboardTemp/34333"}) {
+    for (const char *level : {"/.cache/Tolvo", "/.cache/Tolvo/Orvane", "/.cache/Tolvo/Orvane/KClipboardTemp",
+                              "/.cache/Tolvo/Orvane/KClipboardTemp/34333"}) {
         QCOMPARE(modeOf(readerHome_ + level), 0700);
     }
 }

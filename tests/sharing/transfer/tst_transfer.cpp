@@ -58,16 +58,14 @@ QSharedPointer<LanKeyring> peerKeys;
 
 KClipboardEndpoints endpoints(const QString &peer = peerIp)
 {
-    KClipboardEndpoints e{localIp, 33333, 34333, peer, 33333, 34333};
-    e.tls = localKeys->tlsSettings();
+    KClipboardEndpoints e{localIp, 33333, 34333, peer, 33333, 34333, localKeys->tlsSettings()};
     return e;
 }
 
 // The peer's side: its servers on peerIp, its clients towards localIp.
 KClipboardEndpoints peerEndpoints()
 {
-    KClipboardEndpoints e{peerIp, 33333, 34333, localIp, 33333, 34333};
-    e.tls = peerKeys->tlsSettings();
+    KClipboardEndpoints e{peerIp, 33333, 34333, localIp, 33333, 34333, peerKeys->tlsSettings()};
     return e;
 }
 

@@ -201,7 +201,7 @@ void TestStationFwUpdate::partOrders()
                     {"isHaveScreen", true}});
     m->setCurDongleVersion("0.12");
     QVERIFY(m_server->publish("NQF4 PLUS", {kAll}));
-    for (const QString &archive : {"app.zip", "transparent.zip", "screen.zip"})
+    for (const char *archive : {"app.zip", "transparent.zip", "screen.zip"})
         QVERIFY(m_server->archive("NQF4 PLUS", archive));
     VirtualDevices::clearJournal();
     QSignalSpy low(m, &STSettingManager::lowFwVersionTip);
