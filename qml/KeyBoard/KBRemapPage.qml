@@ -4,6 +4,7 @@ import "../Theme"
 import "../Controls"
 import "../Controls/ButtonKeys.js" as ButtonKeys
 import "../Component"
+import "Pane"
 import "Remap"
 import "Remap/Macro"
 
@@ -72,7 +73,7 @@ Item {
             travel.exitCalibOrDemoMode()
         if (!remap)
             return
-        remap.setKeyboardTopItem(pageIndex, keyboard_item)
+        remap.setKeyboardTopItem(pageIndex)
         remap.loadInfo(pageIndex)
         remap.setCharactersPanelIndex(0)
     }
@@ -154,6 +155,11 @@ Item {
             anchors.centerIn: parent
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+
+            KBTopPane {
+                service: page.service
+                pageIndex: page.pageIndex
+            }
         }
     }
 

@@ -111,7 +111,7 @@ Item {
             function translate(text) { return text }
             function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
-            function setKeyboardTopItem(index, item) { record("setKeyboardTopItem", [index, item !== null]) }
+            function setKeyboardTopItem(index) { record("setKeyboardTopItem", arguments) }
             function loadInfo(index) { record("loadInfo", arguments) }
             function setCharactersPanelIndex(index) { record("setCharactersPanelIndex", arguments) }
             function setCharacterControlsParentItem(item) { record("setCharacterControlsParentItem", [item !== null]) }
@@ -191,8 +191,10 @@ Item {
             session.pages.pageIndex = 5
             compare(pageCalls(remap), [])
             session.pages.pageIndex = 2
-            compare(pageCalls(remap), ['setKeyboardTopItem[2,true]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
+            compare(pageCalls(remap), ['setKeyboardTopItem[2]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
             verify(findChild(page, "kbCharControl") !== null)
+            // The page shows the keyboard's caps itself.
+            verify(findChild(findChild(page, "keyboardItem"), "kbTopPane") !== null)
         }
 
         function test_withoutManagers() {

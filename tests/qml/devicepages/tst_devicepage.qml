@@ -105,7 +105,7 @@ Item {
         }
         function translate(text) { return text }
         function retranslateProfileNames() {}
-        function setKeyboardTopItem(index, item) {}
+        function setKeyboardTopItem(index) {}
         function loadInfo(index) {}
         function setCharactersPanelIndex(index) {}
         function setCharacterControlsParentItem(item) {}
