@@ -110,11 +110,11 @@ void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
 
 void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 {
-    if (retMap != m_kb.remapConfigReply)
-        m_kb.remapConfigReply = retMap;
+    if (retMap != m_kb->configReply())
+        m_kb->setConfigReply(retMap);
     const QStringList names = profilenames::fromConfigList(
         retMap.value(field("DataList")).toList(), [this](const QString &name) { return translate(name); });
-    setProfileNameList(names);
+    m_kb->setProfileNameList(names);
     if (m_knobs->anyKnob()) {
         emit emitGetKeyRollerInfoList();
         m_knobs->loadRollerKeys(QStringLiteral("roller"));
@@ -124,9 +124,9 @@ void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 
 void KBRemapManager::retranslateProfileNames()
 {
-    if (m_kb.remapConfigReply.isEmpty())
+    if (m_kb->configReply().isEmpty())
         return;
-    onConfigInfoList(QVariantMap(m_kb.remapConfigReply));
+    onConfigInfoList(m_kb->configReply());
 }
 
 void KBRemapManager::onProfileControlClicked(QQuickItem *item)

@@ -98,7 +98,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
            [this](const QString &name) { return restoreKeyByName(name); }},
           this)),
       m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
-      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this))
+      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this)),
+      m_kb(new KBRemapKeyboardState(deviceName, this))
 {
     m_links.macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_links.publisher)
@@ -117,7 +118,6 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
             [this, followInterval] { followInterval(ModTap, m_tapHold->mtInterval()); });
     connect(m_tapHold, &KBRemapTapHoldState::tglIntervalChanged, this,
             [this, followInterval] { followInterval(Toggle, m_tapHold->tglInterval()); });
-    m_kb.deviceName = deviceName;
     connect(m_links.macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
     connect(m_links.macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
     if (m_links.tasks)
@@ -175,8 +175,8 @@ QString KBRemapManager::translate(const QString &str) const
 
 QStringList KBRemapManager::tabsFor(int layerID) const
 {
-    return InteractiveManager::getRemapTabList(m_kb.deviceType, m_kb.deviceName, m_kb.connectType,
-                                               m_kb.chipType, layerID != 0);
+    return InteractiveManager::getRemapTabList(m_kb->deviceType(), m_kb->deviceName(), m_kb->connectType(),
+                                               m_kb->chipType(), layerID != 0);
 }
 
 void KBRemapManager::loadInfo(int, bool isCalledFromClass)
@@ -188,18 +188,16 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     m_held->setDisplayed(false);
 
     const QVariantMap info = d->getDeviceInfo();
-    m_kb.deviceType = intOf(info, "DeviceType");
-    m_kb.deviceName = info.value(key("DeviceName")).toString();
-    m_kb.connectType = info.value(key("ConnectType")).toString();
-    setChipType(intOf(info, "ChipType"));
+    m_kb->takeDeviceInfo(info);
     setSubmoduleNameList(tabsFor(m_page.layerID));
 
     if (!isCalledFromClass)
-        setSystemMode(d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
+        m_kb->setSystemMode(
+            d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
     // The read at the end of the load covers the new layer: no read of its own.
-    if (m_kb.systemMode == 0 || m_kb.systemMode == 2)
+    if (m_kb->systemMode() == 0 || m_kb->systemMode() == 2)
         changeLayer(0, false);
-    else if (m_kb.systemMode == 1)
+    else if (m_kb->systemMode() == 1)
         changeLayer(2, false);
 
     connect(m_links.service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onClearSelectedKey,
@@ -322,9 +320,9 @@ void KBRemapManager::onEmitCustomChange(QVariantMap customData)
     int mode = intOf(customData, "SystemMode");
     if (mode < 0 || mode > 2)
         mode = 0;
-    if (mode == m_kb.systemMode)
+    if (mode == m_kb->systemMode())
         return;
-    setSystemMode(mode);
+    m_kb->setSystemMode(mode);
     loadInfo(0, true);
 }
 

@@ -4,6 +4,7 @@
 #include "keyboard/kbremapcaps.h"
 #include "keyboard/kbremapdksstate.h"
 #include "keyboard/kbremapheldstate.h"
+#include "keyboard/kbremapkeyboardstate.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
 #include "keyboard/kbremaptapholdstate.h"
@@ -47,11 +48,7 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
-                   profileNameListChanged)
-    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
-    Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
-    Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
+    Q_PROPERTY(KBRemapKeyboardState *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
     Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
     Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
@@ -81,14 +78,8 @@ public:
     QStringList titles() const { return m_page.titles; }
     bool enabled() const { return m_page.enabled; }
     void setEnabled(bool value);
-    QStringList profileNameList() const { return m_kb.profileNameList; }
-    void setProfileNameList(const QStringList &value);
-    QString deviceName() const { return m_kb.deviceName; }
-    void setDeviceName(const QString &value);
-    int chipType() const { return m_kb.chipType; }
-    void setChipType(int value);
-    int systemMode() const { return m_kb.systemMode; }
-    void setSystemMode(int value);
+    // What the keyboard told about itself, and its profiles' names.
+    KBRemapKeyboardState *keyboard() const { return m_kb; }
 
     // The cap (row of the keyboard's caps) the next write goes to; -1: none.
     int currentKey() const { return m_edit.currentKey; }
@@ -170,10 +161,6 @@ signals:
     void moduleNameChanged();
     void typeChanged();
     void enabledChanged();
-    void profileNameListChanged();
-    void deviceNameChanged();
-    void chipTypeChanged();
-    void systemModeChanged();
     void characterControlClicked(QString str);
     void emitGetKeyInfoList(QVariantList list, int layerID);
     void emitGetKeyRollerInfoList();
@@ -226,16 +213,6 @@ private:
         int type = 0;
         bool useEditedMacro = false;
     };
-    // What the keyboard told about itself.
-    struct Keyboard {
-        int deviceType = 0;
-        QString connectType;
-        QString deviceName;
-        int chipType = 0;
-        int systemMode = 0;
-        QVariantMap remapConfigReply;
-        QStringList profileNameList;
-    };
     // The page's tabs, layer and palette.
     struct Page {
         QStringList submoduleNameList;
@@ -255,6 +232,6 @@ private:
     KBRemapTapHoldState *m_tapHold;
     KBRemapHeldState *m_held;
     Editing m_edit;
-    Keyboard m_kb;
+    KBRemapKeyboardState *m_kb;
     Page m_page;
 };

@@ -58,7 +58,7 @@ private slots:
         clock.start();
         m_s->remap->onConfigInfoList({{"code", 1}, {"DataList", list}});
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(m_s->remap->profileNameList(), names);
+        QCOMPARE(m_s->remap->keyboard()->profileNameList(), names);
     }
 
     // A language change names the profiles again from the reply kept, with no device read.
@@ -66,13 +66,14 @@ private slots:
     {
         KBRemapManager *remap = m_s->remap;
         remap->retranslateProfileNames(); // no reply yet: nothing
-        QCOMPARE(remap->profileNameList(), QStringList());
+        QCOMPARE(remap->keyboard()->profileNameList(), QStringList());
         remap->onConfigInfoList(m_s->device->getConfigInfo());
         VirtualDevices::clearJournal();
-        QSignalSpy changed(remap, &KBRemapManager::profileNameListChanged);
-        remap->setProfileNameList({});
+        QSignalSpy changed(remap->keyboard(), &KBRemapKeyboardState::profileNameListChanged);
+        remap->keyboard()->setProfileNameList({});
         remap->retranslateProfileNames();
-        QCOMPARE(remap->profileNameList(), (QStringList{"Default", "Profile 2", "Profile 3", ""}));
+        QCOMPARE(remap->keyboard()->profileNameList(),
+                 (QStringList{"Default", "Profile 2", "Profile 3", ""}));
         QCOMPARE(journalCount("getConfigInfo"), 0);
         // The built-in keyboard has no knob: nothing else is asked either.
         QCOMPARE(journalCount("getRollerKeyInfoList"), 0);

@@ -30,8 +30,6 @@ Item {
             property var submoduleNameList: []
             property string moduleName: "Common"
             property int layerID: 0
-            property int systemMode: 0
-            property string deviceName: "Y45"
             // The character in hand.
             property QtObject held: QtObject {
                 property bool displayed: false
@@ -93,7 +91,12 @@ Item {
                 property int rsLevel: 36
                 property int socdLevel: 36
             }
-            property var profileNameList: []
+            // What the keyboard told about itself.
+            property QtObject keyboard: QtObject {
+                property int systemMode: 0
+                property string deviceName: "Y45"
+                property var profileNameList: []
+            }
             // The knob panels.
             property QtObject knobs: QtObject {
                 property real lRx: 0
@@ -214,7 +217,7 @@ Item {
 
         function test_layers(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.systemMode = data.mode
+            remap.keyboard.systemMode = data.mode
             scene.kb_remap_manager = remap
             var page = makePage()
             var list = findChild(page, "layerList")
@@ -242,7 +245,7 @@ Item {
 
         function test_layerArrows(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.systemMode = data.mode
+            remap.keyboard.systemMode = data.mode
             scene.kb_remap_manager = remap
             var page = makePage()
             var list = findChild(page, "layerList")

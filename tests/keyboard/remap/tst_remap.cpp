@@ -137,7 +137,7 @@ private slots:
         const QVector<QJsonObject> reads = journalLines("kb1", {"getKeyInfoList"});
         QCOMPARE(argsOf(reads.last()), (QJsonArray{keys, layer}));
         QCOMPARE(m_s->remap->moduleName(), QStringLiteral("Common"));
-        QCOMPARE(m_s->remap->systemMode(), calledFromClass ? 0 : systemMode);
+        QCOMPARE(m_s->remap->keyboard()->systemMode(), calledFromClass ? 0 : systemMode);
     }
 
     void layersAndTabs_data()
@@ -711,7 +711,7 @@ private slots:
         openPage(smallKeyboard());
         m_s->view->setProperty("moduleName", shownModule);
         m_s->remap->onEmitCustomChange(custom);
-        QCOMPARE(m_s->remap->systemMode(), systemMode);
+        QCOMPARE(m_s->remap->keyboard()->systemMode(), systemMode);
         QCOMPARE(m_s->remap->layerID(), layer);
         QCOMPARE(journalCount("getSystemMode"), 0);
     }
