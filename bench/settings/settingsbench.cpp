@@ -389,13 +389,14 @@ bool runMouse(DeviceSide &side, JournalReader &reader, int count, MouseFigures &
     return true;
 }
 
-QQuickItem *keyCap(KBServiceManager *service, const QString &keywords)
+// The cap of the key; -1: none.
+int keyCap(KBServiceManager *service, const QString &keywords)
 {
-    for (QQuickItem *item : service->keyItems()) {
-        if (item && item->property("keywords").toString() == keywords)
-            return item;
+    for (int cap = 0; cap < service->caps()->rowCount(); ++cap) {
+        if (service->caps()->value(cap, QStringLiteral("keywords")).toString() == keywords)
+            return cap;
     }
-    return nullptr;
+    return -1;
 }
 
 // The write must reach the keyboard once, for both keys, from the window's thread.
@@ -441,12 +442,13 @@ bool runKeyboard(DeviceSide &side, JournalReader &reader, int count, Figures &fi
     // W and A, dragged over on the keyboard as the top pane reports it.
     service->slotTopItemDown(true);
     for (const QString &name : {QStringLiteral("W"), QStringLiteral("A")}) {
-        QQuickItem *key = keyCap(service, name);
-        if (!key) {
+        const int key = keyCap(service, name);
+        if (key < 0) {
             std::fprintf(stderr, "no %s key\n", qPrintable(name));
             return false;
         }
-        service->slotMouseXYChanged(int(key->x() + key->width() / 2), int(key->y() + key->height() / 2));
+        const QRectF place = service->caps()->place(key);
+        service->slotMouseXYChanged(int(place.x() + place.width() / 2), int(place.y() + place.height() / 2));
     }
     service->slotTopItemDown(false);
 
@@ -539,17 +541,17 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     auto *remap = session.publish<KBRemapManager>(engine, QStringLiteral("kb_remap_manager"));
     if (!service || !remap)
         return false;
-    remap->setKeyboardTopItem(2, nullptr);
+    remap->setKeyboardTopItem(2);
     remap->loadInfo(2);
     if (awaitLine(reader, QStringLiteral("getMacroInfo"), 5000).at < 0) {
         std::fprintf(stderr, "the remap page did not load\n");
         return false;
     }
     remap->setCharactersPanelIndex(0);
-    QQuickItem *esc = keyCap(service, QStringLiteral("Esc"));
+    const int esc = keyCap(service, QStringLiteral("Esc"));
     const int characters[2] = {remap->palette()->indexOf(QStringLiteral("F1")),
                                remap->palette()->indexOf(QStringLiteral("Esc"))};
-    if (!esc || characters[0] < 0 || characters[1] < 0) {
+    if (esc < 0 || characters[0] < 0 || characters[1] < 0) {
         std::fprintf(stderr, "no Esc key or palette character\n");
         return false;
     }
@@ -557,7 +559,7 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     if (!clicker)
         return false;
     for (int i = 0; i < count; ++i) {
-        remap->setCurrentKeyItem(esc);
+        remap->setCurrentKey(esc);
         const qint64 start = nowNs();
         QMetaObject::invokeMethod(clicker.data(), "call", Q_ARG(QVariant, QVariant(characters[i % 2])));
         const qint64 returned = nowNs();

@@ -4,6 +4,7 @@ import "../Theme"
 import "../Controls"
 import "../Controls/ButtonKeys.js" as ButtonKeys
 import "../Component"
+import "Pane"
 import "Remap"
 import "Remap/Macro"
 
@@ -21,7 +22,7 @@ Item {
     readonly property var session: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
     readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
     readonly property string moduleName: remap ? remap.moduleName : "Common"
-    readonly property int systemMode: remap ? remap.systemMode : 0
+    readonly property int systemMode: remap ? remap.keyboard.systemMode : 0
     readonly property bool inHand: remap !== null && remap.held.displayed
     // The sub-modules whose panel exists; the others come with their editors.
     readonly property var builtModules: ["Common", "Macro", "Profile", "DKS", "MT", "TGL", "RS", "SOCD"]
@@ -72,7 +73,7 @@ Item {
             travel.exitCalibOrDemoMode()
         if (!remap)
             return
-        remap.setKeyboardTopItem(pageIndex, keyboard_item)
+        remap.setKeyboardTopItem(pageIndex)
         remap.loadInfo(pageIndex)
         remap.setCharactersPanelIndex(0)
     }
@@ -154,6 +155,11 @@ Item {
             anchors.centerIn: parent
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+
+            KBTopPane {
+                service: page.service
+                pageIndex: page.pageIndex
+            }
         }
     }
 
@@ -161,7 +167,7 @@ Item {
         id: layer_list
         objectName: "layerList"
         // Right of the keyboard (and of T32's knob buttons), but never past the page's edge.
-        x: Math.min(page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.deviceName === "T32") ? 176 : 27) * page.ui,
+        x: Math.min(page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.keyboard.deviceName === "T32") ? 176 : 27) * page.ui,
                     page.width - contentItem.childrenRect.width - 20 * page.ui)
         y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
         width: 160 * page.ui
@@ -325,7 +331,7 @@ Item {
     }
 
     // --- Knobs: "Z40" has the rotate and the scroll panel, "T32" the scroll panel. ----------------
-    readonly property string knobModel: remap ? remap.deviceName : ""
+    readonly property string knobModel: remap ? remap.keyboard.deviceName : ""
     readonly property bool rotatePanelShown: knobModel === "Z40"
     readonly property bool scrollPanelShown: knobModel === "Z40" || knobModel === "T32"
     // The checked knob button: 1 rotate left, 2 rotate right, 3 scroll forward, 4 scroll backward,

@@ -359,8 +359,7 @@ void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
 
 void KBRemapManager::resetSubmodules()
 {
-    const QString state =
-        m_edit.currentKeyItem ? m_edit.currentKeyItem->property("state").toString() : QString();
+    const QString state = capValue(m_edit.currentKey, "state").toString();
     if (state != QLatin1String("MT"))
         resetMtEditor();
     if (state != QLatin1String("TGL"))

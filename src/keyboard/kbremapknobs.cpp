@@ -110,11 +110,11 @@ void KBRemapManager::onKeyRollerInfoList(QVariantMap retMap)
 
 void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 {
-    if (retMap != m_kb.remapConfigReply)
-        m_kb.remapConfigReply = retMap;
+    if (retMap != m_kb->configReply())
+        m_kb->setConfigReply(retMap);
     const QStringList names = profilenames::fromConfigList(
         retMap.value(field("DataList")).toList(), [this](const QString &name) { return translate(name); });
-    setProfileNameList(names);
+    m_kb->setProfileNameList(names);
     if (m_knobs->anyKnob()) {
         emit emitGetKeyRollerInfoList();
         m_knobs->loadRollerKeys(QStringLiteral("roller"));
@@ -124,16 +124,16 @@ void KBRemapManager::onConfigInfoList(QVariantMap retMap)
 
 void KBRemapManager::retranslateProfileNames()
 {
-    if (m_kb.remapConfigReply.isEmpty())
+    if (m_kb->configReply().isEmpty())
         return;
-    onConfigInfoList(QVariantMap(m_kb.remapConfigReply));
+    onConfigInfoList(m_kb->configReply());
 }
 
 void KBRemapManager::onProfileControlClicked(QQuickItem *item)
 {
     if (!item)
         return;
-    if (!m_edit.currentKeyItem) {
+    if (m_edit.currentKey < 0) {
         pickProfileControl(item);
         return;
     }
@@ -163,32 +163,32 @@ void KBRemapManager::onMacroControlClicked(QQuickItem *item)
 
 void KBRemapManager::onMacroNameChanged(int id, QString name)
 {
-    for (QQuickItem *item : liveKeyItems()) {
-        if (item->property("state").toString() == QLatin1String("macro") &&
-            item->property("macroID").toInt() == id)
-            item->setProperty("tglText", name);
+    for (int cap = 0; cap < keyCount(); ++cap) {
+        if (capValue(cap, "state").toString() == QLatin1String("macro") &&
+            capValue(cap, "macroID").toInt() == id)
+            setCapValue(cap, "tglText", name);
     }
 }
 
 void KBRemapManager::onMacroChanged(int index, int id)
 {
-    // The writes may run nested event loops: the selected key may go meanwhile.
-    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
-    QList<QPointer<QQuickItem>> carriers;
-    for (QQuickItem *item : liveKeyItems()) {
-        if (item->property("state").toString() == QLatin1String("macro") &&
-            item->property("macroID").toInt() == id)
-            carriers.append(item);
+    // The writes may run nested event loops: the caps may go meanwhile.
+    const int remembered = m_edit.currentKey;
+    QList<int> carriers;
+    for (int cap = 0; cap < keyCount(); ++cap) {
+        if (capValue(cap, "state").toString() == QLatin1String("macro") &&
+            capValue(cap, "macroID").toInt() == id)
+            carriers.append(cap);
     }
-    for (const QPointer<QQuickItem> &item : qAsConst(carriers)) {
-        if (!item)
+    for (int cap : qAsConst(carriers)) {
+        if (!isKey(cap))
             continue;
-        m_edit.currentKeyItem = item.data();
+        m_edit.currentKey = cap;
         m_edit.pendingKeyInfos.insert(kMacro,
                                       QVariantMap{{field("type"), kMacro}, {field("currentIndex"), index}});
         m_edit.type = kMacro;
         m_edit.useEditedMacro = true;
         setKeyInfo();
     }
-    m_edit.currentKeyItem = remembered.data();
+    m_edit.currentKey = isKey(remembered) ? remembered : -1;
 }

@@ -38,22 +38,23 @@ constexpr KeyType Plain = KBRemapCaps::Plain, Multimedia = KBRemapCaps::Multimed
                   Toggle = KBRemapCaps::Toggle, Dks = KBRemapCaps::Dks, Rs = KBRemapCaps::Rs,
                   Socd = KBRemapCaps::Socd;
 
-KBRemapCaps::Cap capOf(const QQuickItem *item)
+KBRemapCaps::Cap capOf(const KeyCapModel &caps, int row)
 {
+    const auto text = [&](const char *name) { return caps.value(row, key(name)).toString(); };
     KBRemapCaps::Cap cap;
-    cap.name = textOf(item, "name");
-    cap.alias = textOf(item, "alias");
-    cap.rightBottomText = textOf(item, "rightBottomText");
-    cap.state = textOf(item, "state");
-    cap.keyCode = intProperty(item, "keyCode");
-    cap.type = intProperty(item, "type");
+    cap.name = text("name");
+    cap.alias = text("alias");
+    cap.rightBottomText = text("rightBottomText");
+    cap.state = text("state");
+    cap.keyCode = caps.value(row, key("keyCode")).toInt();
+    cap.type = caps.value(row, key("type")).toInt();
     return cap;
 }
 
-void applyCap(QQuickItem *item, const KBRemapCaps::Properties &properties)
+void applyCap(KeyCapModel &caps, int row, const KBRemapCaps::Properties &properties)
 {
     for (const auto &property : properties)
-        item->setProperty(property.first.constData(), property.second);
+        caps.setValue(row, QString::fromLatin1(property.first), property.second);
 }
 
 // A pending function (plain key, multimedia, system, mouse button, keyboard function) as its
@@ -97,7 +98,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
            [this](const QString &name) { return restoreKeyByName(name); }},
           this)),
       m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
-      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this))
+      m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this)),
+      m_kb(new KBRemapKeyboardState(deviceName, this))
 {
     m_links.macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_links.publisher)
@@ -116,7 +118,6 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
             [this, followInterval] { followInterval(ModTap, m_tapHold->mtInterval()); });
     connect(m_tapHold, &KBRemapTapHoldState::tglIntervalChanged, this,
             [this, followInterval] { followInterval(Toggle, m_tapHold->tglInterval()); });
-    m_kb.deviceName = deviceName;
     connect(m_links.macroManager, &MacroManager::macroNameChanged, this, &KBRemapManager::onMacroNameChanged);
     connect(m_links.macroManager, &MacroManager::macroChanged, this, &KBRemapManager::onMacroChanged);
     if (m_links.tasks)
@@ -131,8 +132,6 @@ KBRemapManager::~KBRemapManager()
     if (m_links.publisher)
         m_links.publisher->publish(kMacroManagerName, nullptr);
     delete m_links.macroManager.data();
-    m_edit.currentKeyItem.clear();
-    m_edit.hoveredKeyItem.clear();
 }
 
 MacroManager *KBRemapManager::macroManager() const
@@ -145,16 +144,20 @@ BaseDevice *KBRemapManager::device() const
     return m_links.device && !m_links.device->isReleased() ? m_links.device.data() : nullptr;
 }
 
-QList<QQuickItem *> KBRemapManager::liveKeyItems() const
+int KBRemapManager::keyCount() const
 {
-    QList<QQuickItem *> items;
-    if (!m_links.service)
-        return items;
-    for (QQuickItem *item : m_links.service->keyItems()) {
-        if (item)
-            items.append(item);
-    }
-    return items;
+    return m_links.service ? m_links.service->caps()->rowCount() : 0;
+}
+
+QVariant KBRemapManager::capValue(int cap, const char *name) const
+{
+    return m_links.service ? m_links.service->caps()->value(cap, key(name)) : QVariant();
+}
+
+void KBRemapManager::setCapValue(int cap, const char *name, const QVariant &value)
+{
+    if (m_links.service)
+        m_links.service->caps()->setValue(cap, key(name), value);
 }
 
 void KBRemapManager::toast(const QString &state, const QString &text) const
@@ -172,8 +175,8 @@ QString KBRemapManager::translate(const QString &str) const
 
 QStringList KBRemapManager::tabsFor(int layerID) const
 {
-    return InteractiveManager::getRemapTabList(m_kb.deviceType, m_kb.deviceName, m_kb.connectType,
-                                               m_kb.chipType, layerID != 0);
+    return InteractiveManager::getRemapTabList(m_kb->deviceType(), m_kb->deviceName(), m_kb->connectType(),
+                                               m_kb->chipType(), layerID != 0);
 }
 
 void KBRemapManager::loadInfo(int, bool isCalledFromClass)
@@ -185,18 +188,16 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
     m_held->setDisplayed(false);
 
     const QVariantMap info = d->getDeviceInfo();
-    m_kb.deviceType = intOf(info, "DeviceType");
-    m_kb.deviceName = info.value(key("DeviceName")).toString();
-    m_kb.connectType = info.value(key("ConnectType")).toString();
-    setChipType(intOf(info, "ChipType"));
+    m_kb->takeDeviceInfo(info);
     setSubmoduleNameList(tabsFor(m_page.layerID));
 
     if (!isCalledFromClass)
-        setSystemMode(d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
+        m_kb->setSystemMode(
+            d->getSystemMode().value(key("DataMap")).toMap().value(key("SystemMode")).toInt());
     // The read at the end of the load covers the new layer: no read of its own.
-    if (m_kb.systemMode == 0 || m_kb.systemMode == 2)
+    if (m_kb->systemMode() == 0 || m_kb->systemMode() == 2)
         changeLayer(0, false);
-    else if (m_kb.systemMode == 1)
+    else if (m_kb->systemMode() == 1)
         changeLayer(2, false);
 
     connect(m_links.service, &KBServiceManager::clearSelectedKey, this, &KBRemapManager::onClearSelectedKey,
@@ -217,14 +218,14 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
 
 void KBRemapManager::onClearSelectedKey()
 {
-    m_edit.currentKeyItem.clear();
+    m_edit.currentKey = -1;
 }
 
 void KBRemapManager::requestKeyInfoList()
 {
     QVariantList keys;
-    for (QQuickItem *item : liveKeyItems())
-        keys.append(intProperty(item, "layoutKey"));
+    for (int cap = 0; cap < keyCount(); ++cap)
+        keys.append(capValue(cap, "layoutKey").toInt());
     emit emitGetKeyInfoList(keys, m_page.layerID);
 }
 
@@ -299,17 +300,14 @@ void KBRemapManager::setModuleId(int id)
     m_page.moduleId = id;
 }
 
-void KBRemapManager::setKeyboardTopItem(int pageIndex, QQuickItem *parent)
+void KBRemapManager::setKeyboardTopItem(int)
 {
     if (!m_links.service)
         return;
     m_links.service->setDisplayMode(0);
-    if (QQuickItem *pane = m_links.service->topPane()) {
-        pane->setParentItem(parent);
-        pane->setProperty("pageIndex", pageIndex);
-    }
-    for (QQuickItem *item : liveKeyItems())
-        item->setProperty("state", QStringLiteral("default"));
+    m_links.service->takeKeyClicks();
+    for (int cap = 0; cap < keyCount(); ++cap)
+        setCapValue(cap, "state", QStringLiteral("default"));
 }
 
 void KBRemapManager::onEmitCustomChange(QVariantMap customData)
@@ -322,31 +320,31 @@ void KBRemapManager::onEmitCustomChange(QVariantMap customData)
     int mode = intOf(customData, "SystemMode");
     if (mode < 0 || mode > 2)
         mode = 0;
-    if (mode == m_kb.systemMode)
+    if (mode == m_kb->systemMode())
         return;
-    setSystemMode(mode);
+    m_kb->setSystemMode(mode);
     loadInfo(0, true);
 }
 
 // --- Key clicks ----------------------------------------------------------------------------------
 
-bool KBRemapManager::refusesRemap(QQuickItem *item)
+bool KBRemapManager::refusesRemap(int cap)
 {
-    if (textOf(item, "name") == QLatin1String("Fn")) {
+    if (capValue(cap, "name").toString() == QLatin1String("Fn")) {
         toast(QStringLiteral("normal"), tr("The Fn key cannot be modified"));
         return true;
     }
-    if (intProperty(item, "funcType") == Function) {
+    if (capValue(cap, "funcType").toInt() == Function) {
         BaseDevice *d = device();
         const bool allowed = d && d->setProfileFunction();
-        if (!allowed && !textOf(item, "url").contains(QLatin1String("profile"))) {
+        if (!allowed && !capValue(cap, "url").toString().contains(QLatin1String("profile"))) {
             toast(QStringLiteral("normal"),
                   tr("The function keys in the factory configuration cannot be modified"));
             return true;
         }
     }
-    const QString state = textOf(item, "state");
-    const QString alias = textOf(item, "alias");
+    const QString state = capValue(cap, "state").toString();
+    const QString alias = capValue(cap, "alias").toString();
     if (state == QLatin1String("RS")) {
         toast(QStringLiteral("normal"),
               tr("Please disable the RS function for the ") + alias + tr(" key before remapping it.(RS)"));
@@ -360,14 +358,14 @@ bool KBRemapManager::refusesRemap(QQuickItem *item)
     return false;
 }
 
-void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
+void KBRemapManager::onDeviceKeyClicked(int cap)
 {
-    if (!item || refusesRemap(item))
+    if (!isKey(cap) || refusesRemap(cap))
         return;
     if (!m_held->displayed() && !m_held->dragActive()) {
         // A key carrying an advanced assignment opens it in its editor.
-        const QString state = textOf(item, "state");
-        const QVariantMap info = item->property("keyInfo").toMap();
+        const QString state = capValue(cap, "state").toString();
+        const QVariantMap info = capValue(cap, "keyInfo").toMap();
         if (state == QLatin1String("DKS")) {
             resetMtEditor();
             resetTglEditor();
@@ -384,43 +382,43 @@ void KBRemapManager::onDeviceKeyClicked(QQuickItem *item)
             loadTglEditor(info);
             setEnabled(true);
         }
-        m_edit.currentKeyItem = item->property("selected").toBool() ? nullptr : item;
+        m_edit.currentKey = capValue(cap, "selected").toBool() ? -1 : cap;
         if (m_links.service)
-            m_links.service->selectSingleKey(item);
+            m_links.service->selectSingleKey(cap);
         return;
     }
     // The DKS, MT and TGL editors take characters on their own controls.
     if (m_page.moduleId == 1 || m_page.moduleId == 2 || m_page.moduleId == 3)
         return;
-    writeHeldCharacter(item);
+    writeHeldCharacter(cap);
 }
 
-void KBRemapManager::writeHeldCharacter(QQuickItem *item)
+void KBRemapManager::writeHeldCharacter(int cap)
 {
-    m_edit.currentKeyItem = item;
+    m_edit.currentKey = cap;
     m_edit.type = intOf(m_edit.heldCharacter, "type");
     m_edit.pendingKeyInfos.insert(m_edit.type, m_edit.heldCharacter);
     setKeyInfo();
-    m_edit.currentKeyItem.clear();
+    m_edit.currentKey = -1;
 }
 
-void KBRemapManager::onDeviceKeyHovered(QQuickItem *item)
+void KBRemapManager::onDeviceKeyHovered(int cap)
 {
-    m_edit.hoveredKeyItem = item;
+    m_edit.hoveredKey = cap;
 }
 
 // --- The key write -------------------------------------------------------------------------------
 
 bool KBRemapManager::setKeyInfo()
 {
-    QQuickItem *item = m_edit.currentKeyItem;
-    if (!item) {
+    const int cap = m_edit.currentKey;
+    if (!isKey(cap)) {
         toast(QStringLiteral("normal"),
               tr("Please select any key on the keyboard, then choose the macro function you want to map"));
         return false;
     }
-    QVariantMap record{{key("ID"), intProperty(item, "ID")},
-                       {key("KeyID"), intProperty(item, "layoutKey")},
+    QVariantMap record{{key("ID"), capValue(cap, "ID").toInt()},
+                       {key("KeyID"), capValue(cap, "layoutKey").toInt()},
                        {key("LayoutID"), m_page.layerID},
                        {key("KeyType"), m_edit.type}};
     m_held->setDisplayed(false);
@@ -525,13 +523,14 @@ bool KBRemapManager::setKeyInfo()
     }
     if (ConfigManager *config = currentConverter(m_links.converters))
         config->saveConfigValue(QStringLiteral("key"), record);
-    // The write may have run a nested event loop: the cap may be gone.
-    if (m_edit.currentKeyItem) {
+    // The write may have run a nested event loop: the key may have been let go, or the caps gone.
+    if (isKey(m_edit.currentKey)) {
         MacroInfo macro;
         if (m_edit.type == Macro && m_links.macroManager && m_links.macroManager->macroInfoModel())
             macro = m_links.macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
-        applyCap(m_edit.currentKeyItem,
-                 m_caps.written(m_edit.type, capOf(m_edit.currentKeyItem), record, pending, macro.id,
+        KeyCapModel &caps = *m_links.service->caps();
+        applyCap(caps, m_edit.currentKey,
+                 m_caps.written(m_edit.type, capOf(caps, m_edit.currentKey), record, pending, macro.id,
                                 macro.name, [this](int height) { return m_pairs->levelText(height); }));
     }
     return true;
@@ -553,22 +552,21 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
         toast(QStringLiteral("error"), tr("Failed to get key information"));
         return;
     }
-    const QList<QPointer<QQuickItem>> items =
-        m_links.service ? m_links.service->keyItems() : QList<QPointer<QQuickItem>>();
     for (const QVariant &value : retMap.value(key("DataList")).toList()) {
         const QVariantMap entry = value.toMap();
         const int id = entry.value(key("ID"), -1).toInt();
-        // The position comes from the device: one outside the caps, or a cap gone, is skipped.
-        QQuickItem *item = id >= 0 && id < items.size() ? items.at(id).data() : nullptr;
-        if (!item) {
+        // The position comes from the device: one outside the caps is skipped.
+        if (!isKey(id)) {
             qCWarning(lcKeyboard) << "KBRemapManager::onKeyInfoList() no key at" << entry.value(key("ID"));
             continue;
         }
         const int type = intOf(entry, "KeyType");
         const QVariantMap info = entry.value(key("KeyInfo")).toMap();
-        const QString alias = textOf(item, "alias");
-        applyCap(item, m_caps.read(type, capOf(item), info,
-                                   [this](int height) { return m_pairs->levelText(height); }));
+        const QString alias = capValue(id, "alias").toString();
+        KeyCapModel &caps = *m_links.service->caps();
+        applyCap(caps, id, m_caps.read(type, capOf(caps, id), info, [this](int height) {
+            return m_pairs->levelText(height);
+        }));
         m_pairs->followRead(type, alias, info);
     }
     emit emitGetMacroInfoList();
@@ -582,9 +580,9 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
         const QVariantMap entry = element.toMap();
         names.insert(intOf(entry, "ID"), entry.value(key("Name")).toString());
     }
-    for (QQuickItem *item : liveKeyItems()) {
-        if (item->property("state").toString() == QLatin1String("macro"))
-            item->setProperty("tglText", names.value(item->property("macroID").toInt()));
+    for (int cap = 0; cap < keyCount(); ++cap) {
+        if (capValue(cap, "state").toString() == QLatin1String("macro"))
+            setCapValue(cap, "tglText", names.value(capValue(cap, "macroID").toInt()));
     }
     if (m_links.macroManager)
         m_links.macroManager->setMacroInfoList(list);
@@ -593,25 +591,25 @@ void KBRemapManager::onMacroInfoList(QVariantMap retMap)
 
 bool KBRemapManager::restoreKeyInfo()
 {
-    QQuickItem *hovered = m_edit.hoveredKeyItem;
-    if (!hovered)
+    const int hovered = m_edit.hoveredKey;
+    if (hovered < 0)
         return false;
     // Only a cap of this keyboard has a code of its own to go back to.
-    if (!liveKeyItems().contains(hovered)) {
+    if (!isKey(hovered)) {
         qCWarning(lcKeyboard)
             << "KBRemapManager::restoreKeyInfo() the hovered item is no key: nothing written";
         return false;
     }
-    const QPointer<QQuickItem> kept = m_edit.currentKeyItem;
-    const int ownType = intProperty(hovered, "type");
-    hovered->setProperty("funcType", ownType);
-    m_edit.currentKeyItem = hovered;
-    m_edit.pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), intProperty(hovered, "keyCode")},
+    const int kept = m_edit.currentKey;
+    const int ownType = capValue(hovered, "type").toInt();
+    setCapValue(hovered, "funcType", ownType);
+    m_edit.currentKey = hovered;
+    m_edit.pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), capValue(hovered, "keyCode").toInt()},
                                                      {key("type"), ownType},
-                                                     {key("name"), textOf(hovered, "name")},
+                                                     {key("name"), capValue(hovered, "name").toString()},
                                                      {key("url"), QString()}});
     m_edit.type = Plain;
     const bool written = setKeyInfo();
-    m_edit.currentKeyItem = kept;
+    m_edit.currentKey = kept;
     return written;
 }

@@ -4,6 +4,7 @@
 #include "keyboard/kbremapcaps.h"
 #include "keyboard/kbremapdksstate.h"
 #include "keyboard/kbremapheldstate.h"
+#include "keyboard/kbremapkeyboardstate.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
 #include "keyboard/kbremaptapholdstate.h"
@@ -47,11 +48,7 @@ class KBRemapManager : public QObject
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(QStringList titles READ titles CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(QStringList profileNameList READ profileNameList WRITE setProfileNameList NOTIFY
-                   profileNameListChanged)
-    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
-    Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
-    Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
+    Q_PROPERTY(KBRemapKeyboardState *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
     Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
     Q_PROPERTY(KBRemapKnobsState *knobs READ knobs CONSTANT)
@@ -81,18 +78,14 @@ public:
     QStringList titles() const { return m_page.titles; }
     bool enabled() const { return m_page.enabled; }
     void setEnabled(bool value);
-    QStringList profileNameList() const { return m_kb.profileNameList; }
-    void setProfileNameList(const QStringList &value);
-    QString deviceName() const { return m_kb.deviceName; }
-    void setDeviceName(const QString &value);
-    int chipType() const { return m_kb.chipType; }
-    void setChipType(int value);
-    int systemMode() const { return m_kb.systemMode; }
-    void setSystemMode(int value);
+    // What the keyboard told about itself, and its profiles' names.
+    KBRemapKeyboardState *keyboard() const { return m_kb; }
 
-    QQuickItem *currentKeyItem() const { return m_edit.currentKeyItem; }
-    void setCurrentKeyItem(QQuickItem *item) { m_edit.currentKeyItem = item; }
-    QQuickItem *hoveredKeyItem() const { return m_edit.hoveredKeyItem; }
+    // The cap (row of the keyboard's caps) the next write goes to; -1: none.
+    int currentKey() const { return m_edit.currentKey; }
+    void setCurrentKey(int cap) { m_edit.currentKey = cap; }
+    // The cap under the pointer; -1: none.
+    int hoveredKey() const { return m_edit.hoveredKey; }
     QMap<int, QVariantMap> pendingKeyInfos() const { return m_edit.pendingKeyInfos; }
     void setPendingKeyInfo(int type, const QVariantMap &info) { m_edit.pendingKeyInfos.insert(type, info); }
     QVariantMap heldCharacter() const { return m_edit.heldCharacter; }
@@ -113,7 +106,8 @@ public:
     MacroManager *macroManager() const;
 
     Q_INVOKABLE void loadInfo(int pageIndex, bool isCalledFromClass = false);
-    Q_INVOKABLE void setKeyboardTopItem(int pageIndex, QQuickItem *parent);
+    // The page shows the keyboard's caps: its pane takes the clicks, the caps start plain.
+    Q_INVOKABLE void setKeyboardTopItem(int pageIndex);
     Q_INVOKABLE void resetSubmodules();
     Q_INVOKABLE QString translate(const QString &str) const;
     Q_INVOKABLE void dragDuplicateRect();
@@ -145,8 +139,8 @@ public:
     Q_INVOKABLE void onMacroControlClicked(QQuickItem *item);
 
 public slots:
-    void onDeviceKeyClicked(QQuickItem *item);
-    void onDeviceKeyHovered(QQuickItem *item);
+    void onDeviceKeyClicked(int cap);
+    void onDeviceKeyHovered(int cap);
     void onEmitCustomChange(QVariantMap customData);
     // A click on the palette's character at index.
     void onCharacterControlClicked(int index);
@@ -167,10 +161,6 @@ signals:
     void moduleNameChanged();
     void typeChanged();
     void enabledChanged();
-    void profileNameListChanged();
-    void deviceNameChanged();
-    void chipTypeChanged();
-    void systemModeChanged();
     void characterControlClicked(QString str);
     void emitGetKeyInfoList(QVariantList list, int layerID);
     void emitGetKeyRollerInfoList();
@@ -181,22 +171,26 @@ signals:
 
 private:
     BaseDevice *device() const;
-    QList<QQuickItem *> liveKeyItems() const;
+    int keyCount() const;
+    // A value of the cap's row: invalid for a cap outside the caps.
+    QVariant capValue(int cap, const char *name) const;
+    void setCapValue(int cap, const char *name, const QVariant &value);
+    bool isKey(int cap) const { return cap >= 0 && cap < keyCount(); }
     void toast(const QString &state, const QString &text) const;
     QStringList tabsFor(int layerID) const;
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
     void setModuleId(int id);
     void onClearSelectedKey();
-    bool refusesRemap(QQuickItem *item);
-    void writeHeldCharacter(QQuickItem *item);
+    bool refusesRemap(int cap);
+    void writeHeldCharacter(int cap);
     KeyCodeInfo keyCode(int code, int type) const { return m_caps.keyCode(code, type); }
     KeyboardLayoutInfo paletteLayout() const;
     void pickUpCharacter(int index);
     void assignCharacter(int index);
     void setCursorPosition();
     QString codeName(int code, int type) const;
-    QQuickItem *keyByAlias(const QString &alias) const;
+    int keyByAlias(const QString &alias) const;
     bool writePair(int type, bool firstPair);
 
     // The collaborators the constructor is handed; the macro manager is this page's own.
@@ -212,22 +206,12 @@ private:
     };
     // The key being remapped and what the next write puts on it.
     struct Editing {
-        QPointer<QQuickItem> currentKeyItem;
-        QPointer<QQuickItem> hoveredKeyItem;
+        int currentKey = -1;
+        int hoveredKey = -1;
         QMap<int, QVariantMap> pendingKeyInfos;
         QVariantMap heldCharacter;
         int type = 0;
         bool useEditedMacro = false;
-    };
-    // What the keyboard told about itself.
-    struct Keyboard {
-        int deviceType = 0;
-        QString connectType;
-        QString deviceName;
-        int chipType = 0;
-        int systemMode = 0;
-        QVariantMap remapConfigReply;
-        QStringList profileNameList;
     };
     // The page's tabs, layer and palette.
     struct Page {
@@ -248,6 +232,6 @@ private:
     KBRemapTapHoldState *m_tapHold;
     KBRemapHeldState *m_held;
     Editing m_edit;
-    Keyboard m_kb;
+    KBRemapKeyboardState *m_kb;
     Page m_page;
 };

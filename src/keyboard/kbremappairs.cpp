@@ -41,79 +41,77 @@ void KBRemapManager::readTravelLimits()
                        data.value(field("MinTriggerTravel")).toInt());
 }
 
-QQuickItem *KBRemapManager::keyByAlias(const QString &alias) const
+int KBRemapManager::keyByAlias(const QString &alias) const
 {
-    for (QQuickItem *item : liveKeyItems()) {
-        if (item->property("alias").toString() == alias)
-            return item;
+    for (int cap = 0; cap < keyCount(); ++cap) {
+        if (capValue(cap, "alias").toString() == alias)
+            return cap;
     }
-    return nullptr;
+    return -1;
 }
 
 bool KBRemapManager::writePair(int type, bool firstPair)
 {
     const QStringList letters = keypairs::letters(firstPair);
-    QQuickItem *first = keyByAlias(letters.at(0));
-    QQuickItem *second = keyByAlias(letters.at(1));
-    if (!first || !second) {
+    const int first = keyByAlias(letters.at(0));
+    const int second = keyByAlias(letters.at(1));
+    if (first < 0 || second < 0) {
         qCDebug(lcKeyboard) << "KBRemapManager::writePair() no key" << letters
                             << "on this layout: pair refused";
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
+    const int remembered = m_edit.currentKey;
     const int priority = firstPair ? m_pairs->priorityTrigger1() : m_pairs->priorityTrigger2();
-    const auto pending = [&](QQuickItem *key, QQuickItem *partner, bool firstKey) {
-        QVariantMap info{{field("keyType"), key->property("type").toInt()},
-                         {field("keyCode"), key->property("keyCode").toInt()},
-                         {field("correlationKeyID"), partner->property("layoutKey").toInt()}};
+    const auto pending = [&](int key, int partner, bool firstKey) {
+        QVariantMap info{{field("keyType"), capValue(key, "type").toInt()},
+                         {field("keyCode"), capValue(key, "keyCode").toInt()},
+                         {field("correlationKeyID"), capValue(partner, "layoutKey").toInt()}};
         if (type == kSocd)
             info.insert(field("priorityTrigger"), keypairs::priorityFlag(firstKey, priority));
         return info;
     };
-    // The write may run a nested event loop: hold the caps through it.
-    const QPointer<QQuickItem> firstKey = first;
-    const QPointer<QQuickItem> secondKey = second;
     m_edit.pendingKeyInfos.insert(type, pending(first, second, true));
     m_edit.type = type;
-    m_edit.currentKeyItem = first;
+    m_edit.currentKey = first;
     bool ok = setKeyInfo();
-    if (ok && secondKey && firstKey) {
-        m_edit.pendingKeyInfos.insert(type, pending(secondKey, firstKey, false));
+    // The write may run a nested event loop: the caps may be gone after it.
+    if (ok && isKey(second) && isKey(first)) {
+        m_edit.pendingKeyInfos.insert(type, pending(second, first, false));
         m_edit.type = type;
-        m_edit.currentKeyItem = secondKey;
+        m_edit.currentKey = second;
         ok = setKeyInfo();
         if (ok) {
-            m_edit.currentKeyItem = remembered;
-            if (remembered && letters.contains(remembered->property("name").toString())) {
-                remembered->setProperty("selected", false);
-                m_edit.currentKeyItem.clear();
+            m_edit.currentKey = remembered;
+            if (isKey(remembered) && letters.contains(capValue(remembered, "name").toString())) {
+                setCapValue(remembered, "selected", false);
+                m_edit.currentKey = -1;
             }
             return true;
         }
     }
-    m_edit.currentKeyItem = remembered;
+    m_edit.currentKey = remembered;
     return ok;
 }
 
 bool KBRemapManager::restoreKeyByName(const QString &name)
 {
-    QQuickItem *target = nullptr;
-    for (QQuickItem *item : liveKeyItems()) {
-        if (item->property("name").toString() == name)
-            target = item;
+    int target = -1;
+    for (int cap = 0; cap < keyCount(); ++cap) {
+        if (capValue(cap, "name").toString() == name)
+            target = cap;
     }
-    if (!target) {
+    if (target < 0) {
         qCDebug(lcKeyboard) << "KBRemapManager::restoreKeyByName() no key" << name;
         return false;
     }
-    const QPointer<QQuickItem> remembered = m_edit.currentKeyItem;
-    m_edit.pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), target->property("keyCode").toInt()},
-                                                      {field("type"), target->property("type").toInt()},
+    const int remembered = m_edit.currentKey;
+    m_edit.pendingKeyInfos.insert(kPlain, QVariantMap{{field("code"), capValue(target, "keyCode").toInt()},
+                                                      {field("type"), capValue(target, "type").toInt()},
                                                       {field("name"), name},
                                                       {field("url"), QString()}});
     m_edit.type = kPlain;
-    m_edit.currentKeyItem = target;
+    m_edit.currentKey = target;
     const bool ok = setKeyInfo();
-    m_edit.currentKeyItem = remembered;
+    m_edit.currentKey = remembered;
     return ok;
 }

@@ -37,8 +37,8 @@ void KBRemapManager::onCharacterControlClicked(int index)
     const KBPaletteModel::Character character = m_palette->at(index);
     if (character.code.name == QLatin1String("Fn")) {
         int fnKeys = 0;
-        for (QQuickItem *item : liveKeyItems()) {
-            if (textOf(item, "centerText") == QLatin1String("Fn"))
+        for (int cap = 0; cap < keyCount(); ++cap) {
+            if (capValue(cap, "centerText").toString() == QLatin1String("Fn"))
                 ++fnKeys;
         }
         if (fnKeys >= kMaxFnKeys) {
@@ -51,7 +51,7 @@ void KBRemapManager::onCharacterControlClicked(int index)
     switch (m_page.moduleId) {
     case 0:
     case 6:
-        if (m_edit.currentKeyItem)
+        if (m_edit.currentKey >= 0)
             assignCharacter(index);
         else
             pickUpCharacter(index);

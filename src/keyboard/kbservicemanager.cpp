@@ -4,7 +4,6 @@
 #include "core/promptmanager.h"
 #include "keyboard/keyboardlog.h"
 #include "keyboard/keycapmodel.h"
-#include "keyboard/keypanebridge.h"
 
 #include <QJsonObject>
 #include <QQuickView>
@@ -89,44 +88,9 @@ void KBServiceManager::loadKeys()
     updateSize();
 }
 
-KeyPaneBridge &KBServiceManager::bridge() const
+void KBServiceManager::takeKeyClicks()
 {
-    if (!m_bridge) {
-        auto *self = const_cast<KBServiceManager *>(this);
-        m_bridge = std::make_unique<KeyPaneBridge>(m_view ? m_view->engine() : nullptr, self);
-    }
-    return *m_bridge;
-}
-
-QQuickItem *KBServiceManager::topPane()
-{
-    // The remap page shows these items and takes the clicks: the other pages' handlers go.
     disconnect(this, &KBServiceManager::keyClicked, nullptr, nullptr);
-    return bridge().pane();
-}
-
-QList<QPointer<QQuickItem>> KBServiceManager::keyItems() const
-{
-    return bridge().items();
-}
-
-QQuickItem *KBServiceManager::itemAt(int cap) const
-{
-    return m_bridge ? m_bridge->items().value(cap).data() : nullptr;
-}
-
-QList<QPointer<QQuickItem>> KBServiceManager::selectedKeyItems() const
-{
-    const QList<QPointer<QQuickItem>> items = keyItems();
-    QList<QPointer<QQuickItem>> out;
-    for (int cap : qAsConst(m_selection))
-        out.append(items.value(cap));
-    return out;
-}
-
-void KBServiceManager::selectSingleKey(QQuickItem *item)
-{
-    selectSingleKey(item ? keyItems().indexOf(item) : -1);
 }
 
 void KBServiceManager::updateSize()
@@ -253,13 +217,13 @@ void KBServiceManager::pressKey(int cap)
     if (cap < 0 || cap >= m_caps->rowCount())
         return;
     emit keyClicked(cap);
-    emit deviceKeyClicked(itemAt(cap));
+    emit deviceKeyClicked(cap);
 }
 
 void KBServiceManager::hoverKey(int cap)
 {
-    if (QQuickItem *item = itemAt(cap))
-        emit deviceKeyHovered(item);
+    if (cap >= 0 && cap < m_caps->rowCount())
+        emit deviceKeyHovered(cap);
 }
 
 void KBServiceManager::nameKey(int cap)

@@ -6,14 +6,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-// The remap page's callers work on the caps as items.
-#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
-class KeyPaneBridge;
 class PromptManager;
 class QQuickView;
 
@@ -49,11 +44,8 @@ public:
     // Selects the cap alone, or unselects it when it was the marked one.
     void selectSingleKey(int cap);
 
-    // The caps as items, for the remap page, which still works on them; made on first use.
-    QQuickItem *topPane();
-    QList<QPointer<QQuickItem>> keyItems() const;
-    QList<QPointer<QQuickItem>> selectedKeyItems() const;
-    void selectSingleKey(QQuickItem *item);
+    // The remap page takes the key clicks: the other pages' handlers of keyClicked go.
+    void takeKeyClicks();
 
     Q_INVOKABLE void selectAllKeys();
     Q_INVOKABLE void invertKeys();
@@ -74,9 +66,9 @@ signals:
     void heightChanged();
     void productSeriesChanged();
     void keyClicked(int cap);
-    // The same clicks and hovers as items, for the remap page.
-    void deviceKeyClicked(QQuickItem *item);
-    void deviceKeyHovered(QQuickItem *item);
+    // The same clicks, and the hovers, for the remap page.
+    void deviceKeyClicked(int cap);
+    void deviceKeyHovered(int cap);
     void clearSelectedKey(bool);
 
 private:
@@ -89,15 +81,12 @@ private:
     void loadProductSeries();
     void selectByKeywords(const QStringList &keywords);
     void showTip();
-    QQuickItem *itemAt(int cap) const;
-    KeyPaneBridge &bridge() const;
 
     QPointer<QQuickView> m_view;
     QPointer<PromptManager> m_prompt;
     QString m_deviceName;
     float m_scale = 1.0f;
     KeyCapModel *m_caps;
-    mutable std::unique_ptr<KeyPaneBridge> m_bridge;
     QList<int> m_selection;
     // The caps a press-and-drag has crossed so far; dragging while it is set.
     QList<int> m_visited;

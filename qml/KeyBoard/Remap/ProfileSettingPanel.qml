@@ -82,12 +82,12 @@ Item {
         }
     }
 
-    Component.onCompleted: take(remap ? remap.profileNameList : [])
+    Component.onCompleted: take(remap ? remap.keyboard.profileNameList : [])
 
     Connections {
-        target: panel.remap
+        target: panel.remap ? panel.remap.keyboard : null
         ignoreUnknownSignals: true
-        function onProfileNameListChanged() { panel.take(panel.remap.profileNameList) }
+        function onProfileNameListChanged() { panel.take(panel.remap.keyboard.profileNameList) }
     }
 
     Connections {

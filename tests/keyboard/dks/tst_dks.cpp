@@ -35,9 +35,9 @@ private:
             remap->removeCharacter(button(words.at(1).toInt()), words.at(2).toInt());
         } else if (words.at(0) == "load") {
             // A key whose read-back was a DKS assignment, clicked with nothing in hand.
-            QQuickItem *key = m_s->key("Tab");
-            key->setProperty("state", "DKS");
-            key->setProperty("keyInfo", parseObject(step.mid(5).toUtf8().constData()).toVariantMap());
+            const int key = m_s->key("Tab");
+            m_s->setCapValue(key, "state", "DKS");
+            m_s->setCapValue(key, "keyInfo", parseObject(step.mid(5).toUtf8().constData()).toVariantMap());
             remap->onDeviceKeyClicked(key);
         } else if (words.at(0) == "apply") {
             remap->setType(12);

@@ -24,37 +24,52 @@ private:
         return std::make_unique<KBServiceManager>(m_view.get(), m_prompt.get(), device);
     }
 
-    static QQuickItem *keyNamed(const KBServiceManager &service, const QString &keywords)
+    // The cap of the key; -1: none.
+    static int keyNamed(const KBServiceManager &service, const QString &keywords)
     {
-        for (QQuickItem *item : service.keyItems()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
+        for (int cap = 0; cap < service.caps()->rowCount(); ++cap) {
+            if (service.caps()->value(cap, "keywords").toString() == keywords)
+                return cap;
         }
-        return nullptr;
+        return -1;
     }
 
-    static QStringList names(const QList<QPointer<QQuickItem>> &items)
+    static QVariant value(const KBServiceManager &service, int cap, const QString &name)
+    {
+        return service.caps()->value(cap, name);
+    }
+
+    static double place(const KBServiceManager &service, int cap, int role)
+    {
+        return service.caps()->data(service.caps()->index(cap), role).toDouble();
+    }
+
+    // The keys of the selection, in its order.
+    static QStringList names(const KBServiceManager &service)
     {
         QStringList out;
-        for (QQuickItem *item : items)
-            out << (item ? item->property("keywords").toString() : QStringLiteral("<gone>"));
+        for (int cap : service.selection())
+            out << value(service, cap, "keywords").toString();
         return out;
     }
 
     static QStringList marked(const KBServiceManager &service)
     {
         QStringList out;
-        for (QQuickItem *item : service.keyItems()) {
-            if (item && item->property("selected").toBool())
-                out << item->property("keywords").toString();
+        for (int cap = 0; cap < service.caps()->rowCount(); ++cap) {
+            if (value(service, cap, "selected").toBool())
+                out << value(service, cap, "keywords").toString();
         }
         return out;
     }
 
     // A press at the key's centre (in key-area coordinates) and nothing else.
-    static QPoint centreOf(const QQuickItem *item)
+    static QPoint centreOf(const KBServiceManager &service, int cap)
     {
-        return QPoint(int(item->x() + item->width() / 2), int(item->y() + item->height() / 2));
+        const QRectF at(place(service, cap, KeyCapModel::XRole), place(service, cap, KeyCapModel::YRole),
+                        place(service, cap, KeyCapModel::WidthRole),
+                        place(service, cap, KeyCapModel::HeightRole));
+        return QPoint(int(at.x() + at.width() / 2), int(at.y() + at.height() / 2));
     }
 
 private slots:
@@ -92,15 +107,15 @@ private slots:
         QFETCH(QString, keywords);
         QFETCH(double, scale);
         auto service = make(QStringLiteral("KS Three"), scale);
-        QCOMPARE(service->keyItems().size(), 4);
-        QQuickItem *item = keyNamed(*service, keywords);
-        QVERIFY(item);
-        QTEST(item->x(), "x");
-        QTEST(item->width(), "width");
-        QTEST(item->property("centerText").toString(), "cap");
-        QTEST(item->property("keyCode").toInt(), "code");
-        QTEST(item->property("type").toInt(), "type");
-        QTEST(item->property("layoutKey").toInt(), "layoutKey");
+        QCOMPARE(service->caps()->rowCount(), 4);
+        const int cap = keyNamed(*service, keywords);
+        QVERIFY(cap >= 0);
+        QTEST(place(*service, cap, KeyCapModel::XRole), "x");
+        QTEST(place(*service, cap, KeyCapModel::WidthRole), "width");
+        QTEST(value(*service, cap, "centerText").toString(), "cap");
+        QTEST(value(*service, cap, "keyCode").toInt(), "code");
+        QTEST(value(*service, cap, "type").toInt(), "type");
+        QTEST(value(*service, cap, "layoutKey").toInt(), "layoutKey");
         QCOMPARE(service->productSeries(), QStringLiteral("Test series"));
     }
 
@@ -115,7 +130,7 @@ private slots:
         service->onScaleFactorChanged(2.0f);
         QCOMPARE(widthChanged.count(), 1);
         QCOMPARE(service->width(), 20 + 40 + 428);
-        QCOMPARE(keyNamed(*service, QStringLiteral("W"))->x(), 135.0);
+        QCOMPARE(place(*service, keyNamed(*service, QStringLiteral("W")), KeyCapModel::XRole), 135.0);
     }
 
     void pressAndReleaseTogglesOneKey()
@@ -123,22 +138,22 @@ private slots:
         auto service = make(QStringLiteral("KS Three"), 1.0);
         QSignalSpy clicked(service.get(), &KBServiceManager::deviceKeyClicked);
         QSignalSpy cleared(service.get(), &KBServiceManager::clearSelectedKey);
-        QQuickItem *w = keyNamed(*service, QStringLiteral("W"));
-        const QPoint at = centreOf(w);
+        const int w = keyNamed(*service, QStringLiteral("W"));
+        const QPoint at = centreOf(*service, w);
 
         service->slotTopItemDown(true);
         service->slotMouseXYChanged(at.x(), at.y());
         service->slotTopItemDown(false);
-        QVERIFY(w->property("selected").toBool());
-        QCOMPARE(names(service->selectedKeyItems()), QStringList{"W"});
+        QVERIFY(value(*service, w, "selected").toBool());
+        QCOMPARE(names(*service), QStringList{"W"});
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.takeFirst().at(0).value<QQuickItem *>(), w);
+        QCOMPARE(clicked.takeFirst().at(0).toInt(), w);
 
         service->slotTopItemDown(true);
         service->slotMouseXYChanged(at.x(), at.y());
         service->slotTopItemDown(false);
-        QVERIFY(!w->property("selected").toBool());
-        QVERIFY(service->selectedKeyItems().isEmpty());
+        QVERIFY(!value(*service, w, "selected").toBool());
+        QVERIFY(service->selection().isEmpty());
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(cleared.first().at(0).toBool(), true);
@@ -167,7 +182,7 @@ private slots:
         for (int x : xs)
             service->slotMouseXYChanged(x, 20);
         service->slotTopItemDown(false);
-        QTEST(names(service->selectedKeyItems()), "selection");
+        QTEST(names(*service), "selection");
         QFETCH(QStringList, selection);
         QCOMPARE(marked(*service).size(), selection.size());
         QCOMPARE(cleared.count(), selection.isEmpty() ? 1 : 0);
@@ -209,7 +224,7 @@ private slots:
             else if (op == "none")
                 service->unselectAllKeys();
         }
-        QTEST(names(service->selectedKeyItems()), "selection");
+        QTEST(names(*service), "selection");
         QTEST(marked(*service), "selection");
     }
 
@@ -220,51 +235,50 @@ private slots:
         service->selectAllKeys();
         tips.clear();
         service->selectWASD();
-        QCOMPARE(names(service->selectedKeyItems()), QStringList{"W"});
+        QCOMPARE(names(*service), QStringList{"W"});
         QCOMPARE(tips.count(), 4);
     }
 
     void singleKeySelectionToggles()
     {
         auto service = make(QStringLiteral("KS WASD"), 1.0);
-        QQuickItem *s = keyNamed(*service, QStringLiteral("S"));
+        const int s = keyNamed(*service, QStringLiteral("S"));
         service->selectAllKeys();
         service->selectSingleKey(s);
         QCOMPARE(marked(*service), QStringList{});
         service->selectSingleKey(s);
-        QCOMPARE(names(service->selectedKeyItems()), QStringList{"S"});
+        QCOMPARE(names(*service), QStringList{"S"});
         service->selectSingleKey(s);
-        QVERIFY(service->selectedKeyItems().isEmpty());
+        QVERIFY(service->selection().isEmpty());
     }
 
-    // The remap page writes to cap items; the caps' rows, the other pages' panes and the screen
-    // reader's name must keep up, and the cap must still follow the rows afterwards.
-    void capItemsAndRowsStayInStep()
+    // The remap page writes to the caps' rows; the other pages' panes and the screen reader's name
+    // must keep up.
+    void capRowsNameTheKeyAsTheyChange()
     {
         auto service = make(QStringLiteral("KS WASD"), 1.0);
-        QQuickItem *w = keyNamed(*service, QStringLiteral("W"));
-        QVERIFY(w);
-        const int row = service->keyItems().indexOf(w);
+        const int row = keyNamed(*service, QStringLiteral("W"));
+        QVERIFY(row >= 0);
         KeyCaps caps(service.get());
 
-        w->setProperty("centerText", QStringLiteral("F1"));
-        w->setProperty("selected", true);
+        service->caps()->setValue(row, "centerText", QStringLiteral("F1"));
+        service->caps()->setValue(row, "selected", true);
         QCOMPARE(caps.value(row, "centerText").toString(), QStringLiteral("F1"));
         QCOMPARE(caps.value(row, "selected").toBool(), true);
-        QCOMPARE(w->property("text").toString(), QStringLiteral("Key W, assigned F1, selected"));
+        QCOMPARE(value(*service, row, "text").toString(), QStringLiteral("Key W, assigned F1, selected"));
 
         caps.setValue(row, "centerText", QStringLiteral("W"));
         caps.setValue(row, "selected", false);
-        QCOMPARE(w->property("centerText").toString(), QStringLiteral("W"));
-        QCOMPARE(w->property("selected").toBool(), false);
+        QCOMPARE(value(*service, row, "centerText").toString(), QStringLiteral("W"));
+        QCOMPARE(value(*service, row, "selected").toBool(), false);
         service->selectAllKeys();
-        QCOMPARE(w->property("selected").toBool(), true);
-        QCOMPARE(w->property("text").toString(), QStringLiteral("Key W, selected"));
+        QCOMPARE(value(*service, row, "selected").toBool(), true);
+        QCOMPARE(value(*service, row, "text").toString(), QStringLiteral("Key W, selected"));
 
-        // Values a cap does not declare are read from the item too.
+        // Values no cap declares are kept on the row too.
         caps.setValue(row, "TTravel", 40);
-        QCOMPARE(w->property("TTravel").toInt(), 40);
-        QCOMPARE(w->property("ID").toInt(), row);
+        QCOMPARE(value(*service, row, "TTravel").toInt(), 40);
+        QCOMPARE(value(*service, row, "ID").toInt(), row);
     }
 
     void missingOrUnsafeProfilesGiveAnEmptyKeyboard_data()
@@ -278,21 +292,9 @@ private slots:
     {
         QFETCH(QString, device);
         auto service = make(device, 1.0);
-        QVERIFY(service->keyItems().isEmpty());
+        QCOMPARE(service->caps()->rowCount(), 0);
         QCOMPARE(service->width(), 0);
         QCOMPARE(service->productSeries(), QString());
-        QVERIFY(service->topPane());
-    }
-
-    void itemsGoWithTheManager()
-    {
-        auto service = make(QStringLiteral("KS Three"), 1.0);
-        QPointer<QQuickItem> pane = service->topPane();
-        QPointer<QQuickItem> key = service->keyItems().first();
-        service.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!pane);
-        QVERIFY(!key);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "../capref.h"
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
@@ -154,23 +155,16 @@ private:
             5000);
     }
 
-    QQuickItem *key(const QString &keywords) const
-    {
-        for (QQuickItem *item : m_service->keyItems()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
+    CapRef key(const QString &keywords) const { return CapRef::named(m_service->caps(), keywords); }
 
     void drag(const QStringList &keys)
     {
         m_service->slotTopItemDown(true);
         for (const QString &name : keys) {
-            QQuickItem *item = key(name);
+            const CapRef item = key(name);
             QVERIFY(item);
-            m_service->slotMouseXYChanged(int(item->x() + item->width() / 2),
-                                          int(item->y() + item->height() / 2));
+            m_service->slotMouseXYChanged(int(item.x() + item.width() / 2),
+                                          int(item.y() + item.height() / 2));
         }
         m_service->slotTopItemDown(false);
     }
@@ -197,8 +191,8 @@ private:
 
     QString capColour(const QString &keywords) const
     {
-        QQuickItem *item = key(keywords);
-        return item ? item->property("keyLightingColor").value<QColor>().name().toUpper() : QString();
+        const CapRef item = key(keywords);
+        return item ? item.property("keyLightingColor").value<QColor>().name().toUpper() : QString();
     }
 
 private slots:
@@ -431,14 +425,13 @@ private slots:
         drag({"A"});
         drag({"Esc"});
         drag({"B"});
-        QCOMPARE(m_service->selectedKeyItems().size(), 3);
+        QCOMPARE(m_service->selection().size(), 3);
         m_lighting->setLatestColor("#0000FF");
         m_lighting->setLightingMatrix();
         const QJsonObject sent =
             argsOf(journalLines(QString(), {"setKeyLightColors"}).first()).at(0).toObject();
-        const QJsonArray keys{key("Esc")->property("layoutKey").toInt(),
-                              key("A")->property("layoutKey").toInt(),
-                              key("B")->property("layoutKey").toInt()};
+        const QJsonArray keys{key("Esc").property("layoutKey").toInt(),
+                              key("A").property("layoutKey").toInt(), key("B").property("layoutKey").toInt()};
         QCOMPARE(sent.value("KeyInfo").toArray(), keys);
         QCOMPARE(sent.value("B").toInt(), 255);
         QCOMPARE(capColour("A"), QString("#0000FF"));
@@ -629,9 +622,11 @@ private slots:
             QCOMPARE(capColour(cap), colour);
             return;
         }
-        QVERIFY(!m_service->keyItems().isEmpty());
-        for (QQuickItem *item : m_service->keyItems())
-            QCOMPARE(item->property("keyLightingColor").value<QColor>().name().toUpper(), colour);
+        QVERIFY(m_service->caps()->rowCount() > 0);
+        for (int row = 0; row < m_service->caps()->rowCount(); ++row) {
+            const CapRef cap{m_service->caps(), row};
+            QCOMPARE(cap.property("keyLightingColor").value<QColor>().name().toUpper(), colour);
+        }
     }
 
     void backlightSwitch()

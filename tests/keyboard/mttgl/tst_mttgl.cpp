@@ -88,7 +88,7 @@ private slots:
         if (!enabled)
             return;
 
-        QQuickItem *tab = m_s->key("Tab");
+        const int tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab);
         remap->setType(type);
         QVERIFY(remap->setKeyInfo());
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.at(0).toObject().value("KeyType").toInt(), type);
         QCOMPARE(records.at(0).toObject().value("KeyInfo").toObject(), keyInfo);
-        QCOMPARE(tab->property("state").toString(), module);
-        QCOMPARE(tab->property("bottomText").toString(), module);
+        QCOMPARE(m_s->capValue(tab, "state").toString(), module);
+        QCOMPARE(m_s->capValue(tab, "bottomText").toString(), module);
     }
 
     // The intervals feed the pending entries only when they change.
@@ -135,9 +135,9 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(int, interval);
         KBRemapManager *remap = m_s->remap;
-        QQuickItem *tab = m_s->key("Tab");
-        tab->setProperty("state", state);
-        tab->setProperty("keyInfo", keyInfo.toVariantMap());
+        const int tab = m_s->key("Tab");
+        m_s->setCapValue(tab, "state", state);
+        m_s->setCapValue(tab, "keyInfo", keyInfo.toVariantMap());
         QSignalSpy placed(remap, &KBRemapManager::characterControlClicked);
         remap->onDeviceKeyClicked(tab);
 

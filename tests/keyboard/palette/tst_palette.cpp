@@ -142,11 +142,11 @@ private slots:
     void aPaletteWriteIsQuick()
     {
         m_s->remap->setCharactersPanelIndex(0);
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         const QList<QQuickItem *> characters{m_s->character("F1"), m_s->character("Esc")};
         QVector<qint64> times;
         for (int i = 0; i < 41; ++i) {
-            m_s->remap->setCurrentKeyItem(esc);
+            m_s->remap->setCurrentKey(esc);
             QElapsedTimer timer;
             timer.start();
             RemapSession::clickCharacter(characters.at(i % 2));

@@ -58,7 +58,7 @@ private slots:
         clock.start();
         m_s->remap->onConfigInfoList({{"code", 1}, {"DataList", list}});
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(m_s->remap->profileNameList(), names);
+        QCOMPARE(m_s->remap->keyboard()->profileNameList(), names);
     }
 
     // A language change names the profiles again from the reply kept, with no device read.
@@ -66,13 +66,14 @@ private slots:
     {
         KBRemapManager *remap = m_s->remap;
         remap->retranslateProfileNames(); // no reply yet: nothing
-        QCOMPARE(remap->profileNameList(), QStringList());
+        QCOMPARE(remap->keyboard()->profileNameList(), QStringList());
         remap->onConfigInfoList(m_s->device->getConfigInfo());
         VirtualDevices::clearJournal();
-        QSignalSpy changed(remap, &KBRemapManager::profileNameListChanged);
-        remap->setProfileNameList({});
+        QSignalSpy changed(remap->keyboard(), &KBRemapKeyboardState::profileNameListChanged);
+        remap->keyboard()->setProfileNameList({});
         remap->retranslateProfileNames();
-        QCOMPARE(remap->profileNameList(), (QStringList{"Default", "Profile 2", "Profile 3", ""}));
+        QCOMPARE(remap->keyboard()->profileNameList(),
+                 (QStringList{"Default", "Profile 2", "Profile 3", ""}));
         QCOMPARE(journalCount("getConfigInfo"), 0);
         // The built-in keyboard has no knob: nothing else is asked either.
         QCOMPARE(journalCount("getRollerKeyInfoList"), 0);
@@ -112,10 +113,10 @@ private slots:
         QVERIFY(remap->held()->displayed());
         QCOMPARE(remap->held()->displayImage(), url);
         QVERIFY(writtenRecords().isEmpty());
-        QQuickItem *tab = m_s->key("Tab");
+        const int tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab); // the drop
 
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
         remap->onProfileControlClicked(&control);
         const QJsonArray records = writtenRecords();
@@ -124,9 +125,9 @@ private slots:
             QCOMPARE(record.toObject().value("KeyType").toInt(), 9);
             QCOMPARE(record.toObject().value("KeyInfo").toObject(), keyInfo);
         }
-        QCOMPARE(esc->property("url").toString(), url);
-        QCOMPARE(esc->property("state").toString(), QStringLiteral("multimedia"));
-        QCOMPARE(remap->currentKeyItem(), esc);
+        QCOMPARE(m_s->capValue(esc, "url").toString(), url);
+        QCOMPARE(m_s->capValue(esc, "state").toString(), QStringLiteral("multimedia"));
+        QCOMPARE(remap->currentKey(), esc);
     }
 
     // Keys carrying a macro follow it: a save writes each of them again, a rename relabels them.
@@ -135,21 +136,21 @@ private slots:
         KBRemapManager *remap = m_s->remap;
         MacroManager *macros = remap->macroManager();
         QVERIFY(macros);
-        QQuickItem *tab = m_s->key("Tab");
-        QQuickItem *caps = m_s->key("CapsLock");
-        QQuickItem *other = m_s->key("Q");
-        for (QQuickItem *key : {tab, caps, other}) {
-            key->setProperty("state", "macro");
-            key->setProperty("macroID", key == other ? 7 : 1);
+        const int tab = m_s->key("Tab");
+        const int capsLock = m_s->key("CapsLock");
+        const int other = m_s->key("Q");
+        for (int key : {tab, capsLock, other}) {
+            m_s->setCapValue(key, "state", "macro");
+            m_s->setCapValue(key, "macroID", key == other ? 7 : 1);
         }
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
         VirtualDevices::clearJournal();
 
         emit macros->macroNameChanged(1, "Renamed");
-        QCOMPARE(tab->property("tglText").toString(), QStringLiteral("Renamed"));
-        QCOMPARE(caps->property("tglText").toString(), QStringLiteral("Renamed"));
-        QVERIFY(other->property("tglText").toString() != QStringLiteral("Renamed"));
+        QCOMPARE(m_s->capValue(tab, "tglText").toString(), QStringLiteral("Renamed"));
+        QCOMPARE(m_s->capValue(capsLock, "tglText").toString(), QStringLiteral("Renamed"));
+        QVERIFY(m_s->capValue(other, "tglText").toString() != QStringLiteral("Renamed"));
         QCOMPARE(journalCount("setKeyInfo"), 0);
 
         emit macros->macroChanged(0, 1);
@@ -161,8 +162,9 @@ private slots:
             QCOMPARE(record.toObject().value("KeyInfo").toObject().value("MacroID").toInt(), 1);
             keys << record.toObject().value("KeyID").toInt();
         }
-        QCOMPARE(keys, (QSet<int>{tab->property("layoutKey").toInt(), caps->property("layoutKey").toInt()}));
-        QCOMPARE(remap->currentKeyItem(), esc);
+        QCOMPARE(keys, (QSet<int>{m_s->capValue(tab, "layoutKey").toInt(),
+                                  m_s->capValue(capsLock, "layoutKey").toInt()}));
+        QCOMPARE(remap->currentKey(), esc);
     }
 
     // A macro row binds to the selected key; with none selected nothing is written or held.
@@ -177,27 +179,24 @@ private slots:
         QCOMPARE(journalCount("setKeyInfo"), 0);
         QVERIFY(!remap->held()->displayed());
 
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
         remap->onMacroControlClicked(&row);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().toObject().value("KeyType").toInt(), 8);
-        QCOMPARE(records.first().toObject().value("KeyID").toInt(), esc->property("layoutKey").toInt());
+        QCOMPARE(records.first().toObject().value("KeyID").toInt(), m_s->capValue(esc, "layoutKey").toInt());
         QCOMPARE(records.first().toObject().value("KeyInfo").toObject().value("MacroID").toInt(), 1);
-        QCOMPARE(esc->property("state").toString(), QStringLiteral("macro"));
+        QCOMPARE(m_s->capValue(esc, "state").toString(), QStringLiteral("macro"));
     }
 
     // The selected key may go while the macro is written again: nothing is left pointing at it.
     void macroSavedAfterTheSelectionWent()
     {
         KBRemapManager *remap = m_s->remap;
-        auto *gone = new QQuickItem;
-        gone->setProperty("state", "default");
-        remap->setCurrentKeyItem(gone);
-        delete gone;
+        remap->setCurrentKey(m_s->service->caps()->rowCount());
         emit remap->macroManager()->macroChanged(0, 1);
-        QCOMPARE(remap->currentKeyItem(), nullptr);
+        QCOMPARE(remap->currentKey(), -1);
     }
 };
 

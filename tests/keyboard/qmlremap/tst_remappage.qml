@@ -30,8 +30,6 @@ Item {
             property var submoduleNameList: []
             property string moduleName: "Common"
             property int layerID: 0
-            property int systemMode: 0
-            property string deviceName: "Y45"
             // The character in hand.
             property QtObject held: QtObject {
                 property bool displayed: false
@@ -93,7 +91,12 @@ Item {
                 property int rsLevel: 36
                 property int socdLevel: 36
             }
-            property var profileNameList: []
+            // What the keyboard told about itself.
+            property QtObject keyboard: QtObject {
+                property int systemMode: 0
+                property string deviceName: "Y45"
+                property var profileNameList: []
+            }
             // The knob panels.
             property QtObject knobs: QtObject {
                 property real lRx: 0
@@ -111,7 +114,7 @@ Item {
             function translate(text) { return text }
             function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
-            function setKeyboardTopItem(index, item) { record("setKeyboardTopItem", [index, item !== null]) }
+            function setKeyboardTopItem(index) { record("setKeyboardTopItem", arguments) }
             function loadInfo(index) { record("loadInfo", arguments) }
             function setCharactersPanelIndex(index) { record("setCharactersPanelIndex", arguments) }
             function setCharacterControlsParentItem(item) { record("setCharacterControlsParentItem", [item !== null]) }
@@ -191,8 +194,10 @@ Item {
             session.pages.pageIndex = 5
             compare(pageCalls(remap), [])
             session.pages.pageIndex = 2
-            compare(pageCalls(remap), ['setKeyboardTopItem[2,true]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
+            compare(pageCalls(remap), ['setKeyboardTopItem[2]', 'loadInfo[2]', 'setCharactersPanelIndex[0]'])
             verify(findChild(page, "kbCharControl") !== null)
+            // The page shows the keyboard's caps itself.
+            verify(findChild(findChild(page, "keyboardItem"), "kbTopPane") !== null)
         }
 
         function test_withoutManagers() {
@@ -212,7 +217,7 @@ Item {
 
         function test_layers(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.systemMode = data.mode
+            remap.keyboard.systemMode = data.mode
             scene.kb_remap_manager = remap
             var page = makePage()
             var list = findChild(page, "layerList")
@@ -240,7 +245,7 @@ Item {
 
         function test_layerArrows(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.systemMode = data.mode
+            remap.keyboard.systemMode = data.mode
             scene.kb_remap_manager = remap
             var page = makePage()
             var list = findChild(page, "layerList")

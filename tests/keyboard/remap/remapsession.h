@@ -188,19 +188,27 @@ public:
     bool load(bool calledFromClass = false)
     {
         const int before = orvane::test::journalCount("getConfigInfo");
-        remap->setKeyboardTopItem(2, nullptr);
+        remap->setKeyboardTopItem(2);
         remap->loadInfo(2, calledFromClass);
         return QTest::qWaitFor([before] { return orvane::test::journalCount("getConfigInfo") > before; },
                                5000);
     }
 
-    QQuickItem *key(const QString &keywords) const
+    // The cap of the key, -1 when the keyboard has none.
+    int key(const QString &keywords) const
     {
-        for (QQuickItem *item : service->keyItems()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
+        for (int cap = 0; cap < service->caps()->rowCount(); ++cap) {
+            if (service->caps()->value(cap, "keywords").toString() == keywords)
+                return cap;
         }
-        return nullptr;
+        return -1;
+    }
+
+    // A value the cap shows or keeps.
+    QVariant capValue(int cap, const QString &name) const { return service->caps()->value(cap, name); }
+    void setCapValue(int cap, const QString &name, const QVariant &value) const
+    {
+        service->caps()->setValue(cap, name, value);
     }
 
     // The palette as the page shows it: its panel, made on first use in the session's view.

@@ -31,11 +31,11 @@ QJsonArray writtenRecords()
     return out;
 }
 
-QVariantMap caps(QQuickItem *item, const QStringList &names)
+QVariantMap caps(const RemapSession &s, int cap, const QStringList &names)
 {
     QVariantMap out;
     for (const QString &name : names)
-        out.insert(name, item->property(name.toLatin1()));
+        out.insert(name, s.capValue(cap, name));
     return out;
 }
 
@@ -84,7 +84,7 @@ private slots:
     {
         const QMetaObject *meta = &KBRemapManager::staticMetaObject;
         for (const char *method :
-             {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int,QQuickItem*)",
+             {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int)",
               "setCharactersPanelIndex(int)", "onCharacterControlClicked(int)", "setLayerID(int)",
               "setModuleName(QString)", "resetSubmodules()", "restoreKeyInfo()", "setKeyInfo()",
               "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
@@ -131,13 +131,13 @@ private slots:
         QCOMPARE(journalOps("kb1", {"getDeviceInfo", "getSystemMode", "getKeyInfoList", "getMacroInfo"}),
                  ops);
         QJsonArray keys;
-        for (QQuickItem *item : m_s->service->keyItems())
-            keys.append(item->property("layoutKey").toInt());
+        for (int cap = 0; cap < m_s->service->caps()->rowCount(); ++cap)
+            keys.append(m_s->capValue(cap, "layoutKey").toInt());
         QVERIFY(keys.size() > 80);
         const QVector<QJsonObject> reads = journalLines("kb1", {"getKeyInfoList"});
         QCOMPARE(argsOf(reads.last()), (QJsonArray{keys, layer}));
         QCOMPARE(m_s->remap->moduleName(), QStringLiteral("Common"));
-        QCOMPARE(m_s->remap->systemMode(), calledFromClass ? 0 : systemMode);
+        QCOMPARE(m_s->remap->keyboard()->systemMode(), calledFromClass ? 0 : systemMode);
     }
 
     void layersAndTabs_data()
@@ -239,9 +239,9 @@ private slots:
             kb = RemapSession::failing(kb, "setKeyInfo");
         openPage(kb);
         m_s->remap->setCharactersPanelIndex(character == "📢✕" ? 1 : 0);
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         m_s->remap->onDeviceKeyClicked(esc);
-        QCOMPARE(m_s->remap->currentKeyItem(), esc);
+        QCOMPARE(m_s->remap->currentKey(), esc);
         m_s->toasts->clear();
 
         clickCharacter(character);
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(m_s->toastTexts(), toasts);
         QCOMPARE(m_s->remap->held()->displayed(), false);
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
-            QCOMPARE(esc->property(it.key().toLatin1()).toString(), it.value().toString());
+            QCOMPARE(m_s->capValue(esc, it.key()).toString(), it.value().toString());
         const QJsonArray stored = m_s->records.profile.value("key").toArray();
         if (refused) {
             QVERIFY(stored.isEmpty());
@@ -267,10 +267,10 @@ private slots:
     {
         openPage(RemapSession::builtInKeyboard());
         KBRemapManager *remap = m_s->remap;
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         for (int layer : {1, 0}) {
             remap->setLayerID(layer);
-            remap->setCurrentKeyItem(esc);
+            remap->setCurrentKey(esc);
             clickCharacter("F1");
         }
         const QJsonArray stored = m_s->records.profile.value("key").toArray();
@@ -304,12 +304,12 @@ private slots:
         QVERIFY(remap->held()->displayed());
         QVERIFY(writtenRecords().isEmpty());
 
-        QQuickItem *tab = m_s->key("Tab");
+        const int tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab);
         QCOMPARE(writtenRecords().size(), 1);
-        QCOMPARE(tab->property("centerText").toString(), QStringLiteral("A"));
+        QCOMPARE(m_s->capValue(tab, "centerText").toString(), QStringLiteral("A"));
         QVERIFY(!remap->held()->displayed());
-        QVERIFY(!remap->currentKeyItem());
+        QCOMPARE(remap->currentKey(), -1);
     }
 
     // --- Records and cap texts by type -------------------------------------------------------------
@@ -398,13 +398,13 @@ private slots:
         QFETCH(QVariantMap, cap);
         openPage(smallKeyboard());
         KBRemapManager *remap = m_s->remap;
-        QQuickItem *esc = m_s->key("Esc");
+        const int esc = m_s->key("Esc");
         remap->pairs()->setRsActuationHeight(height);
         remap->pairs()->setSocdActuationHeight(height);
         if (!pending.isEmpty())
             remap->setPendingKeyInfo(type, pending);
         remap->setType(type);
-        remap->setCurrentKeyItem(esc);
+        remap->setCurrentKey(esc);
 
         QVERIFY(remap->setKeyInfo());
         const QJsonArray records = writtenRecords();
@@ -413,9 +413,9 @@ private slots:
         QCOMPARE(record.value("KeyType").toInt(), type);
         QCOMPARE(record.value("KeyInfo"), keyInfo);
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
-            QCOMPARE(esc->property(it.key().toLatin1()).toString(), it.value().toString());
+            QCOMPARE(m_s->capValue(esc, it.key()).toString(), it.value().toString());
         // A write leaves the target for its caller.
-        QCOMPARE(remap->currentKeyItem(), esc);
+        QCOMPARE(remap->currentKey(), esc);
     }
 
     // A macro row the macro list does not hold gives no key info: nothing is written.
@@ -425,7 +425,7 @@ private slots:
         // No macro at that row of the list: nothing to write.
         m_s->remap->setPendingKeyInfo(8, {{"currentIndex", 5}});
         m_s->remap->setType(8);
-        m_s->remap->setCurrentKeyItem(m_s->key("Esc"));
+        m_s->remap->setCurrentKey(m_s->key("Esc"));
         QCOMPARE(m_s->remap->setKeyInfo(), false);
         QVERIFY(writtenRecords().isEmpty());
         QVERIFY(m_s->records.profile.value("key").toArray().isEmpty());
@@ -488,8 +488,8 @@ private slots:
         QFETCH(QString, urlBefore);
         QFETCH(QVariantMap, cap);
         openPage(smallKeyboard());
-        QQuickItem *item = m_s->key(keywords);
-        item->setProperty("url", urlBefore);
+        const int item = m_s->key(keywords);
+        m_s->setCapValue(item, "url", urlBefore);
         QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
         for (const QJsonValue &entry : entries) {
             const int id = entry.toObject().value("ID").toInt();
@@ -499,8 +499,8 @@ private slots:
 
         m_s->remap->onKeyInfoList({{"code", 1}, {"DataList", entries.toVariantList()}});
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
-            QCOMPARE(item->property(it.key().toLatin1()).toString(), it.value().toString());
-        QCOMPARE(item->property("funcType").toInt(), entries.last().toObject().value("KeyType").toInt());
+            QCOMPARE(m_s->capValue(item, it.key()).toString(), it.value().toString());
+        QCOMPARE(m_s->capValue(item, "funcType").toInt(), entries.last().toObject().value("KeyType").toInt());
         QCOMPARE(macroReads.size(), 1);
         QVERIFY(m_s->toasts->isEmpty());
     }
@@ -519,8 +519,8 @@ private slots:
         QCOMPARE(remap->pairs()->rsBtn1On(), false);
         QCOMPARE(remap->pairs()->rsQuickTriggerBtnOn(), true);
         QCOMPARE(remap->pairs()->rsLevel(), 146);
-        QCOMPARE(m_s->key("W")->property("tglTextRsocd").toString(), QStringLiteral("146(≈2.00mm)"));
-        QCOMPARE(m_s->key("A")->property("state").toString(), QStringLiteral("RS"));
+        QCOMPARE(m_s->capValue(m_s->key("W"), "tglTextRsocd").toString(), QStringLiteral("146(≈2.00mm)"));
+        QCOMPARE(m_s->capValue(m_s->key("A"), "state").toString(), QStringLiteral("RS"));
     }
 
     void readsThatChangeNothing_data()
@@ -543,12 +543,12 @@ private slots:
         QFETCH(QStringList, toasts);
         openPage(smallKeyboard());
         QCOMPARE(m_s->remap->layerID(), 0);
-        QQuickItem *tab = m_s->key("Tab");
-        const QVariantMap before = caps(tab, kCapTexts);
+        const int tab = m_s->key("Tab");
+        const QVariantMap before = caps(*m_s, tab, kCapTexts);
         QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
         m_s->remap->onKeyInfoList(reply);
         QCOMPARE(m_s->toastTexts(), toasts);
-        QCOMPARE(caps(tab, kCapTexts), before);
+        QCOMPARE(caps(*m_s, tab, kCapTexts), before);
         QCOMPARE(macroReads.size(), 0);
     }
 
@@ -556,14 +556,14 @@ private slots:
     void unassignedKeysShowTheirOwnLabel()
     {
         openPage(smallKeyboard());
-        m_s->remap->setCurrentKeyItem(m_s->key("Tab"));
+        m_s->remap->setCurrentKey(m_s->key("Tab"));
         clickCharacter("F1");
-        QCOMPARE(m_s->key("Tab")->property("centerText").toString(), QStringLiteral("F1"));
+        QCOMPARE(m_s->capValue(m_s->key("Tab"), "centerText").toString(), QStringLiteral("F1"));
         VirtualDevices::clearJournal();
         m_s->remap->setLayerID(1);
         QVERIFY(QTest::qWaitFor([] { return journalCount("getConfigInfo") > 0; }, 5000));
-        QCOMPARE(m_s->key("Tab")->property("centerText").toString(), QStringLiteral("Tab"));
-        QCOMPARE(m_s->key("Tab")->property("state").toString(), QStringLiteral("default"));
+        QCOMPARE(m_s->capValue(m_s->key("Tab"), "centerText").toString(), QStringLiteral("Tab"));
+        QCOMPARE(m_s->capValue(m_s->key("Tab"), "state").toString(), QStringLiteral("default"));
     }
 
     // --- Refusals and restoring -------------------------------------------------------------------
@@ -605,13 +605,13 @@ private slots:
         if (profileFunctionRefused)
             kb = RemapSession::failing(kb, "setProfileFunction");
         openPage(kb);
-        QQuickItem *item = m_s->key(keywords);
+        const int item = m_s->key(keywords);
         for (auto it = props.cbegin(); it != props.cend(); ++it)
-            item->setProperty(it.key().toLatin1(), it.value());
+            m_s->setCapValue(item, it.key(), it.value());
         m_s->remap->onDeviceKeyClicked(item);
         QCOMPARE(m_s->toastTexts(), toasts);
         const bool refused = !toasts.first().startsWith("tip");
-        QCOMPARE(m_s->remap->currentKeyItem() == item, !refused);
+        QCOMPARE(m_s->remap->currentKey() == item, !refused);
         if (!refused)
             return;
         // With a character in hand the refused key is not written either.
@@ -628,7 +628,7 @@ private slots:
     {
         QTest::addColumn<bool>("onACap");
         QTest::newRow("a remapped key") << true;
-        QTest::newRow("an item that is no key") << false;
+        QTest::newRow("a hover on no cap") << false;
     }
 
     void restore()
@@ -636,32 +636,29 @@ private slots:
         QFETCH(bool, onACap);
         openPage(smallKeyboard());
         KBRemapManager *remap = m_s->remap;
-        QQuickItem *tab = m_s->key("Tab");
-        remap->setCurrentKeyItem(tab);
+        const int tab = m_s->key("Tab");
+        remap->setCurrentKey(tab);
         clickCharacter("F1");
-        QQuickItem *selected = m_s->key("W");
-        remap->setCurrentKeyItem(selected);
+        const int selected = m_s->key("W");
+        remap->setCurrentKey(selected);
         VirtualDevices::clearJournal();
 
-        QQuickItem stranger;
-        stranger.setProperty("name", "Tab");
-        stranger.setProperty("ID", 2);
-        stranger.setProperty("keyCode", 0x2B);
-        remap->onDeviceKeyHovered(onACap ? tab : &stranger);
+        const int stranger = m_s->service->caps()->rowCount();
+        remap->onDeviceKeyHovered(onACap ? tab : stranger);
         if (!onACap)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no key"));
         QCOMPARE(remap->restoreKeyInfo(), onACap);
-        QCOMPARE(remap->currentKeyItem(), selected);
+        QCOMPARE(remap->currentKey(), selected);
         if (!onACap) {
             QVERIFY(journalLines("kb1").isEmpty());
-            QCOMPARE(tab->property("centerText").toString(), QStringLiteral("F1"));
+            QCOMPARE(m_s->capValue(tab, "centerText").toString(), QStringLiteral("F1"));
             return;
         }
         QCOMPARE(writtenRecords(), parseArray(R"([{"ID": 2, "KeyID": 15, "LayoutID": 0, "KeyType": 1,
                                                    "KeyInfo": {"SKeyType": 0, "KeyCodeList": [43],
                                                                "ModifyKeyList": []}}])"));
-        QCOMPARE(tab->property("centerText").toString(), QStringLiteral("Tab"));
-        QCOMPARE(tab->property("state").toString(), QStringLiteral("default"));
+        QCOMPARE(m_s->capValue(tab, "centerText").toString(), QStringLiteral("Tab"));
+        QCOMPARE(m_s->capValue(tab, "state").toString(), QStringLiteral("default"));
     }
 
     void fnLimit_data()
@@ -679,8 +676,8 @@ private slots:
         openPage(smallKeyboard());
         const QStringList keys{"Fn", "W", "A", "S"};
         for (int i = 0; i < fnKeys; ++i)
-            m_s->key(keys.at(i))->setProperty("centerText", "Fn");
-        m_s->remap->setCurrentKeyItem(m_s->key("Tab"));
+            m_s->setCapValue(m_s->key(keys.at(i)), "centerText", "Fn");
+        m_s->remap->setCurrentKey(m_s->key("Tab"));
         clickCharacter("Fn");
         if (refused) {
             QCOMPARE(m_s->toastTexts(), QStringList{"normal: No more than 4 keys can be set as Fn keys."});
@@ -714,7 +711,7 @@ private slots:
         openPage(smallKeyboard());
         m_s->view->setProperty("moduleName", shownModule);
         m_s->remap->onEmitCustomChange(custom);
-        QCOMPARE(m_s->remap->systemMode(), systemMode);
+        QCOMPARE(m_s->remap->keyboard()->systemMode(), systemMode);
         QCOMPARE(m_s->remap->layerID(), layer);
         QCOMPARE(journalCount("getSystemMode"), 0);
     }

@@ -47,8 +47,8 @@ private:
     QStringList writes() const
     {
         QHash<int, QString> capOf;
-        for (QQuickItem *item : m_s->service->keyItems())
-            capOf.insert(item->property("layoutKey").toInt(), item->property("alias").toString());
+        for (int cap = 0; cap < m_s->service->caps()->rowCount(); ++cap)
+            capOf.insert(m_s->capValue(cap, "layoutKey").toInt(), m_s->capValue(cap, "alias").toString());
         QStringList out;
         for (const QJsonObject &line : journalLines("kb1", {"setKeyInfo"})) {
             if (!line.value("result").toBool())
@@ -133,19 +133,19 @@ private slots:
         m_s->remap->pairs()->setRsBtn1On(true);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 2);
-        QQuickItem *w = m_s->key("W");
-        QQuickItem *s = m_s->key("S");
+        const int w = m_s->key("W");
+        const int s = m_s->key("S");
         const QJsonObject first = records.at(0).toObject();
-        QCOMPARE(first.value("KeyID").toInt(), w->property("layoutKey").toInt());
+        QCOMPARE(first.value("KeyID").toInt(), m_s->capValue(w, "layoutKey").toInt());
         const QJsonObject info = first.value("KeyInfo").toObject();
-        QCOMPARE(info.value("CorrelationKeyID").toInt(), s->property("layoutKey").toInt());
+        QCOMPARE(info.value("CorrelationKeyID").toInt(), m_s->capValue(s, "layoutKey").toInt());
         QCOMPARE(info.value("KeyType").toInt(), 1);
-        QCOMPARE(info.value("KeyCode").toInt(), w->property("keyCode").toInt());
+        QCOMPARE(info.value("KeyCode").toInt(), m_s->capValue(w, "keyCode").toInt());
         QCOMPARE(info.value("TriggerValue").toInt(), 49);
-        QCOMPARE(w->property("state").toString(), QStringLiteral("RS"));
-        QCOMPARE(w->property("tglTextRsocd").toString(), QStringLiteral("36(≈0.49mm)"));
+        QCOMPARE(m_s->capValue(w, "state").toString(), QStringLiteral("RS"));
+        QCOMPARE(m_s->capValue(w, "tglTextRsocd").toString(), QStringLiteral("36(≈0.49mm)"));
         QCOMPARE(records.at(1).toObject().value("KeyInfo").toObject().value("CorrelationKeyID").toInt(),
-                 w->property("layoutKey").toInt());
+                 m_s->capValue(w, "layoutKey").toInt());
     }
 
     // Switching a pair off while a key cannot be written back leaves the switch on.

@@ -1,3 +1,4 @@
+#include "../capref.h"
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
@@ -152,24 +153,17 @@ private:
             [] { return journalCount("inDemoMode") + journalCount("getGlobalRTConfigID") > 0; }, 5000);
     }
 
-    QQuickItem *key(const QString &keywords) const
-    {
-        for (QQuickItem *item : m_service->keyItems()) {
-            if (item && item->property("keywords").toString() == keywords)
-                return item;
-        }
-        return nullptr;
-    }
+    CapRef key(const QString &keywords) const { return CapRef::named(m_service->caps(), keywords); }
 
     // A press and drag over the keys' centres, as the top pane reports it.
     void drag(const QStringList &keys)
     {
         m_service->slotTopItemDown(true);
         for (const QString &name : keys) {
-            QQuickItem *item = key(name);
+            const CapRef item = key(name);
             QVERIFY(item);
-            m_service->slotMouseXYChanged(int(item->x() + item->width() / 2),
-                                          int(item->y() + item->height() / 2));
+            m_service->slotMouseXYChanged(int(item.x() + item.width() / 2),
+                                          int(item.y() + item.height() / 2));
         }
         m_service->slotTopItemDown(false);
     }
@@ -280,12 +274,12 @@ private slots:
             kb = failing(kb, failOp);
         QVERIFY(openPage(kb));
         drag({"W", "A"});
-        QQuickItem *w = key("W");
-        const QVariantMap before{{"TTravel", w->property("TTravel")},
-                                 {"crtSwitch", w->property("crtSwitch")},
-                                 {"DeadZone", w->property("DeadZone")},
-                                 {"traveltext", w->property("traveltext")}};
-        QCOMPARE(w->property("traveltext").toString(), QStringLiteral("1.20"));
+        const CapRef w = key("W");
+        const QVariantMap before{{"TTravel", w.property("TTravel")},
+                                 {"crtSwitch", w.property("crtSwitch")},
+                                 {"DeadZone", w.property("DeadZone")},
+                                 {"traveltext", w.property("traveltext")}};
+        QCOMPARE(w.property("traveltext").toString(), QStringLiteral("1.20"));
         m_toasts->clear();
         VirtualDevices::clearJournal();
 
@@ -311,7 +305,7 @@ private slots:
             QCOMPARE(toastTexts(), QStringList{failure});
             QVERIFY(m_saved.isEmpty());
             for (auto it = before.cbegin(); it != before.cend(); ++it)
-                QCOMPARE(w->property(it.key().toLatin1()), it.value());
+                QCOMPARE(w.property(it.key().toLatin1()), it.value());
             if (setting == "rt")
                 QCOMPARE(m_travel->conRTriggerSwitch(), false);
             return;
@@ -322,7 +316,7 @@ private slots:
         QCOMPARE(m_saved.at(1).second.value("ID").toInt(), 64);
         if (setting == "travel") {
             QCOMPARE(m_saved.at(0).second.value("TTravel").toInt(), 100);
-            QCOMPARE(key("A")->property("traveltext").toString(), QStringLiteral("1.00"));
+            QCOMPARE(key("A").property("traveltext").toString(), QStringLiteral("1.00"));
             QCOMPARE(m_travel->travel(), 100);
             QCOMPARE(VirtualDevices::state("kb1", "TriggerInfoList")
                          .toMap()
@@ -381,14 +375,14 @@ private slots:
         records.insert("44", record);
         QVERIFY(openPage(withState(keyboard(), "TriggerInfoList", records)));
         QFETCH(QString, label);
-        QTRY_COMPARE(key("W")->property("traveltext").toString(), label);
+        QTRY_COMPARE(key("W").property("traveltext").toString(), label);
         drag({"W"});
         QTEST(m_travel->travel(), "travel");
         QTEST(m_travel->actuationSensitivity(), "press");
         QTEST(m_travel->limitingTriggerSwitch(), "limiting");
         QTEST(m_travel->symmetric(), "symmetric");
         QCOMPARE(m_travel->conRTriggerSwitch(), true);
-        QCOMPARE(key("W")->property("traveltext").toString(), label);
+        QCOMPARE(key("W").property("traveltext").toString(), label);
     }
 
     void physicalTravelWithoutAValueKeeps350()
@@ -408,7 +402,7 @@ private slots:
         QTRY_COMPARE(journalCount("getTriggerInfoList"), 1);
         QVERIFY(drainTasks(*m_tasks));
         QCOMPARE(journalCount("inDemoMode"), 0);
-        QCOMPARE(key("W")->property("traveltext").toString(), QString());
+        QCOMPARE(key("W").property("traveltext").toString(), QString());
     }
 
     void demoModeFollowsTheReports()
@@ -468,10 +462,10 @@ private slots:
         QCOMPARE(journalCount("getGlobalRTConfigID"), 0);
         m_clock.advance(1);
         QTRY_COMPARE(journalCount("getGlobalRTConfigID"), 1);
-        QTRY_COMPARE(key("W")->property("traveltext").toString(), QStringLiteral("0.40"));
+        QTRY_COMPARE(key("W").property("traveltext").toString(), QStringLiteral("0.40"));
         QCOMPARE(m_travel->travel(), 40);
         QCOMPARE(m_travel->globalRT1(), 30);
-        QCOMPARE(key("D")->property("TTravel").toInt(), 40);
+        QCOMPARE(key("D").property("TTravel").toInt(), 40);
 
         // "Customize": the defaults and the per-key values once more.
         VirtualDevices::clearJournal();
@@ -527,11 +521,11 @@ private slots:
         if (refused) {
             QCOMPARE(toastTexts(), QStringList{"error: Failed to write global RT config info."});
             QCOMPARE(m_travel->travel(), 80);
-            QCOMPARE(key("Q")->property("traveltext").toString(), QStringLiteral("0.80"));
+            QCOMPARE(key("Q").property("traveltext").toString(), QStringLiteral("0.80"));
             QVERIFY(m_saved.isEmpty());
         } else {
             QCOMPARE(m_travel->travel(), 120);
-            QCOMPARE(key("Q")->property("traveltext").toString(), QStringLiteral("1.20"));
+            QCOMPARE(key("Q").property("traveltext").toString(), QStringLiteral("1.20"));
             QCOMPARE(savedKeys(), QStringList{"globalRTConfigInfo"});
             QCOMPARE(m_saved.first().second.value("ID").toInt(), 2);
         }
@@ -552,7 +546,7 @@ private slots:
         QFETCH(int, count);
         QVERIFY(openPage(zzKeyboard(3)));
         QTRY_COMPARE(journalCount("getTriggerInfoList"), 1);
-        QTRY_COMPARE(key("W")->property("traveltext").toString(), QStringLiteral("1.20"));
+        QTRY_COMPARE(key("W").property("traveltext").toString(), QStringLiteral("1.20"));
         QVariantList sets;
         for (int i = 0; i < count; ++i)
             sets.append(QVariantMap{{"TTravel", 60},
@@ -564,7 +558,7 @@ private slots:
             {{"code", 1}, {"DataMap", QVariantMap{{"ID", id}, {"InfoList", sets}}}});
         QCOMPARE(m_travel->globalRTConfigID(), id);
         const bool applied = id < count;
-        QCOMPARE(key("W")->property("traveltext").toString(),
+        QCOMPARE(key("W").property("traveltext").toString(),
                  applied ? QStringLiteral("0.60") : QStringLiteral("1.20"));
         QCOMPARE(m_travel->travel(), applied ? 60 : 30);
     }
@@ -608,12 +602,12 @@ private slots:
         QCOMPARE(argsOf(journalLines("kb1", {"startCalibration"}).first()), QJsonArray({0, 1, 0}));
         QVERIFY(m_travel->isCalibration());
         // The simulated user presses W fully, then A.
-        QTRY_COMPARE_WITH_TIMEOUT(key("W")->property("state").toString(), QStringLiteral("calibration1"),
+        QTRY_COMPARE_WITH_TIMEOUT(key("W").property("state").toString(), QStringLiteral("calibration1"),
                                   5000);
-        QTRY_COMPARE_WITH_TIMEOUT(key("A")->property("state").toString(), QStringLiteral("calibration2"),
+        QTRY_COMPARE_WITH_TIMEOUT(key("A").property("state").toString(), QStringLiteral("calibration2"),
                                   5000);
         QVERIFY(m_travel->saveCalib());
-        QCOMPARE(key("W")->property("state").toString(), QStringLiteral("default"));
+        QCOMPARE(key("W").property("state").toString(), QStringLiteral("default"));
         QVERIFY(!m_travel->isCalibration());
     }
 
@@ -654,8 +648,8 @@ private slots:
         m_travel->setKeyboardType(2);
         QVERIFY(m_travel->startCalib());
         m_travel->onEmitCalibrationData(reports);
-        QTEST(key("W")->property("state").toString(), "state");
-        QTEST(key("W")->property("traveltext").toString(), "label");
+        QTEST(key("W").property("state").toString(), "state");
+        QTEST(key("W").property("traveltext").toString(), "label");
     }
 
     void aKeyReportedTwiceIsSavedOnce()

@@ -49,8 +49,6 @@ Item {
         property var submoduleNameList: []
         property string moduleName: "Common"
         property int layerID: 0
-        property int systemMode: 0
-        property string deviceName: ""
         property int charactersPanelIndex: -1
         property int count: 0
         // What the sub-module and knob panels read.
@@ -88,7 +86,12 @@ Item {
             property int rsLevel: 36
             property int socdLevel: 36
         }
-        property var profileNameList: []
+        // What the keyboard told about itself.
+        property QtObject keyboard: QtObject {
+            property int systemMode: 0
+            property string deviceName: ""
+            property var profileNameList: []
+        }
         // The knob panels.
         property QtObject knobs: QtObject {
             property real lRx: 0
@@ -105,7 +108,7 @@ Item {
         }
         function translate(text) { return text }
         function retranslateProfileNames() {}
-        function setKeyboardTopItem(index, item) {}
+        function setKeyboardTopItem(index) {}
         function loadInfo(index) {}
         function setCharactersPanelIndex(index) {}
         function setCharacterControlsParentItem(item) {}

@@ -1,0 +1,40 @@
+#include "keyboard/kbremapkeyboardstate.h"
+
+#include "core/setifchanged.h"
+
+KBRemapKeyboardState::KBRemapKeyboardState(const QString &deviceName, QObject *parent) : QObject(parent)
+{
+    m_f.deviceName = deviceName;
+}
+
+void KBRemapKeyboardState::takeDeviceInfo(const QVariantMap &info)
+{
+    m_f.deviceType = info.value(QStringLiteral("DeviceType")).toInt();
+    m_f.deviceName = info.value(QStringLiteral("DeviceName")).toString();
+    m_f.connectType = info.value(QStringLiteral("ConnectType")).toString();
+    setChipType(info.value(QStringLiteral("ChipType")).toInt());
+}
+
+void KBRemapKeyboardState::setProfileNameList(const QStringList &value)
+{
+    if (setIfChanged(m_f.profileNameList, value))
+        emit profileNameListChanged();
+}
+
+void KBRemapKeyboardState::setDeviceName(const QString &value)
+{
+    if (setIfChanged(m_f.deviceName, value))
+        emit deviceNameChanged();
+}
+
+void KBRemapKeyboardState::setChipType(int value)
+{
+    if (setIfChanged(m_f.chipType, value))
+        emit chipTypeChanged();
+}
+
+void KBRemapKeyboardState::setSystemMode(int value)
+{
+    if (setIfChanged(m_f.systemMode, value))
+        emit systemModeChanged();
+}
