@@ -213,6 +213,8 @@ Item {
         function test_dragMarksItsControlAloneAndDropAssigns() {
             var page = open("", "ms1")
             tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            tryVerify(function () { return charControls(findChild(page, "paletteContent")).length === 17 })
             var fire = control(page, "Fire button")
             var sniper = control(page, "Sniper button")
             var copy = findChild(page, "dragCopy")
@@ -250,7 +252,12 @@ Item {
         function test_dragEndsWithItsPage() {
             var first = open("", "ms1")
             tryCompare(keyItem(first, 1), "keyFuncName", "Right")
+            // The palette is made again once the manager's reads are in; a control pressed before
+            // that goes with it and never sees its hold.
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            tryVerify(function () { return charControls(findChild(first, "paletteContent")).length === 17 })
             var fire = control(first, "Fire button")
+            mouseMove(fire)
             mousePress(fire)
             // The hold is the control's own 400 ms timer on the real clock; a loaded machine may take seconds.
             tryVerify(function () { return fire.dragged }, 10000)
