@@ -238,7 +238,8 @@ class TestKeys : public QObject
     static bool pictureFilled(QQuickItem *roving)
     {
         QVariant list;
-        if (!QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
+        if (roving->metaObject()->indexOfMethod("candidates()") < 0 ||
+            !QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
             return true; // not a picture: nothing to wait for
         const QJSValue items = list.value<QJSValue>();
         const int count = items.property(QStringLiteral("length")).toInt();
@@ -359,6 +360,13 @@ private slots:
         QFETCH(QString, script);
         QQuickItem *page = open(module);
         QVERIFY2(page, qPrintable(m_tour->error()));
+        // Keys on a picture still empty would land on nothing.
+        for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QQuickItem *target = step.startsWith(QLatin1String("tab:")) ? find(page, step.mid(4)) : nullptr;
+            if (target)
+                QTRY_VERIFY2_WITH_TIMEOUT(pictureFilled(target),
+                                          qPrintable(step + QStringLiteral(" stays empty")), 20000);
+        }
         QVERIFY2(enter(page), "Tab from the page's focus stays out of the page");
         VirtualDevices::clearJournal();
         QString error;
