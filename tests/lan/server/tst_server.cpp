@@ -172,8 +172,12 @@ void ServerTest::unknownActionIsDroppedAndItsSenderFails()
     server->registerProcessor(&processor);
     QVERIFY(server->begin());
     const auto client = JQNetworkClient::createClient();
-    client->connectSettings()->replyWaitTimeMs = 1000;
+    // An unknown action gets no reply, so each ask below lasts this long. A known action makes the
+    // connection first, so that the wait covers the unknown action's trip alone and not the connecting:
+    // a client that gives up before the server has read the package leaves the server's line unsaid.
+    client->connectSettings()->replyWaitTimeMs = 3000;
     client->begin();
+    QCOMPARE(ask(client, server->serverPort(), "own", "!"), QByteArray("p!"));
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::onPackageReceived: processor is enable, but package "
                                      "targetActionFlag not match: Same");
     QCOMPARE(ask(client, server->serverPort(), "Same"), QByteArray("failed")); // names are case-sensitive
