@@ -47,7 +47,7 @@ Item {
         // The bindings of the first three profiles go only once the keyboard has reset.
         if (settings.resetToDeviceDefaults() && typeof configure_Manager !== "undefined" && configure_Manager) {
             for (var id = 1; id <= 3; ++id)
-                configure_Manager.deleteGameConfigById(id)
+                configure_Manager.apps.deleteGameConfigById(id)
         }
         closePopups()
     }

@@ -61,8 +61,9 @@ public:
 
     void readGameAppConfigs();
     void saveGameAppConfigs();
-    // The bindings of the current device's slot id: dropped, or renamed.
-    void deleteGameConfigById(int id);
+    // The bindings of the current device's slot id: dropped (also by the keyboard pages after a
+    // reset), or renamed.
+    Q_INVOKABLE void deleteGameConfigById(int id);
     void updateGameConfigName(int id, const QString &name);
     bool gameAppConfigsLoaded() const { return m_gameAppConfigsLoaded; }
     QString getFileProductName(const QString &filePath) const;

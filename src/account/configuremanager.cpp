@@ -67,11 +67,6 @@ QString ConfigureManager::curConfigName() const
     return m_selection->curConfigName();
 }
 
-void ConfigureManager::deleteGameConfigById(int id)
-{
-    m_apps->deleteGameConfigById(id);
-}
-
 // --- Helpers -------------------------------------------------------------------------------------
 
 void ConfigureManager::showPrompt(const QString &state, const QString &text)

@@ -71,8 +71,6 @@ public:
     Q_INVOKABLE int getAvailableKeyboardID();
     Q_INVOKABLE void changeTip();
     Q_INVOKABLE void setCurrentDeviceInfo(QVariantMap map);
-    // The keyboard pages drop a reset slot's bindings here.
-    Q_INVOKABLE void deleteGameConfigById(int id);
 
 public slots:
     void onDeviceConfigInfo(QVariantMap retMap);

@@ -240,7 +240,7 @@ void TestAppStore::droppedProfileStaysOutAfterTheNextSave()
     QVERIFY(f->start({y45()}));
     QVERIFY(f->choose("kb1", "Y45", 0));
 
-    f->manager->deleteGameConfigById(3);
+    f->manager->apps()->deleteGameConfigById(3);
     QCOMPARE(listed(f->manager->apps()->appModel()), QStringList{"g: JX230/1/3/M3, Y45/1/3/T, Y45/0/1/P1"});
 
     // A later save writes what the list holds: the dropped binding does not come back.

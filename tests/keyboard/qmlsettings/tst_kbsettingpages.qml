@@ -13,9 +13,7 @@ Item {
     property QtObject kb_set_manager: FakeKeyboardSettings {}
     property QtObject kb_performance_manager: FakePerformance {}
     property QtObject device_manager_HL: FakeDeviceManager { pages.pageIndex: 4 }
-    property QtObject configure_Manager: FakeConfigureManager {
-        function deleteGameConfigById(id) { record("deleteGameConfigById", arguments) }
-    }
+    property QtObject configure_Manager: FakeConfigureManager {}
 
     Loader {
         id: fontManager

@@ -42,6 +42,7 @@ Recorder {
 
         signal repeatAddGame
 
+        function deleteGameConfigById(id) { fake.record("deleteGameConfigById", arguments) }
         function deleteGameAppConfigInfo(index) { fake.record("deleteGameAppConfigInfo", arguments) }
         function addGameAppFromFile() { fake.record("addGameAppFromFile", arguments) }
         function updateGameAppConfigure(index, id, name) { fake.record("updateGameAppConfigure", arguments) }
