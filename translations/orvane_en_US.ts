@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>Not supported on this device</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI shortcuts</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -2420,6 +2424,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restore %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>このデバイスでは使用できません</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AIショートカット</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -2420,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1を元に戻す</translation>
     </message>
 </context>
 <context>

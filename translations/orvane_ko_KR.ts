@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>이 장치에서는 지원되지 않습니다</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI 단축키</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -2420,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>복원</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 복원</translation>
     </message>
 </context>
 <context>

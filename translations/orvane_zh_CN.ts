@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>此设备不支持</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI快捷键</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -2420,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>恢复%1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>此裝置不支援</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI快捷鍵</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -2420,6 +2424,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>還原%1</translation>
     </message>
 </context>
 <context>
