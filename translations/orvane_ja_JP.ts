@@ -184,6 +184,22 @@
         <source>Programs</source>
         <translation>プログラム</translation>
     </message>
+    <message>
+        <source>Add program</source>
+        <translation>プログラムを追加</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1の割り当て</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>次のプログラム</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -5816,6 +5832,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1の名前を変更</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>%1をクラウドにアップロード</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>クラウドからプロファイルをダウンロード</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,22 @@
         <source>Programs</source>
         <translation>프로그램</translation>
     </message>
+    <message>
+        <source>Add program</source>
+        <translation>프로그램 추가</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1의 연결</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>다음 프로그램</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -5816,6 +5832,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>%1을(를) 클라우드에 업로드</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>클라우드에서 프로필 다운로드</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,22 @@
         <source>Programs</source>
         <translation>程序</translation>
     </message>
+    <message>
+        <source>Add program</source>
+        <translation>添加程序</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1的绑定</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>下一个程序</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -5815,6 +5831,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名%1</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>将%1上传到云端</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>从云端下载配置</translation>
     </message>
 </context>
 <context>

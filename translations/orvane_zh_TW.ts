@@ -184,6 +184,22 @@
         <source>Programs</source>
         <translation>程式</translation>
     </message>
+    <message>
+        <source>Add program</source>
+        <translation>新增程式</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1的綁定</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>下一個程式</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -5815,6 +5831,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>將%1上傳到雲端</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>從雲端下載設定檔</translation>
     </message>
 </context>
 <context>
