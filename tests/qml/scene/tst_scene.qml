@@ -210,10 +210,16 @@ Item {
             var popup = item(data.popup)
             tryVerify(function () { return popup.opened })
             verify(item("hahah2").visible)
-            pressEscape()
-            verify(!shown(data.popup))
-            verify(!item("hahah2").visible)
-            verify(panel.visible)
+            try {
+                pressEscape()
+                verify(!shown(data.popup))
+                verify(!item("hahah2").visible)
+                verify(panel.visible)
+            } finally {
+                // A modal pop-up left open would take the clicks of the tests after this one.
+                if (shown(data.popup))
+                    item(data.popup).visible = false
+            }
         }
 
         function test_zoomQuestion_data() {
