@@ -104,6 +104,8 @@ ConfigItem {
                     bar.page.bindTo(item.row)
             }
             onCurrentChanged: if (current) apps.positionViewAtIndex(current.row, ListView.Contain)
+            // Made before the tiles, among them: ahead of their own buttons in the Tab order.
+            parent: apps.contentItem
             Keys.onShortcutOverride: if (bar.page) bar.page.escapeOverride(event)
             Keys.onEscapePressed: {
                 if (bar.page)

@@ -219,6 +219,8 @@ Item {
                     return null
                 }
                 onActivated: function(item) { item.take() }
+                // Made before the tiles, among them: ahead of their own buttons in the Tab order.
+                parent: tiles.contentItem
                 Keys.onShortcutOverride: page.escapeOverride(event)
                 Keys.onEscapePressed: page.putDown(event)
             }

@@ -321,6 +321,21 @@ Item {
                      appList().currentIndex], data.effects)
         }
 
+        // Tab goes into a list before the buttons of its tiles.
+        function test_listBeforeItsTileButtons_data() {
+            return [
+                { tag: "profiles", focus: "profileFocus", tile: "profileTile1", button: "uploadButton" },
+                { tag: "programs", focus: "programFocus", tile: "appTile0", button: "deleteButton" },
+            ]
+        }
+
+        function test_listBeforeItsTileButtons(data) {
+            addApp("game", [])
+            var tile = data.tile === "appTile0" ? appTile(0) : profileTile(1)
+            var next = findChild(page, data.focus).nextItemInFocusChain(true)
+            compare(next, findChild(findChild(tile, data.button), "buttonArea"))
+        }
+
         function test_detailsHideWithTheLastBinding_data() {
             return [
                 { tag: "one binding", rows: 1, hides: 1 },
