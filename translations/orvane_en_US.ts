@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>Not supported on this device</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI shortcuts</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -179,6 +183,22 @@
     <message>
         <source>Programs</source>
         <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>Add program</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>Bindings of %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>Next program</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2440,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restore %1</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +5832,22 @@ protocol</translation>
     <message>
         <source>%1, selected</source>
         <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>Upload %1 to the cloud</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>Download a profile from the cloud</translation>
     </message>
 </context>
 <context>

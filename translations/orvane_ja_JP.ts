@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>このデバイスでは使用できません</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AIショートカット</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -179,6 +183,22 @@
     <message>
         <source>Programs</source>
         <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>プログラムを追加</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1の割り当て</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>次のプログラム</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2440,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1を元に戻す</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +5832,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1の名前を変更</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>%1をクラウドにアップロード</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>クラウドからプロファイルをダウンロード</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>이 장치에서는 지원되지 않습니다</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI 단축키</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -179,6 +183,22 @@
     <message>
         <source>Programs</source>
         <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>프로그램 추가</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1의 연결</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>다음 프로그램</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2440,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>복원</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 복원</translation>
     </message>
 </context>
 <context>
@@ -5808,6 +5832,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>%1을(를) 클라우드에 업로드</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>클라우드에서 프로필 다운로드</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>此设备不支持</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI快捷键</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -179,6 +183,22 @@
     <message>
         <source>Programs</source>
         <translation>程序</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>添加程序</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1的绑定</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>下一个程序</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2440,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>恢复%1</translation>
     </message>
 </context>
 <context>
@@ -5807,6 +5831,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名%1</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>将%1上传到云端</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>从云端下载配置</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Not supported on this device</source>
         <translation>此裝置不支援</translation>
     </message>
+    <message>
+        <source>AI shortcuts</source>
+        <translation>AI快捷鍵</translation>
+    </message>
 </context>
 <context>
     <name>AboutTheDriverPage</name>
@@ -179,6 +183,22 @@
     <message>
         <source>Programs</source>
         <translation>程式</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>新增程式</translation>
+    </message>
+    <message>
+        <source>Bindings of %1</source>
+        <translation>%1的綁定</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Next program</source>
+        <translation>下一個程式</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2440,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Restore</source>
         <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>還原%1</translation>
     </message>
 </context>
 <context>
@@ -5807,6 +5831,22 @@ protocol</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Upload %1 to the cloud</source>
+        <translation>將%1上傳到雲端</translation>
+    </message>
+    <message>
+        <source>Download a profile from the cloud</source>
+        <translation>從雲端下載設定檔</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,8 @@ import "../Theme"
 import "../Controls"
 
 // The AI shortcut keys of the remap palette: the remap manager's charModel, one cell per key. A
-// cell behaves as a palette control: click to assign, hold to drag.
+// cell behaves as a palette control: click to assign, hold to drag, or from the keyboard: arrows
+// move, Space assigns.
 GridView {
     id: grid
 
@@ -16,6 +17,17 @@ GridView {
     cellWidth: 127 * scaleFactor
     cellHeight: 50 * scaleFactor
     model: manager ? manager.charModel : null
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("AI shortcuts")
+
+    RovingFocus {
+        objectName: "aiFocus"
+        label: grid.Accessible.name
+        ringRadius: 8 * scaleFactor
+        accepts: function(item) { return item.objectName.indexOf("aiCell_") === 0 && !item.disabled }
+        nameOf: function(item) { return item.label }
+        onActivated: function(item) { grid.manager.onCharControlClicked(item.fn()) }
+    }
 
     delegate: Rectangle {
         id: cell
@@ -26,6 +38,7 @@ GridView {
         property int stype: model.stype
         property string alias: model.alias
         property string img: ""
+        readonly property string label: qsTranslate("MSRemapManager", model.name)
         readonly property bool dragged: grid.drag !== null && grid.drag.active && grid.drag.origin === cell
         property bool disabled: false
 
@@ -43,7 +56,7 @@ GridView {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, cell.width - 8 * scaleFactor)
             elide: Text.ElideRight
-            text: qsTranslate("MSRemapManager", model.name)
+            text: cell.label
             color: Theme.color1
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor

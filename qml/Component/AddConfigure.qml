@@ -20,6 +20,11 @@ Popup {
     signal cancelAction
     signal textIsZero
 
+    function cancel() {
+        field.text = ""
+        popup.cancelAction()
+    }
+
     function confirm() {
         if (field.text.length === 0) {
             popup.textIsZero()
@@ -33,6 +38,8 @@ Popup {
 
     modal: true
     dim: false
+    // Escape, which the window's own Escape cannot bring past a modal pop-up, cancels.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: 408 * scaleFactor
@@ -51,6 +58,8 @@ Popup {
     }
 
     contentItem: Item {
+        Keys.onEscapePressed: popup.cancel()
+
         ElidedText {
             x: 20 * scaleFactor
             y: 20 * scaleFactor
@@ -120,10 +129,7 @@ Popup {
             text: qsTr("Cancel")
             textColor: Theme.color5
             hoverPlateColor: Theme.themeOneColor9
-            onClicked: {
-                field.text = ""
-                popup.cancelAction()
-            }
+            onClicked: popup.cancel()
         }
     }
 }

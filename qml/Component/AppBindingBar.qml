@@ -65,10 +65,14 @@ ConfigItem {
             }
         }
 
-        MouseArea {
+        ClickArea {
             id: addArea
+            objectName: "buttonArea"
             anchors.fill: parent
             hoverEnabled: true
+            accessibleRole: Accessible.Button
+            accessibleName: qsTr("Add program")
+            ringRadius: parent.radius
             onClicked: configure_Manager.apps.addGameAppFromFile()
         }
     }
@@ -100,6 +104,15 @@ ConfigItem {
                     bar.page.bindTo(item.row)
             }
             onCurrentChanged: if (current) apps.positionViewAtIndex(current.row, ListView.Contain)
+            // Made before the tiles, among them: ahead of their own buttons in the Tab order.
+            parent: apps.contentItem
+            Keys.onShortcutOverride: if (bar.page) bar.page.escapeOverride(event)
+            Keys.onEscapePressed: {
+                if (bar.page)
+                    bar.page.putDown(event)
+                else
+                    event.accepted = false
+            }
         }
 
         // The last index is never kept: the next press goes back to the first tile.
@@ -205,8 +218,13 @@ ConfigItem {
                     sourceSize: Qt.size(width, height)
                     source: "qrc:/Image/Profile/details.svg"
 
-                    MouseArea {
+                    ClickArea {
+                        objectName: "buttonArea"
                         anchors.fill: parent
+                        accessibleRole: Accessible.Button
+                        accessibleName: qsTr("Bindings of %1").arg(tile.appName)
+                        ringRadius: width / 2
+                        onActiveFocusChanged: if (activeFocus) apps.positionViewAtIndex(index, ListView.Contain)
                         onClicked: {
                             configure_Manager.apps.subConfigModel = tile.bindings
                             configure_Manager.apps.appID = index
@@ -225,8 +243,13 @@ ConfigItem {
                     sourceSize: Qt.size(width, height)
                     source: "qrc:/Image/Profile/app_delete.svg"
 
-                    MouseArea {
+                    ClickArea {
+                        objectName: "buttonArea"
                         anchors.fill: parent
+                        accessibleRole: Accessible.Button
+                        accessibleName: qsTr("Delete %1").arg(tile.appName)
+                        ringRadius: width / 2
+                        onActiveFocusChanged: if (activeFocus) apps.positionViewAtIndex(index, ListView.Contain)
                         onClicked: bar.page.deleteGameAppConfirm(index)
                     }
                 }
@@ -311,11 +334,20 @@ ConfigItem {
         source: nextArea.pressed ? "qrc:/Image/Profile/next_pressed.svg"
               : nextArea.containsMouse ? "qrc:/Image/Profile/next_hover.svg" : "qrc:/Image/Profile/next.svg"
 
-        MouseArea {
+        // The mouse moves on at the press; the keyboard's click has no press.
+        ClickArea {
             id: nextArea
+            objectName: "buttonArea"
             anchors.fill: parent
             hoverEnabled: true
+            accessibleRole: Accessible.Button
+            accessibleName: qsTr("Next program")
+            ringRadius: width / 2
             onPressed: bar.next()
+            onClicked: {
+                if (!mouse)
+                    bar.next()
+            }
         }
     }
 }

@@ -9,6 +9,8 @@ Popup {
 
     modal: true
     dim: false
+    // Escape, which the window's own Escape cannot bring past a modal pop-up, closes it.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: card.width
@@ -18,6 +20,9 @@ Popup {
     background: null
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: popup.cancelAction()
+
         PendingCard {
             id: card
             name: "AppInfo"

@@ -12,6 +12,8 @@ Popup {
 
     modal: true
     dim: false
+    // Escape, which the window's own Escape cannot bring past a modal pop-up, cancels.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: 440 * scaleFactor
@@ -24,12 +26,20 @@ Popup {
         password.text = ""
     }
 
+    function cancel() {
+        popup.cancelAction()
+        popup.clear()
+    }
+
     background: Rectangle {
         radius: 20 * scaleFactor
         color: Theme.color7
     }
 
     contentItem: Column {
+        focus: true
+        Keys.onEscapePressed: popup.cancel()
+
         topPadding: 24 * scaleFactor
         leftPadding: 50 * scaleFactor
         spacing: 14 * scaleFactor
@@ -60,10 +70,7 @@ Popup {
                 width: 164 * scaleFactor
                 text: qsTr("Cancel")
                 hoverPlateColor: Theme.themeOneColor9
-                onClicked: {
-                    popup.cancelAction()
-                    popup.clear()
-                }
+                onClicked: popup.cancel()
             }
             PillButton {
                 objectName: "confirmButton"

@@ -16,6 +16,9 @@ Popup {
 
     modal: true
     dim: false
+    // Escape, which the window's own Escape cannot bring past a modal pop-up, closes it as its
+    // button does: once the outcome is known.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     x: 511 * scaleFactor
@@ -38,6 +41,12 @@ Popup {
     }
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: {
+            if (popup.ended)
+                popup.cancelAction()
+        }
+
         Column {
             id: hint
             objectName: "pairHint"

@@ -12,6 +12,8 @@ Popup {
 
     modal: true
     dim: false
+    // Escape, which the window's own Escape cannot bring past a modal pop-up, closes it.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     x: 511 * scaleFactor
@@ -25,6 +27,9 @@ Popup {
     }
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: popup.cancelAction()
+
         Text {
             objectName: "pairJxText"
             anchors.horizontalCenter: parent.horizontalCenter

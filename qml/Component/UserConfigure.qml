@@ -70,6 +70,17 @@ Item {
             page.bindTo(row)
     }
 
+    // Escape puts a profile taken with the keyboard down again, before it closes the panel: the
+    // key is kept from the window's Escape shortcut only while one is taken.
+    function escapeOverride(event) {
+        event.accepted = event.key === Qt.Key_Escape && page.keyboardBinding
+    }
+
+    function putDown(event) {
+        event.accepted = page.keyboardBinding
+        page.keyboardBinding = false
+    }
+
     function bindTo(row) {
         page.inButton = false
         page.keyboardBinding = false
@@ -208,6 +219,10 @@ Item {
                     return null
                 }
                 onActivated: function(item) { item.take() }
+                // Made before the tiles, among them: ahead of their own buttons in the Tab order.
+                parent: tiles.contentItem
+                Keys.onShortcutOverride: page.escapeOverride(event)
+                Keys.onEscapePressed: page.putDown(event)
             }
 
             delegate: Item {
@@ -365,6 +380,7 @@ Item {
                         TileButton {
                             objectName: "deleteButton"
                             visible: index >= 2
+                            accessibleName: qsTr("Delete %1").arg(tile.profileName)
                             source: hovered ? "qrc:/Image/Profile/delete_hover.svg" : "qrc:/Image/Profile/delete.svg"
                             onClicked: {
                                 if (tile.selectable)
@@ -375,6 +391,7 @@ Item {
                         TileButton {
                             objectName: "renameButton"
                             visible: index >= 2
+                            accessibleName: qsTr("Rename %1").arg(tile.profileName)
                             source: "qrc:/Image/Profile/rename.svg"
                             onClicked: {
                                 configure_Manager.setDeviceDefaultConfig(index)
@@ -385,6 +402,7 @@ Item {
                         TileButton {
                             objectName: "uploadButton"
                             visible: tile.current
+                            accessibleName: qsTr("Upload %1 to the cloud").arg(tile.profileName)
                             allowed: page.cloudRefusal === ""
                             tip: page.cloudTip(true)
                             source: "qrc:/Image/Profile/upload.svg"
@@ -394,6 +412,7 @@ Item {
                         TileButton {
                             objectName: "downloadButton"
                             visible: tile.current
+                            accessibleName: qsTr("Download a profile from the cloud")
                             allowed: page.cloudRefusal === ""
                             tip: page.cloudTip(false)
                             source: "qrc:/Image/Profile/download.svg"

@@ -122,17 +122,6 @@ Item {
         }
     }
 
-    ButtonsPanel {
-        id: keys
-        objectName: "keysPanel"
-        anchors.left: picture.right
-        anchors.leftMargin: 20 * scaleFactor
-        anchors.right: parent.right
-        anchors.rightMargin: 30 * scaleFactor
-        y: 30 * scaleFactor
-        height: picture.height - 20 * scaleFactor
-    }
-
     function buttonName(item) {
         var assigned = item.state === "disable" ? qsTr("Disable key") : item.funcText
         if (item.state === "default" || assigned === "")
@@ -141,7 +130,8 @@ Item {
                             : qsTr("%1, assigned %2").arg(item.ownName).arg(assigned)
     }
 
-    // The mouse's buttons from the keyboard: arrows move, Space makes one the button to remap.
+    // The mouse's buttons from the keyboard: arrows move, Space makes one the button to remap. Ahead
+    // of the buttons in the Tab order, so their restore buttons come after the list they act on.
     RovingFocus {
         objectName: "buttonFocus"
         label: qsTr("Mouse buttons")
@@ -158,6 +148,17 @@ Item {
             return null
         }
         onActivated: function(item) { ms_remap_manager.currentIndex = item.m_index }
+    }
+
+    ButtonsPanel {
+        id: keys
+        objectName: "keysPanel"
+        anchors.left: picture.right
+        anchors.leftMargin: 20 * scaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: 30 * scaleFactor
+        y: 30 * scaleFactor
+        height: picture.height - 20 * scaleFactor
     }
 
     Row {

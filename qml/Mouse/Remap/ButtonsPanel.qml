@@ -150,11 +150,15 @@ Item {
                     sourceSize: Qt.size(width, height)
                     source: (Theme.dark ? "qrc:/Image/Function/Remap/restore_dark.svg"
                                     : "qrc:/Image/Function/Remap/restore_day.svg")
-                    MouseArea {
+                    ClickArea {
                         id: restoreArea
+                        objectName: "restoreArea"
                         anchors.fill: parent
                         anchors.margins: -4 * scaleFactor
                         hoverEnabled: true
+                        accessibleRole: Accessible.Button
+                        accessibleName: qsTr("Restore %1").arg(keyItem.ownName)
+                        ringRadius: width / 2
                         onClicked: panel.manager.restoreKey(keyItem.m_index)
                     }
                     CustomToolTip {

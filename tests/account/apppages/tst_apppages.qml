@@ -99,6 +99,11 @@ Item {
                 deviceConfigModel.append({ name: i === 0 ? "" : "P" + i, id: 10 + i, configType: 0 })
             page.inButton = false
             page.configId = -1
+            page.keyboardBinding = false
+            // As the page opens afresh each time: no program current, no place the keys were last.
+            findChild(page, "appList").currentIndex = -1
+            for (var name of ["profileFocus", "programFocus"])
+                findChild(page, name).lastPlace = Qt.point(-1, -1)
             detailsSpy.clear()
             deleteSpy.clear()
             hideSpy.clear()
@@ -265,6 +270,70 @@ Item {
             // Taken once, bound once.
             pressKeys([Qt.Key_Space])
             compare(configure_Manager.called("updateGameAppConfigure"), 1)
+        }
+
+        // Escape puts a profile taken with the keyboard down, wherever the focus is by then: Space
+        // on a program binds nothing after it, and the tile no longer says it is picked up.
+        function test_escapePutsTheProfileDown_data() {
+            return [
+                { tag: "on the profiles", focus: "profileFocus" },
+                { tag: "on the programs", focus: "programFocus" },
+            ]
+        }
+
+        function test_escapePutsTheProfileDown(data) {
+            addApp("game", [])
+            profileTile(2)
+            appTile(0)
+            var profiles = findChild(page, "profileFocus")
+            profiles.forceActiveFocus()
+            pressKeys([Qt.Key_Right, Qt.Key_Space])
+            verify(profileTile(2).spokenName.indexOf("picked up") > 0, profileTile(2).spokenName)
+            findChild(page, data.focus).forceActiveFocus()
+            pressKeys([Qt.Key_Escape])
+            verify(profileTile(2).spokenName.indexOf("picked up") < 0, profileTile(2).spokenName)
+            findChild(page, "programFocus").forceActiveFocus()
+            pressKeys([Qt.Key_Space])
+            compare(configure_Manager.called("updateGameAppConfigure"), 0)
+        }
+
+        // The bar's buttons from the keyboard: each is a named Tab stop, and Space does what a click
+        // does. Effects: programs asked for, details opened, deletions asked, the list's current row.
+        function test_barButtonsByKeys_data() {
+            return [
+                { tag: "add", tile: -1, button: "addApp", said: "Add program", effects: [1, 0, 0, -1] },
+                { tag: "details", tile: 1, button: "detailsButton", said: "Bindings of bound", effects: [0, 1, 0, -1] },
+                { tag: "delete", tile: 1, button: "deleteButton", said: "Delete bound", effects: [0, 0, 1, -1] },
+                { tag: "next", tile: -1, button: "nextButton", said: "Next program", effects: [0, 0, 0, 0] },
+            ]
+        }
+
+        function test_barButtonsByKeys(data) {
+            addApp("bare", [])
+            addApp("bound", [binding(0, 1)])
+            var owner = data.tile < 0 ? page : appTile(data.tile)
+            var area = findChild(findChild(owner, data.button), "buttonArea")
+            compare(area.Accessible.name, data.said)
+            area.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(area, "focusRing").visible)
+            pressKeys([Qt.Key_Space])
+            compare([configure_Manager.called("addGameAppFromFile"), detailsSpy.count, deleteSpy.count,
+                     appList().currentIndex], data.effects)
+        }
+
+        // Tab goes into a list before the buttons of its tiles.
+        function test_listBeforeItsTileButtons_data() {
+            return [
+                { tag: "profiles", focus: "profileFocus", tile: "profileTile1", button: "uploadButton" },
+                { tag: "programs", focus: "programFocus", tile: "appTile0", button: "deleteButton" },
+            ]
+        }
+
+        function test_listBeforeItsTileButtons(data) {
+            addApp("game", [])
+            var tile = data.tile === "appTile0" ? appTile(0) : profileTile(1)
+            var next = findChild(page, data.focus).nextItemInFocusChain(true)
+            compare(next, findChild(findChild(tile, data.button), "buttonArea"))
         }
 
         function test_detailsHideWithTheLastBinding_data() {

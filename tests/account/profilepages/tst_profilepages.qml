@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/"
 import "../../qml/support/fakes"
 
@@ -221,6 +222,45 @@ Item {
             mouseClick(down)
             compare(shown("downloadConfigPopup"), data.downTip === "")
             compare(configure_Manager.called("getCloudProfileList"), data.downTip === "" ? 1 : 0)
+        }
+
+        // A tile's buttons from the keyboard: each is a named Tab stop, and Space does what a click
+        // does; a refused one does nothing and says why.
+        function test_tileButtonsByKeys_data() {
+            return [
+                { tag: "delete", row: 3, name: "deleteButton", said: "Delete P3", opens: "rootDeleteKeyboard" },
+                { tag: "rename", row: 3, name: "renameButton", said: "Rename P3", opens: "reNameKeyBoard" },
+                { tag: "upload", row: 2, name: "uploadButton", said: "Upload P2 to the cloud",
+                  opens: "uploadConfigPopup" },
+                { tag: "download", row: 2, name: "downloadButton", said: "Download a profile from the cloud",
+                  opens: "downloadConfigPopup" },
+                { tag: "upload logged out", row: 2, name: "uploadButton", said: "Upload P2 to the cloud",
+                  opens: "", loggedOut: true },
+            ]
+        }
+
+        function test_tileButtonsByKeys(data) {
+            if (data.loggedOut)
+                window.login.loginSuccess = false
+            var area = findChild(button(data.row, data.name), "buttonArea")
+            compare(area.Accessible.name, data.said)
+            compare(area.Accessible.description, data.loggedOut ? "Log in to upload backups" : "")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(area, "focusRing").visible)
+            // A key goes to the active window; another test's window may hold the input focus.
+            var active = host.Window.window
+            tryVerify(function () {
+                if (!active.active)
+                    active.requestActivate()
+                return active.active
+            }, 30000)
+            keyClick(Qt.Key_Space)
+            if (data.opens !== "")
+                tryVerify(function () { return shown(data.opens) }, 5000, data.opens)
+            else
+                verify(!item("hahah2").visible, "nothing opens")
+            hide("rootDeleteKeyboard")
+            hide("reNameKeyBoard")
         }
 
         function test_addPopupRules_data() {

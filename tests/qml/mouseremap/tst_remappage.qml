@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/Mouse"
 import "../support/fakes"
 
@@ -298,6 +299,78 @@ Item {
             compare(keyItem(page, 1).state, "mouse")
             compare(keyItem(page, 1).keyFuncName, "AI assistant")
             compare(remapFactory.journalCount("setKeyInfo"), 1)
+        }
+
+        // A key goes to the active window; another test's window may hold the input focus.
+        function pressKey(key) {
+            var shown = host.Window.window
+            tryVerify(function () {
+                if (!shown.active)
+                    shown.requestActivate()
+                return shown.active
+            }, 30000)
+            keyClick(key)
+        }
+
+        // Arrows through a picture as a user scans it: along a row to its end, one row down and
+        // back to its start, until the focus is on the item wanted.
+        function walkTo(focus, wanted) {
+            var along = Qt.Key_Right
+            for (var i = 0; i < 300 && !(focus.current && wanted(focus.current)); ++i) {
+                var was = focus.current
+                pressKey(along)
+                if (focus.current !== was)
+                    continue
+                pressKey(Qt.Key_Down)
+                if (focus.current === was)
+                    return false
+                along = along === Qt.Key_Right ? Qt.Key_Left : Qt.Key_Right
+            }
+            return focus.current !== null && wanted(focus.current)
+        }
+
+        // Without a mouse: the arrows and Space choose the button, then the palette's function goes
+        // on it; the button's own restore takes it back.
+        function test_keysAssignAndRestore_data() {
+            return [
+                { tag: "mouse function", scenario: "", id: "ms1", palette: 0, focus: "functionFocus",
+                  alias: "Fire button", state: "mouse", name: "Fire button" },
+                { tag: "AI shortcut", scenario: "mice.json", id: "ai1", palette: 3, focus: "aiFocus",
+                  alias: "AI assistant", state: "mouse", name: "AI assistant" },
+            ]
+        }
+
+        function test_keysAssignAndRestore(data) {
+            var page = open(data.scenario, data.id)
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            var buttons = findChild(page, "buttonFocus")
+            buttons.forceActiveFocus(Qt.TabFocusReason)
+            verify(walkTo(buttons, function (item) { return item.m_index === 1 }), "reached the button")
+            compare(buttons.Accessible.name, "Right")
+            pressKey(Qt.Key_Space)
+            compare(ms_remap_manager.currentIndex, 1)
+            compare(buttons.Accessible.name, "Right, selected")
+
+            var palette = findChild(findChild(page, "keyFunctionsPanel"), "paletteTitle_" + data.palette)
+            findChild(palette, "tabArea").forceActiveFocus(Qt.TabFocusReason)
+            pressKey(Qt.Key_Space)
+            var functions = findChild(page, data.focus)
+            tryVerify(function () { return functions.hasItems && functions.visible }, 5000, data.focus)
+            functions.forceActiveFocus(Qt.TabFocusReason)
+            verify(walkTo(functions, function (item) { return item.alias === data.alias }), "reached " + data.alias)
+            pressKey(Qt.Key_Space)
+            compare(keyItem(page, 1).state, data.state)
+            compare(keyItem(page, 1).keyFuncName, data.name)
+            compare(remapFactory.journalCount("setKeyInfo"), 1)
+
+            var restore = findChild(keyItem(page, 1), "restoreArea")
+            compare(restore.Accessible.name, "Restore Right")
+            restore.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(restore, "focusRing").visible)
+            pressKey(Qt.Key_Space)
+            compare(keyItem(page, 1).state, "default")
+            compare(remapFactory.journalCount("setKeyInfo"), 2)
         }
 
         function test_combinationApplies() {

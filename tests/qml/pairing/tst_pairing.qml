@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/Component"
 import "qrc:/Controls"
@@ -119,6 +120,34 @@ Item {
             pairmanager.pairingResult = false
             pairmanager.pairingResultChanged()
             compare(textOf(button), "Pairing failed, please try again")
+        }
+
+        // Escape closes a pairing pop-up as its button does: not while the pairing still runs.
+        function test_escapeClosesOnceTheOutcomeIsKnown_data() {
+            return [
+                { tag: "pairing runs", component: pairInfoComponent, outcome: false, closes: 0 },
+                { tag: "outcome known", component: pairInfoComponent, outcome: true, closes: 1 },
+                { tag: "several devices", component: pairInfoJxComponent, outcome: false, closes: 1 },
+            ]
+        }
+
+        function test_escapeClosesOnceTheOutcomeIsKnown(data) {
+            var popup = createTemporaryObject(data.component, host)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            if (data.outcome)
+                pairmanager.pairingResultChanged()
+            spy.target = popup
+            spy.signalName = "cancelAction"
+            // A key goes to the active window; another test's window may hold the input focus.
+            var shown = host.Window.window
+            tryVerify(function () {
+                if (!shown.active)
+                    shown.requestActivate()
+                return shown.active
+            }, 30000)
+            keyClick(Qt.Key_Escape)
+            compare(spy.count, data.closes)
         }
 
         function test_pairInfoJx_data() {

@@ -185,6 +185,43 @@ Item {
             verify(item("hahah3").visible)
         }
 
+        // Escape closes a modal pop-up of an overlay as its Cancel or Close does, its mask with it,
+        // and leaves the overlay under it open.
+        function test_escapeClosesTheModalPopup_data() {
+            return [
+                { tag: "new profile's name", opener: "profileButton", panel: "rootConfigure",
+                  signal: "addKeyBoard", popup: "addKeyBoard" },
+                { tag: "profile's new name", opener: "profileButton", panel: "rootConfigure",
+                  signal: "reName", popup: "reNameKeyBoard" },
+                { tag: "program info", opener: "profileButton", panel: "rootConfigure",
+                  signal: "addGame", popup: "appInfo" },
+                { tag: "WeChat code", opener: "settingButton", panel: "configSet",
+                  signal: "weixin", popup: "qrCode" },
+                { tag: "bind account", opener: "userButton", panel: "user",
+                  signal: "bindOriPopup", popup: "bindOriginal", from: "switch_view" },
+            ]
+        }
+
+        function test_escapeClosesTheModalPopup(data) {
+            mouseClick(findChild(scene, data.opener))
+            var panel = item(data.panel)
+            verify(panel.visible)
+            item(data.from ? data.from : data.panel)[data.signal]()
+            var popup = item(data.popup)
+            tryVerify(function () { return popup.opened })
+            verify(item("hahah2").visible)
+            try {
+                pressEscape()
+                verify(!shown(data.popup))
+                verify(!item("hahah2").visible)
+                verify(panel.visible)
+            } finally {
+                // A modal pop-up left open would take the clicks of the tests after this one.
+                if (shown(data.popup))
+                    item(data.popup).visible = false
+            }
+        }
+
         function test_zoomQuestion_data() {
             return [
                 { tag: "kept", confirm: true, calls: [] },
