@@ -22,6 +22,8 @@ Popup {
 
     modal: true
     dim: false
+    // Escape closes it as the offer's Cancel and the card's Close do.
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: loader.item ? loader.item.width : 0
@@ -31,6 +33,9 @@ Popup {
     background: null
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: popup.close()
+
         Loader {
             id: loader
             // Built while shown, so the offer reads the manager of the device open now.

@@ -4,7 +4,8 @@ import "../../Controls"
 import "../../Theme"
 
 // The offer of a firmware update: what is updated, the newest version and "Update now", which
-// starts the download through the manager. Nothing but its buttons closes it.
+// starts the download through the manager. Nothing but its buttons closes it, and Escape, which
+// cancels as its Cancel does (the window's own Escape cannot reach past a modal pop-up).
 Popup {
     id: popup
 
@@ -21,6 +22,7 @@ Popup {
 
     modal: true
     dim: false
+    focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: 480 * scaleFactor
@@ -34,6 +36,9 @@ Popup {
     }
 
     contentItem: Item {
+        focus: true
+        Keys.onEscapePressed: popup.close()
+
         Column {
             id: column
             x: 30 * scaleFactor

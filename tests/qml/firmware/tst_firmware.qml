@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/Controls"
+import "qrc:/Component"
 import "../support/fakes"
 
 Item {
@@ -13,6 +14,13 @@ Item {
     property QtObject ms_set_manager: FakeSettingsManager {}
     property QtObject hp_settings_manager: FakeSettingsManager {}
     property QtObject st_setting_manager: null
+    // What the offers' device pictures ask of the window.
+    property QtObject device_list_HL: QtObject {
+        function getDeviceImg(name) { return name }
+    }
+    property QtObject window: QtObject {
+        function getProdColorType(name) { return 1 }
+    }
 
     Loader {
         id: fontManager
@@ -40,6 +48,47 @@ Item {
         id: closes
         target: progress
         signalName: "close"
+    }
+
+    Component {
+        id: offerComponent
+        FirmwarePlaceholderPopup {}
+    }
+
+    Component {
+        id: offerSpy
+        SignalSpy {}
+    }
+
+    // The keyboard and mouse offers, and the card of an offer still to come: Escape closes each as
+    // its Cancel or Close button does, and starts nothing.
+    TestCase {
+        name: "FirmwareOffer"
+        when: windowShown
+
+        function test_escapeCloses_data() {
+            return [
+                { tag: "keyboard offer, Cancel", name: "FwUpGrade", button: "offerCancel" },
+                { tag: "keyboard offer, Escape", name: "FwUpGrade" },
+                { tag: "mouse receiver offer, Escape", name: "DongleMsUpGrade" },
+                { tag: "offer still to come, Escape", name: "NoSuchOffer" },
+            ]
+        }
+
+        function test_escapeCloses(data) {
+            var offer = createTemporaryObject(offerComponent, plate, { name: data.name })
+            var started = createTemporaryObject(offerSpy, host, { target: offer, signalName: "startUpGrade" })
+            var closed = createTemporaryObject(offerSpy, host, { target: offer, signalName: "close" })
+            offer.open()
+            tryVerify(function () { return offer.opened })
+            if (data.button)
+                mouseClick(findChild(offer, data.button))
+            else
+                keyClick(Qt.Key_Escape)
+            compare(closed.count, 1)
+            compare(started.count, 0)
+            compare(qmlWarnings.take(), [])
+        }
     }
 
     TestCase {

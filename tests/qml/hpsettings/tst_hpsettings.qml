@@ -188,6 +188,29 @@ Item {
             compare(manager.calls, ["downloadFWUpgradeFile()"])
         }
 
+        // Escape cancels as the Cancel button does; neither starts anything.
+        function test_offerCancels_data() {
+            return [
+                { tag: "Cancel button", escape: false },
+                { tag: "Escape", escape: true },
+            ]
+        }
+
+        function test_offerCancels(data) {
+            var offer = createTemporaryObject(offerComponent, host)
+            var closed = signalSpy.createObject(host, { target: offer, signalName: "close" })
+            var started = signalSpy.createObject(host, { target: offer, signalName: "startUpGrade" })
+            offer.open()
+            tryVerify(function () { return offer.opened })
+            if (data.escape)
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(findChild(offer, "cancelButton"))
+            compare(closed.count, 1)
+            compare(started.count, 0)
+            compare(manager.calls, [])
+        }
+
         property Component signalSpy: SignalSpy {}
     }
 }
