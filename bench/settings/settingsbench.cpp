@@ -547,7 +547,7 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
         std::fprintf(stderr, "the remap page did not load\n");
         return false;
     }
-    remap->setCharactersPanelIndex(0);
+    remap->tabs()->setCharactersPanelIndex(0);
     const int esc = keyCap(service, QStringLiteral("Esc"));
     const int characters[2] = {remap->palette()->indexOf(QStringLiteral("F1")),
                                remap->palette()->indexOf(QStringLiteral("Esc"))};

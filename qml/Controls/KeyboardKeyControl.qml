@@ -67,7 +67,7 @@ Button {
     readonly property bool hovered2: key.hovered
     // With a character in hand in an editor that takes keys, the caps show no hover.
     readonly property bool hoverShown: hovered2 && !(remapEditing
-                                                     && ["DKS", "MT", "TGL"].indexOf(remap.moduleName) >= 0)
+                                                     && ["DKS", "MT", "TGL"].indexOf(remap.tabs.moduleName) >= 0)
 
     padding: 0
     hoverEnabled: true
@@ -331,7 +331,7 @@ Button {
                  && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
                  && key.rightBottomText !== "Fn"
                  && !(key.rightBottomText === "RT" && key.centerText === "RT")
-                 && (key.remap === null || key.remap.layerID === 0 || key.remap.layerID === 2
+                 && (key.remap === null || key.remap.tabs.layerID === 0 || key.remap.tabs.layerID === 2
                      || key.funcType !== 9 || (key.tglText !== "Fn" && key.centerText === "Fn"))
         MouseArea {
             id: popup_mouse

@@ -21,7 +21,7 @@ Item {
     readonly property var service: typeof kb_service_manager !== "undefined" ? kb_service_manager : null
     readonly property var session: typeof device_manager_HL !== "undefined" ? device_manager_HL : null
     readonly property var travel: typeof kb_travelDistance_manager !== "undefined" ? kb_travelDistance_manager : null
-    readonly property string moduleName: remap ? remap.moduleName : "Common"
+    readonly property string moduleName: remap ? remap.tabs.moduleName : "Common"
     readonly property int systemMode: remap ? remap.keyboard.systemMode : 0
     readonly property bool inHand: remap !== null && remap.held.displayed
     // The sub-modules whose panel exists; the others come with their editors.
@@ -75,12 +75,12 @@ Item {
             return
         remap.setKeyboardTopItem(pageIndex)
         remap.loadInfo(pageIndex)
-        remap.setCharactersPanelIndex(0)
+        remap.tabs.setCharactersPanelIndex(0)
     }
 
     function rebuildTabs() {
         tab_model.clear()
-        var names = remap ? remap.submoduleNameList : []
+        var names = remap ? remap.tabs.submoduleNameList : []
         for (var i = 0; i < names.length; ++i) {
             if (builtModules.indexOf(names[i]) >= 0)
                 tab_model.append({ "name": names[i] })
@@ -131,7 +131,7 @@ Item {
     }
 
     Connections {
-        target: page.remap
+        target: page.remap ? page.remap.tabs : null
         ignoreUnknownSignals: true
         function onSubmoduleNameListChanged() { page.rebuildTabs() }
     }
@@ -178,10 +178,10 @@ Item {
         delegate: Rectangle {
             id: layer_button
             objectName: "layerButton_" + modelData.layer
-            readonly property bool checked: page.remap !== null && page.remap.layerID === modelData.layer
+            readonly property bool checked: page.remap !== null && page.remap.tabs.layerID === modelData.layer
             function choose() {
                 if (page.remap)
-                    page.remap.setLayerID(modelData.layer)
+                    page.remap.tabs.setLayerID(modelData.layer)
             }
             activeFocusOnTab: true
             Accessible.role: Accessible.RadioButton
@@ -257,7 +257,7 @@ Item {
                     if (!page.remap)
                         return
                     page.remap.resetSubmodules()
-                    page.remap.setModuleName(model.name)
+                    page.remap.tabs.setModuleName(model.name)
                 }
             }
         }

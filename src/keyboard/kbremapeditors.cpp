@@ -57,7 +57,7 @@ void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
         m_dks->setActivated(positionOf(item), true);
     const QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
     m_edit.pendingKeyInfos.insert(kDks, dks);
-    setEnabled(hasSlots(dks));
+    m_tabs->setEnabled(hasSlots(dks));
 }
 
 bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
@@ -173,7 +173,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
         break;
     }
     m_edit.pendingKeyInfos.insert(kDks, dks);
-    setEnabled(hasSlots(dks));
+    m_tabs->setEnabled(hasSlots(dks));
 
     for (int i = index + 1; i < 4; ++i)
         setButtonText(item, i, buttonText(item, i + 1));
@@ -258,7 +258,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
     m_edit.pendingKeyInfos.insert(kDks, dks);
-    setEnabled(hasSlots(dks));
+    m_tabs->setEnabled(hasSlots(dks));
 }
 
 // --- MT and TGL ------------------------------------------------------------------------------------
@@ -279,7 +279,7 @@ void KBRemapManager::onMtControlClicked()
     }
     m_edit.pendingKeyInfos.insert(kModTap, mt);
     if (mt.contains(field("click")) && mt.contains(field("longPress")))
-        setEnabled(true);
+        m_tabs->setEnabled(true);
 }
 
 void KBRemapManager::onTglControlClicked()
@@ -292,7 +292,7 @@ void KBRemapManager::onTglControlClicked()
     tgl.insert(field("click"), m_edit.heldCharacter);
     m_edit.pendingKeyInfos.insert(kToggle, tgl);
     m_held->setDisplayed(false);
-    setEnabled(true);
+    m_tabs->setEnabled(true);
 }
 
 void KBRemapManager::resetMtEditor()

@@ -99,8 +99,12 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
           this)),
       m_knobs(new KBRemapKnobsState(deviceName, this)), m_dks(new KBRemapDksState(this)),
       m_tapHold(new KBRemapTapHoldState(this)), m_held(new KBRemapHeldState(this)),
-      m_kb(new KBRemapKeyboardState(deviceName, this))
+      m_kb(new KBRemapKeyboardState(deviceName, this)), m_tabs(new KBRemapTabsState(this))
 {
+    connect(m_tabs, &KBRemapTabsState::layerChosen, this, [this](int layer) { changeLayer(layer, true); });
+    connect(m_tabs, &KBRemapTabsState::moduleNameChosen, this, &KBRemapManager::setModuleName);
+    connect(m_tabs, &KBRemapTabsState::charactersPanelIndexChosen, this,
+            &KBRemapManager::setCharactersPanelIndex);
     m_links.macroManager = new MacroManager(device, prompt, converters, clock);
     if (m_links.publisher)
         m_links.publisher->publish(kMacroManagerName, m_links.macroManager.data());
@@ -189,7 +193,7 @@ void KBRemapManager::loadInfo(int, bool isCalledFromClass)
 
     const QVariantMap info = d->getDeviceInfo();
     m_kb->takeDeviceInfo(info);
-    setSubmoduleNameList(tabsFor(m_page.layerID));
+    m_tabs->setSubmoduleNameList(tabsFor(m_tabs->layerID()));
 
     if (!isCalledFromClass)
         m_kb->setSystemMode(
@@ -226,44 +230,39 @@ void KBRemapManager::requestKeyInfoList()
     QVariantList keys;
     for (int cap = 0; cap < keyCount(); ++cap)
         keys.append(capValue(cap, "layoutKey").toInt());
-    emit emitGetKeyInfoList(keys, m_page.layerID);
-}
-
-void KBRemapManager::setLayerID(int value)
-{
-    changeLayer(value, true);
+    emit emitGetKeyInfoList(keys, m_tabs->layerID());
 }
 
 void KBRemapManager::changeLayer(int layer, bool read)
 {
-    if (layer == m_page.layerID)
+    if (layer == m_tabs->layerID())
         return;
-    if (tabsFor(m_page.layerID) != tabsFor(layer))
+    if (tabsFor(m_tabs->layerID()) != tabsFor(layer))
         setModuleName(QStringLiteral("Common"));
-    m_page.layerID = layer;
-    emit layerIDChanged();
-    setSubmoduleNameList(tabsFor(layer));
+    m_tabs->storeLayerID(layer);
+    emit m_tabs->layerIDChanged();
+    m_tabs->setSubmoduleNameList(tabsFor(layer));
     if (read)
         requestKeyInfoList();
 }
 
 void KBRemapManager::setModuleName(const QString &value)
 {
-    if (value == m_page.moduleName)
+    if (value == m_tabs->moduleName())
         return;
-    m_page.moduleName = value;
+    m_tabs->storeModuleName(value);
     for (const ModuleName &module : kModules) {
         if (value == QLatin1String(module.name)) {
             setModuleId(module.id);
             break;
         }
     }
-    emit moduleNameChanged();
+    emit m_tabs->moduleNameChanged();
 }
 
 void KBRemapManager::setModuleId(int id)
 {
-    if (id == m_page.moduleId)
+    if (id == m_moduleId)
         return;
     switch (id) {
     case 0:
@@ -275,7 +274,7 @@ void KBRemapManager::setModuleId(int id)
         m_palette->setEditor(QStringLiteral("DKS"));
         const QVariantMap dks = m_edit.pendingKeyInfos.value(Dks);
         m_edit.pendingKeyInfos.insert(Dks, dks);
-        setEnabled(!dks.isEmpty());
+        m_tabs->setEnabled(!dks.isEmpty());
         break;
     }
     case 2: {
@@ -283,7 +282,7 @@ void KBRemapManager::setModuleId(int id)
         m_palette->setEditor(QStringLiteral("MT"));
         const QVariantMap mt = m_edit.pendingKeyInfos.value(ModTap);
         m_edit.pendingKeyInfos.insert(ModTap, mt);
-        setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
+        m_tabs->setEnabled(!mt.value(key("click")).isNull() && !mt.value(key("longPress")).isNull());
         break;
     }
     case 3: {
@@ -291,13 +290,13 @@ void KBRemapManager::setModuleId(int id)
         m_palette->setEditor(QStringLiteral("TGL"));
         const QVariantMap tgl = m_edit.pendingKeyInfos.value(Toggle);
         m_edit.pendingKeyInfos.insert(Toggle, tgl);
-        setEnabled(!tgl.value(key("click")).isNull());
+        m_tabs->setEnabled(!tgl.value(key("click")).isNull());
         break;
     }
     default:
         break;
     }
-    m_page.moduleId = id;
+    m_moduleId = id;
 }
 
 void KBRemapManager::setKeyboardTopItem(int)
@@ -370,17 +369,17 @@ void KBRemapManager::onDeviceKeyClicked(int cap)
             resetMtEditor();
             resetTglEditor();
             loadDksEditor(info);
-            setEnabled(true);
+            m_tabs->setEnabled(true);
         } else if (state == QLatin1String("MT")) {
             clearDksEditor();
             resetTglEditor();
             loadMtEditor(info);
-            setEnabled(true);
+            m_tabs->setEnabled(true);
         } else if (state == QLatin1String("TGL")) {
             clearDksEditor();
             resetMtEditor();
             loadTglEditor(info);
-            setEnabled(true);
+            m_tabs->setEnabled(true);
         }
         m_edit.currentKey = capValue(cap, "selected").toBool() ? -1 : cap;
         if (m_links.service)
@@ -388,7 +387,7 @@ void KBRemapManager::onDeviceKeyClicked(int cap)
         return;
     }
     // The DKS, MT and TGL editors take characters on their own controls.
-    if (m_page.moduleId == 1 || m_page.moduleId == 2 || m_page.moduleId == 3)
+    if (m_moduleId == 1 || m_moduleId == 2 || m_moduleId == 3)
         return;
     writeHeldCharacter(cap);
 }
@@ -419,7 +418,7 @@ bool KBRemapManager::setKeyInfo()
     }
     QVariantMap record{{key("ID"), capValue(cap, "ID").toInt()},
                        {key("KeyID"), capValue(cap, "layoutKey").toInt()},
-                       {key("LayoutID"), m_page.layerID},
+                       {key("LayoutID"), m_tabs->layerID()},
                        {key("KeyType"), m_edit.type}};
     m_held->setDisplayed(false);
     m_held->setDragActive(false);
@@ -542,9 +541,9 @@ void KBRemapManager::onKeyInfoList(QVariantMap retMap)
 {
     // A read of a layer the page has since left: the newer layer's read is queued behind it, and the
     // macro read this one would ask for next would supersede it.
-    if (retMap.contains(key("LayerID")) && intOf(retMap, "LayerID") != m_page.layerID) {
+    if (retMap.contains(key("LayerID")) && intOf(retMap, "LayerID") != m_tabs->layerID()) {
         qCDebug(lcKeyboard) << "KBRemapManager::onKeyInfoList() layer" << intOf(retMap, "LayerID")
-                            << "was left for" << m_page.layerID;
+                            << "was left for" << m_tabs->layerID();
         return;
     }
     if (intOf(retMap, "code") == 0) {

@@ -7,6 +7,7 @@
 #include "keyboard/kbremapkeyboardstate.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremappairsstate.h"
+#include "keyboard/kbremaptabsstate.h"
 #include "keyboard/kbremaptapholdstate.h"
 
 #include <QList>
@@ -39,15 +40,8 @@ class ReadDataHandler;
 class KBRemapManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList submoduleNameList READ submoduleNameList WRITE setSubmoduleNameList NOTIFY
-                   submoduleNameListChanged)
-    Q_PROPERTY(int charactersPanelIndex READ charactersPanelIndex WRITE setCharactersPanelIndex NOTIFY
-                   charactersPanelIndexChanged)
-    Q_PROPERTY(int layerID READ layerID WRITE setLayerID NOTIFY layerIDChanged)
-    Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QStringList titles READ titles CONSTANT)
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(KBRemapTabsState *tabs READ tabs CONSTANT)
     Q_PROPERTY(KBRemapKeyboardState *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(KBPaletteModel *palette READ palette CONSTANT)
     Q_PROPERTY(KBRemapPairsState *pairs READ pairs CONSTANT)
@@ -65,19 +59,10 @@ public:
                    const QString &deviceName, Clock &clock, QObject *parent = nullptr);
     ~KBRemapManager() override;
 
-    QStringList submoduleNameList() const { return m_page.submoduleNameList; }
-    void setSubmoduleNameList(const QStringList &value);
-    int charactersPanelIndex() const { return m_page.charactersPanelIndex; }
-    Q_INVOKABLE void setCharactersPanelIndex(int value);
-    int layerID() const { return m_page.layerID; }
-    Q_INVOKABLE void setLayerID(int value);
-    QString moduleName() const { return m_page.moduleName; }
-    Q_INVOKABLE void setModuleName(const QString &value);
     int type() const { return m_edit.type; }
     void setType(int value);
-    QStringList titles() const { return m_page.titles; }
-    bool enabled() const { return m_page.enabled; }
-    void setEnabled(bool value);
+    // The sub-module tabs, the key layer and the palette tab; the page's choices arrive through it.
+    KBRemapTabsState *tabs() const { return m_tabs; }
     // What the keyboard told about itself, and its profiles' names.
     KBRemapKeyboardState *keyboard() const { return m_kb; }
 
@@ -101,7 +86,7 @@ public:
     KBRemapTapHoldState *tapHold() const { return m_tapHold; }
     // The character in hand as the page draws it.
     KBRemapHeldState *held() const { return m_held; }
-    int moduleId() const { return m_page.moduleId; }
+    int moduleId() const { return m_moduleId; }
     // The keyboard's macros (kb_macro_manager); null once gone.
     MacroManager *macroManager() const;
 
@@ -155,12 +140,7 @@ public slots:
     void onMacroChanged(int index, int id);
 
 signals:
-    void submoduleNameListChanged();
-    void charactersPanelIndexChanged();
-    void layerIDChanged();
-    void moduleNameChanged();
     void typeChanged();
-    void enabledChanged();
     void characterControlClicked(QString str);
     void emitGetKeyInfoList(QVariantList list, int layerID);
     void emitGetKeyRollerInfoList();
@@ -180,7 +160,9 @@ private:
     QStringList tabsFor(int layerID) const;
     void requestKeyInfoList();
     void changeLayer(int layer, bool read);
+    void setModuleName(const QString &value);
     void setModuleId(int id);
+    void setCharactersPanelIndex(int value);
     void onClearSelectedKey();
     bool refusesRemap(int cap);
     void writeHeldCharacter(int cap);
@@ -213,16 +195,6 @@ private:
         int type = 0;
         bool useEditedMacro = false;
     };
-    // The page's tabs, layer and palette.
-    struct Page {
-        QStringList submoduleNameList;
-        int charactersPanelIndex = -1;
-        int layerID = 0;
-        QString moduleName = QStringLiteral("Common");
-        int moduleId = 0;
-        QStringList titles = {QStringLiteral("Basic"), QStringLiteral("Extended")};
-        bool enabled = false;
-    };
     Links m_links;
     KBRemapCaps m_caps;
     KBPaletteModel *m_palette;
@@ -233,5 +205,7 @@ private:
     KBRemapHeldState *m_held;
     Editing m_edit;
     KBRemapKeyboardState *m_kb;
-    Page m_page;
+    KBRemapTabsState *m_tabs;
+    // The editor the shown tab stands for (0: plain characters).
+    int m_moduleId = 0;
 };

@@ -13,6 +13,15 @@ int intOf(const QVariantMap &map, const char *name)
 {
     return map.value(QString::fromLatin1(name)).toInt();
 }
+
+// A switch another one turned off tells QML so.
+void announceSwitch(KBRemapPairsState &pairs, bool rs, bool firstPair)
+{
+    if (rs)
+        firstPair ? emit pairs.rsBtn1OnChanged() : emit pairs.rsBtn2OnChanged();
+    else
+        firstPair ? emit pairs.socdBtn1OnChanged() : emit pairs.socdBtn2OnChanged();
+}
 } // namespace
 
 KBRemapPairsState::KBRemapPairsState(Hooks hooks, QObject *parent)
@@ -106,14 +115,6 @@ void KBRemapPairsState::followRead(int type, const QString &alias, const QVarian
     }
 }
 
-void KBRemapPairsState::emitSwitch(bool rs, bool firstPair)
-{
-    if (rs)
-        firstPair ? emit rsBtn1OnChanged() : emit rsBtn2OnChanged();
-    else
-        firstPair ? emit socdBtn1OnChanged() : emit socdBtn2OnChanged();
-}
-
 // A pair is RS or SOCD, never both: switching one on takes the other off, switching off writes the
 // keys back to their own codes unless the other function still holds them.
 bool KBRemapPairsState::switchPair(bool on, bool rs, bool firstPair)
@@ -128,7 +129,7 @@ bool KBRemapPairsState::switchPair(bool on, bool rs, bool firstPair)
         stored = m_hooks.writePair && m_hooks.writePair(rs, firstPair);
         if (stored && other) {
             other = false;
-            emitSwitch(!rs, firstPair);
+            announceSwitch(*this, !rs, firstPair);
         }
     } else if (!other) {
         // The switch stays on while either key still carries the pair.

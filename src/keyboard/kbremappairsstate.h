@@ -112,7 +112,6 @@ signals:
 
 private:
     bool switchPair(bool on, bool rs, bool firstPair);
-    void emitSwitch(bool rs, bool firstPair);
     // Options of a function re-write the pairs that carry it.
     void rewrite(bool rs);
 

@@ -11,8 +11,8 @@ using namespace kbremap;
 
 KeyboardLayoutInfo KBRemapManager::paletteLayout() const
 {
-    const QString name = m_page.charactersPanelIndex == 0 || m_page.charactersPanelIndex == 1
-                             ? m_page.titles.at(m_page.charactersPanelIndex).toLower()
+    const QString name = m_tabs->charactersPanelIndex() == 0 || m_tabs->charactersPanelIndex() == 1
+                             ? m_tabs->titles().at(m_tabs->charactersPanelIndex()).toLower()
                              : QString();
     if (name.isEmpty())
         return {};
@@ -21,13 +21,13 @@ KeyboardLayoutInfo KBRemapManager::paletteLayout() const
 
 void KBRemapManager::setCharactersPanelIndex(int value)
 {
-    if (value == m_page.charactersPanelIndex)
+    if (value == m_tabs->charactersPanelIndex())
         return;
-    m_page.charactersPanelIndex = value;
+    m_tabs->storeCharactersPanelIndex(value);
     m_palette->load(paletteLayout(), value == 0,
                     m_links.service ? m_links.service->keyCodeMap() : QHash<QString, KeyCodeInfo>(),
                     [this](const QString &tip) { return translate(tip); });
-    emit charactersPanelIndexChanged();
+    emit m_tabs->charactersPanelIndexChanged();
 }
 
 void KBRemapManager::onCharacterControlClicked(int index)
@@ -48,7 +48,7 @@ void KBRemapManager::onCharacterControlClicked(int index)
     }
     if (m_palette->editor() == QLatin1String("DKS") && !character.selected && m_dks->count() >= 4)
         return;
-    switch (m_page.moduleId) {
+    switch (m_moduleId) {
     case 0:
     case 6:
         if (m_edit.currentKey >= 0)
@@ -81,7 +81,7 @@ void KBRemapManager::pickUpCharacter(int index)
                             {key("charControlIndex"), index},
                             {key("name"), code.alias},
                             {key("url"), code.image}};
-    if (m_page.moduleId == 1) {
+    if (m_moduleId == 1) {
         for (const char *flag : kDksFlags)
             m_edit.heldCharacter.insert(lowerFirst(flag), 0);
     }

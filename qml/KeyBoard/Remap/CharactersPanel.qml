@@ -13,10 +13,10 @@ Rectangle {
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property var palette: remap && remap.palette ? remap.palette : null
-    readonly property string moduleName: remap ? remap.moduleName : "Common"
+    readonly property string moduleName: remap ? remap.tabs.moduleName : "Common"
     readonly property bool editorModule: ["DKS", "MT", "TGL"].indexOf(moduleName) >= 0
     readonly property bool extendedOffered: moduleName === "Common" || moduleName === "Macro"
-    readonly property int currentIndex: remap ? remap.charactersPanelIndex : -1
+    readonly property int currentIndex: remap ? remap.tabs.charactersPanelIndex : -1
     readonly property var language: typeof lang_HL !== "undefined" ? lang_HL : null
 
     radius: 30 * ui
@@ -55,7 +55,7 @@ Rectangle {
                     group: title_switch
                     onClicked: {
                         if (panel.remap)
-                            panel.remap.setCharactersPanelIndex(index)
+                            panel.remap.tabs.setCharactersPanelIndex(index)
                     }
                 }
             }
@@ -154,10 +154,10 @@ Rectangle {
         target: panel.language
         ignoreUnknownSignals: true
         function onOptLanguageNameChanged() {
-            if (!panel.remap || panel.remap.charactersPanelIndex !== 1)
+            if (!panel.remap || panel.remap.tabs.charactersPanelIndex !== 1)
                 return
-            panel.remap.setCharactersPanelIndex(0)
-            panel.remap.setCharactersPanelIndex(1)
+            panel.remap.tabs.setCharactersPanelIndex(0)
+            panel.remap.tabs.setCharactersPanelIndex(1)
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
         target: target.remap
         ignoreUnknownSignals: true
         function onCharacterControlClicked(str) {
-            if (!target.checked || target.remap.moduleName !== target.module)
+            if (!target.checked || target.remap.tabs.moduleName !== target.module)
                 return
             label.text = ""
             picture.source = ""

@@ -75,7 +75,7 @@ Rectangle {
         x: parent.width - width - 20 * panel.ui
         y: parent.height - height - 16 * panel.ui
         text: qsTr("Apply")
-        enabled: panel.remap !== null && panel.remap.enabled
+        enabled: panel.remap !== null && panel.remap.tabs.enabled
         onClicked: {
             panel.remap.type = 11
             panel.remap.setKeyInfo()

@@ -435,30 +435,6 @@ qint32 JQNetworkClient::waitForSendPayloadData(const QString &hostName, const qu
         });
 }
 
-qint32 JQNetworkClient::waitForSendVariantMapData(const QString &hostName, const quint16 &port,
-                                                  const QString &targetActionFlag,
-                                                  const QVariantMap &variantMap,
-                                                  const QVariantMap &appendData,
-                                                  const JQNetworkSucceedCallback &succeedCallback,
-                                                  const JQNetworkFailCallback &failCallback)
-{
-    return waitForSendPayloadData(hostName, port, targetActionFlag, compactJson(variantMap), appendData,
-                                  succeedCallback, failCallback);
-}
-
-qint32 JQNetworkClient::waitForSendFileData(const QString &hostName, const quint16 &port,
-                                            const QString &targetActionFlag, const QFileInfo &fileInfo,
-                                            const QVariantMap &appendData,
-                                            const JQNetworkSucceedCallback &succeedCallback,
-                                            const JQNetworkFailCallback &failCallback)
-{
-    return waitForSend(
-        "JQNetworkClient::waitForSendFileData: this client need to begin:", succeedCallback, failCallback,
-        [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
-            return sendFileData(hostName, port, targetActionFlag, fileInfo, appendData, succeed, fail);
-        });
-}
-
 void JQNetworkClient::runOnProcessorThread(const std::function<void()> &task)
 {
     const QSharedPointer<JQNetworkCallbackGate> gate = callbackGate_;

@@ -107,15 +107,6 @@ public:
                                   const QVariantMap &appendData = {},
                                   const JQNetworkSucceedCallback &succeedCallback = nullptr,
                                   const JQNetworkFailCallback &failCallback = nullptr);
-    qint32 waitForSendVariantMapData(const QString &hostName, const quint16 &port,
-                                     const QString &targetActionFlag, const QVariantMap &variantMap,
-                                     const QVariantMap &appendData = {},
-                                     const JQNetworkSucceedCallback &succeedCallback = nullptr,
-                                     const JQNetworkFailCallback &failCallback = nullptr);
-    qint32 waitForSendFileData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
-                               const QFileInfo &fileInfo, const QVariantMap &appendData = {},
-                               const JQNetworkSucceedCallback &succeedCallback = nullptr,
-                               const JQNetworkFailCallback &failCallback = nullptr);
 
     QString nodeMarkSummary() const { return nodeMarkSummary_; }
     QSharedPointer<JQNetworkThreadPool> socketThreadPool() const { return socketThreadPool_; }

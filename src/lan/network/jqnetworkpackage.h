@@ -68,7 +68,6 @@ public:
     QByteArray toByteArray() const;
     QByteArray headerBytes() const;
 
-    qint8 startFlag() const { return header_.startFlag; }
     qint8 packageFlag() const { return header_.packageFlag; }
     qint32 randomFlag() const { return header_.randomFlag; }
     qint8 metaDataEncodingFlag() const { return header_.metaDataEncodingFlag; }

@@ -474,13 +474,3 @@ void KCloudClipboard::connectPeer(const QString &ip)
     mPeer.fingerprint = nodeAt(ip).fingerprint;
     emit sigConnectChanged(true, ip);
 }
-
-void KCloudClipboard::updateFileIP(const QString &ip)
-{
-    const QList<KLanNode> nodes = lanNodes();
-    const bool online = std::any_of(nodes.cbegin(), nodes.cend(),
-                                    [&ip](const KLanNode &node) { return addressText(node) == ip; });
-    if (!ip.isEmpty() && online && mMgr) {
-        qCDebug(lcLan).noquote() << "KCloudClipboard::updateFileIP:" << ip;
-    }
-}

@@ -58,11 +58,9 @@ public:
     bool sendClipboard();
     bool sendDeviceArray(const QByteArray &array);
     void connectPeer(const QString &ip);
-    void updateFileIP(const QString &ip);
     QString localIp() const;
     bool beginOleClipboard(const QString &localIp, const QString &peerIp);
     void closeOleClipboard();
-    KOLEClipboardMgr *transferManager() const { return mMgr; }
     QMap<int, QStringList> deviceMap() const { return mGroup.deviceMap(); }
     QStringList rfList() const { return mGroup.rfList(); }
     QString deviceArray() const { return mGroup.deviceArray(); }

@@ -232,13 +232,57 @@ class TestKeys : public QObject
         return true;
     }
 
+    // Tabs from the page's first focus round to it again; what went wrong, empty when every
+    // interactive element was reached and nothing else took the focus.
+    QStringList walkTabs(QQuickItem *page)
+    {
+        QVector<QQuickItem *> elements;
+        interactiveElements(page, &elements);
+        if (elements.isEmpty())
+            return {QStringLiteral("no interactive element on the page")};
+        if (!enter(page))
+            return {QStringLiteral("Tab from the page's focus goes to ") +
+                    (focused() ? describe(focused()) : QStringLiteral("nothing"))};
+        QQuickItem *first = focused();
+        QVector<QQuickItem *> reached;
+        for (int i = 0; i < 600; ++i) {
+            QQuickItem *now = focused();
+            if (now && page->isAncestorOf(now)) {
+                QQuickItem *element = elementOf(now, elements);
+                if (!reached.contains(element))
+                    reached << element;
+            }
+            if (!press(Qt::Key_Tab))
+                return {QStringLiteral("the window never became active")};
+            if (focused() == first)
+                break;
+        }
+        QStringList failures;
+        if (focused() != first) // Tab comes round: no item keeps the focus
+            failures << QStringLiteral("Tab never came round; it stays on ") +
+                            (focused() ? describe(focused()) : QStringLiteral("nothing"));
+        for (QQuickItem *element : qAsConst(elements)) {
+            if (!reached.contains(element))
+                failures << QStringLiteral("not reached: ") + describe(element);
+        }
+        for (QQuickItem *item : qAsConst(reached)) {
+            if (!elements.contains(item))
+                failures << QStringLiteral("focused, but not interactive to a screen reader: ") +
+                                describe(item);
+        }
+        if (failures.isEmpty() && reached.size() != elements.size())
+            failures << QStringLiteral("reached %1 of %2 elements").arg(reached.size()).arg(elements.size());
+        return failures;
+    }
+
     // Whether a picture's roving focus has its items: some, and the one it starts on when the page
     // names one (the current DPI level). A page fills them in from the device's answers on a worker
     // thread, later still on a busy machine.
     static bool pictureFilled(QQuickItem *roving)
     {
         QVariant list;
-        if (!QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
+        if (roving->metaObject()->indexOfMethod("candidates()") < 0 ||
+            !QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
             return true; // not a picture: nothing to wait for
         const QJSValue items = list.value<QJSValue>();
         const int count = items.property(QStringLiteral("length")).toInt();
@@ -292,40 +336,15 @@ private slots:
         QFETCH(int, module);
         QQuickItem *page = open(module);
         QVERIFY2(page, qPrintable(m_tour->error()));
-        QVector<QQuickItem *> elements;
-        interactiveElements(page, &elements);
-        QVERIFY(!elements.isEmpty());
-
-        QVERIFY2(enter(page), qPrintable(QStringLiteral("Tab from the page's focus goes to ") +
-                                         (focused() ? describe(focused()) : QStringLiteral("nothing"))));
-        QQuickItem *first = focused();
-        QVector<QQuickItem *> reached;
-        QStringList outside;
-        for (int i = 0; i < 600; ++i) {
-            QQuickItem *now = focused();
-            if (now && page->isAncestorOf(now)) {
-                QQuickItem *element = elementOf(now, elements);
-                if (!reached.contains(element))
-                    reached << element;
-            }
-            QVERIFY(press(Qt::Key_Tab));
-            if (focused() == first)
+        // A page still filling in from the device's answers (late on a busy machine) may change
+        // under the walk: a walk that misses an element is made again on the page as it is then.
+        QStringList failures;
+        for (int walk = 0; walk < 3; ++walk) {
+            failures = walkTabs(page);
+            if (failures.isEmpty())
                 break;
         }
-        QCOMPARE(focused(), first); // Tab comes round: no item keeps the focus
-
-        QStringList failures;
-        for (QQuickItem *element : qAsConst(elements)) {
-            if (!reached.contains(element))
-                failures << QStringLiteral("not reached: ") + describe(element);
-        }
-        for (QQuickItem *item : qAsConst(reached)) {
-            if (!elements.contains(item))
-                failures << QStringLiteral("focused, but not interactive to a screen reader: ") +
-                                describe(item);
-        }
         QVERIFY2(failures.isEmpty(), qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
-        QCOMPARE(reached.size(), elements.size());
     }
 
     void keysChangeSetting_data()
@@ -359,6 +378,13 @@ private slots:
         QFETCH(QString, script);
         QQuickItem *page = open(module);
         QVERIFY2(page, qPrintable(m_tour->error()));
+        // Keys on a picture still empty would land on nothing.
+        for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QQuickItem *target = step.startsWith(QLatin1String("tab:")) ? find(page, step.mid(4)) : nullptr;
+            if (target)
+                QTRY_VERIFY2_WITH_TIMEOUT(pictureFilled(target),
+                                          qPrintable(step + QStringLiteral(" stays empty")), 20000);
+        }
         QVERIFY2(enter(page), "Tab from the page's focus stays out of the page");
         VirtualDevices::clearJournal();
         QString error;

@@ -52,7 +52,7 @@ private slots:
     {
         m_s = std::make_unique<RemapSession>();
         QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
-        m_s->remap->setModuleName("DKS");
+        m_s->remap->tabs()->setModuleName("DKS");
         for (int position = 1; position <= 4; ++position) {
             auto *item = new QQuickItem;
             item->setProperty("position", position);
@@ -180,11 +180,12 @@ private slots:
             } else if (what.contains('.')) {
                 actual = dks.value(what.section('.', 0, 0)).toMap().value(what.section('.', 1));
             } else {
-                // The editor's points and count, and the character in hand, live on state objects.
+                // The editor's points and count, the character in hand and the tabs live on state objects.
                 const QByteArray name = what.toLatin1();
                 QObject *owner = remap;
                 for (QObject *state :
-                     {static_cast<QObject *>(remap->dks()), static_cast<QObject *>(remap->held())}) {
+                     {static_cast<QObject *>(remap->dks()), static_cast<QObject *>(remap->held()),
+                      static_cast<QObject *>(remap->tabs())}) {
                     if (state->metaObject()->indexOfProperty(name) >= 0)
                         owner = state;
                 }

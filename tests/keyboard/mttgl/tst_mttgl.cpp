@@ -70,8 +70,8 @@ private slots:
         QFETCH(QJsonObject, keyInfo);
         KBRemapManager *remap = m_s->remap;
         remap->resetSubmodules();
-        remap->setModuleName(module);
-        QCOMPARE(remap->enabled(), false);
+        remap->tabs()->setModuleName(module);
+        QCOMPARE(remap->tabs()->enabled(), false);
         const int type = module == "MT" ? 10 : 11;
         if (interval != 0) {
             if (type == 10)
@@ -84,7 +84,7 @@ private slots:
             drop(step);
             QVERIFY(!remap->held()->displayed());
         }
-        QCOMPARE(remap->enabled(), enabled);
+        QCOMPARE(remap->tabs()->enabled(), enabled);
         if (!enabled)
             return;
 
@@ -146,8 +146,8 @@ private slots:
             texts << call.at(0).toString();
         texts.removeAll(QString()); // the other editors' resets
         QCOMPARE(texts, shown);
-        QCOMPARE(remap->moduleName(), state);
-        QCOMPARE(remap->enabled(), true);
+        QCOMPARE(remap->tabs()->moduleName(), state);
+        QCOMPARE(remap->tabs()->enabled(), true);
         QCOMPARE(state == "MT" ? remap->tapHold()->mtInterval() : remap->tapHold()->tglInterval(), interval);
         if (state == "MT") {
             // A further drop replaces the long-press character.

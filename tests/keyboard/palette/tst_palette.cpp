@@ -79,9 +79,9 @@ private slots:
         QFETCH(QRectF, geometry);
         QQuickItem *parent = m_s->paletteContent();
         QVERIFY(parent);
-        QSignalSpy changes(m_s->remap.data(), &KBRemapManager::charactersPanelIndexChanged);
-        m_s->remap->setCharactersPanelIndex(index);
-        QCOMPARE(m_s->remap->charactersPanelIndex(), index);
+        QSignalSpy changes(m_s->remap->tabs(), &KBRemapTabsState::charactersPanelIndexChanged);
+        m_s->remap->tabs()->setCharactersPanelIndex(index);
+        QCOMPARE(m_s->remap->tabs()->charactersPanelIndex(), index);
         QCOMPARE(changes.size(), 1);
         const QList<QQuickItem *> built = controls();
         QCOMPARE(built.size(), count);
@@ -100,7 +100,7 @@ private slots:
             QCOMPARE(QRectF(item->x(), item->y(), item->width(), item->height()), geometry);
 
         // The same palette again builds nothing.
-        m_s->remap->setCharactersPanelIndex(index);
+        m_s->remap->tabs()->setCharactersPanelIndex(index);
         QCOMPARE(controls(), built);
         QCOMPARE(changes.size(), 1);
     }
@@ -109,7 +109,7 @@ private slots:
     {
         WindowScale window;
         m_s->view->rootContext()->setContextProperty("window", &window);
-        m_s->remap->setCharactersPanelIndex(0);
+        m_s->remap->tabs()->setCharactersPanelIndex(0);
         const QList<QQuickItem *> built = controls();
         QQuickItem *f1 = m_s->character("F1");
         window.setScale(2.0);
@@ -125,15 +125,15 @@ private slots:
     // The palette of a module with its own editors: the Basic one, marked for that editor.
     void editorModulesTakeTheBasicPalette()
     {
-        m_s->remap->setCharactersPanelIndex(1);
-        m_s->remap->setModuleName("MT");
-        QCOMPARE(m_s->remap->charactersPanelIndex(), 0);
+        m_s->remap->tabs()->setCharactersPanelIndex(1);
+        m_s->remap->tabs()->setModuleName("MT");
+        QCOMPARE(m_s->remap->tabs()->charactersPanelIndex(), 0);
         QCOMPARE(controls().size(), 105);
         QCOMPARE(controls().first()->property("state").toString(), QStringLiteral("MT"));
-        m_s->remap->setModuleName("Common");
+        m_s->remap->tabs()->setModuleName("Common");
         QCOMPARE(controls().first()->property("state").toString(), QStringLiteral("default"));
         // Unknown names keep the module.
-        m_s->remap->setModuleName("Knob");
+        m_s->remap->tabs()->setModuleName("Knob");
         QCOMPARE(m_s->remap->moduleId(), 0);
     }
 
@@ -141,7 +141,7 @@ private slots:
     // thread: it must stay far below a frame.
     void aPaletteWriteIsQuick()
     {
-        m_s->remap->setCharactersPanelIndex(0);
+        m_s->remap->tabs()->setCharactersPanelIndex(0);
         const int esc = m_s->key("Esc");
         const QList<QQuickItem *> characters{m_s->character("F1"), m_s->character("Esc")};
         QVector<qint64> times;
@@ -164,7 +164,7 @@ private slots:
     {
         QQmlContext *context = m_s->view->rootContext();
         context->setContextProperty("kb_macro_manager", QVariant::fromValue<QObject *>(m_s->remap.data()));
-        m_s->remap->setCharactersPanelIndex(1);
+        m_s->remap->tabs()->setCharactersPanelIndex(1);
         QList<QPointer<QQuickItem>> made;
         for (QQuickItem *control : controls())
             made.append(control);

@@ -170,7 +170,7 @@ Item {
         function test_hoverColour(data) {
             var page = openPage()
             mouseClick(findChild(findChild(page, "tabBar"), "tab_" + data.module))
-            compare(kb_remap_manager.moduleName, data.module)
+            compare(kb_remap_manager.tabs.moduleName, data.module)
             if (data.hold) {
                 var control = null
                 var palette = findChild(page, "charactersPanel")

@@ -26,10 +26,20 @@ Item {
     Component {
         id: remapComponent
         QtObject {
+            id: remapMock
             property var calls: []
-            property var submoduleNameList: []
-            property string moduleName: "Common"
-            property int layerID: 0
+            // The tabs, the layer and the palette tab; a choice is recorded.
+            property QtObject tabs: QtObject {
+                property var submoduleNameList: []
+                property string moduleName: "Common"
+                property int layerID: 0
+                property int charactersPanelIndex: -1
+                // What the sub-module panels and the knob panels read.
+                property bool enabled: false
+                function setCharactersPanelIndex(index) { remapMock.record("setCharactersPanelIndex", arguments) }
+                function setLayerID(layer) { remapMock.record("setLayerID", arguments) }
+                function setModuleName(name) { remapMock.record("setModuleName", arguments) }
+            }
             // The character in hand.
             property QtObject held: QtObject {
                 property bool displayed: false
@@ -43,7 +53,6 @@ Item {
                 property int y2: 0
                 property bool dragActive: false
             }
-            property int charactersPanelIndex: -1
             // The DKS editor.
             property QtObject dks: QtObject {
                 property int count: 0
@@ -66,8 +75,6 @@ Item {
                     selected: false; unitX: 0; unitY: 0; unitWidth: 1; unitHeight: 1
                 }
             }
-            // What the sub-module panels and the knob panels read.
-            property bool enabled: false
             // The MT and TGL editors.
             property QtObject tapHold: QtObject {
                 property bool clickBtnSelected: false
@@ -116,11 +123,8 @@ Item {
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
             function setKeyboardTopItem(index) { record("setKeyboardTopItem", arguments) }
             function loadInfo(index) { record("loadInfo", arguments) }
-            function setCharactersPanelIndex(index) { record("setCharactersPanelIndex", arguments) }
             function setCharacterControlsParentItem(item) { record("setCharacterControlsParentItem", [item !== null]) }
-            function setLayerID(layer) { record("setLayerID", arguments) }
             function resetSubmodules() { record("resetSubmodules", arguments) }
-            function setModuleName(name) { record("setModuleName", arguments) }
         }
     }
 
@@ -329,7 +333,7 @@ Item {
             var remap = createTemporaryObject(remapComponent, scene)
             scene.kb_remap_manager = remap
             var page = makePage()
-            remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
+            remap.tabs.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, data.bar)
             if (bar.forceLayout)
                 bar.forceLayout()
@@ -348,7 +352,7 @@ Item {
             var remap = createTemporaryObject(remapComponent, scene)
             scene.kb_remap_manager = remap
             var page = makePage()
-            remap.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
+            remap.tabs.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, "tabBar")
             compare(bar.count, 4)
             bar.forceLayout()
@@ -359,7 +363,7 @@ Item {
             var clicks = remap.calls.filter(function(call) { return call.indexOf("setModuleName") === 0
                                                                    || call.indexOf("resetSubmodules") === 0 })
             compare(clicks, ['resetSubmodules[]', 'setModuleName["Common"]'])
-            remap.submoduleNameList = []
+            remap.tabs.submoduleNameList = []
             compare(bar.count, 0)
             verify(findChild(page, "commonSettingPanel").visible)
         }
@@ -374,7 +378,7 @@ Item {
 
         function test_languageChange(data) {
             var remap = createTemporaryObject(remapComponent, scene)
-            remap.charactersPanelIndex = data.index
+            remap.tabs.charactersPanelIndex = data.index
             scene.kb_remap_manager = remap
             makePage()
             remap.calls = []

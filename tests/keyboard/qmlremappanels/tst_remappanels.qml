@@ -67,7 +67,7 @@ Item {
 
         function test_eachTabShowsItsPanel() {
             var page = openPage("", "kb1", "Y45", "getConfigInfo")
-            compare(kb_remap_manager.submoduleNameList.length, 8)
+            compare(kb_remap_manager.tabs.submoduleNameList.length, 8)
             var bar = findChild(page, "tabBar")
             bar.forceLayout()
             var names = Object.keys(panels)
@@ -75,7 +75,7 @@ Item {
                 var tab = findChild(bar, "tab_" + names[i])
                 verify(tab, names[i])
                 mouseClick(tab)
-                compare(kb_remap_manager.moduleName, names[i])
+                compare(kb_remap_manager.tabs.moduleName, names[i])
                 for (var j = 0; j < names.length; ++j) {
                     var panel = findChild(page, panels[names[j]])
                     verify(panel, panels[names[j]])
@@ -84,7 +84,7 @@ Item {
                 compare(findChild(page, "charactersPanel").visible, ["Common", "DKS", "MT", "TGL"].indexOf(names[i]) >= 0)
             }
             // "Win Fn" has no DKS tab.
-            kb_remap_manager.setLayerID(1)
+            kb_remap_manager.tabs.setLayerID(1)
             tryVerify(function() { return !findChild(bar, "tab_DKS") })
         }
 
@@ -141,7 +141,7 @@ Item {
             compare(kb_remap_manager.dks.releasePosition1, 1)
             tryCompare(kb_remap_manager.dks, "releasePosition1", 3, 2000)
             compare(panel.ends[1], Track.pointPlace(3))
-            verify(kb_remap_manager.enabled)
+            verify(kb_remap_manager.tabs.enabled)
         }
 
         function findControl(item, name) {

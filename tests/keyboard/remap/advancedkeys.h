@@ -28,7 +28,7 @@ inline bool openPage(RemapSession &s, const QJsonObject &kb)
 {
     if (!s.open(kb) || !s.load())
         return false;
-    s.remap->setCharactersPanelIndex(0);
+    s.remap->tabs()->setCharactersPanelIndex(0);
     s.toasts->clear();
     VirtualDevices::clearJournal();
     return true;

@@ -63,7 +63,7 @@ private:
     {
         QVERIFY(m_s->open(kb));
         QVERIFY(m_s->load());
-        m_s->remap->setCharactersPanelIndex(0);
+        m_s->remap->tabs()->setCharactersPanelIndex(0);
         m_s->toasts->clear();
         VirtualDevices::clearJournal();
     }
@@ -85,10 +85,14 @@ private slots:
         const QMetaObject *meta = &KBRemapManager::staticMetaObject;
         for (const char *method :
              {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int)",
-              "setCharactersPanelIndex(int)", "onCharacterControlClicked(int)", "setLayerID(int)",
-              "setModuleName(QString)", "resetSubmodules()", "restoreKeyInfo()", "setKeyInfo()",
+              "onCharacterControlClicked(int)", "resetSubmodules()", "restoreKeyInfo()", "setKeyInfo()",
               "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
             QVERIFY2(meta->indexOfMethod(method) >= 0, method);
+        // The tab, layer and palette-tab choices go through the manager's tabs.
+        const QMetaObject *tabs = &KBRemapTabsState::staticMetaObject;
+        for (const char *method :
+             {"setCharactersPanelIndex(int)", "setLayerID(int)", "setModuleName(QString)"})
+            QVERIFY2(tabs->indexOfMethod(method) >= 0, method);
     }
 
     // --- Loading, layers and tabs ----------------------------------------------------------------
@@ -121,13 +125,13 @@ private slots:
                                                   QJsonObject{{"SystemMode", systemMode}})));
         if (startLayer != 0) {
             // The layer's own read ends with the macro list; only the load's reads count.
-            m_s->remap->setLayerID(startLayer);
+            m_s->remap->tabs()->setLayerID(startLayer);
             QVERIFY(QTest::qWaitFor([] { return journalCount("getConfigInfo") > 0; }, 5000));
         }
         VirtualDevices::clearJournal();
 
         QVERIFY(m_s->load(calledFromClass));
-        QCOMPARE(m_s->remap->layerID(), layer);
+        QCOMPARE(m_s->remap->tabs()->layerID(), layer);
         QCOMPARE(journalOps("kb1", {"getDeviceInfo", "getSystemMode", "getKeyInfoList", "getMacroInfo"}),
                  ops);
         QJsonArray keys;
@@ -136,7 +140,7 @@ private slots:
         QVERIFY(keys.size() > 80);
         const QVector<QJsonObject> reads = journalLines("kb1", {"getKeyInfoList"});
         QCOMPARE(argsOf(reads.last()), (QJsonArray{keys, layer}));
-        QCOMPARE(m_s->remap->moduleName(), QStringLiteral("Common"));
+        QCOMPARE(m_s->remap->tabs()->moduleName(), QStringLiteral("Common"));
         QCOMPARE(m_s->remap->keyboard()->systemMode(), calledFromClass ? 0 : systemMode);
     }
 
@@ -174,17 +178,19 @@ private slots:
         QFETCH(QStringList, tabs);
         openPage(RemapSession::renamed(RemapSession::builtInKeyboard(), deviceName));
         KBRemapManager *remap = m_s->remap;
-        remap->setLayerID(fromLayer);
-        remap->setModuleName(module);
+        remap->tabs()->setLayerID(fromLayer);
+        remap->tabs()->setModuleName(module);
         VirtualDevices::clearJournal();
 
         QStringList order;
-        QObject::connect(remap, &KBRemapManager::moduleNameChanged, remap, [&order] { order << "module"; });
-        QObject::connect(remap, &KBRemapManager::layerIDChanged, remap, [&order] { order << "layer"; });
-        remap->setLayerID(toLayer);
+        QObject::connect(remap->tabs(), &KBRemapTabsState::moduleNameChanged, remap,
+                         [&order] { order << "module"; });
+        QObject::connect(remap->tabs(), &KBRemapTabsState::layerIDChanged, remap,
+                         [&order] { order << "layer"; });
+        remap->tabs()->setLayerID(toLayer);
         QCOMPARE(order, changes);
-        QCOMPARE(remap->moduleName(), moduleAfter);
-        QCOMPARE(remap->submoduleNameList(), tabs);
+        QCOMPARE(remap->tabs()->moduleName(), moduleAfter);
+        QCOMPARE(remap->tabs()->submoduleNameList(), tabs);
         // An earlier layer's read may still come first; the last one is the new layer's.
         QVERIFY(QTest::qWaitFor(
             [toLayer] {
@@ -238,7 +244,7 @@ private slots:
         if (refused)
             kb = RemapSession::failing(kb, "setKeyInfo");
         openPage(kb);
-        m_s->remap->setCharactersPanelIndex(character == "📢✕" ? 1 : 0);
+        m_s->remap->tabs()->setCharactersPanelIndex(character == "📢✕" ? 1 : 0);
         const int esc = m_s->key("Esc");
         m_s->remap->onDeviceKeyClicked(esc);
         QCOMPARE(m_s->remap->currentKey(), esc);
@@ -269,7 +275,7 @@ private slots:
         KBRemapManager *remap = m_s->remap;
         const int esc = m_s->key("Esc");
         for (int layer : {1, 0}) {
-            remap->setLayerID(layer);
+            remap->tabs()->setLayerID(layer);
             remap->setCurrentKey(esc);
             clickCharacter("F1");
         }
@@ -542,7 +548,7 @@ private slots:
         QFETCH(QVariantMap, reply);
         QFETCH(QStringList, toasts);
         openPage(smallKeyboard());
-        QCOMPARE(m_s->remap->layerID(), 0);
+        QCOMPARE(m_s->remap->tabs()->layerID(), 0);
         const int tab = m_s->key("Tab");
         const QVariantMap before = caps(*m_s, tab, kCapTexts);
         QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
@@ -560,7 +566,7 @@ private slots:
         clickCharacter("F1");
         QCOMPARE(m_s->capValue(m_s->key("Tab"), "centerText").toString(), QStringLiteral("F1"));
         VirtualDevices::clearJournal();
-        m_s->remap->setLayerID(1);
+        m_s->remap->tabs()->setLayerID(1);
         QVERIFY(QTest::qWaitFor([] { return journalCount("getConfigInfo") > 0; }, 5000));
         QCOMPARE(m_s->capValue(m_s->key("Tab"), "centerText").toString(), QStringLiteral("Tab"));
         QCOMPARE(m_s->capValue(m_s->key("Tab"), "state").toString(), QStringLiteral("default"));
@@ -712,7 +718,7 @@ private slots:
         m_s->view->setProperty("moduleName", shownModule);
         m_s->remap->onEmitCustomChange(custom);
         QCOMPARE(m_s->remap->keyboard()->systemMode(), systemMode);
-        QCOMPARE(m_s->remap->layerID(), layer);
+        QCOMPARE(m_s->remap->tabs()->layerID(), layer);
         QCOMPARE(journalCount("getSystemMode"), 0);
     }
 };

@@ -46,13 +46,17 @@ Item {
             property bool dragActive: false
         }
         // What the keyboard's remap page reads of its manager.
-        property var submoduleNameList: []
-        property string moduleName: "Common"
-        property int layerID: 0
-        property int charactersPanelIndex: -1
+        // The tabs, the layer and the palette tab.
+        property QtObject tabs: QtObject {
+            property var submoduleNameList: []
+            property string moduleName: "Common"
+            property int layerID: 0
+            property int charactersPanelIndex: -1
+            // What the sub-module and knob panels read.
+            property bool enabled: false
+            function setCharactersPanelIndex(index) {}
+        }
         property int count: 0
-        // What the sub-module and knob panels read.
-        property bool enabled: false
         // The DKS editor.
         property QtObject dks: QtObject {
             property bool roundBtn1Activated: false
@@ -110,7 +114,6 @@ Item {
         function retranslateProfileNames() {}
         function setKeyboardTopItem(index) {}
         function loadInfo(index) {}
-        function setCharactersPanelIndex(index) {}
         function setCharacterControlsParentItem(item) {}
     }
 

@@ -30,7 +30,8 @@ Recorder {
         onRsActuationHeightChanged: remap.record("rsHeight", [rsActuationHeight])
         onSocdActuationHeightChanged: remap.record("socdHeight", [socdActuationHeight])
     }
-    property bool enabled: true
+    // The tabs: the editors write while enabled.
+    property QtObject tabs: QtObject { property bool enabled: true }
     property int type: 0
     // The MT and TGL editors.
     property QtObject tapHold: QtObject {

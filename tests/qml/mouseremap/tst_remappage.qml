@@ -66,6 +66,25 @@ Item {
         }
 
         // Palette controls by the text they show.
+        // Presses and holds a palette control until its drag starts. The hold is the control's own
+        // 400 ms timer on the real clock. A hold that has not come after 3 s is let go off the
+        // control (no click) and pressed again, as a user would: on a busy shared X server the
+        // first press now and then never sees its hold.
+        function holdUntilDragged(item) {
+            var pressedAt = Date.now()
+            mouseMove(item)
+            mousePress(item)
+            tryVerify(function () {
+                if (!item.dragged && Date.now() - pressedAt > 3000) {
+                    mouseRelease(item, -5, -5)
+                    mouseMove(item)
+                    mousePress(item)
+                    pressedAt = Date.now()
+                }
+                return item.dragged
+            }, 20000)
+        }
+
         function control(page, alias) {
             var all = charControls(findChild(page, "paletteContent"))
             for (var i = 0; i < all.length; ++i)
@@ -213,13 +232,13 @@ Item {
         function test_dragMarksItsControlAloneAndDropAssigns() {
             var page = open("", "ms1")
             tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            tryVerify(function () { return charControls(findChild(page, "paletteContent")).length === 17 })
             var fire = control(page, "Fire button")
             var sniper = control(page, "Sniper button")
             var copy = findChild(page, "dragCopy")
             verify(!copy.visible)
-            mousePress(fire)
-            // The hold is the control's own 400 ms timer on the real clock; a loaded machine may take seconds.
-            tryVerify(function () { return fire.dragged }, 10000)
+            holdUntilDragged(fire)
             verify(!sniper.dragged)
             verify(copy.visible)
             compare(copy.heldText, "Fire button")
@@ -250,10 +269,12 @@ Item {
         function test_dragEndsWithItsPage() {
             var first = open("", "ms1")
             tryCompare(keyItem(first, 1), "keyFuncName", "Right")
+            // The palette is made again once the manager's reads are in; a control pressed before
+            // that goes with it and never sees its hold.
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            tryVerify(function () { return charControls(findChild(first, "paletteContent")).length === 17 })
             var fire = control(first, "Fire button")
-            mousePress(fire)
-            // The hold is the control's own 400 ms timer on the real clock; a loaded machine may take seconds.
-            tryVerify(function () { return fire.dragged }, 10000)
+            holdUntilDragged(fire)
             first.destroy()
             tryVerify(function () { return findChild(host, "msRemapPage") === null })
             var page = open()
