@@ -4,16 +4,6 @@
 //   "DeviceArray"       setDeviceArray: the whole order, replaced
 //   "CurrentDeviceId"   setCurrentDeviceId: the slot the mouse now talks to; nothing else moves
 
-bool BaseDevice::setDeviceArray(const QVector<qint32> &)
-{
-    return false;
-}
-
-bool BaseDevice::setCurrentDeviceId(int)
-{
-    return false;
-}
-
 bool VirtualDevice::setDeviceArray(const QVector<qint32> &order)
 {
     QVariantList list;
