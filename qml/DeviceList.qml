@@ -26,7 +26,7 @@ Item {
 
     readonly property var deviceModel: device_list_HL ? device_list_HL.deviceModel : null
     readonly property int count: deviceModel ? deviceModel.count : 0
-    readonly property int deviceRowCount: count - (device_list_HL ? device_list_HL.adCount : 0)
+    readonly property int deviceRowCount: count - (device_list_HL && device_list_HL.ads ? device_list_HL.ads.adCount : 0)
     readonly property bool rowSelected: currentIndex >= 0 && currentIndex < count
     readonly property bool lightTheme: themeManager.currentTheme === "LightTheme.qml"
     readonly property var selectedRow: rowAt(currentIndex)
@@ -224,10 +224,13 @@ Item {
     Connections {
         target: config_set_HL
         function onHomepageAdDisplayChanged() {
+            const ads = device_list_HL.ads
             if (config_set_HL.homepageAdDisplay) {
-                device_list_HL.getHomeAdInfo()
+                if (ads)
+                    ads.fetch()
             } else {
-                device_list_HL.clearHomeAdInfo()
+                if (ads)
+                    ads.clear()
                 homePage.initialSelection()
                 homePage.deviceModel.setCurrentIndex(homePage.currentIndex)
             }

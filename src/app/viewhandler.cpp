@@ -2,6 +2,7 @@
 
 #include "app/thememanager.h"
 #include "app/trayhold.h"
+#include "app/windowscale.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -123,28 +125,17 @@ void ViewHandler::applySkin()
     m_configEngine->setValue(QStringLiteral("SkinMode"), QString::number(m_skinMode));
 }
 
-float ViewHandler::fitScale(const QSizeF &screen, const QSize &base, float x)
-{
-    if (x < 0.5f)
-        x = 0.8f;
-    const float w = base.width();
-    const float h = base.height();
-    const float fitX = w * x > screen.width() ? float(screen.width()) / w : x;
-    const float fitY = h * x > screen.height() ? float(screen.height()) / h : x;
-    const float fit = qMin(fitX, fitY);
-    return x > fit ? fit - 0.1f : x;
-}
-
 void ViewHandler::setScale(float x)
 {
     if (m_geometry.userControl) {
         setPreviousScale(m_geometry.scale);
         // Fitted like the automatic scale, so the title bar stays on the screen at any zoom.
-        m_geometry.scale = screen() ? fitScale(screen()->size(), m_geometry.base, m_geometry.userScale)
-                                    : m_geometry.userScale;
+        m_geometry.scale =
+            screen() ? WindowScale::fitScale(screen()->size(), m_geometry.base, m_geometry.userScale)
+                     : m_geometry.userScale;
         m_geometry.recentre = true;
     } else if (QScreen *s = screen()) {
-        m_geometry.scale = fitScale(s->size(), m_geometry.base, x);
+        m_geometry.scale = WindowScale::fitScale(s->size(), m_geometry.base, x);
     } else {
         m_geometry.scale = x < 0.5f ? 0.8f : x;
     }
@@ -179,17 +170,6 @@ void ViewHandler::setIsUserControlScale(bool userControl)
     emit isUserControlScaleChanged();
 }
 
-std::optional<float> ViewHandler::userScaleFrom(const QJsonValue &stored)
-{
-    bool ok = stored.isDouble();
-    double value = stored.toDouble();
-    if (stored.isString())
-        value = stored.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return float(qBound(double(minUserScale), value, double(maxUserScale)));
-}
-
 void ViewHandler::setUserScale(float scale)
 {
     if (!std::isfinite(scale)) {
@@ -197,7 +177,7 @@ void ViewHandler::setUserScale(float scale)
         return;
     }
     // The zoom slider's range; nothing outside it is stored.
-    scale = qBound(minUserScale, scale, maxUserScale);
+    scale = qBound(WindowScale::minUserScale, scale, WindowScale::maxUserScale);
     if (m_geometry.userScale == scale)
         return;
     m_geometry.userScale = scale;
@@ -287,7 +267,7 @@ void ViewHandler::applyStoredWindowSettings()
         m_configEngine->setValue(QStringLiteral("UserScale"), 1.0);
         setUserScale(1.0f);
         setPreviousScale(1.0f);
-    } else if (const std::optional<float> value = userScaleFrom(userScale)) {
+    } else if (const std::optional<float> value = WindowScale::userScaleFrom(userScale)) {
         // Read, not written back: the file keeps what it holds, and nothing out of range is stored.
         if (m_geometry.userScale != *value) {
             m_geometry.userScale = *value;

@@ -7,15 +7,12 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
-#include <QSizeF>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class ConfigEngine;
 class LoginState;
-class QJsonValue;
 class NameMapping;
 class ThemeManager;
 class TrayHold;
@@ -84,18 +81,8 @@ public:
     void setConfigEngine(ConfigEngine *engine) override { m_configEngine = engine; }
     void closeView(QCloseEvent *event) override;
 
-    // The scale a request of x becomes on a screen of the given size (device-independent pixels)
-    // for a window of the given base size: below 0.5 counts as 0.8, and a scale the screen cannot
-    // hold becomes the largest that fits minus 0.1.
-    static float fitScale(const QSizeF &screen, const QSize &base, float x);
     // Presses here start dragging the window: the title band, away from its buttons at either end.
     static bool inDragZone(const QPoint &pos, int windowWidth);
-    // The zoom range of the settings page's slider.
-    static constexpr float minUserScale = 0.8f;
-    static constexpr float maxUserScale = 2.5f;
-    // A stored "UserScale": a number or decimal text, brought into the zoom range; nothing for
-    // anything else.
-    static std::optional<float> userScaleFrom(const QJsonValue &stored);
 
 public slots:
     void onResetWindowSize();

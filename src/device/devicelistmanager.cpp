@@ -9,6 +9,7 @@
 #include "device/audiodriverinstaller.h"
 #include "device/configconverters.h"
 #include "device/devicehandler.h"
+#include "device/deviceicons.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
 #include "device/devicemodel.h"
@@ -112,20 +113,14 @@ DeviceListManager::DeviceListManager(const DeviceServices &services, DeviceHandl
     if (m_parts.audioDriver)
         connect(m_parts.audioDriver, &AudioDriverInstaller::audioDriverNeedRestart, this,
                 &DeviceListManager::audioDriverNeedRestart);
-    if (m_parts.ads)
-        connect(m_parts.ads, &HomeAdFetcher::adCountChanged, this, &DeviceListManager::adCountChanged);
 }
 
 DeviceListManager::~DeviceListManager() = default;
 
 void DeviceListManager::start()
 {
-    getHomeAdInfo();
-}
-
-int DeviceListManager::adCount() const
-{
-    return m_parts.ads ? m_parts.ads->adCount() : 0;
+    if (m_parts.ads)
+        m_parts.ads->fetch();
 }
 
 // --- Properties --------------------------------------------------------------------------------
@@ -165,23 +160,6 @@ void DeviceListManager::setCurrentPath(QString path)
 void DeviceListManager::setIsFilterDevices(bool isFilterDevices)
 {
     m_devices.setIsFilterDevices(isFilterDevices);
-}
-
-QString DeviceListManager::typeIconName(int deviceType, const QString &connectType)
-{
-    switch (deviceType) {
-    case 0:
-        return QStringLiteral("kb_") + connectType + QLatin1Char('_');
-    case 1:
-        return QStringLiteral("ms_") + connectType + QLatin1Char('_');
-    case 3:
-        return QStringLiteral("hp_") + connectType + QLatin1Char('_');
-    case 4:
-    case 5:
-        return QStringLiteral("hub_wired_");
-    default:
-        return QStringLiteral("");
-    }
 }
 
 QString DeviceListManager::getDeviceImg(QString deviceName)
@@ -285,8 +263,8 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
         switch (step) {
         case RebuildStep::Row: {
             DeviceDataInfo rec = info->getDeviceDataInfo();
-            rec.typeImageSource =
-                QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, rec.connectType);
+            rec.typeImageSource = QStringLiteral("qrc:/Image/Icon/") +
+                                  DeviceIcons::typeIconName(rec.deviceType, rec.connectType);
             if (isHidden(rec)) {
                 step = RebuildStep::Next;
                 break;
@@ -365,7 +343,8 @@ void DeviceListManager::continueRebuild(quint64 generation, RebuildStep step)
     emit rebuilt(!r.devices.isEmpty());
     const bool openedFound = r.openedFound;
     m_rebuild = Rebuild{};
-    getHomeAdInfo();
+    if (m_parts.ads)
+        m_parts.ads->fetch();
     if (!openedFound)
         emit deviceDisconnection();
     emit deviceListChanged();
@@ -402,7 +381,8 @@ void DeviceListManager::showCarriedDevice(DeviceInfo *info, DeviceDataInfo &rec)
             m.insert(QStringLiteral("DeviceType"), rec.deviceType);
         }
         rec.connectType = kWireless;
-        rec.typeImageSource = QStringLiteral("qrc:/Image/Icon/") + typeIconName(rec.deviceType, kWireless);
+        rec.typeImageSource =
+            QStringLiteral("qrc:/Image/Icon/") + DeviceIcons::typeIconName(rec.deviceType, kWireless);
         m.insert(QStringLiteral("DeviceRealName"), realName);
         dev->setDeviceInfo(m);
         info->setDeviceDataInfo(rec);
@@ -475,7 +455,7 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int p
             }
             info.connectType = kWireless;
             info.typeImageSource =
-                QStringLiteral("qrc:/Image/Icon/") + typeIconName(info.deviceType, kWireless);
+                QStringLiteral("qrc:/Image/Icon/") + DeviceIcons::typeIconName(info.deviceType, kWireless);
             if (names.contains(key))
                 m.insert(QStringLiteral("DeviceRealName"), names.value(key));
             dev->setDeviceInfo(m);
@@ -502,7 +482,8 @@ void DeviceListManager::slotInternetDeviceDataChanged(DeviceDataInfo info, int p
         info.oldDeviceName = QStringLiteral("");
         info.oldDeviceType = -1;
         info.connectType = kWired;
-        info.typeImageSource = QStringLiteral("qrc:/Image/Icon/") + typeIconName(info.deviceType, kWired);
+        info.typeImageSource =
+            QStringLiteral("qrc:/Image/Icon/") + DeviceIcons::typeIconName(info.deviceType, kWired);
     }
 
     replaceRow(m_model, info);
@@ -533,16 +514,4 @@ void DeviceListManager::initCurConfig()
 {
     if (m_parts.loginProfiles)
         m_parts.loginProfiles->initCurConfig();
-}
-
-void DeviceListManager::clearHomeAdInfo()
-{
-    if (m_parts.ads)
-        m_parts.ads->clear();
-}
-
-void DeviceListManager::getHomeAdInfo()
-{
-    if (m_parts.ads)
-        m_parts.ads->fetch();
 }

@@ -4,6 +4,7 @@
 #include "device/deviceinfo.h"
 #include "device/devicemodel.h"
 #include "device/deviceservices.h"
+#include "device/homeadfetcher.h"
 #include "device/profilepanel.h"
 
 #include <QList>
@@ -20,7 +21,6 @@ class Clock;
 class ConfigEngine;
 class DeviceHandler;
 class DeviceInfo;
-class HomeAdFetcher;
 class LoginProfileSwitcher;
 class SystemPower;
 
@@ -36,7 +36,7 @@ class DeviceListManager : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(int configType READ configType WRITE setConfigType NOTIFY configTypeChanged)
-    Q_PROPERTY(int adCount READ adCount NOTIFY adCountChanged)
+    Q_PROPERTY(HomeAdFetcher *ads READ ads CONSTANT)
 public:
     // What the list works with besides the enumeration and its model; each may be null and its part
     // is then done without.
@@ -65,7 +65,8 @@ public:
     void setProductSeries(const QString &series);
     int configType() const { return m_configType; }
     void setConfigType(int type);
-    int adCount() const;
+    // The advertisement cards after the device rows; null when the list shows none.
+    HomeAdFetcher *ads() const { return m_parts.ads; }
 
     DeviceHandler *deviceHandler() const { return &m_devices; }
 
@@ -79,13 +80,7 @@ public:
     // Refreshes the profile name shown in every row.
     Q_INVOKABLE void initCurConfig();
     Q_INVOKABLE void restartComputer();
-    // Removes the advertisement cards and, unless the user switched them off, fetches the current
-    // ones; they are appended after the devices when the answer comes.
-    Q_INVOKABLE void getHomeAdInfo();
-    Q_INVOKABLE void clearHomeAdInfo();
 
-    // "qrc:/Image/Icon/" follows with it; the home page adds state and theme.
-    static QString typeIconName(int deviceType, const QString &connectType);
     // A model's "productSeries" and "configType"; empty when it has no profile.
     static QVariantMap loadDeviceParams(const QString &deviceName);
 
@@ -104,7 +99,6 @@ signals:
     void trayDeviceInfo(DeviceDataInfo dataInfo);
     void productSeriesChanged();
     void configTypeChanged();
-    void adCountChanged();
     void emitConfigChange(QVariantMap map);
     void rtChanged(QVariantMap map);
     void emitDpiChange(QVariantMap map);

@@ -17,6 +17,7 @@
 #include "device/devicepages.h"
 #include "device/firmwarecheck.h"
 #include "device/overviewmanager.h"
+#include "device/sessionmanagers.h"
 #include "device/sessionmanagertable.h"
 #include "device/stationoverviewmanager.h"
 #include "device/versionsread.h"
@@ -24,7 +25,6 @@
 #include "tasks/readdatahandler.h"
 
 #include <QDebug>
-#include <QQmlEngine>
 #include <QQuickView>
 #include <QThread>
 
@@ -38,7 +38,7 @@ constexpr unsigned long kFailNumberSettleMs = 200;
 
 DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *handler, ReadDataHandler *tasks,
                              std::shared_ptr<PointerSettings> pointer, QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_managers(services.publisher)
 {
     m_shared.view = services.view;
     m_shared.publisher = services.publisher;
@@ -55,8 +55,8 @@ DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *hand
     m_pages = new DevicePages(this, services.login);
     m_firmwareCheck = new FirmwareCheck(this, handler, tasks);
     m_overviews = new DeviceOverviews(this, services.settings, std::move(pointer));
-    publish(QStringLiteral("overview_manager"), m_overviews->overviewManager());
-    publish(QStringLiteral("station_overview_manager"), m_overviews->stationOverviewManager());
+    m_managers.publish(QStringLiteral("overview_manager"), m_overviews->overviewManager());
+    m_managers.publish(QStringLiteral("station_overview_manager"), m_overviews->stationOverviewManager());
     if (m_shared.tasks) {
         connect(m_shared.tasks, &ReadDataHandler::writeProgressChanged, this,
                 [this](int percent, const QString &, int writeType) {
@@ -83,7 +83,7 @@ DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *hand
 
     // QML guards the per-type names; they must exist, as null, before any session.
     for (const QString &name : contextNames())
-        publish(name, nullptr);
+        m_managers.publish(name, nullptr);
 }
 
 DeviceManager::~DeviceManager()
@@ -91,7 +91,7 @@ DeviceManager::~DeviceManager()
     for (const QMetaObject::Connection &connection : qAsConst(m_relays.pairings))
         disconnect(connection);
     m_relays.pairings.clear();
-    deleteManagers(false);
+    m_managers.release(contextNames(), false, this, m_shared.tasks);
 }
 
 const QStringList &DeviceManager::contextNames()
@@ -242,8 +242,7 @@ bool DeviceManager::createManagers(BaseDevice *device)
                 << "DeviceManager::createManagers() not published:" << manager.first;
             continue;
         }
-        m_managers.append(manager);
-        publish(manager.first, manager.second);
+        m_managers.add(manager.first, manager.second);
     }
     m_relays.pairings += made.connectPairings();
     return true;
@@ -261,42 +260,10 @@ void DeviceManager::unbindingSignal()
 void DeviceManager::releaseManagers()
 {
     setInited(false);
-    deleteManagers(true);
+    m_managers.release(contextNames(), true, this, m_shared.tasks);
     disconnect(m_open.gone);
     m_open.device.clear();
     m_open.held = false;
-}
-
-void DeviceManager::deleteManagers(bool deferred)
-{
-    // In the order of the names: keyboard, mouse, station, headset.
-    for (const QString &name : contextNames()) {
-        for (int i = 0; i < m_managers.size(); ++i) {
-            if (m_managers.at(i).first != name)
-                continue;
-            QObject *manager = m_managers.at(i).second;
-            m_managers.removeAt(i);
-            if (!manager)
-                break;
-            // QML must never reach a manager on its way out, nor it the task engine.
-            publish(name, nullptr);
-            if (m_shared.tasks) {
-                disconnect(m_shared.tasks, nullptr, manager, nullptr);
-                disconnect(manager, nullptr, m_shared.tasks, nullptr);
-            }
-            disconnect(this, nullptr, manager, nullptr);
-            if (deferred)
-                manager->deleteLater();
-            else
-                delete manager;
-            break;
-        }
-    }
-    for (const auto &manager : qAsConst(m_managers)) {
-        if (manager.second)
-            deferred ? manager.second->deleteLater() : delete manager.second.data();
-    }
-    m_managers.clear();
 }
 
 void DeviceManager::dropSessionOfGoneDevice()
@@ -348,24 +315,6 @@ BaseDevice *DeviceManager::currentDevice() const
     return m_current.device;
 }
 
-void DeviceManager::publish(const QString &name, QObject *object)
-{
-    if (!m_shared.publisher)
-        return;
-    if (object)
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    m_shared.publisher->publish(name, object);
-}
-
-QObject *DeviceManager::publishedManager(const QString &name) const
-{
-    for (const auto &manager : m_managers) {
-        if (manager.first == name)
-            return manager.second;
-    }
-    return nullptr;
-}
-
 // --- Stored-profile write -------------------------------------------------------------------------
 
 bool DeviceManager::writeDeviceData()
@@ -401,21 +350,6 @@ QString DeviceManager::receiverKindFor(int wirelessChipType, int deviceType, con
     return FirmwareCheck::receiverKindFor(wirelessChipType, deviceType, deviceName);
 }
 
-bool DeviceManager::isForceUpgrade() const
-{
-    return m_firmwareCheck->isForceUpgrade();
-}
-
-bool DeviceManager::isDeviceResponsive() const
-{
-    return m_firmwareCheck->isDeviceResponsive();
-}
-
-QVariantMap DeviceManager::versionMap() const
-{
-    return m_firmwareCheck->versionMap();
-}
-
 void DeviceManager::onFirmwareInstalled(bool receiver)
 {
     m_firmwareCheck->onFirmwareInstalled(receiver);
@@ -424,7 +358,7 @@ void DeviceManager::onFirmwareInstalled(bool receiver)
 void DeviceManager::clearSelectedKey()
 {
     // The keyboard service manager belongs to the keyboard family; it is reached by name.
-    if (QObject *service = publishedManager(QStringLiteral("kb_service_manager")))
+    if (QObject *service = m_managers.find(QStringLiteral("kb_service_manager")))
         QMetaObject::invokeMethod(service, "unselectAllKeys");
 }
 

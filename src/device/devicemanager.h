@@ -11,6 +11,7 @@
 #include "device/devicepages.h"
 #include "device/deviceservices.h"
 #include "device/firmwarecheck.h"
+#include "device/sessionmanagers.h"
 
 #include <memory>
 
@@ -72,11 +73,8 @@ public:
     // Deletes the per-type managers once control returns to the event loop; their names read null.
     void releaseManagers();
     bool findDevice(const QString &path);
-    // The firmware check's answers the family sessions read (see FirmwareCheck).
+    // The receiver kind the family sessions read (see FirmwareCheck).
     static QString receiverKindFor(int wirelessChipType, int deviceType, const QString &deviceName);
-    bool isForceUpgrade() const;
-    bool isDeviceResponsive() const;
-    QVariantMap versionMap() const;
 
     BaseDevice *currentDevice() const;
 
@@ -112,7 +110,7 @@ signals:
     void initedChanged();
 
 private:
-    // The check makes the device it reads current.
+    // The check makes the device it reads current and hands versions to the mouse settings page.
     friend class FirmwareCheck;
 
     // False when the session must stop (the profile list could not be read).
@@ -122,9 +120,6 @@ private:
     void setCurrentDevice(BaseDevice *device);
     // The current device left: nothing of its session may reach it any more.
     void dropSessionOfGoneDevice();
-    void publish(const QString &name, QObject *object);
-    QObject *publishedManager(const QString &name) const;
-    void deleteManagers(bool deferred);
 
     // The window, the publisher and the shared objects the sessions are handed.
     struct Shared {
@@ -154,7 +149,7 @@ private:
     Held m_open;
 
     // The session's managers by context name.
-    QList<QPair<QString, QPointer<QObject>>> m_managers;
+    SessionManagers m_managers;
     // The session's pairings and device relays, cut when it ends.
     struct Relays {
         QList<QMetaObject::Connection> pairings;

@@ -195,7 +195,7 @@ bool FirmwareCheck::retryGetDeviceVersion()
         qCDebug(lcDevice) << "fwmap: " << versions;
         m_versionMap = versions;
         // The mouse settings page picks the map up when it exists (its manager is a later family's).
-        if (QObject *settings = m_session->publishedManager(QStringLiteral("ms_set_manager")))
+        if (QObject *settings = m_session->m_managers.find(QStringLiteral("ms_set_manager")))
             QMetaObject::invokeMethod(settings, "onMsSetInfo", Q_ARG(QVariantMap, versions));
     }
     return true;

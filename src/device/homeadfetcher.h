@@ -10,11 +10,12 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches the home page's advertisement cards and keeps them after the device rows of the home
-// list. Nothing is asked of the service until fetch(); only the newest fetch fills the cards.
-// GUI thread only.
+// list; QML reaches it as device_list_HL.ads. Nothing is asked of the service until fetch(); only
+// the newest fetch fills the cards. GUI thread only.
 class HomeAdFetcher : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int adCount READ adCount NOTIFY adCountChanged)
 public:
     // settings: the user's switch for the cards (not owned, may be null); model: the home list.
     HomeAdFetcher(ConfigEngine *settings, DeviceModel &model, QObject *parent = nullptr);
@@ -23,8 +24,8 @@ public:
 
     // Removes the cards and, unless the user switched them off, fetches the current ones; they are
     // appended after the devices when the answer comes.
-    void fetch();
-    void clear();
+    Q_INVOKABLE void fetch();
+    Q_INVOKABLE void clear();
 
 signals:
     void adCountChanged();

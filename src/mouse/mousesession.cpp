@@ -46,8 +46,9 @@ void makeMouseManagers(const SessionServices &s, SessionManagerSet &m)
                &DeviceManager::onFirmwareInstalled);
 
     // A forced update was found before the page existed: the page shows the versions already read.
-    if (s.session && s.session->isDeviceResponsive() && s.session->isForceUpgrade())
-        settings->onMsSetInfo(s.session->versionMap());
+    if (s.session && s.session->firmwareCheck()->isDeviceResponsive() &&
+        s.session->firmwareCheck()->isForceUpgrade())
+        settings->onMsSetInfo(s.session->firmwareCheck()->versionMap());
 
     if (!s.tasks)
         return;

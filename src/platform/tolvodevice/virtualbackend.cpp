@@ -591,7 +591,7 @@ void VirtualBackend::fireEvent(const VirtualEventSpec &event, bool keepIfClosed)
             if (!h.shared) {
                 // Nobody shares this object, so it is only safe on its own thread; the holder
                 // list keeps it alive while we post, and Qt drops the call if it dies first.
-                VirtualDevice *target = h.device;
+                VirtualDeviceCore *target = h.device;
                 const QVariantList args = event.args;
                 QMetaObject::invokeMethod(
                     target, [target, index, args] { target->emitScripted(index, args); },

@@ -21,6 +21,7 @@ class QFileSystemWatcher;
 class QThread;
 class QTimer;
 class VirtualDevice;
+class VirtualDeviceCore;
 
 // What a scripted fault makes of one call.
 struct VirtualFault {
@@ -51,7 +52,7 @@ struct VirtualDeviceState {
     // An object that opened this device. A shared one whose last owner let go is on its way
     // out (deleted later on its own thread) and no longer counts as open.
     struct Holder {
-        VirtualDevice *device;
+        VirtualDeviceCore *device;
         QWeakPointer<BaseDevice> weak;
         bool shared; // kept in a QSharedPointer when it opened
         bool isLive() const;

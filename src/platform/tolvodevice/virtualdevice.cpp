@@ -1,167 +1,8 @@
+// Operations of every family that read and write the device's state entries directly. Each
+// definition names the layer that declares it; the family files hold the rest.
 #include "platform/tolvodevice/virtualdevice.h"
 
-#include <QMetaMethod>
-
-namespace
-{
-QAtomicInt g_live;
-} // namespace
-
-VirtualDevice::VirtualDevice(const QString &hint, QObject *parent) : BaseDevice(parent), m_hint(hint)
-{
-    g_live.ref();
-    journal(QStringLiteral("created"), {}, {});
-}
-
-VirtualDevice::~VirtualDevice()
-{
-    unbind();
-    journal(QStringLiteral("destroyed"), {}, {});
-    g_live.deref();
-}
-
-int VirtualDevice::liveCount()
-{
-    return g_live.loadAcquire();
-}
-
-QString VirtualDevice::deviceId() const
-{
-    QMutexLocker lock(&m_bindMutex);
-    return m_state ? m_state->id : m_hint;
-}
-
-VirtualDeviceStatePtr VirtualDevice::boundState() const
-{
-    QMutexLocker lock(&m_bindMutex);
-    return isReleased() ? VirtualDeviceStatePtr() : m_state;
-}
-
-void VirtualDevice::unbind()
-{
-    VirtualDeviceStatePtr device;
-    {
-        QMutexLocker lock(&m_bindMutex);
-        device.swap(m_state);
-    }
-    if (!device)
-        return;
-    QMutexLocker lock(&device->mutex);
-    for (int i = device->opened.size() - 1; i >= 0; --i) {
-        if (device->opened.at(i).device == this)
-            device->opened.remove(i);
-    }
-}
-
-void VirtualDevice::journal(const QString &op, const QVariantList &args, const QVariant &result) const
-{
-    DeviceJournal::instance().record(deviceId(), op, args, result);
-}
-
-void VirtualDevice::emitScripted(int signalIndex, const QVariantList &args)
-{
-    const QMetaMethod signal = BaseDevice::staticMetaObject.method(signalIndex);
-    if (signal.methodType() != QMetaMethod::Signal || signal.parameterCount() != args.size())
-        return;
-    journal(QStringLiteral("signal:") + QString::fromLatin1(signal.name()), args, {});
-    const QList<QByteArray> types = signal.parameterTypes();
-    QGenericArgument a[3];
-    for (int i = 0; i < args.size() && i < 3; ++i)
-        a[i] = QGenericArgument(types.at(i).constData(), args.at(i).constData());
-    signal.invoke(this, Qt::DirectConnection, a[0], a[1], a[2]);
-}
-
-// --- Operations --------------------------------------------------------------------------------
-
-bool VirtualDevice::openDevice(const QString &path, const QString &reportPath, const QString &serial,
-                               const QString &connectType)
-{
-    const QVariantList args{path, reportPath, serial, connectType};
-    const VirtualDeviceStatePtr device =
-        isReleased() ? VirtualDeviceStatePtr()
-                     : VirtualBackend::instance().findForOpen(path, serial, connectType);
-    if (!device) {
-        journal(QStringLiteral("openDevice"), args, false);
-        return false;
-    }
-    VirtualFault fault;
-    bool opens = false;
-    {
-        QMutexLocker lock(&device->mutex);
-        fault = device->takeFault(QStringLiteral("openDevice"));
-        opens = device->definition.open;
-    }
-    if (fault.delayMs > 0)
-        QThread::msleep(static_cast<unsigned long>(fault.delayMs));
-    if (fault.kind != VirtualFault::None) {
-        journal(QStringLiteral("openDevice"), args, false);
-        return false;
-    }
-
-    unbind();
-    const QWeakPointer<BaseDevice> weak = sharedFromThis().toWeakRef();
-    {
-        QMutexLocker lock(&m_bindMutex);
-        m_state = device;
-    }
-    {
-        QMutexLocker lock(&device->mutex);
-        device->opened.append({this, weak, !weak.isNull()});
-    }
-    journal(QStringLiteral("openDevice"), args, true);
-
-    if (opens) {
-        if (!weak.isNull()) {
-            VirtualBackend::instance().postOpenSucceeded(device, weak);
-        } else {
-            // Unshared: only this object's own thread may touch it safely.
-            const int index = virtualSignalIndex(QStringLiteral("emitOpenDeviceSucceed"), 0);
-            QMetaObject::invokeMethod(
-                this, [this, index] { emitScripted(index, {}); }, Qt::QueuedConnection);
-        }
-    }
-    return true;
-}
-
-// Commands the simulation accepts without state of their own (faults and delays still apply).
-#define VIRTUAL_ACCEPTED_COMMAND(op)                                                                         \
-    bool VirtualDevice::op()                                                                                 \
-    {                                                                                                        \
-        return call(QStringLiteral(#op), {}, BaseDevice::op(), [](VirtualDeviceState &) { return true; });   \
-    }
-
-VIRTUAL_ACCEPTED_COMMAND(initDevice)
-
-void VirtualDevice::releaseDevice()
-{
-    BaseDevice::releaseDevice();
-    const QString id = deviceId();
-    unbind();
-    DeviceJournal::instance().record(id, QStringLiteral("releaseDevice"), {}, {});
-}
-
-QVariantMap VirtualDevice::getDeviceInfo()
-{
-    return call(QStringLiteral("getDeviceInfo"), {}, BaseDevice::getDeviceInfo(),
-                [](VirtualDeviceState &d) { return d.info; });
-}
-
-QVariantMap VirtualDevice::getSleepTime()
-{
-    return call(QStringLiteral("getSleepTime"), {}, BaseDevice::getSleepTime(),
-                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("SleepTime")); });
-}
-
-bool VirtualDevice::setSleepTime(int sleepTime)
-{
-    return call(QStringLiteral("setSleepTime"), {sleepTime}, BaseDevice::setSleepTime(sleepTime),
-                [sleepTime](VirtualDeviceState &d) {
-                    d.merge(QStringLiteral("SleepTime"), {{QStringLiteral("SleepTime"), sleepTime}});
-                    return true;
-                });
-}
-
-QVariantMap VirtualDevice::getScreenInfo()
+QVariantMap VirtualStationCalls::getScreenInfo()
 {
     return call(QStringLiteral("getScreenInfo"), {}, BaseDevice::getScreenInfo(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("ScreenInfo")); });
@@ -261,42 +102,42 @@ bool isMouse(const VirtualDeviceState &d)
 }
 } // namespace
 
-#define VIRTUAL_STATE_READ(op, entry)                                                                        \
-    QVariantMap VirtualDevice::op()                                                                          \
+#define VIRTUAL_STATE_READ(cls, op, entry)                                                                   \
+    QVariantMap cls::op()                                                                                    \
     {                                                                                                        \
         return call(QStringLiteral(#op), {}, BaseDevice::op(),                                               \
                     [](VirtualDeviceState &d) { return d.reply(QStringLiteral(entry)); });                   \
     }
 
-VIRTUAL_STATE_READ(getTrendLightModelInfo, "TrendLightModelInfo")
-VIRTUAL_STATE_READ(getCustomLightModelInfo, "CustomLightModelInfo")
-VIRTUAL_STATE_READ(getCurLightModel, "CurLightModel")
-VIRTUAL_STATE_READ(getBackLightSwitch, "BackLightSwitch")
-VIRTUAL_STATE_READ(getRollerKeyInfoList, "RollerKeyInfoList")
-VIRTUAL_STATE_READ(getPerformanceMode, "PerformanceMode")
-VIRTUAL_STATE_READ(getWasdShake, "WasdShake")
-VIRTUAL_STATE_READ(getConfigInfo, "ConfigInfo")
-VIRTUAL_STATE_READ(getDPIListInfo, "DPIListInfo")
-VIRTUAL_STATE_READ(getDgCurLightModel, "DgCurLightModel")
-VIRTUAL_STATE_READ(getDgLightSwitch, "DgLightSwitch")
-VIRTUAL_STATE_READ(getDgLightMode, "DgLightMode")
-VIRTUAL_STATE_READ(getImageName, "ImageName")
-VIRTUAL_STATE_READ(getPlayOrderList, "PlayOrderList")
-VIRTUAL_STATE_READ(getScreenTimeList, "ScreenTimeList")
-VIRTUAL_STATE_READ(getScreenBackGround, "ScreenBackGround")
-VIRTUAL_STATE_READ(getFwVersion, "FwVersion")
-VIRTUAL_STATE_READ(getDgFWVersion, "DgFWVersion")
-VIRTUAL_STATE_READ(getStationVersion, "StationVersion")
-VIRTUAL_STATE_READ(getLightMcuVersion, "LightMcuVersion")
-VIRTUAL_STATE_READ(getLowPowerSwitch, "LowPowerSwitch")
-VIRTUAL_STATE_READ(getSensorModeInfo, "SensorModeInfo")
-VIRTUAL_STATE_READ(getRFStrengthenSwitch, "RFStrengthenSwitch")
-VIRTUAL_STATE_READ(getScreenState, "ScreenState")
-VIRTUAL_STATE_READ(getRestoreState, "RestoreState")
-VIRTUAL_STATE_READ(getWinLock, "WinLock")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getTrendLightModelInfo, "TrendLightModelInfo")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getCustomLightModelInfo, "CustomLightModelInfo")
+VIRTUAL_STATE_READ(VirtualInputCalls, getCurLightModel, "CurLightModel")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getBackLightSwitch, "BackLightSwitch")
+VIRTUAL_STATE_READ(VirtualKeyboardCalls, getRollerKeyInfoList, "RollerKeyInfoList")
+VIRTUAL_STATE_READ(VirtualInputCalls, getPerformanceMode, "PerformanceMode")
+VIRTUAL_STATE_READ(VirtualKeyboardCalls, getWasdShake, "WasdShake")
+VIRTUAL_STATE_READ(VirtualDeviceCore, getConfigInfo, "ConfigInfo")
+VIRTUAL_STATE_READ(VirtualMouseCalls, getDPIListInfo, "DPIListInfo")
+VIRTUAL_STATE_READ(VirtualStationCalls, getDgCurLightModel, "DgCurLightModel")
+VIRTUAL_STATE_READ(VirtualStationCalls, getDgLightSwitch, "DgLightSwitch")
+VIRTUAL_STATE_READ(VirtualStationCalls, getDgLightMode, "DgLightMode")
+VIRTUAL_STATE_READ(VirtualStationCalls, getImageName, "ImageName")
+VIRTUAL_STATE_READ(VirtualStationCalls, getPlayOrderList, "PlayOrderList")
+VIRTUAL_STATE_READ(VirtualStationCalls, getScreenTimeList, "ScreenTimeList")
+VIRTUAL_STATE_READ(VirtualStationCalls, getScreenBackGround, "ScreenBackGround")
+VIRTUAL_STATE_READ(VirtualDeviceCore, getFwVersion, "FwVersion")
+VIRTUAL_STATE_READ(VirtualStationCalls, getDgFWVersion, "DgFWVersion")
+VIRTUAL_STATE_READ(VirtualStationCalls, getStationVersion, "StationVersion")
+VIRTUAL_STATE_READ(VirtualStationCalls, getLightMcuVersion, "LightMcuVersion")
+VIRTUAL_STATE_READ(VirtualMouseCalls, getLowPowerSwitch, "LowPowerSwitch")
+VIRTUAL_STATE_READ(VirtualMouseCalls, getSensorModeInfo, "SensorModeInfo")
+VIRTUAL_STATE_READ(VirtualMouseCalls, getRFStrengthenSwitch, "RFStrengthenSwitch")
+VIRTUAL_STATE_READ(VirtualStationCalls, getScreenState, "ScreenState")
+VIRTUAL_STATE_READ(VirtualStationCalls, getRestoreState, "RestoreState")
+VIRTUAL_STATE_READ(VirtualKeyboardCalls, getWinLock, "WinLock")
 
 // Keyboard firmwares name the active set "ID" or "CurrentID"; the simulated one answers both.
-QVariantMap VirtualDevice::getGlobalRTConfigID()
+QVariantMap VirtualKeyboardCalls::getGlobalRTConfigID()
 {
     return call(QStringLiteral("getGlobalRTConfigID"), {}, BaseDevice::getGlobalRTConfigID(),
                 [](VirtualDeviceState &d) {
@@ -310,7 +151,7 @@ QVariantMap VirtualDevice::getGlobalRTConfigID()
                 });
 }
 
-QVariantMap VirtualDevice::getKeyInfoList(const QVariantList &keys, int layer)
+QVariantMap VirtualInputCalls::getKeyInfoList(const QVariantList &keys, int layer)
 {
     return call(
         QStringLiteral("getKeyInfoList"), {keys, layer}, BaseDevice::getKeyInfoList(keys, layer),
@@ -318,7 +159,7 @@ QVariantMap VirtualDevice::getKeyInfoList(const QVariantList &keys, int layer)
 }
 
 // A button's DPI function is its key assignment: the same entry setKeyInfo writes.
-QVariantMap VirtualDevice::getDPIKeyInfoList(const QVariantList &keys, int layer)
+QVariantMap VirtualMouseCalls::getDPIKeyInfoList(const QVariantList &keys, int layer)
 {
     return call(
         QStringLiteral("getDPIKeyInfoList"), {keys, layer}, BaseDevice::getDPIKeyInfoList(keys, layer),
@@ -326,7 +167,7 @@ QVariantMap VirtualDevice::getDPIKeyInfoList(const QVariantList &keys, int layer
 }
 
 // The current level is the "CurDpiGear" of the level list that setCurDpiLevel writes.
-QVariantMap VirtualDevice::getCurDPILevelInfo()
+QVariantMap VirtualMouseCalls::getCurDPILevelInfo()
 {
     return call(QStringLiteral("getCurDPILevelInfo"), {}, BaseDevice::getCurDPILevelInfo(),
                 [](VirtualDeviceState &d) {
@@ -339,7 +180,7 @@ QVariantMap VirtualDevice::getCurDPILevelInfo()
                 });
 }
 
-QVariantMap VirtualDevice::getTriggerInfoList(const QVariantList &keys)
+QVariantMap VirtualKeyboardCalls::getTriggerInfoList(const QVariantList &keys)
 {
     return call(QStringLiteral("getTriggerInfoList"), {keys}, BaseDevice::getTriggerInfoList(keys),
                 [&keys](VirtualDeviceState &d) {
@@ -359,13 +200,13 @@ QVariantMap VirtualDevice::getTriggerInfoList(const QVariantList &keys)
                 });
 }
 
-int VirtualDevice::getFixedCustomLightNum()
+int VirtualLightingCalls::getFixedCustomLightNum()
 {
     return call(QStringLiteral("getFixedCustomLightNum"), {}, BaseDevice::getFixedCustomLightNum(),
                 [](VirtualDeviceState &d) { return plainInt(d, "FixedCustomLightNum", 0); });
 }
 
-QVariantMap VirtualDevice::getMacroInfo()
+QVariantMap VirtualInputCalls::getMacroInfo()
 {
     return call(QStringLiteral("getMacroInfo"), {}, BaseDevice::getMacroInfo(), [](VirtualDeviceState &d) {
         const auto it = d.state.constFind(entryName("Macro"));
@@ -381,7 +222,7 @@ QVariantMap VirtualDevice::getMacroInfo()
     });
 }
 
-QVariantMap VirtualDevice::getMacro(int id)
+QVariantMap VirtualInputCalls::getMacro(int id)
 {
     return call(QStringLiteral("getMacro"), {id}, BaseDevice::getMacro(id), [id](VirtualDeviceState &d) {
         const QVariant macro = d.state.value(entryName("Macro")).toMap().value(QString::number(id));
@@ -397,7 +238,7 @@ QVariantMap VirtualDevice::getMacro(int id)
     });
 }
 
-bool VirtualDevice::setWasdShake(int newWasdShake)
+bool VirtualKeyboardCalls::setWasdShake(int newWasdShake)
 {
     return call(QStringLiteral("setWasdShake"), {newWasdShake}, BaseDevice::setWasdShake(newWasdShake),
                 [newWasdShake](VirtualDeviceState &d) {
@@ -409,60 +250,8 @@ bool VirtualDevice::setWasdShake(int newWasdShake)
                 });
 }
 
-// inDemoMode and exitDemoMode: virtualkeyboard.cpp.
-
-bool VirtualDevice::setCurConfig(int configId)
-{
-    return call(QStringLiteral("setCurConfig"), {configId}, BaseDevice::setCurConfig(configId),
-                [configId](VirtualDeviceState &d) {
-                    d.merge(entryName("CurConfig"), {{QStringLiteral("ConfigID"), configId}});
-                    return true;
-                });
-}
-
-// The identity the application gives a device (a station that shows the mouse it carries) lives in
-// the information map, which every scenario load resets.
-bool VirtualDevice::setDeviceInfo(const QVariantMap &info)
-{
-    return call(QStringLiteral("setDeviceInfo"), {info}, BaseDevice::setDeviceInfo(info),
-                [&info](VirtualDeviceState &d) {
-                    static const char *const keys[] = {"DeviceName",    "DeviceType", "OldName",
-                                                       "OldDeviceType", "Pid",        "DeviceRealName"};
-                    for (const char *k : keys) {
-                        const QString key = QString::fromLatin1(k);
-                        if (info.contains(key))
-                            d.info.insert(key, info.value(key));
-                    }
-                    bool typed = false;
-                    const QString oldType = QStringLiteral("OldDeviceType");
-                    if (d.info.contains(oldType) && (d.info.value(oldType).toInt(&typed) < 0 || !typed))
-                        d.info.remove(oldType);
-                    return true;
-                });
-}
-
-// Names come from the "ConfigInfo" list that getConfigInfo answers.
-QString VirtualDevice::getConfigName(int id)
-{
-    return call(QStringLiteral("getConfigName"), {id}, BaseDevice::getConfigName(id),
-                [id](VirtualDeviceState &d) {
-                    for (const QVariant &entry : d.state.value(entryName("ConfigInfo")).toList()) {
-                        const QVariantMap config = entry.toMap();
-                        if (config.value(QStringLiteral("ID")).toInt() == id)
-                            return config.value(QStringLiteral("Name")).toString();
-                    }
-                    return QStringLiteral("");
-                });
-}
-
-QVariantMap VirtualDevice::getDeviceParameter()
-{
-    return call(QStringLiteral("getDeviceParameter"), {}, BaseDevice::getDeviceParameter(),
-                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DeviceParameter")); });
-}
-
 // Unlike the other reads, this one answers its code as text.
-QVariantMap VirtualDevice::getMousePid()
+QVariantMap VirtualStationCalls::getMousePid()
 {
     return call(QStringLiteral("getMousePid"), {}, BaseDevice::getMousePid(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(QStringLiteral("MousePid"));
@@ -472,15 +261,22 @@ QVariantMap VirtualDevice::getMousePid()
     });
 }
 
-VIRTUAL_ACCEPTED_COMMAND(initScreen)
+// Commands the simulation accepts without state of their own (faults and delays still apply).
+#define VIRTUAL_ACCEPTED_COMMAND(cls, op)                                                                    \
+    bool cls::op()                                                                                           \
+    {                                                                                                        \
+        return call(QStringLiteral(#op), {}, BaseDevice::op(), [](VirtualDeviceState &) { return true; });   \
+    }
 
-VIRTUAL_ACCEPTED_COMMAND(initWirelessKeyboard)
+VIRTUAL_ACCEPTED_COMMAND(VirtualStationCalls, initScreen)
 
-VIRTUAL_ACCEPTED_COMMAND(enterConfigMode)
+VIRTUAL_ACCEPTED_COMMAND(VirtualKeyboardCalls, initWirelessKeyboard)
 
-VIRTUAL_ACCEPTED_COMMAND(exitConfigMode)
+VIRTUAL_ACCEPTED_COMMAND(VirtualDeviceCore, enterConfigMode)
 
-bool VirtualDevice::setGlobalRTConfigID(int id)
+VIRTUAL_ACCEPTED_COMMAND(VirtualDeviceCore, exitConfigMode)
+
+bool VirtualKeyboardCalls::setGlobalRTConfigID(int id)
 {
     return call(QStringLiteral("setGlobalRTConfigID"), {id}, BaseDevice::setGlobalRTConfigID(id),
                 [id](VirtualDeviceState &d) {
@@ -489,80 +285,50 @@ bool VirtualDevice::setGlobalRTConfigID(int id)
                 });
 }
 
-QVariantMap VirtualDevice::getDgLightModelInfo(int id)
+QVariantMap VirtualStationCalls::getDgLightModelInfo(int id)
 {
     return call(QStringLiteral("getDgLightModelInfo"), {id}, BaseDevice::getDgLightModelInfo(id),
                 [id](VirtualDeviceState &d) { return replyById(d, "DgLightModelInfo", id); });
 }
 
-QVariantMap VirtualDevice::getDgChargeLightModelInfo(int id)
+QVariantMap VirtualStationCalls::getDgChargeLightModelInfo(int id)
 {
     return call(QStringLiteral("getDgChargeLightModelInfo"), {id}, BaseDevice::getDgChargeLightModelInfo(id),
                 [id](VirtualDeviceState &d) { return replyById(d, "DgChargeLightModelInfo", id); });
 }
 
-QVariantMap VirtualDevice::getSingleDgLightModelInfo(int id)
+QVariantMap VirtualStationCalls::getSingleDgLightModelInfo(int id)
 {
     return call(QStringLiteral("getSingleDgLightModelInfo"), {id}, BaseDevice::getSingleDgLightModelInfo(id),
                 [id](VirtualDeviceState &d) { return replyById(d, "SingleDgLightModelInfo", id); });
 }
 
-QVector<quint32> VirtualDevice::getDeviceRFBuffer(int count)
-{
-    // Journaled as a list of numbers; the device answers at most count values.
-    const QVariantList values =
-        call(QStringLiteral("getDeviceRFBuffer"), {count}, QVariantList(), [count](VirtualDeviceState &d) {
-            return d.state.value(entryName("DeviceRFBuffer")).toList().mid(0, qMax(count, 0));
-        });
-    QVector<quint32> buffer;
-    for (const QVariant &v : values)
-        buffer.append(v.toUInt());
-    return buffer;
-}
-
-QVector<qint32> VirtualDevice::getDeviceArray()
-{
-    const QVariantList values =
-        call(QStringLiteral("getDeviceArray"), {}, QVariantList(),
-             [](VirtualDeviceState &d) { return d.state.value(entryName("DeviceArray")).toList(); });
-    QVector<qint32> array;
-    for (const QVariant &v : values)
-        array.append(v.toInt());
-    return array;
-}
-
-int VirtualDevice::getCurrentDeviceId()
+int VirtualStationCalls::getCurrentDeviceId()
 {
     return call(QStringLiteral("getCurrentDeviceId"), {}, BaseDevice::getCurrentDeviceId(),
                 [](VirtualDeviceState &d) { return plainInt(d, "CurrentDeviceId", -1); });
 }
 
-quint32 VirtualDevice::getDeviceRF()
-{
-    return call(QStringLiteral("getDeviceRF"), {}, BaseDevice::getDeviceRF(),
-                [](VirtualDeviceState &d) { return d.state.value(entryName("DeviceRF")).toUInt(); });
-}
-
-bool VirtualDevice::hasScreen()
+bool VirtualStationCalls::hasScreen()
 {
     return call(QStringLiteral("hasScreen"), {}, BaseDevice::hasScreen(), [](VirtualDeviceState &d) {
         return d.state.value(entryName("ScreenInfo")).toMap().value(QStringLiteral("isScreen")).toBool();
     });
 }
 
-int VirtualDevice::getScreenLight()
+int VirtualStationCalls::getScreenLight()
 {
     return call(QStringLiteral("getScreenLight"), {}, BaseDevice::getScreenLight(),
                 [](VirtualDeviceState &d) { return plainInt(d, "ScreenLight", -1); });
 }
 
-int VirtualDevice::getKeyScanRate()
+int VirtualInputCalls::getKeyScanRate()
 {
     return call(QStringLiteral("getKeyScanRate"), {}, BaseDevice::getKeyScanRate(),
                 [](VirtualDeviceState &d) { return plainInt(d, "KeyScanRate", -1); });
 }
 
-int VirtualDevice::getSendPackageType()
+int VirtualInputCalls::getSendPackageType()
 {
     return call(QStringLiteral("getSendPackageType"), {}, BaseDevice::getSendPackageType(),
                 [](VirtualDeviceState &d) { return plainInt(d, "SendPackageType", -1); });
@@ -672,16 +438,16 @@ bool writeKeyRecord(VirtualDeviceState &d, const QVariantMap &record, int layer)
 }
 } // namespace
 
-VIRTUAL_STATE_READ(getSupportParameterInfo, "SupportParameterInfo")
-VIRTUAL_STATE_READ(getOtherLightSwitch, "OtherLightSwitch")
-VIRTUAL_STATE_READ(getCurSideLightModel, "CurSideLightModel")
-VIRTUAL_STATE_READ(getChargeLightModelInfo, "ChargeLightModelInfo")
-VIRTUAL_STATE_READ(getAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
-VIRTUAL_STATE_READ(getSideLightModelInfo, "SideLightModelInfo")
+VIRTUAL_STATE_READ(VirtualDeviceCore, getSupportParameterInfo, "SupportParameterInfo")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getOtherLightSwitch, "OtherLightSwitch")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getCurSideLightModel, "CurSideLightModel")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getChargeLightModelInfo, "ChargeLightModelInfo")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
+VIRTUAL_STATE_READ(VirtualLightingCalls, getSideLightModelInfo, "SideLightModelInfo")
 
 // A setter that stores its one number as a field of a map entry.
-#define VIRTUAL_STATE_FIELD(op, entry, field)                                                                \
-    bool VirtualDevice::op(int value)                                                                        \
+#define VIRTUAL_STATE_FIELD(cls, op, entry, field)                                                           \
+    bool cls::op(int value)                                                                                  \
     {                                                                                                        \
         return call(QStringLiteral(#op), {value}, BaseDevice::op(value), [value](VirtualDeviceState &d) {    \
             d.merge(QStringLiteral(entry), {{QStringLiteral(field), value}});                                \
@@ -689,28 +455,28 @@ VIRTUAL_STATE_READ(getSideLightModelInfo, "SideLightModelInfo")
         });                                                                                                  \
     }
 
-VIRTUAL_STATE_FIELD(setPerformanceMode, "PerformanceMode", "ModeID")
-VIRTUAL_STATE_FIELD(setCurLightModel, "CurLightModel", "ModelID")
-VIRTUAL_STATE_FIELD(setBackLightSwitch, "BackLightSwitch", "State")
-VIRTUAL_STATE_FIELD(setCurSideLightModel, "CurSideLightModel", "ModelID")
-VIRTUAL_STATE_FIELD(setBtnPressDelay, "ParameterListInfo", "BtnPressDelay")
-VIRTUAL_STATE_FIELD(setBtnLiftDelay, "ParameterListInfo", "BtnLiftDelay")
-VIRTUAL_STATE_FIELD(setGlassOver, "ParameterListInfo", "GlassOver")
-VIRTUAL_STATE_FIELD(setSensorAngle, "ParameterListInfo", "SensorAngle")
-VIRTUAL_STATE_FIELD(setMotionSync, "ParameterListInfo", "MotionSync")
-VIRTUAL_STATE_FIELD(setLinearCorrection, "ParameterListInfo", "Linear")
-VIRTUAL_STATE_FIELD(setRippleCorrection, "ParameterListInfo", "Ripple")
-VIRTUAL_STATE_FIELD(setSilentHeight, "ParameterListInfo", "SilentHeight")
-VIRTUAL_STATE_FIELD(setWireless8KSwitch, "ReturnRate", "Wireless8KSwitch")
-VIRTUAL_STATE_FIELD(setCurDpiLevel, "DPIListInfo", "CurDpiGear")
-VIRTUAL_STATE_FIELD(setRFStrengthenSwitch, "RFStrengthenSwitch", "RFSwitchState")
-VIRTUAL_STATE_FIELD(setLowPowerSwitch, "LowPowerSwitch", "SwitchState")
+VIRTUAL_STATE_FIELD(VirtualInputCalls, setPerformanceMode, "PerformanceMode", "ModeID")
+VIRTUAL_STATE_FIELD(VirtualInputCalls, setCurLightModel, "CurLightModel", "ModelID")
+VIRTUAL_STATE_FIELD(VirtualLightingCalls, setBackLightSwitch, "BackLightSwitch", "State")
+VIRTUAL_STATE_FIELD(VirtualLightingCalls, setCurSideLightModel, "CurSideLightModel", "ModelID")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setBtnPressDelay, "ParameterListInfo", "BtnPressDelay")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setBtnLiftDelay, "ParameterListInfo", "BtnLiftDelay")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setGlassOver, "ParameterListInfo", "GlassOver")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setSensorAngle, "ParameterListInfo", "SensorAngle")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setMotionSync, "ParameterListInfo", "MotionSync")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setLinearCorrection, "ParameterListInfo", "Linear")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setRippleCorrection, "ParameterListInfo", "Ripple")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setSilentHeight, "ParameterListInfo", "SilentHeight")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setWireless8KSwitch, "ReturnRate", "Wireless8KSwitch")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setCurDpiLevel, "DPIListInfo", "CurDpiGear")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setRFStrengthenSwitch, "RFStrengthenSwitch", "RFSwitchState")
+VIRTUAL_STATE_FIELD(VirtualMouseCalls, setLowPowerSwitch, "LowPowerSwitch", "SwitchState")
 
 #undef VIRTUAL_STATE_FIELD
 
 // A setter that merges its map into a map entry.
 #define VIRTUAL_STATE_MERGE(op, entry)                                                                       \
-    bool VirtualDevice::op(const QVariantMap &info)                                                          \
+    bool VirtualLightingCalls::op(const QVariantMap &info)                                                   \
     {                                                                                                        \
         return call(QStringLiteral(#op), {info}, BaseDevice::op(info), [&info](VirtualDeviceState &d) {      \
             d.merge(QStringLiteral(entry), info);                                                            \
@@ -723,7 +489,7 @@ VIRTUAL_STATE_MERGE(setAtmosphereLightModelInfo, "AtmosphereLightModelInfo")
 
 #undef VIRTUAL_STATE_MERGE
 
-QVariantMap VirtualDevice::getParameterListInfo()
+QVariantMap VirtualDeviceCore::getParameterListInfo()
 {
     return call(QStringLiteral("getParameterListInfo"), {}, BaseDevice::getParameterListInfo(),
                 [](VirtualDeviceState &d) {
@@ -739,7 +505,7 @@ QVariantMap VirtualDevice::getParameterListInfo()
                 });
 }
 
-QVariantMap VirtualDevice::getReturnRate()
+QVariantMap VirtualInputCalls::getReturnRate()
 {
     return call(QStringLiteral("getReturnRate"), {}, BaseDevice::getReturnRate(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(QStringLiteral("ReturnRate"));
@@ -754,7 +520,7 @@ QVariantMap VirtualDevice::getReturnRate()
     });
 }
 
-bool VirtualDevice::setReturnRate(int which, int rate)
+bool VirtualInputCalls::setReturnRate(int which, int rate)
 {
     return call(QStringLiteral("setReturnRate"), {which, rate}, BaseDevice::setReturnRate(which, rate),
                 [which, rate](VirtualDeviceState &d) {
@@ -772,13 +538,13 @@ bool VirtualDevice::setReturnRate(int which, int rate)
                 });
 }
 
-QVariantMap VirtualDevice::getCustomLightModel(int id)
+QVariantMap VirtualLightingCalls::getCustomLightModel(int id)
 {
     return call(QStringLiteral("getCustomLightModel"), {id}, BaseDevice::getCustomLightModel(id),
                 [id](VirtualDeviceState &d) { return replyById(d, "CustomLightModel", id); });
 }
 
-QVariantMap VirtualDevice::getTriggerInfoList()
+QVariantMap VirtualKeyboardCalls::getTriggerInfoList()
 {
     return call(QStringLiteral("getTriggerInfoList"), {}, BaseDevice::getTriggerInfoList(),
                 [](VirtualDeviceState &d) {
@@ -803,7 +569,7 @@ QVariantMap VirtualDevice::getTriggerInfoList()
                 });
 }
 
-bool VirtualDevice::setTrendLightModelInfo(const QVariantMap &info)
+bool VirtualLightingCalls::setTrendLightModelInfo(const QVariantMap &info)
 {
     return call(QStringLiteral("setTrendLightModelInfo"), {info}, BaseDevice::setTrendLightModelInfo(info),
                 [&info](VirtualDeviceState &d) {
@@ -816,7 +582,7 @@ bool VirtualDevice::setTrendLightModelInfo(const QVariantMap &info)
                 });
 }
 
-bool VirtualDevice::setSideLightModelInfo(const QVariantMap &info)
+bool VirtualLightingCalls::setSideLightModelInfo(const QVariantMap &info)
 {
     return call(QStringLiteral("setSideLightModelInfo"), {info}, BaseDevice::setSideLightModelInfo(info),
                 [&info](VirtualDeviceState &d) {
@@ -824,7 +590,7 @@ bool VirtualDevice::setSideLightModelInfo(const QVariantMap &info)
                 });
 }
 
-bool VirtualDevice::setCustomLightModelType(const QVariantMap &effect)
+bool VirtualLightingCalls::setCustomLightModelType(const QVariantMap &effect)
 {
     return call(QStringLiteral("setCustomLightModelType"), {effect},
                 BaseDevice::setCustomLightModelType(effect), [&effect](VirtualDeviceState &d) {
@@ -838,7 +604,7 @@ bool VirtualDevice::setCustomLightModelType(const QVariantMap &effect)
                 });
 }
 
-bool VirtualDevice::addCustomLightModel(const QVariantMap &effect)
+bool VirtualLightingCalls::addCustomLightModel(const QVariantMap &effect)
 {
     return call(QStringLiteral("addCustomLightModel"), {effect}, BaseDevice::addCustomLightModel(effect),
                 [&effect](VirtualDeviceState &d) {
@@ -850,7 +616,7 @@ bool VirtualDevice::addCustomLightModel(const QVariantMap &effect)
                 });
 }
 
-bool VirtualDevice::setGlobalRTConfigInfo(const QVariantMap &config)
+bool VirtualKeyboardCalls::setGlobalRTConfigInfo(const QVariantMap &config)
 {
     return call(QStringLiteral("setGlobalRTConfigInfo"), {config}, BaseDevice::setGlobalRTConfigInfo(config),
                 [&config](VirtualDeviceState &d) {
@@ -873,14 +639,14 @@ bool VirtualDevice::setGlobalRTConfigInfo(const QVariantMap &config)
                 });
 }
 
-bool VirtualDevice::setTriggerInfoList(const QVariantList &list)
+bool VirtualKeyboardCalls::setTriggerInfoList(const QVariantList &list)
 {
     return call(QStringLiteral("setTriggerInfoList"), {QVariant(list)}, BaseDevice::setTriggerInfoList(list),
                 [&list](VirtualDeviceState &d) { return mergeTriggerRecords(d, list, kKeyId); });
 }
 
 #define VIRTUAL_TRIGGER_LIST(op)                                                                             \
-    bool VirtualDevice::op(const QVariantList &list)                                                         \
+    bool VirtualKeyboardCalls::op(const QVariantList &list)                                                  \
     {                                                                                                        \
         return call(QStringLiteral(#op), {QVariant(list)}, BaseDevice::op(list),                             \
                     [&list](VirtualDeviceState &d) { return mergeTriggerRecords(d, list, kId); });           \
@@ -895,7 +661,7 @@ VIRTUAL_TRIGGER_LIST(setDeadZoneList)
 
 bool macroSlotExists(const VirtualDeviceState &d, int id);
 
-bool VirtualDevice::setMacro(const QVariantMap &macro)
+bool VirtualInputCalls::setMacro(const QVariantMap &macro)
 {
     return call(
         QStringLiteral("setMacro"), {macro}, BaseDevice::setMacro(macro), [&macro](VirtualDeviceState &d) {
@@ -919,7 +685,7 @@ bool VirtualDevice::setMacro(const QVariantMap &macro)
         });
 }
 
-bool VirtualDevice::setKeyLayout(const QVariantMap &record)
+bool VirtualInputCalls::setKeyLayout(const QVariantMap &record)
 {
     return call(QStringLiteral("setKeyLayout"), {record}, BaseDevice::setKeyLayout(record),
                 [&record](VirtualDeviceState &d) {
@@ -927,7 +693,7 @@ bool VirtualDevice::setKeyLayout(const QVariantMap &record)
                 });
 }
 
-bool VirtualDevice::setKeyInfo(const QVariantMap &record)
+bool VirtualInputCalls::setKeyInfo(const QVariantMap &record)
 {
     return call(QStringLiteral("setKeyInfo"), {record}, BaseDevice::setKeyInfo(record),
                 [&record](VirtualDeviceState &d) {
@@ -936,7 +702,7 @@ bool VirtualDevice::setKeyInfo(const QVariantMap &record)
                 });
 }
 
-bool VirtualDevice::setDPIListInfo(const QVariantMap &info)
+bool VirtualMouseCalls::setDPIListInfo(const QVariantMap &info)
 {
     return call(QStringLiteral("setDPIListInfo"), {info}, BaseDevice::setDPIListInfo(info),
                 [&info](VirtualDeviceState &d) {
@@ -952,7 +718,7 @@ bool VirtualDevice::setDPIListInfo(const QVariantMap &info)
                 });
 }
 
-bool VirtualDevice::setSensorMode(int index, int value)
+bool VirtualMouseCalls::setSensorMode(int index, int value)
 {
     return call(QStringLiteral("setSensorMode"), {index, value}, BaseDevice::setSensorMode(index, value),
                 [index, value](VirtualDeviceState &d) {
@@ -968,7 +734,7 @@ bool VirtualDevice::setSensorMode(int index, int value)
                 });
 }
 
-bool VirtualDevice::setKeyScanRate(int rate)
+bool VirtualInputCalls::setKeyScanRate(int rate)
 {
     return call(QStringLiteral("setKeyScanRate"), {rate}, BaseDevice::setKeyScanRate(rate),
                 [rate](VirtualDeviceState &d) {
@@ -977,7 +743,7 @@ bool VirtualDevice::setKeyScanRate(int rate)
                 });
 }
 
-bool VirtualDevice::setSendPackageType(int type)
+bool VirtualInputCalls::setSendPackageType(int type)
 {
     return call(QStringLiteral("setSendPackageType"), {type}, BaseDevice::setSendPackageType(type),
                 [type](VirtualDeviceState &d) {
@@ -986,14 +752,14 @@ bool VirtualDevice::setSendPackageType(int type)
                 });
 }
 
-QString VirtualDevice::getModeText()
+QString VirtualMouseCalls::getModeText()
 {
     return call(QStringLiteral("getModeText"), {}, BaseDevice::getModeText(),
                 [](VirtualDeviceState &d) { return d.state.value(entryName("ModeText")).toString(); });
 }
 
 // State entry "PairInfo": the list of slots as it stands; none without the entry.
-QVariantList VirtualDevice::getPairInfo()
+QVariantList VirtualStationCalls::getPairInfo()
 {
     return call(QStringLiteral("getPairInfo"), {}, BaseDevice::getPairInfo(),
                 [](VirtualDeviceState &d) { return d.state.value(QStringLiteral("PairInfo")).toList(); });

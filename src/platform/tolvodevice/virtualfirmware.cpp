@@ -68,7 +68,7 @@ QHash<QString, QTimer *> &transfers()
 } // namespace
 
 #define VIRTUAL_FIELD_SETTER(op, entry, field)                                                               \
-    bool VirtualDevice::op(int value)                                                                        \
+    bool VirtualKeyboardCalls::op(int value)                                                                 \
     {                                                                                                        \
         return call(QStringLiteral(#op), {value}, BaseDevice::op(value),                                     \
                     [value](VirtualDeviceState &d) { return putField(d, entry, field, value); });            \
@@ -85,7 +85,7 @@ VIRTUAL_FIELD_SETTER(setEvaluationMode, "EvaluationMode", "State")
 #undef VIRTUAL_FIELD_SETTER
 
 #define VIRTUAL_ENTRY_GETTER(op, entry)                                                                      \
-    QVariantMap VirtualDevice::op()                                                                          \
+    QVariantMap VirtualKeyboardCalls::op()                                                                   \
     {                                                                                                        \
         return call(QStringLiteral(#op), {}, BaseDevice::op(),                                               \
                     [](VirtualDeviceState &d) { return d.reply(QStringLiteral(entry)); });                   \
@@ -98,7 +98,7 @@ VIRTUAL_ENTRY_GETTER(getEvaluationMode, "EvaluationMode")
 
 #undef VIRTUAL_ENTRY_GETTER
 
-bool VirtualDevice::restoreFactoryConfig()
+bool VirtualKeyboardCalls::restoreFactoryConfig()
 {
     return call(QStringLiteral("restoreFactoryConfig"), {}, BaseDevice::restoreFactoryConfig(),
                 [](VirtualDeviceState &d) {
@@ -108,7 +108,7 @@ bool VirtualDevice::restoreFactoryConfig()
                 });
 }
 
-bool VirtualDevice::setUpdateMode(int mode)
+bool VirtualDeviceCore::setUpdateMode(int mode)
 {
     return call(QStringLiteral("setUpdateMode"), {mode}, BaseDevice::setUpdateMode(mode),
                 [mode](VirtualDeviceState &d) {
@@ -117,7 +117,7 @@ bool VirtualDevice::setUpdateMode(int mode)
                 });
 }
 
-bool VirtualDevice::enterUpdateMode()
+bool VirtualDeviceCore::enterUpdateMode()
 {
     return call(QStringLiteral("enterUpdateMode"), {}, BaseDevice::enterUpdateMode(),
                 [](VirtualDeviceState &d) {
@@ -126,7 +126,7 @@ bool VirtualDevice::enterUpdateMode()
                 });
 }
 
-QVariantMap VirtualDevice::startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options)
+QVariantMap VirtualDeviceCore::startFirmwareUpdate(const QString &path, int kind, const QVariantMap &options)
 {
     TransferPlan plan;
     const QVariantMap reply =
@@ -138,7 +138,7 @@ QVariantMap VirtualDevice::startFirmwareUpdate(const QString &path, int kind, co
     return reply;
 }
 
-QVariantMap VirtualDevice::startDongleUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualDeviceCore::startDongleUpdate(const QString &path, const QVariantMap &options)
 {
     TransferPlan plan;
     const QVariantMap reply = call(

@@ -23,12 +23,12 @@ int plainValue(const VirtualDeviceState &d, const QString &entry)
 } // namespace
 
 #define VIRTUAL_HEADSET_INT(getter, setter, entry)                                                           \
-    int VirtualDevice::getter()                                                                              \
+    int VirtualHeadsetCalls::getter()                                                                        \
     {                                                                                                        \
         return call(QStringLiteral(#getter), {}, BaseDevice::getter(),                                       \
                     [](VirtualDeviceState &d) { return plainValue(d, QStringLiteral(entry)); });             \
     }                                                                                                        \
-    bool VirtualDevice::setter(int value)                                                                    \
+    bool VirtualHeadsetCalls::setter(int value)                                                              \
     {                                                                                                        \
         return call(QStringLiteral(#setter), {value}, BaseDevice::setter(value),                             \
                     [value](VirtualDeviceState &d) {                                                         \
@@ -39,12 +39,12 @@ int plainValue(const VirtualDeviceState &d, const QString &entry)
 
 // Switches the device keeps as 1 or 0.
 #define VIRTUAL_HEADSET_FLAG(getter, setter, entry)                                                          \
-    int VirtualDevice::getter()                                                                              \
+    int VirtualHeadsetCalls::getter()                                                                        \
     {                                                                                                        \
         return call(QStringLiteral(#getter), {}, BaseDevice::getter(),                                       \
                     [](VirtualDeviceState &d) { return plainValue(d, QStringLiteral(entry)); });             \
     }                                                                                                        \
-    bool VirtualDevice::setter(bool on)                                                                      \
+    bool VirtualHeadsetCalls::setter(bool on)                                                                \
     {                                                                                                        \
         return call(QStringLiteral(#setter), {on}, BaseDevice::setter(on), [on](VirtualDeviceState &d) {     \
             d.put(QStringLiteral(entry), on ? 1 : 0);                                                        \
@@ -77,7 +77,7 @@ VIRTUAL_HEADSET_INT(getMicSensitivity, setMicSensitivity, "MicSensitivity")
 VIRTUAL_HEADSET_FLAG(getSurroundSync, setSurroundSync, "SurroundSync")
 VIRTUAL_HEADSET_FLAG(getGfsControl, setGfsControl, "GfsControl")
 
-QVariantMap VirtualDevice::getVolumeInfo()
+QVariantMap VirtualHeadsetCalls::getVolumeInfo()
 {
     return call(QStringLiteral("getVolumeInfo"), {}, BaseDevice::getVolumeInfo(), [](VirtualDeviceState &d) {
         QVariantMap volumes;
@@ -91,7 +91,7 @@ QVariantMap VirtualDevice::getVolumeInfo()
     });
 }
 
-bool VirtualDevice::setLeftVolume(int volume)
+bool VirtualHeadsetCalls::setLeftVolume(int volume)
 {
     return call(QStringLiteral("setLeftVolume"), {volume}, BaseDevice::setLeftVolume(volume),
                 [volume](VirtualDeviceState &d) {
@@ -100,7 +100,7 @@ bool VirtualDevice::setLeftVolume(int volume)
                 });
 }
 
-bool VirtualDevice::setRightVolume(int volume)
+bool VirtualHeadsetCalls::setRightVolume(int volume)
 {
     return call(QStringLiteral("setRightVolume"), {volume}, BaseDevice::setRightVolume(volume),
                 [volume](VirtualDeviceState &d) {
@@ -109,14 +109,14 @@ bool VirtualDevice::setRightVolume(int volume)
                 });
 }
 
-QVariantList VirtualDevice::getEqValues()
+QVariantList VirtualHeadsetCalls::getEqValues()
 {
     return call(QStringLiteral("getEqValues"), {}, BaseDevice::getEqValues(),
                 [](VirtualDeviceState &d) { return d.state.value(QStringLiteral("EqValues")).toList(); });
 }
 
 // A band the device does not have is refused; the others keep their gains.
-bool VirtualDevice::setEqValue(int band, int gain)
+bool VirtualHeadsetCalls::setEqValue(int band, int gain)
 {
     return call(QStringLiteral("setEqValue"), {band, gain}, BaseDevice::setEqValue(band, gain),
                 [band, gain](VirtualDeviceState &d) {
@@ -131,7 +131,7 @@ bool VirtualDevice::setEqValue(int band, int gain)
                 });
 }
 
-int VirtualDevice::getSurroundValue(int channel)
+int VirtualHeadsetCalls::getSurroundValue(int channel)
 {
     return call(QStringLiteral("getSurroundValue"), {channel}, BaseDevice::getSurroundValue(channel),
                 [channel](VirtualDeviceState &d) {
@@ -141,7 +141,7 @@ int VirtualDevice::getSurroundValue(int channel)
                 });
 }
 
-bool VirtualDevice::setSurroundValue(int gain, int channel)
+bool VirtualHeadsetCalls::setSurroundValue(int gain, int channel)
 {
     return call(QStringLiteral("setSurroundValue"), {gain, channel},
                 BaseDevice::setSurroundValue(gain, channel), [gain, channel](VirtualDeviceState &d) {

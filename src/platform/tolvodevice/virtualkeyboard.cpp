@@ -147,7 +147,7 @@ void VirtualBackend::stopStream(const QString &id, const QString &name)
         false);
 }
 
-bool VirtualDevice::setTriggerTravel(const QHash<int, int> &keys, int travel)
+bool VirtualKeyboardCalls::setTriggerTravel(const QHash<int, int> &keys, int travel)
 {
     return call(QStringLiteral("setTriggerTravel"), {keyMapArg(keys), travel},
                 BaseDevice::setTriggerTravel(keys, travel), [&keys, travel](VirtualDeviceState &d) {
@@ -155,7 +155,7 @@ bool VirtualDevice::setTriggerTravel(const QHash<int, int> &keys, int travel)
                 });
 }
 
-bool VirtualDevice::setSensitivity(const QHash<int, int> &keys, int press, int release)
+bool VirtualKeyboardCalls::setSensitivity(const QHash<int, int> &keys, int press, int release)
 {
     return call(QStringLiteral("setSensitivity"), {keyMapArg(keys), press, release},
                 BaseDevice::setSensitivity(keys, press, release),
@@ -166,7 +166,7 @@ bool VirtualDevice::setSensitivity(const QHash<int, int> &keys, int press, int r
                 });
 }
 
-bool VirtualDevice::setContRapidTrigger(const QHash<int, int> &keys, bool on)
+bool VirtualKeyboardCalls::setContRapidTrigger(const QHash<int, int> &keys, bool on)
 {
     return call(QStringLiteral("setContRapidTrigger"), {keyMapArg(keys), on},
                 BaseDevice::setContRapidTrigger(keys, on), [&keys, on](VirtualDeviceState &d) {
@@ -174,7 +174,7 @@ bool VirtualDevice::setContRapidTrigger(const QHash<int, int> &keys, bool on)
                 });
 }
 
-bool VirtualDevice::setDeadZone(const QHash<int, int> &keys, int deadZone)
+bool VirtualKeyboardCalls::setDeadZone(const QHash<int, int> &keys, int deadZone)
 {
     return call(QStringLiteral("setDeadZone"), {keyMapArg(keys), deadZone},
                 BaseDevice::setDeadZone(keys, deadZone), [&keys, deadZone](VirtualDeviceState &d) {
@@ -182,7 +182,7 @@ bool VirtualDevice::setDeadZone(const QHash<int, int> &keys, int deadZone)
                 });
 }
 
-bool VirtualDevice::inDemoMode()
+bool VirtualDeviceCore::inDemoMode()
 {
     QVector<int> keys;
     const bool ok =
@@ -197,7 +197,7 @@ bool VirtualDevice::inDemoMode()
     return ok;
 }
 
-bool VirtualDevice::exitDemoMode()
+bool VirtualDeviceCore::exitDemoMode()
 {
     const bool ok = call(QStringLiteral("exitDemoMode"), {}, BaseDevice::exitDemoMode(),
                          [](VirtualDeviceState &) { return true; });
@@ -206,14 +206,14 @@ bool VirtualDevice::exitDemoMode()
     return ok;
 }
 
-bool VirtualDevice::startCalibration(int first, int second, int third)
+bool VirtualKeyboardCalls::startCalibration(int first, int second, int third)
 {
     return call(QStringLiteral("startCalibration"), {first, second, third},
                 BaseDevice::startCalibration(first, second, third),
                 [](VirtualDeviceState &) { return true; });
 }
 
-bool VirtualDevice::startCalibrationSampling()
+bool VirtualKeyboardCalls::startCalibrationSampling()
 {
     QVector<QPair<int, int>> keys;
     const bool ok = call(QStringLiteral("startCalibrationSampling"), {},
@@ -231,7 +231,7 @@ bool VirtualDevice::startCalibrationSampling()
     return ok;
 }
 
-bool VirtualDevice::saveCalibration(const QSet<int> &keys)
+bool VirtualKeyboardCalls::saveCalibration(const QSet<int> &keys)
 {
     QList<int> sorted = keys.values();
     std::sort(sorted.begin(), sorted.end());
@@ -245,7 +245,7 @@ bool VirtualDevice::saveCalibration(const QSet<int> &keys)
     return ok;
 }
 
-int VirtualDevice::exitCalibration()
+int VirtualKeyboardCalls::exitCalibration()
 {
     const int result = call(QStringLiteral("exitCalibration"), {}, BaseDevice::exitCalibration(),
                             [](VirtualDeviceState &) { return 0; });

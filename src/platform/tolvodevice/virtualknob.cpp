@@ -13,7 +13,7 @@ const char *const kKeyNames[] = {"LeftRoller", "RightRoller", "ForwardRoller", "
 constexpr int kShortcut = 15;
 } // namespace
 
-bool VirtualDevice::setRollerKeyInfo(const QVariantMap &record)
+bool VirtualKeyboardCalls::setRollerKeyInfo(const QVariantMap &record)
 {
     return call(QStringLiteral("setRollerKeyInfo"), {record}, BaseDevice::setRollerKeyInfo(record),
                 [&record](VirtualDeviceState &d) {

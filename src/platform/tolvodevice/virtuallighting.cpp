@@ -37,7 +37,7 @@ void VirtualBackend::postSignal(const QString &id, const QString &signal, const 
     runOnLibraryThread([this, event] { fireEvent(event, false); }, false);
 }
 
-bool VirtualDevice::setCustomLightModel(const QVariantMap &effect)
+bool VirtualLightingCalls::setCustomLightModel(const QVariantMap &effect)
 {
     return call(QStringLiteral("setCustomLightModel"), {effect}, BaseDevice::setCustomLightModel(effect),
                 [&effect](VirtualDeviceState &d) {
@@ -51,7 +51,7 @@ bool VirtualDevice::setCustomLightModel(const QVariantMap &effect)
                 });
 }
 
-bool VirtualDevice::deleteCustomLightModel(int id)
+bool VirtualLightingCalls::deleteCustomLightModel(int id)
 {
     return call(QStringLiteral("deleteCustomLightModel"), {id}, BaseDevice::deleteCustomLightModel(id),
                 [id](VirtualDeviceState &d) {
@@ -68,7 +68,7 @@ bool VirtualDevice::deleteCustomLightModel(int id)
                 });
 }
 
-bool VirtualDevice::setKeyLightColors(const QVariantMap &colors)
+bool VirtualLightingCalls::setKeyLightColors(const QVariantMap &colors)
 {
     return call(QStringLiteral("setKeyLightColors"), {colors}, BaseDevice::setKeyLightColors(colors),
                 [&colors](VirtualDeviceState &d) {
@@ -99,7 +99,7 @@ bool VirtualDevice::setKeyLightColors(const QVariantMap &colors)
                 });
 }
 
-QVariantMap VirtualDevice::getKeyLightColors(int id, const QVariantList &keys)
+QVariantMap VirtualLightingCalls::getKeyLightColors(int id, const QVariantList &keys)
 {
     return call(QStringLiteral("getKeyLightColors"), {id, QVariant(keys)},
                 BaseDevice::getKeyLightColors(id, keys), [id, &keys](VirtualDeviceState &d) {
@@ -125,7 +125,7 @@ QVariantMap VirtualDevice::getKeyLightColors(int id, const QVariantList &keys)
                 });
 }
 
-bool VirtualDevice::setSideLightSwitch(int state)
+bool VirtualLightingCalls::setSideLightSwitch(int state)
 {
     const bool ok =
         call(QStringLiteral("setSideLightSwitch"), {state}, BaseDevice::setSideLightSwitch(state),

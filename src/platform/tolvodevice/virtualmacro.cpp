@@ -22,7 +22,7 @@ bool macroSlotExists(const VirtualDeviceState &d, int id)
     return count == parameters.constEnd() || id < count->toInt();
 }
 
-bool VirtualDevice::setMacroName(int id, const QString &name)
+bool VirtualInputCalls::setMacroName(int id, const QString &name)
 {
     return call(QStringLiteral("setMacroName"), {id, name}, BaseDevice::setMacroName(id, name),
                 [id, &name](VirtualDeviceState &d) {
@@ -38,7 +38,7 @@ bool VirtualDevice::setMacroName(int id, const QString &name)
                 });
 }
 
-bool VirtualDevice::deleteMacro(int id)
+bool VirtualInputCalls::deleteMacro(int id)
 {
     return call(QStringLiteral("deleteMacro"), {id}, BaseDevice::deleteMacro(id),
                 [id](VirtualDeviceState &d) {

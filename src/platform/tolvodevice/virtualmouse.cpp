@@ -11,26 +11,26 @@
 //   "LowBatteryWarn"        {"State": 0/1}, set by setLowBatteryWarn
 // resetToFactory puts the scenario's state back, which the state file then holds.
 
-QVariantMap VirtualDevice::getDpiRange()
+QVariantMap VirtualMouseCalls::getDpiRange()
 {
     return call(QStringLiteral("getDpiRange"), {}, BaseDevice::getDpiRange(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DpiRange")); });
 }
 
-QVariantMap VirtualDevice::getDpiStep()
+QVariantMap VirtualMouseCalls::getDpiStep()
 {
     return call(QStringLiteral("getDpiStep"), {}, BaseDevice::getDpiStep(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DpiStep")); });
 }
 
-QVariantMap VirtualDevice::getKeyLimits()
+QVariantMap VirtualInputCalls::getKeyLimits()
 {
     return call(QStringLiteral("getKeyLimits"), {}, BaseDevice::getKeyLimits(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("KeyLimits")); });
 }
 
 // A rate without labels answers an empty list: the device knows the rate but names no mode.
-QVariantMap VirtualDevice::getSensorModeNames(int rate)
+QVariantMap VirtualMouseCalls::getSensorModeNames(int rate)
 {
     return call(QStringLiteral("getSensorModeNames"), {rate}, BaseDevice::getSensorModeNames(rate),
                 [rate](VirtualDeviceState &d) {
@@ -67,8 +67,8 @@ int estimatedHours(int rate, int mode, int rfStrength, int keyScanRate, int pack
 
 // Values out of their scales give "" (the page then shows nothing after "~"); -1 for the key scan
 // rate and the packet type means the device has none.
-QString VirtualDevice::estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate,
-                                           int packetType)
+QString VirtualMouseCalls::estimateBatteryLife(int rate, int mode, int rfStrength, int keyScanRate,
+                                               int packetType)
 {
     return call(QStringLiteral("estimateBatteryLife"), {rate, mode, rfStrength, keyScanRate, packetType},
                 BaseDevice::estimateBatteryLife(rate, mode, rfStrength, keyScanRate, packetType),
@@ -84,7 +84,7 @@ QString VirtualDevice::estimateBatteryLife(int rate, int mode, int rfStrength, i
                 });
 }
 
-bool VirtualDevice::setLowBatteryWarn(bool on)
+bool VirtualMouseCalls::setLowBatteryWarn(bool on)
 {
     return call(QStringLiteral("setLowBatteryWarn"), {on}, BaseDevice::setLowBatteryWarn(on),
                 [on](VirtualDeviceState &d) {
@@ -93,7 +93,7 @@ bool VirtualDevice::setLowBatteryWarn(bool on)
                 });
 }
 
-bool VirtualDevice::resetToFactory()
+bool VirtualDeviceCore::resetToFactory()
 {
     return call(QStringLiteral("resetToFactory"), {}, BaseDevice::resetToFactory(),
                 [](VirtualDeviceState &d) {

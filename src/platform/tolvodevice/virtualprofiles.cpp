@@ -38,7 +38,7 @@ int defaultSlot(const VirtualDeviceState &d)
 }
 } // namespace
 
-QVariantMap VirtualDevice::getCurConfig()
+QVariantMap VirtualDeviceCore::getCurConfig()
 {
     return call(QStringLiteral("getCurConfig"), {}, BaseDevice::getCurConfig(), [](VirtualDeviceState &d) {
         QVariantMap reply = d.reply(kCurConfig);
@@ -52,7 +52,7 @@ QVariantMap VirtualDevice::getCurConfig()
     });
 }
 
-QVariantMap VirtualDevice::getDefaultConfig()
+QVariantMap VirtualDeviceCore::getDefaultConfig()
 {
     return call(QStringLiteral("getDefaultConfig"), {}, BaseDevice::getDefaultConfig(),
                 [](VirtualDeviceState &d) {
@@ -68,7 +68,7 @@ QVariantMap VirtualDevice::getDefaultConfig()
                 });
 }
 
-bool VirtualDevice::setCurConfigID(int configId)
+bool VirtualDeviceCore::setCurConfigID(int configId)
 {
     return call(QStringLiteral("setCurConfigID"), {configId}, BaseDevice::setCurConfigID(configId),
                 [configId](VirtualDeviceState &d) {
@@ -77,7 +77,7 @@ bool VirtualDevice::setCurConfigID(int configId)
                 });
 }
 
-bool VirtualDevice::setDefaultConfig(int configId)
+bool VirtualDeviceCore::setDefaultConfig(int configId)
 {
     return call(QStringLiteral("setDefaultConfig"), {configId}, BaseDevice::setDefaultConfig(configId),
                 [configId](VirtualDeviceState &d) {
@@ -90,7 +90,7 @@ bool VirtualDevice::setDefaultConfig(int configId)
                 });
 }
 
-bool VirtualDevice::addConfig(const QVariantMap &configInfo)
+bool VirtualDeviceCore::addConfig(const QVariantMap &configInfo)
 {
     return call(QStringLiteral("addConfig"), {configInfo}, BaseDevice::addConfig(configInfo),
                 [&configInfo](VirtualDeviceState &d) {
@@ -111,7 +111,7 @@ bool VirtualDevice::addConfig(const QVariantMap &configInfo)
                 });
 }
 
-bool VirtualDevice::setConfigName(int configId, const QString &name)
+bool VirtualDeviceCore::setConfigName(int configId, const QString &name)
 {
     return call(QStringLiteral("setConfigName"), {configId, name}, BaseDevice::setConfigName(configId, name),
                 [configId, &name](VirtualDeviceState &d) {
@@ -127,7 +127,7 @@ bool VirtualDevice::setConfigName(int configId, const QString &name)
                 });
 }
 
-bool VirtualDevice::deleteConfig(int configId)
+bool VirtualDeviceCore::deleteConfig(int configId)
 {
     return call(QStringLiteral("deleteConfig"), {configId}, BaseDevice::deleteConfig(configId),
                 [configId](VirtualDeviceState &d) {
@@ -139,4 +139,33 @@ bool VirtualDevice::deleteConfig(int configId)
                     d.put(kConfigInfo, entries);
                     return true;
                 });
+}
+
+bool VirtualDeviceCore::setCurConfig(int configId)
+{
+    return call(QStringLiteral("setCurConfig"), {configId}, BaseDevice::setCurConfig(configId),
+                [configId](VirtualDeviceState &d) {
+                    d.merge(kCurConfig, {{QStringLiteral("ConfigID"), configId}});
+                    return true;
+                });
+}
+
+// Names come from the "ConfigInfo" list that getConfigInfo answers.
+QString VirtualDeviceCore::getConfigName(int id)
+{
+    return call(QStringLiteral("getConfigName"), {id}, BaseDevice::getConfigName(id),
+                [id](VirtualDeviceState &d) {
+                    for (const QVariant &entry : d.state.value(kConfigInfo).toList()) {
+                        const QVariantMap config = entry.toMap();
+                        if (config.value(QStringLiteral("ID")).toInt() == id)
+                            return config.value(QStringLiteral("Name")).toString();
+                    }
+                    return QStringLiteral("");
+                });
+}
+
+QVariantMap VirtualDeviceCore::getDeviceParameter()
+{
+    return call(QStringLiteral("getDeviceParameter"), {}, BaseDevice::getDeviceParameter(),
+                [](VirtualDeviceState &d) { return d.reply(QStringLiteral("DeviceParameter")); });
 }

@@ -6,13 +6,13 @@
 // setProfileFunction takes every call unless the scenario scripts a fault for it.
 #include "platform/tolvodevice/virtualdevice.h"
 
-QVariantMap VirtualDevice::getSystemMode()
+QVariantMap VirtualKeyboardCalls::getSystemMode()
 {
     return call(QStringLiteral("getSystemMode"), {}, BaseDevice::getSystemMode(),
                 [](VirtualDeviceState &d) { return d.reply(QStringLiteral("SystemMode")); });
 }
 
-bool VirtualDevice::setProfileFunction()
+bool VirtualKeyboardCalls::setProfileFunction()
 {
     return call(QStringLiteral("setProfileFunction"), {}, BaseDevice::setProfileFunction(),
                 [](VirtualDeviceState &) { return true; });

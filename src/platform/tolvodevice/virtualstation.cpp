@@ -101,7 +101,7 @@ void VirtualBackend::finishPictureAfter(const QString &id, int slot, const QStri
     runOnLibraryThread([this, afterMs, finish] { QTimer::singleShot(afterMs, m_worker, finish); }, false);
 }
 
-bool VirtualDevice::setDgStripModel(int modelId)
+bool VirtualStationCalls::setDgStripModel(int modelId)
 {
     return call(QStringLiteral("setDgStripModel"), {modelId}, BaseDevice::setDgStripModel(modelId),
                 [modelId](VirtualDeviceState &d) {
@@ -110,7 +110,7 @@ bool VirtualDevice::setDgStripModel(int modelId)
                 });
 }
 
-bool VirtualDevice::setDgNameplateModel(int modelId)
+bool VirtualStationCalls::setDgNameplateModel(int modelId)
 {
     return call(
         QStringLiteral("setDgNameplateModel"), {modelId}, BaseDevice::setDgNameplateModel(modelId),
@@ -119,7 +119,7 @@ bool VirtualDevice::setDgNameplateModel(int modelId)
         });
 }
 
-bool VirtualDevice::setDgStripModelInfo(const QVariantMap &info)
+bool VirtualStationCalls::setDgStripModelInfo(const QVariantMap &info)
 {
     return call(QStringLiteral("setDgStripModelInfo"), {info}, BaseDevice::setDgStripModelInfo(info),
                 [&info](VirtualDeviceState &d) {
@@ -127,7 +127,7 @@ bool VirtualDevice::setDgStripModelInfo(const QVariantMap &info)
                 });
 }
 
-bool VirtualDevice::setDgNameplateModelInfo(const QVariantMap &info)
+bool VirtualStationCalls::setDgNameplateModelInfo(const QVariantMap &info)
 {
     return call(QStringLiteral("setDgNameplateModelInfo"), {info}, BaseDevice::setDgNameplateModelInfo(info),
                 [&info](VirtualDeviceState &d) {
@@ -135,7 +135,7 @@ bool VirtualDevice::setDgNameplateModelInfo(const QVariantMap &info)
                 });
 }
 
-bool VirtualDevice::setDgSingleLightModelInfo(const QVariantMap &info)
+bool VirtualStationCalls::setDgSingleLightModelInfo(const QVariantMap &info)
 {
     return call(
         QStringLiteral("setDgSingleLightModelInfo"), {info}, BaseDevice::setDgSingleLightModelInfo(info),
@@ -158,14 +158,14 @@ bool VirtualDevice::setDgSingleLightModelInfo(const QVariantMap &info)
         });
 }
 
-bool VirtualDevice::setDgCurLightModel(const QVariantMap &info)
+bool VirtualStationCalls::setDgCurLightModel(const QVariantMap &info)
 {
     return call(
         QStringLiteral("setDgCurLightModel"), {info}, BaseDevice::setDgCurLightModel(info),
         [&info](VirtualDeviceState &d) { return mergeExisting(d, QStringLiteral("DgLightMode"), info); });
 }
 
-bool VirtualDevice::setDgLightMode(const QVariantMap &mode)
+bool VirtualStationCalls::setDgLightMode(const QVariantMap &mode)
 {
     return call(QStringLiteral("setDgLightMode"), {mode}, BaseDevice::setDgLightMode(mode),
                 [&mode](VirtualDeviceState &d) {
@@ -176,7 +176,7 @@ bool VirtualDevice::setDgLightMode(const QVariantMap &mode)
                 });
 }
 
-bool VirtualDevice::setDgLightSwitch(const QVariantMap &state)
+bool VirtualStationCalls::setDgLightSwitch(const QVariantMap &state)
 {
     return call(QStringLiteral("setDgLightSwitch"), {state}, BaseDevice::setDgLightSwitch(state),
                 [&state](VirtualDeviceState &d) {
@@ -186,7 +186,7 @@ bool VirtualDevice::setDgLightSwitch(const QVariantMap &state)
                 });
 }
 
-bool VirtualDevice::setPlayOrderList(const QVariantList &order, int shownCount)
+bool VirtualStationCalls::setPlayOrderList(const QVariantList &order, int shownCount)
 {
     return call(QStringLiteral("setPlayOrderList"), {QVariant(order), shownCount},
                 BaseDevice::setPlayOrderList(order, shownCount), [&order, shownCount](VirtualDeviceState &d) {
@@ -198,7 +198,7 @@ bool VirtualDevice::setPlayOrderList(const QVariantList &order, int shownCount)
                 });
 }
 
-bool VirtualDevice::setScreenTime(int id, int seconds)
+bool VirtualStationCalls::setScreenTime(int id, int seconds)
 {
     return call(QStringLiteral("setScreenTime"), {id, seconds}, BaseDevice::setScreenTime(id, seconds),
                 [id, seconds](VirtualDeviceState &d) {
@@ -216,7 +216,7 @@ bool VirtualDevice::setScreenTime(int id, int seconds)
                 });
 }
 
-bool VirtualDevice::setScreenDeviceParam(int wallpaper)
+bool VirtualStationCalls::setScreenDeviceParam(int wallpaper)
 {
     return call(QStringLiteral("setScreenDeviceParam"), {wallpaper},
                 BaseDevice::setScreenDeviceParam(wallpaper), [wallpaper](VirtualDeviceState &d) {
@@ -228,7 +228,7 @@ bool VirtualDevice::setScreenDeviceParam(int wallpaper)
                 });
 }
 
-bool VirtualDevice::setImageName(int id, const QString &name)
+bool VirtualStationCalls::setImageName(int id, const QString &name)
 {
     return call(QStringLiteral("setImageName"), {id, name}, BaseDevice::setImageName(id, name),
                 [id, &name](VirtualDeviceState &d) {
@@ -242,7 +242,7 @@ bool VirtualDevice::setImageName(int id, const QString &name)
                 });
 }
 
-bool VirtualDevice::deleteImage(int id)
+bool VirtualStationCalls::deleteImage(int id)
 {
     const QString folder = VirtualBackend::instance().screenFolder(deviceId());
     return call(QStringLiteral("deleteImage"), {id}, BaseDevice::deleteImage(id),
@@ -268,13 +268,13 @@ bool VirtualDevice::deleteImage(int id)
                 });
 }
 
-bool VirtualDevice::preparePicture()
+bool VirtualStationCalls::preparePicture()
 {
     return call(QStringLiteral("preparePicture"), {}, BaseDevice::preparePicture(),
                 [](VirtualDeviceState &d) { return holdsPictures(d); });
 }
 
-bool VirtualDevice::sendPicture(const QString &filePath, int id)
+bool VirtualStationCalls::sendPicture(const QString &filePath, int id)
 {
     const QString device = deviceId();
     const QString folder = VirtualBackend::instance().screenFolder(device);

@@ -42,7 +42,7 @@ QVariantMap accept(const QString &path, const VirtualDeviceState &d, Script *scr
 }
 } // namespace
 
-bool VirtualDevice::prepareMasterUpdate(int flag)
+bool VirtualStationCalls::prepareMasterUpdate(int flag)
 {
     return call(QStringLiteral("prepareMasterUpdate"), {flag}, BaseDevice::prepareMasterUpdate(flag),
                 [flag](VirtualDeviceState &d) {
@@ -51,7 +51,7 @@ bool VirtualDevice::prepareMasterUpdate(int flag)
                 });
 }
 
-QVariantMap VirtualDevice::startScreenUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualStationCalls::startScreenUpdate(const QString &path, const QVariantMap &options)
 {
     Script script;
     const QVariantMap reply = call(
@@ -63,7 +63,7 @@ QVariantMap VirtualDevice::startScreenUpdate(const QString &path, const QVariant
     return reply;
 }
 
-QVariantMap VirtualDevice::startMasterUpdate(const QString &path, const QVariantMap &options)
+QVariantMap VirtualStationCalls::startMasterUpdate(const QString &path, const QVariantMap &options)
 {
     Script script;
     const QVariantMap reply = call(

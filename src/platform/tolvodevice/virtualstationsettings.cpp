@@ -5,7 +5,7 @@
 //   "FrequencyBand"   int 0-255, the radio band; without it getFrequencyBand answers 255 (unknown)
 // resetStation puts the scenario's state back, which the state file then holds.
 
-bool VirtualDevice::setScreenLight(int value)
+bool VirtualStationCalls::setScreenLight(int value)
 {
     return call(QStringLiteral("setScreenLight"), {value}, BaseDevice::setScreenLight(value),
                 [value](VirtualDeviceState &d) {
@@ -17,7 +17,7 @@ bool VirtualDevice::setScreenLight(int value)
 }
 
 // The station keeps one byte: a wider value is stored as its low byte, as the radio takes it.
-bool VirtualDevice::setFrequencyBand(int band)
+bool VirtualStationCalls::setFrequencyBand(int band)
 {
     return call(QStringLiteral("setFrequencyBand"), {band}, BaseDevice::setFrequencyBand(band),
                 [band](VirtualDeviceState &d) {
@@ -26,7 +26,7 @@ bool VirtualDevice::setFrequencyBand(int band)
                 });
 }
 
-int VirtualDevice::getFrequencyBand()
+int VirtualStationCalls::getFrequencyBand()
 {
     return call(QStringLiteral("getFrequencyBand"), {}, BaseDevice::getFrequencyBand(),
                 [](VirtualDeviceState &d) {
@@ -35,7 +35,7 @@ int VirtualDevice::getFrequencyBand()
                 });
 }
 
-bool VirtualDevice::resetStation()
+bool VirtualStationCalls::resetStation()
 {
     return call(QStringLiteral("resetStation"), {}, BaseDevice::resetStation(), [](VirtualDeviceState &d) {
         d.state = d.definition.state;

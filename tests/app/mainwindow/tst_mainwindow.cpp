@@ -3,6 +3,7 @@
 #include "app/configsetmanager.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "app/windowscale.h"
 #include "core/clock.h"
 #include "core/configengine.h"
 #include "core/deviceconfigengine.h"
@@ -92,7 +93,7 @@ class TestMainWindow : public QObject
 
     static float fitted(const ViewHandler &view, float zoom)
     {
-        return ViewHandler::fitScale(view.screen()->size(), view.baseSize(), zoom);
+        return WindowScale::fitScale(view.screen()->size(), view.baseSize(), zoom);
     }
 
 private slots:
@@ -165,7 +166,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(float, requested);
         QFETCH(float, expected);
-        const float scale = ViewHandler::fitScale(screen, QSize(1446, 906), requested);
+        const float scale = WindowScale::fitScale(screen, QSize(1446, 906), requested);
         QVERIFY2(qAbs(scale - expected) < 1e-4f, qPrintable(QString::number(scale)));
     }
 

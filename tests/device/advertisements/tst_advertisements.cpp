@@ -232,7 +232,7 @@ void TestAdvertisements::cardsFollowTheDevices()
     QVERIFY(s.loadScenario(twoDevices()));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     QVERIFY(s.start());
-    QTRY_COMPARE(s.manager->adCount(), 2);
+    QTRY_COMPARE(s.manager->ads()->adCount(), 2);
 
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0, 99, 99}));
     const DeviceDataInfo first = s.model()->deviceAt(2);
@@ -266,7 +266,7 @@ void TestAdvertisements::slowServiceDelaysNothing()
     QVERIFY(s.start());
     // The devices are listed while the service has not answered.
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
-    QCOMPARE(s.manager->adCount(), 0);
+    QCOMPARE(s.manager->ads()->adCount(), 0);
 
     // Two rebuilds while the answers are on their way.
     QJsonObject scenario = twoDevices();
@@ -275,9 +275,9 @@ void TestAdvertisements::slowServiceDelaysNothing()
     scenario.insert("devices", devices);
     QVERIFY(s.editScenario(scenario));
     QVERIFY(s.editScenario(twoDevices()));
-    QCOMPARE(s.manager->adCount(), 0);
+    QCOMPARE(s.manager->ads()->adCount(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(s.manager->adCount(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.manager->ads()->adCount(), 2, 15000);
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0, 99, 99}));
     // No earlier answer adds its cards afterwards. A real wait: the service answers over a
     // loopback socket, and an answer that is dropped leaves no trace.
@@ -308,7 +308,7 @@ void TestAdvertisements::userSwitch()
     QVERIFY(s.start());
 
     if (requested) {
-        QTRY_COMPARE(s.manager->adCount(), 2);
+        QTRY_COMPARE(s.manager->ads()->adCount(), 2);
         QCOMPARE(s.engine.value("HomepageAdDisplay", false), QJsonValue("true"));
         QVERIFY(m_services->requestCount(adPath) >= 1);
     } else {
@@ -327,7 +327,7 @@ void TestAdvertisements::failedRequestLeavesNoCards()
     QVERIFY(s.start());
     QTRY_VERIFY(log.contains("terminal_type: "));
     QVERIFY(log.contains("[ERROR] DeviceListManager::getHomeAdInfo(): busy"));
-    QCOMPARE(s.manager->adCount(), 0);
+    QCOMPARE(s.manager->ads()->adCount(), 0);
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
 }
 
@@ -351,7 +351,7 @@ void TestAdvertisements::nothingBeforeStart()
 
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     s.run();
-    QTRY_COMPARE(s.manager->adCount(), 2);
+    QTRY_COMPARE(s.manager->ads()->adCount(), 2);
     QVERIFY(m_services->requestCount(adPath) >= 1);
     QVERIFY(s.devices->isRunning());
     QVERIFY(s.tasks->isRunning());
@@ -364,12 +364,12 @@ void TestAdvertisements::clearRemovesOnlyCards()
     QVERIFY(s.loadScenario(twoDevices()));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
     QVERIFY(s.start());
-    QTRY_COMPARE(s.manager->adCount(), 2);
+    QTRY_COMPARE(s.manager->ads()->adCount(), 2);
 
-    QSignalSpy count(s.manager.get(), &DeviceListManager::adCountChanged);
-    s.manager->clearHomeAdInfo();
+    QSignalSpy count(s.manager->ads(), &HomeAdFetcher::adCountChanged);
+    s.manager->ads()->clear();
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
-    QCOMPARE(s.manager->adCount(), 0);
+    QCOMPARE(s.manager->ads()->adCount(), 0);
     QCOMPARE(count.count(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "config/configmanager.h"
 #include "core/deviceconfigengine.h"
 #include "device/configconverters.h"
+#include "device/deviceicons.h"
 #include "device/devicepairmanager.h"
 #include "devicelistfixture.h"
 #include "fakesystempower.h"
@@ -491,9 +492,9 @@ void TestDeviceList::pictureAndParameters()
     m->setCurrentIndex(-1);
     QCOMPARE(index.count(), 3);
     QCOMPARE(m->reCurConfigure(), QString(""));
-    QCOMPARE(DeviceListManager::typeIconName(4, "wireless"), QStringLiteral("hub_wired_"));
-    QCOMPARE(DeviceListManager::typeIconName(3, "ble"), QStringLiteral("hp_ble_"));
-    QCOMPARE(DeviceListManager::typeIconName(6, "wired"), QString(""));
+    QCOMPARE(DeviceIcons::typeIconName(4, "wireless"), QStringLiteral("hub_wired_"));
+    QCOMPARE(DeviceIcons::typeIconName(3, "ble"), QStringLiteral("hp_ble_"));
+    QCOMPARE(DeviceIcons::typeIconName(6, "wired"), QString(""));
 }
 
 void TestDeviceList::profileNoticeDeletesOnlyTheOpenDevicesProfile()

@@ -359,12 +359,12 @@ void TestFirmwareCheck::retryOnASilentDevice()
     m_session->firmwareCheck()->checkForUpdate(row("silent"));
     QVERIFY(!m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(failures.count(), 2);
-    QVERIFY(!m_session->isDeviceResponsive());
+    QVERIFY(!m_session->firmwareCheck()->isDeviceResponsive());
 
     m_session->firmwareCheck()->checkForUpdate(row("zk5"));
     QVERIFY(m_session->firmwareCheck()->retryGetDeviceVersion());
     QCOMPARE(failures.count(), 2);
-    QVERIFY(m_session->isDeviceResponsive());
+    QVERIFY(m_session->firmwareCheck()->isDeviceResponsive());
 }
 
 void TestFirmwareCheck::forcedUpgrade_data()
@@ -391,14 +391,14 @@ void TestFirmwareCheck::forcedUpgrade()
     m_session->setDeviceType(sessionType);
     m_session->firmwareCheck()->checkForUpdate(row(device));
     QVERIFY(m_session->firmwareCheck()->retryGetDeviceVersion());
-    QCOMPARE(m_session->isForceUpgrade(), forced);
+    QCOMPARE(m_session->firmwareCheck()->isForceUpgrade(), forced);
     QCOMPARE(m_session->firmwareCheck()->firmwareVersionText(), stored);
 
     // An empty version forces nothing.
     m_session->firmwareCheck()->onGetFwVersion(versions(QString()));
     m_session->firmwareCheck()->requiresForcedUpgrade();
     if (!forced)
-        QVERIFY(!m_session->isForceUpgrade());
+        QVERIFY(!m_session->firmwareCheck()->isForceUpgrade());
 }
 
 void TestFirmwareCheck::overviewReadsOnlyACurrentDevice()

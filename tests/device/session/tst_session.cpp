@@ -686,7 +686,7 @@ void TestSession::checkForUpdate()
     session.firmwareCheck()->checkForUpdate(map);
     QVERIFY(!session.firmwareCheck()->firmwareUpdated());
     QVERIFY(!session.firmwareCheck()->dongleUpdated());
-    QVERIFY(!session.isDeviceResponsive());
+    QVERIFY(!session.firmwareCheck()->isDeviceResponsive());
     QCOMPARE(!VirtualDevices::journal().isEmpty(), deviceRead);
     QCOMPARE(session.currentDevice() != nullptr, deviceRead);
     QCOMPARE(session.deviceName(), deviceName);
@@ -780,8 +780,8 @@ void TestSession::profileNoticeClearsTheFirmwareState()
     session->firmwareCheck()->setIsDeviceResponsive(true);
 
     emit list.manager->deviceHandler()->deleteDeviceConfig("Y45", 0);
-    QVERIFY(!session->isForceUpgrade());
-    QVERIFY(!session->isDeviceResponsive());
+    QVERIFY(!session->firmwareCheck()->isForceUpgrade());
+    QVERIFY(!session->firmwareCheck()->isDeviceResponsive());
 }
 
 ORVANE_TEST_MAIN(TestSession)

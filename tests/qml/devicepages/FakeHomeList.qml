@@ -6,7 +6,12 @@ Recorder {
     property var deviceModel: rowsUnderTest.model
     property int currentIndex: -1
     property string productSeries: ""
-    property int adCount: 0
+    // device_list_HL.ads
+    property QtObject ads: QtObject {
+        property int adCount: 0
+        function fetch() { record("ads.fetch", arguments) }
+        function clear() { record("ads.clear", arguments) }
+    }
 
     signal deviceListChanged
     signal deviceImgChanged
@@ -15,11 +20,9 @@ Recorder {
         calls = []
         currentIndex = -1
         productSeries = ""
-        adCount = 0
+        ads.adCount = 0
     }
 
     function setCurrentPath(path) { record("setCurrentPath", arguments) }
     function getDeviceImg(name) { return name.replace(/ /g, "-") }
-    function getHomeAdInfo() { record("getHomeAdInfo", arguments) }
-    function clearHomeAdInfo() { record("clearHomeAdInfo", arguments) }
 }

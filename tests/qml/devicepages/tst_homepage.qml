@@ -86,7 +86,7 @@ Item {
         function showRows(rows, ads) {
             for (var i = 0; i < rows.length; ++i)
                 rowsUnderTest.add(rows[i])
-            homeList.adCount = ads || 0
+            homeList.ads.adCount = ads || 0
             page.source = "qrc:/DeviceList.qml"
             verify(page.item)
             findChild(page.item, "thumbnails").contentItem.children[0].forceLayout()

@@ -4,7 +4,12 @@ import QtQuick 2.15
 Recorder {
     property int currentIndex: 0
     property string productSeries: "Audio"
-    property int adCount: 0
+    // device_list_HL.ads
+    property QtObject ads: QtObject {
+        property int adCount: 0
+        function fetch() { record("ads.fetch", arguments) }
+        function clear() { record("ads.clear", arguments) }
+    }
     // The rows as DeviceModel::get answers them; the model's roles carry a "_" in front.
     readonly property var rows: [
         { deviceName: "Y45", devicePath: "/dev/virtual/1", deviceType: 0, connectType: "wired",
@@ -32,7 +37,5 @@ Recorder {
     function setIsFilterDevices(on) { record("setIsFilterDevices", arguments) }
     function restartComputer() { record("restartComputer", arguments) }
     function setCurrentPath(path) { record("setCurrentPath", arguments) }
-    function getHomeAdInfo() { record("getHomeAdInfo", arguments) }
-    function clearHomeAdInfo() { record("clearHomeAdInfo", arguments) }
     function getDeviceImg(name) { return name.replace(/ /g, "-") }
 }
