@@ -559,7 +559,7 @@ bool runRemap(DeviceSide &side, JournalReader &reader, int count, Figures &figur
     if (!clicker)
         return false;
     for (int i = 0; i < count; ++i) {
-        remap->setCurrentKey(esc);
+        remap->writer()->setCurrentKey(esc);
         const qint64 start = nowNs();
         QMetaObject::invokeMethod(clicker.data(), "call", Q_ARG(QVariant, QVariant(characters[i % 2])));
         const qint64 returned = nowNs();

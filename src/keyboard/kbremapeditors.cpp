@@ -1,7 +1,13 @@
 // The DKS, MT and TGL editors of the remap page: what the user composes before Apply writes it.
+#include "keyboard/kbremapeditors.h"
 #include "keyboard/dksrules.h"
 #include "keyboard/kbpalettemodel.h"
-#include "keyboard/kbremapmanager.h"
+#include "keyboard/kbremapcaps.h"
+#include "keyboard/kbremapdksstate.h"
+#include "keyboard/kbremapheldstate.h"
+#include "keyboard/kbremapkeywriter.h"
+#include "keyboard/kbremaptabsstate.h"
+#include "keyboard/kbremaptapholdstate.h"
 #include "keyboard/keyboardlog.h"
 
 namespace
@@ -46,30 +52,37 @@ bool hasSlots(const QVariantMap &dks)
 }
 } // namespace
 
+KBRemapEditors::KBRemapEditors(KBRemapKeyWriter *writer, const KBRemapCaps &caps, const Page &page,
+                               QObject *parent)
+    : QObject(parent), m_writer(writer), m_caps(caps), m_palette(page.palette), m_tabs(page.tabs),
+      m_dks(page.dks), m_tapHold(page.tapHold), m_held(page.held)
+{
+}
+
 // --- DKS -------------------------------------------------------------------------------------------
 
-void KBRemapManager::onRoundBtnClicked(QQuickItem *item)
+void KBRemapEditors::onRoundBtnClicked(QQuickItem *item)
 {
     if (!item || !m_held->displayed())
         return;
     m_held->setDisplayed(false);
     if (placeDksCharacter(item))
         m_dks->setActivated(positionOf(item), true);
-    const QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    const QVariantMap dks = m_writer->pendingKeyInfo(kDks);
+    m_writer->setPendingKeyInfo(kDks, dks);
     m_tabs->setEnabled(hasSlots(dks));
 }
 
-bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
+bool KBRemapEditors::placeDksCharacter(QQuickItem *roundButton)
 {
-    const QString name = m_edit.heldCharacter.value(field("name")).toString();
+    const QString name = m_writer->heldCharacter().value(field("name")).toString();
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i) == name)
             return false;
     }
     const int p = positionOf(roundButton);
     const int s = m_dks->releasePositionOf(p);
-    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_writer->pendingKeyInfo(kDks);
 
     QString target;
     int freeSlot = 0;
@@ -88,8 +101,8 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
         if (freeSlot == 0)
             return false; // four characters already
         target = slotName(freeSlot);
-        slot = m_edit.heldCharacter;
-        m_palette->setSelected(m_edit.heldCharacter.value(field("charControlIndex"), -1).toInt(), true);
+        slot = m_writer->heldCharacter();
+        m_palette->setSelected(m_writer->heldCharacter().value(field("charControlIndex"), -1).toInt(), true);
         m_dks->setCount(m_dks->count() + 1);
     } else {
         slot = dks.value(target).toMap();
@@ -101,7 +114,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
     dks::applyRelease(flags, p, s);
     dks::writeFlags(slot, flags);
     dks.insert(target, slot);
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    m_writer->setPendingKeyInfo(kDks, dks);
 
     for (int i = 1; i <= 4; ++i) {
         if (buttonText(roundButton, i).isEmpty()) {
@@ -112,7 +125,7 @@ bool KBRemapManager::placeDksCharacter(QQuickItem *roundButton)
     return true;
 }
 
-void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
+void KBRemapEditors::dragSlider(QQuickItem *item, int releasePosition)
 {
     if (!item)
         return;
@@ -128,7 +141,7 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         if (!text.isEmpty())
             names << text;
     }
-    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
@@ -142,12 +155,12 @@ void KBRemapManager::dragSlider(QQuickItem *item, int releasePosition)
         dks::writeFlags(slot, flags);
         dks.insert(key, slot);
     }
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    m_writer->setPendingKeyInfo(kDks, dks);
     // The panel has drawn the slider there already.
     m_dks->setReleasePosition(p, releasePosition, false);
 }
 
-void KBRemapManager::removeCharacter(QQuickItem *item, int index)
+void KBRemapEditors::removeCharacter(QQuickItem *item, int index)
 {
     if (!item || index < 0 || index > 3)
         return;
@@ -155,7 +168,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     const int p = positionOf(item);
     if (name.isEmpty())
         return;
-    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         QVariantMap slot = dks.value(key).toMap();
@@ -172,7 +185,7 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
         }
         break;
     }
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    m_writer->setPendingKeyInfo(kDks, dks);
     m_tabs->setEnabled(hasSlots(dks));
 
     for (int i = index + 1; i < 4; ++i)
@@ -187,9 +200,9 @@ void KBRemapManager::removeCharacter(QQuickItem *item, int index)
     }
 }
 
-void KBRemapManager::clearDksEditor()
+void KBRemapEditors::clearDksEditor()
 {
-    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
         if (!dks.contains(key))
@@ -198,18 +211,18 @@ void KBRemapManager::clearDksEditor()
         m_dks->setCount(m_dks->count() - 1);
         dks.remove(key);
     }
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    m_writer->setPendingKeyInfo(kDks, dks);
     for (int k = 1; k <= 4; ++k) {
         m_dks->setReleasePosition(k, k, true);
         m_dks->setActivated(k, false);
     }
 }
 
-void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
+void KBRemapEditors::loadDksEditor(const QVariantMap &keyInfo)
 {
-    setModuleName(QStringLiteral("DKS"));
+    m_tabs->setModuleName(QStringLiteral("DKS"));
     clearDksEditor();
-    QVariantMap dks = m_edit.pendingKeyInfos.value(kDks);
+    QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     QStringList names[5];
     bool placed[5] = {false, false, false, false, false};
     int n = 0;
@@ -219,7 +232,7 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         const int code = entry.value(field("KeyCode")).toInt();
         if (code == 0 || n > 4)
             continue;
-        const KeyCodeInfo info = keyCode(code, 1);
+        const KeyCodeInfo info = m_caps.keyCode(code, 1);
         QVariantMap slot{{field("code"), code},
                          {field("type"), 1},
                          {field("name"), info.alias},
@@ -257,48 +270,50 @@ void KBRemapManager::loadDksEditor(const QVariantMap &keyInfo)
         const QStringList &t = names[k];
         emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
-    m_edit.pendingKeyInfos.insert(kDks, dks);
+    m_writer->setPendingKeyInfo(kDks, dks);
     m_tabs->setEnabled(hasSlots(dks));
 }
 
 // --- MT and TGL ------------------------------------------------------------------------------------
 
-void KBRemapManager::onMtControlClicked()
+void KBRemapEditors::onMtControlClicked()
 {
     if (!m_held->displayed())
         return;
-    const QString url = m_edit.heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
-    QVariantMap mt = m_edit.pendingKeyInfos.value(kModTap);
+    const QString url = m_writer->heldCharacter().value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_writer->heldCharacter().value(field("name")).toString()
+                                               : url);
+    QVariantMap mt = m_writer->pendingKeyInfo(kModTap);
     if (m_tapHold->clickBtnSelected()) {
-        mt.insert(field("click"), m_edit.heldCharacter);
+        mt.insert(field("click"), m_writer->heldCharacter());
         m_held->setDisplayed(false);
     } else if (m_tapHold->longPressBtnSelected()) {
-        mt.insert(field("longPress"), m_edit.heldCharacter);
+        mt.insert(field("longPress"), m_writer->heldCharacter());
         m_held->setDisplayed(false);
     }
-    m_edit.pendingKeyInfos.insert(kModTap, mt);
+    m_writer->setPendingKeyInfo(kModTap, mt);
     if (mt.contains(field("click")) && mt.contains(field("longPress")))
         m_tabs->setEnabled(true);
 }
 
-void KBRemapManager::onTglControlClicked()
+void KBRemapEditors::onTglControlClicked()
 {
     if (!m_held->displayed())
         return;
-    const QString url = m_edit.heldCharacter.value(field("url")).toString();
-    emit characterControlClicked(url.isEmpty() ? m_edit.heldCharacter.value(field("name")).toString() : url);
-    QVariantMap tgl = m_edit.pendingKeyInfos.value(kToggle);
-    tgl.insert(field("click"), m_edit.heldCharacter);
-    m_edit.pendingKeyInfos.insert(kToggle, tgl);
+    const QString url = m_writer->heldCharacter().value(field("url")).toString();
+    emit characterControlClicked(url.isEmpty() ? m_writer->heldCharacter().value(field("name")).toString()
+                                               : url);
+    QVariantMap tgl = m_writer->pendingKeyInfo(kToggle);
+    tgl.insert(field("click"), m_writer->heldCharacter());
+    m_writer->setPendingKeyInfo(kToggle, tgl);
     m_held->setDisplayed(false);
     m_tabs->setEnabled(true);
 }
 
-void KBRemapManager::resetMtEditor()
+void KBRemapEditors::resetMtEditor()
 {
-    setModuleName(QStringLiteral("MT"));
-    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_tabs->setModuleName(QStringLiteral("MT"));
+    m_writer->setPendingKeyInfo(kModTap, QVariantMap{{field("interval"), kDefaultInterval}});
     // Each button clears its display while it is the drop target.
     m_tapHold->setClickBtnSelected(false);
     m_tapHold->setLongPressBtnSelected(true);
@@ -309,21 +324,21 @@ void KBRemapManager::resetMtEditor()
     m_tapHold->setMtInterval(kDefaultInterval);
 }
 
-void KBRemapManager::resetTglEditor()
+void KBRemapEditors::resetTglEditor()
 {
-    setModuleName(QStringLiteral("TGL"));
-    m_edit.pendingKeyInfos.insert(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
+    m_tabs->setModuleName(QStringLiteral("TGL"));
+    m_writer->setPendingKeyInfo(kToggle, QVariantMap{{field("interval"), kDefaultInterval}});
     emit characterControlClicked(QString());
     m_tapHold->setTglInterval(kDefaultInterval);
 }
 
-void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
+void KBRemapEditors::loadMtEditor(const QVariantMap &keyInfo)
 {
-    setModuleName(QStringLiteral("MT"));
+    m_tabs->setModuleName(QStringLiteral("MT"));
     const int tapCode = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
     const int holdCode = keyInfo.value(field("LongPress")).toMap().value(field("KeyCode")).toInt();
-    const KeyCodeInfo tap = keyCode(tapCode, 1);
-    const KeyCodeInfo hold = keyCode(holdCode, 1);
+    const KeyCodeInfo tap = m_caps.keyCode(tapCode, 1);
+    const KeyCodeInfo hold = m_caps.keyCode(holdCode, 1);
     m_tapHold->setMtInterval(keyInfo.value(field("TimeInterval")).toInt());
     const auto character = [](int code, const KeyCodeInfo &info) {
         return QVariantMap{{field("code"), code},
@@ -331,9 +346,9 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
                            {field("name"), info.alias},
                            {field("url"), QString()}};
     };
-    m_edit.pendingKeyInfos.insert(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
-                                                       {field("longPress"), character(holdCode, hold)},
-                                                       {field("interval"), m_tapHold->mtInterval()}});
+    m_writer->setPendingKeyInfo(kModTap, QVariantMap{{field("click"), character(tapCode, tap)},
+                                                     {field("longPress"), character(holdCode, hold)},
+                                                     {field("interval"), m_tapHold->mtInterval()}});
     m_tapHold->setLongPressBtnSelected(false);
     m_tapHold->setClickBtnSelected(true);
     emit characterControlClicked(tap.alias);
@@ -342,28 +357,16 @@ void KBRemapManager::loadMtEditor(const QVariantMap &keyInfo)
     emit characterControlClicked(hold.alias);
 }
 
-void KBRemapManager::loadTglEditor(const QVariantMap &keyInfo)
+void KBRemapEditors::loadTglEditor(const QVariantMap &keyInfo)
 {
-    setModuleName(QStringLiteral("TGL"));
+    m_tabs->setModuleName(QStringLiteral("TGL"));
     const int code = keyInfo.value(field("SingleClick")).toMap().value(field("KeyCode")).toInt();
-    const KeyCodeInfo info = keyCode(code, 1);
+    const KeyCodeInfo info = m_caps.keyCode(code, 1);
     m_tapHold->setTglInterval(keyInfo.value(field("TimeInterval")).toInt());
-    m_edit.pendingKeyInfos.insert(kToggle,
-                                  QVariantMap{{field("click"), QVariantMap{{field("code"), code},
-                                                                           {field("type"), info.type},
-                                                                           {field("name"), info.alias},
-                                                                           {field("url"), QString()}}},
-                                              {field("interval"), m_tapHold->tglInterval()}});
+    m_writer->setPendingKeyInfo(kToggle, QVariantMap{{field("click"), QVariantMap{{field("code"), code},
+                                                                                  {field("type"), info.type},
+                                                                                  {field("name"), info.alias},
+                                                                                  {field("url"), QString()}}},
+                                                     {field("interval"), m_tapHold->tglInterval()}});
     emit characterControlClicked(info.alias);
-}
-
-void KBRemapManager::resetSubmodules()
-{
-    const QString state = capValue(m_edit.currentKey, "state").toString();
-    if (state != QLatin1String("MT"))
-        resetMtEditor();
-    if (state != QLatin1String("TGL"))
-        resetTglEditor();
-    if (state != QLatin1String("DKS"))
-        clearDksEditor();
 }

@@ -42,8 +42,11 @@ void bindRemapManager(KBRemapManager *remap, ReadDataHandler *tasks, SessionMana
 {
     using M = KBRemapManager;
     managers.bind(tasks, RemapReads::keyList, remap, &M::emitGetKeyInfoList, &M::onKeyInfoList);
-    managers.bind(tasks, RemapReads::macroList, remap, &M::emitGetMacroInfoList, &M::onMacroInfoList);
-    managers.bind(tasks, KeyboardReads::remapConfig, remap, &M::emitGetConfigInfoList, &M::onConfigInfoList);
+    using B = KBRemapBindings;
+    managers.bind(tasks, RemapReads::macroList, remap->bindings(), &B::emitGetMacroInfoList,
+                  &B::onMacroInfoList);
+    managers.bind(tasks, KeyboardReads::remapConfig, remap->bindings(), &B::emitGetConfigInfoList,
+                  &B::onConfigInfoList);
     managers.bind(tasks, KeyboardReads::rollerKeys, remap, &M::emitGetKeyRollerInfoList,
                   &M::onKeyRollerInfoList);
 }

@@ -17,6 +17,9 @@ Rectangle {
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     // The points and characters of the key being composed.
     readonly property var dks: remap && remap.dks ? remap.dks : null
+    // What the editor does with the character in hand, and the key write.
+    readonly property var editors: remap && remap.editors ? remap.editors : null
+    readonly property var writer: remap && remap.writer ? remap.writer : null
     // The delete cursor a round button shows over one of its names (global place).
     property point deleteCursorAt: Qt.point(0, 0)
     property bool deleteCursorShown: false
@@ -59,8 +62,8 @@ Rectangle {
         var end = Track.pointAt(ends[k])
         var point = Track.snapPoint(k, end.angle, end.y, active[2], active[3])
         setEnd(k, Track.pointPlace(point))
-        if (remap)
-            remap.dragSlider(button(k), point)
+        if (editors)
+            editors.dragSlider(button(k), point)
     }
 
     function pressOnTrack(x, y) {
@@ -87,7 +90,7 @@ Rectangle {
     }
 
     Connections {
-        target: panel.remap
+        target: panel.editors
         ignoreUnknownSignals: true
         function onResetSlider(position, releasePosition, text1, text2, text3, text4) {
             var b = panel.button(position)
@@ -234,8 +237,8 @@ Rectangle {
                 target.y = Qt.binding(function() { return (p.y - 27) * panel.ui })
                 target.activated = Qt.binding(function() { return panel.active[k] })
                 target.m_clicked.connect(function() {
-                    if (panel.remap)
-                        panel.remap.onRoundBtnClicked(target)
+                    if (panel.editors)
+                        panel.editors.onRoundBtnClicked(target)
                 })
                 target.deleteCursor.connect(function(shown, x, y) {
                     if (shown)
@@ -288,8 +291,8 @@ Rectangle {
         text: qsTr("Apply")
         enabled: panel.remap !== null && panel.remap.tabs.enabled
         onClicked: {
-            panel.remap.type = 12
-            panel.remap.setKeyInfo()
+            panel.writer.type = 12
+            panel.writer.setKeyInfo()
         }
     }
 

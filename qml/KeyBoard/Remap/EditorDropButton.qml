@@ -24,7 +24,7 @@ Item {
     height: 58 * ui + titleText.height + 6 * ui
 
     Connections {
-        target: target.remap
+        target: target.remap && target.remap.editors ? target.remap.editors : null
         ignoreUnknownSignals: true
         function onCharacterControlClicked(str) {
             if (!target.checked || target.remap.tabs.moduleName !== target.module)

@@ -10,6 +10,8 @@ Rectangle {
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property var tapHold: remap && remap.tapHold ? remap.tapHold : null
+    readonly property var editors: remap && remap.editors ? remap.editors : null
+    readonly property var writer: remap && remap.writer ? remap.writer : null
 
     radius: 30 * ui
     color: Theme.color7
@@ -44,7 +46,7 @@ Rectangle {
             onClicked: {
                 panel.tapHold.clickBtnSelected = true
                 panel.tapHold.longPressBtnSelected = false
-                panel.remap.onMtControlClicked()
+                panel.editors.onMtControlClicked()
             }
         }
         EditorDropButton {
@@ -54,7 +56,7 @@ Rectangle {
             onClicked: {
                 panel.tapHold.longPressBtnSelected = true
                 panel.tapHold.clickBtnSelected = false
-                panel.remap.onMtControlClicked()
+                panel.editors.onMtControlClicked()
             }
         }
     }
@@ -91,8 +93,8 @@ Rectangle {
         text: qsTr("Apply")
         enabled: panel.remap !== null && panel.remap.tabs.enabled
         onClicked: {
-            panel.remap.type = 10
-            panel.remap.setKeyInfo()
+            panel.writer.type = 10
+            panel.writer.setKeyInfo()
         }
     }
 }

@@ -185,7 +185,7 @@ Item {
                     panel.currentRow = index
                     if (!panel.mouseDevice && !panel.exportMode && typeof kb_remap_manager !== "undefined"
                             && kb_remap_manager)
-                        kb_remap_manager.onMacroControlClicked(row)
+                        kb_remap_manager.bindings.onMacroControlClicked(row)
                 }
                 onDoubleClicked: {
                     if (!panel.mouseDevice || panel.exportMode)

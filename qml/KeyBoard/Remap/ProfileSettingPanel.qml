@@ -77,7 +77,7 @@ Item {
             hoverEnabled: true
             onClicked: {
                 if (panel.remap)
-                    panel.remap.onProfileControlClicked(control)
+                    panel.remap.bindings.onProfileControlClicked(control)
             }
         }
     }

@@ -10,6 +10,8 @@ Rectangle {
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1
     readonly property var remap: typeof kb_remap_manager !== "undefined" ? kb_remap_manager : null
     readonly property var tapHold: remap && remap.tapHold ? remap.tapHold : null
+    readonly property var editors: remap && remap.editors ? remap.editors : null
+    readonly property var writer: remap && remap.writer ? remap.writer : null
 
     radius: 30 * ui
     color: Theme.color7
@@ -42,7 +44,7 @@ Rectangle {
         title: qsTr("Toggle switch/Continuous trigger")
         checked: true
         highlight: shownText !== "" || shownImage.toString() !== ""
-        onClicked: panel.remap.onTglControlClicked()
+        onClicked: panel.editors.onTglControlClicked()
     }
 
     Text {
@@ -77,8 +79,8 @@ Rectangle {
         text: qsTr("Apply")
         enabled: panel.remap !== null && panel.remap.tabs.enabled
         onClicked: {
-            panel.remap.type = 11
-            panel.remap.setKeyInfo()
+            panel.writer.type = 11
+            panel.writer.setKeyInfo()
         }
     }
 }

@@ -28,11 +28,11 @@ private:
         if (words.at(0) == "pick") {
             QVERIFY2(pick(*m_s, words.at(1)), qPrintable(step));
         } else if (words.at(0) == "drop") {
-            remap->onRoundBtnClicked(button(words.at(1).toInt()));
+            remap->editors()->onRoundBtnClicked(button(words.at(1).toInt()));
         } else if (words.at(0) == "slide") {
-            remap->dragSlider(button(words.at(1).toInt()), words.at(2).toInt());
+            remap->editors()->dragSlider(button(words.at(1).toInt()), words.at(2).toInt());
         } else if (words.at(0) == "remove") {
-            remap->removeCharacter(button(words.at(1).toInt()), words.at(2).toInt());
+            remap->editors()->removeCharacter(button(words.at(1).toInt()), words.at(2).toInt());
         } else if (words.at(0) == "load") {
             // A key whose read-back was a DKS assignment, clicked with nothing in hand.
             const int key = m_s->key("Tab");
@@ -40,8 +40,8 @@ private:
             m_s->setCapValue(key, "keyInfo", parseObject(step.mid(5).toUtf8().constData()).toVariantMap());
             remap->onDeviceKeyClicked(key);
         } else if (words.at(0) == "apply") {
-            remap->setType(12);
-            remap->setKeyInfo();
+            remap->writer()->setType(12);
+            remap->writer()->setKeyInfo();
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -157,7 +157,7 @@ private slots:
                 return;
         }
         KBRemapManager *remap = m_s->remap;
-        const QVariantMap dks = remap->pendingKeyInfos().value(12);
+        const QVariantMap dks = remap->writer()->pendingKeyInfos().value(12);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QString &what = it.key();
             QVariant actual;

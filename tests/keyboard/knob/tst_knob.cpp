@@ -47,7 +47,7 @@ private:
     void readKnob()
     {
         const int before = journalCount("getRollerKeyInfoList", "kbz");
-        m_s->remap->onConfigInfoList(m_s->device->getConfigInfo());
+        m_s->remap->bindings()->onConfigInfoList(m_s->device->getConfigInfo());
         QVERIFY(
             QTest::qWaitFor([before] { return journalCount("getRollerKeyInfoList", "kbz") > before; }, 5000));
         QVERIFY(orvane::test::drainTasks(*m_s->tasks)); // the reply comes back queued

@@ -22,12 +22,12 @@ private:
         const QString target = step.section(' ', 0, 0);
         QVERIFY(pick(*m_s, step.section(' ', 1)));
         if (target == "tgl") {
-            remap->onTglControlClicked();
+            remap->editors()->onTglControlClicked();
             return;
         }
         remap->tapHold()->setClickBtnSelected(target == "tap");
         remap->tapHold()->setLongPressBtnSelected(target == "long");
-        remap->onMtControlClicked();
+        remap->editors()->onMtControlClicked();
     }
 
 private slots:
@@ -78,7 +78,7 @@ private slots:
                 remap->tapHold()->setMtInterval(interval);
             else
                 remap->tapHold()->setTglInterval(interval);
-            QCOMPARE(remap->pendingKeyInfos().value(type).value("interval").toInt(), interval);
+            QCOMPARE(remap->writer()->pendingKeyInfos().value(type).value("interval").toInt(), interval);
         }
         for (const QString &step : drops) {
             drop(step);
@@ -90,8 +90,8 @@ private slots:
 
         const int tab = m_s->key("Tab");
         remap->onDeviceKeyClicked(tab);
-        remap->setType(type);
-        QVERIFY(remap->setKeyInfo());
+        remap->writer()->setType(type);
+        QVERIFY(remap->writer()->setKeyInfo());
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.at(0).toObject().value("KeyType").toInt(), type);
@@ -104,13 +104,14 @@ private slots:
     void unchangedIntervalLeavesThePendingEntry()
     {
         KBRemapManager *remap = m_s->remap;
-        remap->setPendingKeyInfo(11, {{"click", QVariantMap{{"code", 6}}}});
+        remap->writer()->setPendingKeyInfo(11, {{"click", QVariantMap{{"code", 6}}}});
         QSignalSpy changed(remap->tapHold(), &KBRemapTapHoldState::tglIntervalChanged);
         remap->tapHold()->setTglInterval(remap->tapHold()->tglInterval());
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(remap->pendingKeyInfos().value(11), (QVariantMap{{"click", QVariantMap{{"code", 6}}}}));
+        QCOMPARE(remap->writer()->pendingKeyInfos().value(11),
+                 (QVariantMap{{"click", QVariantMap{{"code", 6}}}}));
         remap->tapHold()->setTglInterval(20);
-        QCOMPARE(remap->pendingKeyInfos().value(11).value("interval").toInt(), 20);
+        QCOMPARE(remap->writer()->pendingKeyInfos().value(11).value("interval").toInt(), 20);
     }
 
     // A key that carries MT or TGL opens in its editor; the buttons show the characters by name.
@@ -138,7 +139,7 @@ private slots:
         const int tab = m_s->key("Tab");
         m_s->setCapValue(tab, "state", state);
         m_s->setCapValue(tab, "keyInfo", keyInfo.toVariantMap());
-        QSignalSpy placed(remap, &KBRemapManager::characterControlClicked);
+        QSignalSpy placed(remap->editors(), &KBRemapEditors::characterControlClicked);
         remap->onDeviceKeyClicked(tab);
 
         QStringList texts;
@@ -153,11 +154,13 @@ private slots:
             // A further drop replaces the long-press character.
             QCOMPARE(remap->tapHold()->longPressBtnSelected(), true);
             QVERIFY(pick(*m_s, "D"));
-            remap->onMtControlClicked();
-            QCOMPARE(remap->pendingKeyInfos().value(10).value("longPress").toMap().value("code").toInt(), 7);
+            remap->editors()->onMtControlClicked();
+            QCOMPARE(
+                remap->writer()->pendingKeyInfos().value(10).value("longPress").toMap().value("code").toInt(),
+                7);
         }
-        remap->setType(state == "MT" ? 10 : 11);
-        QVERIFY(remap->setKeyInfo());
+        remap->writer()->setType(state == "MT" ? 10 : 11);
+        QVERIFY(remap->writer()->setKeyInfo());
         QCOMPARE(writtenRecords().at(0).toObject().value("KeyInfo").toObject().value("TimeInterval").toInt(),
                  interval);
     }

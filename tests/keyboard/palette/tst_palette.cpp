@@ -146,7 +146,7 @@ private slots:
         const QList<QQuickItem *> characters{m_s->character("F1"), m_s->character("Esc")};
         QVector<qint64> times;
         for (int i = 0; i < 41; ++i) {
-            m_s->remap->setCurrentKey(esc);
+            m_s->remap->writer()->setCurrentKey(esc);
             QElapsedTimer timer;
             timer.start();
             RemapSession::clickCharacter(characters.at(i % 2));

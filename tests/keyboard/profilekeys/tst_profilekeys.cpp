@@ -56,7 +56,7 @@ private slots:
             list << QVariantMap{{"ID", id.toInt()}, {"Name", "P" + QString::number(id.toInt())}};
         QElapsedTimer clock;
         clock.start();
-        m_s->remap->onConfigInfoList({{"code", 1}, {"DataList", list}});
+        m_s->remap->bindings()->onConfigInfoList({{"code", 1}, {"DataList", list}});
         QVERIFY(clock.elapsed() < 1000);
         QCOMPARE(m_s->remap->keyboard()->profileNameList(), names);
     }
@@ -65,13 +65,13 @@ private slots:
     void retranslateWithoutARead()
     {
         KBRemapManager *remap = m_s->remap;
-        remap->retranslateProfileNames(); // no reply yet: nothing
+        remap->bindings()->retranslateProfileNames(); // no reply yet: nothing
         QCOMPARE(remap->keyboard()->profileNameList(), QStringList());
-        remap->onConfigInfoList(m_s->device->getConfigInfo());
+        remap->bindings()->onConfigInfoList(m_s->device->getConfigInfo());
         VirtualDevices::clearJournal();
         QSignalSpy changed(remap->keyboard(), &KBRemapKeyboardState::profileNameListChanged);
         remap->keyboard()->setProfileNameList({});
-        remap->retranslateProfileNames();
+        remap->bindings()->retranslateProfileNames();
         QCOMPARE(remap->keyboard()->profileNameList(),
                  (QStringList{"Default", "Profile 2", "Profile 3", ""}));
         QCOMPARE(journalCount("getConfigInfo"), 0);
@@ -109,7 +109,7 @@ private slots:
         if (profileIndex.isValid())
             control.setProperty("profileIndex", profileIndex);
 
-        remap->onProfileControlClicked(&control);
+        remap->bindings()->onProfileControlClicked(&control);
         QVERIFY(remap->held()->displayed());
         QCOMPARE(remap->held()->displayImage(), url);
         QVERIFY(writtenRecords().isEmpty());
@@ -118,7 +118,7 @@ private slots:
 
         const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
-        remap->onProfileControlClicked(&control);
+        remap->bindings()->onProfileControlClicked(&control);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 2);
         for (const QJsonValue &record : records) {
@@ -127,7 +127,7 @@ private slots:
         }
         QCOMPARE(m_s->capValue(esc, "url").toString(), url);
         QCOMPARE(m_s->capValue(esc, "state").toString(), QStringLiteral("multimedia"));
-        QCOMPARE(remap->currentKey(), esc);
+        QCOMPARE(remap->writer()->currentKey(), esc);
     }
 
     // Keys carrying a macro follow it: a save writes each of them again, a rename relabels them.
@@ -164,7 +164,7 @@ private slots:
         }
         QCOMPARE(keys, (QSet<int>{m_s->capValue(tab, "layoutKey").toInt(),
                                   m_s->capValue(capsLock, "layoutKey").toInt()}));
-        QCOMPARE(remap->currentKey(), esc);
+        QCOMPARE(remap->writer()->currentKey(), esc);
     }
 
     // A macro row binds to the selected key; with none selected nothing is written or held.
@@ -175,13 +175,13 @@ private slots:
         row.setProperty("type", 8);
         row.setProperty("macroIndex", 0);
         VirtualDevices::clearJournal();
-        remap->onMacroControlClicked(&row);
+        remap->bindings()->onMacroControlClicked(&row);
         QCOMPARE(journalCount("setKeyInfo"), 0);
         QVERIFY(!remap->held()->displayed());
 
         const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
-        remap->onMacroControlClicked(&row);
+        remap->bindings()->onMacroControlClicked(&row);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().toObject().value("KeyType").toInt(), 8);
@@ -194,9 +194,9 @@ private slots:
     void macroSavedAfterTheSelectionWent()
     {
         KBRemapManager *remap = m_s->remap;
-        remap->setCurrentKey(m_s->service->caps()->rowCount());
+        remap->writer()->setCurrentKey(m_s->service->caps()->rowCount());
         emit remap->macroManager()->macroChanged(0, 1);
-        QCOMPARE(remap->currentKey(), -1);
+        QCOMPARE(remap->writer()->currentKey(), -1);
     }
 };
 

@@ -79,20 +79,41 @@ private slots:
     void init() { m_s = std::make_unique<RemapSession>(); }
     void cleanup() { m_s.reset(); }
 
-    // What the remap page and its panels call on the manager must be callable from QML.
+    // What the remap page and its panels call on the manager and its objects must be callable from QML;
+    // the tab, layer and palette-tab choices go through the manager's tabs.
     void pageCallsAreInvokable()
     {
-        const QMetaObject *meta = &KBRemapManager::staticMetaObject;
-        for (const char *method :
-             {"loadInfo(int)", "loadInfo(int,bool)", "setKeyboardTopItem(int)",
-              "onCharacterControlClicked(int)", "resetSubmodules()", "restoreKeyInfo()", "setKeyInfo()",
-              "translate(QString)", "dragDuplicateRect()", "dragMacroControl(QQuickItem*)"})
-            QVERIFY2(meta->indexOfMethod(method) >= 0, method);
-        // The tab, layer and palette-tab choices go through the manager's tabs.
+        const QMetaObject *manager = &KBRemapManager::staticMetaObject;
+        const QMetaObject *writer = &KBRemapKeyWriter::staticMetaObject;
+        const QMetaObject *editors = &KBRemapEditors::staticMetaObject;
+        const QMetaObject *bindings = &KBRemapBindings::staticMetaObject;
         const QMetaObject *tabs = &KBRemapTabsState::staticMetaObject;
-        for (const char *method :
-             {"setCharactersPanelIndex(int)", "setLayerID(int)", "setModuleName(QString)"})
-            QVERIFY2(tabs->indexOfMethod(method) >= 0, method);
+        const QPair<const QMetaObject *, const char *> calls[] = {
+            {manager, "loadInfo(int)"},
+            {manager, "loadInfo(int,bool)"},
+            {manager, "setKeyboardTopItem(int)"},
+            {manager, "onCharacterControlClicked(int)"},
+            {manager, "resetSubmodules()"},
+            {manager, "restoreKeyInfo()"},
+            {manager, "removeCharacter(QQuickItem*,int)"},
+            {manager, "retranslateProfileNames()"},
+            {manager, "translate(QString)"},
+            {manager, "dragDuplicateRect()"},
+            {writer, "setKeyInfo()"},
+            {editors, "dragSlider(QQuickItem*,int)"},
+            {editors, "onRoundBtnClicked(QQuickItem*)"},
+            {editors, "onMtControlClicked()"},
+            {editors, "onTglControlClicked()"},
+            {bindings, "dragMacroControl(QQuickItem*)"},
+            {bindings, "onMacroControlClicked(QQuickItem*)"},
+            {bindings, "onProfileControlClicked(QQuickItem*)"},
+            {tabs, "setCharactersPanelIndex(int)"},
+            {tabs, "setLayerID(int)"},
+            {tabs, "setModuleName(QString)"},
+        };
+        for (const auto &call : calls)
+            QVERIFY2(call.first->indexOfMethod(call.second) >= 0,
+                     qPrintable(QStringLiteral("%1::%2").arg(call.first->className(), call.second)));
     }
 
     // --- Loading, layers and tabs ----------------------------------------------------------------
@@ -247,7 +268,7 @@ private slots:
         m_s->remap->tabs()->setCharactersPanelIndex(character == "📢✕" ? 1 : 0);
         const int esc = m_s->key("Esc");
         m_s->remap->onDeviceKeyClicked(esc);
-        QCOMPARE(m_s->remap->currentKey(), esc);
+        QCOMPARE(m_s->remap->writer()->currentKey(), esc);
         m_s->toasts->clear();
 
         clickCharacter(character);
@@ -276,7 +297,7 @@ private slots:
         const int esc = m_s->key("Esc");
         for (int layer : {1, 0}) {
             remap->tabs()->setLayerID(layer);
-            remap->setCurrentKey(esc);
+            remap->writer()->setCurrentKey(esc);
             clickCharacter("F1");
         }
         const QJsonArray stored = m_s->records.profile.value("key").toArray();
@@ -302,7 +323,7 @@ private slots:
 
         // No key to write to: the character stays in hand.
         m_s->toasts->clear();
-        QCOMPARE(remap->setKeyInfo(), false);
+        QCOMPARE(remap->writer()->setKeyInfo(), false);
         QCOMPARE(
             m_s->toastTexts(),
             QStringList{"normal: Please select any key on the keyboard, then choose the macro function you "
@@ -315,7 +336,7 @@ private slots:
         QCOMPARE(writtenRecords().size(), 1);
         QCOMPARE(m_s->capValue(tab, "centerText").toString(), QStringLiteral("A"));
         QVERIFY(!remap->held()->displayed());
-        QCOMPARE(remap->currentKey(), -1);
+        QCOMPARE(remap->writer()->currentKey(), -1);
     }
 
     // --- Records and cap texts by type -------------------------------------------------------------
@@ -408,11 +429,11 @@ private slots:
         remap->pairs()->setRsActuationHeight(height);
         remap->pairs()->setSocdActuationHeight(height);
         if (!pending.isEmpty())
-            remap->setPendingKeyInfo(type, pending);
-        remap->setType(type);
-        remap->setCurrentKey(esc);
+            remap->writer()->setPendingKeyInfo(type, pending);
+        remap->writer()->setType(type);
+        remap->writer()->setCurrentKey(esc);
 
-        QVERIFY(remap->setKeyInfo());
+        QVERIFY(remap->writer()->setKeyInfo());
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 1);
         const QJsonObject record = records.first().toObject();
@@ -421,7 +442,7 @@ private slots:
         for (auto it = cap.cbegin(); it != cap.cend(); ++it)
             QCOMPARE(m_s->capValue(esc, it.key()).toString(), it.value().toString());
         // A write leaves the target for its caller.
-        QCOMPARE(remap->currentKey(), esc);
+        QCOMPARE(remap->writer()->currentKey(), esc);
     }
 
     // A macro row the macro list does not hold gives no key info: nothing is written.
@@ -429,10 +450,10 @@ private slots:
     {
         openPage(smallKeyboard());
         // No macro at that row of the list: nothing to write.
-        m_s->remap->setPendingKeyInfo(8, {{"currentIndex", 5}});
-        m_s->remap->setType(8);
-        m_s->remap->setCurrentKey(m_s->key("Esc"));
-        QCOMPARE(m_s->remap->setKeyInfo(), false);
+        m_s->remap->writer()->setPendingKeyInfo(8, {{"currentIndex", 5}});
+        m_s->remap->writer()->setType(8);
+        m_s->remap->writer()->setCurrentKey(m_s->key("Esc"));
+        QCOMPARE(m_s->remap->writer()->setKeyInfo(), false);
         QVERIFY(writtenRecords().isEmpty());
         QVERIFY(m_s->records.profile.value("key").toArray().isEmpty());
     }
@@ -496,7 +517,7 @@ private slots:
         openPage(smallKeyboard());
         const int item = m_s->key(keywords);
         m_s->setCapValue(item, "url", urlBefore);
-        QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
+        QSignalSpy macroReads(m_s->remap->bindings(), &KBRemapBindings::emitGetMacroInfoList);
         for (const QJsonValue &entry : entries) {
             const int id = entry.toObject().value("ID").toInt();
             if (id < 0 || id > 7)
@@ -551,7 +572,7 @@ private slots:
         QCOMPARE(m_s->remap->tabs()->layerID(), 0);
         const int tab = m_s->key("Tab");
         const QVariantMap before = caps(*m_s, tab, kCapTexts);
-        QSignalSpy macroReads(m_s->remap.data(), &KBRemapManager::emitGetMacroInfoList);
+        QSignalSpy macroReads(m_s->remap->bindings(), &KBRemapBindings::emitGetMacroInfoList);
         m_s->remap->onKeyInfoList(reply);
         QCOMPARE(m_s->toastTexts(), toasts);
         QCOMPARE(caps(*m_s, tab, kCapTexts), before);
@@ -562,7 +583,7 @@ private slots:
     void unassignedKeysShowTheirOwnLabel()
     {
         openPage(smallKeyboard());
-        m_s->remap->setCurrentKey(m_s->key("Tab"));
+        m_s->remap->writer()->setCurrentKey(m_s->key("Tab"));
         clickCharacter("F1");
         QCOMPARE(m_s->capValue(m_s->key("Tab"), "centerText").toString(), QStringLiteral("F1"));
         VirtualDevices::clearJournal();
@@ -617,12 +638,12 @@ private slots:
         m_s->remap->onDeviceKeyClicked(item);
         QCOMPARE(m_s->toastTexts(), toasts);
         const bool refused = !toasts.first().startsWith("tip");
-        QCOMPARE(m_s->remap->currentKey() == item, !refused);
+        QCOMPARE(m_s->remap->writer()->currentKey() == item, !refused);
         if (!refused)
             return;
         // With a character in hand the refused key is not written either.
         m_s->toasts->clear();
-        m_s->remap->setPendingKeyInfo(1, {{"code", 4}});
+        m_s->remap->writer()->setPendingKeyInfo(1, {{"code", 4}});
         m_s->remap->held()->setDisplayed(true);
         m_s->remap->onDeviceKeyClicked(item);
         QCOMPARE(m_s->toastTexts(), toasts);
@@ -643,18 +664,18 @@ private slots:
         openPage(smallKeyboard());
         KBRemapManager *remap = m_s->remap;
         const int tab = m_s->key("Tab");
-        remap->setCurrentKey(tab);
+        remap->writer()->setCurrentKey(tab);
         clickCharacter("F1");
         const int selected = m_s->key("W");
-        remap->setCurrentKey(selected);
+        remap->writer()->setCurrentKey(selected);
         VirtualDevices::clearJournal();
 
         const int stranger = m_s->service->caps()->rowCount();
-        remap->onDeviceKeyHovered(onACap ? tab : stranger);
+        remap->writer()->setHoveredKey(onACap ? tab : stranger);
         if (!onACap)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no key"));
         QCOMPARE(remap->restoreKeyInfo(), onACap);
-        QCOMPARE(remap->currentKey(), selected);
+        QCOMPARE(remap->writer()->currentKey(), selected);
         if (!onACap) {
             QVERIFY(journalLines("kb1").isEmpty());
             QCOMPARE(m_s->capValue(tab, "centerText").toString(), QStringLiteral("F1"));
@@ -683,7 +704,7 @@ private slots:
         const QStringList keys{"Fn", "W", "A", "S"};
         for (int i = 0; i < fnKeys; ++i)
             m_s->setCapValue(m_s->key(keys.at(i)), "centerText", "Fn");
-        m_s->remap->setCurrentKey(m_s->key("Tab"));
+        m_s->remap->writer()->setCurrentKey(m_s->key("Tab"));
         clickCharacter("Fn");
         if (refused) {
             QCOMPARE(m_s->toastTexts(), QStringList{"normal: No more than 4 keys can be set as Fn keys."});

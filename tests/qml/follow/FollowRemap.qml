@@ -3,7 +3,7 @@ import "../support/fakes"
 
 // kb_remap_manager's RS and SOCD editor with the W-S pair on: an actuation height written while a
 // pair is on goes to the keys, recorded as "rsHeight(h)" or "socdHeight(h)". The MT and TGL editors
-// write their key with setKeyInfo(), recorded with the long-press time it sends. In the DKS editor a
+// write their key with writer.setKeyInfo(), recorded with the long-press time it sends. In the DKS editor a
 // held character dropped on a point takes that point, and a slider snapped to a point moves that
 // point's release there, recorded by point number.
 Recorder {
@@ -32,7 +32,6 @@ Recorder {
     }
     // The tabs: the editors write while enabled.
     property QtObject tabs: QtObject { property bool enabled: true }
-    property int type: 0
     // The MT and TGL editors.
     property QtObject tapHold: QtObject {
         property int mtInterval: 1000
@@ -59,22 +58,33 @@ Recorder {
         property int releasePosition4: 4
     }
 
-    signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
+    // What the DKS, MT and TGL editors do with the character in hand.
+    property QtObject editors: QtObject {
+        signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
+
+        function onMtControlClicked() {}
+        function dragSlider(item, point) {
+            remap.record("dragSlider", [item.position, point])
+            remap.dks["releasePosition" + item.position] = point
+        }
+        function onRoundBtnClicked(item) {
+            remap.record("onRoundBtnClicked", [item.position])
+            if (!remap.held.displayed)
+                return
+            remap.held.displayed = false
+            item.text1 = remap.heldName
+            remap.dks["roundBtn" + item.position + "Activated"] = true
+        }
+    }
+    // The key write.
+    property QtObject writer: QtObject {
+        property int type: 0
+
+        function setKeyInfo() {
+            remap.record("setKeyInfo", [type, type === 10 ? remap.tapHold.mtInterval : remap.tapHold.tglInterval])
+        }
+    }
 
     function translate(text) { return text }
-    function onMtControlClicked() {}
-    function dragSlider(item, point) {
-        record("dragSlider", [item.position, point])
-        dks["releasePosition" + item.position] = point
-    }
-    function onRoundBtnClicked(item) {
-        record("onRoundBtnClicked", [item.position])
-        if (!held.displayed)
-            return
-        held.displayed = false
-        item.text1 = heldName
-        dks["roundBtn" + item.position + "Activated"] = true
-    }
     function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
-    function setKeyInfo() { record("setKeyInfo", [type, type === 10 ? tapHold.mtInterval : tapHold.tglInterval]) }
 }

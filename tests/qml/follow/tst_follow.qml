@@ -682,7 +682,7 @@ Item {
                   setup: function(m) { m.held.displayed = true; m.heldName = "A" },
                   user: function(p) { mouseClick(findChild(p, "roundButton1")) },
                   userWrite: "onRoundBtnClicked(1)",
-                  device: function(m) { m.resetSlider(1, 3, "W", "S", "", "") },
+                  device: function(m) { m.editors.resetSlider(1, 3, "W", "S", "", "") },
                   shows: function(p) {
                       var b = findChild(p, "roundButton1")
                       return [b.text1, b.text2, b.text3, b.text4].join() + " " + b.activated + " "

@@ -1,0 +1,52 @@
+#pragma once
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <QVariantMap>
+
+class KBRemapHeldState;
+class KBRemapKeyWriter;
+class KBRemapKeyboardState;
+class KBRemapKnobsState;
+struct KBRemapLinks;
+
+// Macros and on-device profiles on the remap page's keys: the macro and profile lists read from the
+// keyboard, a macro or profile control bound to the selected key or taken in hand, and the keys
+// that follow a macro renamed or edited. GUI thread only.
+class KBRemapBindings : public QObject
+{
+    Q_OBJECT
+
+public:
+    KBRemapBindings(const KBRemapLinks &links, KBRemapKeyWriter *writer, KBRemapKeyboardState *keyboard,
+                    KBRemapKnobsState *knobs, KBRemapHeldState *held, QObject *parent = nullptr);
+
+    // item: a macro row (its "type" and "macroIndex").
+    Q_INVOKABLE void dragMacroControl(QQuickItem *item);
+    Q_INVOKABLE void onMacroControlClicked(QQuickItem *item);
+    // item: a profile control (its "type", "code", "url" and "profileIndex"); without a selected key
+    // it is taken in hand.
+    Q_INVOKABLE void onProfileControlClicked(QQuickItem *item);
+    void pickProfileControl(QObject *control);
+    // The profile names again in the current language.
+    Q_INVOKABLE void retranslateProfileNames();
+
+public slots:
+    void onMacroInfoList(QVariantMap retMap);
+    void onConfigInfoList(QVariantMap retMap);
+    void onMacroNameChanged(int id, QString name);
+    void onMacroChanged(int index, int id);
+
+signals:
+    void emitGetMacroInfoList();
+    void emitGetConfigInfoList();
+    // The profiles are known: the knobs' keys can be read.
+    void knobKeysWanted();
+
+private:
+    const KBRemapLinks &m_links;
+    KBRemapKeyWriter *m_writer;
+    KBRemapKeyboardState *m_kb;
+    KBRemapKnobsState *m_knobs;
+    KBRemapHeldState *m_held;
+};
