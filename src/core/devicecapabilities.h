@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+
+#include <bitset>
+
+// What a model can do where models differ, as named flags. They come from the chip table
+// (":/DeviceProfile/capabilities.json": flags by chip type, and flags by a part of the device name)
+// and from the "Capabilities" list of the model's own profile. Made once per device and asked by
+// name; every such rule of the code reads here.
+class DeviceCapabilities
+{
+public:
+    enum Capability {
+        // Mouse keys
+        DongleCycleKey,        // the palette offers "Dongle cycle"
+        ReducedKeyFunctions,   // no DIY, sniper or fire key; the wheel takes only wheel functions
+        NoDiyFunction,         // no DIY function: a DIY button restores to DPI cycle-
+        NoDiyPaletteKey,       // the palette leaves out its DIY key
+        WritesFullCombination, // a key combination is written with every key of it
+        // Mouse settings and firmware
+        AnswersResetLate,        // its factory reset reply reads false even when it reset
+        NoSleepSetting,          // the sleep time is not offered
+        ReceiverByChipId,        // the receiver's folder follows the chip id it reports
+        ReceiverByChipIdAtStart, // ... and is set from it already when the device is read
+        Xutl3Receiver,           // its receiver is an XUTL3
+        TransparentFirmware,     // it reports a transparent firmware part
+        UpdatesReceiverFirst,    // a receiver older than 1.8 is updated before the mouse
+        // Mouse performance and parameters
+        ReturnRateInParameters,   // the parameter reply already carries the return rate
+        ProtocolSwitch,           // the protocol switch is offered
+        ProtocolSwitchFromV074,   // ... on a wireless mouse from version 0.74
+        ProtocolSwitchAnyVersion, // ... at any version, where the chip allows it from 0.74
+        EditionProtocolSwitch,    // the protocol switch of the Zizivivaz edition
+        NoRfStrength,             // no RF strength option, nor its share of the battery estimate
+        // Stored configurations
+        ShiftedConfigSlots, // the Zizivivaz edition keeps its configurations five slots on
+        // Headsets
+        BolutekReceiver,
+        CmediaReceiver,
+        XearSurround,   // Xear surround modes and room types
+        ChannelVolumes, // left and right channel volumes
+        HeadsetLight,   // a light of its own on the station page
+        CapabilityCount
+    };
+
+    DeviceCapabilities() = default;
+
+    // The flags of the device: those of its chip type, of the name rules it matches and of its profile.
+    static DeviceCapabilities of(const QString &deviceName, int chipType);
+    // The flags of the name rules and the profile alone, for a device whose chip type is not read.
+    static DeviceCapabilities ofModel(const QString &deviceName);
+
+    bool has(Capability flag) const { return m_flags.test(flag); }
+
+    // The name a flag has in the table and the profiles ("answersResetLate").
+    static QString name(Capability flag);
+    // The flag of a name; CapabilityCount for a name no flag has.
+    static Capability fromName(const QString &name);
+
+private:
+    void addNamed(const QString &name, const QString &where);
+
+    std::bitset<CapabilityCount> m_flags;
+};

@@ -1,0 +1,176 @@
+#include "core/devicecapabilities.h"
+#include "core/deviceprofile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+#include <initializer_list>
+
+using Cap = DeviceCapabilities;
+
+class TestCapabilities : public QObject
+{
+    Q_OBJECT
+private slots:
+    void byChip_data();
+    void byChip();
+    void byModel_data();
+    void byModel();
+    void chipAndModelJoin();
+    void everyNamedFlagIsKnown();
+};
+
+// Each flag over chips 0..19: set exactly for the chips listed, so a chip added to or missing from
+// the table fails its row.
+void TestCapabilities::byChip_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<bool>("has");
+
+    const auto rows = [](Cap::Capability flag, std::initializer_list<int> chips) {
+        for (int chip = 0; chip < 20; ++chip) {
+            const bool has = std::find(chips.begin(), chips.end(), chip) != chips.end();
+            QTest::addRow("%s, chip %d", qPrintable(Cap::name(flag)), chip) << int(flag) << chip << has;
+        }
+    };
+    rows(Cap::DongleCycleKey, {1, 3, 6, 11});
+    rows(Cap::ReducedKeyFunctions, {13});
+    rows(Cap::WritesFullCombination, {0, 7, 9, 10});
+    rows(Cap::AnswersResetLate, {10});
+    rows(Cap::NoSleepSetting, {9});
+    rows(Cap::ReceiverByChipId, {3, 6, 11, 17});
+    rows(Cap::ReceiverByChipIdAtStart, {3, 6, 17});
+    rows(Cap::TransparentFirmware, {6, 11});
+    rows(Cap::UpdatesReceiverFirst, {6});
+    rows(Cap::ReturnRateInParameters, {6});
+    rows(Cap::ProtocolSwitch, {3, 11, 17});
+    rows(Cap::ProtocolSwitchFromV074, {6});
+    rows(Cap::EditionProtocolSwitch, {3, 6, 11});
+    rows(Cap::NoRfStrength, {4});
+    rows(Cap::ShiftedConfigSlots, {11});
+    rows(Cap::BolutekReceiver, {12});
+    rows(Cap::CmediaReceiver, {16});
+    // Model flags no chip grants.
+    for (Cap::Capability flag :
+         {Cap::NoDiyFunction, Cap::NoDiyPaletteKey, Cap::Xutl3Receiver, Cap::ProtocolSwitchAnyVersion,
+          Cap::XearSurround, Cap::ChannelVolumes, Cap::HeadsetLight})
+        rows(flag, {});
+}
+
+void TestCapabilities::byChip()
+{
+    QFETCH(int, flag);
+    QFETCH(int, chip);
+    QFETCH(bool, has);
+    QCOMPARE(Cap::of(QString(), chip).has(Cap::Capability(flag)), has);
+}
+
+// Model flags by the name the device reports: name parts and exceptions from the table, exact names
+// from the model's profile.
+void TestCapabilities::byModel_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("deviceName");
+    QTest::addColumn<bool>("has");
+
+    const auto row = [](Cap::Capability flag, const char *name, bool has) {
+        QTest::addRow("%s, \"%s\"", qPrintable(Cap::name(flag)), name)
+            << int(flag) << QString::fromLatin1(name) << has;
+    };
+    for (const char *name : {"JX230", "JX230 NL", "JX230AI", "XUW300", "XUW368MAXTest"})
+        row(Cap::NoSleepSetting, name, true);
+    for (const char *name : {"ZK7PRO", "XUTL2PRO", "jx230", ""})
+        row(Cap::NoSleepSetting, name, false);
+
+    row(Cap::NoDiyFunction, "JX230", true);
+    row(Cap::NoDiyFunction, "JX230AI", true);
+    row(Cap::NoDiyFunction, "JX230 NL", false);
+    row(Cap::NoDiyFunction, "XUW368MAX", false);
+
+    row(Cap::NoDiyPaletteKey, "XUW368MAX", true);
+    row(Cap::NoDiyPaletteKey, "XUW368MAXTest", false);
+    row(Cap::NoDiyPaletteKey, "XUW368", false);
+    row(Cap::NoDiyPaletteKey, "JX230", false);
+
+    row(Cap::Xutl3Receiver, "XUW318", true);
+    row(Cap::Xutl3Receiver, "XUW368MAXTest", true);
+    row(Cap::Xutl3Receiver, "XUTL2PRO", false);
+    row(Cap::Xutl3Receiver, "JX230", false);
+
+    row(Cap::ProtocolSwitchAnyVersion, "ZK6 PRO V2", true);
+    row(Cap::ProtocolSwitchAnyVersion, "ZK6PRO MAX ZQDW", false);
+    row(Cap::ProtocolSwitchAnyVersion, "ZK6 MAX V2", false);
+
+    row(Cap::HeadsetLight, "ZW1", true);
+    row(Cap::HeadsetLight, "ZW5", false);
+    row(Cap::XearSurround, "ZW5", true);
+    row(Cap::XearSurround, "ZW1", false);
+    row(Cap::ChannelVolumes, "ZW1", true);
+    row(Cap::ChannelVolumes, "ZW5", false);
+    row(Cap::ChannelVolumes, "Y45", false);
+}
+
+void TestCapabilities::byModel()
+{
+    QFETCH(int, flag);
+    QFETCH(QString, deviceName);
+    QFETCH(bool, has);
+    QCOMPARE(Cap::ofModel(deviceName).has(Cap::Capability(flag)), has);
+    // A chip that grants none of the model flags leaves them as the name has them.
+    QCOMPARE(Cap::of(deviceName, 2).has(Cap::Capability(flag)), has);
+}
+
+void TestCapabilities::chipAndModelJoin()
+{
+    const Cap jx = Cap::of(QStringLiteral("JX230"), 13);
+    QVERIFY(jx.has(Cap::NoDiyFunction));
+    QVERIFY(jx.has(Cap::ReducedKeyFunctions));
+    QVERIFY(!jx.has(Cap::DongleCycleKey));
+
+    const Cap headset = Cap::of(QStringLiteral("ZW1"), 12);
+    QVERIFY(headset.has(Cap::BolutekReceiver));
+    QVERIFY(headset.has(Cap::ChannelVolumes));
+    QVERIFY(headset.has(Cap::HeadsetLight));
+
+    QVERIFY(!Cap().has(Cap::WritesFullCombination));
+}
+
+// A misspelt flag in the table or a profile would silently read as unset.
+void TestCapabilities::everyNamedFlagIsKnown()
+{
+    for (int i = 0; i < Cap::CapabilityCount; ++i)
+        QCOMPARE(int(Cap::fromName(Cap::name(Cap::Capability(i)))), i);
+    QCOMPARE(Cap::fromName(QStringLiteral("noSuchFlag")), Cap::CapabilityCount);
+
+    QStringList named;
+    QJsonObject table;
+    QVERIFY(DeviceProfile::readJsonObject(QStringLiteral(":/DeviceProfile/capabilities.json"), &table));
+    const QJsonObject chips = table.value(QLatin1String("chips")).toObject();
+    QVERIFY(!chips.isEmpty());
+    for (const QJsonValue &flags : chips)
+        for (const QJsonValue &flag : flags.toArray())
+            named << flag.toString();
+    const QJsonArray rules = table.value(QLatin1String("names")).toArray();
+    QVERIFY(!rules.isEmpty());
+    for (const QJsonValue &rule : rules)
+        for (const QJsonValue &flag : rule.toObject().value(QLatin1String("flags")).toArray())
+            named << flag.toString();
+    const QStringList profiles = QDir(DeviceProfile::profileFolder()).entryList({QStringLiteral("*.json")});
+    QVERIFY(!profiles.isEmpty());
+    for (const QString &file : profiles) {
+        QJsonObject profile;
+        QVERIFY2(
+            DeviceProfile::readJsonObject(DeviceProfile::profileFolder() + QLatin1Char('/') + file, &profile),
+            qPrintable(file));
+        for (const QJsonValue &flag : profile.value(QLatin1String("Capabilities")).toArray())
+            named << flag.toString();
+    }
+    for (const QString &name : qAsConst(named))
+        QVERIFY2(Cap::fromName(name) != Cap::CapabilityCount, qPrintable(name));
+}
+
+QTEST_GUILESS_MAIN(TestCapabilities)
+#include "tst_capabilities.moc"
