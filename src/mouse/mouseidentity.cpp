@@ -21,10 +21,14 @@ void MouseIdentity::readDevice(BaseDevice &device)
     const QVariantMap info = device.getDeviceInfo();
     m_connectType = info.value(QStringLiteral("ConnectType")).toString();
     setWired(m_connectType == QLatin1String("wired"));
-    if (setIfChanged(m_deviceName, info.value(QStringLiteral("DeviceName")).toString()))
+    if (setIfChanged(m_deviceName, info.value(QStringLiteral("DeviceName")).toString())) {
+        m_capabilities = DeviceCapabilities::of(m_deviceName, m_chipType);
         emit deviceNameChanged();
-    if (setIfChanged(m_chipType, info.value(QStringLiteral("ChipType")).toInt()))
+    }
+    if (setIfChanged(m_chipType, info.value(QStringLiteral("ChipType")).toInt())) {
+        m_capabilities = DeviceCapabilities::of(m_deviceName, m_chipType);
         emit chipTypeChanged();
+    }
 }
 
 void MouseIdentity::readProductSeries()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/devicecapabilities.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
     QString connectType() const { return m_connectType; }
     QString deviceName() const { return m_deviceName; }
     int chipType() const { return m_chipType; }
+    // The flags of the name and chip read last.
+    const DeviceCapabilities &capabilities() const { return m_capabilities; }
     QString productSeries() const { return m_productSeries; }
     bool supGlassOver() const { return m_supGlassOver; }
 
@@ -46,6 +50,7 @@ private:
     QString m_connectType;
     QString m_deviceName;
     int m_chipType = 0;
+    DeviceCapabilities m_capabilities = DeviceCapabilities::of(QString(), 0);
     QString m_productSeries;
     bool m_supGlassOver = false;
 };

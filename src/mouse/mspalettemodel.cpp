@@ -1,5 +1,6 @@
 #include "mouse/mspalettemodel.h"
 
+#include "core/devicecapabilities.h"
 #include "mouse/msremaprules.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@ constexpr PaletteTab kPaletteTabs[] = {
     {"basic", 32, "keyboard"},
 };
 constexpr int kTabCount = 3;
-
-bool carriesDongleCycle(int chipType)
-{
-    return chipType == 1 || chipType == 3 || chipType == 6 || chipType == 11;
-}
 } // namespace
 
 MsPaletteModel::MsPaletteModel(QHash<QString, KeyCodeInfo> table, QString deviceName, QObject *parent)
@@ -126,6 +122,8 @@ QVector<MsPaletteModel::Key> MsPaletteModel::keys(int index, const QString &devi
     const PaletteTab &tab = kPaletteTabs[index];
     const KeyboardLayoutInfo layout = KeyBoardDataHandler::getKeyboardLayoutInfo(
         QString::fromLatin1(tab.section), QStringLiteral("kb_common.json"));
+    const DeviceCapabilities can = DeviceCapabilities::of(deviceName, chipType);
+    const bool reduced = can.has(DeviceCapabilities::ReducedKeyFunctions);
     const double u = tab.unit;
     const double s = scale;
     int column = 0;
@@ -135,17 +133,16 @@ QVector<MsPaletteModel::Key> MsPaletteModel::keys(int index, const QString &devi
             column = 0; // the second row of the basic tab starts here
         if (keyword == QLatin1String("Fn"))
             continue;
-        if (keyword == QLatin1String("DIY") && deviceName == QLatin1String("XUW368MAX"))
+        if (keyword == QLatin1String("DIY") && can.has(DeviceCapabilities::NoDiyPaletteKey))
             continue;
         const KeyCodeInfo entry = table.value(keyword);
-        if (entry.name == QLatin1String("DIY") && (MsRemapRules::jxWithoutDiy(deviceName) || chipType == 13))
+        if (entry.name == QLatin1String("DIY") && (can.has(DeviceCapabilities::NoDiyFunction) || reduced))
             continue;
-        if ((keyword == QLatin1String("Sniper button") || keyword == QLatin1String("Fire button")) &&
-            chipType == 13)
+        if ((keyword == QLatin1String("Sniper button") || keyword == QLatin1String("Fire button")) && reduced)
             continue;
         if ((entry.name == QLatin1String("Dongle cycle") ||
              entry.keywords == QLatin1String("Dongle cycle")) &&
-            !carriesDongleCycle(chipType))
+            !can.has(DeviceCapabilities::DongleCycleKey))
             continue;
         const double x = index == 0 ? (3 * u + 1) * column * s : u * key.x * s;
         keys.append(Key{entry, QRectF(x, u * key.y * s, u * key.w * s, u * key.h * s)});

@@ -1,6 +1,7 @@
 #include "mouse/msparametermanager.h"
 
 #include "config/configmanager.h"
+#include "core/devicecapabilities.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
@@ -184,7 +185,7 @@ void MsParameterManager::loadInfo(int pageIndex)
 void MsParameterManager::onMsParameterInfo(QVariantMap retMap)
 {
     applyParameters(retMap);
-    if (m_identity->chipType() != 6)
+    if (!m_identity->capabilities().has(DeviceCapabilities::ReturnRateInParameters))
         getReturnRate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/devicecapabilities.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "core/version.h"
@@ -64,6 +65,11 @@ MS_PERF_SETTER(setVisiblePackageType, m_visiblePackageType, bool, visiblePackage
 
 // --- Rules --------------------------------------------------------------------------------------
 
+bool MSPerformanceManager::hideRFStrength() const
+{
+    return m_identity->capabilities().has(DeviceCapabilities::NoRfStrength);
+}
+
 bool MSPerformanceManager::isNewerVersion(const QString &a, const QString &b)
 {
     return Version::isNewer(a, b);
@@ -72,16 +78,17 @@ bool MSPerformanceManager::isNewerVersion(const QString &a, const QString &b)
 bool MSPerformanceManager::protocolOffered(const QString &edition, int chipKind, const QString &connectType,
                                            const QString &versionSec, const QString &deviceName)
 {
+    const DeviceCapabilities can = DeviceCapabilities::of(deviceName, chipKind);
     if (edition == QLatin1String("Zizivivaz"))
-        return chipKind == 3 || chipKind == 6 || chipKind == 11;
-    if (chipKind == 3 || chipKind == 11 || chipKind == 17)
+        return can.has(DeviceCapabilities::EditionProtocolSwitch);
+    if (can.has(DeviceCapabilities::ProtocolSwitch))
         return true;
-    if (chipKind != 6)
+    if (!can.has(DeviceCapabilities::ProtocolSwitchFromV074))
         return false;
     QString version = versionSec;
     version.remove(QLatin1Char('V'));
     return (connectType == QLatin1String("wireless") && isNewerVersion(version, QStringLiteral("0.74"))) ||
-           deviceName.contains(QLatin1String("PRO V2"));
+           can.has(DeviceCapabilities::ProtocolSwitchAnyVersion);
 }
 
 // --- Reads --------------------------------------------------------------------------------------

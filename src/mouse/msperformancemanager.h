@@ -49,8 +49,8 @@ public:
     void setModeList(const QVector<int> &list);
     int rfStrengthSwitch() const { return m_rfStrengthSwitch; }
     BatteryEstimate *battery() const { return m_battery; }
-    // The RF strength option and its share of the estimate do not apply to chip kind 4.
-    bool hideRFStrength() const { return m_identity->chipType() == 4; }
+    // The RF strength option and its share of the estimate do not apply to every mouse.
+    bool hideRFStrength() const;
     QStringList sensorModeList() const { return m_sensorModeList; }
     void setSensorModeList(const QStringList &list);
     int keyScanRate() const { return m_keyScanRate; }

@@ -1,6 +1,7 @@
 #include "mouse/msremapmanager.h"
 
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
 #include "core/qmlpublisher.h"
@@ -366,7 +367,8 @@ void MSRemapManager::restoreKey(int row)
         return;
     const MouseKeyInfo key = m_buttons->list().at(row);
     QVariantMap picked;
-    if (key.name == QLatin1String("DIY") && MsRemapRules::jxWithoutDiy(m_deviceName)) {
+    if (key.name == QLatin1String("DIY") &&
+        DeviceCapabilities::of(m_deviceName, m_facts.chipType).has(DeviceCapabilities::NoDiyFunction)) {
         picked = {{QStringLiteral("code"), 4},
                   {QStringLiteral("type"), 50},
                   {QStringLiteral("alias"), QStringLiteral("DPI cycle-")},

@@ -1,5 +1,6 @@
 #include "mouse/msremaprules.h"
 
+#include "core/devicecapabilities.h"
 #include "macro/macroinfomodel.h"
 #include "mouse/charmodel.h"
 
@@ -81,11 +82,6 @@ QVariantMap shortcut(const QVector<KeyCodeInfo> &table, int code, int modifier)
 
 namespace MsRemapRules
 {
-bool jxWithoutDiy(const QString &deviceName)
-{
-    return deviceName.contains(QLatin1String("JX")) && !deviceName.contains(QLatin1String("JX230 NL"));
-}
-
 bool isRollerName(const QString &name)
 {
     return name == QLatin1String("Roller forward") || name == QLatin1String("Roller back") ||
@@ -101,7 +97,7 @@ bool isModifierAlias(const QString &alias)
 
 bool needsFullCombination(int chipType)
 {
-    return chipType == 0 || chipType == 7 || chipType == 9 || chipType == 10;
+    return DeviceCapabilities::of(QString(), chipType).has(DeviceCapabilities::WritesFullCombination);
 }
 
 QString combinationName(const QString &alias)
@@ -242,7 +238,7 @@ QVariantMap shownFromPick(const MouseKeyInfo &key, int keyType, const QVariantMa
 
 QString rollerRefusal(int chipType, int keyType, const QVariantMap &picked)
 {
-    if (chipType == 13) {
+    if (DeviceCapabilities::of(QString(), chipType).has(DeviceCapabilities::ReducedKeyFunctions)) {
         if (keyType != 6 && keyType != 7)
             return QCoreApplication::translate("MSRemapManager",
                                                "Only the roller supports roller-related functions");

@@ -19,7 +19,6 @@ namespace MsRemapRules
 // The translation context of the page's function names.
 inline constexpr char kContext[] = "MSRemapManager";
 
-bool jxWithoutDiy(const QString &deviceName);
 bool isRollerName(const QString &name);
 bool isModifierAlias(const QString &alias);
 bool needsFullCombination(int chipType);

@@ -3,6 +3,7 @@
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/deviceprofile.h"
 #include "core/languagemanager.h"
 #include "core/loginstate.h"
@@ -22,7 +23,6 @@
 
 namespace
 {
-constexpr int kChipAnswersResetLate = 10; // its reset reply comes back false even when it reset
 constexpr int kNoAdminPermission = 3;
 
 void record(const ConfigConverters *converters, const QString &key, const QVariant &value)
@@ -42,7 +42,7 @@ QString withoutV(QString version)
 }
 
 // A mouse's versions compare with an unreported one reading 0: a part without a version is offered
-// its update, and a chip-6 mouse without a second version is told to update its receiver first.
+// its update, and a mouse that updates its receiver first is told so when it reports no second version.
 bool newer(const QString &remote, const QString &current)
 {
     return Version::isNewer(remote, current, Version::Empty::ReadsZero);
@@ -95,13 +95,17 @@ MSSettingManager::MSSettingManager(ConfigEngine *settings, const LoginState *log
     loadProductColorTypeConfig();
     if (!m_device)
         return;
-    setNoVisibleJX(!(deviceName().contains(QLatin1String("JX")) ||
-                     deviceName().contains(QLatin1String("XUW")) || chipType() == 9));
+    setNoVisibleJX(!can(DeviceCapabilities::NoSleepSetting));
     setPermission(m_edition == QLatin1String("Zizivivaz") && m_login && m_login->loginSuccess() &&
                   m_login->permission() != kNoAdminPermission);
 }
 
 MSSettingManager::~MSSettingManager() = default;
+
+bool MSSettingManager::can(DeviceCapabilities::Capability flag) const
+{
+    return DeviceCapabilities::of(deviceName(), chipType()).has(flag);
+}
 
 // The page shows what the mouse runs now.
 void MSSettingManager::firmwareUpdated()
@@ -135,7 +139,7 @@ void MSSettingManager::readDeviceInfo()
     m_realName = text(info, "DeviceRealName");
     m_oldDeviceType = info.value(QStringLiteral("OldDeviceType"), -1).toInt();
     m_receiverKind = receiverKindAtStart(chipType(), deviceName());
-    if (chipType() == 3 || chipType() == 6 || chipType() == 17)
+    if (can(DeviceCapabilities::ReceiverByChipIdAtStart))
         applyReceiverRules();
 }
 
@@ -150,7 +154,7 @@ void MSSettingManager::applyReceiverRules()
         else
             m_receiverKind = QStringLiteral("Dongle_NordicL") + m_dongleChipId;
     }
-    if (deviceName().contains(QLatin1String("XUW")))
+    if (can(DeviceCapabilities::Xutl3Receiver))
         m_receiverKind = QStringLiteral("Dongle_XUTL3");
 }
 
@@ -164,19 +168,20 @@ void MSSettingManager::loadInfo(int pageIndex)
 
 void MSSettingManager::onMsSetInfo(QVariantMap retMap)
 {
-    const bool secondPartOnly = isWired() ? m_oldDeviceType == 5 : (chipType() == 6 || chipType() == 11);
+    const bool transparent = can(DeviceCapabilities::TransparentFirmware);
+    const bool secondPartOnly = isWired() ? m_oldDeviceType == 5 : transparent;
     if (secondPartOnly) {
         setCurFWVersion(QString());
         setCurTransFWVersion(text(retMap, "CurTransparentVersion"));
     } else {
         setCurFWVersion(text(retMap, "CurFWVersion"));
-        if (isWired() && (chipType() == 6 || chipType() == 11))
+        if (isWired() && transparent)
             setCurTransFWVersion(text(retMap, "CurTransparentVersion"));
     }
     setCurChipID(text(retMap, "CurChipID"));
     setCurDongleVersion(text(retMap, "CurDongleVersion"));
     m_dongleChipId = text(retMap, "curDongleChipID");
-    if (chipType() == 3 || chipType() == 6 || chipType() == 11 || chipType() == 17) {
+    if (can(DeviceCapabilities::ReceiverByChipId)) {
         setCurDongleTransVersion(text(retMap, "CurDongleTransVersion"));
         applyReceiverRules();
     }
@@ -230,7 +235,7 @@ bool MSSettingManager::resetToDeviceDefaults()
     if (!m_device)
         return false;
     const bool reset = m_device->resetToFactory();
-    if (!reset && chipType() != kChipAnswersResetLate) {
+    if (!reset && !can(DeviceCapabilities::AnswersResetLate)) {
         prompt(QStringLiteral("error"), tr("Factory reset failed"));
         return false;
     }
@@ -253,7 +258,8 @@ bool MSSettingManager::resetToDeviceDefaults()
 
 void MSSettingManager::getRemoteFWVersion()
 {
-    if (chipType() == 6 && newer(QStringLiteral("1.8"), withoutV(curTransFWVersion())))
+    if (can(DeviceCapabilities::UpdatesReceiverFirst) &&
+        newer(QStringLiteral("1.8"), withoutV(curTransFWVersion())))
         information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to "

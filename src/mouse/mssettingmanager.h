@@ -1,4 +1,5 @@
 #pragma once
+#include "core/devicecapabilities.h"
 #include "device/firmwareoffer.h"
 
 #include <QObject>
@@ -72,6 +73,8 @@ protected:
     void firmwareUpdated() override;
 
 private:
+    // Whether the mouse of the name and chip read has flag.
+    bool can(DeviceCapabilities::Capability flag) const;
     void readDeviceInfo();
     void applyReceiverRules();
 
