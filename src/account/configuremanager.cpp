@@ -8,6 +8,7 @@
 #include "account/profileselection.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
+#include "core/devicecapabilities.h"
 #include "core/deviceprofile.h"
 #include "core/devicereply.h"
 #include "core/loginstate.h"
@@ -89,7 +90,9 @@ bool ConfigureManager::editionOffsetApplies()
         return false;
     if (!m_login || !m_login->loginSuccess() || m_login->permission() == 3)
         return false;
-    return m_device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt() == 11;
+    const int chipType = m_device->getDeviceInfo().value(QStringLiteral("ChipType")).toInt();
+    return DeviceCapabilities::of(m_shown->deviceName(), chipType)
+        .has(DeviceCapabilities::ShiftedConfigSlots);
 }
 
 // --- Choosing the device -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "headset/headsetsession.h"
 
+#include "core/devicecapabilities.h"
 #include "device/devicemanager.h"
 #include "device/sessionmanagertable.h"
 #include "headset/headsetreads.h"
@@ -36,8 +37,7 @@ void registerHeadsetSessions(SessionManagerTable &table)
                 m.bind(s.tasks, HeadsetReads::settingsBlock, settings,
                        &HpSettingsManager::emitGetHpSetInfoList, &HpSettingsManager::onHpSetInfo);
             }
-            // "ZW1" carries a headset light; "ZW5" has none.
-            if (s.deviceName.contains(QLatin1String("ZW1")))
+            if (DeviceCapabilities::ofModel(s.deviceName).has(DeviceCapabilities::HeadsetLight))
                 addStationLighting(s, m);
         });
     table.registerEntry(kHeadsetType, [](const SessionServices &s, SessionManagerSet &m) {

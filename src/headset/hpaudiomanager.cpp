@@ -1,6 +1,7 @@
 #include "headset/hpaudiomanager.h"
 
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/setifchanged.h"
 
 HpAudioManager::HpAudioManager(ConfigEngine *settings, BaseDevice *device, PromptManager *prompt,
@@ -33,7 +34,7 @@ void HpAudioManager::writeDoNotRemindAgain()
 void HpAudioManager::loadInfo()
 {
     readDoNotRemindAgain();
-    m_volume->load(m_deviceName == QLatin1String("ZW1"));
+    m_volume->load(DeviceCapabilities::ofModel(m_deviceName).has(DeviceCapabilities::ChannelVolumes));
     m_equalizer->load();
     m_effects->load();
     m_enhancements->load();

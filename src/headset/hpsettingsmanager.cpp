@@ -1,6 +1,7 @@
 #include "headset/hpsettingsmanager.h"
 
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/deviceprofile.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
@@ -42,9 +43,10 @@ void HpSettingsManager::readDeviceInfo()
     setDeviceName(info.value(QStringLiteral("DeviceName")).toString());
     setConnectType(info.value(QStringLiteral("ConnectType")).toString());
     setChipType(info.value(QStringLiteral("ChipType")).toInt());
-    if (chipType() == 12)
+    const DeviceCapabilities can = DeviceCapabilities::of(deviceName(), chipType());
+    if (can.has(DeviceCapabilities::BolutekReceiver))
         m_receiverName = QStringLiteral("Dongle_Bolutek");
-    else if (chipType() == 16)
+    else if (can.has(DeviceCapabilities::CmediaReceiver))
         m_receiverName = QStringLiteral("Dongle_Cmedia");
     setIsWired(connectType() == QLatin1String("wired") || connectType() == QLatin1String("ble"));
 }

@@ -1,6 +1,7 @@
 #include "headset/hpsurroundmanager.h"
 
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/setifchanged.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -161,7 +162,7 @@ void HpSurroundManager::loadInfo()
         }
     }
     setGfsControlOn(m_device->getGfsControl() != 0);
-    if (m_deviceName == QLatin1String("ZW5")) {
+    if (DeviceCapabilities::ofModel(m_deviceName).has(DeviceCapabilities::XearSurround)) {
         m_currentZw5SubmoduleIndex = m_device->getXearSurroundMode();
         emit currentZw5SubmoduleIndexChanged();
         setSpatialAudioOption(m_device->getRoomType());
