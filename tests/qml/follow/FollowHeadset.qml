@@ -3,7 +3,7 @@ import "../support/fakes"
 
 // hp_microphone_manager and hp_audio_manager in one: every value the headset takes comes back in
 // the properties, as the managers do once the headset has answered. The audio manager's volume part
-// is this one object.
+// is this one object; its equaliser keeps the band values it is sent.
 Recorder {
     id: fake
     readonly property QtObject volume: fake
@@ -14,6 +14,17 @@ Recorder {
     property int leftVolVal: 50
     property int rightVolVal: 50
     property int lockState: 0
+    readonly property QtObject equalizer: QtObject {
+        id: eq
+        property int eqVal0: 0
+        property int eqVal1: 0
+        property int eqVal2: 0
+        property int eqVal3: 0
+        function setEqValue(index, value) {
+            fake.record("setEqValue", arguments)
+            eq["eqVal" + index] = value
+        }
+    }
 
     function setMicInputValue(v) { record("setMicInputValue", arguments); micInputVal = v }
     function setMicSensitivityValue(v) { record("setMicSensitivityValue", arguments); micSenVal = v }

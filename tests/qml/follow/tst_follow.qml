@@ -10,6 +10,7 @@ import "qrc:/Mouse/Component"
 import "qrc:/Station/Controls"
 import "qrc:/Headphones/Controls"
 import "qrc:/Headphones/Microphone"
+import "qrc:/Headphones/Settings"
 import "qrc:/Station/StSettings"
 import "qrc:/SoftwareSettings"
 import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
@@ -38,6 +39,7 @@ Item {
     property QtObject kb_lighting_manager: null
     property QtObject hp_microphone_manager: null
     property QtObject hp_audio_manager: null
+    property QtObject hp_surround_manager: null
     property QtObject pairmanager: null
     property QtObject device_manager_HL: QtObject {
         property int chipType: 0
@@ -52,6 +54,8 @@ Item {
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
     Component { id: headsetManager; FollowHeadset {} }
+    Component { id: surroundManager; FollowSurround {} }
+    Component { id: headsetSettings; FollowHpSettings {} }
     Component { id: stationLighting; FollowStLighting {} }
     Component { id: stationScreen; FollowSrDisplay {} }
     Component { id: stationScreenKeepsNoMark; FakeSrDisplay {} }
@@ -94,6 +98,41 @@ Item {
             active: hp_audio_manager !== null
             sourceComponent: ChannelBalanceZw1 {}
         }
+    }
+    Component {
+        id: surroundBody
+        Loader {
+            width: 1100
+            height: 600
+            active: hp_surround_manager !== null
+            sourceComponent: SurroundSoundStandardPage {}
+        }
+    }
+    Component {
+        id: surroundZw5Body
+        Loader {
+            width: 1100
+            height: 600
+            active: hp_surround_manager !== null
+            sourceComponent: SurroundSoundZW5Page {}
+        }
+    }
+    Component {
+        id: eqBand
+        // As the audio page wires a band.
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: EQSliderDelegate {
+                bandIndex: 3
+                bandName: "250Hz"
+                value: hp_audio_manager.equalizer["eqVal" + bandIndex]
+                onEqValueChanged: function(name, index, value) { hp_audio_manager.equalizer.setEqValue(index, value) }
+            }
+        }
+    }
+    Component {
+        id: productColours
+        ProductColorCard { width: 1000 }
     }
     Component {
         id: lightingPage
@@ -318,6 +357,25 @@ Item {
             mouseRelease(area, end.x, end.y)
             // The panel's own half-second rest timer on the real clock; a loaded machine may take seconds.
             tryVerify(function () { return m.called("dragSlider") > before }, 10000)
+        }
+
+        // The point of a horizontal slider that takes `value`, with or without a handle of its own.
+        function sliderPoint(slider, value) {
+            var handle = slider.handle ? slider.handle.width : 0
+            var position = (value - slider.from) / (slider.to - slider.from)
+            return slider.leftPadding + handle / 2 + position * (slider.availableWidth - handle)
+        }
+
+        // Presses a horizontal slider at `from` and lets it go at `to`, moving a pixel at a time.
+        function slide(slider, from, to) {
+            var a = sliderPoint(slider, from)
+            var b = sliderPoint(slider, to)
+            var y = slider.height / 2
+            mousePress(slider, a, y)
+            var n = Math.max(1, Math.ceil(Math.abs(b - a)))
+            for (var i = 1; i <= n; ++i)
+                mouseMove(slider, a + (b - a) * i / n, y)
+            mouseRelease(slider, b, y)
         }
 
         // Rows: open the page, the user moves the control, the manager changes, then one user step.
@@ -668,6 +726,106 @@ Item {
                   shown: "a,HomePage,b",
                   step: function(p) { dragTile(p, 1, -157) },
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
+                // Headset surround page (ZW1 line): the switches, the channel gains, the shared gain,
+                // the room type and the submodule bar.
+                { tag: "surround switch", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "surroundSwitch")) },
+                  userWrite: "setSurroundOnOffValue(0)",
+                  device: function(m) { m.surroundSoundOn = true },
+                  shows: function(p) { return findChild(p, "surroundSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "surroundSwitch")) },
+                  sent: function(m) { return all(m.calls, "setSurroundOnOffValue") },
+                  write: "setSurroundOnOffValue(0) setSurroundOnOffValue(0)" },
+                { tag: "surround sync switch", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "syncSwitch")) },
+                  device: function(m) { m.sync = false },
+                  shows: function(p) { return findChild(p, "syncSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "syncSwitch")) },
+                  sent: function(m) { return all(m.calls, "sync") }, write: "sync(true) sync(false) sync(true)" },
+                { tag: "surround channel gain", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { slide(findChild(p, "channelSlider_3"), 0, 2) },
+                  userWrite: "setSurroundValue(2, 3)",
+                  device: function(m) { m.w = -5 },
+                  shows: function(p) { return Math.round(findChild(p, "channelSlider_3").value) }, shown: -5,
+                  step: function(p) { slide(findChild(p, "channelSlider_3"), -5, -4) },
+                  sent: function(m) { return last(m.calls, "setSurroundValue") }, write: "setSurroundValue(-4, 3)" },
+                // "+" moves the shared gain without a write; the release of the slider sends it.
+                { tag: "surround shared gain, plus", page: surroundBody, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  setup: function(m) { m.sync = true; m.syncSurroundPanner = -2 },
+                  user: function(p) { mouseClick(findChild(p, "syncPlus")) },
+                  device: function(m) { m.syncSurroundPanner = 3 },
+                  shows: function(p) { return Math.round(findChild(p, "syncSlider").value) }, shown: 3,
+                  step: function(p) {
+                      mouseClick(findChild(p, "syncPlus"))
+                      slide(findChild(p, "syncSlider"), 4, 4)
+                  },
+                  sent: function(m) { return all(m.calls, "writeSyncSurroundPanner") }, write: "writeSyncSurroundPanner(4)" },
+                { tag: "surround shared gain, slider", page: surroundBody, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  setup: function(m) { m.sync = true },
+                  user: function(p) { slide(findChild(p, "syncSlider"), 0, 1) },
+                  userWrite: "writeSyncSurroundPanner(1)",
+                  device: function(m) { m.syncSurroundPanner = -6 },
+                  shows: function(p) { return Math.round(findChild(p, "syncSlider").value) }, shown: -6,
+                  step: function(p) { slide(findChild(p, "syncSlider"), -6, -5) },
+                  sent: function(m) { return last(m.calls, "writeSyncSurroundPanner") }, write: "writeSyncSurroundPanner(-5)" },
+                { tag: "surround room type", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  setup: function(m) { m.currentSubmoduleIndex = 1 },
+                  user: function(p) { mouseClick(findChild(p, "segment_2")) },
+                  userWrite: "setRoomTypeValue(3)",
+                  device: function(m) { m.spatialAudioOption = 1 },
+                  shows: function(p) { return findChild(p, "segment_0").Accessible.checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "segment_1")) },
+                  sent: function(m) { return last(m.calls, "setRoomTypeValue") }, write: "setRoomTypeValue(2)" },
+                { tag: "surround submodule bar", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "submoduleButton_2")) },
+                  device: function(m) { m.currentSubmoduleIndex = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "submoduleButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) { mouseClick(findChild(p, "submoduleButton_1")) },
+                  sent: function(m) { return all(m.calls, "submodule") }, write: "submodule(2) submodule(0) submodule(1)" },
+                // Headset surround page (ZW5 line).
+                { tag: "ZW5 enhancement switch", page: surroundZw5Body, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "gfsSwitch")) },
+                  userWrite: "setGfsControlOn(true)",
+                  device: function(m) { m.gfsControlOn = false },
+                  shows: function(p) { return findChild(p, "gfsSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "gfsSwitch")) },
+                  sent: function(m) { return all(m.calls, "setGfsControlOn") },
+                  write: "setGfsControlOn(true) setGfsControlOn(true)" },
+                { tag: "ZW5 mode", page: surroundZw5Body, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "modeButton_1")) },
+                  userWrite: "setXearSurroundMode(1)",
+                  device: function(m) { m.currentZw5SubmoduleIndex = 0 },
+                  shows: function(p) { return findChild(p, "modeButton_0").current }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "modeButton_1")) },
+                  sent: function(m) { return all(m.calls, "setXearSurroundMode") },
+                  write: "setXearSurroundMode(1) setXearSurroundMode(1)" },
+                // Headset audio page, an equaliser band: Up steps it from what the headset holds.
+                { tag: "equaliser band", page: eqBand, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) {
+                      var s = findChild(p, "eqSlider_3")
+                      mouseClick(s, s.width / 2, s.height / 4)
+                  },
+                  device: function(m) { m.equalizer.eqVal3 = 5 },
+                  shows: function(p) { return Math.round(findChild(p, "eqSlider_3").value) }, shown: 5,
+                  step: function(p) { keyClick(Qt.Key_Up) },
+                  sent: function(m) { return last(m.calls, "setEqValue") }, write: "setEqValue(3, 6)" },
+                // Headset settings page, the product colour.
+                { tag: "headset product colour", page: productColours, manager: headsetSettings, property: "manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "colorChip2"), "chipArea")) },
+                  userWrite: "writeProdColorType(3)",
+                  device: function(m) { m.prodColorType = 1 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "colorChip" + i).selected }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) { mouseClick(findChild(findChild(p, "colorChip1"), "chipArea")) },
+                  sent: function(m) { return last(m.calls, "writeProdColorType") }, write: "writeProdColorType(2)" },
                 // Remap page, DKS editor. A track press moves the slider of the points the manager has on.
                 { tag: "DKS point activation", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
                   setup: function(m) { m.dks.roundBtn1Activated = true },
