@@ -7,6 +7,7 @@ import "qrc:/KeyBoard/Performance"
 import "qrc:/KeyBoard/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
+import "qrc:/Mouse"
 import "qrc:/Station/Controls"
 import "qrc:/Headphones/Controls"
 import "qrc:/Headphones/Microphone"
@@ -17,6 +18,7 @@ import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
 import "../pairing"
+import "../crosspage"
 import "../support/fakes"
 import "../../keyboard/qmllighting"
 import "../../keyboard/qmlsettings"
@@ -41,9 +43,11 @@ Item {
     property QtObject hp_audio_manager: null
     property QtObject hp_surround_manager: null
     property QtObject pairmanager: null
+    property QtObject ms_crossScreen_manager: null
     property QtObject device_manager_HL: QtObject {
         property int chipType: 0
-        property QtObject pages: QtObject {}
+        // The cross-screen module is current: its page reads its manager as it opens.
+        property QtObject pages: QtObject { property int pageIndex: 50 }
     }
 
     Loader {
@@ -60,6 +64,7 @@ Item {
     Component { id: stationScreen; FollowSrDisplay {} }
     Component { id: stationScreenKeepsNoMark; FakeSrDisplay {} }
     Component { id: pairingManager; FakePairing {} }
+    Component { id: crossScreenManager; FakeCrossScreenManager {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -133,6 +138,10 @@ Item {
     Component {
         id: productColours
         ProductColorCard { width: 1000 }
+    }
+    Component {
+        id: crossScreenPage
+        MsCrossScreenPage { pageIndex: 50 }
     }
     Component {
         id: lightingPage
@@ -726,6 +735,37 @@ Item {
                   shown: "a,HomePage,b",
                   step: function(p) { dragTile(p, 1, -157) },
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
+                // Mouse cross-screen page: the two switches and the mode.
+                { tag: "cross-screen clipboard switch", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  user: function(p) { mouseClick(findChild(p, "clipboardToggle")) },
+                  userWrite: "setIsClipboardEnabled(true)",
+                  device: function(m) { m.isClipboardEnabled = false },
+                  shows: function(p) { return findChild(p, "clipboardToggle").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "clipboardToggle")) },
+                  sent: function(m) { return all(m.calls, "setIsClipboardEnabled") },
+                  write: "setIsClipboardEnabled(true) setIsClipboardEnabled(true)" },
+                { tag: "cross-screen switch", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  setup: function(m) { m.isCrossScreenEnabled = true },
+                  user: function(p) { mouseClick(findChild(p, "crossScreenToggle")) },
+                  userWrite: "setIsCrossScreenEnabled(false)",
+                  device: function(m) { m.isCrossScreenEnabled = true },
+                  shows: function(p) { return findChild(p, "crossScreenToggle").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "crossScreenToggle")) },
+                  sent: function(m) { return all(m.calls, "setIsCrossScreenEnabled") },
+                  write: "setIsCrossScreenEnabled(false) setIsCrossScreenEnabled(false)" },
+                { tag: "cross-screen mode", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  user: function(p) { mouseClick(findChild(p, "offlineModeButton")) },
+                  userWrite: "setIsLanMode(false)",
+                  device: function(m) { m.isLanMode = true },
+                  shows: function(p) {
+                      return [findChild(p, "lanModeButton").current, findChild(p, "lanRow").visible].join()
+                  },
+                  shown: "true,true",
+                  step: function(p) { mouseClick(findChild(p, "offlineModeButton")) },
+                  sent: function(m) { return all(m.calls, "setIsLanMode") }, write: "setIsLanMode(false) setIsLanMode(false)" },
                 // Headset surround page (ZW1 line): the switches, the channel gains, the shared gain,
                 // the room type and the submodule bar.
                 { tag: "surround switch", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
