@@ -44,6 +44,7 @@ Item {
     property QtObject hp_surround_manager: null
     property QtObject pairmanager: null
     property QtObject ms_crossScreen_manager: null
+    property QtObject ms_dpi_manager: null
     property QtObject device_manager_HL: QtObject {
         property int chipType: 0
         // The cross-screen module is current: its page reads its manager as it opens.
@@ -65,6 +66,7 @@ Item {
     Component { id: stationScreenKeepsNoMark; FakeSrDisplay {} }
     Component { id: pairingManager; FakePairing {} }
     Component { id: crossScreenManager; FakeCrossScreenManager {} }
+    Component { id: dpiLevelManager; FollowDpi {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -138,6 +140,14 @@ Item {
     Component {
         id: productColours
         ProductColorCard { width: 1000 }
+    }
+    Component {
+        id: dpiSettings
+        DPISettingsPanel { width: 1300; height: 300 }
+    }
+    Component {
+        id: dpiLevels
+        DPILevelsPanel { width: 400; height: 400 }
     }
     Component {
         id: crossScreenPage
@@ -735,6 +745,35 @@ Item {
                   shown: "a,HomePage,b",
                   step: function(p) { dragTile(p, 1, -157) },
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
+                // Mouse DPI page: the current level's slider and X/Y switch, and the level list.
+                { tag: "DPI slider by keys", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) {
+                      findChild(p, "dpiSlider").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  userWrite: "inputDpiValue(0, 900)",
+                  device: function(m) { m.axes.curValue = 1600 },
+                  shows: function(p) { return findChild(findChild(p, "dpiSlider"), "valueLabel").text }, shown: "1600",
+                  step: function(p) { keyClick(Qt.Key_Right) },
+                  sent: function(m) { return last(m.calls, "inputDpiValue") }, write: "inputDpiValue(0, 1700)" },
+                { tag: "DPI X/Y switch", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) { mouseClick(findChild(p, "xyToggleButton")) },
+                  userWrite: "changeDpiXYOpen(2)",
+                  device: function(m) { m.axes.curDpiXYOpen = false },
+                  shows: function(p) { return findChild(p, "xyToggleButton").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "xyToggleButton")) },
+                  sent: function(m) { return all(m.calls, "changeDpiXYOpen") }, write: "changeDpiXYOpen(2) changeDpiXYOpen(2)" },
+                { tag: "DPI level", page: dpiLevels, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) { mouseClick(delegate(p, "levelCell_3")) },
+                  userWrite: "setCurrentDpiLevel(3)",
+                  device: function(m) { m.gridViewIndex = 1 },
+                  shows: function(p) {
+                      return [1, 2, 3, 4].map(function (i) { return findChild(p, "levelCell_" + i).current }).join()
+                  },
+                  shown: "true,false,false,false",
+                  step: function(p) { mouseClick(findChild(p, "levelCell_2")) },
+                  sent: function(m) { return all(m.calls, "setCurrentDpiLevel") },
+                  write: "setCurrentDpiLevel(3) setCurrentDpiLevel(2)" },
                 // Mouse cross-screen page: the two switches and the mode.
                 { tag: "cross-screen clipboard switch", page: crossScreenPage, manager: crossScreenManager,
                   global: "ms_crossScreen_manager",
