@@ -125,6 +125,20 @@ Item {
         }
     }
     Component {
+        id: voiceChanger
+        Loader {
+            active: hp_microphone_manager !== null
+            sourceComponent: MagicalSoundEffects {}
+        }
+    }
+    Component {
+        id: audioEffects
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: AudioEffectControlPanel {}
+        }
+    }
+    Component {
         id: eqBand
         // As the audio page wires a band.
         Loader {
@@ -884,6 +898,71 @@ Item {
                   step: function(p) { mouseClick(findChild(p, "modeButton_1")) },
                   sent: function(m) { return all(m.calls, "setXearSurroundMode") },
                   write: "setXearSurroundMode(1) setXearSurroundMode(1)" },
+                // Headset audio page, the effect panel: the main volume, and on the ZW5 the bass cut-off
+                // and the bass enhancement.
+                { tag: "main volume", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  userWrite: "setMainVolumnValue(51)",
+                  device: function(m) { m.mainVolVal = 30 },
+                  shows: function(p) { return findChild(p, "masterVolumeSlider").currentValue }, shown: 30,
+                  step: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  sent: function(m) { return last(m.calls, "setMainVolumnValue") }, write: "setMainVolumnValue(31)" },
+                { tag: "ZW5 bass cut-off", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) {
+                      findChild(findChild(p, "cutOffField"), "audioPopupBox").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Down)
+                  },
+                  userWrite: "setVirtualBassCutOffFrequencyValue(200)",
+                  device: function(m) { m.enhancements.virtualBassCutOffFrequency = 300 },
+                  shows: function(p) { return findChild(findChild(p, "cutOffField"), "audioPopupBox").currentText },
+                  shown: "300",
+                  step: function(p) { keyClick(Qt.Key_Down) },
+                  sent: function(m) { return last(m.calls, "setVirtualBassCutOffFrequencyValue") },
+                  write: "setVirtualBassCutOffFrequencyValue(400)" },
+                { tag: "ZW5 virtual bass switch", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { mouseClick(findChild(p, "bassSwitch")) },
+                  userWrite: "setVirtualBassStateValue(1)",
+                  device: function(m) { m.enhancements.virtualBassState = 0 },
+                  shows: function(p) { return findChild(p, "bassSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "bassSwitch")) },
+                  sent: function(m) { return all(m.calls, "setVirtualBassStateValue") },
+                  write: "setVirtualBassStateValue(1) setVirtualBassStateValue(1)" },
+                { tag: "ZW5 virtual bass level", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { clickAt(findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack"), 0.2, 0.5) },
+                  userWrite: "setVirtualBassLevelValue(2)",
+                  device: function(m) { m.enhancements.virtualBassLevel = 7 },
+                  shows: function(p) { return findChild(p, "bassLevelSlider").currentValue }, shown: 7,
+                  // From the handle, one unit to the right.
+                  step: function(p) {
+                      var track = findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack")
+                      var at = track.mapToItem(scene, 0.7 * track.width, track.height / 2)
+                      mousePress(scene, at.x, at.y)
+                      mouseMove(scene, at.x + Math.ceil(track.width / 10), at.y)
+                      mouseRelease(scene, at.x + Math.ceil(track.width / 10), at.y)
+                  },
+                  sent: function(m) { return last(m.calls, "setVirtualBassLevelValue") }, write: "setVirtualBassLevelValue(8)" },
+                // Headset microphone page, the voice changer.
+                { tag: "voice changer switch", page: voiceChanger, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(p, "magicSwitch")) },
+                  userWrite: "setMagicOnOffValue(0)",
+                  device: function(m) { m.magicState = 1 },
+                  shows: function(p) { return findChild(p, "magicSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "magicSwitch")) },
+                  sent: function(m) { return all(m.calls, "setMagicOnOffValue") },
+                  write: "setMagicOnOffValue(0) setMagicOnOffValue(0)" },
+                { tag: "voice type", page: voiceChanger, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(p, "voiceButton_2")) },
+                  userWrite: "writeMagicType(2)",
+                  device: function(m) { m.magicType = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2, 3].map(function (i) { return findChild(p, "voiceButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false,false",
+                  step: function(p) { mouseClick(findChild(p, "voiceButton_3")) },
+                  sent: function(m) { return all(m.calls, "writeMagicType") }, write: "writeMagicType(2) writeMagicType(3)" },
                 // Headset audio page, an equaliser band: Up steps it from what the headset holds.
                 { tag: "equaliser band", page: eqBand, manager: headsetManager, global: "hp_audio_manager",
                   user: function(p) {
