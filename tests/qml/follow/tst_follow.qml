@@ -770,6 +770,22 @@ Item {
                   shows: function(p) { return findChild(findChild(p, "dpiSlider"), "valueLabel").text }, shown: "1600",
                   step: function(p) { keyClick(Qt.Key_Right) },
                   sent: function(m) { return last(m.calls, "inputDpiValue") }, write: "inputDpiValue(0, 1700)" },
+                // Separate X and Y: the Y value box, then the Y track steps from what the mouse holds.
+                { tag: "DPI Y value", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  setup: function(m) { m.axes.curDpiXYOpen = true },
+                  user: function(p) { typeInto(findChild(findChild(p, "yValueBox"), "valueField"), "1200") },
+                  userWrite: "inputDpiValue(2, 1200)",
+                  device: function(m) { m.axes.curYValue = 400 },
+                  shows: function(p) {
+                      return findChild(findChild(p, "yValueBox"), "valueField").text + " "
+                              + findChild(findChild(p, "yTrack"), "valueLabel").text
+                  },
+                  shown: "400 400",
+                  step: function(p) {
+                      findChild(p, "yTrack").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "inputDpiValue") }, write: "inputDpiValue(2, 500)" },
                 { tag: "DPI X/Y switch", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
                   user: function(p) { mouseClick(findChild(p, "xyToggleButton")) },
                   userWrite: "changeDpiXYOpen(2)",
