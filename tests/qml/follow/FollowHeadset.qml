@@ -3,7 +3,7 @@ import "../support/fakes"
 
 // hp_microphone_manager and hp_audio_manager in one: every value the headset takes comes back in
 // the properties, as the managers do once the headset has answered. The audio manager's volume part
-// is this one object; its equaliser and its ZW5 enhancements keep the values they are sent.
+// is this one object; its equaliser, effect presets and ZW5 enhancements keep the values they are sent.
 Recorder {
     id: fake
     readonly property QtObject volume: fake
@@ -27,6 +27,17 @@ Recorder {
             fake.record("setEqValue", arguments)
             eq["eqVal" + index] = value
         }
+    }
+    readonly property QtObject effects: QtObject {
+        id: effects
+        property int currentCategory: 0
+        property int currentEffectIndex: 0
+        property var esportsEffectsNames: ["FPS", "MOBA", "Racing"]
+        property var standardEffectsNames: ["Pop", "Rock", "Jazz"]
+        property var customEffectsNames: []
+        function setCurrentCategory(i) { fake.record("setCurrentCategory", arguments); effects.currentCategory = i }
+        function loadEffectEqValues(category, i) { fake.record("loadEffectEqValues", arguments) }
+        function deleteCustomEffect(i) { fake.record("deleteCustomEffect", arguments) }
     }
     readonly property QtObject enhancements: QtObject {
         id: enhancements

@@ -139,6 +139,13 @@ Item {
         }
     }
     Component {
+        id: presetSelector
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: EqPresetSelector { width: 700; height: 260 }
+        }
+    }
+    Component {
         id: eqBand
         // As the audio page wires a band.
         Loader {
@@ -979,6 +986,37 @@ Item {
                   shown: "true,false,false,false",
                   step: function(p) { mouseClick(findChild(p, "voiceButton_3")) },
                   sent: function(m) { return all(m.calls, "writeMagicType") }, write: "writeMagicType(2) writeMagicType(3)" },
+                // The effect presets: a tab or an effect chosen again with the arrows, from the one the
+                // headset holds.
+                { tag: "effect category", page: presetSelector, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(p, "categoryTab_2")) },
+                  userWrite: "setCurrentCategory(2)",
+                  device: function(m) { m.effects.currentCategory = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) {
+                          return findChild(findChild(p, "categoryTab_" + i), "categoryArea").current
+                      }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) {
+                      findChild(findChild(p, "categoryTab_0"), "categoryArea").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "setCurrentCategory") }, write: "setCurrentCategory(1)" },
+                { tag: "effect preset", page: presetSelector, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.effects.currentCategory = 1 },
+                  user: function(p) { mouseClick(delegate(p, "effectButton_2")) },
+                  userWrite: "loadEffectEqValues(1, 2)",
+                  device: function(m) { m.effects.currentEffectIndex = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "effectButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) {
+                      findChild(findChild(p, "effectButton_0"), "effectArea").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "loadEffectEqValues") }, write: "loadEffectEqValues(1, 1)" },
                 // Headset audio page, an equaliser band: Up steps it from what the headset holds.
                 { tag: "equaliser band", page: eqBand, manager: headsetManager, global: "hp_audio_manager",
                   user: function(p) {
