@@ -163,7 +163,15 @@ def parse(path):
             elif c == ";":
                 segment_start = col + 1
         ends_in_js = bool(stack) and stack[-1][0] == "js"
-        if began_in_js or ends_in_js:
+        if not began_in_js and not ends_in_js and first_open is not None:
+            # A block opened and closed on this line: "onClicked: { write(); checked = !checked }".
+            names = set(DECLARED.findall(line))
+            for m in PARAMS.finditer(line):
+                for group in m.groups():
+                    if group:
+                        names.update(p.strip().split("=")[0].strip() for p in group.split(","))
+            assignments.extend(find_assignments(line[first_open + 1:], line_no, current_obj, names))
+        elif began_in_js or ends_in_js:
             if began_in_js:
                 body = line
             else:

@@ -15,10 +15,13 @@ Item {
     property string activatedSource: ["", "qrc:/Image/Function/Remap/circle_1_activated.svg",
         "qrc:/Image/Function/Remap/circle_2_activated.svg", "qrc:/Image/Function/Remap/circle_3_activated.svg",
         "qrc:/Image/Function/Remap/circle_4_activated.svg"][Math.max(0, Math.min(4, position))]
-    property string text1: ""
-    property string text2: ""
-    property string text3: ""
-    property string text4: ""
+    // The point's four name places as the manager keeps them; free ones are empty.
+    readonly property var names: remap !== null && remap.dks && remap.dks.names && remap.dks.names[position]
+                                 ? remap.dks.names[position] : []
+    readonly property string text1: names[0] || ""
+    readonly property string text2: names[1] || ""
+    readonly property string text3: names[2] || ""
+    readonly property string text4: names[3] || ""
     // Where the pointer is while the button itself is dragged (panel coordinates) and its angle.
     property real dragX: 0
     property real dragY: 0
@@ -107,7 +110,7 @@ Item {
                     }
                     onClicked: {
                         if (button.remap)
-                            button.remap.removeCharacter(button, index)
+                            button.remap.editors.removeCharacter(button.position, index)
                     }
                 }
             }

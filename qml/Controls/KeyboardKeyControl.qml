@@ -284,7 +284,7 @@ Button {
             hoverEnabled: true
             onClicked: {
                 if (key.remap)
-                    key.remap.restoreKeyInfo()
+                    key.remap.writer.restoreKeyInfo()
             }
         }
     }

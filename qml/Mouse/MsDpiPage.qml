@@ -14,7 +14,10 @@ Item {
     readonly property string deviceName: hasManager ? ms_dpi_manager.deviceName : ""
     readonly property string pictureFolder: deviceName === "" || !device_list_HL ? ""
                                             : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(deviceName)
-    property int colorType: deviceName === "" ? 1 : window.getProdColorType(deviceName)
+    // The colour the settings manager reports once it changes, else the one stored for the device.
+    property int reportedColorType: -1
+    readonly property int colorType: reportedColorType >= 0 ? reportedColorType
+                                     : deviceName === "" ? 1 : window.getProdColorType(deviceName)
 
     function loadInfo() {
         if (hasManager && device_manager_HL.pages.pageIndex === pageIndex)
@@ -48,7 +51,7 @@ Item {
     Connections {
         target: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
         ignoreUnknownSignals: true
-        function onProdColorTypeChanged() { page.colorType = ms_set_manager.prodColorType }
+        function onProdColorTypeChanged() { page.reportedColorType = ms_set_manager.prodColorType }
     }
 
     Item {

@@ -22,7 +22,10 @@ Item {
     readonly property bool zkOld: deviceSeries === "ZK_OLD"
     readonly property bool telink: deviceSeries === "Telink83"
     readonly property real cell: (flow.width - flow.spacing) / 2
-    property int prodColorType: window.getProdColorType(typeof ms_dpi_manager !== "undefined" && ms_dpi_manager ? ms_dpi_manager.deviceName : "")
+    // The colour the settings manager reports once it changes, else the one stored for the device.
+    property int reportedColorType: -1
+    readonly property int prodColorType: reportedColorType >= 0 ? reportedColorType
+        : window.getProdColorType(typeof ms_dpi_manager !== "undefined" && ms_dpi_manager ? ms_dpi_manager.deviceName : "")
 
     function loadInfo() {
         if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
@@ -44,7 +47,7 @@ Item {
     Connections {
         target: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
         ignoreUnknownSignals: true
-        function onProdColorTypeChanged() { page.prodColorType = ms_set_manager.prodColorType }
+        function onProdColorTypeChanged() { page.reportedColorType = ms_set_manager.prodColorType }
     }
 
     Flickable {

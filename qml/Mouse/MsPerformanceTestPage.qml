@@ -44,7 +44,6 @@ Item {
     }
     Connections {
         target: page.hasManager ? ms_performance_manager : null
-        function onReturnRateChanged() { page.selectedRate = ms_performance_manager.returnRate }
         function onModeListChanged() { page.selectedMode = page.modeFor(page.selectedRate) }
     }
 

@@ -19,7 +19,10 @@ Item {
                                             : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(deviceName)
     readonly property string submoduleName: hasManager ? ms_remap_manager.submoduleName : ""
     readonly property real pictureScale: 0.8
-    property int colorType: deviceName === "" ? 1 : window.getProdColorType(deviceName)
+    // The colour the settings manager reports once it changes, else the one stored for the device.
+    property int reportedColorType: -1
+    readonly property int colorType: reportedColorType >= 0 ? reportedColorType
+                                     : deviceName === "" ? 1 : window.getProdColorType(deviceName)
     property alias draggedRect: dragSource
     property alias keysPanel: keys
 
@@ -70,7 +73,7 @@ Item {
     Connections {
         target: typeof ms_set_manager !== "undefined" ? ms_set_manager : null
         ignoreUnknownSignals: true
-        function onProdColorTypeChanged() { page.colorType = ms_set_manager.prodColorType }
+        function onProdColorTypeChanged() { page.reportedColorType = ms_set_manager.prodColorType }
     }
     Connections {
         target: page.hasManager ? ms_remap_manager : null

@@ -53,35 +53,26 @@ void KBRemapBindings::retranslateProfileNames()
     onConfigInfoList(m_kb->configReply());
 }
 
-void KBRemapBindings::onProfileControlClicked(QQuickItem *item)
+void KBRemapBindings::onProfileControlClicked(int code, int profileIndex, const QString &url)
 {
-    if (!item)
-        return;
     if (m_writer->currentKey() < 0) {
-        pickProfileControl(item);
+        pickProfileControl(code, profileIndex, url);
         return;
     }
-    const QVariant profileIndex = item->property("profileIndex");
-    m_writer->write(kFunction,
-                    QVariantMap{{key("type"), item->property("type").toInt()},
-                                {key("code"), item->property("code").toInt()},
-                                {key("profileIndex"), profileIndex.isValid() ? profileIndex.toInt() : 0},
-                                {key("url"), item->property("url").toString()}});
+    m_writer->write(kFunction, QVariantMap{{key("type"), kFunction},
+                                           {key("code"), code},
+                                           {key("profileIndex"), profileIndex},
+                                           {key("url"), url}});
 }
 
-void KBRemapBindings::pickProfileControl(QObject *control)
+void KBRemapBindings::pickProfileControl(int code, int profileIndex, const QString &url)
 {
-    if (!control)
-        return;
-    const int code = control->property("code").toInt();
-    QVariantMap held{{key("code"), code},
-                     {key("type"), control->property("type").toInt()},
-                     {key("url"), control->property("url").toString()}};
+    QVariantMap held{{key("code"), code}, {key("type"), kFunction}, {key("url"), url}};
     if (code == kProfileSwitch)
-        held.insert(key("profileIndex"), control->property("profileIndex").toInt());
+        held.insert(key("profileIndex"), profileIndex);
     m_writer->setHeldCharacter(held);
     m_held->setDisplayed(true);
-    m_held->setDisplayImage(control->property("url").toString());
+    m_held->setDisplayImage(url);
     const QPoint pos = QCursor::pos();
     m_held->setX(pos.x());
     m_held->setY(pos.y());
@@ -108,23 +99,17 @@ void KBRemapBindings::onMacroInfoList(QVariantMap retMap)
     emit emitGetConfigInfoList();
 }
 
-void KBRemapBindings::dragMacroControl(QQuickItem *item)
+void KBRemapBindings::dragMacroControl(int macroIndex)
 {
-    if (!item)
-        return;
-    m_writer->setHeldCharacter(
-        {{key("type"), item->property("type")}, {key("currentIndex"), item->property("macroIndex")}});
+    m_writer->setHeldCharacter({{key("type"), kMacro}, {key("currentIndex"), macroIndex}});
     const QPoint pos = QCursor::pos();
     m_held->setDragSource(pos.x(), pos.y());
 }
 
 // A macro row binds to the selected key only; without one, setKeyInfo refuses with its prompt.
-void KBRemapBindings::onMacroControlClicked(QQuickItem *item)
+void KBRemapBindings::onMacroControlClicked(int macroIndex)
 {
-    if (!item)
-        return;
-    m_writer->write(kMacro, QVariantMap{{key("type"), item->property("type").toInt()},
-                                        {key("currentIndex"), item->property("macroIndex").toInt()}});
+    m_writer->write(kMacro, QVariantMap{{key("type"), kMacro}, {key("currentIndex"), macroIndex}});
 }
 
 void KBRemapBindings::onMacroNameChanged(int id, QString name)

@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QQuickItem>
 #include <QString>
 #include <QVariantMap>
 
@@ -21,13 +20,12 @@ public:
     KBRemapBindings(const KBRemapLinks &links, KBRemapKeyWriter *writer, KBRemapKeyboardState *keyboard,
                     KBRemapKnobsState *knobs, KBRemapHeldState *held, QObject *parent = nullptr);
 
-    // item: a macro row (its "type" and "macroIndex").
-    Q_INVOKABLE void dragMacroControl(QQuickItem *item);
-    Q_INVOKABLE void onMacroControlClicked(QQuickItem *item);
-    // item: a profile control (its "type", "code", "url" and "profileIndex"); without a selected key
-    // it is taken in hand.
-    Q_INVOKABLE void onProfileControlClicked(QQuickItem *item);
-    void pickProfileControl(QObject *control);
+    // macroIndex: the macro row's place in the list.
+    Q_INVOKABLE void dragMacroControl(int macroIndex);
+    Q_INVOKABLE void onMacroControlClicked(int macroIndex);
+    // A profile control: its key code, the profile it switches to (code 0x24) and its picture;
+    // without a selected key it is taken in hand.
+    Q_INVOKABLE void onProfileControlClicked(int code, int profileIndex, const QString &url);
     // The profile names again in the current language.
     Q_INVOKABLE void retranslateProfileNames();
 
@@ -44,6 +42,8 @@ signals:
     void knobKeysWanted();
 
 private:
+    void pickProfileControl(int code, int profileIndex, const QString &url);
+
     const KBRemapLinks &m_links;
     KBRemapKeyWriter *m_writer;
     KBRemapKeyboardState *m_kb;

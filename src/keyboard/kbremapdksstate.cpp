@@ -9,6 +9,35 @@ void KBRemapDksState::setActivated(int position, bool on)
     if (position < 1 || position > 4 || !setIfChanged(m_f.activated[position], on))
         return;
     emitActivated(position);
+    if (!on)
+        setNames(position, {});
+}
+
+QVariantList KBRemapDksState::names() const
+{
+    QVariantList list;
+    for (int position = 0; position <= 4; ++position)
+        list.append(namesOf(position));
+    return list;
+}
+
+QStringList KBRemapDksState::namesOf(int position) const
+{
+    QStringList places;
+    for (int i = 0; i < 4; ++i)
+        places.append(position >= 1 && position <= 4 ? m_f.names[position][i] : QString());
+    return places;
+}
+
+void KBRemapDksState::setNames(int position, const QStringList &value)
+{
+    if (position < 1 || position > 4)
+        return;
+    bool changed = false;
+    for (int i = 0; i < 4; ++i)
+        changed = setIfChanged(m_f.names[position][i], value.value(i)) || changed;
+    if (changed)
+        emit namesChanged();
 }
 
 int KBRemapDksState::releasePositionOf(int position) const

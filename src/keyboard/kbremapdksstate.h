@@ -1,9 +1,12 @@
 #pragma once
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 
 // What the DKS editor shows of the key being composed: which of the four travel points carry a
-// character, where each point's release slider ends, and how many characters the key has (at most
-// four). The manager's DKS steps keep it; the panel also sets a point it redraws on its own.
+// character and their names, where each point's release slider ends, and how many characters the
+// key has (at most four). The manager's DKS steps keep it; the panel also sets a point it redraws on
+// its own.
 class KBRemapDksState : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ class KBRemapDksState : public QObject
     Q_PROPERTY(
         int releasePosition4 READ releasePosition4 WRITE setReleasePosition4 NOTIFY releasePosition4Changed)
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
+    // Indexed by point 1..4 (0 unused): the four name places of each point's button, free ones empty.
+    Q_PROPERTY(QVariantList names READ names NOTIFY namesChanged)
 
 public:
     explicit KBRemapDksState(QObject *parent = nullptr) : QObject(parent) {}
@@ -47,7 +52,12 @@ public:
     int count() const { return m_f.count; }
     void setCount(int value);
 
-    // Point 1..4 carries a character.
+    QVariantList names() const;
+    // Point 1..4's four name places; value is cut or filled to four.
+    QStringList namesOf(int position) const;
+    void setNames(int position, const QStringList &value);
+
+    // Point 1..4 carries a character; one that stops carrying any loses its names.
     void setActivated(int position, bool on);
     // Where point 1..4's release ends; the point itself for another.
     int releasePositionOf(int position) const;
@@ -64,6 +74,7 @@ signals:
     void releasePosition3Changed();
     void releasePosition4Changed();
     void countChanged();
+    void namesChanged();
 
 private:
     void emitActivated(int position);
@@ -74,6 +85,7 @@ private:
         bool activated[5] = {false, false, false, false, false};
         int release[5] = {0, 1, 2, 3, 4};
         int count = 0;
+        QString names[5][4];
     };
     Fields m_f;
 };

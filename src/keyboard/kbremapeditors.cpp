@@ -27,19 +27,9 @@ QString slotName(int n)
     return QString::number(n);
 }
 
-QString buttonText(const QQuickItem *button, int i)
+bool isPoint(int position)
 {
-    return button->property(QStringLiteral("text%1").arg(i).toLatin1().constData()).toString();
-}
-
-void setButtonText(QQuickItem *button, int i, const QString &text)
-{
-    button->setProperty(QStringLiteral("text%1").arg(i).toLatin1().constData(), text);
-}
-
-int positionOf(const QQuickItem *button)
-{
-    return button->property("position").toInt();
+    return position >= 1 && position <= 4;
 }
 
 bool hasSlots(const QVariantMap &dks)
@@ -61,26 +51,25 @@ KBRemapEditors::KBRemapEditors(KBRemapKeyWriter *writer, const KBRemapCaps &caps
 
 // --- DKS -------------------------------------------------------------------------------------------
 
-void KBRemapEditors::onRoundBtnClicked(QQuickItem *item)
+void KBRemapEditors::onRoundBtnClicked(int position)
 {
-    if (!item || !m_held->displayed())
+    if (!isPoint(position) || !m_held->displayed())
         return;
     m_held->setDisplayed(false);
-    if (placeDksCharacter(item))
-        m_dks->setActivated(positionOf(item), true);
+    if (placeDksCharacter(position))
+        m_dks->setActivated(position, true);
     const QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     m_writer->setPendingKeyInfo(kDks, dks);
     m_tabs->setEnabled(hasSlots(dks));
 }
 
-bool KBRemapEditors::placeDksCharacter(QQuickItem *roundButton)
+bool KBRemapEditors::placeDksCharacter(int p)
 {
     const QString name = m_writer->heldCharacter().value(field("name")).toString();
-    for (int i = 1; i <= 4; ++i) {
-        if (buttonText(roundButton, i) == name)
-            return false;
-    }
-    const int p = positionOf(roundButton);
+    QStringList places = m_dks->namesOf(p);
+    // An unnamed character matches a free place: the point refuses it while one is left.
+    if (places.contains(name))
+        return false;
     const int s = m_dks->releasePositionOf(p);
     QVariantMap dks = m_writer->pendingKeyInfo(kDks);
 
@@ -116,31 +105,23 @@ bool KBRemapEditors::placeDksCharacter(QQuickItem *roundButton)
     dks.insert(target, slot);
     m_writer->setPendingKeyInfo(kDks, dks);
 
-    for (int i = 1; i <= 4; ++i) {
-        if (buttonText(roundButton, i).isEmpty()) {
-            setButtonText(roundButton, i, name);
-            break;
-        }
+    const int free = places.indexOf(QString());
+    if (free >= 0) {
+        places[free] = name;
+        m_dks->setNames(p, places);
     }
     return true;
 }
 
-void KBRemapEditors::dragSlider(QQuickItem *item, int releasePosition)
+void KBRemapEditors::dragSlider(int p, int releasePosition)
 {
-    if (!item)
-        return;
-    const int p = positionOf(item);
-    if (p < 1 || p > 4 || releasePosition < p || releasePosition > 4) {
+    if (!isPoint(p) || releasePosition < p || releasePosition > 4) {
         qCDebug(lcKeyboard) << "KBRemapManager::dragSlider() no such end" << p << releasePosition;
         return;
     }
     const int old = m_dks->releasePositionOf(p);
-    QStringList names;
-    for (int i = 1; i <= 4; ++i) {
-        const QString text = buttonText(item, i);
-        if (!text.isEmpty())
-            names << text;
-    }
+    QStringList names = m_dks->namesOf(p);
+    names.removeAll(QString());
     QVariantMap dks = m_writer->pendingKeyInfo(kDks);
     for (int n = 1; n <= 4; ++n) {
         const QString key = slotName(n);
@@ -160,12 +141,12 @@ void KBRemapEditors::dragSlider(QQuickItem *item, int releasePosition)
     m_dks->setReleasePosition(p, releasePosition, false);
 }
 
-void KBRemapEditors::removeCharacter(QQuickItem *item, int index)
+void KBRemapEditors::removeCharacter(int p, int index)
 {
-    if (!item || index < 0 || index > 3)
+    if (!isPoint(p) || index < 0 || index > 3)
         return;
-    const QString name = buttonText(item, index + 1);
-    const int p = positionOf(item);
+    QStringList places = m_dks->namesOf(p);
+    const QString name = places.at(index);
     if (name.isEmpty())
         return;
     QVariantMap dks = m_writer->pendingKeyInfo(kDks);
@@ -188,13 +169,10 @@ void KBRemapEditors::removeCharacter(QQuickItem *item, int index)
     m_writer->setPendingKeyInfo(kDks, dks);
     m_tabs->setEnabled(hasSlots(dks));
 
-    for (int i = index + 1; i < 4; ++i)
-        setButtonText(item, i, buttonText(item, i + 1));
-    setButtonText(item, 4, QString());
-    bool empty = true;
-    for (int i = 1; i <= 4; ++i)
-        empty = empty && buttonText(item, i).isEmpty();
-    if (empty) {
+    places.removeAt(index);
+    places.append(QString());
+    m_dks->setNames(p, places);
+    if (places.count(QString()) == places.size()) {
         m_dks->setActivated(p, false);
         m_dks->setReleasePosition(p, p, true);
     }
@@ -268,6 +246,7 @@ void KBRemapEditors::loadDksEditor(const QVariantMap &keyInfo)
         if (!placed[k])
             continue;
         const QStringList &t = names[k];
+        m_dks->setNames(k, t);
         emit resetSlider(k, m_dks->releasePositionOf(k), t.value(0), t.value(1), t.value(2), t.value(3));
     }
     m_writer->setPendingKeyInfo(kDks, dks);

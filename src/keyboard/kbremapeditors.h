@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QQuickItem>
 #include <QString>
 #include <QVariantMap>
 
@@ -30,9 +29,9 @@ public:
     KBRemapEditors(KBRemapKeyWriter *writer, const KBRemapCaps &caps, const Page &page,
                    QObject *parent = nullptr);
 
-    // DKS: item is a point's round button (its "position" and "text1".."text4").
-    Q_INVOKABLE void removeCharacter(QQuickItem *item, int index);
-    Q_INVOKABLE void dragSlider(QQuickItem *item, int releasePosition);
+    // DKS: position is a travel point 1..4, index one of its names 0..3.
+    Q_INVOKABLE void removeCharacter(int position, int index);
+    Q_INVOKABLE void dragSlider(int position, int releasePosition);
     void clearDksEditor();
     void loadDksEditor(const QVariantMap &keyInfo);
     // MT and TGL.
@@ -42,7 +41,8 @@ public:
     void loadTglEditor(const QVariantMap &keyInfo);
 
 public slots:
-    void onRoundBtnClicked(QQuickItem *item);
+    // The character in hand dropped on point 1..4.
+    void onRoundBtnClicked(int position);
     void onMtControlClicked();
     void onTglControlClicked();
 
@@ -53,7 +53,7 @@ signals:
                      QString text4);
 
 private:
-    bool placeDksCharacter(QQuickItem *roundButton);
+    bool placeDksCharacter(int position);
 
     KBRemapKeyWriter *m_writer;
     const KBRemapCaps &m_caps;

@@ -19,7 +19,6 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -97,14 +96,6 @@ public:
     Q_INVOKABLE void resetSubmodules();
     Q_INVOKABLE QString translate(const QString &str) const;
     Q_INVOKABLE void dragDuplicateRect();
-    // The key caps and the DKS point buttons call these on the manager.
-    Q_INVOKABLE bool restoreKeyInfo() { return m_page.writer->restoreKeyInfo(); }
-    Q_INVOKABLE void removeCharacter(QQuickItem *item, int index)
-    {
-        m_page.editors->removeCharacter(item, index);
-    }
-    // The profile panel calls this on the manager.
-    Q_INVOKABLE void retranslateProfileNames() { m_page.bindings->retranslateProfileNames(); }
     void readTravelLimits();
     // Knobs (kbremapknobs.cpp).
     Q_INVOKABLE bool setRollerKeyInfo(int index, int rollerType);

@@ -41,6 +41,7 @@ Row {
                 }
             }
             AudioSlider {
+                objectName: parent.bass ? "bassLevelSlider" : "trebleLevelSlider"
                 x: 14 * scaleFactor
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8 * scaleFactor

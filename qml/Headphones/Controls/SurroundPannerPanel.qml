@@ -19,7 +19,7 @@ Item {
         objectName: "sharedGain"
         visible: hp_surround_manager.sync
         slideValue_: hp_surround_manager.syncSurroundPanner
-        onSlideArtificialMoved: hp_surround_manager.writeSyncSurroundPanner(Math.round(slideValue_))
+        onSlideArtificialMoved: hp_surround_manager.writeSyncSurroundPanner(Math.round(value))
     }
 
     Row {

@@ -3,13 +3,20 @@ import QtQuick.Controls 2.15
 import "../../Theme"
 
 // The one gain of the synchronised panner. - and + move it without a signal; the headset gets the
-// value at the next release of the slider.
+// value at the next release of the slider. The gain the headset holds shows again when it changes.
 Row {
     id: control
 
-    property alias slideValue_: slider.value
+    // The headset's gain.
+    property int slideValue_: 0
+    // The gain shown and sent at the release.
+    readonly property alias value: slider.value
+    // A step of - or + not sent yet; NaN when there is none.
+    property real nudged: NaN
 
     signal slideArtificialMoved
+
+    onSlideValue_Changed: nudged = NaN
 
     spacing: 10 * scaleFactor
     height: 32 * scaleFactor
@@ -23,7 +30,7 @@ Row {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
-            onClicked: slider.value = Math.max(slider.from, slider.value - 1)
+            onClicked: control.nudged = Math.max(slider.from, slider.value - 1)
         }
     }
     SurroundPannerSlider {
@@ -31,6 +38,7 @@ Row {
         objectName: "syncSlider"
         width: 300 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
+        value: isNaN(control.nudged) ? control.slideValue_ : control.nudged
         onPressedChanged: if (!pressed)
                               control.slideArtificialMoved()
     }
@@ -43,7 +51,7 @@ Row {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
-            onClicked: slider.value = Math.min(slider.to, slider.value + 1)
+            onClicked: control.nudged = Math.min(slider.to, slider.value + 1)
         }
     }
     Text {

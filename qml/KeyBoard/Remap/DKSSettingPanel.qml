@@ -63,7 +63,7 @@ Rectangle {
         var point = Track.snapPoint(k, end.angle, end.y, active[2], active[3])
         setEnd(k, Track.pointPlace(point))
         if (editors)
-            editors.dragSlider(button(k), point)
+            editors.dragSlider(k, point)
     }
 
     function pressOnTrack(x, y) {
@@ -92,12 +92,8 @@ Rectangle {
     Connections {
         target: panel.editors
         ignoreUnknownSignals: true
-        function onResetSlider(position, releasePosition, text1, text2, text3, text4) {
-            var b = panel.button(position)
-            b.text1 = text1
-            b.text2 = text2
-            b.text3 = text3
-            b.text4 = text4
+        // The names arrive through the manager's dks.names.
+        function onResetSlider(position, releasePosition) {
             if (!panel.dks)
                 return
             panel.dks["roundBtn" + position + "Activated"] = true
@@ -214,7 +210,7 @@ Rectangle {
     }
 
     // Each button sits on its point, draws its activation from the manager and, when that ends,
-    // loses its names and its slider.
+    // loses its slider (the manager drops its names).
     Instantiator {
         model: 4
         delegate: QtObject {
@@ -222,13 +218,7 @@ Rectangle {
             readonly property var target: panel.button(k)
             readonly property bool on: panel.active[k]
             onOnChanged: {
-                if (on)
-                    return
-                target.text1 = ""
-                target.text2 = ""
-                target.text3 = ""
-                target.text4 = ""
-                if (k <= 3)
+                if (!on && k <= 3)
                     panel.setEnd(k, Track.pointPlace(k))
             }
             Component.onCompleted: {
@@ -238,7 +228,7 @@ Rectangle {
                 target.activated = Qt.binding(function() { return panel.active[k] })
                 target.m_clicked.connect(function() {
                     if (panel.editors)
-                        panel.editors.onRoundBtnClicked(target)
+                        panel.editors.onRoundBtnClicked(k)
                 })
                 target.deleteCursor.connect(function(shown, x, y) {
                     if (shown)

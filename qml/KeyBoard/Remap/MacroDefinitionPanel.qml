@@ -155,8 +155,7 @@ Item {
         delegate: Rectangle {
             id: row
             objectName: "macroRow_" + index
-            // Read by the remap managers when the row binds its macro.
-            property int type: 8
+            // The macro the remap managers bind when the row is clicked.
             property int macroIndex: index
             property double lastFinish: 0
             readonly property bool current: index === panel.currentRow
@@ -185,7 +184,7 @@ Item {
                     panel.currentRow = index
                     if (!panel.mouseDevice && !panel.exportMode && typeof kb_remap_manager !== "undefined"
                             && kb_remap_manager)
-                        kb_remap_manager.bindings.onMacroControlClicked(row)
+                        kb_remap_manager.bindings.onMacroControlClicked(row.macroIndex)
                 }
                 onDoubleClicked: {
                     if (!panel.mouseDevice || panel.exportMode)

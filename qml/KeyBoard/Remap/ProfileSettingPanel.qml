@@ -23,8 +23,9 @@ Item {
     // One profile control: what a key it lands on will carry.
     component ProfileControl: Rectangle {
         id: control
-        property int type: 9
         property int code: 0
+        // The profile a switch control (code 0x24) goes to.
+        property int profileIndex: 0
         property string url: ""
         property string disabledUrl: url
         property string label: ""
@@ -77,7 +78,7 @@ Item {
             hoverEnabled: true
             onClicked: {
                 if (panel.remap)
-                    panel.remap.bindings.onProfileControlClicked(control)
+                    panel.remap.bindings.onProfileControlClicked(control.code, control.profileIndex, control.url)
             }
         }
     }
@@ -95,7 +96,7 @@ Item {
         ignoreUnknownSignals: true
         function onOptLanguageNameChanged() {
             if (panel.remap)
-                panel.remap.retranslateProfileNames()
+                panel.remap.bindings.retranslateProfileNames()
         }
     }
 
@@ -167,7 +168,7 @@ Item {
                 model: 4
                 delegate: ProfileControl {
                     objectName: "profile" + (index + 1)
-                    property int profileIndex: index
+                    profileIndex: index
                     width: 144 * panel.ui
                     height: 144 * panel.ui
                     enabled: panel.names[index] !== ""

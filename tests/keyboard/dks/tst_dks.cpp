@@ -15,9 +15,6 @@ class TestDks : public QObject
 
 private:
     std::unique_ptr<RemapSession> m_s;
-    QList<QQuickItem *> m_buttons; // round buttons 1..4 as the panel's items carry them
-
-    QQuickItem *button(int position) const { return m_buttons.value(position - 1); }
 
     // One editing step: "pick A", "drop 2", "slide 1 3", "remove 3 0", "load <KeyInfo JSON>",
     // "apply".
@@ -28,11 +25,11 @@ private:
         if (words.at(0) == "pick") {
             QVERIFY2(pick(*m_s, words.at(1)), qPrintable(step));
         } else if (words.at(0) == "drop") {
-            remap->editors()->onRoundBtnClicked(button(words.at(1).toInt()));
+            remap->editors()->onRoundBtnClicked(words.at(1).toInt());
         } else if (words.at(0) == "slide") {
-            remap->editors()->dragSlider(button(words.at(1).toInt()), words.at(2).toInt());
+            remap->editors()->dragSlider(words.at(1).toInt(), words.at(2).toInt());
         } else if (words.at(0) == "remove") {
-            remap->editors()->removeCharacter(button(words.at(1).toInt()), words.at(2).toInt());
+            remap->editors()->removeCharacter(words.at(1).toInt(), words.at(2).toInt());
         } else if (words.at(0) == "load") {
             // A key whose read-back was a DKS assignment, clicked with nothing in hand.
             const int key = m_s->key("Tab");
@@ -53,27 +50,15 @@ private slots:
         m_s = std::make_unique<RemapSession>();
         QVERIFY(openPage(*m_s, RemapSession::builtInKeyboard()));
         m_s->remap->tabs()->setModuleName("DKS");
-        for (int position = 1; position <= 4; ++position) {
-            auto *item = new QQuickItem;
-            item->setProperty("position", position);
-            for (int i = 1; i <= 4; ++i)
-                item->setProperty(QByteArray("text") + QByteArray::number(i), QString());
-            m_buttons.append(item);
-        }
     }
 
-    void cleanup()
-    {
-        qDeleteAll(m_buttons);
-        m_buttons.clear();
-        m_s.reset();
-    }
+    void cleanup() { m_s.reset(); }
 
     void editor_data()
     {
         QTest::addColumn<QStringList>("steps");
-        // "<slot>.<flag>" a flag of a pending slot, "slots" the pending slots, "names<k>" the texts
-        // of round button k, "record" the key write; anything else a manager property.
+        // "<slot>.<flag>" a flag of a pending slot, "slots" the pending slots, "names<k>" the names
+        // round button k shows, "record" the key write; anything else a manager property.
         QTest::addColumn<QVariantMap>("expected");
 
         QTest::newRow("a tap on button 2") << QStringList{"pick A", "drop 2"}
@@ -120,6 +105,17 @@ private slots:
             << QVariantMap{
                    {"1.positionOnePress", 0}, {"1.positionTwoPress", 1},     {"count", 1},
                    {"enabled", true},         {"roundBtn1Activated", false}, {"names2", QStringList{"A"}}};
+        QTest::newRow("removing a middle name moves the later ones up")
+            << QStringList{"pick A", "drop 1", "pick B", "drop 1", "pick C", "drop 1", "remove 1 1"}
+            << QVariantMap{{"count", 2}, {"names1", QStringList{"A", "C"}}, {"roundBtn1Activated", true}};
+        QTest::newRow("a loaded key replaces the names shown")
+            << QStringList{"pick C", "drop 4",
+                           R"(load {"KeyList": [{"KeyID": 0, "KeyCode": 4, "PositionOnePress": 1,
+                                                 "PositionOneRelease": 1}]})"}
+            << QVariantMap{{"names1", QStringList{"A"}},
+                           {"names4", QStringList()},
+                           {"roundBtn4Activated", false},
+                           {"count", 1}};
         QTest::newRow("a loaded key list with a zero code, applied")
             << QStringList{R"(load {"KeyList": [
                    {"KeyID": 0, "KeyCode": 4, "PositionOnePress": 1, "PositionOneRelease": 0,
@@ -136,6 +132,8 @@ private slots:
                            {"moduleName", "DKS"},
                            {"releasePosition1", 3},
                            {"releasePosition2", 2},
+                           {"names1", QStringList{"A"}},
+                           {"names2", QStringList{"B"}},
                            {"record", parseObject(R"({"PressOne": 20, "PressTwo": 330, "ReleaseOne": 330,
                       "ReleaseTwo": 20, "KeyList": [
                       {"KeyID": 0, "KeyCode": 4, "PositionOnePress": 1, "PositionOneRelease": 0,
@@ -164,13 +162,10 @@ private slots:
             if (what == "slots") {
                 actual = QStringList(dks.keys());
             } else if (what.startsWith("names")) {
-                QStringList names;
-                QQuickItem *b = button(what.mid(5).toInt());
-                for (int i = 1; i <= 4; ++i) {
-                    const QString text = b->property(QByteArray("text") + QByteArray::number(i)).toString();
-                    if (!text.isEmpty())
-                        names << text;
-                }
+                const int position = what.mid(5).toInt();
+                QStringList names = remap->dks()->names().value(position).toStringList();
+                QCOMPARE(names.size(), 4);
+                names.removeAll(QString());
                 actual = names;
             } else if (what == "record") {
                 const QJsonArray records = writtenRecords();

@@ -102,14 +102,10 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QJsonObject, keyInfo);
         KBRemapManager *remap = m_s->remap;
-        QQuickItem control;
-        control.setProperty("type", 9);
-        control.setProperty("code", code);
-        control.setProperty("url", url);
-        if (profileIndex.isValid())
-            control.setProperty("profileIndex", profileIndex);
+        // A control without a profile passes the panel's default.
+        const int index = profileIndex.isValid() ? profileIndex.toInt() : 0;
 
-        remap->bindings()->onProfileControlClicked(&control);
+        remap->bindings()->onProfileControlClicked(code, index, url);
         QVERIFY(remap->held()->displayed());
         QCOMPARE(remap->held()->displayImage(), url);
         QVERIFY(writtenRecords().isEmpty());
@@ -118,7 +114,7 @@ private slots:
 
         const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
-        remap->bindings()->onProfileControlClicked(&control);
+        remap->bindings()->onProfileControlClicked(code, index, url);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 2);
         for (const QJsonValue &record : records) {
@@ -171,17 +167,14 @@ private slots:
     void macroRowBindsTheSelectedKey()
     {
         KBRemapManager *remap = m_s->remap;
-        QQuickItem row;
-        row.setProperty("type", 8);
-        row.setProperty("macroIndex", 0);
         VirtualDevices::clearJournal();
-        remap->bindings()->onMacroControlClicked(&row);
+        remap->bindings()->onMacroControlClicked(0);
         QCOMPARE(journalCount("setKeyInfo"), 0);
         QVERIFY(!remap->held()->displayed());
 
         const int esc = m_s->key("Esc");
         remap->onDeviceKeyClicked(esc);
-        remap->bindings()->onMacroControlClicked(&row);
+        remap->bindings()->onMacroControlClicked(0);
         const QJsonArray records = writtenRecords();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().toObject().value("KeyType").toInt(), 8);

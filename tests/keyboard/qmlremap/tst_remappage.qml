@@ -119,7 +119,10 @@ Item {
                 property var clickedList: []
             }
             function translate(text) { return text }
-            function retranslateProfileNames() { record("retranslateProfileNames", arguments) }
+            // Macros and profiles on keys.
+            property QtObject bindings: QtObject {
+                function retranslateProfileNames() { remapMock.record("retranslateProfileNames", arguments) }
+            }
             function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
             function setKeyboardTopItem(index) { record("setKeyboardTopItem", arguments) }
             function loadInfo(index) { record("loadInfo", arguments) }

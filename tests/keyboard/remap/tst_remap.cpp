@@ -94,19 +94,19 @@ private slots:
             {manager, "setKeyboardTopItem(int)"},
             {manager, "onCharacterControlClicked(int)"},
             {manager, "resetSubmodules()"},
-            {manager, "restoreKeyInfo()"},
-            {manager, "removeCharacter(QQuickItem*,int)"},
-            {manager, "retranslateProfileNames()"},
             {manager, "translate(QString)"},
             {manager, "dragDuplicateRect()"},
             {writer, "setKeyInfo()"},
-            {editors, "dragSlider(QQuickItem*,int)"},
-            {editors, "onRoundBtnClicked(QQuickItem*)"},
+            {writer, "restoreKeyInfo()"},
+            {editors, "removeCharacter(int,int)"},
+            {editors, "dragSlider(int,int)"},
+            {editors, "onRoundBtnClicked(int)"},
             {editors, "onMtControlClicked()"},
             {editors, "onTglControlClicked()"},
-            {bindings, "dragMacroControl(QQuickItem*)"},
-            {bindings, "onMacroControlClicked(QQuickItem*)"},
-            {bindings, "onProfileControlClicked(QQuickItem*)"},
+            {bindings, "dragMacroControl(int)"},
+            {bindings, "onMacroControlClicked(int)"},
+            {bindings, "onProfileControlClicked(int,int,QString)"},
+            {bindings, "retranslateProfileNames()"},
             {tabs, "setCharactersPanelIndex(int)"},
             {tabs, "setLayerID(int)"},
             {tabs, "setModuleName(QString)"},
@@ -114,6 +114,26 @@ private slots:
         for (const auto &call : calls)
             QVERIFY2(call.first->indexOfMethod(call.second) >= 0,
                      qPrintable(QStringLiteral("%1::%2").arg(call.first->className(), call.second)));
+    }
+
+    // The page hands the manager and its parts values, never one of its items.
+    void pageCallsTakeNoItems()
+    {
+        QList<const QMetaObject *> objects{&KBRemapManager::staticMetaObject};
+        const QMetaObject &manager = KBRemapManager::staticMetaObject;
+        for (int i = manager.propertyOffset(); i < manager.propertyCount(); ++i) {
+            if (const QMetaObject *part = QMetaType::metaObjectForType(manager.property(i).userType()))
+                objects.append(part);
+        }
+        QVERIFY(objects.size() > 8);
+        for (const QMetaObject *object : qAsConst(objects)) {
+            for (int i = object->methodOffset(); i < object->methodCount(); ++i) {
+                const QMetaMethod method = object->method(i);
+                const QByteArray call = QByteArray(method.typeName()) + ' ' + method.methodSignature();
+                QVERIFY2(!call.contains("QQuickItem"),
+                         qPrintable(object->className() + QString("::") + call));
+            }
+        }
     }
 
     // --- Loading, layers and tabs ----------------------------------------------------------------
@@ -674,7 +694,7 @@ private slots:
         remap->writer()->setHoveredKey(onACap ? tab : stranger);
         if (!onACap)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no key"));
-        QCOMPARE(remap->restoreKeyInfo(), onACap);
+        QCOMPARE(remap->writer()->restoreKeyInfo(), onACap);
         QCOMPARE(remap->writer()->currentKey(), selected);
         if (!onACap) {
             QVERIFY(journalLines("kb1").isEmpty());

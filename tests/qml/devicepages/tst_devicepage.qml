@@ -111,7 +111,10 @@ Item {
             property var clickedList: []
         }
         function translate(text) { return text }
-        function retranslateProfileNames() {}
+        // Macros and profiles on keys.
+        property QtObject bindings: QtObject {
+            function retranslateProfileNames() {}
+        }
         function setKeyboardTopItem(index) {}
         function loadInfo(index) {}
         function setCharacterControlsParentItem(item) {}

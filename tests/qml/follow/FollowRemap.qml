@@ -56,25 +56,36 @@ Recorder {
         property int releasePosition2: 2
         property int releasePosition3: 3
         property int releasePosition4: 4
+        // Each point's four name places.
+        property var names: [[], ["", "", "", ""], ["", "", "", ""], ["", "", "", ""], ["", "", "", ""]]
+
+        function setNames(position, four) {
+            var copy = names.slice()
+            copy[position] = four
+            names = copy
+        }
     }
 
     // What the DKS, MT and TGL editors do with the character in hand.
     property QtObject editors: QtObject {
         signal resetSlider(int position, int releasePosition, string text1, string text2, string text3, string text4)
+        // A loaded key's names are the point's before the panel hears of it.
+        onResetSlider: remap.dks.setNames(position, [text1, text2, text3, text4])
 
         function onMtControlClicked() {}
-        function dragSlider(item, point) {
-            remap.record("dragSlider", [item.position, point])
-            remap.dks["releasePosition" + item.position] = point
+        function dragSlider(position, point) {
+            remap.record("dragSlider", [position, point])
+            remap.dks["releasePosition" + position] = point
         }
-        function onRoundBtnClicked(item) {
-            remap.record("onRoundBtnClicked", [item.position])
+        function onRoundBtnClicked(position) {
+            remap.record("onRoundBtnClicked", [position])
             if (!remap.held.displayed)
                 return
             remap.held.displayed = false
-            item.text1 = remap.heldName
-            remap.dks["roundBtn" + item.position + "Activated"] = true
+            remap.dks.setNames(position, [remap.heldName, "", "", ""])
+            remap.dks["roundBtn" + position + "Activated"] = true
         }
+        function removeCharacter(position, index) { remap.record("removeCharacter", [position, index]) }
     }
     // The key write.
     property QtObject writer: QtObject {
@@ -86,5 +97,4 @@ Recorder {
     }
 
     function translate(text) { return text }
-    function removeCharacter(item, index) { record("removeCharacter", [item.position, index]) }
 }

@@ -7,15 +7,18 @@ import "qrc:/KeyBoard/Performance"
 import "qrc:/KeyBoard/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Component"
+import "qrc:/Mouse"
 import "qrc:/Station/Controls"
 import "qrc:/Headphones/Controls"
 import "qrc:/Headphones/Microphone"
+import "qrc:/Headphones/Settings"
 import "qrc:/Station/StSettings"
 import "qrc:/SoftwareSettings"
 import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
 import "qrc:/Controls/ColorText.js" as ColorText
 import "../mouseparameter"
 import "../pairing"
+import "../crosspage"
 import "../support/fakes"
 import "../../keyboard/qmllighting"
 import "../../keyboard/qmlsettings"
@@ -38,10 +41,14 @@ Item {
     property QtObject kb_lighting_manager: null
     property QtObject hp_microphone_manager: null
     property QtObject hp_audio_manager: null
+    property QtObject hp_surround_manager: null
     property QtObject pairmanager: null
+    property QtObject ms_crossScreen_manager: null
+    property QtObject ms_dpi_manager: null
     property QtObject device_manager_HL: QtObject {
         property int chipType: 0
-        property QtObject pages: QtObject {}
+        // The cross-screen module is current: its page reads its manager as it opens.
+        property QtObject pages: QtObject { property int pageIndex: 50 }
     }
 
     Loader {
@@ -52,10 +59,14 @@ Item {
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
     Component { id: headsetManager; FollowHeadset {} }
+    Component { id: surroundManager; FollowSurround {} }
+    Component { id: headsetSettings; FollowHpSettings {} }
     Component { id: stationLighting; FollowStLighting {} }
     Component { id: stationScreen; FollowSrDisplay {} }
     Component { id: stationScreenKeepsNoMark; FakeSrDisplay {} }
     Component { id: pairingManager; FakePairing {} }
+    Component { id: crossScreenManager; FakeCrossScreenManager {} }
+    Component { id: dpiLevelManager; FollowDpi {} }
     Component { id: parameterManager; FakeParameterManager {} }
     Component { id: setManager; FakeSetManager {} }
     Component { id: lightingManager; FakeLightingManager {} }
@@ -94,6 +105,74 @@ Item {
             active: hp_audio_manager !== null
             sourceComponent: ChannelBalanceZw1 {}
         }
+    }
+    Component {
+        id: surroundBody
+        Loader {
+            width: 1100
+            height: 600
+            active: hp_surround_manager !== null
+            sourceComponent: SurroundSoundStandardPage {}
+        }
+    }
+    Component {
+        id: surroundZw5Body
+        Loader {
+            width: 1100
+            height: 600
+            active: hp_surround_manager !== null
+            sourceComponent: SurroundSoundZW5Page {}
+        }
+    }
+    Component {
+        id: voiceChanger
+        Loader {
+            active: hp_microphone_manager !== null
+            sourceComponent: MagicalSoundEffects {}
+        }
+    }
+    Component {
+        id: audioEffects
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: AudioEffectControlPanel {}
+        }
+    }
+    Component {
+        id: presetSelector
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: EqPresetSelector { width: 700; height: 260 }
+        }
+    }
+    Component {
+        id: eqBand
+        // As the audio page wires a band.
+        Loader {
+            active: hp_audio_manager !== null
+            sourceComponent: EQSliderDelegate {
+                bandIndex: 3
+                bandName: "250Hz"
+                value: hp_audio_manager.equalizer["eqVal" + bandIndex]
+                onEqValueChanged: function(name, index, value) { hp_audio_manager.equalizer.setEqValue(index, value) }
+            }
+        }
+    }
+    Component {
+        id: productColours
+        ProductColorCard { width: 1000 }
+    }
+    Component {
+        id: dpiSettings
+        DPISettingsPanel { width: 1300; height: 300 }
+    }
+    Component {
+        id: dpiLevels
+        DPILevelsPanel { width: 400; height: 400 }
+    }
+    Component {
+        id: crossScreenPage
+        MsCrossScreenPage { pageIndex: 50 }
     }
     Component {
         id: lightingPage
@@ -318,6 +397,25 @@ Item {
             mouseRelease(area, end.x, end.y)
             // The panel's own half-second rest timer on the real clock; a loaded machine may take seconds.
             tryVerify(function () { return m.called("dragSlider") > before }, 10000)
+        }
+
+        // The point of a horizontal slider that takes `value`, with or without a handle of its own.
+        function sliderPoint(slider, value) {
+            var handle = slider.handle ? slider.handle.width : 0
+            var position = (value - slider.from) / (slider.to - slider.from)
+            return slider.leftPadding + handle / 2 + position * (slider.availableWidth - handle)
+        }
+
+        // Presses a horizontal slider at `from` and lets it go at `to`, moving a pixel at a time.
+        function slide(slider, from, to) {
+            var a = sliderPoint(slider, from)
+            var b = sliderPoint(slider, to)
+            var y = slider.height / 2
+            mousePress(slider, a, y)
+            var n = Math.max(1, Math.ceil(Math.abs(b - a)))
+            for (var i = 1; i <= n; ++i)
+                mouseMove(slider, a + (b - a) * i / n, y)
+            mouseRelease(slider, b, y)
         }
 
         // Rows: open the page, the user moves the control, the manager changes, then one user step.
@@ -668,6 +766,278 @@ Item {
                   shown: "a,HomePage,b",
                   step: function(p) { dragTile(p, 1, -157) },
                   sent: function(m) { return last(m.calls, "swapPlayOrderItems") }, write: "swapPlayOrderItems(1, 0)" },
+                // Mouse DPI page: the current level's slider and X/Y switch, and the level list.
+                { tag: "DPI slider by keys", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) {
+                      findChild(p, "dpiSlider").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  userWrite: "inputDpiValue(0, 900)",
+                  device: function(m) { m.axes.curValue = 1600 },
+                  shows: function(p) { return findChild(findChild(p, "dpiSlider"), "valueLabel").text }, shown: "1600",
+                  step: function(p) { keyClick(Qt.Key_Right) },
+                  sent: function(m) { return last(m.calls, "inputDpiValue") }, write: "inputDpiValue(0, 1700)" },
+                // Separate X and Y: the Y value box, then the Y track steps from what the mouse holds.
+                { tag: "DPI Y value", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  setup: function(m) { m.axes.curDpiXYOpen = true },
+                  user: function(p) { typeInto(findChild(findChild(p, "yValueBox"), "valueField"), "1200") },
+                  userWrite: "inputDpiValue(2, 1200)",
+                  device: function(m) { m.axes.curYValue = 400 },
+                  shows: function(p) {
+                      return findChild(findChild(p, "yValueBox"), "valueField").text + " "
+                              + findChild(findChild(p, "yTrack"), "valueLabel").text
+                  },
+                  shown: "400 400",
+                  step: function(p) {
+                      findChild(p, "yTrack").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "inputDpiValue") }, write: "inputDpiValue(2, 500)" },
+                { tag: "DPI X/Y switch", page: dpiSettings, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) { mouseClick(findChild(p, "xyToggleButton")) },
+                  userWrite: "changeDpiXYOpen(2)",
+                  device: function(m) { m.axes.curDpiXYOpen = false },
+                  shows: function(p) { return findChild(p, "xyToggleButton").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "xyToggleButton")) },
+                  sent: function(m) { return all(m.calls, "changeDpiXYOpen") }, write: "changeDpiXYOpen(2) changeDpiXYOpen(2)" },
+                { tag: "DPI level", page: dpiLevels, manager: dpiLevelManager, global: "ms_dpi_manager",
+                  user: function(p) { mouseClick(delegate(p, "levelCell_3")) },
+                  userWrite: "setCurrentDpiLevel(3)",
+                  device: function(m) { m.gridViewIndex = 1 },
+                  shows: function(p) {
+                      return [1, 2, 3, 4].map(function (i) { return findChild(p, "levelCell_" + i).current }).join()
+                  },
+                  shown: "true,false,false,false",
+                  step: function(p) { mouseClick(findChild(p, "levelCell_2")) },
+                  sent: function(m) { return all(m.calls, "setCurrentDpiLevel") },
+                  write: "setCurrentDpiLevel(3) setCurrentDpiLevel(2)" },
+                // Mouse cross-screen page: the two switches and the mode.
+                { tag: "cross-screen clipboard switch", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  user: function(p) { mouseClick(findChild(p, "clipboardToggle")) },
+                  userWrite: "setIsClipboardEnabled(true)",
+                  device: function(m) { m.isClipboardEnabled = false },
+                  shows: function(p) { return findChild(p, "clipboardToggle").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "clipboardToggle")) },
+                  sent: function(m) { return all(m.calls, "setIsClipboardEnabled") },
+                  write: "setIsClipboardEnabled(true) setIsClipboardEnabled(true)" },
+                { tag: "cross-screen switch", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  setup: function(m) { m.isCrossScreenEnabled = true },
+                  user: function(p) { mouseClick(findChild(p, "crossScreenToggle")) },
+                  userWrite: "setIsCrossScreenEnabled(false)",
+                  device: function(m) { m.isCrossScreenEnabled = true },
+                  shows: function(p) { return findChild(p, "crossScreenToggle").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "crossScreenToggle")) },
+                  sent: function(m) { return all(m.calls, "setIsCrossScreenEnabled") },
+                  write: "setIsCrossScreenEnabled(false) setIsCrossScreenEnabled(false)" },
+                { tag: "cross-screen mode", page: crossScreenPage, manager: crossScreenManager,
+                  global: "ms_crossScreen_manager",
+                  user: function(p) { mouseClick(findChild(p, "offlineModeButton")) },
+                  userWrite: "setIsLanMode(false)",
+                  device: function(m) { m.isLanMode = true },
+                  shows: function(p) {
+                      return [findChild(p, "lanModeButton").current, findChild(p, "lanRow").visible].join()
+                  },
+                  shown: "true,true",
+                  step: function(p) { mouseClick(findChild(p, "offlineModeButton")) },
+                  sent: function(m) { return all(m.calls, "setIsLanMode") }, write: "setIsLanMode(false) setIsLanMode(false)" },
+                // Headset surround page (ZW1 line): the switches, the channel gains, the shared gain,
+                // the room type and the submodule bar.
+                { tag: "surround switch", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "surroundSwitch")) },
+                  userWrite: "setSurroundOnOffValue(0)",
+                  device: function(m) { m.surroundSoundOn = true },
+                  shows: function(p) { return findChild(p, "surroundSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "surroundSwitch")) },
+                  sent: function(m) { return all(m.calls, "setSurroundOnOffValue") },
+                  write: "setSurroundOnOffValue(0) setSurroundOnOffValue(0)" },
+                { tag: "surround sync switch", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "syncSwitch")) },
+                  device: function(m) { m.sync = false },
+                  shows: function(p) { return findChild(p, "syncSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "syncSwitch")) },
+                  sent: function(m) { return all(m.calls, "sync") }, write: "sync(true) sync(false) sync(true)" },
+                { tag: "surround channel gain", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { slide(findChild(p, "channelSlider_3"), 0, 2) },
+                  userWrite: "setSurroundValue(2, 3)",
+                  device: function(m) { m.w = -5 },
+                  shows: function(p) { return Math.round(findChild(p, "channelSlider_3").value) }, shown: -5,
+                  step: function(p) { slide(findChild(p, "channelSlider_3"), -5, -4) },
+                  sent: function(m) { return last(m.calls, "setSurroundValue") }, write: "setSurroundValue(-4, 3)" },
+                // "+" moves the shared gain without a write; the release of the slider sends it.
+                { tag: "surround shared gain, plus", page: surroundBody, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  setup: function(m) { m.sync = true; m.syncSurroundPanner = -2 },
+                  user: function(p) { mouseClick(findChild(p, "syncPlus")) },
+                  device: function(m) { m.syncSurroundPanner = 3 },
+                  shows: function(p) { return Math.round(findChild(p, "syncSlider").value) }, shown: 3,
+                  step: function(p) {
+                      mouseClick(findChild(p, "syncPlus"))
+                      slide(findChild(p, "syncSlider"), 4, 4)
+                  },
+                  sent: function(m) { return all(m.calls, "writeSyncSurroundPanner") }, write: "writeSyncSurroundPanner(4)" },
+                { tag: "surround shared gain, slider", page: surroundBody, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  setup: function(m) { m.sync = true },
+                  user: function(p) { slide(findChild(p, "syncSlider"), 0, 1) },
+                  userWrite: "writeSyncSurroundPanner(1)",
+                  device: function(m) { m.syncSurroundPanner = -6 },
+                  shows: function(p) { return Math.round(findChild(p, "syncSlider").value) }, shown: -6,
+                  step: function(p) { slide(findChild(p, "syncSlider"), -6, -5) },
+                  sent: function(m) { return last(m.calls, "writeSyncSurroundPanner") }, write: "writeSyncSurroundPanner(-5)" },
+                { tag: "surround room type", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  setup: function(m) { m.currentSubmoduleIndex = 1 },
+                  user: function(p) { mouseClick(findChild(p, "segment_2")) },
+                  userWrite: "setRoomTypeValue(3)",
+                  device: function(m) { m.spatialAudioOption = 1 },
+                  shows: function(p) { return findChild(p, "segment_0").Accessible.checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "segment_1")) },
+                  sent: function(m) { return last(m.calls, "setRoomTypeValue") }, write: "setRoomTypeValue(2)" },
+                { tag: "surround submodule bar", page: surroundBody, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "submoduleButton_2")) },
+                  device: function(m) { m.currentSubmoduleIndex = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "submoduleButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) { mouseClick(findChild(p, "submoduleButton_1")) },
+                  sent: function(m) { return all(m.calls, "submodule") }, write: "submodule(2) submodule(0) submodule(1)" },
+                // Headset surround page (ZW5 line).
+                { tag: "ZW5 enhancement switch", page: surroundZw5Body, manager: surroundManager,
+                  global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "gfsSwitch")) },
+                  userWrite: "setGfsControlOn(true)",
+                  device: function(m) { m.gfsControlOn = false },
+                  shows: function(p) { return findChild(p, "gfsSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "gfsSwitch")) },
+                  sent: function(m) { return all(m.calls, "setGfsControlOn") },
+                  write: "setGfsControlOn(true) setGfsControlOn(true)" },
+                { tag: "ZW5 mode", page: surroundZw5Body, manager: surroundManager, global: "hp_surround_manager",
+                  user: function(p) { mouseClick(findChild(p, "modeButton_1")) },
+                  userWrite: "setXearSurroundMode(1)",
+                  device: function(m) { m.currentZw5SubmoduleIndex = 0 },
+                  shows: function(p) { return findChild(p, "modeButton_0").current }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "modeButton_1")) },
+                  sent: function(m) { return all(m.calls, "setXearSurroundMode") },
+                  write: "setXearSurroundMode(1) setXearSurroundMode(1)" },
+                // Headset audio page, the effect panel: the main volume, and on the ZW5 the bass cut-off
+                // and the bass enhancement.
+                { tag: "main volume", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  userWrite: "setMainVolumnValue(51)",
+                  device: function(m) { m.mainVolVal = 30 },
+                  shows: function(p) { return findChild(p, "masterVolumeSlider").currentValue }, shown: 30,
+                  step: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  sent: function(m) { return last(m.calls, "setMainVolumnValue") }, write: "setMainVolumnValue(31)" },
+                { tag: "ZW5 bass cut-off", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) {
+                      findChild(findChild(p, "cutOffField"), "audioPopupBox").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Down)
+                  },
+                  userWrite: "setVirtualBassCutOffFrequencyValue(200)",
+                  device: function(m) { m.enhancements.virtualBassCutOffFrequency = 300 },
+                  shows: function(p) { return findChild(findChild(p, "cutOffField"), "audioPopupBox").currentText },
+                  shown: "300",
+                  step: function(p) { keyClick(Qt.Key_Down) },
+                  sent: function(m) { return last(m.calls, "setVirtualBassCutOffFrequencyValue") },
+                  write: "setVirtualBassCutOffFrequencyValue(400)" },
+                { tag: "ZW5 virtual bass switch", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { mouseClick(findChild(p, "bassSwitch")) },
+                  userWrite: "setVirtualBassStateValue(1)",
+                  device: function(m) { m.enhancements.virtualBassState = 0 },
+                  shows: function(p) { return findChild(p, "bassSwitch").checked }, shown: false,
+                  step: function(p) { mouseClick(findChild(p, "bassSwitch")) },
+                  sent: function(m) { return all(m.calls, "setVirtualBassStateValue") },
+                  write: "setVirtualBassStateValue(1) setVirtualBassStateValue(1)" },
+                { tag: "ZW5 virtual bass level", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { clickAt(findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack"), 0.2, 0.5) },
+                  userWrite: "setVirtualBassLevelValue(2)",
+                  device: function(m) { m.enhancements.virtualBassLevel = 7 },
+                  shows: function(p) { return findChild(p, "bassLevelSlider").currentValue }, shown: 7,
+                  // From the handle, one unit to the right.
+                  step: function(p) {
+                      var track = findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack")
+                      var at = track.mapToItem(scene, 0.7 * track.width, track.height / 2)
+                      mousePress(scene, at.x, at.y)
+                      mouseMove(scene, at.x + Math.ceil(track.width / 10), at.y)
+                      mouseRelease(scene, at.x + Math.ceil(track.width / 10), at.y)
+                  },
+                  sent: function(m) { return last(m.calls, "setVirtualBassLevelValue") }, write: "setVirtualBassLevelValue(8)" },
+                // Headset microphone page, the voice changer.
+                { tag: "voice changer switch", page: voiceChanger, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(p, "magicSwitch")) },
+                  userWrite: "setMagicOnOffValue(0)",
+                  device: function(m) { m.magicState = 1 },
+                  shows: function(p) { return findChild(p, "magicSwitch").checked }, shown: true,
+                  step: function(p) { mouseClick(findChild(p, "magicSwitch")) },
+                  sent: function(m) { return all(m.calls, "setMagicOnOffValue") },
+                  write: "setMagicOnOffValue(0) setMagicOnOffValue(0)" },
+                { tag: "voice type", page: voiceChanger, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(p, "voiceButton_2")) },
+                  userWrite: "writeMagicType(2)",
+                  device: function(m) { m.magicType = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2, 3].map(function (i) { return findChild(p, "voiceButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false,false",
+                  step: function(p) { mouseClick(findChild(p, "voiceButton_3")) },
+                  sent: function(m) { return all(m.calls, "writeMagicType") }, write: "writeMagicType(2) writeMagicType(3)" },
+                // The effect presets: a tab or an effect chosen again with the arrows, from the one the
+                // headset holds.
+                { tag: "effect category", page: presetSelector, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(p, "categoryTab_2")) },
+                  userWrite: "setCurrentCategory(2)",
+                  device: function(m) { m.effects.currentCategory = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) {
+                          return findChild(findChild(p, "categoryTab_" + i), "categoryArea").current
+                      }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) {
+                      findChild(findChild(p, "categoryTab_0"), "categoryArea").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "setCurrentCategory") }, write: "setCurrentCategory(1)" },
+                { tag: "effect preset", page: presetSelector, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.effects.currentCategory = 1 },
+                  user: function(p) { mouseClick(delegate(p, "effectButton_2")) },
+                  userWrite: "loadEffectEqValues(1, 2)",
+                  device: function(m) { m.effects.currentEffectIndex = 0 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "effectButton_" + i).current }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) {
+                      findChild(findChild(p, "effectButton_0"), "effectArea").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Right)
+                  },
+                  sent: function(m) { return last(m.calls, "loadEffectEqValues") }, write: "loadEffectEqValues(1, 1)" },
+                // Headset audio page, an equaliser band: Up steps it from what the headset holds.
+                { tag: "equaliser band", page: eqBand, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) {
+                      var s = findChild(p, "eqSlider_3")
+                      mouseClick(s, s.width / 2, s.height / 4)
+                  },
+                  device: function(m) { m.equalizer.eqVal3 = 5 },
+                  shows: function(p) { return Math.round(findChild(p, "eqSlider_3").value) }, shown: 5,
+                  step: function(p) { keyClick(Qt.Key_Up) },
+                  sent: function(m) { return last(m.calls, "setEqValue") }, write: "setEqValue(3, 6)" },
+                // Headset settings page, the product colour.
+                { tag: "headset product colour", page: productColours, manager: headsetSettings, property: "manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "colorChip2"), "chipArea")) },
+                  userWrite: "writeProdColorType(3)",
+                  device: function(m) { m.prodColorType = 1 },
+                  shows: function(p) {
+                      return [0, 1, 2].map(function (i) { return findChild(p, "colorChip" + i).selected }).join()
+                  },
+                  shown: "true,false,false",
+                  step: function(p) { mouseClick(findChild(findChild(p, "colorChip1"), "chipArea")) },
+                  sent: function(m) { return last(m.calls, "writeProdColorType") }, write: "writeProdColorType(2)" },
                 // Remap page, DKS editor. A track press moves the slider of the points the manager has on.
                 { tag: "DKS point activation", page: dksPanel, manager: remapManager, global: "kb_remap_manager",
                   setup: function(m) { m.dks.roundBtn1Activated = true },
