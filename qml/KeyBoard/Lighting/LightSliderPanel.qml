@@ -42,9 +42,14 @@ LightingPanel {
             to: panel.to
             stepSize: 1
             value: panel.value
+            // Let go (of the mouse or a key): send the new value, then show what the device holds,
+            // which is the old one if the device refused it.
             onPressedChanged: {
-                if (!pressed && Math.round(value) !== panel.value)
+                if (pressed)
+                    return
+                if (Math.round(value) !== panel.value)
                     panel.moved(Math.round(value))
+                value = Qt.binding(function () { return panel.value })
             }
         }
 

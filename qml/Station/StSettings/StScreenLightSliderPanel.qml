@@ -38,9 +38,12 @@ Rectangle {
         to: 100
         stepSize: 1
         value: st_setting_manager ? st_setting_manager.screenLight : 0
+        // Let go: send the value, then show what the station holds (the old value if it refused).
         onPressedChanged: {
-            if (!pressed)
-                panel.released(Math.round(value))
+            if (pressed)
+                return
+            panel.released(Math.round(value))
+            value = Qt.binding(function () { return st_setting_manager ? st_setting_manager.screenLight : 0 })
         }
 
         background: Rectangle {

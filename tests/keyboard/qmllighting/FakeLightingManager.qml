@@ -20,6 +20,8 @@ Recorder {
     property bool hasBrightness: true
     property bool hasChangeableColor: true
     property int brightness: 80
+    // True: brightness and speed writes are refused, as a device may answer.
+    property bool refuse: false
     property int speed: 60
     property int colorType: 0
     property string monochromeColor: ""
@@ -68,8 +70,8 @@ Recorder {
     function deleteCustomLightMode(i) { record("deleteCustomLightMode", arguments) }
     function isInvalidString(s) { record("isInvalidString", arguments); return s.trim() !== "" }
     function addCustomLightMode(n, t) { record("addCustomLightMode", arguments); return addResult }
-    function setBrightness(v) { brightness = v; record("setBrightness", arguments) }
-    function setSpeed(v) { speed = v; record("setSpeed", arguments) }
+    function setBrightness(v) { if (!refuse) brightness = v; record("setBrightness", arguments) }
+    function setSpeed(v) { if (!refuse) speed = v; record("setSpeed", arguments) }
     function setColorType(v) { colorType = v; record("setColorType", arguments) }
     function setGradientType(v) { gradientType = v; record("setGradientType", arguments) }
     function setMonochromeColor(v) { monochromeColor = v; record("setMonochromeColor", arguments) }

@@ -254,7 +254,14 @@ Item {
         id: stationSettings
         Recorder {
             property int screenLight: 60
-            function writeScreenLight(value) { record("writeScreenLight", arguments); screenLight = value; return true }
+            property bool refuse: false
+            function writeScreenLight(value) {
+                record("writeScreenLight", arguments)
+                if (refuse)
+                    return false
+                screenLight = value
+                return true
+            }
         }
     }
     // Receiver pairing: the device choice, then the device-id chooser of the multi-device steps.
@@ -1126,6 +1133,18 @@ Item {
                   property: "manager",
                   user: function(p) { mouseClick(delegate(p, "displayTile_1")) },
                   shows: function(p) { return findChild(findChild(p, "displayTile_1"), "shownMark").visible }, shown: true },
+                { tag: "keyboard light brightness", page: lightingPage, manager: lightingManager,
+                  global: "kb_lighting_manager", setup: function(m) { m.moduleName = "UnderShaft" },
+                  user: function(p) { drag(lightSlider(p, "brightnessPanel").handle, 40, 0) },
+                  shows: function(p) { return Math.round(lightSlider(p, "brightnessPanel").value) }, shown: 80 },
+                { tag: "keyboard light speed by keys", page: lightingPage, manager: lightingManager,
+                  global: "kb_lighting_manager", setup: function(m) { m.moduleName = "UnderShaft" },
+                  user: function(p) { lightSlider(p, "speedPanel").forceActiveFocus(); keyClick(Qt.Key_Left) },
+                  shows: function(p) { return Math.round(lightSlider(p, "speedPanel").value) }, shown: 60 },
+                { tag: "station screen light", page: screenLightPanel, manager: stationSettings,
+                  global: "st_setting_manager",
+                  user: function(p) { drag(findChild(p, "screenLightSlider").handle, 40, 0) },
+                  shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 60 },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
@@ -1137,6 +1156,8 @@ Item {
             var m = createTemporaryObject(data.manager, scene)
             if (m.refuse !== undefined)
                 m.refuse = true
+            if (data.setup)
+                data.setup(m)
             if (data.global)
                 scene[data.global] = m
             var props = {}
