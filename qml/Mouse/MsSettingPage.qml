@@ -14,14 +14,14 @@ Item {
 
     property int pageIndex: -1
     readonly property bool hasManager: typeof ms_set_manager !== "undefined" && ms_set_manager !== null
-    readonly property int chipType: device_manager_HL.chipType
+    readonly property var capabilities: device_manager_HL.capabilities
     readonly property string series: device_list_HL ? device_list_HL.productSeries : ""
-    readonly property bool sleepShown: hasManager && Rules.sleepPanelShown(ms_set_manager.noVisibleJX, chipType)
-    readonly property bool batteryShown: hasManager && Rules.lowBatteryShown(chipType, series)
+    readonly property bool sleepShown: hasManager && Rules.sleepPanelShown(ms_set_manager.noVisibleJX, capabilities)
+    readonly property bool batteryShown: hasManager && Rules.lowBatteryShown(capabilities, series)
     readonly property bool resetShown: hasManager && Rules.resetShown(series, ms_set_manager.permission,
                                                                       device_manager_HL.deviceName,
                                                                       ms_set_manager.connectType,
-                                                                      ms_set_manager.isWired, chipType)
+                                                                      ms_set_manager.isWired, capabilities)
 
     function loadInfo() {
         if (!hasManager || device_manager_HL.pages.pageIndex !== pageIndex)
@@ -29,7 +29,7 @@ Item {
         ms_set_manager.loadInfo(pageIndex)
     }
 
-    readonly property bool firmwareButtons: chipType !== 13
+    readonly property bool firmwareButtons: !Rules.has(capabilities, "noFirmwareButtons")
 
     function closePopups() {
         mask.visible = false

@@ -17,12 +17,37 @@ static void registerCapabilityTable()
 namespace
 {
 constexpr const char *kNames[] = {
-    "hasDongleCycleKey",       "reducedKeyFunctions", "noDiyFunction",          "noDiyPaletteKey",
-    "writesFullCombination",   "answersResetLate",    "noSleepSetting",         "receiverByChipId",
-    "receiverByChipIdAtStart", "xutl3Receiver",       "hasTransparentFirmware", "updatesReceiverFirst",
-    "returnRateInParameters",  "protocolSwitch",      "protocolSwitchFromV074", "protocolSwitchAnyVersion",
-    "editionProtocolSwitch",   "noRfStrength",        "shiftedConfigSlots",     "bolutekReceiver",
-    "cmediaReceiver",          "xearSurround",        "channelVolumes",         "headsetLight",
+    "hasDongleCycleKey",
+    "reducedKeyFunctions",
+    "noDiyFunction",
+    "noDiyPaletteKey",
+    "writesFullCombination",
+    "answersResetLate",
+    "noSleepSetting",
+    "receiverByChipId",
+    "receiverByChipIdAtStart",
+    "xutl3Receiver",
+    "hasTransparentFirmware",
+    "updatesReceiverFirst",
+    "returnRateInParameters",
+    "protocolSwitch",
+    "protocolSwitchFromV074",
+    "protocolSwitchAnyVersion",
+    "editionProtocolSwitch",
+    "noRfStrength",
+    "noSleepPanel",
+    "sleepSwitch",
+    "noLowBatteryWarning",
+    "noWirelessReset",
+    "noFirmwareButtons",
+    "noRate1000",
+    "rate2000",
+    "shiftedConfigSlots",
+    "bolutekReceiver",
+    "cmediaReceiver",
+    "xearSurround",
+    "channelVolumes",
+    "headsetLight",
 };
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == DeviceCapabilities::CapabilityCount,
               "every flag has a name");
@@ -100,6 +125,16 @@ QString DeviceCapabilities::name(Capability flag)
     if (flag < 0 || flag >= CapabilityCount)
         return QString();
     return QLatin1String(kNames[flag]);
+}
+
+QStringList DeviceCapabilities::names() const
+{
+    QStringList list;
+    for (int i = 0; i < CapabilityCount; ++i) {
+        if (m_flags.test(i))
+            list.append(QLatin1String(kNames[i]));
+    }
+    return list;
 }
 
 DeviceCapabilities::Capability DeviceCapabilities::fromName(const QString &name)

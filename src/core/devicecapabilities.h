@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <bitset>
 
@@ -32,6 +33,14 @@ public:
         ProtocolSwitchAnyVersion, // ... at any version, where the chip allows it from 0.74
         EditionProtocolSwitch,    // the protocol switch of the Zizivivaz edition
         NoRfStrength,             // no RF strength option, nor its share of the battery estimate
+        // Mouse settings page
+        NoSleepPanel,        // the settings page leaves out the wireless sleep panel
+        SleepSwitch,         // the sleep panel has an on/off switch
+        NoLowBatteryWarning, // the low-battery warning is not offered
+        NoWirelessReset,     // no factory reset while connected wirelessly
+        NoFirmwareButtons,   // the firmware and receiver update buttons are left out
+        NoRate1000,          // the JX rate panel stops at 500 Hz
+        Rate2000,            // ... and offers 2000 Hz
         // Stored configurations
         ShiftedConfigSlots, // the Zizivivaz edition keeps its configurations five slots on
         // Headsets
@@ -51,6 +60,8 @@ public:
     static DeviceCapabilities ofModel(const QString &deviceName);
 
     bool has(Capability flag) const { return m_flags.test(flag); }
+    // The names of the flags it has, in flag order, for the pages.
+    QStringList names() const;
 
     // The name a flag has in the table and the profiles ("answersResetLate").
     static QString name(Capability flag);

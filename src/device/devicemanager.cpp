@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "core/languagemanager.h"
 #include "core/loginstate.h"
@@ -366,8 +367,10 @@ void DeviceManager::clearSelectedKey()
 
 void DeviceManager::setDeviceName(const QString &value)
 {
-    if (setIfChanged(m_facts.deviceName, value))
+    if (setIfChanged(m_facts.deviceName, value)) {
+        updateCapabilities();
         emit deviceNameChanged();
+    }
 }
 
 void DeviceManager::setDeviceType(int value)
@@ -378,8 +381,17 @@ void DeviceManager::setDeviceType(int value)
 
 void DeviceManager::setChipType(int value)
 {
-    if (setIfChanged(m_facts.chipType, value))
+    if (setIfChanged(m_facts.chipType, value)) {
+        updateCapabilities();
         emit chipTypeChanged();
+    }
+}
+
+// Ahead of the name and chip signals, so a page reading both sees them agree.
+void DeviceManager::updateCapabilities()
+{
+    if (setIfChanged(m_capabilities, DeviceCapabilities::of(m_facts.deviceName, m_facts.chipType).names()))
+        emit capabilitiesChanged();
 }
 
 void DeviceManager::setConnectType(const QString &value)

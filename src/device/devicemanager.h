@@ -35,6 +35,8 @@ class DeviceManager : public QObject
     Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
+    // The names of the capability flags of deviceName and chipType (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY capabilitiesChanged)
     Q_PROPERTY(bool inited READ inited WRITE setInited NOTIFY initedChanged)
     Q_PROPERTY(DevicePages *pages READ pages CONSTANT)
     Q_PROPERTY(DeviceOverviews *overviews READ overviews CONSTANT)
@@ -85,6 +87,7 @@ public:
     int chipType() const { return m_facts.chipType; }
     void setChipType(int type);
     QString connectType() const { return m_facts.connectType; }
+    QStringList capabilities() const { return m_capabilities; }
     void setConnectType(const QString &type);
     bool inited() const { return m_inited; }
     void setInited(bool inited);
@@ -107,6 +110,7 @@ signals:
     void deviceTypeChanged();
     void chipTypeChanged();
     void connectTypeChanged();
+    void capabilitiesChanged();
     void initedChanged();
 
 private:
@@ -120,6 +124,7 @@ private:
     void setCurrentDevice(BaseDevice *device);
     // The current device left: nothing of its session may reach it any more.
     void dropSessionOfGoneDevice();
+    void updateCapabilities();
 
     // The window, the publisher and the shared objects the sessions are handed.
     struct Shared {
@@ -164,6 +169,7 @@ private:
         int chipType = 15;
         QString connectType;
     } m_facts;
+    QStringList m_capabilities;
     bool m_inited = false;
     bool m_syncWriteRunning = false;
 

@@ -14,7 +14,7 @@ ParamCard {
     height: 170 * scaleFactor
 
     readonly property int sleepTime: ms_set_manager ? ms_set_manager.sleepTime : 10
-    readonly property bool switchShown: Rules.sleepSwitchShown(device_manager_HL.chipType)
+    readonly property bool switchShown: Rules.sleepSwitchShown(device_manager_HL.capabilities)
     readonly property bool never: sleepTime === 255
 
     CustomToggleButton {

@@ -19,12 +19,17 @@ function deviceSeries(chip, series, deviceName) {
 
 var threeChoiceLiftOff = ["ZK6Air MAX ZQDW", "ZK6PRO MAX ZQDW", "ZK6PRO MAX ZQDW_B", "ZK6Air MAX ZQDW_B"]
 
+// Whether the capability flags of the device (device_manager_HL.capabilities) hold `flag`.
+function has(capabilities, flag) {
+    return !!capabilities && capabilities.indexOf(flag) >= 0
+}
+
 // Report-rate labels of the JX panel.
-function jxRates(chip) {
+function jxRates(capabilities) {
     var rates = ["125HZ", "250HZ", "500HZ"]
-    if (chip !== 13)
+    if (!has(capabilities, "noRate1000"))
         rates.push("1000HZ")
-    if (chip === 10)
+    if (has(capabilities, "rate2000"))
         rates.push("2000HZ")
     return rates
 }
@@ -63,22 +68,22 @@ function dialAngle(dx, dy) {
 }
 
 // The settings page's panels.
-function sleepPanelShown(noVisibleJX, chip) {
-    return noVisibleJX && chip !== 13
+function sleepPanelShown(noVisibleJX, capabilities) {
+    return noVisibleJX && !has(capabilities, "noSleepPanel")
 }
 
-function sleepSwitchShown(chip) {
-    return chip === 3 || chip === 6 || chip === 11
+function sleepSwitchShown(capabilities) {
+    return has(capabilities, "sleepSwitch")
 }
 
-function lowBatteryShown(chip, series) {
-    return [0, 7, 9, 10, 13].indexOf(chip) < 0 && series !== "Zizivivaz"
+function lowBatteryShown(capabilities, series) {
+    return !has(capabilities, "noLowBatteryWarning") && series !== "Zizivivaz"
 }
 
-function resetShown(series, permission, deviceName, connectType, isWired, chip) {
+function resetShown(series, permission, deviceName, connectType, isWired, capabilities) {
     if (deviceName === "JX230AI" && connectType === "wireless")
         return true
     if (series === "Zizivivaz" && !permission)
         return deviceName.indexOf("XUW") < 0
-    return !(connectType === "ble" || (!isWired && (chip === 7 || chip === 9)))
+    return !(connectType === "ble" || (!isWired && has(capabilities, "noWirelessReset")))
 }

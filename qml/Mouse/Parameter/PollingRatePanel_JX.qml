@@ -8,7 +8,7 @@ RateBar {
     id: bar
     objectName: "pollingRateJxPanel"
     m_theme: "Office"
-    labels: Rules.jxRates(device_manager_HL.chipType)
+    labels: Rules.jxRates(device_manager_HL.capabilities)
     current: ms_parameter_manager ? ms_parameter_manager.returnRate : -1
     onChosen: ms_parameter_manager.setReturnRate(index)
     Rectangle {

@@ -19,6 +19,7 @@ private slots:
     void byModel_data();
     void byModel();
     void chipAndModelJoin();
+    void namesListTheFlagsHeld();
     void everyNamedFlagIsKnown();
 };
 
@@ -50,6 +51,13 @@ void TestCapabilities::byChip_data()
     rows(Cap::ProtocolSwitchFromV074, {6});
     rows(Cap::EditionProtocolSwitch, {3, 6, 11});
     rows(Cap::NoRfStrength, {4});
+    rows(Cap::NoSleepPanel, {13});
+    rows(Cap::SleepSwitch, {3, 6, 11});
+    rows(Cap::NoLowBatteryWarning, {0, 7, 9, 10, 13});
+    rows(Cap::NoWirelessReset, {7, 9});
+    rows(Cap::NoFirmwareButtons, {13});
+    rows(Cap::NoRate1000, {13});
+    rows(Cap::Rate2000, {10});
     rows(Cap::ShiftedConfigSlots, {11});
     rows(Cap::BolutekReceiver, {12});
     rows(Cap::CmediaReceiver, {16});
@@ -136,6 +144,16 @@ void TestCapabilities::chipAndModelJoin()
     QVERIFY(headset.has(Cap::HeadsetLight));
 
     QVERIFY(!Cap().has(Cap::WritesFullCombination));
+}
+
+// The pages read the flags by these names: in flag order, each once, only those the device has.
+void TestCapabilities::namesListTheFlagsHeld()
+{
+    QCOMPARE(Cap().names(), QStringList());
+    QCOMPARE(Cap::of(QStringLiteral("XUW368MAX"), 9).names(),
+             (QStringList{QStringLiteral("noDiyPaletteKey"), QStringLiteral("writesFullCombination"),
+                          QStringLiteral("noSleepSetting"), QStringLiteral("xutl3Receiver"),
+                          QStringLiteral("noLowBatteryWarning"), QStringLiteral("noWirelessReset")}));
 }
 
 // A misspelt flag in the table or a profile would silently read as unset.

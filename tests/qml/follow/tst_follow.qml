@@ -10,6 +10,7 @@ import "qrc:/Mouse/Component"
 import "qrc:/Mouse"
 import "qrc:/Station/Controls"
 import "qrc:/Headphones/Controls"
+import "../support/fakes/CapabilityTable.js" as CapabilityTable
 import "qrc:/Headphones/Microphone"
 import "qrc:/Headphones/Settings"
 import "qrc:/Station/StSettings"
@@ -47,6 +48,7 @@ Item {
     property QtObject ms_dpi_manager: null
     property QtObject device_manager_HL: QtObject {
         property int chipType: 0
+        readonly property var capabilities: CapabilityTable.of("", chipType)
         // The cross-screen module is current: its page reads its manager as it opens.
         property QtObject pages: QtObject { property int pageIndex: 50 }
     }

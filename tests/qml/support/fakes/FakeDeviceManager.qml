@@ -1,9 +1,12 @@
 import QtQuick 2.15
+import "CapabilityTable.js" as CapabilityTable
 
 // device_manager_HL.
 Recorder {
     id: fake
 
+    // The flags of the deviceName and chipType a test declares on the fake.
+    readonly property var capabilities: CapabilityTable.of(fake["deviceName"], fake["chipType"])
     property FakeDevicePages pages: FakeDevicePages { recorder: fake }
     // The firmware check, recorded with the session's calls.
     property QtObject firmwareCheck: QtObject {
