@@ -11,10 +11,10 @@ Item {
 
     property int pageIndex: -1
     readonly property bool hasManager: typeof ms_parameter_manager !== "undefined" && ms_parameter_manager !== null
-    readonly property int chipType: device_manager_HL.chipType
+    readonly property var capabilities: device_manager_HL.capabilities
     readonly property string deviceName: device_manager_HL.deviceName
     readonly property string setName: typeof ms_set_manager !== "undefined" && ms_set_manager ? ms_set_manager.deviceName : ""
-    readonly property string deviceSeries: Rules.deviceSeries(chipType, hasManager ? ms_parameter_manager.identity.productSeries : "",
+    readonly property string deviceSeries: Rules.deviceSeries(capabilities, hasManager ? ms_parameter_manager.identity.productSeries : "",
                                                               deviceName)
     readonly property bool jx: deviceSeries === "JX"
     readonly property bool zkNew: deviceSeries === "ZK_NEW"
@@ -118,11 +118,11 @@ Item {
             }
             PollingRatePanel_ZKOLD {
                 width: flow.width
-                visible: page.zkOld && page.chipType === 0
+                visible: page.zkOld && Rules.has(page.capabilities, "zkOldRatePanel")
             }
             PollingRatePanel_ZKOLD_Nordic52 {
                 width: flow.width
-                visible: page.zkOld && page.chipType === 9
+                visible: page.zkOld && Rules.has(page.capabilities, "nordicRatePanel")
             }
             WindowsPointerSpeedSettingPanel {
                 width: page.cell

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "Component"
+import "Parameter/ParameterRules.js" as Rules
 
 // Module 22: the variant that fits the device. All four exist; later ones lie on top.
 Item {
@@ -9,7 +10,7 @@ Item {
     property int pageIndex: -1
     readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
     readonly property bool zizivivaz: device_list_HL !== null && device_list_HL.productSeries === "Zizivivaz"
-    readonly property int chipType: device_manager_HL.chipType
+    readonly property var capabilities: device_manager_HL.capabilities
     readonly property string rowName: {
         var model = device_list_HL ? device_list_HL.deviceModel : null
         if (!model || device_list_HL.currentIndex < 0)
@@ -42,14 +43,14 @@ Item {
     }
     ZizivivazPerformancePage {
         anchors.fill: parent
-        visible: page.zizivivaz && page.chipType !== 6
+        visible: page.zizivivaz && !Rules.has(page.capabilities, "performance54Only")
     }
     DeprecatedZizivivaz54PerformancePage {
         anchors.fill: parent
-        visible: page.rowName === "XUW368MAXTest" && page.chipType === 6
+        visible: page.rowName === "XUW368MAXTest" && Rules.has(page.capabilities, "performance54Only")
     }
     Zizivivaz54PerformancePage {
         anchors.fill: parent
-        visible: page.rowName !== "XUW368MAXTest" && page.zizivivaz && (page.chipType === 6 || page.chipType === 11)
+        visible: page.rowName !== "XUW368MAXTest" && page.zizivivaz && Rules.has(page.capabilities, "performance54")
     }
 }

@@ -41,6 +41,23 @@ public:
         NoFirmwareButtons,   // the firmware and receiver update buttons are left out
         NoRate1000,          // the JX rate panel stops at 500 Hz
         Rate2000,            // ... and offers 2000 Hz
+        // Mouse parameter page layouts and panels
+        JxParameters,      // the JX layout
+        ZkNewParameters,   // the newer ZK layout, outside the Zizivivaz edition
+        NetbarSParameters, // the Zizivivaz edition's S layout (as is a name ending in "S")
+        ZkOldParameters,   // the older ZK layout
+        TelinkParameters,  // the Telink layout
+        ZkOldRatePanel,    // the older layout's rate panel
+        NordicRatePanel,   // ... or its Nordic rate panel
+        Sensor3955,        // its sensor is a PAW3955 (else a PAW3950)
+        TwoKeyCombination, // a key combination has a function key and one key
+        // Mouse performance page
+        Performance54,        // the Zizivivaz edition shows the 54 performance page
+        Performance54Only,    // ... and not the older one
+        KeyScanRate,          // the key scan rate panel
+        EngineRate13K,        // the hyper core mode runs the engine at 13K
+        EditionKeyScanRate,   // the key scan rate panel of the Zizivivaz edition
+        EditionEngineRate13K, // the edition's hyper core mode runs the engine at 13K
         // Stored configurations
         ShiftedConfigSlots, // the Zizivivaz edition keeps its configurations five slots on
         // Headsets

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../Parameter/ParameterRules.js" as Rules
 
 // The general performance page: RF strategy, battery life and protocol, key scan rate, report
 // rate and six modes.
@@ -9,10 +10,8 @@ Item {
 
     readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
     readonly property int mode: hasManager ? ms_performance_manager.modeID : 0
-    readonly property string deviceName: device_manager_HL.deviceName
-    readonly property bool scanShown: ["Air", "MAX", "PRO V2", "MAX V2", "MAX MASTER V2"].some(function(n) { return deviceName.indexOf(n) >= 0 })
-    readonly property bool strongCore: deviceName.indexOf("MAX") >= 0 || deviceName.indexOf("Air") >= 0
-                                       || deviceName.indexOf("V2") >= 0 || device_manager_HL.chipType === 4
+    readonly property bool scanShown: Rules.has(device_manager_HL.capabilities, "keyScanRate")
+    readonly property bool strongCore: Rules.has(device_manager_HL.capabilities, "engineRate13K")
     readonly property string theme: ["Office", "Balance", "FirePower", "HyperCore", "GamingHyperCore", "FuryGaming"][Math.max(0, Math.min(5, mode))]
     readonly property string batteryTheme: mode >= 3 ? "HyperCore" : ["Office", "Balance", "FirePower"][Math.max(0, mode)]
     readonly property var backgrounds: ["equilibriumMode", "balanceMode", "fireMode", "gamingHyperCodeMode", "furyGamingMode", "eSportsMode"]

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../Parameter/ParameterRules.js" as Rules
 
 // Internet-café devices of chip kind 6 or 11: RF strategy, battery life, the high report rates and
 // three modes.
@@ -8,7 +9,6 @@ Item {
 
     readonly property bool hasManager: typeof ms_performance_manager !== "undefined" && ms_performance_manager !== null
     readonly property int mode: hasManager ? ms_performance_manager.modeID : 0
-    readonly property string deviceName: device_manager_HL.deviceName
     readonly property string theme: mode === 5 ? "FuryGaming" : mode === 4 ? "GamingHyperCore" : "HyperCore"
 
     Image {
@@ -32,7 +32,7 @@ Item {
 
         KeyScanRatePanel {
             width: parent.width
-            visible: page.deviceName.indexOf("ACE") >= 0
+            visible: Rules.has(device_manager_HL.capabilities, "editionKeyScanRate")
             m_theme: page.theme
             currentIndex: page.hasManager ? ms_performance_manager.keyScanRate - 3 : -1
         }
@@ -55,7 +55,7 @@ Item {
             ModeButton {
                 width: modes.cell; m_theme: page.theme; alwaysEnabled: true
                 modeId: 4; title: qsTr("Gaming hyper core"); labelIndex: 4
-                description: page.deviceName.indexOf("MAX") >= 0 ? qsTr("≥13K engine rate\nFull-throttle esports, power unlocked")
+                description: Rules.has(device_manager_HL.capabilities, "editionEngineRate13K") ? qsTr("≥13K engine rate\nFull-throttle esports, power unlocked")
                                                                  : qsTr("≥10K engine rate\nFull-throttle esports, power unlocked")
             }
             ModeButton {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "ParameterRules.js" as Rules
 
 // Only mice that support glass mode take clicks here.
 ParamTogglePanel {
@@ -7,9 +8,7 @@ ParamTogglePanel {
     objectName: "glassOverPanel"
     // Inactive, under its cover, on mice without glass mode.
     enabled: !!ms_parameter_manager && ms_parameter_manager.identity.supGlassOver
-    readonly property string name: device_manager_HL.deviceName
-    readonly property bool sensor3955: name.indexOf("PRO V2") >= 0 || name.indexOf("MAX V2") >= 0
-                                       || name.indexOf("MAX MASTER V2") >= 0
+    readonly property bool sensor3955: Rules.has(device_manager_HL.capabilities, "sensor3955")
     title: qsTr("Glass tracking technology")
     description: sensor3955
                  ? qsTr("Enhance stability of mouse with PAW3955 sensor on glass surface\nIt is recommended to disable it on non-glass surface")

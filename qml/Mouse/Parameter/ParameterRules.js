@@ -2,17 +2,17 @@
 
 // Which layout the parameter page shows for a mouse, and the value rules of its controls.
 
-function deviceSeries(chip, series, deviceName) {
-    if (chip === 7 || chip === 10)
+function deviceSeries(capabilities, series, deviceName) {
+    if (has(capabilities, "jxParameters"))
         return "JX"
-    if ([3, 4, 6, 11, 17].indexOf(chip) >= 0 && series !== "Zizivivaz")
+    if (has(capabilities, "zkNewParameters") && series !== "Zizivivaz")
         return "ZK_NEW"
     if (series === "Zizivivaz")
-        return (deviceName.length > 0 && deviceName.charAt(deviceName.length - 1) === "S") || chip === 6 || chip === 11
-                ? "NETBAR_S" : "NETBAR"
-    if (chip === 0 || chip === 9)
+        return (deviceName.length > 0 && deviceName.charAt(deviceName.length - 1) === "S")
+                || has(capabilities, "netbarSParameters") ? "NETBAR_S" : "NETBAR"
+    if (has(capabilities, "zkOldParameters"))
         return "ZK_OLD"
-    if (chip === 13)
+    if (has(capabilities, "telinkParameters"))
         return "Telink83"
     return ""
 }

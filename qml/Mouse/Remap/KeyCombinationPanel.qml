@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../Parameter/ParameterRules.js" as Rules
 
 // The slots of a key combination (the remap manager's combinationTexts) and its Apply button.
 // Slots fill from the keyboard palette beside it, by click or by drop.
@@ -10,10 +11,8 @@ Rectangle {
     signal applyBtnClicked()
 
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
-    readonly property int chipType: device_manager_HL && device_manager_HL.chipType !== undefined
-                                    ? device_manager_HL.chipType : -1
     readonly property bool twoSlots: (manager !== null && manager.deviceName.indexOf("JX") !== -1)
-                                     || chipType === 9 || chipType === 0
+                                     || (!!device_manager_HL && Rules.has(device_manager_HL.capabilities, "twoKeyCombination"))
     readonly property int slotCount: twoSlots ? 2 : 3
 
     function slotLabel(index) {

@@ -58,13 +58,25 @@ void TestCapabilities::byChip_data()
     rows(Cap::NoFirmwareButtons, {13});
     rows(Cap::NoRate1000, {13});
     rows(Cap::Rate2000, {10});
+    rows(Cap::JxParameters, {7, 10});
+    rows(Cap::ZkNewParameters, {3, 4, 6, 11, 17});
+    rows(Cap::NetbarSParameters, {6, 11});
+    rows(Cap::ZkOldParameters, {0, 9});
+    rows(Cap::TelinkParameters, {13});
+    rows(Cap::ZkOldRatePanel, {0});
+    rows(Cap::NordicRatePanel, {9});
+    rows(Cap::TwoKeyCombination, {0, 9});
+    rows(Cap::Performance54, {6, 11});
+    rows(Cap::Performance54Only, {6});
+    rows(Cap::EngineRate13K, {4});
     rows(Cap::ShiftedConfigSlots, {11});
     rows(Cap::BolutekReceiver, {12});
     rows(Cap::CmediaReceiver, {16});
     // Model flags no chip grants.
     for (Cap::Capability flag :
          {Cap::NoDiyFunction, Cap::NoDiyPaletteKey, Cap::Xutl3Receiver, Cap::ProtocolSwitchAnyVersion,
-          Cap::XearSurround, Cap::ChannelVolumes, Cap::HeadsetLight})
+          Cap::XearSurround, Cap::ChannelVolumes, Cap::HeadsetLight, Cap::Sensor3955, Cap::KeyScanRate,
+          Cap::EditionKeyScanRate, Cap::EditionEngineRate13K})
         rows(flag, {});
 }
 
@@ -112,6 +124,25 @@ void TestCapabilities::byModel_data()
     row(Cap::ProtocolSwitchAnyVersion, "ZK6PRO MAX ZQDW", false);
     row(Cap::ProtocolSwitchAnyVersion, "ZK6 MAX V2", false);
 
+    // Sensor, scan rate and engine rate by name parts; lower case and near misses do not match.
+    for (const char *name : {"ZK6 PRO V2", "ZK6 MAX V2", "ZK7 MAX MASTER V2"})
+        row(Cap::Sensor3955, name, true);
+    for (const char *name : {"ZK6 PRO", "ZK6PRO MAX ZQDW", "ZK6 V2", "ZK6 pro v2"})
+        row(Cap::Sensor3955, name, false);
+    for (const char *name : {"ZK6Air", "ZK6PRO MAX ZQDW", "ZK6 PRO V2"})
+        row(Cap::KeyScanRate, name, true);
+    for (const char *name : {"ZK6 V2", "ZK6PRO", "ACE54", "ZK6 air"})
+        row(Cap::KeyScanRate, name, false);
+    for (const char *name : {"ZK6Air", "ZK6PRO MAX ZQDW", "ZK6 V2"})
+        row(Cap::EngineRate13K, name, true);
+    for (const char *name : {"ZK6PRO", "ZK6 V1", "ACE54"})
+        row(Cap::EngineRate13K, name, false);
+    row(Cap::EditionKeyScanRate, "ACE54", true);
+    row(Cap::EditionKeyScanRate, "ZK6Air", false);
+    row(Cap::EditionEngineRate13K, "ACE54 MAX", true);
+    row(Cap::EditionEngineRate13K, "ZK6Air", false);
+    row(Cap::EditionEngineRate13K, "ZK6 V2", false);
+
     row(Cap::HeadsetLight, "ZW1", true);
     row(Cap::HeadsetLight, "ZW5", false);
     row(Cap::XearSurround, "ZW5", true);
@@ -150,10 +181,10 @@ void TestCapabilities::chipAndModelJoin()
 void TestCapabilities::namesListTheFlagsHeld()
 {
     QCOMPARE(Cap().names(), QStringList());
-    QCOMPARE(Cap::of(QStringLiteral("XUW368MAX"), 9).names(),
-             (QStringList{QStringLiteral("noDiyPaletteKey"), QStringLiteral("writesFullCombination"),
-                          QStringLiteral("noSleepSetting"), QStringLiteral("xutl3Receiver"),
-                          QStringLiteral("noLowBatteryWarning"), QStringLiteral("noWirelessReset")}));
+    // "noSleepSetting" comes from both the name and the chip.
+    QCOMPARE(Cap::of(QStringLiteral("JX230"), 9).names(),
+             (QStringList{"noDiyFunction", "writesFullCombination", "noSleepSetting", "noLowBatteryWarning",
+                          "noWirelessReset", "zkOldParameters", "nordicRatePanel", "twoKeyCombination"}));
 }
 
 // A misspelt flag in the table or a profile would silently read as unset.
