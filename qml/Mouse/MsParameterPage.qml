@@ -90,7 +90,7 @@ Item {
             LiftOffDistancePanel {
                 width: page.cell
                 visible: page.zkNew || page.deviceSeries === "NETBAR_S"
-                         || (page.zkOld && Rules.threeChoiceLiftOff.indexOf(page.deviceName) < 0)
+                         || (page.zkOld && !Rules.has(page.capabilities, "threeLiftOffHeights"))
             }
             LiftOffDistancePanel_NETBAR {
                 width: page.cell
@@ -98,7 +98,7 @@ Item {
             }
             LiftOffDistancePanel_ZKOLD {
                 width: page.cell
-                visible: page.zkOld && Rules.threeChoiceLiftOff.indexOf(page.deviceName) >= 0
+                visible: page.zkOld && Rules.has(page.capabilities, "threeLiftOffHeights")
             }
             GlassTrackingTechnologyPanel {
                 width: page.cell

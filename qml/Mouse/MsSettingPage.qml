@@ -18,9 +18,7 @@ Item {
     readonly property string series: device_list_HL ? device_list_HL.productSeries : ""
     readonly property bool sleepShown: hasManager && Rules.sleepPanelShown(ms_set_manager.noVisibleJX, capabilities)
     readonly property bool batteryShown: hasManager && Rules.lowBatteryShown(capabilities, series)
-    readonly property bool resetShown: hasManager && Rules.resetShown(series, ms_set_manager.permission,
-                                                                      device_manager_HL.deviceName,
-                                                                      ms_set_manager.connectType,
+    readonly property bool resetShown: hasManager && Rules.resetShown(series, ms_set_manager.permission, ms_set_manager.connectType,
                                                                       ms_set_manager.isWired, capabilities)
 
     function loadInfo() {

@@ -34,23 +34,26 @@ public:
         EditionProtocolSwitch,    // the protocol switch of the Zizivivaz edition
         NoRfStrength,             // no RF strength option, nor its share of the battery estimate
         // Mouse settings page
-        NoSleepPanel,        // the settings page leaves out the wireless sleep panel
-        SleepSwitch,         // the sleep panel has an on/off switch
-        NoLowBatteryWarning, // the low-battery warning is not offered
-        NoWirelessReset,     // no factory reset while connected wirelessly
-        NoFirmwareButtons,   // the firmware and receiver update buttons are left out
-        NoRate1000,          // the JX rate panel stops at 500 Hz
-        Rate2000,            // ... and offers 2000 Hz
+        NoSleepPanel,             // the settings page leaves out the wireless sleep panel
+        SleepSwitch,              // the sleep panel has an on/off switch
+        NoLowBatteryWarning,      // the low-battery warning is not offered
+        NoWirelessReset,          // no factory reset while connected wirelessly
+        NoFirmwareButtons,        // the firmware and receiver update buttons are left out
+        NoRate1000,               // the JX rate panel stops at 500 Hz
+        WirelessReset,            // factory reset offered over the wireless link all the same
+        NoResetWithoutPermission, // in the Zizivivaz edition, reset only with permission
+        Rate2000,                 // ... and offers 2000 Hz
         // Mouse parameter page layouts and panels
-        JxParameters,      // the JX layout
-        ZkNewParameters,   // the newer ZK layout, outside the Zizivivaz edition
-        NetbarSParameters, // the Zizivivaz edition's S layout (as is a name ending in "S")
-        ZkOldParameters,   // the older ZK layout
-        TelinkParameters,  // the Telink layout
-        ZkOldRatePanel,    // the older layout's rate panel
-        NordicRatePanel,   // ... or its Nordic rate panel
-        Sensor3955,        // its sensor is a PAW3955 (else a PAW3950)
-        TwoKeyCombination, // a key combination has a function key and one key
+        JxParameters,        // the JX layout
+        ZkNewParameters,     // the newer ZK layout, outside the Zizivivaz edition
+        NetbarSParameters,   // the Zizivivaz edition's S layout (as is a name ending in "S")
+        ZkOldParameters,     // the older ZK layout
+        TelinkParameters,    // the Telink layout
+        ZkOldRatePanel,      // the older layout's rate panel
+        NordicRatePanel,     // ... or its Nordic rate panel
+        ThreeLiftOffHeights, // the older layout's lift-off panel with three choices
+        Sensor3955,          // its sensor is a PAW3955 (else a PAW3950)
+        TwoKeyCombination,   // a key combination has a function key and one key
         // Mouse performance page
         Performance54,        // the Zizivivaz edition shows the 54 performance page
         Performance54Only,    // ... and not the older one

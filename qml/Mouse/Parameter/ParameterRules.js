@@ -17,8 +17,6 @@ function deviceSeries(capabilities, series, deviceName) {
     return ""
 }
 
-var threeChoiceLiftOff = ["ZK6Air MAX ZQDW", "ZK6PRO MAX ZQDW", "ZK6PRO MAX ZQDW_B", "ZK6Air MAX ZQDW_B"]
-
 // Whether the capability flags of the device (device_manager_HL.capabilities) hold `flag`.
 function has(capabilities, flag) {
     return !!capabilities && capabilities.indexOf(flag) >= 0
@@ -80,10 +78,10 @@ function lowBatteryShown(capabilities, series) {
     return !has(capabilities, "noLowBatteryWarning") && series !== "Zizivivaz"
 }
 
-function resetShown(series, permission, deviceName, connectType, isWired, capabilities) {
-    if (deviceName === "JX230AI" && connectType === "wireless")
+function resetShown(series, permission, connectType, isWired, capabilities) {
+    if (has(capabilities, "wirelessReset") && connectType === "wireless")
         return true
     if (series === "Zizivivaz" && !permission)
-        return deviceName.indexOf("XUW") < 0
+        return !has(capabilities, "noResetWithoutPermission")
     return !(connectType === "ble" || (!isWired && has(capabilities, "noWirelessReset")))
 }

@@ -76,7 +76,8 @@ void TestCapabilities::byChip_data()
     for (Cap::Capability flag :
          {Cap::NoDiyFunction, Cap::NoDiyPaletteKey, Cap::Xutl3Receiver, Cap::ProtocolSwitchAnyVersion,
           Cap::XearSurround, Cap::ChannelVolumes, Cap::HeadsetLight, Cap::Sensor3955, Cap::KeyScanRate,
-          Cap::EditionKeyScanRate, Cap::EditionEngineRate13K})
+          Cap::EditionKeyScanRate, Cap::EditionEngineRate13K, Cap::ThreeLiftOffHeights, Cap::WirelessReset,
+          Cap::NoResetWithoutPermission})
         rows(flag, {});
 }
 
@@ -142,6 +143,16 @@ void TestCapabilities::byModel_data()
     row(Cap::EditionEngineRate13K, "ACE54 MAX", true);
     row(Cap::EditionEngineRate13K, "ZK6Air", false);
     row(Cap::EditionEngineRate13K, "ZK6 V2", false);
+
+    for (const char *name : {"ZK6Air MAX ZQDW", "ZK6PRO MAX ZQDW", "ZK6PRO MAX ZQDW_B", "ZK6Air MAX ZQDW_B"})
+        row(Cap::ThreeLiftOffHeights, name, true);
+    for (const char *name : {"ZK6Air MAX", "ZK6PRO MAX ZQDW_C", "ZK6PRO MAX ZQDWX"})
+        row(Cap::ThreeLiftOffHeights, name, false);
+    row(Cap::WirelessReset, "JX230AI", true);
+    row(Cap::WirelessReset, "JX230AI2", false);
+    row(Cap::WirelessReset, "JX230", false);
+    row(Cap::NoResetWithoutPermission, "XUW368", true);
+    row(Cap::NoResetWithoutPermission, "ZK6", false);
 
     row(Cap::HeadsetLight, "ZW1", true);
     row(Cap::HeadsetLight, "ZW5", false);
