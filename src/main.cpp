@@ -38,14 +38,17 @@ int main(int argc, char *argv[])
     const QString appId = Edition::singleInstanceId(QStringLiteral(AppEdition));
 
     const QString shaderCacheNote = Startup::guardShaderCache();
+    const QString rendererNote = Startup::chooseSceneGraphBackend();
     int activationKind = 1;
     QtSingleApplication app(activationKind, appId, argc, argv);
     installLogHandler();
     qCInfo(lcApp).noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
-    if (!shaderCacheNote.isEmpty())
-        qCInfo(lcApp).noquote() << shaderCacheNote;
+    for (const QString &note : {shaderCacheNote, rendererNote}) {
+        if (!note.isEmpty())
+            qCInfo(lcApp).noquote() << note;
+    }
     registerQmlTypes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 

@@ -17,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     Startup::stopBearerPolling();
+    Startup::chooseSceneGraphBackend();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -131,6 +132,22 @@ QString guardShaderCache()
     return QStringLiteral("Startup: the shader cache folder %1 cannot be written (%2); the disk caches of "
                           "the GL driver and of Qt are off for this run")
         .arg(QFile::decodeName(folder), problem);
+}
+
+bool lacksGpuRenderNode(const QString &deviceFolder)
+{
+    return QDir(deviceFolder)
+        .entryList({QStringLiteral("renderD*")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot)
+        .isEmpty();
+}
+
+QString chooseSceneGraphBackend()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE") ||
+        !lacksGpuRenderNode())
+        return {};
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    return QStringLiteral("Startup: no GPU render node; the windows draw with Qt Quick's software renderer");
 }
 
 void stopBearerPolling()

@@ -25,6 +25,16 @@ void preferX11UnderWayland();
 // the application object exists; returns the line to log (empty when the cache stays on).
 QString guardShaderCache();
 
+// Whether the GPU devices folder (/dev/dri) offers no render node, so GL could only be emulated on the
+// CPU.
+bool lacksGpuRenderNode(const QString &deviceFolder = QStringLiteral("/dev/dri"));
+
+// Without a GPU, GL is emulated on the CPU (llvmpipe): its compiler and buffers cost the window tens of
+// megabytes and its start tens of milliseconds, for flat pages that Qt Quick's own software renderer
+// draws as well. Chooses that renderer then, unless QT_QUICK_BACKEND decides. Call before the
+// application object exists; returns the line to log (empty when Qt's default stays).
+QString chooseSceneGraphBackend();
+
 // Qt's network access managers have its bearer plugins scan the network interfaces every 10 s, for an
 // online state nothing here reads: an idle program would wake for it. Call before the application
 // object exists.

@@ -1,4 +1,5 @@
 #include "app/approot.h"
+#include "app/startup.h"
 #include "app/viewhandler.h"
 #include "core/clock.h"
 #include "core/configengine.h"
@@ -42,6 +43,8 @@ class TestStartup : public QObject
     Q_OBJECT
 private slots:
     void mainWindowIdentity();
+    void softwareRendererWithoutGpu_data();
+    void softwareRendererWithoutGpu();
     void setScaleKeepsTheWindowOnScreen_data();
     void setScaleKeepsTheWindowOnScreen();
     void firstScalingCentresTheWindow();
@@ -74,6 +77,36 @@ void TestStartup::mainWindowIdentity()
              ConfigEngine::appConfigPath() + QStringLiteral("/configs/config.json"));
     QVERIFY(Engine::readJson(view.configEngine()->userConfigFilePath()).isObject());
     QCOMPARE(root.languageManager()->retranslated(), view.engine());
+}
+
+// GL without a render node is llvmpipe on the CPU: Qt Quick's software renderer draws instead.
+void TestStartup::softwareRendererWithoutGpu_data()
+{
+    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("no GPU folder") << QStringList{} << false << true;
+    QTest::newRow("empty GPU folder") << QStringList{} << true << true;
+    QTest::newRow("display controller only") << QStringList{"card0"} << true << true;
+    QTest::newRow("render node") << QStringList{"card0", "renderD128"} << true << false;
+    QTest::newRow("second render node only") << QStringList{"renderD129"} << true << false;
+}
+
+void TestStartup::softwareRendererWithoutGpu()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(bool, folderExists);
+    QFETCH(bool, software);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + "/dri";
+    if (folderExists)
+        QVERIFY(QDir().mkpath(folder));
+    for (const QString &device : devices) {
+        QFile node(folder + '/' + device);
+        QVERIFY(node.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(Startup::lacksGpuRenderNode(folder), software);
 }
 
 void TestStartup::setScaleKeepsTheWindowOnScreen_data()
