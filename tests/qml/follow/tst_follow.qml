@@ -1170,6 +1170,12 @@ Item {
                   hand: function(m) { return m.declining },
                   user: function(p) { findChild(p, "speedSlider").forceActiveFocus(); keyClick(Qt.Key_Left) },
                   shows: function(p) { return Math.round(findChild(p, "speedSlider").value) }, shown: 50 },
+                { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
+                  shows: function(p) { return Math.round(findChild(p, "mtSlider").value) }, shown: 1000 },
+                { tag: "TGL long-press time by keys", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { findChild(p, "tglSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1000 },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
