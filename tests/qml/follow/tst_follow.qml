@@ -1176,6 +1176,30 @@ Item {
                 { tag: "TGL long-press time by keys", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
                   user: function(p) { findChild(p, "tglSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
                   shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1000 },
+                // Headset: the levels draw what the manager holds; the monitoring switch flips itself on a click.
+                { tag: "microphone input", page: microphoneCard, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { drag(findChild(findChild(p, "micInputSlider"), "micSliderTrack"), 40, 0) },
+                  shows: function(p) { return findChild(p, "micInputSlider").currentValue }, shown: 50 },
+                { tag: "microphone monitoring switch", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "monitorSlider"), "micSliderSwitch")) },
+                  shows: function(p) { return findChild(findChild(p, "monitorSlider"), "micSliderSwitch").checked },
+                  shown: true },
+                { tag: "microphone monitoring switch by keys", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) {
+                      findChild(findChild(p, "monitorSlider"), "micSliderSwitch").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Return)
+                  },
+                  shows: function(p) { return findChild(findChild(p, "monitorSlider"), "micSliderSwitch").checked },
+                  shown: true },
+                { tag: "main volume", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  shows: function(p) { return findChild(p, "masterVolumeSlider").currentValue }, shown: 50 },
+                { tag: "ZW5 virtual bass level", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { drag(findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack"), 40, 0) },
+                  shows: function(p) { return findChild(p, "bassLevelSlider").currentValue }, shown: 5 },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
