@@ -8,6 +8,7 @@ Rectangle {
 
     property real scaleFactor: window.scale
     property alias sliderValue: slider.value
+    readonly property alias pressed: slider.pressed
     readonly property string name: typeof st_lighting_manager !== "undefined" && st_lighting_manager !== null
                                     ? st_lighting_manager.deviceName : ""
     readonly property bool reversed: name === "ZW1"

@@ -158,6 +158,7 @@ void STLightingManager::followEffect(const LightModeEntry &entry, int modelId)
         setBrightness(0);
         setSpeed(0);
         setLatestColor(QStringLiteral("#000000"));
+        holdEffect();
     }
 }
 
@@ -187,6 +188,7 @@ void STLightingManager::onGetDgCurLightModel(const QVariantMap &map)
         setSpeed(data.value(key("Speed")).toInt());
         setLatestColor(colourText(data.value(key("R")).toInt(), data.value(key("G")).toInt(),
                                   data.value(key("B")).toInt()));
+        holdEffect();
         return;
     }
     setLightMode(data.value(key("Mode")).toInt(), false);
@@ -215,6 +217,7 @@ void STLightingManager::onGetDgLightModelInfo(const QVariantMap &map)
                        ? colourText(data.value(key("R")).toInt(), data.value(key("G")).toInt(),
                                     data.value(key("B")).toInt())
                        : QStringLiteral("#000000"));
+    holdEffect();
 }
 
 void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap &map)
@@ -233,6 +236,22 @@ void STLightingManager::onGetDgSingleLightModelInfo(const QVariantMap &map)
     } else {
         setLatestColor(QStringLiteral("#000000"));
     }
+    holdEffect();
+}
+
+void STLightingManager::holdEffect()
+{
+    m_held = {brightness(), speed(), latestColor()};
+}
+
+// The change signals carry the old values back to the bound controls.
+void STLightingManager::restoreEffect(bool gradient)
+{
+    setBrightness(m_held.brightness);
+    setSpeed(m_held.speed);
+    // A gradient's colour is that of the end being edited, which the page sets only after a write.
+    const QString end = endColorSet() ? endColor() : startColor();
+    setLatestColor(gradient && !end.isEmpty() ? end : m_held.colour);
 }
 
 QVariantMap STLightingManager::effectParameters(int id) const
@@ -260,6 +279,7 @@ void STLightingManager::switchLightMode(int index)
             showError(tr("Failed to switch lighting effect"));
             return;
         }
+        holdEffect();
         setLightOff(entry.text == QLatin1String("Off") ? 1 : 0);
         setHasSpeed(entry.hasSpeed);
         setHasBrightness(entry.hasBrightness);
@@ -305,28 +325,41 @@ void STLightingManager::updateCurrentLightMode()
                                                   {key("R"), colour.red()},
                                                   {key("G"), colour.green()},
                                                   {key("B"), colour.blue()},
-                                                  {key("Brightness"), brightness()}}))
+                                                  {key("Brightness"), brightness()}})) {
+            restoreEffect(true);
             showError(tr("Failed to update current Singlelighting effect"));
+            return;
+        }
+        holdEffect();
         return;
     }
-    bool ok = true;
+    if (lightType() < 0 || lightType() > 2)
+        return;
+    // The values shown are the edited light's: when only its synchronised partner refuses them,
+    // the edited light holds them and they stay.
+    bool edited = true;
+    bool partner = true;
     const QVariantMap info = effectParameters(id);
     if (lightType() == 0) {
-        ok = m_device->setDgStripModelInfo(info);
+        edited = m_device->setDgStripModelInfo(info);
         if (m_backlightSync)
-            ok = m_device->setDgNameplateModelInfo(info) && ok;
+            partner = m_device->setDgNameplateModelInfo(info);
     } else if (lightType() == 1) {
-        ok = m_device->setDgNameplateModelInfo(info);
+        edited = m_device->setDgNameplateModelInfo(info);
         if (m_backlightSync)
-            ok = m_device->setDgStripModelInfo(info) && ok;
-    } else if (lightType() == 2) {
-        ok = m_device->setDgCurLightModel({{key("ModelID"), id},
-                                           {key("Speed"), speed()},
-                                           {key("R"), colour.red()},
-                                           {key("G"), colour.green()},
-                                           {key("B"), colour.blue()}});
+            partner = m_device->setDgStripModelInfo(info);
+    } else {
+        edited = m_device->setDgCurLightModel({{key("ModelID"), id},
+                                               {key("Speed"), speed()},
+                                               {key("R"), colour.red()},
+                                               {key("G"), colour.green()},
+                                               {key("B"), colour.blue()}});
     }
-    if (!ok)
+    if (edited)
+        holdEffect();
+    else
+        restoreEffect(false);
+    if (!edited || !partner)
         showError(tr("Failed to update current lighting effect"));
 }
 

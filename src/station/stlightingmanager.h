@@ -86,6 +86,9 @@ private:
     // After the current effect is known: its parameters are read, or the light counts as off.
     void followEffect(const LightModeEntry &entry, int modelId);
     QVariantMap effectParameters(int id) const;
+    // The effect values the station took or answered last, and the way back to them after a refusal.
+    void holdEffect();
+    void restoreEffect(bool gradient);
     void showError(const QString &text);
 
     QPointer<BaseDevice> m_device;
@@ -99,4 +102,10 @@ private:
     bool m_hasNameplate = false;
     bool m_lightSwitch = false;
     int m_lightMode = 0;
+    struct HeldEffect {
+        int brightness = 0;
+        int speed = 0;
+        QString colour;
+    };
+    HeldEffect m_held;
 };

@@ -46,7 +46,11 @@ Rectangle {
             visible: card.switchShow
             headphoneToggle: true
             checked: card.m_checked
-            onClicked: card.volumnToggleSwitchChanged(checked ? 1 : 0)
+            // The click flipped the switch: send that, then show what the headset holds.
+            onClicked: {
+                card.volumnToggleSwitchChanged(checked ? 1 : 0)
+                checked = Qt.binding(function () { return card.m_checked })
+            }
         }
     }
 

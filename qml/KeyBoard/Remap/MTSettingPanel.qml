@@ -77,6 +77,11 @@ Rectangle {
             objectName: "mtSlider"
             value: panel.tapHold ? panel.tapHold.mtInterval : 1000
             onM_moved: panel.tapHold.mtInterval = Math.round(value)
+            // Let go (of the mouse or a key): show the time the editor holds, the old one if it declined.
+            onPressedChanged: {
+                if (!pressed)
+                    value = Qt.binding(function () { return panel.tapHold ? panel.tapHold.mtInterval : 1000 })
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -63,6 +63,11 @@ Rectangle {
             objectName: "tglSlider"
             value: panel.tapHold ? panel.tapHold.tglInterval : 1000
             onM_moved: panel.tapHold.tglInterval = Math.round(value)
+            // Let go (of the mouse or a key): show the time the editor holds, the old one if it declined.
+            onPressedChanged: {
+                if (!pressed)
+                    value = Qt.binding(function () { return panel.tapHold ? panel.tapHold.tglInterval : 1000 })
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

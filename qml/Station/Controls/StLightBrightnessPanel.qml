@@ -14,6 +14,11 @@ LightBrightnessSlider {
         manager.brightness = Math.round(sliderValue)
         manager.updateCurrentLightMode()
     }
+    // Let go (of the mouse or a key): show what the station holds, the old value if it declined.
+    onPressedChanged: {
+        if (!pressed)
+            sliderValue = Qt.binding(function () { return panel.ready ? panel.manager.brightness : 0 })
+    }
 
     StCover {
         anchors.fill: parent

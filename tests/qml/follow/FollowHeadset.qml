@@ -4,8 +4,10 @@ import "../support/fakes"
 // hp_microphone_manager and hp_audio_manager in one: every value the headset takes comes back in
 // the properties, as the managers do once the headset has answered. The audio manager's volume part
 // is this one object; its equaliser, effect presets and ZW5 enhancements keep the values they are sent.
+// With `refuse` the headset refuses the microphone input and monitoring, the main volume and the bass level.
 Recorder {
     id: fake
+    property bool refuse: false
     readonly property QtObject volume: fake
     property string deviceName: ""
     property int micInputVal: 50
@@ -51,7 +53,11 @@ Recorder {
             enhancements.virtualBassCutOffFrequency = v
         }
         function setVirtualBassStateValue(v) { fake.record("setVirtualBassStateValue", arguments); enhancements.virtualBassState = v }
-        function setVirtualBassLevelValue(v) { fake.record("setVirtualBassLevelValue", arguments); enhancements.virtualBassLevel = v }
+        function setVirtualBassLevelValue(v) {
+            fake.record("setVirtualBassLevelValue", arguments)
+            if (!fake.refuse)
+                enhancements.virtualBassLevel = v
+        }
         function setAudioBrilliantStateValue(v) {
             fake.record("setAudioBrilliantStateValue", arguments)
             enhancements.audioBrilliantState = v
@@ -62,10 +68,10 @@ Recorder {
         }
     }
 
-    function setMicInputValue(v) { record("setMicInputValue", arguments); micInputVal = v }
-    function setMicSensitivityValue(v) { record("setMicSensitivityValue", arguments); micSenVal = v }
-    function setMicSensitivityOnOffValue(v) { record("setMicSensitivityOnOffValue", arguments); micSenState = v }
-    function setMainVolumnValue(v) { record("setMainVolumnValue", arguments); mainVolVal = v }
+    function setMicInputValue(v) { record("setMicInputValue", arguments); if (!refuse) micInputVal = v }
+    function setMicSensitivityValue(v) { record("setMicSensitivityValue", arguments); if (!refuse) micSenVal = v }
+    function setMicSensitivityOnOffValue(v) { record("setMicSensitivityOnOffValue", arguments); if (!refuse) micSenState = v }
+    function setMainVolumnValue(v) { record("setMainVolumnValue", arguments); if (!refuse) mainVolVal = v }
     function setLeftVolumnValue(v) { record("setLeftVolumnValue", arguments); leftVolVal = v }
     function setRightVolumnValue(v) { record("setRightVolumnValue", arguments); rightVolVal = v }
     function setLockVolStateValue(v) { record("setLockVolStateValue", arguments); lockState = v }

@@ -32,13 +32,25 @@ Recorder {
     }
     // The tabs: the editors write while enabled.
     property QtObject tabs: QtObject { property bool enabled: true }
-    // The MT and TGL editors.
-    property QtObject tapHold: QtObject {
+    // The MT and TGL editors. With `refuse` they decline a long-press time: it is recorded as
+    // "mtInterval(t)" or "tglInterval(t)", and the time they hold stays, with no change signalled.
+    property bool refuse: false
+    readonly property var tapHold: refuse ? decliningTapHold : times
+    readonly property QtObject times: QtObject {
         property int mtInterval: 1000
         property int tglInterval: 1000
         property bool clickBtnSelected: false
         property bool longPressBtnSelected: false
     }
+    readonly property var decliningTapHold: new Proxy(times, {
+        set: function (target, name, value) {
+            if (name === "mtInterval" || name === "tglInterval")
+                remap.record(name, [value])
+            else
+                target[name] = value
+            return true
+        }
+    })
     // The character in hand.
     property QtObject held: QtObject {
         property bool displayed: false

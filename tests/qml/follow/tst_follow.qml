@@ -95,6 +95,10 @@ Item {
         StLightBrightnessPanel { width: 376; height: 131 }
     }
     Component {
+        id: stationSpeed
+        StLightSpeedPanel { width: 376; height: 131 }
+    }
+    Component {
         id: microphoneCard
         Loader {
             active: hp_microphone_manager !== null
@@ -1147,6 +1151,55 @@ Item {
                   global: "st_setting_manager",
                   user: function(p) { drag(findChild(p, "screenLightSlider").handle, 40, 0) },
                   shows: function(p) { return Math.round(findChild(p, "screenLightSlider").value) }, shown: 60 },
+                // The station panels write a property: they are handed the manager whose setters decline.
+                { tag: "station light brightness", page: stationBrightness, manager: stationLighting, property: "manager",
+                  hand: function(m) { return m.declining },
+                  user: function(p) { drag(p.handle, 40, 0) },
+                  shows: function(p) { return findChild(p, "brightnessValue").text + " " + Math.round(p.value) },
+                  shown: "80% 80" },
+                { tag: "station light brightness by keys", page: stationBrightness, manager: stationLighting,
+                  property: "manager", hand: function(m) { return m.declining },
+                  user: function(p) { p.forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  shows: function(p) { return findChild(p, "brightnessValue").text + " " + Math.round(p.value) },
+                  shown: "80% 80" },
+                { tag: "station light speed", page: stationSpeed, manager: stationLighting, property: "manager",
+                  hand: function(m) { return m.declining },
+                  user: function(p) { drag(findChild(p, "speedSlider").handle, 40, 0) },
+                  shows: function(p) { return Math.round(findChild(p, "speedSlider").value) }, shown: 50 },
+                { tag: "station light speed by keys", page: stationSpeed, manager: stationLighting, property: "manager",
+                  hand: function(m) { return m.declining },
+                  user: function(p) { findChild(p, "speedSlider").forceActiveFocus(); keyClick(Qt.Key_Left) },
+                  shows: function(p) { return Math.round(findChild(p, "speedSlider").value) }, shown: 50 },
+                { tag: "MT long-press time", page: mtPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { drag(findChild(p, "mtSlider").handle, 40, 0) },
+                  shows: function(p) { return Math.round(findChild(p, "mtSlider").value) }, shown: 1000 },
+                { tag: "TGL long-press time by keys", page: tglPanel, manager: remapManager, global: "kb_remap_manager",
+                  user: function(p) { findChild(p, "tglSlider").forceActiveFocus(); keyClick(Qt.Key_Right) },
+                  shows: function(p) { return Math.round(findChild(p, "tglSlider").value) }, shown: 1000 },
+                // Headset: the levels draw what the manager holds; the monitoring switch flips itself on a click.
+                { tag: "microphone input", page: microphoneCard, manager: headsetManager, global: "hp_microphone_manager",
+                  user: function(p) { drag(findChild(findChild(p, "micInputSlider"), "micSliderTrack"), 40, 0) },
+                  shows: function(p) { return findChild(p, "micInputSlider").currentValue }, shown: 50 },
+                { tag: "microphone monitoring switch", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "monitorSlider"), "micSliderSwitch")) },
+                  shows: function(p) { return findChild(findChild(p, "monitorSlider"), "micSliderSwitch").checked },
+                  shown: true },
+                { tag: "microphone monitoring switch by keys", page: microphoneCard, manager: headsetManager,
+                  global: "hp_microphone_manager",
+                  user: function(p) {
+                      findChild(findChild(p, "monitorSlider"), "micSliderSwitch").forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Return)
+                  },
+                  shows: function(p) { return findChild(findChild(p, "monitorSlider"), "micSliderSwitch").checked },
+                  shown: true },
+                { tag: "main volume", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  user: function(p) { mouseClick(findChild(findChild(p, "masterVolumeSlider"), "micSliderPlus")) },
+                  shows: function(p) { return findChild(p, "masterVolumeSlider").currentValue }, shown: 50 },
+                { tag: "ZW5 virtual bass level", page: audioEffects, manager: headsetManager, global: "hp_audio_manager",
+                  setup: function(m) { m.deviceName = "ZW5" },
+                  user: function(p) { drag(findChild(findChild(p, "bassLevelSlider"), "audioSliderTrack"), 40, 0) },
+                  shows: function(p) { return findChild(p, "bassLevelSlider").currentValue }, shown: 5 },
                 // This fake manager never takes the mode it is asked for.
                 { tag: "performance mode card", page: scanningPage, manager: performanceManager, property: "manager",
                   user: function(p) { mouseClick(findChild(p, "modeCard1")) },
@@ -1164,7 +1217,7 @@ Item {
                 scene[data.global] = m
             var props = {}
             if (data.property)
-                props[data.property] = m
+                props[data.property] = data.hand ? data.hand(m) : m
             var p = createTemporaryObject(data.page, scene, props)
             waitForRendering(p)
             data.user(p)

@@ -5,6 +5,7 @@
 #include "stationtesting.h"
 #include "testhome.h"
 
+#include <QColor>
 #include <QSignalSpy>
 
 using namespace orvane::test;
@@ -23,6 +24,14 @@ QVariantMap effects(int count, int brightness = 80)
         map.insert(QString::number(id),
                    QVariantMap{{"Brightness", brightness}, {"Speed", 50}, {"R", 1}, {"G", 2}, {"B", 3}});
     return map;
+}
+
+// The parameters the last write of op carried.
+QVariantMap lastWrite(const QString &op)
+{
+    const QVector<QJsonObject> lines = journalLines("st", {op});
+    return lines.isEmpty() ? QVariantMap()
+                           : lines.last().value("args").toArray().at(0).toObject().toVariantMap();
 }
 
 // A station with both lights, as the default scenario has it.
@@ -66,6 +75,8 @@ private slots:
     void updateWritesTheEditedLight();
     void hubsReadAndWriteGradientEnds_data();
     void hubsReadAndWriteGradientEnds();
+    void refusedUpdateShowsWhatTheStationHolds_data();
+    void refusedUpdateShowsWhatTheStationHolds();
     void stripCopiesFollowOnlyTheStrip();
     void switchAndModeWrites();
 
@@ -411,6 +422,115 @@ void TestLighting::hubsReadAndWriteGradientEnds()
              QStringList{
                  R"(setDgSingleLightModelInfo [{"B":0,"Brightness":60,"G":255,"ID":5,"LED_NUM":15,"R":0}])"});
     QCOMPARE(m_device->getSingleDgLightModelInfo(5).value("DataMap").toMap().value("G2").toInt(), 255);
+}
+
+void TestLighting::refusedUpdateShowsWhatTheStationHolds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lightType");
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<QString>("refused"); // once
+    QTest::addColumn<QString>("edited");  // the write of the edited light
+    QTest::addColumn<QString>("error");
+    // What the manager shows after the refusal, and the next write carries.
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("colour");
+
+    const QString failed = "Failed to update current lighting effect";
+    QTest::newRow("strip") << "NQF4 PLUS" << 0 << false << "setDgStripModelInfo"
+                           << "setDgStripModelInfo" << failed << 40 << 7 << "#010203";
+    QTest::newRow("strip, nameplate in sync") << "NQF4 PLUS" << 0 << true << "setDgStripModelInfo"
+                                              << "setDgStripModelInfo" << failed << 40 << 7 << "#010203";
+    QTest::newRow("nameplate") << "NQF4 PLUS" << 1 << false << "setDgNameplateModelInfo"
+                               << "setDgNameplateModelInfo" << failed << 40 << 7 << "#010203";
+    QTest::newRow("nameplate, strip in sync") << "NQF4 PLUS" << 1 << true << "setDgNameplateModelInfo"
+                                              << "setDgNameplateModelInfo" << failed << 40 << 7 << "#010203";
+    // The strip took the values; only its partner refused them.
+    QTest::newRow("strip took them, nameplate refused")
+        << "NQF4 PLUS" << 0 << true << "setDgNameplateModelInfo"
+        << "setDgStripModelInfo" << failed << 90 << 3 << "#ABCDEF";
+    QTest::newRow("headset light") << "ZW1" << 2 << false << "setDgCurLightModel"
+                                   << "setDgCurLightModel" << failed << 0 << 7 << "#010203";
+    // The colour edited is the end LED's: it goes back to that end's.
+    QTest::newRow("hub gradient end")
+        << "H1 PLUS" << 0 << false << "setDgSingleLightModelInfo"
+        << "setDgSingleLightModelInfo"
+        << "Failed to update current Singlelighting effect" << 60 << 0 << "#0000FF";
+}
+
+void TestLighting::refusedUpdateShowsWhatTheStationHolds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, lightType);
+    QFETCH(QString, refused);
+    QFETCH(QString, edited);
+    QFETCH(int, brightness);
+    QFETCH(QString, colour);
+    const bool gradient = refused == "setDgSingleLightModelInfo";
+    STLightingManager *manager =
+        make(name, gradient ? 4 : 5, stationState(), {{refused, QVariantMap{{"times", 1}}}});
+    QVERIFY(manager);
+    manager->switchLightType(lightType);
+    QFETCH(bool, sync);
+    manager->setBacklightSync(sync);
+    // What the station answers for its current effect.
+    if (gradient) {
+        QSignalSpy ends(manager, &STLightingManager::emitGetSingleDgLightModelInfo);
+        manager->switchLightMode(4);
+        QCOMPARE(ends.size(), 1);
+        manager->onGetDgSingleLightModelInfo(m_device->getSingleDgLightModelInfo(5));
+        manager->setEndColorSet(true);
+    } else if (lightType == 2) {
+        manager->onGetDgCurLightModel(reply({{"ModelID", 2}, {"Speed", 7}, {"R", 1}, {"G", 2}, {"B", 3}}));
+    } else {
+        manager->setCurrentIndex(1);
+        manager->onGetDgLightModelInfo(
+            reply({{"Brightness", 40}, {"Speed", 7}, {"R", 1}, {"G", 2}, {"B", 3}}));
+    }
+
+    manager->setBrightness(90);
+    manager->setSpeed(3);
+    manager->setLatestColor("#ABCDEF");
+    QSignalSpy brightnessMoved(manager, &STLightingManager::brightnessChanged);
+    QSignalSpy speedMoved(manager, &STLightingManager::speedChanged);
+    QSignalSpy colourMoved(manager, &STLightingManager::latestColorChanged);
+    QSignalSpy toasts(&m_prompt, &PromptManager::displayPromptPopup);
+    VirtualDevices::clearJournal();
+    manager->updateCurrentLightMode();
+    QCOMPARE(journalCount(refused, "st"), 1);
+    QCOMPARE(toasts.size(), 1);
+    QTEST(toasts.at(0).at(1).toString(), "error");
+    QCOMPARE(manager->brightness(), brightness);
+    QTEST(manager->speed(), "speed");
+    QCOMPARE(manager->latestColor(), colour);
+    // A bound control moves back with the change signals.
+    const int moved = edited == refused ? 1 : 0;
+    QCOMPARE(brightnessMoved.size(), moved);
+    QCOMPARE(speedMoved.size(), moved);
+    QCOMPARE(colourMoved.size(), moved);
+
+    // The next write builds on those values.
+    manager->setSpeed(5);
+    manager->updateCurrentLightMode();
+    const QVariantMap written = lastWrite(edited);
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.value("Brightness", brightness).toInt(), brightness);
+    QCOMPARE(written.value("Speed", 5).toInt(), 5);
+    QCOMPARE(QColor(written.value("R").toInt(), written.value("G").toInt(), written.value("B").toInt()),
+             QColor(colour));
+    QCOMPARE(toasts.size(), 1);
+
+    // What the station took last is what a refusal goes back to.
+    QVERIFY(VirtualDevices::unplug("st"));
+    manager->setBrightness(20);
+    manager->setSpeed(1);
+    manager->setLatestColor("#FEDCBA");
+    manager->updateCurrentLightMode();
+    QCOMPARE(toasts.size(), 2);
+    QCOMPARE(manager->brightness(), brightness);
+    QCOMPARE(manager->speed(), 5);
+    QCOMPARE(manager->latestColor(), colour);
 }
 
 void TestLighting::stripCopiesFollowOnlyTheStrip()
