@@ -6,6 +6,7 @@ import "Component"
 import "Theme"
 import "Headphones" as Headphones
 import "Station" as Station
+import "Controls/Capabilities.js" as Capabilities
 
 // The main scene: the shadowed plate, the page switcher with the title bar, and every overlay
 // of the application with the masks that carry them. Sizes are design pixels of the 1440 x 900
@@ -944,7 +945,7 @@ Item {
             target: pairmanager
             ignoreUnknownSignals: true
             function onPairingResultChanged() {
-                if (pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10))
+                if (pairmanager.deviceType === 1 && Capabilities.has(pairmanager, "multiDevicePairing"))
                     root.showNotice(pair_jx, hahah2)
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../Controls"
 import "../Theme"
 import "ProfileText.js" as ProfileText
+import "../Controls/Capabilities.js" as Capabilities
 
 // "My profile": device tabs, the chosen device's profile tiles with their upload and download to
 // the cloud, and the "Games and Apps" bar that binds a profile to a program when a tile is dragged
@@ -33,7 +34,7 @@ Item {
     readonly property string connectType: configure_Manager ? configure_Manager.device.connectType : ""
     // Why the cloud buttons refuse, or "" when they work.
     readonly property string cloudRefusal: connectType === "ble" ? "ble"
-        : configure_Manager && configure_Manager.device.deviceName === "JX230AI" && connectType !== "wired" ? "wired"
+        : configure_Manager && Capabilities.has(configure_Manager.device, "cloudWiredOnly") && connectType !== "wired" ? "wired"
         : !window.login.loginSuccess ? "login" : ""
 
     // The close button was pressed: the owner closes the panel as a click beside it does.

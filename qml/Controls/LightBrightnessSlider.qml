@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "Capabilities.js" as Capabilities
 
 // The brightness of a light as a panel that is itself the slider: the part left of the value is lit.
 Slider {
@@ -8,9 +9,8 @@ Slider {
 
     property real scaleFactor: window.scale
     property alias sliderValue: slider.value
-    readonly property bool fromOne: typeof st_lighting_manager !== "undefined" && st_lighting_manager !== null
-                                    && (st_lighting_manager.deviceName === "H1 PLUS"
-                                        || st_lighting_manager.deviceName === "H3 PLUS")
+    readonly property bool fromOne: typeof st_lighting_manager !== "undefined"
+                                    && Capabilities.has(st_lighting_manager, "brightnessFromOne")
 
     signal m_move
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "Microphone"
 import "../Controls"
 import "../Theme"
+import "../Controls/Capabilities.js" as Capabilities
 
 // Module 42 of the ZW5 and ZW1 headsets. It reads the headset when the module becomes current.
 Item {
@@ -39,7 +40,7 @@ Item {
         id: content
         Item {
             id: body
-            readonly property bool isZw5: hp_audio_manager !== null && hp_audio_manager.deviceName === "ZW5"
+            readonly property bool isZw5: Capabilities.has(hp_audio_manager, "noiseSwitchOnly")
             readonly property bool micOn: hp_microphone_manager.micState === 1
 
             Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "Controls"
+import "../Controls/Capabilities.js" as Capabilities
 
 // Module 41 of the ZW5 and ZW1 headsets. It reads the headset when the module becomes current.
 Item {
@@ -31,7 +32,7 @@ Item {
         anchors.fill: parent
         active: hp_surround_manager !== null && hp_audio_manager !== null
         // Chosen once: the line does not change while the page lives.
-        Component.onCompleted: setSource(hp_audio_manager && hp_audio_manager.deviceName === "ZW5"
+        Component.onCompleted: setSource(Capabilities.has(hp_audio_manager, "xearSurround")
                                          ? "Controls/SurroundSoundZW5Page.qml" : "Controls/SurroundSoundStandardPage.qml")
     }
 }

@@ -4,6 +4,7 @@ import "../Theme"
 import "../Controls"
 import "Lighting"
 import "Pane"
+import "../Controls/Capabilities.js" as Capabilities
 
 // The lighting module of a keyboard: the on-screen keyboard showing a still preview, the zone bar
 // and, per zone, the effects grid with its colour, brightness, speed and direction panels.
@@ -29,7 +30,7 @@ Item {
     }
 
     function zoneLabel(name) {
-        if (deviceName.indexOf("Y45 Air") >= 0) {
+        if (Capabilities.has(session, "statusLightingZones")) {
             if (name === "UnderShaft")
                 return qsTr("Keyboard lighting")
             if (name === "SideLights")
@@ -219,7 +220,7 @@ Item {
             lighting: page.lighting
             side: page.zone === "SideLights"
             status: page.zone === "RgbIndicator"
-            showBacklightSwitch: page.deviceName.indexOf("N200diy") >= 0 && page.zone === "UnderShaft"
+            showBacklightSwitch: Capabilities.has(page.session, "underShaftBacklightSwitch") && page.zone === "UnderShaft"
             onAddClicked: {
                 add_popup.reset()
                 add_layer.visible = true

@@ -7,6 +7,7 @@ import "../Component"
 import "Pane"
 import "Remap"
 import "Remap/Macro"
+import "../Controls/Capabilities.js" as Capabilities
 
 // The remap module of a keyboard: the on-screen keyboard with its layer list, the sub-module tabs,
 // the panel of the current sub-module with the character palette, and the character in hand.
@@ -167,7 +168,7 @@ Item {
         id: layer_list
         objectName: "layerList"
         // Right of the keyboard (and of T32's knob buttons), but never past the page's edge.
-        x: Math.min(page.width / 2 + keyboard_item.width / 2 + ((page.remap && page.remap.keyboard.deviceName === "T32") ? 176 : 27) * page.ui,
+        x: Math.min(page.width / 2 + keyboard_item.width / 2 + (page.remap && Capabilities.has(page.remap.keyboard, "knobButtons") ? 176 : 27) * page.ui,
                     page.width - contentItem.childrenRect.width - 20 * page.ui)
         y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
         width: 160 * page.ui

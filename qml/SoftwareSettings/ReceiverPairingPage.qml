@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import Orvane.Device 1.0
 import "../Controls"
 import "../Theme"
+import "../Controls/Capabilities.js" as Capabilities
 
 // Settings › Receiver pairing: choose the cable-connected device, then follow the steps while
 // pairmanager watches the device list; the outcome shows in the main scene's pop-ups.
@@ -13,7 +14,7 @@ Rectangle {
     signal pairSuccess
 
     function isMultiDevice() {
-        return pairmanager && pairmanager.deviceType === 1 && (pairmanager.chipType === 7 || pairmanager.chipType === 10)
+        return pairmanager && pairmanager.deviceType === 1 && Capabilities.has(pairmanager, "multiDevicePairing")
     }
 
     // After a result pop-up closed: start again from the device choice.

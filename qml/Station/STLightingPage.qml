@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../Theme"
 import "../Controls"
 import "Controls"
+import "../Controls/Capabilities.js" as Capabilities
 
 // Module 27: the lighting of a station, hub or audio device. Everything comes from and goes to
 // st_lighting_manager.
@@ -15,7 +16,7 @@ Item {
     readonly property bool ready: manager !== null
     readonly property string imageName: ready && device_list_HL ? device_list_HL.getDeviceImg(manager.deviceName) : ""
     readonly property bool directionShown: ready && (manager.gradientType === 2 || manager.gradientType === 3)
-    readonly property bool isZW1: ready && manager.deviceName === "ZW1"
+    readonly property bool speedInsteadOfBrightness: Capabilities.has(manager, "speedInsteadOfBrightness")
 
     function loadInfo() {
         if (device_manager_HL && device_manager_HL.pages.pageIndex === 27 && ready)
@@ -141,13 +142,13 @@ Item {
 
             StLightBrightnessPanel {
                 manager: page.manager
-                visible: page.ready && page.manager.hasBrightness && !page.isZW1
+                visible: page.ready && page.manager.hasBrightness && !page.speedInsteadOfBrightness
                 height: (!visible ? 0 : page.manager.hasSpeed || page.directionShown ? 131 : 270) * page.ui
             }
             StLightSpeedPanel {
                 manager: page.manager
-                visible: page.ready && (page.manager.hasSpeed || page.isZW1)
-                height: (page.isZW1 ? 270 : !visible ? 0 : page.manager.hasBrightness ? 131 : 270) * page.ui
+                visible: page.ready && (page.manager.hasSpeed || page.speedInsteadOfBrightness)
+                height: (page.speedInsteadOfBrightness ? 270 : !visible ? 0 : page.manager.hasBrightness ? 131 : 270) * page.ui
             }
             StGradientDirectionPanel {
                 width: parent.width

@@ -1,5 +1,7 @@
 #include "account/profiledevicestate.h"
 
+#include "core/devicecapabilities.h"
+
 void ProfileDeviceState::setDeviceName(const QString &value)
 {
     if (m_deviceName == value)
@@ -70,4 +72,9 @@ void ProfileDeviceState::setShowMouseList(bool value)
         return;
     m_showMouseList = value;
     emit showMouseListChanged();
+}
+
+QStringList ProfileDeviceState::capabilities() const
+{
+    return DeviceCapabilities::ofModel(m_deviceName).names();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The device the profile panel shows (configure_Manager.device): its name, kind and connection,
 // what its profiles support, and which row of the device list is chosen. The panel writes it.
@@ -8,6 +9,8 @@ class ProfileDeviceState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY deviceNameChanged)
     Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
     Q_PROPERTY(QString connectType READ connectType WRITE setConnectType NOTIFY connectTypeChanged)
     Q_PROPERTY(QString productSeries READ productSeries WRITE setProductSeries NOTIFY productSeriesChanged)
@@ -22,6 +25,7 @@ public:
     using QObject::QObject;
 
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &value);
     int deviceType() const { return m_deviceType; }
     void setDeviceType(int value);

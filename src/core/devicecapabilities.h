@@ -13,11 +13,12 @@ class DeviceCapabilities
 public:
     enum Capability {
         // Mouse keys
-        DongleCycleKey,        // the palette offers "Dongle cycle"
-        ReducedKeyFunctions,   // no DIY, sniper or fire key; the wheel takes only wheel functions
-        NoDiyFunction,         // no DIY function: a DIY button restores to DPI cycle-
-        NoDiyPaletteKey,       // the palette leaves out its DIY key
-        WritesFullCombination, // a key combination is written with every key of it
+        DongleCycleKey,         // the palette offers "Dongle cycle"
+        ReducedKeyFunctions,    // no DIY, sniper or fire key; the wheel takes only wheel functions
+        NoDiyFunction,          // no DIY function: a DIY button restores to DPI cycle-
+        NoDiyPaletteKey,        // the palette leaves out its DIY key
+        DiyDefaultDpiCycleDown, // a DIY button showing "DPI cycle-" is at its default
+        WritesFullCombination,  // a key combination is written with every key of it
         // Mouse settings and firmware
         AnswersResetLate,        // its factory reset reply reads false even when it reset
         NoSleepSetting,          // the sleep time is not offered
@@ -63,12 +64,29 @@ public:
         EditionEngineRate13K, // the edition's hyper core mode runs the engine at 13K
         // Stored configurations
         ShiftedConfigSlots, // the Zizivivaz edition keeps its configurations five slots on
+        CloudWiredOnly,     // cloud configurations only while connected by wire
+        // Receiver pairing
+        MultiDevicePairing, // a mouse receiver that pairs several devices
+        // Keyboards
+        KnobButtons,               // knob buttons stand right of the on-screen keyboard
+        StatusLightingZones,       // its lighting zones are the keyboard and the status lights
+        UnderShaftBacklightSwitch, // the under-switch lighting has a backlight switch
+        ExtraLightsOverview,       // the overview lists decorative, side and charging lights
+        // Stations and hubs
+        NoNameplateOverview,      // the overview lists neither nameplate nor its stand-in section
+        BrightnessFromOne,        // the light brightness starts at 1
+        SpeedInsteadOfBrightness, // the lighting page shows the speed panel where brightness would be
+        NoLightSwitch,            // no light on/off switch on the effects panel
+        SyncsHeadphones,          // the effects panel syncs the headphones' light
+        SyncsStation,             // the effects panel syncs the station's light
         // Headsets
         BolutekReceiver,
         CmediaReceiver,
-        XearSurround,   // Xear surround modes and room types
-        ChannelVolumes, // left and right channel volumes
-        HeadsetLight,   // a light of its own on the station page
+        XearSurround,    // Xear surround modes and room types
+        ChannelVolumes,  // left and right channel volumes
+        HeadsetLight,    // a light of its own on the station page
+        NoiseSwitchOnly, // noise reduction is a switch without levels
+        VirtualBass,     // virtual bass with its cut-off, and balance of its own kind
         CapabilityCount
     };
 

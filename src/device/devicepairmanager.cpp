@@ -1,5 +1,6 @@
 #include "device/devicepairmanager.h"
 
+#include "core/devicecapabilities.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
 #include "device/devicelog.h"
@@ -110,6 +111,7 @@ void DevicePairManager::setChipType(int chip)
     if (m_chipType == chip)
         return;
     m_chipType = chip;
+    emit capabilitiesChanged();
     emit chipTypeChanged();
 }
 
@@ -118,7 +120,13 @@ void DevicePairManager::setDeviceName(const QString &name)
     if (m_deviceName == name)
         return;
     m_deviceName = name;
+    emit capabilitiesChanged();
     emit deviceNameChanged();
+}
+
+QStringList DevicePairManager::capabilities() const
+{
+    return DeviceCapabilities::of(m_deviceName, m_chipType).names();
 }
 
 void DevicePairManager::setDeviceIdList(const QVariantList &list)

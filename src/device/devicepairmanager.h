@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -26,6 +27,8 @@ class DevicePairManager : public QObject
     Q_PROPERTY(int deviceType READ deviceType WRITE setDeviceType NOTIFY deviceTypeChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName and chipType (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY capabilitiesChanged)
     Q_PROPERTY(DeviceModel *deviceModel READ deviceModel NOTIFY deviceModelChanged)
     Q_PROPERTY(QVariantList deviceIdList READ deviceIdList WRITE setDeviceIdList NOTIFY deviceIdListChanged)
     Q_PROPERTY(int deviceId READ deviceId WRITE setDeviceId NOTIFY deviceIdChanged)
@@ -42,6 +45,7 @@ public:
     int chipType() const { return m_chipType; }
     void setChipType(int chip);
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &name);
     DeviceModel *deviceModel() const;
     QVariantList deviceIdList() const { return m_deviceIdList; }
@@ -70,6 +74,7 @@ signals:
     void deviceTypeChanged();
     void chipTypeChanged();
     void deviceNameChanged();
+    void capabilitiesChanged();
     void deviceModelChanged();
     void deviceIdListChanged();
     void deviceIdChanged();

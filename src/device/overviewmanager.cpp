@@ -2,6 +2,7 @@
 
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "core/namemapping.h"
 #include "core/setifchanged.h"
@@ -692,12 +693,21 @@ bool OverviewManager::addRemapRow(const QString &keyName, int ownCode, const QVa
 
 void OverviewManager::setChipType(int value)
 {
-    if (setIfChanged(m_chipType, value))
+    if (setIfChanged(m_chipType, value)) {
+        emit capabilitiesChanged();
         emit chipTypeChanged();
+    }
 }
 
 void OverviewManager::setDeviceName(const QString &value)
 {
-    if (setIfChanged(m_deviceName, value))
+    if (setIfChanged(m_deviceName, value)) {
+        emit capabilitiesChanged();
         emit deviceNameChanged();
+    }
+}
+
+QStringList OverviewManager::capabilities() const
+{
+    return DeviceCapabilities::of(m_deviceName, m_chipType).names();
 }

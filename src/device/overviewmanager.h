@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -43,6 +44,8 @@ class OverviewManager : public QObject
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
     Q_PROPERTY(OverviewModel *softwareSettingsModel READ softwareSettingsModel CONSTANT)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName and chipType (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY capabilitiesChanged)
 public:
     // pointer: the system pointer values the mouse parameters show.
     // settings: the user settings store, where the window's zoom is kept; may be null.
@@ -69,12 +72,14 @@ public:
     void setChipType(int chipType);
     OverviewModel *softwareSettingsModel() const { return m_softwareSettingsModel; }
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &name);
 
 signals:
     void errorOccured();
     void chipTypeChanged();
     void deviceNameChanged();
+    void capabilitiesChanged();
 
 private:
     void clearModels();

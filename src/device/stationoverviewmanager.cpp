@@ -1,5 +1,7 @@
 #include "device/stationoverviewmanager.h"
 
+#include "core/devicecapabilities.h"
+
 #include "core/devicereply.h"
 #include "core/setifchanged.h"
 #include "device/devicelog.h"
@@ -240,4 +242,9 @@ void StationOverviewManager::setNameplateLightModel(OverviewModel *value)
     // The sections are always there to be filled: a null model is not taken.
     if (value && setIfChanged(m_nameplateLightModel, value))
         emit nameplateLightModelChanged();
+}
+
+QStringList StationOverviewManager::capabilities() const
+{
+    return DeviceCapabilities::ofModel(m_deviceName).names();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class BaseDevice;
 
@@ -16,6 +17,8 @@ class StationOverviewManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY deviceNameChanged)
     Q_PROPERTY(bool hasNameplate READ hasNameplate WRITE setHasNameplate NOTIFY hasNameplateChanged)
     Q_PROPERTY(OverviewModel *basicModel READ basicModel WRITE setBasicModel NOTIFY basicModelChanged)
     Q_PROPERTY(OverviewModel *lightStripModel READ lightStripModel WRITE setLightStripModel NOTIFY
@@ -29,6 +32,7 @@ public:
     Q_INVOKABLE void setDevice(BaseDevice *device);
 
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &name);
     bool hasNameplate() const { return m_hasNameplate; }
     void setHasNameplate(bool has);

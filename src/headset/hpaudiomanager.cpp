@@ -39,3 +39,8 @@ void HpAudioManager::loadInfo()
     m_effects->load();
     m_enhancements->load();
 }
+
+QStringList HpAudioManager::capabilities() const
+{
+    return DeviceCapabilities::ofModel(m_deviceName).names();
+}

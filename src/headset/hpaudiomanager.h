@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class BaseDevice;
 class ConfigEngine;
@@ -27,6 +28,8 @@ class HpAudioManager : public QObject
     Q_PROPERTY(
         bool doNotRemindAgain READ doNotRemindAgain WRITE setDoNotRemindAgain NOTIFY doNotRemindAgainChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY deviceNameChanged)
 public:
     // settings: the user settings store, where the surround notice choice is kept; may be null.
     HpAudioManager(ConfigEngine *settings, BaseDevice *device, PromptManager *prompt,
@@ -39,6 +42,7 @@ public:
     bool doNotRemindAgain() const { return m_doNotRemindAgain; }
     void setDoNotRemindAgain(bool value);
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &value);
 
     Q_INVOKABLE void loadInfo();

@@ -13,6 +13,8 @@ class KBRemapKeyboardState : public QObject
                    profileNameListChanged)
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
     Q_PROPERTY(int chipType READ chipType WRITE setChipType NOTIFY chipTypeChanged)
+    // The names of the capability flags of deviceName and chipType (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY capabilitiesChanged)
     Q_PROPERTY(int systemMode READ systemMode WRITE setSystemMode NOTIFY systemModeChanged)
 
 public:
@@ -24,6 +26,7 @@ public:
     void setDeviceName(const QString &value);
     int chipType() const { return m_f.chipType; }
     void setChipType(int value);
+    QStringList capabilities() const;
     int systemMode() const { return m_f.systemMode; }
     void setSystemMode(int value);
     int deviceType() const { return m_f.deviceType; }
@@ -39,6 +42,7 @@ signals:
     void profileNameListChanged();
     void deviceNameChanged();
     void chipTypeChanged();
+    void capabilitiesChanged();
     void systemModeChanged();
 
 private:

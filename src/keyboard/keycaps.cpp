@@ -3,8 +3,6 @@
 #include "keyboard/kbservicemanager.h"
 #include "keyboard/keycapmodel.h"
 
-#include <QQuickItem>
-
 KeyCaps::KeyCaps(KBServiceManager *service) : m_service(service) {}
 
 bool KeyCaps::isValid() const
@@ -45,14 +43,6 @@ void KeyCaps::paint(const KeyColours &colours) const
 {
     for (auto it = colours.cbegin(); it != colours.cend(); ++it)
         setValue(it.key(), "keyLightingColor", it.value());
-}
-
-void KeyCaps::paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &colours)
-{
-    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
-        if (it.key() >= 0 && it.key() < items.size() && items.at(it.key()))
-            items.at(it.key())->setProperty("keyLightingColor", it.value());
-    }
 }
 
 QVector<KeyCapName> KeyCaps::names() const

@@ -11,7 +11,6 @@
 
 class KBServiceManager;
 class QObject;
-class QQuickItem;
 
 // Colours for key caps by their place in the on-screen keyboard; a cap not named keeps its colour.
 using KeyColours = QMap<int, QColor>;
@@ -47,9 +46,6 @@ public:
     // Drops every click handler of the keyboard, then hands clicks to onClick as cap places.
     void takeClicks(QObject *context, const std::function<void(int index)> &onClick) const;
     void dropClicks() const;
-
-    // The same on caps as items.
-    static void paint(const QList<QPointer<QQuickItem>> &items, const KeyColours &colours);
 
 private:
     QPointer<KBServiceManager> m_service;

@@ -401,3 +401,8 @@ void MSRemapManager::onApplyBtnClicked(int currentIndex)
 {
     assign(currentIndex, 15, m_combination.function());
 }
+
+QStringList MSRemapManager::capabilities() const
+{
+    return DeviceCapabilities::ofModel(m_deviceName).names();
+}

@@ -56,6 +56,8 @@ class MSRemapManager : public QObject
     Q_PROPERTY(MsPaletteModel *paletteModel READ paletteModel CONSTANT FINAL)
     Q_PROPERTY(CharModel *charModel READ charModel CONSTANT FINAL)
     Q_PROPERTY(QString deviceName READ deviceName CONSTANT FINAL)
+    // The names of the model's capability flags (DeviceCapabilities::ofModel); the chip's are the session's.
+    Q_PROPERTY(QStringList capabilities READ capabilities CONSTANT FINAL)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged FINAL)
     Q_PROPERTY(int combCurrentIndex READ combCurrentIndex WRITE setCombCurrentIndex NOTIFY
                    combCurrentIndexChanged FINAL)
@@ -84,6 +86,7 @@ public:
     MsPaletteModel *paletteModel() const { return m_palette; }
     CharModel *charModel() const { return m_charModel; }
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     int combCurrentIndex() const { return m_combCurrentIndex; }

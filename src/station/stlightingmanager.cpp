@@ -1,5 +1,7 @@
 #include "station/stlightingmanager.h"
 
+#include "core/devicecapabilities.h"
+
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "keyboard/lightmodemodel.h"
@@ -413,4 +415,9 @@ void STLightingManager::setLightSwitch(bool value, bool flag)
     }
     if (setIfChanged(m_lightSwitch, value))
         emit lightSwitchChanged();
+}
+
+QStringList STLightingManager::capabilities() const
+{
+    return DeviceCapabilities::ofModel(m_deviceName).names();
 }

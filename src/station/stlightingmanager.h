@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 
@@ -23,6 +24,8 @@ class STLightingManager : public StLightEffectState
 {
     Q_OBJECT
     Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    // The names of the capability flags of deviceName (DeviceCapabilities).
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY deviceNameChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(LightModeModel *lightModeModel READ lightModeModel NOTIFY lightModeModelChanged)
     Q_PROPERTY(bool backlightSync READ backlightSync WRITE setBacklightSync NOTIFY backlightSyncChanged)
@@ -34,6 +37,7 @@ public:
                       QObject *parent = nullptr);
 
     QString deviceName() const { return m_deviceName; }
+    QStringList capabilities() const;
     void setDeviceName(const QString &value);
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int value);

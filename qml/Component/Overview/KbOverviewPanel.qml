@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import "../../Controls/Capabilities.js" as Capabilities
 
 // The overview of a keyboard (overview_manager's sections).
 Item {
     id: panel
 
-    readonly property bool isDiy: overview_manager.deviceName.indexOf("N200diy") !== -1
+    readonly property bool extraLights: Capabilities.has(overview_manager, "extraLightsOverview")
 
     OverviewSection {
         id: basic
@@ -31,7 +32,7 @@ Item {
         x: 265 * scaleFactor
         anchors.top: underSwitch.bottom
         anchors.topMargin: 14 * scaleFactor
-        visible: panel.isDiy
+        visible: panel.extraLights
         height: visible ? implicitHeight : 0
         title: QT_TRANSLATE_NOOP("OverviewSection", "Decorative light")
         model: overview_manager.decorativeLightModel
@@ -47,7 +48,7 @@ Item {
         id: side
         x: 500 * scaleFactor
         y: 30 * scaleFactor
-        visible: panel.isDiy
+        visible: panel.extraLights
         title: QT_TRANSLATE_NOOP("OverviewSection", "Side Light")
         model: overview_manager.sideLightModel
     }
@@ -55,7 +56,7 @@ Item {
         x: 500 * scaleFactor
         anchors.top: side.bottom
         anchors.topMargin: 14 * scaleFactor
-        visible: panel.isDiy
+        visible: panel.extraLights
         title: QT_TRANSLATE_NOOP("OverviewSection", "Charging light")
         model: overview_manager.chargingLightModel
     }

@@ -1,11 +1,11 @@
 import QtQuick 2.15
+import "../../Controls/Capabilities.js" as Capabilities
 
 // The sections of a station (station_overview_manager).
 Item {
     id: tab
 
-    readonly property bool isPlusHub: station_overview_manager.deviceName === "H3 PLUS"
-                                      || station_overview_manager.deviceName === "H1 PLUS"
+    readonly property bool noNameplate: Capabilities.has(station_overview_manager, "noNameplateOverview")
 
     y: 30 * scaleFactor
 
@@ -21,13 +21,13 @@ Item {
     }
     OverviewSection {
         x: 500 * scaleFactor
-        visible: station_overview_manager.hasNameplate && !tab.isPlusHub
+        visible: station_overview_manager.hasNameplate && !tab.noNameplate
         title: QT_TRANSLATE_NOOP("OverviewSection", "Nameplate light")
         model: station_overview_manager.nameplateLightModel
     }
     OverviewSection {
         x: 500 * scaleFactor
-        visible: !station_overview_manager.hasNameplate && !tab.isPlusHub
+        visible: !station_overview_manager.hasNameplate && !tab.noNameplate
         title: QT_TRANSLATE_NOOP("OverviewSection", "Screen")
         model: station_overview_manager.screenModel
     }

@@ -2,12 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Microphone"
 import "../../Theme"
+import "../../Controls/Capabilities.js" as Capabilities
 
 // The selected band and its gain, the ZW5 cut-off, the main volume and the line's own panel.
 Item {
     id: panel
 
-    readonly property bool isZw5: hp_audio_manager !== null && hp_audio_manager.deviceName === "ZW5"
+    readonly property bool isZw5: Capabilities.has(hp_audio_manager, "virtualBass")
     readonly property var bandNames: ["30", "60", "120", "250", "500", "1K", "2K", "4K", "8K", "16K"]
     property int bandIndex: 5
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/Capabilities.js" as Capabilities
 
 // The mouse's buttons in two columns, each with its current function as the remap manager's
 // keyModel shows it; drops of the palette land here while the "Common" tab is shown.
@@ -9,7 +10,7 @@ Item {
 
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
     readonly property bool acceptsDrops: manager !== null && manager.submoduleName === "Common"
-    readonly property bool jx: manager !== null && manager.deviceName.indexOf("JX") !== -1
+    readonly property bool diyDefaultDpiCycleDown: Capabilities.has(manager, "diyDefaultDpiCycleDown")
     property int currentIndex: manager ? manager.currentIndex : 0
     property int rowHeight: 44
 
@@ -37,7 +38,7 @@ Item {
                 readonly property string ownName: qsTranslate("MSRemapManager", model.name)
                 readonly property string funcText: panel.functionText(keyItem)
                 readonly property bool restorable: state !== "default"
-                                                   && !(panel.jx && model.name === "DIY" && keyFuncName === "DPI cycle-")
+                                                   && !(panel.diyDefaultDpiCycleDown && model.name === "DIY" && keyFuncName === "DPI cycle-")
 
                 state: model.funcState
                 states: [

@@ -11,7 +11,8 @@ Rectangle {
     signal applyBtnClicked()
 
     readonly property QtObject manager: typeof ms_remap_manager !== "undefined" ? ms_remap_manager : null
-    readonly property bool twoSlots: (manager !== null && manager.deviceName.indexOf("JX") !== -1)
+    // The model's flags come with the remap manager, the chip's with the session.
+    readonly property bool twoSlots: (manager !== null && Rules.has(manager.capabilities, "twoKeyCombination"))
                                      || (!!device_manager_HL && Rules.has(device_manager_HL.capabilities, "twoKeyCombination"))
     readonly property int slotCount: twoSlots ? 2 : 3
 

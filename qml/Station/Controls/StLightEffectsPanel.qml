@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/Capabilities.js" as Capabilities
 
 // The effect grid with the light switch, the backlight synchronisation and, on some stations, the
 // charging-status choice.
@@ -16,14 +17,16 @@ StPanel {
                                         .indexOf(deviceName) >= 0
     readonly property bool batteryNote: ["XUTL5", "XUTL1", "XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
     readonly property bool nameplatePair: ["XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
-    readonly property bool syncRow: deviceName === "XUTL5" || deviceName === "XUN210"
+    readonly property bool syncsHeadphones: Capabilities.has(device_manager_HL, "syncsHeadphones")
+    readonly property bool syncsStation: Capabilities.has(device_manager_HL, "syncsStation")
+    readonly property bool syncRow: syncsHeadphones || syncsStation
                                     || (nameplatePair && ready && manager.hasNameplate)
     property int tab: 0
 
     function syncText() {
-        if (deviceName === "XUTL5")
+        if (syncsHeadphones)
             return qsTr("Synchronized headphones")
-        if (deviceName === "XUN210")
+        if (syncsStation)
             return qsTr("Synchronized station")
         return ready && manager.lightType === 0 ? qsTr("Synchronized nameplate light") : qsTr("Synchronized light strip")
     }
@@ -59,7 +62,7 @@ StPanel {
         anchors.right: parent.right
         anchors.rightMargin: 20 * panel.ui
         y: 16 * panel.ui
-        visible: panel.deviceName !== "ZW1"
+        visible: !Capabilities.has(device_manager_HL, "noLightSwitch")
         checked: panel.ready && panel.manager.lightSwitch
         onClicked: panel.manager.setLightSwitch(checked)
     }

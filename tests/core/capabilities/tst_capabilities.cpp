@@ -72,12 +72,29 @@ void TestCapabilities::byChip_data()
     rows(Cap::ShiftedConfigSlots, {11});
     rows(Cap::BolutekReceiver, {12});
     rows(Cap::CmediaReceiver, {16});
+    rows(Cap::MultiDevicePairing, {7, 10});
     // Model flags no chip grants.
     for (Cap::Capability flag :
          {Cap::NoDiyFunction, Cap::NoDiyPaletteKey, Cap::Xutl3Receiver, Cap::ProtocolSwitchAnyVersion,
           Cap::XearSurround, Cap::ChannelVolumes, Cap::HeadsetLight, Cap::Sensor3955, Cap::KeyScanRate,
           Cap::EditionKeyScanRate, Cap::EditionEngineRate13K, Cap::ThreeLiftOffHeights, Cap::WirelessReset,
           Cap::NoResetWithoutPermission})
+        rows(flag, {});
+    const Cap::Capability pageFlags[] = {Cap::DiyDefaultDpiCycleDown,
+                                         Cap::CloudWiredOnly,
+                                         Cap::KnobButtons,
+                                         Cap::StatusLightingZones,
+                                         Cap::UnderShaftBacklightSwitch,
+                                         Cap::ExtraLightsOverview,
+                                         Cap::NoNameplateOverview,
+                                         Cap::BrightnessFromOne,
+                                         Cap::SpeedInsteadOfBrightness,
+                                         Cap::NoLightSwitch,
+                                         Cap::SyncsHeadphones,
+                                         Cap::SyncsStation,
+                                         Cap::NoiseSwitchOnly,
+                                         Cap::VirtualBass};
+    for (Cap::Capability flag : pageFlags)
         rows(flag, {});
 }
 
@@ -161,6 +178,31 @@ void TestCapabilities::byModel_data()
     row(Cap::ChannelVolumes, "ZW1", true);
     row(Cap::ChannelVolumes, "ZW5", false);
     row(Cap::ChannelVolumes, "Y45", false);
+
+    // The pages' model rules: the names they held and neighbours they did not.
+    const auto rows = [&row](std::initializer_list<Cap::Capability> flags,
+                             std::initializer_list<const char *> with,
+                             std::initializer_list<const char *> without) {
+        for (Cap::Capability flag : flags) {
+            for (const char *name : with)
+                row(flag, name, true);
+            for (const char *name : without)
+                row(flag, name, false);
+        }
+    };
+    rows({Cap::DiyDefaultDpiCycleDown, Cap::TwoKeyCombination}, {"JX230", "JX230 NL", "JX230AI"},
+         {"jx230", "XUW368MAX", "ZK6"});
+    rows({Cap::CloudWiredOnly}, {"JX230AI"}, {"JX230AI2", "JX230", "JX230 NL"});
+    rows({Cap::KnobButtons}, {"T32"}, {"T32 PRO", "U32", "t32"});
+    rows({Cap::StatusLightingZones}, {"Y45 Air", "Y45 Air Pro"}, {"Y45", "Y45Air", "Y45 air"});
+    rows({Cap::UnderShaftBacklightSwitch, Cap::ExtraLightsOverview}, {"N200diy", "N200diy-98"},
+         {"N200", "N200DIY", "Y45"});
+    rows({Cap::NoNameplateOverview, Cap::BrightnessFromOne}, {"H1 PLUS", "H3 PLUS"},
+         {"H2 PLUS", "NQF4 PLUS", "H1 PLUS2", "H1"});
+    rows({Cap::SpeedInsteadOfBrightness, Cap::NoLightSwitch}, {"ZW1"}, {"ZW1X", "ZW5", "XUTL5"});
+    rows({Cap::SyncsHeadphones}, {"XUTL5"}, {"XUN210", "XUTL4", "XUTL5 PRO"});
+    rows({Cap::SyncsStation}, {"XUN210"}, {"XUTL5", "XUN2100"});
+    rows({Cap::NoiseSwitchOnly, Cap::VirtualBass}, {"ZW5"}, {"ZW1", "ZW50", "zw5"});
 }
 
 void TestCapabilities::byModel()
@@ -192,10 +234,11 @@ void TestCapabilities::chipAndModelJoin()
 void TestCapabilities::namesListTheFlagsHeld()
 {
     QCOMPARE(Cap().names(), QStringList());
-    // "noSleepSetting" comes from both the name and the chip.
+    // "noSleepSetting" and "twoKeyCombination" come from both the name and the chip.
     QCOMPARE(Cap::of(QStringLiteral("JX230"), 9).names(),
-             (QStringList{"noDiyFunction", "writesFullCombination", "noSleepSetting", "noLowBatteryWarning",
-                          "noWirelessReset", "zkOldParameters", "nordicRatePanel", "twoKeyCombination"}));
+             (QStringList{"noDiyFunction", "diyDefaultDpiCycleDown", "writesFullCombination",
+                          "noSleepSetting", "noLowBatteryWarning", "noWirelessReset", "zkOldParameters",
+                          "nordicRatePanel", "twoKeyCombination"}));
 }
 
 // A misspelt flag in the table or a profile would silently read as unset.

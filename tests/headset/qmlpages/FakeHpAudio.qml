@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../qml/support/fakes"
+import "../../qml/support/fakes/CapabilityTable.js" as CapabilityTable
 
 // hp_audio_manager: its parts are this one object, so the page tests keep one list of calls.
 Recorder {
@@ -9,6 +10,7 @@ Recorder {
     readonly property QtObject effects: fake
     readonly property QtObject enhancements: fake
     property string deviceName: "ZW5"
+    readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     property int lockState: 0
     property int eqState: 1
     property int mainVolVal: 50

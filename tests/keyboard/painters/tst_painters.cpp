@@ -45,6 +45,15 @@ QVector<KeyCapName> namesOf(const QList<QPointer<QQuickItem>> &keys)
     return names;
 }
 
+// Colours by cap place onto the caps still there, as the on-screen keyboard takes them.
+void colourCaps(const QList<QPointer<QQuickItem>> &keys, const KeyColours &colours)
+{
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        if (it.key() >= 0 && it.key() < keys.size() && keys.at(it.key()))
+            keys.at(it.key())->setProperty("keyLightingColor", it.value());
+    }
+}
+
 // The painters give colours by cap place; the caps take them as the lighting page does.
 void paint(const QString &painter, const QString &profile, const QList<QPointer<QQuickItem>> &keys,
            const QColor &start, const QColor &end)
@@ -69,7 +78,7 @@ void paint(const QString &painter, const QString &profile, const QList<QPointer<
         colours = DynamicLightingEffect::paintCar(namesOf(keys));
     else
         QFAIL("unknown painter");
-    KeyCaps::paint(keys, colours);
+    colourCaps(keys, colours);
 }
 } // namespace
 

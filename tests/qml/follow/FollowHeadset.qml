@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../support/fakes"
+import "../support/fakes/CapabilityTable.js" as CapabilityTable
 
 // hp_microphone_manager and hp_audio_manager in one: every value the headset takes comes back in
 // the properties, as the managers do once the headset has answered. The audio manager's volume part
@@ -10,6 +11,7 @@ Recorder {
     property bool refuse: false
     readonly property QtObject volume: fake
     property string deviceName: ""
+    readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     property int micInputVal: 50
     property int micSenVal: 50
     property int micSenState: 1

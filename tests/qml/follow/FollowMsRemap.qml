@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../support/fakes"
+import "../support/fakes/CapabilityTable.js" as CapabilityTable
 
 // ms_remap_manager as models for the mouse remap page: a JX230-like mouse on the "Combination"
 // tab, its buttons (keyModel), the keyboard palette (paletteModel) and the combination's slots.
@@ -8,6 +9,7 @@ Recorder {
     id: fake
 
     property string deviceName: ""
+    readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     property var submoduleNames: ["Common", "Combination"]
     property var commonModuleNames: ["Basic", "Extended", "Keyboard"]
     property string submoduleName: "Combination"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../support/fakes"
+import "../support/fakes/CapabilityTable.js" as CapabilityTable
 
 // pairmanager with the state the pairing pages read; every call is recorded.
 Recorder {
@@ -10,6 +11,7 @@ Recorder {
     property int deviceType: 1
     property int chipType: 2
     property string deviceName: "M1"
+    readonly property var capabilities: CapabilityTable.of(deviceName, chipType)
     property var deviceIdList: []
     property int deviceId: 0
     property bool firstPair: false

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import "../../qml/support/fakes"
+import "../../qml/support/fakes/CapabilityTable.js" as CapabilityTable
 
 // st_lighting_manager with the rows of a six-effect strip.
 Recorder {
     property string deviceName: "NQF4 PLUS"
+    readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     property int imgWidth: 652
     property int imgHeight: 350
     property int lightType: 0

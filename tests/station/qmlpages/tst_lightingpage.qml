@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/Theme"
+import "../../qml/support/fakes/CapabilityTable.js" as CapabilityTable
 
 // The station lighting page over a recording fake of st_lighting_manager.
 Item {
@@ -12,6 +13,7 @@ Item {
     property QtObject device_manager_HL: QtObject {
         property QtObject pages: QtObject { property int pageIndex: 27 }
         property string deviceName: "NQF4 PLUS"
+        readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     }
     property QtObject device_list_HL: QtObject {
         function getDeviceImg(name) { return name.replace(/ /g, "-") }

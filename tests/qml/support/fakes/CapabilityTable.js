@@ -32,3 +32,23 @@ function of(deviceName, chipType) {
     })
     return flags
 }
+
+// The flags of the name rules and of the model's own profile, as DeviceCapabilities::ofModel reads
+// them for a manager that knows no chip.
+function ofModel(deviceName) {
+    var name = deviceName === undefined || deviceName === null ? "" : String(deviceName)
+    var flags = of(name, undefined)
+    if (name === "" || name === "." || name === ".." || /[\/\\]/.test(name))
+        return flags
+    var request = new XMLHttpRequest()
+    request.open("GET", "qrc:/DeviceProfile/Device/" + name.replace(/ /g, "-") + ".json", false)
+    request.send()
+    if (request.responseText === "")
+        return flags
+    try {
+        var profile = JSON.parse(request.responseText)
+        return flags.concat(profile.Capabilities || [])
+    } catch (e) {
+        return flags
+    }
+}

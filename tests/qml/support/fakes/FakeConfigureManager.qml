@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "CapabilityTable.js" as CapabilityTable
 
 // configure_Manager: the configuration profiles. Its parts record their calls here too.
 Recorder {
@@ -11,6 +12,7 @@ Recorder {
         property int configType: 0
         property int deviceType: 0
         property string deviceName: ""
+        readonly property var capabilities: CapabilityTable.ofModel(deviceName)
         property string connectType: ""
     }
     // The on-device slots listed.

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import "CapabilityTable.js" as CapabilityTable
 
 // overview_manager with the models its panels read; a test fills the rows it looks at.
 QtObject {
     signal errorOccured
     property string deviceName: "Y45"
+    readonly property var capabilities: CapabilityTable.ofModel(deviceName)
     property ListModel basicModel: ListModel {}
     property ListModel underSwitchLightModel: ListModel {}
     property ListModel sideLightModel: ListModel {}

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import "CapabilityTable.js" as CapabilityTable
 
 // pairmanager: receiver pairing.
 Recorder {
     property int deviceType: 1
     property int chipType: 7
+    readonly property var capabilities: CapabilityTable.of("", chipType)
 
     signal pairingResultChanged
 
