@@ -368,7 +368,7 @@ void DeviceManager::clearSelectedKey()
 void DeviceManager::setDeviceName(const QString &value)
 {
     if (setIfChanged(m_facts.deviceName, value)) {
-        updateCapabilities();
+        emit capabilitiesChanged();
         emit deviceNameChanged();
     }
 }
@@ -382,16 +382,16 @@ void DeviceManager::setDeviceType(int value)
 void DeviceManager::setChipType(int value)
 {
     if (setIfChanged(m_facts.chipType, value)) {
-        updateCapabilities();
+        emit capabilitiesChanged();
         emit chipTypeChanged();
     }
 }
 
-// Ahead of the name and chip signals, so a page reading both sees them agree.
-void DeviceManager::updateCapabilities()
+// Made from the name and chip when read; their setters signal the change ahead of their own, so a
+// page reading both sees them agree.
+QStringList DeviceManager::capabilities() const
 {
-    if (setIfChanged(m_capabilities, DeviceCapabilities::of(m_facts.deviceName, m_facts.chipType).names()))
-        emit capabilitiesChanged();
+    return DeviceCapabilities::of(m_facts.deviceName, m_facts.chipType).names();
 }
 
 void DeviceManager::setConnectType(const QString &value)

@@ -87,7 +87,7 @@ public:
     int chipType() const { return m_facts.chipType; }
     void setChipType(int type);
     QString connectType() const { return m_facts.connectType; }
-    QStringList capabilities() const { return m_capabilities; }
+    QStringList capabilities() const;
     void setConnectType(const QString &type);
     bool inited() const { return m_inited; }
     void setInited(bool inited);
@@ -124,7 +124,6 @@ private:
     void setCurrentDevice(BaseDevice *device);
     // The current device left: nothing of its session may reach it any more.
     void dropSessionOfGoneDevice();
-    void updateCapabilities();
 
     // The window, the publisher and the shared objects the sessions are handed.
     struct Shared {
@@ -169,7 +168,6 @@ private:
         int chipType = 15;
         QString connectType;
     } m_facts;
-    QStringList m_capabilities;
     bool m_inited = false;
     bool m_syncWriteRunning = false;
 
