@@ -17,8 +17,9 @@
 class JQNetworkClient;
 
 // Sends one clipboard action to the peer's message server, or pushes one file to a peer's file server;
-// each message goes through a fresh transport client (and so a connection of its own), a push through
-// the connection of the last push to the same server when the server took that one whole.
+// each message goes through a fresh transport client (and so a connection of its own), a file request
+// through the connection of the last one while the peer keeps it open, a push through the connection
+// of the last push to the same server when the server took that one whole.
 class KOLEClipboardClient : public QObject
 {
     Q_OBJECT
