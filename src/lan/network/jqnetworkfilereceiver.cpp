@@ -5,9 +5,9 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QStorageInfo>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 JQNetworkFileReceiver::JQNetworkFileReceiver(JQNetworkConnect &connect)
@@ -98,11 +98,14 @@ bool JQNetworkFileReceiver::openFile(const QSharedPointer<JQNetworkPackage> &pac
     }
     // The announced size must fit beside what the disk keeps free; the connection ends, as the
     // sender would otherwise go on sending pieces nobody keeps.
-    const QStorageInfo storage(fileInfo.absolutePath());
-    const qint64 room = storage.bytesAvailable() - settings_.receiveFreeSpaceMarginBytes;
-    if (!storage.isValid() || fileSize > room) {
+    // statvfs, not QStorageInfo: that one reads the mount table for every file, which a set of many
+    // small files pays once per file.
+    struct statvfs storage;
+    const bool known = ::statvfs(QFile::encodeName(fileInfo.absolutePath()).constData(), &storage) == 0;
+    const qint64 available = known ? qint64(storage.f_bavail) * qint64(storage.f_frsize) : -1;
+    if (!known || fileSize > available - settings_.receiveFreeSpaceMarginBytes) {
         qCInfo(lcLan, "JQNetworkConnect: received file of %lld bytes refused, %lld bytes free in %s",
-               static_cast<long long>(fileSize), static_cast<long long>(storage.bytesAvailable()),
+               static_cast<long long>(fileSize), static_cast<long long>(available),
                qUtf8Printable(fileInfo.absolutePath()));
         connect_.onReadyToDelete();
         return false;

@@ -17,6 +17,8 @@ const QList<SettingOption> &settingOptions()
     static const QList<SettingOption> options{
         {"piece-size", "bytes per piece (-1: send payloads whole)",
          [](JQNetworkConnectSettings &s, qint64 v) { s.pieceSize = v; }},
+        {"piece-window", "file-piece requests answered (and kept) outstanding at once",
+         [](JQNetworkConnectSettings &s, qint64 v) { s.pieceWindow = int(v); }},
         {"compression-min", "compress data of at least this many bytes (-1: any)",
          [](JQNetworkConnectSettings &s, qint64 v) { s.compressionMinimumBytes = v; }},
         {"compression-threshold", "compress when the connect took at least this many ms (-1: never)",

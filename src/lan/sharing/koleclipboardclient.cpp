@@ -107,7 +107,7 @@ void KOLEClipboardClient::cancelWaits()
     {
         QMutexLocker locker(&clientsMutex_);
         cancelled_ = true;
-        clients = {payloadClient_, nextPayloadClient_, fileClient_};
+        clients = {payloadClient_, nextPayloadClient_, requestClient_, fileClient_};
         if (replied_) {
             replied_->release();
         }
@@ -136,6 +136,13 @@ bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArra
     if (!client || !install(payloadClient_, client, &previous)) {
         return false;
     }
+    return send(client, action, data, onReply);
+}
+
+bool KOLEClipboardClient::send(const QSharedPointer<JQNetworkClient> &client, const QString &action,
+                               const QByteArray &data,
+                               const std::function<void(const QVariantMap &)> &onReply)
+{
     const QString peerIp = endpoints_.peerIp;
     const quint16 peerPort = endpoints_.peerMsgPort;
     const auto replied = QSharedPointer<QSemaphore>::create();
@@ -234,7 +241,36 @@ bool KOLEClipboardClient::requireFile(const QString &filePath,
     const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
                           {QStringLiteral("port"), int(endpoints_.filePort)},
                           {QStringLiteral("filePath"), filePath}};
-    return sendPayloadData(QStringLiteral("requireFile"), compactJson(map), onReply);
+    const QSharedPointer<JQNetworkClient> client = requestClient();
+    return client && send(client, QStringLiteral("requireFile"), compactJson(map), onReply);
+}
+
+QSharedPointer<JQNetworkClient> KOLEClipboardClient::requestClient()
+{
+    // A set asks for its files one after another: a TLS handshake per file would cost more than a
+    // small file takes. The peer answers each request on its own, so one connection carries them all.
+    {
+        QMutexLocker locker(&clientsMutex_);
+        if (cancelled_) {
+            return nullptr;
+        }
+        if (requestClient_ && requestClient_->containsConnect(endpoints_.peerIp, endpoints_.peerMsgPort)) {
+            return requestClient_;
+        }
+    }
+    QSharedPointer<JQNetworkClient> client;
+    {
+        QMutexLocker locker(&clientsMutex_);
+        client = std::exchange(nextPayloadClient_, nullptr);
+    }
+    if (!client) {
+        client = begunClient(false);
+    }
+    QSharedPointer<JQNetworkClient> previous;
+    if (!client || !install(requestClient_, client, &previous)) {
+        return nullptr;
+    }
+    return client;
 }
 
 bool KOLEClipboardClient::claimForSending()

@@ -17,8 +17,9 @@
 class JQNetworkClient;
 
 // Sends one clipboard action to the peer's message server, or pushes one file to a peer's file server;
-// each message goes through a fresh transport client (and so a connection of its own), a push through
-// the connection of the last push to the same server when the server took that one whole.
+// each message goes through a fresh transport client (and so a connection of its own), a file request
+// through the connection of the last one while the peer keeps it open, a push through the connection
+// of the last push to the same server when the server took that one whole.
 class KOLEClipboardClient : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,7 @@ public:
     bool SetClipboardToFiles(const KClipboardFiles &files);
     bool SetDeviceArray(const QByteArray &array);
     // Empties this pair's received-file folder (files only), then asks the peer for filePath; onReply
-    // gets the peer's answer.
+    // gets the peer's answer. Requests go through one connection while the peer keeps it open.
     bool requireFile(const QString &filePath, const std::function<void(const QVariantMap &)> &onReply = {});
 
     // Pushes filePath to the file server at ip:port; false when no push started. The flag
@@ -69,6 +70,10 @@ public:
 
 private:
     QSharedPointer<JQNetworkClient> begunClient(bool fileTransfer) const;
+    bool send(const QSharedPointer<JQNetworkClient> &client, const QString &action, const QByteArray &data,
+              const std::function<void(const QVariantMap &)> &onReply);
+    // The client of the last file request when it still holds its connection to the peer, else a new one.
+    QSharedPointer<JQNetworkClient> requestClient();
     // The client of the last push when it may carry a push to ip:port, else null.
     QSharedPointer<JQNetworkClient> reusableFileClient(const QString &ip, int port);
     // Makes client the current one of slot, the one it held going to *previous; false (and client
@@ -82,6 +87,7 @@ private:
     bool cancelled_ = false;
     QSharedPointer<JQNetworkClient> payloadClient_;
     QSharedPointer<JQNetworkClient> nextPayloadClient_;
+    QSharedPointer<JQNetworkClient> requestClient_;
     QSharedPointer<JQNetworkClient> fileClient_;
     // Where fileClient_ is connected, and whether its last push ended in the server's reply.
     QString fileClientPeer_;

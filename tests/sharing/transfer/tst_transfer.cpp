@@ -1,5 +1,7 @@
 // The transfer manager between two addresses of a namespace's own loopback: what it relays to the
 // peer's message server, what it applies to the clipboard, and that a slow send leaves the GUI free.
+#include "lan/network/jqnetworkprocessor.h"
+#include "lan/network/jqnetworkserver.h"
 #include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kclipboarddll4qt.h"
@@ -17,12 +19,14 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 #include <arpa/inet.h>
@@ -181,6 +185,39 @@ struct StuckListener {
     int filler = -1;
     bool ready = false;
 };
+
+// A message server that answers every file request.
+class FileRequestAnswerer : public JQNetworkProcessor
+{
+    Q_OBJECT
+
+public:
+    FileRequestAnswerer() : JQNetworkProcessor({QStringLiteral("requireFile")}) {}
+
+    QAtomicInt answered;
+
+public slots:
+    void requireFile(const QVariantMap &received, QVariantMap &send)
+    {
+        Q_UNUSED(received)
+        send[QStringLiteral("succeed")] = true;
+        send[QStringLiteral("message")] = QString();
+        answered.ref();
+    }
+};
+
+// One file request and its answer; false when it failed or was refused.
+bool askForFile(KOLEClipboardClient &client)
+{
+    auto succeed = std::make_shared<std::atomic<bool>>(false);
+    if (!client.requireFile(QStringLiteral("/f.bin"), [succeed](const QVariantMap &reply) {
+            succeed->store(reply.value(QStringLiteral("succeed")).toBool());
+        })) {
+        return false;
+    }
+    client.waitForReply();
+    return succeed->load();
+}
 
 } // namespace
 
@@ -366,6 +403,56 @@ private slots:
         QVERIFY2(pushes.filter(QRegularExpression(QStringLiteral("sendFileData reply: 1$"))).size() <=
                      KOLEClipboardMgr::clientCount,
                  qPrintable(pushes.join(QLatin1Char('\n'))));
+    }
+
+    // A set's file requests follow each other through one connection; one the peer closed is not
+    // used again.
+    void fileRequestsShareOneConnection()
+    {
+        FileRequestAnswerer answerer;
+        const auto server = JQNetworkServer::createServer(33333, QHostAddress(peerIp), true);
+        server->connectSettings()->tls = peerKeys->tlsSettings();
+        QMutex mutex;
+        QList<QPointer<JQNetworkConnect>> accepted;
+        server->serverSettings()->connectToHostSucceedCallback =
+            [&mutex, &accepted](const QPointer<JQNetworkConnect> &connect) {
+                QMutexLocker locker(&mutex);
+                accepted << connect;
+            };
+        server->registerProcessor(&answerer);
+        QVERIFY(server->begin());
+        const auto acceptedCount = [&mutex, &accepted]() {
+            QMutexLocker locker(&mutex);
+            return accepted.size();
+        };
+
+        KOLEClipboardClient client(endpoints());
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(askForFile(client));
+        }
+        QCOMPARE(acceptedCount(), 1);
+
+        QPointer<JQNetworkConnect> first;
+        {
+            QMutexLocker locker(&mutex);
+            first = accepted.first();
+        }
+        QVERIFY(first);
+        QMetaObject::invokeMethod(
+            first.data(),
+            [first]() {
+                if (first) {
+                    first->close();
+                }
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(first.isNull());
+        // The close may still be on its way to the client: a request sent into it fails, the next
+        // goes through a new connection.
+        QTRY_VERIFY(askForFile(client));
+        QVERIFY(askForFile(client));
+        QCOMPARE(acceptedCount(), 2);
+        QVERIFY(answerer.answered.loadAcquire() >= 6);
     }
 
     void setsBeyondTheFreePairsAreRefused()
