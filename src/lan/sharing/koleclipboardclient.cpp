@@ -119,8 +119,7 @@ void KOLEClipboardClient::cancelWaits()
     }
 }
 
-bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data,
-                                          const std::function<void(const QVariantMap &)> &onReply)
+QSharedPointer<JQNetworkClient> KOLEClipboardClient::takeFreshClient()
 {
     QSharedPointer<JQNetworkClient> client;
     {
@@ -130,6 +129,13 @@ bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArra
     if (!client) {
         client = begunClient(false);
     }
+    return client;
+}
+
+bool KOLEClipboardClient::sendPayloadData(const QString &action, const QByteArray &data,
+                                          const std::function<void(const QVariantMap &)> &onReply)
+{
+    QSharedPointer<JQNetworkClient> client = takeFreshClient();
     // The previous client goes once this message is out: while one client is alive the transport's
     // threads stay, and making them anew for every message costs more than the message.
     QSharedPointer<JQNetworkClient> previous;
@@ -258,14 +264,7 @@ QSharedPointer<JQNetworkClient> KOLEClipboardClient::requestClient()
             return requestClient_;
         }
     }
-    QSharedPointer<JQNetworkClient> client;
-    {
-        QMutexLocker locker(&clientsMutex_);
-        client = std::exchange(nextPayloadClient_, nullptr);
-    }
-    if (!client) {
-        client = begunClient(false);
-    }
+    QSharedPointer<JQNetworkClient> client = takeFreshClient();
     QSharedPointer<JQNetworkClient> previous;
     if (!client || !install(requestClient_, client, &previous)) {
         return nullptr;

@@ -70,6 +70,8 @@ public:
 
 private:
     QSharedPointer<JQNetworkClient> begunClient(bool fileTransfer) const;
+    // The client begun ahead for the next message, or a new one.
+    QSharedPointer<JQNetworkClient> takeFreshClient();
     bool send(const QSharedPointer<JQNetworkClient> &client, const QString &action, const QByteArray &data,
               const std::function<void(const QVariantMap &)> &onReply);
     // The client of the last file request when it still holds its connection to the peer, else a new one.
