@@ -99,7 +99,9 @@ function(orvane_add_test name)
           "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if("display" IN_LIST ARG_LABELS)
-    list(APPEND env "QT_QPA_PLATFORM=xcb" "QT_QUICK_BACKEND=")
+    # Frames drawn on the test's own thread: QtQuickTest's waitForRendering() counts frameSwapped in a
+    # QSignalSpy, which the threaded loop's render thread can append to while the test frees it.
+    list(APPEND env "QT_QPA_PLATFORM=xcb" "QT_QUICK_BACKEND=" "QSG_RENDER_LOOP=basic")
   else()
     list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_QUICK_BACKEND=software")
   endif()
