@@ -35,12 +35,18 @@ using DeviceReply::number;
 using DeviceReply::text;
 
 constexpr unsigned long kFailNumberSettleMs = 200;
+
+QStringList capabilitiesOf(const QString &deviceName, int chipType)
+{
+    return DeviceCapabilities::of(deviceName, chipType).names();
+}
 } // namespace
 
 DeviceManager::DeviceManager(const DeviceServices &services, DeviceHandler *handler, ReadDataHandler *tasks,
                              std::shared_ptr<PointerSettings> pointer, QObject *parent)
     : QObject(parent), m_managers(services.publisher)
 {
+    m_facts.capabilities = capabilitiesOf(m_facts.deviceName, m_facts.chipType);
     m_shared.view = services.view;
     m_shared.publisher = services.publisher;
     m_shared.settings = services.settings;
@@ -368,6 +374,7 @@ void DeviceManager::clearSelectedKey()
 void DeviceManager::setDeviceName(const QString &value)
 {
     if (setIfChanged(m_facts.deviceName, value)) {
+        m_facts.capabilities = capabilitiesOf(m_facts.deviceName, m_facts.chipType);
         emit capabilitiesChanged();
         emit deviceNameChanged();
     }
@@ -382,16 +389,10 @@ void DeviceManager::setDeviceType(int value)
 void DeviceManager::setChipType(int value)
 {
     if (setIfChanged(m_facts.chipType, value)) {
+        m_facts.capabilities = capabilitiesOf(m_facts.deviceName, m_facts.chipType);
         emit capabilitiesChanged();
         emit chipTypeChanged();
     }
-}
-
-// Made from the name and chip when read; their setters signal the change ahead of their own, so a
-// page reading both sees them agree.
-QStringList DeviceManager::capabilities() const
-{
-    return DeviceCapabilities::of(m_facts.deviceName, m_facts.chipType).names();
 }
 
 void DeviceManager::setConnectType(const QString &value)

@@ -87,7 +87,7 @@ public:
     int chipType() const { return m_facts.chipType; }
     void setChipType(int type);
     QString connectType() const { return m_facts.connectType; }
-    QStringList capabilities() const;
+    QStringList capabilities() const { return m_facts.capabilities; }
     void setConnectType(const QString &type);
     bool inited() const { return m_inited; }
     void setInited(bool inited);
@@ -167,6 +167,8 @@ private:
         int deviceType = -1;
         int chipType = 15;
         QString connectType;
+        // The flags of deviceName and chipType, kept with them: a page reads them in many bindings.
+        QStringList capabilities;
     } m_facts;
     bool m_inited = false;
     bool m_syncWriteRunning = false;
