@@ -132,6 +132,14 @@ def main():
             return 1
         env["DBUS_SESSION_BUS_ADDRESS"] = address
 
+        # This process reads the accessibility bus the same way Orca does. Asking for the desktop starts
+        # the accessibility bus and its registry before the program, as a desktop session does at login:
+        # a Qt program started before the bus exists waits for it to appear, and under load it was seen
+        # to miss it now and then (1 start in 16), never to register, and the test failed on that.
+        os.environ.update(env)
+        import pyatspi  # noqa: E402 (after the environment names our buses)
+        pyatspi.Registry.getDesktop(0).childCount
+
         app_env = dict(env)
         app_env.update({
             "QT_QPA_PLATFORM": "xcb",
@@ -141,10 +149,6 @@ def main():
             "ORVANE_DEVICE_SCENARIO": scenario,
         })
         app = start([binary], app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-        # This process reads the accessibility bus the same way Orca does.
-        os.environ.update(env)
-        import pyatspi  # noqa: E402 (after the environment names our buses)
 
         def application():
             if app.poll() is not None:
