@@ -1,17 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "Capabilities.js" as Capabilities
 
-// The speed of a light effect. "ZW1" counts the other way: 20 at the slow end, 1 at the fast end.
+// The speed of a light effect. Some models count the other way: 20 at the slow end, 1 at the fast end.
 Rectangle {
     id: panel
 
     property real scaleFactor: window.scale
     property alias sliderValue: slider.value
     readonly property alias pressed: slider.pressed
-    readonly property string name: typeof st_lighting_manager !== "undefined" && st_lighting_manager !== null
-                                    ? st_lighting_manager.deviceName : ""
-    readonly property bool reversed: name === "ZW1"
+    readonly property var manager: typeof st_lighting_manager !== "undefined" ? st_lighting_manager : null
+    readonly property bool reversed: Capabilities.has(manager, "reversedLightSpeed")
 
     signal m_move
 
@@ -59,7 +59,7 @@ Rectangle {
             width: 296 * panel.scaleFactor
             height: 16 * panel.scaleFactor
             padding: 0
-            from: panel.reversed ? 20 : (panel.name === "H1 PLUS" || panel.name === "H3 PLUS" ? 1 : 0)
+            from: panel.reversed ? 20 : (Capabilities.has(panel.manager, "lightSpeedFromOne") ? 1 : 0)
             to: panel.reversed ? 1 : 100
             stepSize: 1
             onMoved: panel.m_move()

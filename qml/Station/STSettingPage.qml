@@ -3,6 +3,7 @@ import "StSettings"
 import "../Headphones/Settings"
 import "../Controls"
 import "../Theme"
+import "../Controls/Capabilities.js" as Capabilities
 
 // Module 28 of stations, hubs and headsets other than ZW5 and ZW1: firmware, product colour,
 // frequency band, screen light and the factory reset.
@@ -67,9 +68,8 @@ Item {
             readonly property real half: (width - 2 * margin - gap) / 2
             readonly property bool bandShown: st_setting_manager.hasFrequencyBand
             readonly property bool lightShown: st_setting_manager.isHaveScreen
-            readonly property string name: st_setting_manager.deviceName
-            readonly property bool resetShown: name.indexOf("NQF3") < 0
-                                               && !(name.indexOf("XUTL") >= 0 && !bandShown)
+            readonly property bool resetShown: !Capabilities.has(st_setting_manager, "noFactoryReset")
+                                               && !(Capabilities.has(st_setting_manager, "resetNeedsBand") && !bandShown)
 
             VersionCard {
                 id: firmware

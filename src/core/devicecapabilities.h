@@ -79,6 +79,13 @@ public:
         NoLightSwitch,            // no light on/off switch on the effects panel
         SyncsHeadphones,          // the effects panel syncs the headphones' light
         SyncsStation,             // the effects panel syncs the station's light
+        ChargingStatusTab,        // the effects panel has a charging status tab
+        BatteryPriorityNote,      // its sixth effect explains the mouse battery priority
+        NameplateSync,            // a nameplate, when present, syncs with the light strip
+        ReversedLightSpeed,       // the light speed runs from 20 (slow) to 1 (fast)
+        LightSpeedFromOne,        // the light speed starts at 1
+        NoFactoryReset,           // the settings page offers no factory reset
+        ResetNeedsBand,           // ... nor without the radio band
         // Headsets
         BolutekReceiver,
         CmediaReceiver,

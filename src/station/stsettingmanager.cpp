@@ -2,6 +2,7 @@
 
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/deviceprofile.h"
 #include "core/languagemanager.h"
 #include "core/loginstate.h"
@@ -55,6 +56,11 @@ bool STSettingManager::bandAllowed() const
 {
     const int permission = m_login ? m_login->permission() : 3;
     return m_edition == QLatin1String("Zizivivaz") && (permission == 1 || permission == 2);
+}
+
+QStringList STSettingManager::capabilities() const
+{
+    return DeviceCapabilities::ofModel(deviceName()).names();
 }
 
 QString STSettingManager::receiverFolder(int chipType, const QString &deviceName)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class LoginState;
@@ -22,6 +23,8 @@ class STSettingManager : public FirmwareOffer
     Q_PROPERTY(
         bool hasFrequencyBand READ hasFrequencyBand WRITE setHasFrequencyBand NOTIFY hasFrequencyBandChanged)
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)
+    // The model's capability flags, for the page's model differences.
+    Q_PROPERTY(QStringList capabilities READ capabilities NOTIFY deviceNameChanged)
 
 public:
     // settings: the user settings store; login: who is signed in. Either may be null.
@@ -46,6 +49,7 @@ public:
     void setHasFrequencyBand(bool value);
     int channel() const { return m_channel; }
     void setChannel(int value);
+    QStringList capabilities() const;
 
     Q_INVOKABLE void loadInfo(int pageIndex);
     Q_INVOKABLE void writeChannel(int channel);

@@ -12,11 +12,9 @@ StPanel {
 
     property var manager: null
     readonly property bool ready: manager !== null
-    readonly property string deviceName: device_manager_HL ? device_manager_HL.deviceName : ""
-    readonly property bool chargingTab: ["XUTL5", "XUN210", "XUTL1", "XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"]
-                                        .indexOf(deviceName) >= 0
-    readonly property bool batteryNote: ["XUTL5", "XUTL1", "XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
-    readonly property bool nameplatePair: ["XUTL4PRO", "XUTL2PRO", "XUTL4", "XUTL2"].indexOf(deviceName) >= 0
+    readonly property bool chargingTab: Capabilities.has(device_manager_HL, "chargingStatusTab")
+    readonly property bool batteryNote: Capabilities.has(device_manager_HL, "batteryPriorityNote")
+    readonly property bool nameplatePair: Capabilities.has(device_manager_HL, "nameplateSync")
     readonly property bool syncsHeadphones: Capabilities.has(device_manager_HL, "syncsHeadphones")
     readonly property bool syncsStation: Capabilities.has(device_manager_HL, "syncsStation")
     readonly property bool syncRow: syncsHeadphones || syncsStation

@@ -202,6 +202,16 @@ void TestCapabilities::byModel_data()
     rows({Cap::SpeedInsteadOfBrightness, Cap::NoLightSwitch}, {"ZW1"}, {"ZW1X", "ZW5", "XUTL5"});
     rows({Cap::SyncsHeadphones}, {"XUTL5"}, {"XUN210", "XUTL4", "XUTL5 PRO"});
     rows({Cap::SyncsStation}, {"XUN210"}, {"XUTL5", "XUN2100"});
+    rows({Cap::ChargingStatusTab}, {"XUTL5", "XUN210", "XUTL1", "XUTL2", "XUTL2PRO", "XUTL4", "XUTL4PRO"},
+         {"XUTL3", "XUTL5 PRO", "ZW1", "H1 PLUS"});
+    rows({Cap::BatteryPriorityNote}, {"XUTL5", "XUTL1", "XUTL2", "XUTL2PRO", "XUTL4", "XUTL4PRO"},
+         {"XUN210", "XUTL3", "XUTL1 PRO"});
+    rows({Cap::NameplateSync}, {"XUTL2", "XUTL2PRO", "XUTL4", "XUTL4PRO"},
+         {"XUTL5", "XUTL1", "XUN210", "XUTL4 PRO"});
+    rows({Cap::ReversedLightSpeed}, {"ZW1"}, {"ZW1X", "ZW5", "H1 PLUS"});
+    rows({Cap::LightSpeedFromOne}, {"H1 PLUS", "H3 PLUS"}, {"H2 PLUS", "ZW1", "H1"});
+    rows({Cap::NoFactoryReset}, {"NQF3", "NQF3 Base"}, {"NQF4 PLUS", "NQF", "XUTL3 Base"});
+    rows({Cap::ResetNeedsBand}, {"XUTL3 Base", "XUTL5", "XUTL"}, {"NQF3", "XUT", "xutl5"});
     rows({Cap::NoiseSwitchOnly, Cap::VirtualBass}, {"ZW5"}, {"ZW1", "ZW50", "zw5"});
 }
 

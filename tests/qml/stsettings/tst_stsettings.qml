@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/Station"
 import "../support/fakes"
+import "../support/fakes/CapabilityTable.js" as CapabilityTable
 
 Item {
     id: host
@@ -16,6 +17,7 @@ Item {
     Recorder {
         id: manager
         property string deviceName: "NQF4 PLUS"
+        readonly property var capabilities: CapabilityTable.ofModel(deviceName)
         property string curFWVersion: "0.13"
         property string curTransFWVersion: ""
         property string curScreenVersion: ""
