@@ -331,10 +331,9 @@ Item {
         }
     }
 
-    // --- Knobs: "Z40" has the rotate and the scroll panel, "T32" the scroll panel. ----------------
-    readonly property string knobModel: remap ? remap.keyboard.deviceName : ""
-    readonly property bool rotatePanelShown: knobModel === "Z40"
-    readonly property bool scrollPanelShown: knobModel === "Z40" || knobModel === "T32"
+    // --- Knobs: the rotate and scroll panels, as the model has them. ------------------------------
+    readonly property bool rotatePanelShown: !!remap && Capabilities.has(remap.keyboard, "knobRotatePanel")
+    readonly property bool scrollPanelShown: !!remap && Capabilities.has(remap.keyboard, "knobScrollPanel")
     // The checked knob button: 1 rotate left, 2 rotate right, 3 scroll forward, 4 scroll backward,
     // 5 press; 0 none.
     property int checkedKnob: 0

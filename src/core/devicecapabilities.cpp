@@ -65,6 +65,8 @@ constexpr const char *kNames[] = {
     "cloudWiredOnly",
     "multiDevicePairing",
     "knobButtons",
+    "knobRotatePanel",
+    "knobScrollPanel",
     "statusLightingZones",
     "underShaftBacklightSwitch",
     "extraLightsOverview",

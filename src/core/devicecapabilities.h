@@ -69,6 +69,8 @@ public:
         MultiDevicePairing, // a mouse receiver that pairs several devices
         // Keyboards
         KnobButtons,               // knob buttons stand right of the on-screen keyboard
+        KnobRotatePanel,           // the remap page offers the knob's rotate actions
+        KnobScrollPanel,           // the remap page offers the knob's scroll actions
         StatusLightingZones,       // its lighting zones are the keyboard and the status lights
         UnderShaftBacklightSwitch, // the under-switch lighting has a backlight switch
         ExtraLightsOverview,       // the overview lists decorative, side and charging lights

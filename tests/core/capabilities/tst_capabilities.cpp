@@ -194,6 +194,8 @@ void TestCapabilities::byModel_data()
          {"jx230", "XUW368MAX", "ZK6"});
     rows({Cap::CloudWiredOnly}, {"JX230AI"}, {"JX230AI2", "JX230", "JX230 NL"});
     rows({Cap::KnobButtons}, {"T32"}, {"T32 PRO", "U32", "t32"});
+    rows({Cap::KnobRotatePanel}, {"Z40"}, {"T32", "Z40 PRO", "z40"});
+    rows({Cap::KnobScrollPanel}, {"Z40", "T32"}, {"T32 PRO", "Z4", "Y45"});
     rows({Cap::StatusLightingZones}, {"Y45 Air", "Y45 Air Pro"}, {"Y45", "Y45Air", "Y45 air"});
     rows({Cap::UnderShaftBacklightSwitch, Cap::ExtraLightsOverview}, {"N200diy", "N200diy-98"},
          {"N200", "N200DIY", "Y45"});
