@@ -4,8 +4,6 @@ import QtQuick.Controls 2.15
 import "Controls"
 import "Component"
 import "Theme"
-import "Headphones" as Headphones
-import "Station" as Station
 import "Controls/Capabilities.js" as Capabilities
 
 // The main scene: the shadowed plate, the page switcher with the title bar, and every overlay
@@ -149,15 +147,16 @@ Item {
 
         OnDemand {
             id: audioDriverRestartDialog
-            overlay: Component {
-                RestartInfo {
-                    objectName: "audioDriverRestartDialog"
-                    onConfirmAction: visible = false
-                    onCancelAction: {
-                        visible = false
-                        if (device_list_HL)
-                            device_list_HL.restartComputer()
-                    }
+            source: "Controls/RestartInfo.qml"
+            properties: ({ objectName: "audioDriverRestartDialog" })
+
+            Connections {
+                target: audioDriverRestartDialog.instance
+                function onConfirmAction() { audioDriverRestartDialog.instance.visible = false }
+                function onCancelAction() {
+                    audioDriverRestartDialog.instance.visible = false
+                    if (device_list_HL)
+                        device_list_HL.restartComputer()
                 }
             }
         }
@@ -239,66 +238,67 @@ Item {
         // Panels under the light mask.
         OnDemand {
             id: rootConfigure
-            overlay: Component {
-                UserConfigure {
-                    objectName: "rootConfigure"
-                    onNoDelelteId0: root.showNotice(stopDelete, hahah2)
-                    onDeleteKeyboardConfirm: {
-                        root.selectedIndex = index
-                        root.showNotice(rootDeleteKeyboard, hahah2)
-                    }
-                    onDeleteMouseConfirm: {
-                        root.selectedIndex = index
-                        root.showNotice(rootDeleteMouse, hahah2)
-                    }
-                    onDeleteGameAppConfirm: {
-                        root.selectedIndex = index
-                        root.showNotice(rootDeleteApp, hahah2)
-                    }
-                    onCloseRequested: hahah.dismissed()
-                    onAddKeyBoard: root.showNotice(addProfileDialog, hahah2)
-                    onReName: root.showNotice(reNameKeyBoard, hahah2)
-                    onAddGame: root.showNotice(appInfo, hahah2)
-                    onDetailsBtnClicked: root.showNotice(appDetailsPopup, hahah2)
-                    onUploadProfile: {
-                        uploadConfigPopup.profileName = configure_Manager
-                                ? qsTranslate("ConfigureManager", configure_Manager.selection.curConfigName) : ""
-                        root.showNotice(uploadConfigPopup, hahah2)
-                    }
-                    onDownloadProfile: {
-                        root.showNotice(downloadConfigPopup, hahah2)
-                    }
+            source: "Component/UserConfigure.qml"
+            properties: ({ objectName: "rootConfigure" })
+
+            Connections {
+                target: rootConfigure.instance
+                function onNoDelelteId0() { root.showNotice(stopDelete, hahah2) }
+                function onDeleteKeyboardConfirm(index) {
+                    root.selectedIndex = index
+                    root.showNotice(rootDeleteKeyboard, hahah2)
                 }
+                function onDeleteMouseConfirm(index) {
+                    root.selectedIndex = index
+                    root.showNotice(rootDeleteMouse, hahah2)
+                }
+                function onDeleteGameAppConfirm(index) {
+                    root.selectedIndex = index
+                    root.showNotice(rootDeleteApp, hahah2)
+                }
+                function onCloseRequested() { hahah.dismissed() }
+                function onAddKeyBoard() { root.showNotice(addProfileDialog, hahah2) }
+                function onReName() { root.showNotice(reNameKeyBoard, hahah2) }
+                function onAddGame() { root.showNotice(appInfo, hahah2) }
+                function onDetailsBtnClicked() { root.showNotice(appDetailsPopup, hahah2) }
+                function onUploadProfile() {
+                    uploadConfigPopup.profileName = configure_Manager
+                            ? qsTranslate("ConfigureManager", configure_Manager.selection.curConfigName) : ""
+                    root.showNotice(uploadConfigPopup, hahah2)
+                }
+                function onDownloadProfile() { root.showNotice(downloadConfigPopup, hahah2) }
             }
         }
 
         OnDemand {
             id: configSet
-            overlay: Component {
-                ConfigSetting {
-                    objectName: "configSet"
-                    onCloseRequested: hahah3.dismissed()
-                    onPairSuccess: root.showNotice(pair, hahah2)
-                    onUserConfirm: root.showNotice(scaleConfirm, hahah2)
-                    onWeixin: root.showNotice(qrCode, hahah2)
-                }
+            source: "ConfigSetting.qml"
+            properties: ({ objectName: "configSet" })
+
+            Connections {
+                target: configSet.instance
+                function onCloseRequested() { hahah3.dismissed() }
+                function onPairSuccess() { root.showNotice(pair, hahah2) }
+                function onUserConfirm() { root.showNotice(scaleConfirm, hahah2) }
+                function onWeixin() { root.showNotice(qrCode, hahah2) }
             }
         }
 
         OnDemand {
             id: user
-            overlay: Component {
-                UserCenter {
-                    objectName: "user"
-                    onCloseRequested: hahah3.dismissed()
-                    onForgetPassword: root.showNotice(forget, hahah2)
-                    onUserExit: root.showNotice(commouncity, hahah2)
-                    onLoginExit: {
-                        if (login_manager.loginSuccess || login_manager.regisSuccess) {
-                            user.visible = false
-                            hahah3.visible = false
-                            switch_view.exitUser()
-                        }
+            source: "Component/UserCenter.qml"
+            properties: ({ objectName: "user" })
+
+            Connections {
+                target: user.instance
+                function onCloseRequested() { hahah3.dismissed() }
+                function onForgetPassword() { root.showNotice(forget, hahah2) }
+                function onUserExit() { root.showNotice(commouncity, hahah2) }
+                function onLoginExit() {
+                    if (login_manager.loginSuccess || login_manager.regisSuccess) {
+                        user.visible = false
+                        hahah3.visible = false
+                        switch_view.exitUser()
                     }
                 }
             }
@@ -354,11 +354,12 @@ Item {
         OnDemand {
             id: appDetailsPopup
             z: 2
-            overlay: Component {
-                AppDetailsPopup {
-                    objectName: "appDetailsPopup"
-                    onHide: root.hideNotice(appDetailsPopup, hahah2)
-                }
+            source: "Component/AppDetailsPopup.qml"
+            properties: ({ objectName: "appDetailsPopup" })
+
+            Connections {
+                target: appDetailsPopup.instance
+                function onHide() { root.hideNotice(appDetailsPopup, hahah2) }
             }
         }
 
@@ -367,19 +368,22 @@ Item {
             // The name the field starts with.
             property string profileName
             z: 2
-            overlay: Component {
-                UploadConfigPopup {
-                    objectName: "uploadConfigPopup"
-                    textFieldText: uploadConfigPopup.profileName
-                    onCancel: root.hideNotice(uploadConfigPopup, hahah2)
-                    onConfirm: {
-                        // Read before the card goes with its holder.
-                        var name = textFieldText
-                        uploadConfigPopup.visible = false
-                        customProgressBarPopup.visible = true
-                        if (configure_Manager)
-                            configure_Manager.cloud.readDeviceProfile(name)
-                    }
+            source: "Component/UploadConfigPopup.qml"
+            properties: ({
+                objectName: "uploadConfigPopup",
+                textFieldText: Qt.binding(() => uploadConfigPopup.profileName)
+            })
+
+            Connections {
+                target: uploadConfigPopup.instance
+                function onCancel() { root.hideNotice(uploadConfigPopup, hahah2) }
+                function onConfirm() {
+                    // Read before the card goes with its holder.
+                    var name = uploadConfigPopup.instance.textFieldText
+                    uploadConfigPopup.visible = false
+                    customProgressBarPopup.visible = true
+                    if (configure_Manager)
+                        configure_Manager.cloud.readDeviceProfile(name)
                 }
             }
         }
@@ -387,25 +391,26 @@ Item {
         OnDemand {
             id: downloadConfigPopup
             z: 2
-            overlay: Component {
-                DownloadConfigPopup {
-                    objectName: "downloadConfigPopup"
-                    onCancel: root.hideNotice(downloadConfigPopup, hahah2)
-                    onConfirm: {
-                        if (nonEmpty) {
-                            var chosen = selectedIndex
-                            downloadConfigPopup.visible = false
-                            customProgressBarPopup.visible = true
-                            if (configure_Manager)
-                                configure_Manager.cloud.downloadConfig(chosen)
-                        } else {
-                            root.hideNotice(downloadConfigPopup, hahah2)
-                        }
+            source: "Component/DownloadConfigPopup.qml"
+            properties: ({ objectName: "downloadConfigPopup" })
+
+            Connections {
+                target: downloadConfigPopup.instance
+                function onCancel() { root.hideNotice(downloadConfigPopup, hahah2) }
+                function onConfirm(nonEmpty) {
+                    if (nonEmpty) {
+                        var chosen = downloadConfigPopup.instance.selectedIndex
+                        downloadConfigPopup.visible = false
+                        customProgressBarPopup.visible = true
+                        if (configure_Manager)
+                            configure_Manager.cloud.downloadConfig(chosen)
+                    } else {
+                        root.hideNotice(downloadConfigPopup, hahah2)
                     }
-                    onRemoveAtIndex: {
-                        deleteCloudProfilePopup.cloudIndex = index
-                        root.showNotice(deleteCloudProfilePopup, secondaryMask)
-                    }
+                }
+                function onRemoveAtIndex(index) {
+                    deleteCloudProfilePopup.cloudIndex = index
+                    root.showNotice(deleteCloudProfilePopup, secondaryMask)
                 }
             }
         }
@@ -413,11 +418,12 @@ Item {
         OnDemand {
             id: customProgressBarPopup
             z: 2
-            overlay: Component {
-                CustomProgressBarPopup {
-                    objectName: "customProgressBarPopup"
-                    onClose: root.hideNotice(customProgressBarPopup, hahah2)
-                }
+            source: "Component/CustomProgressBarPopup.qml"
+            properties: ({ objectName: "customProgressBarPopup" })
+
+            Connections {
+                target: customProgressBarPopup.instance
+                function onClose() { root.hideNotice(customProgressBarPopup, hahah2) }
             }
         }
 
@@ -464,14 +470,15 @@ Item {
         OnDemand {
             id: forget
             z: 1
-            overlay: Component {
-                ForgetPassword {
-                    objectName: "forget"
-                    onCancelAction: root.hideNotice(forget, hahah2)
-                    onConfirmAction: {
-                        forget.visible = false
-                        passwordUpdate.visible = true
-                    }
+            source: "Component/ForgetPassword.qml"
+            properties: ({ objectName: "forget" })
+
+            Connections {
+                target: forget.instance
+                function onCancelAction() { root.hideNotice(forget, hahah2) }
+                function onConfirmAction() {
+                    forget.visible = false
+                    passwordUpdate.visible = true
                 }
             }
         }
@@ -479,80 +486,86 @@ Item {
         OnDemand {
             id: passwordUpdate
             z: 1
-            overlay: Component {
-                UpdatePassword {
-                    objectName: "update"
-                    onCancelAction: root.hideNotice(passwordUpdate, hahah2)
-                }
+            source: "Component/UpdatePassword.qml"
+            properties: ({ objectName: "update" })
+
+            Connections {
+                target: passwordUpdate.instance
+                function onCancelAction() { root.hideNotice(passwordUpdate, hahah2) }
             }
         }
 
         OnDemand {
             id: bindWeixin
             z: 1
-            overlay: Component {
-                BindWeixinImage {
-                    objectName: "bindWeixin"
-                }
-            }
+            source: "Component/BindWeixinImage.qml"
+            properties: ({ objectName: "bindWeixin" })
         }
 
         OnDemand {
             id: deleteCloudProfilePopup
-            property int cloudIndex: -1
             z: 3
-            overlay: Component {
-                CustomPopup {
-                    objectName: "deleteCloudProfilePopup"
-                    property int m_index: deleteCloudProfilePopup.cloudIndex
-                    m_title: qsTr("Delete cloud profile")
-                    m_prompt: qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")
-                    m_rightBtnText: qsTr("Confirm")
-                    onRightBtnClicked: {
-                        if (configure_Manager)
-                            configure_Manager.cloud.deleteConfig(m_index)
-                        root.hideNotice(deleteCloudProfilePopup, secondaryMask)
-                    }
-                    onLeftBtnClicked: root.hideNotice(deleteCloudProfilePopup, secondaryMask)
+            property int cloudIndex: -1
+            source: "Controls/CustomPopup.qml"
+            properties: ({
+                objectName: "deleteCloudProfilePopup",
+                m_title: Qt.binding(() => qsTr("Delete cloud profile")),
+                m_prompt: Qt.binding(() => qsTr("Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.")),
+                m_rightBtnText: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: deleteCloudProfilePopup.instance
+                function onRightBtnClicked() {
+                    if (configure_Manager)
+                        configure_Manager.cloud.deleteConfig(deleteCloudProfilePopup.cloudIndex)
+                    root.hideNotice(deleteCloudProfilePopup, secondaryMask)
                 }
+                function onLeftBtnClicked() { root.hideNotice(deleteCloudProfilePopup, secondaryMask) }
             }
         }
 
         OnDemand {
             id: rootDeleteKeyboard
             z: 2
-            overlay: Component {
-                CustomPopup {
-                    objectName: "rootDeleteKeyboard"
-                    m_title: qsTr("Delete keyboard configuration")
-                    m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-                    m_rightBtnText: qsTr("Confirm")
-                    onRightBtnClicked: {
-                        if (configure_Manager)
-                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                        root.hideNotice(rootDeleteKeyboard, hahah2)
-                    }
-                    onLeftBtnClicked: root.hideNotice(rootDeleteKeyboard, hahah2)
+            source: "Controls/CustomPopup.qml"
+            properties: ({
+                objectName: "rootDeleteKeyboard",
+                m_title: Qt.binding(() => qsTr("Delete keyboard configuration")),
+                m_prompt: Qt.binding(() => qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")),
+                m_rightBtnText: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: rootDeleteKeyboard.instance
+                function onRightBtnClicked() {
+                    if (configure_Manager)
+                        configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                    root.hideNotice(rootDeleteKeyboard, hahah2)
                 }
+                function onLeftBtnClicked() { root.hideNotice(rootDeleteKeyboard, hahah2) }
             }
         }
 
         OnDemand {
             id: rootDeleteMouse
             z: 2
-            overlay: Component {
-                CustomPopup {
-                    objectName: "rootDeleteMouse"
-                    m_title: qsTr("Delete mouse configuration")
-                    m_prompt: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-                    m_rightBtnText: qsTr("Confirm")
-                    onRightBtnClicked: {
-                        if (configure_Manager)
-                            configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
-                        root.hideNotice(rootDeleteMouse, hahah2)
-                    }
-                    onLeftBtnClicked: root.hideNotice(rootDeleteMouse, hahah2)
+            source: "Controls/CustomPopup.qml"
+            properties: ({
+                objectName: "rootDeleteMouse",
+                m_title: Qt.binding(() => qsTr("Delete mouse configuration")),
+                m_prompt: Qt.binding(() => qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")),
+                m_rightBtnText: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: rootDeleteMouse.instance
+                function onRightBtnClicked() {
+                    if (configure_Manager)
+                        configure_Manager.deleteDeviceConfigInfo(root.selectedIndex)
+                    root.hideNotice(rootDeleteMouse, hahah2)
                 }
+                function onLeftBtnClicked() { root.hideNotice(rootDeleteMouse, hahah2) }
             }
         }
 
@@ -575,15 +588,18 @@ Item {
 
         OnDemand {
             id: popUp
-            overlay: Component {
-                CustomPopup {
-                    objectName: "popUp"
-                    leftBtnVisible: false
-                    m_title: qsTr("Prompt")
-                    m_prompt: qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")
-                    m_rightBtnText: qsTr("Confrim")
-                    onRightBtnClicked: root.hideNotice(popUp, mask)
-                }
+            source: "Controls/CustomPopup.qml"
+            properties: ({
+                objectName: "popUp",
+                leftBtnVisible: false,
+                m_title: Qt.binding(() => qsTr("Prompt")),
+                m_prompt: Qt.binding(() => qsTr("The system has detected multiple communication failures with the device. Please ensure the device is in 2.4G mode and awake.")),
+                m_rightBtnText: Qt.binding(() => qsTr("Confrim"))
+            })
+
+            Connections {
+                target: popUp.instance
+                function onRightBtnClicked() { root.hideNotice(popUp, mask) }
             }
         }
 
@@ -591,26 +607,30 @@ Item {
             id: updateLog_popup
             // The update log as it arrives, shown or not.
             property string content
-            overlay: Component {
-                CustomUpdateLogPopup {
-                    objectName: "updateLog_popup"
-                    m_content: updateLog_popup.content
-                    anchors.centerIn: parent
-                    onConfirmBtnClicked: root.hideNotice(updateLog_popup, mask)
-                }
+            source: "Controls/CustomUpdateLogPopup.qml"
+            properties: ({
+                objectName: "updateLog_popup",
+                m_content: Qt.binding(() => updateLog_popup.content),
+                "anchors.centerIn": updateLog_popup
+            })
+
+            Connections {
+                target: updateLog_popup.instance
+                function onConfirmBtnClicked() { root.hideNotice(updateLog_popup, mask) }
             }
         }
 
         OnDemand {
             id: softwareUpdate_popup
-            overlay: Component {
-                SoftwareUpdatePopup {
-                    objectName: "softwareUpdate_popup"
-                    onCancelBtnClicked: root.hideNotice(softwareUpdate_popup, mask)
-                    onConfirmBtnClicked: {
-                        root.hideNotice(softwareUpdate_popup, mask)
-                        config_set_HL.softwareUpdate.performUpdate()
-                    }
+            source: "Component/SoftwareUpdatePopup.qml"
+            properties: ({ objectName: "softwareUpdate_popup" })
+
+            Connections {
+                target: softwareUpdate_popup.instance
+                function onCancelBtnClicked() { root.hideNotice(softwareUpdate_popup, mask) }
+                function onConfirmBtnClicked() {
+                    root.hideNotice(softwareUpdate_popup, mask)
+                    config_set_HL.softwareUpdate.performUpdate()
                 }
             }
         }
@@ -632,15 +652,18 @@ Item {
         OnDemand {
             id: initFailed
             objectName: "initFailedHolder"
-            overlay: Component {
-                CustomPopup {
-                    objectName: "initFailed"
-                    leftBtnVisible: false
-                    m_title: qsTr("Prompt")
-                    m_prompt: qsTr("Device initialization failed. Please try again later.")
-                    m_rightBtnText: qsTr("Confrim")
-                    onRightBtnClicked: root.hideNotice(initFailed, mask)
-                }
+            source: "Controls/CustomPopup.qml"
+            properties: ({
+                objectName: "initFailed",
+                leftBtnVisible: false,
+                m_title: Qt.binding(() => qsTr("Prompt")),
+                m_prompt: Qt.binding(() => qsTr("Device initialization failed. Please try again later.")),
+                m_rightBtnText: Qt.binding(() => qsTr("Confrim"))
+            })
+
+            Connections {
+                target: initFailed.instance
+                function onRightBtnClicked() { root.hideNotice(initFailed, mask) }
             }
         }
 
@@ -654,103 +677,121 @@ Item {
         // Pop-ups: drawn above the whole scene.
         OnDemand {
             id: commouncity
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "commouncity"
-                    titleText: qsTr("Log out of community account")
-                    titleText2: qsTr("Confirm logout from community account; re-login required.")
-                    titleText3: qsTr("exit")
-                    onConfirmAction: {
-                        login_manager.logOutSign()
-                        root.hideNotice(commouncity, hahah2)
-                    }
-                    onCancelAction: root.hideNotice(commouncity, hahah2)
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "commouncity",
+                titleText: Qt.binding(() => qsTr("Log out of community account")),
+                titleText2: Qt.binding(() => qsTr("Confirm logout from community account; re-login required.")),
+                titleText3: Qt.binding(() => qsTr("exit"))
+            })
+
+            Connections {
+                target: commouncity.instance
+                function onConfirmAction() {
+                    login_manager.logOutSign()
+                    root.hideNotice(commouncity, hahah2)
                 }
+                function onCancelAction() { root.hideNotice(commouncity, hahah2) }
             }
         }
 
         OnDemand {
             id: lastVersion
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "lastVersion"
-                    showCancel: false
-                    titleText: qsTr("Firmware update")
-                    titleText2: qsTr("The current firmware is already the latest version")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(lastVersion, hahah)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "lastVersion",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Firmware update")),
+                titleText2: Qt.binding(() => qsTr("The current firmware is already the latest version")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: lastVersion.instance
+                function onConfirmAction() { root.hideNotice(lastVersion, hahah) }
             }
         }
 
         OnDemand {
             id: noVersion
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "noVersion"
-                    showCancel: false
-                    titleText: qsTr("Firmware update")
-                    titleText2: qsTr("No updates available")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(noVersion, hahah)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "noVersion",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Firmware update")),
+                titleText2: Qt.binding(() => qsTr("No updates available")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: noVersion.instance
+                function onConfirmAction() { root.hideNotice(noVersion, hahah) }
             }
         }
 
         OnDemand {
             id: noVersionSoft
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "noVersionSoft"
-                    showCancel: false
-                    titleText: qsTr("Software updates")
-                    titleText2: qsTr("No updates available")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(noVersionSoft, hahah2)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "noVersionSoft",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Software updates")),
+                titleText2: Qt.binding(() => qsTr("No updates available")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: noVersionSoft.instance
+                function onConfirmAction() { root.hideNotice(noVersionSoft, hahah2) }
             }
         }
 
         OnDemand {
             id: failUpGrade
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "failUpGrade"
-                    showCancel: false
-                    titleText: qsTr("Software updates")
-                    titleText2: {
-                        switch (config_set_HL.softwareUpdate.updateFailure) {
-                        case 1:
-                            return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
-                        case 2:
-                            return qsTr("Checking for updates failed: the update tool did not answer.")
-                        case 3:
-                            return qsTr("Checking for updates failed: the update server could not be reached.")
-                        case 4:
-                            return qsTr("The update could not be started: the update tool is not installed.")
-                        case 5:
-                            return qsTr("The update did not finish: the update tool reported an error.")
-                        default:
-                            return qsTr("Checking for updates failed.")
-                        }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "failUpGrade",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Software updates")),
+                titleText2: Qt.binding(function () {
+                    switch (config_set_HL.softwareUpdate.updateFailure) {
+                    case 1:
+                        return qsTr("Checking for updates failed: the update tool is not installed. Install new versions with your system's package manager.")
+                    case 2:
+                        return qsTr("Checking for updates failed: the update tool did not answer.")
+                    case 3:
+                        return qsTr("Checking for updates failed: the update server could not be reached.")
+                    case 4:
+                        return qsTr("The update could not be started: the update tool is not installed.")
+                    case 5:
+                        return qsTr("The update did not finish: the update tool reported an error.")
+                    default:
+                        return qsTr("Checking for updates failed.")
                     }
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(failUpGrade, hahah2)
-                }
+                }),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: failUpGrade.instance
+                function onConfirmAction() { root.hideNotice(failUpGrade, hahah2) }
             }
         }
 
         OnDemand {
             id: deviceKey
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "deviceKey"
-                    showCancel: false
-                    titleText: qsTr("Button settings")
-                    titleText2: qsTr("Please click the button that needs to be set first")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(deviceKey, hahah)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "deviceKey",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Button settings")),
+                titleText2: Qt.binding(() => qsTr("Please click the button that needs to be set first")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: deviceKey.instance
+                function onConfirmAction() { root.hideNotice(deviceKey, hahah) }
             }
         }
 
@@ -762,31 +803,37 @@ Item {
 
         OnDemand {
             id: communicationFailure
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "communicationFailure"
-                    showCancel: false
-                    titleText: qsTr("Device communication")
-                    titleText2: qsTr("Device communication failed, please re-plug the device or re-code")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(communicationFailure, hahah)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "communicationFailure",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Device communication")),
+                titleText2: Qt.binding(() => qsTr("Device communication failed, please re-plug the device or re-code")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: communicationFailure.instance
+                function onConfirmAction() { root.hideNotice(communicationFailure, hahah) }
             }
         }
 
         OnDemand {
             id: upGradeConnectWiredTip
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "upGradeConnectWiredTip"
-                    showCancel: false
-                    titleText: qsTr("Firmware update")
-                    titleText2: device_list_HL && device_list_HL.productSeries === "Zizivivaz"
-                                ? qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.")
-                                : qsTr("Please connect to wired mode when upgrading firmware")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(upGradeConnectWiredTip, hahah)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "upGradeConnectWiredTip",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Firmware update")),
+                titleText2: Qt.binding(() => device_list_HL && device_list_HL.productSeries === "Zizivivaz"
+                                   ? qsTr("New firmware has been detected. Upgrading can enable new drivers and more features. Please connect the mouse to the receiver cable, and click the mouse icon to upgrade after the wired connection. For details, see the update log.")
+                                   : qsTr("Please connect to wired mode when upgrading firmware")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: upGradeConnectWiredTip.instance
+                function onConfirmAction() { root.hideNotice(upGradeConnectWiredTip, hahah) }
             }
         }
 
@@ -839,14 +886,14 @@ Item {
                 id: placeholder
                 readonly property string popupName: modelData.objectName
                 parent: root_item
-                overlay: Component {
-                    FirmwarePlaceholderPopup {
-                        objectName: modelData.objectName
-                        name: modelData.name
-                        onCancelAction: visible = false
-                        onClose: root.hideNotice(placeholder, hahah3)
-                        onStartUpGrade: root.openFirmwareStart()
-                    }
+                source: "Component/FirmwarePlaceholderPopup.qml"
+                properties: ({ objectName: modelData.objectName, name: modelData.name })
+
+                Connections {
+                    target: placeholder.instance
+                    function onCancelAction() { placeholder.instance.visible = false }
+                    function onClose() { root.hideNotice(placeholder, hahah3) }
+                    function onStartUpGrade() { root.openFirmwareStart() }
                 }
             }
         }
@@ -854,89 +901,97 @@ Item {
         // The headset's and the station's update offers.
         OnDemand {
             id: hsFwUpGrade
-            overlay: Component {
-                Headphones.HsFwUpGrade {
-                    onCancelAction: visible = false
-                    onClose: root.hideNotice(hsFwUpGrade, hahah3)
-                    onStartUpGrade: root.openFirmwareStart()
-                }
+            source: "Headphones/HsFwUpGrade.qml"
+
+            Connections {
+                target: hsFwUpGrade.instance
+                function onCancelAction() { hsFwUpGrade.instance.visible = false }
+                function onClose() { root.hideNotice(hsFwUpGrade, hahah3) }
+                function onStartUpGrade() { root.openFirmwareStart() }
             }
         }
         OnDemand {
             id: dongleHsUpGrade
-            overlay: Component {
-                Headphones.DongleHsUpGrade {
-                    onCancelAction: visible = false
-                    onClose: root.hideNotice(dongleHsUpGrade, hahah3)
-                    onStartUpGrade: root.openFirmwareStart()
-                }
+            source: "Headphones/DongleHsUpGrade.qml"
+
+            Connections {
+                target: dongleHsUpGrade.instance
+                function onCancelAction() { dongleHsUpGrade.instance.visible = false }
+                function onClose() { root.hideNotice(dongleHsUpGrade, hahah3) }
+                function onStartUpGrade() { root.openFirmwareStart() }
             }
         }
         OnDemand {
             id: stUpGrade
-            overlay: Component {
-                Station.StFwUpGrade {
-                    onCancelAction: visible = false
-                    onClose: root.hideNotice(stUpGrade, hahah3)
-                    onStartUpGrade: root.openFirmwareStart()
-                }
+            source: "Station/StFwUpGrade.qml"
+
+            Connections {
+                target: stUpGrade.instance
+                function onCancelAction() { stUpGrade.instance.visible = false }
+                function onClose() { root.hideNotice(stUpGrade, hahah3) }
+                function onStartUpGrade() { root.openFirmwareStart() }
             }
         }
         OnDemand {
             id: dongleStUpGrade
-            overlay: Component {
-                Station.DongleStUpGrade {
-                    onCancelAction: visible = false
-                    onClose: root.hideNotice(dongleStUpGrade, hahah3)
-                    onStartUpGrade: root.openFirmwareStart()
-                }
+            source: "Station/DongleStUpGrade.qml"
+
+            Connections {
+                target: dongleStUpGrade.instance
+                function onCancelAction() { dongleStUpGrade.instance.visible = false }
+                function onClose() { root.hideNotice(dongleStUpGrade, hahah3) }
+                function onStartUpGrade() { root.openFirmwareStart() }
             }
         }
 
         OnDemand {
             id: start
-            overlay: Component {
-                FwStartUp {
-                    objectName: "start"
-                    onClose: root.hideNotice(start, hahah3)
-                }
+            source: "Controls/FwStartUp.qml"
+            properties: ({ objectName: "start" })
+
+            Connections {
+                target: start.instance
+                function onClose() { root.hideNotice(start, hahah3) }
             }
         }
 
         OnDemand {
             id: bindOriginal
-            overlay: Component {
-                BindOriginalAccount {
-                    objectName: "bindOriginal"
-                    onCancelAction: root.hideNotice(bindOriginal, hahah2)
-                }
+            source: "Component/BindOriginalAccount.qml"
+            properties: ({ objectName: "bindOriginal" })
+
+            Connections {
+                target: bindOriginal.instance
+                function onCancelAction() { root.hideNotice(bindOriginal, hahah2) }
             }
         }
 
         OnDemand {
             id: pair
-            overlay: Component {
-                PairInfo {
-                    objectName: "pair"
-                    onCancelAction: {
-                        root.hideNotice(pair, hahah2)
-                        if (configSet.item)
-                            configSet.item.pairInfoClosed()
-                    }
+            source: "Component/PairInfo.qml"
+            properties: ({ objectName: "pair" })
+
+            Connections {
+                target: pair.instance
+                function onCancelAction() {
+                    root.hideNotice(pair, hahah2)
+                    if (configSet.item)
+                        configSet.item.pairInfoClosed()
                 }
             }
         }
 
         OnDemand {
             id: pair_jx
-            overlay: Component {
-                PairInfo_JX {
-                    objectName: "pair_jx"
-                    onCancelAction: {
-                        root.hideNotice(pair_jx, hahah2)
-                        if (configSet.item)
-                            configSet.item.pairInfoClosed()
-                    }
+            source: "Component/PairInfo_JX.qml"
+            properties: ({ objectName: "pair_jx" })
+
+            Connections {
+                target: pair_jx.instance
+                function onCancelAction() {
+                    root.hideNotice(pair_jx, hahah2)
+                    if (configSet.item)
+                        configSet.item.pairInfoClosed()
                 }
             }
         }
@@ -952,136 +1007,159 @@ Item {
 
         OnDemand {
             id: scaleConfirm
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "scaleConfirm"
-                    timerCalcutert: true
-                    titleText: qsTr("Save zoom ratio")
-                    titleText2: qsTr("Whether to save the zoom ratio")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(scaleConfirm, hahah2)
-                    onCancelAction: {
-                        window.setUserScale(window.previousScale)
-                        window.setScale(window.previousScale)
-                        root.hideNotice(scaleConfirm, hahah2)
-                    }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "scaleConfirm",
+                timerCalcutert: true,
+                titleText: Qt.binding(() => qsTr("Save zoom ratio")),
+                titleText2: Qt.binding(() => qsTr("Whether to save the zoom ratio")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: scaleConfirm.instance
+                function onConfirmAction() { root.hideNotice(scaleConfirm, hahah2) }
+                function onCancelAction() {
+                    window.setUserScale(window.previousScale)
+                    window.setScale(window.previousScale)
+                    root.hideNotice(scaleConfirm, hahah2)
                 }
             }
         }
 
         OnDemand {
             id: qrCode
-            overlay: Component {
-                QrCodeWeixin {
-                    objectName: "qrCode"
-                    onCancelAction: root.hideNotice(qrCode, hahah2)
-                }
+            source: "Controls/QrCodeWeixin.qml"
+            properties: ({ objectName: "qrCode" })
+
+            Connections {
+                target: qrCode.instance
+                function onCancelAction() { root.hideNotice(qrCode, hahah2) }
             }
         }
 
         OnDemand {
             id: appInfo
-            overlay: Component {
-                AppInfo {
-                    objectName: "appInfo"
-                    onCancelAction: root.hideNotice(appInfo, hahah2)
-                }
+            source: "Component/AppInfo.qml"
+            properties: ({ objectName: "appInfo" })
+
+            Connections {
+                target: appInfo.instance
+                function onCancelAction() { root.hideNotice(appInfo, hahah2) }
             }
         }
 
         OnDemand {
             id: zeroInput
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "zeroInput"
-                    showCancel: false
-                    titleText: qsTr("Input is empty")
-                    titleText2: qsTr("Name cannot be empty")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(zeroInput, hahah2)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "zeroInput",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Input is empty")),
+                titleText2: Qt.binding(() => qsTr("Name cannot be empty")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: zeroInput.instance
+                function onConfirmAction() { root.hideNotice(zeroInput, hahah2) }
             }
         }
 
         OnDemand {
             id: stopDelete
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "stopDelete"
-                    showCancel: false
-                    titleText: qsTr("Delete keyboard configuration")
-                    titleText2: qsTr("Cannot delete default configuration")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(stopDelete, hahah2)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "stopDelete",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Delete keyboard configuration")),
+                titleText2: Qt.binding(() => qsTr("Cannot delete default configuration")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: stopDelete.instance
+                function onConfirmAction() { root.hideNotice(stopDelete, hahah2) }
             }
         }
 
         OnDemand {
             id: rootDeleteApp
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "rootDeleteApp"
-                    titleText: qsTr("Delete game/app configuration")
-                    titleText2: qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: {
-                        if (configure_Manager)
-                            configure_Manager.apps.deleteGameAppConfigInfo(root.selectedIndex)
-                        root.hideNotice(rootDeleteApp, hahah2)
-                    }
-                    onCancelAction: root.hideNotice(rootDeleteApp, hahah2)
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "rootDeleteApp",
+                titleText: Qt.binding(() => qsTr("Delete game/app configuration")),
+                titleText2: Qt.binding(() => qsTr("Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: rootDeleteApp.instance
+                function onConfirmAction() {
+                    if (configure_Manager)
+                        configure_Manager.apps.deleteGameAppConfigInfo(root.selectedIndex)
+                    root.hideNotice(rootDeleteApp, hahah2)
                 }
+                function onCancelAction() { root.hideNotice(rootDeleteApp, hahah2) }
             }
         }
 
         OnDemand {
             id: addProfileDialog
-            overlay: Component {
-                AddConfigure {
-                    objectName: "addKeyBoard"
-                    titleText: qsTr("Add new configuration package")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: {
-                        if (configure_Manager)
-                            configure_Manager.addDeviceConfigInfo({ "Name": name })
-                        root.hideNotice(addProfileDialog, hahah2)
-                    }
-                    onCancelAction: root.hideNotice(addProfileDialog, hahah2)
-                    onTextIsZero: root.showNotice(zeroInput, hahah2)
+            source: "Component/AddConfigure.qml"
+            properties: ({
+                objectName: "addKeyBoard",
+                titleText: Qt.binding(() => qsTr("Add new configuration package")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: addProfileDialog.instance
+                function onConfirmAction(name) {
+                    if (configure_Manager)
+                        configure_Manager.addDeviceConfigInfo({ "Name": name })
+                    root.hideNotice(addProfileDialog, hahah2)
                 }
+                function onCancelAction() { root.hideNotice(addProfileDialog, hahah2) }
+                function onTextIsZero() { root.showNotice(zeroInput, hahah2) }
             }
         }
 
         OnDemand {
             id: reNameKeyBoard
-            overlay: Component {
-                AddConfigure {
-                    objectName: "reNameKeyBoard"
-                    titleText: qsTr("rename")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: {
-                        if (configure_Manager)
-                            configure_Manager.setDeviceConfigName(name)
-                        root.hideNotice(reNameKeyBoard, hahah2)
-                    }
-                    onCancelAction: root.hideNotice(reNameKeyBoard, hahah2)
-                    onTextIsZero: root.showNotice(zeroInput, hahah2)
+            source: "Component/AddConfigure.qml"
+            properties: ({
+                objectName: "reNameKeyBoard",
+                titleText: Qt.binding(() => qsTr("rename")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: reNameKeyBoard.instance
+                function onConfirmAction(name) {
+                    if (configure_Manager)
+                        configure_Manager.setDeviceConfigName(name)
+                    root.hideNotice(reNameKeyBoard, hahah2)
                 }
+                function onCancelAction() { root.hideNotice(reNameKeyBoard, hahah2) }
+                function onTextIsZero() { root.showNotice(zeroInput, hahah2) }
             }
         }
 
         OnDemand {
             id: appAddtip
-            overlay: Component {
-                DeleteInfo {
-                    objectName: "appAddtip"
-                    showCancel: false
-                    titleText: qsTr("Add app")
-                    titleText2: qsTr("The application already exists")
-                    titleText3: qsTr("Confirm")
-                    onConfirmAction: root.hideNotice(appAddtip, hahah2)
-                }
+            source: "Controls/DeleteInfo.qml"
+            properties: ({
+                objectName: "appAddtip",
+                showCancel: false,
+                titleText: Qt.binding(() => qsTr("Add app")),
+                titleText2: Qt.binding(() => qsTr("The application already exists")),
+                titleText3: Qt.binding(() => qsTr("Confirm"))
+            })
+
+            Connections {
+                target: appAddtip.instance
+                function onConfirmAction() { root.hideNotice(appAddtip, hahah2) }
             }
         }
     }

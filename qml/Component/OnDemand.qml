@@ -1,26 +1,46 @@
 import QtQuick 2.15
 
 // Holds one overlay of the main scene that exists only while it is shown. Showing the holder
-// (visible = true) makes the overlay from `overlay`; hiding the holder, or the overlay hiding
-// itself, destroys it. The holder fills its parent and keeps the overlay's place in the paint
-// order, so the overlay lays itself out as it did as the parent's child. What must outlive one
-// showing lives in a manager or in a property of the holder the overlay binds to.
+// (visible = true) makes the overlay from `overlay`, or from the file at `source`; hiding the
+// holder, or the overlay hiding itself, destroys it. The holder fills its parent and keeps the
+// overlay's place in the paint order, so the overlay lays itself out as it did as the parent's
+// child. What must outlive one showing lives in a manager or in a property of the holder the overlay
+// binds to.
 Item {
     id: holder
 
     property Component overlay
+    // The overlay's file, read at its first showing: naming the type in an inline Component would
+    // load it, and everything it uses, with the scene.
+    property url source
+    // The values the overlay starts with; a Qt.binding() value stays bound.
+    property var properties: ({})
     // The overlay while it is shown, else null.
     property QtObject item: null
+    // The overlay made last, until it is destroyed a turn of the event loop after it hides: handlers
+    // listen to it, so what it signals on its way out still reaches them.
+    property QtObject instance: null
 
     anchors.fill: parent
     visible: false
 
     onVisibleChanged: {
-        if (visible && !item && overlay) {
+        if (visible && !item) {
+            if (!overlay && String(source) !== "")
+                overlay = Qt.createComponent(source, Component.PreferSynchronous, holder)
+            if (!overlay)
+                return
+            if (overlay.status === Component.Error) {
+                console.warn(overlay.errorString())
+                return
+            }
             // Made hidden and then shown, so it meets its showing as it always did.
-            item = overlay.createObject(holder, { visible: false })
-            if (item)
-                item.visible = true
+            var made = overlay.createObject(holder, Object.assign({}, properties, { visible: false }))
+            if (!made)
+                return
+            instance = made
+            item = made
+            made.visible = true
         } else if (!visible && item) {
             var shown = item
             item = null

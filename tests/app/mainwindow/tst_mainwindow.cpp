@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -70,6 +71,19 @@ struct MainWindow {
     {
         root->settings()->flush();
         return readSettings();
+    }
+};
+
+// Every QML file the engine is asked for.
+class FileLog : public QQmlAbstractUrlInterceptor
+{
+public:
+    QStringList files;
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile)
+            files << url.path();
+        return url;
     }
 };
 } // namespace
@@ -505,6 +519,45 @@ private slots:
         QTRY_COMPARE(toast->opacity(), 0.0);
         view.root.reset();
         QVERIFY2(warnings.isEmpty(), warnings.isEmpty() ? "" : qPrintable(warnings.constFirst().toString()));
+    }
+
+    // An overlay's file is read when it is first shown: the scene's start reads none of them.
+    void overlayFilesLoadWhenShown_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("overlay");
+        QTest::newRow("my profiles") << QByteArray("configure")
+                                     << QStringLiteral("/Component/UserConfigure.qml")
+                                     << QStringLiteral("rootConfigure");
+        QTest::newRow("settings") << QByteArray("configset") << QStringLiteral("/ConfigSetting.qml")
+                                  << QStringLiteral("configSet");
+        QTest::newRow("account") << QByteArray("userCerten") << QStringLiteral("/Component/UserCenter.qml")
+                                 << QStringLiteral("user");
+    }
+
+    void overlayFilesLoadWhenShown()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, file);
+        QFETCH(QString, overlay);
+        FileLog log; // outlives the engine
+        auto view = windowWith({});
+        view->engine()->setUrlInterceptor(&log);
+        view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        QVERIFY(log.files.contains(QStringLiteral("/Component/SwitchView.qml")));
+        for (const char *later :
+             {"/Component/UserConfigure.qml", "/ConfigSetting.qml", "/Component/UserCenter.qml",
+              "/Controls/DeleteInfo.qml", "/Controls/CustomPopup.qml"})
+            QVERIFY2(!log.files.contains(QLatin1String(later)), later);
+
+        auto *switcher = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("switch_view"));
+        QVERIFY(switcher);
+        QVERIFY(QMetaObject::invokeMethod(switcher, opener.constData()));
+        QVERIFY(log.files.contains(file));
+        auto *shown = view->rootObject()->findChild<QQuickItem *>(overlay);
+        QVERIFY(shown && shown->isVisible());
     }
 
     // A first start of the real program writes the settings the window and the language need.
