@@ -31,7 +31,7 @@ Item {
             if (!overlay)
                 return
             if (overlay.status === Component.Error) {
-                console.warn(overlay.errorString())
+                console.error(overlay.errorString()) // an error: the daily log keeps it
                 return
             }
             // Made hidden and then shown, so it meets its showing as it always did.
