@@ -203,6 +203,8 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             return other.file.size == file.size && other.file.entry->fileName == file.entry->fileName;
         });
     };
+    // Read once per set: it costs a read of /proc, and a set may hold many small files.
+    const QFileDevice::Permissions receivedMode = KClipboardSetFolder::receivedFileMode();
     int fetched = 0;
     while (!stopping_ && (!wanted.isEmpty() || !flight.isEmpty())) {
         while (!wanted.isEmpty() && flight.size() < window && !clashes(wanted.first()) &&
@@ -249,7 +251,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         const KFileInfo &entry = *done.file.entry;
         if (result == KOLEClipboardFileServer::WaitResult::Done) {
             // The sender's mode is not ours to keep: no executable or world-writable file arrives.
-            QFile::setPermissions(done.file.target, KClipboardSetFolder::receivedFileMode());
+            QFile::setPermissions(done.file.target, receivedMode);
             reservation->consume(QFileInfo(done.file.target).size());
             ++fetched;
             window = qMin(window + 1, maximumFilesInFlight);
