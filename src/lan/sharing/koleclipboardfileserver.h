@@ -20,9 +20,9 @@ class JQNetworkConnect;
 class JQNetworkPackage;
 class JQNetworkServer;
 
-// Receives the file a peer pushes for this pair and hands its bytes to a reader through a buffer. The
-// pair takes only the push of the entry it was armed for, and stops asking for pieces while the reader
-// lags behind.
+// Receives the files a peer pushes for this pair, each written to its target or handed to a reader
+// through a buffer. The pair takes only pushes of the entries it was armed for, and stops asking for
+// pieces while the reader lags behind.
 class KOLEClipboardFileServer : public JQNetworkProcessor
 {
     Q_OBJECT
