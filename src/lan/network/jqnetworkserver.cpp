@@ -277,14 +277,16 @@ void JQNetworkServer::incomingConnection(const qintptr &socketDescriptor)
         index);
 }
 
-void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task)
+void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task, int threadIndex)
 {
     QPointer<JQNetworkServer> self(this);
-    processorThreadPool_->run([self, task]() {
-        if (self) {
-            task();
-        }
-    });
+    processorThreadPool_->run(
+        [self, task]() {
+            if (self) {
+                task();
+            }
+        },
+        threadIndex);
 }
 
 void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
@@ -297,10 +299,17 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
             return;
         // Keeps the connection (deleted on its own thread) while the action and its reply use it.
         const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
-        runOnProcessorThread([function, connect, package, keepAlive]() {
-            Q_UNUSED(keepAlive)
-            function(connect, package);
-        });
+        // One worker per connection keeps its packages in order: each worker runs its queue in turn.
+        const int threadIndex =
+            serverSettings_->processInArrivalOrder
+                ? int(qHash(quintptr(connect.data())) % uint(processorThreadPool_->threadCount()))
+                : -1;
+        runOnProcessorThread(
+            [function, connect, package, keepAlive]() {
+                Q_UNUSED(keepAlive)
+                function(connect, package);
+            },
+            threadIndex);
         return;
     }
 

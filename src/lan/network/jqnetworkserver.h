@@ -42,6 +42,11 @@ struct JQNetworkServerSettings {
     // closed at once. Empty accepts every peer.
     std::function<bool(const QHostAddress &)> acceptPeerCallback;
 
+    // The packages of one connection are handled one after another, in the order they came, instead
+    // of spread over the processor threads: a peer that keeps several requests outstanding on one
+    // connection has them served in the order it sent them.
+    bool processInArrivalOrder = false;
+
     // Connections held at once, in all and from one address; a socket past a cap is closed at once.
     // The total is lowered further when the process may not open that many files.
     int maximumConnections = 192;
@@ -137,7 +142,7 @@ private:
                              const qint64 &index, const qint64 &current, const qint64 &total);
 
     // Runs task on the next processor thread, unless this server is gone by then.
-    void runOnProcessorThread(const std::function<void()> &task);
+    void runOnProcessorThread(const std::function<void()> &task, int threadIndex = -1);
 
     QSharedPointer<JQNetworkThreadPool> serverThreadPool_;
     QSharedPointer<JQNetworkThreadPool> socketThreadPool_;

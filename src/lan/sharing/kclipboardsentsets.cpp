@@ -34,7 +34,7 @@ void KClipboardSentSets::record(const KClipboardFiles &files, const QHostAddress
     set.peer = peer;
     for (const KFileInfo &entry : files.list) {
         if (!entry.isDir) {
-            set.filePaths.append(entry.ownerPath());
+            set.filePaths.insert(entry.ownerPath());
         }
     }
     QMutexLocker locker(&mutex_);

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -26,7 +27,8 @@ public:
 private:
     struct SentSet {
         QHostAddress peer;
-        QStringList filePaths;
+        // Looked up once per file a peer asks for: a set may hold tens of thousands.
+        QSet<QString> filePaths;
     };
     mutable QMutex mutex_;
     QVector<SentSet> sets_;

@@ -8,6 +8,7 @@
 #include "lan/sharing/koleclipboardfileserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -157,11 +158,16 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     }
     KClipboardSetFolder::prune();
     log(QStringLiteral("[Fetch] %1 entries into %2 on %3").arg(set.list.size()).arg(folder, threadName()));
-    int fetched = 0;
+    // Folders first, in the set's order; then the files, several asked for at once.
+    struct Wanted {
+        const KFileInfo *entry = nullptr;
+        QString target;
+        qint64 size = 0;
+        // When the peer first answered "busy" for it, on the fetch's clock; -1: never.
+        qint64 busySinceMs = -1;
+    };
+    QList<Wanted> wanted;
     for (const KFileInfo &entry : set.list) {
-        if (stopping_) {
-            break;
-        }
         const QString target = KClipboardSetFolder::entryPath(folder, entry);
         if (target.isEmpty()) {
             log(QStringLiteral("[Fetch] entry skipped: ") + lanlog::peerText(entry.ownerPath()));
@@ -171,51 +177,121 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             QDir().mkpath(target);
             continue;
         }
-        QDir().mkpath(QFileInfo(target).path());
-        const quint64 arming = server->armForFile(entry, target);
-        // The reply may come after this entry's wait is over: it holds its own copy of what it needs.
-        struct Refusal {
-            QMutex mutex;
-            QString message;
-        };
-        const auto refusal = QSharedPointer<Refusal>::create();
-        const QPointer<KOLEClipboardFileServer> guarded(server);
-        // A refusal ("not found file", "busy") means no push will come: no need to wait for one.
-        client->requireFile(entry.ownerPath(), [guarded, arming, refusal](const QVariantMap &reply) {
-            if (reply.value(QStringLiteral("succeed")).toBool() || !guarded) {
-                return;
-            }
-            {
-                QMutexLocker locker(&refusal->mutex);
-                refusal->message = reply.value(QStringLiteral("message")).toString();
-            }
-            guarded->refuseArmed(arming);
+        wanted.append(
+            {&entry, target, qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow});
+    }
+    // The reply may come after its file's wait is over: it holds its own copy of what it needs.
+    struct Refusal {
+        QMutex mutex;
+        QString message;
+    };
+    struct InFlight {
+        Wanted file;
+        quint64 arming = 0;
+        QSharedPointer<Refusal> refusal;
+    };
+    QList<InFlight> flight;
+    qint64 flightBytes = 0;
+    // Shrinks when the peer answers "busy": a peer of the previous version serves a few files at once.
+    int window = maximumFilesInFlight;
+    QElapsedTimer clock;
+    clock.start();
+    const QPointer<KOLEClipboardFileServer> guarded(server);
+    const auto clashes = [&flight](const Wanted &file) {
+        // The pair tells pushes apart by name and size only.
+        return std::any_of(flight.cbegin(), flight.cend(), [&file](const InFlight &other) {
+            return other.file.size == file.size && other.file.entry->fileName == file.entry->fileName;
         });
+    };
+    // Read once per set: it costs a read of /proc, and a set may hold many small files.
+    const QFileDevice::Permissions receivedMode = KClipboardSetFolder::receivedFileMode();
+    int fetched = 0;
+    while (!stopping_ && (!wanted.isEmpty() || !flight.isEmpty())) {
+        while (!wanted.isEmpty() && flight.size() < window && !clashes(wanted.first()) &&
+               (flight.isEmpty() || flightBytes + wanted.first().size <= maximumBytesInFlight)) {
+            const Wanted file = wanted.takeFirst();
+            QDir().mkpath(QFileInfo(file.target).path());
+            const quint64 arming = server->addArmedFile(*file.entry, file.target);
+            if (arming == 0) {
+                wanted.prepend(file);
+                break;
+            }
+            const auto refusal = QSharedPointer<Refusal>::create();
+            // A refusal ("not found file", "busy") means no push will come: no need to wait for one.
+            client->requireFile(file.entry->ownerPath(),
+                                [guarded, arming, refusal](const QVariantMap &reply) {
+                                    if (reply.value(QStringLiteral("succeed")).toBool() || !guarded) {
+                                        return;
+                                    }
+                                    {
+                                        QMutexLocker locker(&refusal->mutex);
+                                        refusal->message = reply.value(QStringLiteral("message")).toString();
+                                    }
+                                    guarded->refuseArmed(arming);
+                                });
+            flight.append({file, arming, refusal});
+            flightBytes += file.size;
+        }
         // Made while the peer pushes, not between one file's end and the next request.
         client->prepareNextMessage();
-        const auto result = server->waitForArmedFile(silentMs_);
-        server->disarm();
-        if (result == KOLEClipboardFileServer::WaitResult::Done) {
-            // The sender's mode is not ours to keep: no executable or world-writable file arrives.
-            QFile::setPermissions(target, KClipboardSetFolder::receivedFileMode());
-            reservation->consume(QFileInfo(target).size());
-            ++fetched;
-            continue;
-        }
-        QFile::remove(target);
+        quint64 arming = 0;
+        const auto result = server->waitForAnyArmedFile(silentMs_, &arming);
         if (result == KOLEClipboardFileServer::WaitResult::Cancelled) {
             break;
         }
+        server->disarm(arming);
+        const auto ended = std::find_if(flight.begin(), flight.end(),
+                                        [arming](const InFlight &file) { return file.arming == arming; });
+        if (ended == flight.end()) {
+            continue;
+        }
+        const InFlight done = *ended;
+        flight.erase(ended);
+        flightBytes -= done.file.size;
+        const KFileInfo &entry = *done.file.entry;
+        if (result == KOLEClipboardFileServer::WaitResult::Done) {
+            // The sender's mode is not ours to keep: no executable or world-writable file arrives.
+            QFile::setPermissions(done.file.target, receivedMode);
+            reservation->consume(QFileInfo(done.file.target).size());
+            ++fetched;
+            window = qMin(window + 1, maximumFilesInFlight);
+            continue;
+        }
+        QFile::remove(done.file.target);
         if (result == KOLEClipboardFileServer::WaitResult::Refused) {
-            QMutexLocker locker(&refusal->mutex);
+            QString message;
+            {
+                QMutexLocker locker(&done.refusal->mutex);
+                message = done.refusal->message;
+            }
+            // All the peer's senders are pushing: asked again once one of ours came, for as long as a
+            // silent file would be waited for.
+            Wanted again = done.file;
+            if (again.busySinceMs < 0) {
+                again.busySinceMs = clock.elapsed();
+            }
+            if (message == QLatin1String("busy") && clock.elapsed() - again.busySinceMs < silentMs_) {
+                window = qMax(1, flight.size());
+                if (flight.isEmpty()) {
+                    QThread::msleep(busyPauseMs);
+                }
+                wanted.prepend(again);
+                continue;
+            }
             log(QStringLiteral("[Fetch] file refused by the peer (%1), skipped: %2 on %3")
-                    .arg(lanlog::peerText(refusal->message), lanlog::peerText(entry.ownerPath()),
-                         threadName()));
+                    .arg(lanlog::peerText(message), lanlog::peerText(entry.ownerPath()), threadName()));
             continue;
         }
         log(QStringLiteral("[Fetch] file silent for %1 ms, removed: %2 on %3")
                 .arg(silentMs_)
                 .arg(lanlog::peerText(entry.ownerPath()), threadName()));
+    }
+    if (!flight.isEmpty()) {
+        // Stopped: what is under way is not waited for.
+        for (const InFlight &file : qAsConst(flight)) {
+            QFile::remove(file.file.target);
+        }
+        server->disarm();
     }
     QStringList offered;
     for (const QString &path : KClipboardSetFolder::topLevelPaths(folder, set)) {

@@ -43,6 +43,12 @@ public:
     using PeerFilter = std::function<bool(const QHostAddress &)>;
     static constexpr int pairCount = 3;
     static constexpr int defaultSilentMs = 25100;
+    // Files of one set asked for at once, and the bytes they may add up to (a larger file goes alone).
+    // Below the peer's senders (KOLEClipboardMgr::clientCount), so that a single fetch is seldom busy.
+    static constexpr int maximumFilesInFlight = 12;
+    static constexpr qint64 maximumBytesInFlight = 64 * 1024 * 1024;
+    // The pause before asking again when the peer was busy and nothing of ours is under way.
+    static constexpr int busyPauseMs = 20;
 
     KOLEClipboardDll4QtPrivate(const KClipboardEndpoints &endpoints, const PeerFilter &filter);
     ~KOLEClipboardDll4QtPrivate() override;

@@ -31,6 +31,7 @@ void closeLater(const QPointer<JQNetworkConnect> &connect)
 KOLEClipboardFileServer::KOLEClipboardFileServer(const KClipboardEndpoints &endpoints)
     : JQNetworkProcessor({QStringLiteral("sendFile")}, false), endpoints_(endpoints)
 {
+    clock_.start();
 }
 
 KOLEClipboardFileServer::~KOLEClipboardFileServer() = default;
@@ -89,9 +90,8 @@ bool KOLEClipboardFileServer::begin()
             return 1;
         }
         QMutexLocker locker(&self->fileDataMutex);
-        const bool toFile = self->armed_ && self->armedConnect_ == connect &&
-                            self->armedFlag_ == package->randomFlag() && !self->armedTarget_.isEmpty();
-        return toFile ? targetPieceWindow : 1;
+        const Arm *arm = self->armOf(connect, package->randomFlag());
+        return arm && !arm->target.isEmpty() ? targetPieceWindow : 1;
     };
     // Connections end on their own threads: a piece may still arrive while this server goes away.
     server_->serverSettings()->packageReceivingCallback2 =
@@ -111,12 +111,12 @@ bool KOLEClipboardFileServer::begin()
         }
         {
             QMutexLocker locker(&self->fileDataMutex);
-            if (!self->armed_ || self->armedConnect_ != connect ||
-                self->armedFlag_ != package->randomFlag()) {
+            const Arm *arm = self->armOf(connect, package->randomFlag());
+            if (!arm) {
                 return QString();
             }
-            if (!self->armedTarget_.isEmpty()) {
-                return self->armedTarget_;
+            if (!arm->target.isEmpty()) {
+                return arm->target;
             }
         }
         if (!preparePrivateFolder(folder)) {
@@ -134,81 +134,184 @@ bool KOLEClipboardFileServer::begin()
     return true;
 }
 
+KOLEClipboardFileServer::Arm *KOLEClipboardFileServer::armOf(const QPointer<JQNetworkConnect> &connect,
+                                                             qint32 flag)
+{
+    for (Arm &arm : arms_) {
+        if (arm.open && arm.connect && arm.connect == connect && arm.flag == flag) {
+            return &arm;
+        }
+    }
+    return nullptr;
+}
+
+KOLEClipboardFileServer::Arm *KOLEClipboardFileServer::armNumbered(quint64 arming)
+{
+    for (Arm &arm : arms_) {
+        if (arm.number == arming) {
+            return &arm;
+        }
+    }
+    return nullptr;
+}
+
+QPointer<JQNetworkConnect> KOLEClipboardFileServer::unfinishedConnect(const Arm &arm)
+{
+    // A push that brought all it announced stays open: the peer may send its next file through it.
+    return arm.done || (arm.connect && arm.bytes >= arm.size) ? nullptr : arm.connect;
+}
+
+quint64 KOLEClipboardFileServer::appendArm(const KFileInfo &entry, const QString &targetPath)
+{
+    Arm arm;
+    arm.number = ++arming_;
+    arm.name = entry.fileName;
+    arm.size = qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow;
+    arm.target = targetPath;
+    arm.activeMs = clock_.elapsed();
+    arms_.append(arm);
+    return arm.number;
+}
+
 quint64 KOLEClipboardFileServer::armForFile(const KFileInfo &entry, const QString &targetPath)
 {
-    QPointer<JQNetworkConnect> previous;
+    QList<QPointer<JQNetworkConnect>> previous;
     quint64 arming = 0;
     {
         QMutexLocker locker(&fileDataMutex);
-        // A push that brought all it announced stays open: the peer may send its next file through it.
-        previous = armedBytes_ >= armedSize_ ? nullptr : armedConnect_;
-        arming = ++arming_;
+        for (const Arm &arm : qAsConst(arms_)) {
+            previous << unfinishedConnect(arm);
+        }
+        arms_.clear();
         fileDataBuffer.clear();
-        armedTarget_ = targetPath;
-        armedDone_ = false;
-        armedRefused_ = false;
-        armedProgress_ = 0;
         peakBytes_ = 0;
-        armedBytes_ = 0;
-        armed_ = true;
-        armedName_ = entry.fileName;
-        armedSize_ = qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow;
-        armedConnect_ = nullptr;
-        armedFlag_ = 0;
         heldConnect_ = nullptr;
         ++holdGeneration_;
+        arming = appendArm(entry, targetPath);
     }
     // The push of an earlier file would only fill the buffer with the wrong bytes.
-    closeLater(previous);
+    for (const QPointer<JQNetworkConnect> &connect : qAsConst(previous)) {
+        closeLater(connect);
+    }
     return arming;
+}
+
+quint64 KOLEClipboardFileServer::addArmedFile(const KFileInfo &entry, const QString &targetPath)
+{
+    if (targetPath.isEmpty()) {
+        return 0;
+    }
+    QMutexLocker locker(&fileDataMutex);
+    if (arms_.size() >= maximumArmed) {
+        return 0;
+    }
+    return appendArm(entry, targetPath);
 }
 
 void KOLEClipboardFileServer::refuseArmed(quint64 arming)
 {
     QMutexLocker locker(&fileDataMutex);
-    if (arming != arming_ || !armed_ || armedDone_) {
+    Arm *arm = armNumbered(arming);
+    if (!arm || arm->done) {
         return;
     }
-    armedRefused_ = true;
+    arm->refused = true;
     armedChanged_.wakeAll();
 }
 
 void KOLEClipboardFileServer::disarm()
 {
+    QList<QPointer<JQNetworkConnect>> previous;
+    {
+        QMutexLocker locker(&fileDataMutex);
+        for (const Arm &arm : qAsConst(arms_)) {
+            previous << (arm.done ? nullptr : arm.connect);
+        }
+        arms_.clear();
+        heldConnect_ = nullptr;
+        ++holdGeneration_;
+    }
+    for (const QPointer<JQNetworkConnect> &connect : qAsConst(previous)) {
+        closeLater(connect);
+    }
+}
+
+void KOLEClipboardFileServer::disarm(quint64 arming)
+{
     QPointer<JQNetworkConnect> previous;
     {
         QMutexLocker locker(&fileDataMutex);
-        previous = armedDone_ ? nullptr : armedConnect_;
-        armed_ = false;
-        armedTarget_.clear();
-        armedConnect_ = nullptr;
-        armedFlag_ = 0;
-        heldConnect_ = nullptr;
-        ++holdGeneration_;
+        for (int i = 0; i < arms_.size(); ++i) {
+            if (arms_.at(i).number != arming) {
+                continue;
+            }
+            previous = arms_.at(i).done ? nullptr : arms_.at(i).connect;
+            if (previous && previous == heldConnect_) {
+                heldConnect_ = nullptr;
+                ++holdGeneration_;
+            }
+            arms_.remove(i);
+            break;
+        }
     }
     closeLater(previous);
 }
 
 KOLEClipboardFileServer::WaitResult KOLEClipboardFileServer::waitForArmedFile(int silentMs)
 {
+    quint64 latest = 0;
+    {
+        QMutexLocker locker(&fileDataMutex);
+        latest = arming_;
+    }
+    for (;;) {
+        quint64 arming = 0;
+        const WaitResult result = waitForAnyArmedFile(silentMs, &arming);
+        if (arming == latest || result == WaitResult::Cancelled || arming == 0) {
+            return result;
+        }
+        // An older arming's end is not what the caller waits for.
+        disarm(arming);
+    }
+}
+
+KOLEClipboardFileServer::WaitResult KOLEClipboardFileServer::waitForAnyArmedFile(int silentMs,
+                                                                                 quint64 *arming)
+{
     QMutexLocker locker(&fileDataMutex);
-    quint64 seen = armedProgress_;
-    QDeadlineTimer deadline(silentMs);
-    while (!armedDone_ && !cancelled_ && !armedRefused_) {
-        if (!armedChanged_.wait(&fileDataMutex, deadline)) {
-            if (armedProgress_ == seen) {
-                return WaitResult::Silent;
+    *arming = 0;
+    while (!cancelled_) {
+        qint64 quietUntil = -1;
+        for (const Arm &arm : qAsConst(arms_)) {
+            if (arm.done || arm.refused) {
+                *arming = arm.number;
+                return arm.done ? WaitResult::Done : WaitResult::Refused;
+            }
+            const qint64 until = arm.activeMs + silentMs;
+            if (quietUntil < 0 || until < quietUntil) {
+                quietUntil = until;
             }
         }
-        if (armedProgress_ != seen) {
-            seen = armedProgress_;
-            deadline.setRemainingTime(silentMs);
+        const qint64 now = clock_.elapsed();
+        if (quietUntil < 0) {
+            // Nothing armed: only a cancel or a new arming ends this wait.
+            armedChanged_.wait(&fileDataMutex, QDeadlineTimer(silentMs));
+            if (arms_.isEmpty() && !cancelled_) {
+                return WaitResult::Silent;
+            }
+            continue;
         }
+        if (now >= quietUntil) {
+            for (const Arm &arm : qAsConst(arms_)) {
+                if (arm.activeMs + silentMs <= now) {
+                    *arming = arm.number;
+                    return WaitResult::Silent;
+                }
+            }
+        }
+        armedChanged_.wait(&fileDataMutex, QDeadlineTimer(qMax<qint64>(1, quietUntil - now)));
     }
-    if (armedDone_) {
-        return WaitResult::Done;
-    }
-    return armedRefused_ ? WaitResult::Refused : WaitResult::Cancelled;
+    return WaitResult::Cancelled;
 }
 
 void KOLEClipboardFileServer::cancelWaits()
@@ -262,12 +365,19 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
                              << "ThreadId:" << QThread::currentThreadId();
     QMutexLocker locker(&fileDataMutex);
     const bool isFirst = package->metaDataMap().contains(QStringLiteral("fileName"));
-    if (isFirst && armed_ && !armedConnect_ && package->fileName() == armedName_ &&
-        package->fileSize() == armedSize_) {
-        armedConnect_ = connection;
-        armedFlag_ = randomFlag;
+    Arm *arm = armOf(connection, randomFlag);
+    if (!arm && isFirst) {
+        for (Arm &candidate : arms_) {
+            if (candidate.open && !candidate.connect && !candidate.done && !candidate.refused &&
+                package->fileName() == candidate.name && package->fileSize() == candidate.size) {
+                candidate.connect = connection;
+                candidate.flag = randomFlag;
+                arm = &candidate;
+                break;
+            }
+        }
     }
-    if (!armed_ || armedConnect_ != connection || armedFlag_ != randomFlag) {
+    if (!arm) {
         locker.unlock();
         if (lanlog::allowPeerLine("clipboardPushRefused")) {
             qCInfo(lcLan).noquote() << "[FileServer]"
@@ -277,10 +387,10 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         closeLater(connection);
         return;
     }
-    ++armedProgress_;
-    armedBytes_ += package->payloadData().size();
+    arm->bytes += package->payloadData().size();
+    arm->activeMs = clock_.elapsed();
     armedChanged_.wakeAll();
-    if (!armedTarget_.isEmpty()) {
+    if (!arm->target.isEmpty()) {
         // The transport writes the file; nobody reads the buffer.
         return;
     }
@@ -306,8 +416,12 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
             }
             self->fileDataBuffer.clear();
             self->heldConnect_ = nullptr;
-            self->armedConnect_ = nullptr;
-            self->armed_ = false;
+            for (Arm &arm : self->arms_) {
+                if (arm.connect == connection) {
+                    arm.open = false;
+                    arm.connect = nullptr;
+                }
+            }
         }
         qCInfo(lcLan) << "[FileServer]"
                       << "transfer aborted, buffer full";
@@ -323,9 +437,12 @@ void KOLEClipboardFileServer::sendFile(const QFileInfo &received, QVariantMap &s
                             << "fileTransfer received:" << lanlog::peerText(received.filePath());
     {
         QMutexLocker locker(&fileDataMutex);
-        if (armed_ && !armedTarget_.isEmpty() && received.filePath() == armedTarget_) {
-            armedDone_ = true;
-            armedChanged_.wakeAll();
+        for (Arm &arm : arms_) {
+            if (arm.open && !arm.target.isEmpty() && received.filePath() == arm.target) {
+                arm.done = true;
+                armedChanged_.wakeAll();
+                break;
+            }
         }
     }
     send[QStringLiteral("succeed")] = true;

@@ -29,7 +29,7 @@ class KOLEClipboardMgr : public QObject
 
 public:
     using PeerFilter = std::function<bool(const QHostAddress &)>;
-    static constexpr int clientCount = 5;
+    static constexpr int clientCount = 16;
 
     // filter decides who may talk to the message server (none: everyone). clipboard, when given, is
     // taken over (tests hand in a fake); otherwise the desktop clipboard is used.

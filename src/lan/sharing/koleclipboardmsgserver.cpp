@@ -74,6 +74,8 @@ bool KOLEClipboardMsgServer::begin()
     server_ = JQNetworkServer::createServer(endpoints_.msgPort, QHostAddress(endpoints_.ip), true);
     server_->connectSettings()->tls = endpoints_.tls;
     server_->connectSettings()->maximumPayloadBytes = maximumPayloadBytes;
+    // A fetch keeps several file requests outstanding on one connection: they are served in its order.
+    server_->serverSettings()->processInArrivalOrder = true;
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
@@ -204,6 +205,107 @@ public slots:
         send[QStringLiteral("message")] = QString();
         answered.ref();
     }
+};
+
+// The owner of a set as a fixture: answers file requests the way the test's mode says and pushes the
+// files through clients of its own.
+class FileOwner : public JQNetworkProcessor
+{
+    Q_OBJECT
+
+public:
+    enum Mode {
+        // Pushes nothing until `holdUntil` requests are outstanding, then all of them.
+        HoldUntilSeveral,
+        // Answers "busy" to the first request for each file.
+        BusyFirst,
+        // Serves one file at a time, "busy" while a push is under way (as a peer of the previous version
+        // with one free sender).
+        OneAtATime,
+        // Pushes what was asked within 100 ms together, the latest request first.
+        LatestFirst,
+    };
+
+    FileOwner(Mode mode, int holdUntil) : JQNetworkProcessor({QStringLiteral("requireFile")}), mode_(mode)
+    {
+        holdUntil_ = holdUntil;
+        for (int i = 0; i < KOLEClipboardDll4QtPrivate::maximumFilesInFlight; ++i) {
+            pushers_.push_back(std::make_unique<KOLEClipboardClient>(peerEndpoints()));
+        }
+    }
+
+    int mostOutstanding() const
+    {
+        QMutexLocker locker(&mutex_);
+        return mostOutstanding_;
+    }
+    int busyAnswers() const
+    {
+        QMutexLocker locker(&mutex_);
+        return busy_;
+    }
+
+public slots:
+    void requireFile(const QVariantMap &received, QVariantMap &send)
+    {
+        const QString path = received.value(QStringLiteral("filePath")).toString();
+        const QString ip = received.value(QStringLiteral("ip")).toString();
+        const int port = received.value(QStringLiteral("port")).toInt();
+        QStringList toPush;
+        {
+            QMutexLocker locker(&mutex_);
+            const bool pushing = std::any_of(pushers_.cbegin(), pushers_.cend(),
+                                             [](const auto &pusher) { return pusher->isFileSending(); });
+            const bool firstAsk = !asked_.contains(path);
+            asked_.insert(path);
+            if ((mode_ == BusyFirst && firstAsk) || (mode_ == OneAtATime && pushing)) {
+                ++busy_;
+                send[QStringLiteral("succeed")] = false;
+                send[QStringLiteral("message")] = QStringLiteral("busy");
+                return;
+            }
+            held_ << path;
+            mostOutstanding_ = qMax(mostOutstanding_, int(held_.size()));
+            if (mode_ == LatestFirst && held_.size() == 1) {
+                QTimer::singleShot(100, [this, ip, port] {
+                    QStringList files;
+                    {
+                        QMutexLocker locker(&mutex_);
+                        files = std::exchange(held_, {});
+                    }
+                    std::reverse(files.begin(), files.end());
+                    push(ip, port, files);
+                });
+            } else if (mode_ != HoldUntilSeveral || held_.size() >= holdUntil_) {
+                toPush = std::exchange(held_, {});
+            }
+        }
+        send[QStringLiteral("succeed")] = true;
+        send[QStringLiteral("message")] = QString();
+        push(ip, port, toPush);
+    }
+
+private:
+    void push(const QString &ip, int port, const QStringList &files)
+    {
+        for (const QString &file : files) {
+            for (const auto &pusher : pushers_) {
+                if (pusher->claimForSending()) {
+                    pusher->sendFile(ip, port, file);
+                    break;
+                }
+            }
+        }
+    }
+
+    const Mode mode_;
+    int holdUntil_ = 1;
+    std::vector<std::unique_ptr<KOLEClipboardClient>> pushers_;
+    mutable QMutex mutex_;
+    QSet<QString> asked_;
+    QStringList held_;
+    int mostOutstanding_ = 0;
+    int busy_ = 0;
 };
 
 // One file request and its answer; false when it failed or was refused.
@@ -453,6 +555,63 @@ private slots:
         QVERIFY(askForFile(client));
         QCOMPARE(acceptedCount(), 2);
         QVERIFY(answerer.answered.loadAcquire() >= 6);
+    }
+
+    // A set's files are asked for several at once and come whole whatever the owner answers: an owner
+    // that pushes only once several requests are outstanding, one that is busy at first, one of the
+    // previous version that serves a file at a time, and one that pushes out of order files that only
+    // their folders tell apart (pushes are told apart by name and size).
+    void setComesWholeFromEveryKindOfOwner_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("alike");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("pushes once several are asked") << int(FileOwner::HoldUntilSeveral) << false << false;
+        QTest::newRow("busy at first") << int(FileOwner::BusyFirst) << false << true;
+        QTest::newRow("one at a time") << int(FileOwner::OneAtATime) << false << true;
+        QTest::newRow("latest first, files alike") << int(FileOwner::LatestFirst) << true << false;
+    }
+    void setComesWholeFromEveryKindOfOwner()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, alike);
+        QFETCH(bool, busy);
+        QTemporaryDir source;
+        QStringList paths;
+        for (int i = 0; i < 6; ++i) {
+            paths << source.filePath(alike ? QStringLiteral("d%1/same.bin").arg(i)
+                                           : QStringLiteral("f%1.bin").arg(i));
+            QVERIFY(
+                writeFile(paths.last(), alike ? 1000 : 1000 + i, QDateTime::fromSecsSinceEpoch(1500000000)));
+            // Alike in name and size, not in content.
+            QFile file(paths.last());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.write(QByteArray(1, char('a' + i))) == 1);
+        }
+        FileOwner owner(FileOwner::Mode(mode), paths.size());
+        const auto server = JQNetworkServer::createServer(33333, QHostAddress(peerIp), true);
+        server->connectSettings()->tls = peerKeys->tlsSettings();
+        server->registerProcessor(&owner);
+        QVERIFY(server->begin());
+
+        KOLEClipboardDll4Qt ole(endpoints());
+        // A file asked for only after the one before it came would hold the set this long.
+        ole.ole()->setSilentMs(5000);
+        QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+        QSignalSpy log(&ole, &KOLEClipboardDll4Qt::sigLog);
+        QVERIFY(ole.setOleFiles(buildClipboardFiles({source.path()}), peerIp));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+
+        QCOMPARE(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size(), 1);
+        const QString copy =
+            finished.at(0).at(0).toString() + QLatin1Char('/') + QFileInfo(source.path()).fileName();
+        for (const QString &path : qAsConst(paths)) {
+            QCOMPARE(sha256(copy + path.mid(source.path().size())), sha256(path));
+        }
+        QCOMPARE(owner.busyAnswers() > 0, busy);
+        if (mode == FileOwner::HoldUntilSeveral) {
+            QCOMPARE(owner.mostOutstanding(), paths.size());
+        }
     }
 
     void setsBeyondTheFreePairsAreRefused()
