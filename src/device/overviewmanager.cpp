@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 
 namespace
 {
@@ -42,32 +41,6 @@ QString capitalised(QString connectType)
 bool contains(const QString &name, const char *part)
 {
     return name.contains(QLatin1String(part));
-}
-
-const QSet<int> &singleRateChips()
-{
-    static const QSet<int> chips{3, 4, 6, 9, 10, 11, 17};
-    return chips;
-}
-
-const QSet<int> &modeChips()
-{
-    static const QSet<int> chips{3, 4, 6, 9, 11, 17};
-    return chips;
-}
-
-const QSet<int> &protocolChips()
-{
-    static const QSet<int> chips{3, 6, 11, 17};
-    return chips;
-}
-
-const QStringList &perConnectionRateModels()
-{
-    static const QStringList models{QStringLiteral("ZK7PRO"), QStringLiteral("ZK7PRO MINI"),
-                                    QStringLiteral("ZK7AIR LITE"), QStringLiteral("N500PRO"),
-                                    QStringLiteral("JX230 NL")};
-    return models;
 }
 
 constexpr int kCountedRemapRows = 24;
@@ -216,7 +189,8 @@ void OverviewManager::fillBasicModel()
         return;
     const QVariantMap fwMap = dataMap(fwReply);
     QString fw = text(fwMap, "Version");
-    if (mouse && chip == 6)
+    const bool twoPart = mouse && DeviceCapabilities::ofChip(chip).has(DeviceCapabilities::TwoPartVersion);
+    if (twoPart)
         fw = wireless ? text(fwMap, "VersionSec") : text(fwMap, "Version") + "-" + text(fwMap, "VersionSec");
 
     QString dongle;
@@ -224,7 +198,7 @@ void OverviewManager::fillBasicModel()
         // Its "code" is not looked at: a receiver that does not answer shows an empty version.
         const QVariantMap dongleMap = dataMap(m_device->getDgFWVersion());
         dongle = text(dongleMap, "Version");
-        if (mouse && chip == 6)
+        if (twoPart)
             dongle += "-" + text(dongleMap, "VersionSec");
     }
 
@@ -417,8 +391,11 @@ void OverviewManager::fillParameterModel()
     if (!succeeded(rateReply, "getReturnRate error!"))
         return;
     const QVariantMap rates = dataMap(rateReply);
+    const DeviceCapabilities chipCan = DeviceCapabilities::ofChip(m_chipType);
+    const DeviceCapabilities modelCan = DeviceCapabilities::ofModel(m_deviceName);
     int rate;
-    if (singleRateChips().contains(m_chipType) && !perConnectionRateModels().contains(m_deviceName))
+    if (chipCan.has(DeviceCapabilities::SingleReturnRate) &&
+        !modelCan.has(DeviceCapabilities::PerConnectionReturnRate))
         rate = number(rates, "ReturnRate");
     else
         rate = number(rates, conn == QLatin1String("Wired") ? "WiredReturnRate" : "WirelessReturnRate");
@@ -430,7 +407,7 @@ void OverviewManager::fillParameterModel()
         m_parameterModel->addItem(tr("Roller speed"), scroll, {}, {});
         return;
     }
-    if (m_chipType == 13) {
+    if (chipCan.has(DeviceCapabilities::PollingRateOnlyOverview)) {
         m_parameterModel->addItem(tr("Polling rate"), poll, {}, {});
         return;
     }
@@ -444,8 +421,8 @@ void OverviewManager::fillParameterModel()
     const int sleepTime = number(dataMap(sleepReply), "SleepTime");
     const QString sleep = sleepTime == 255 ? tr("Close") : QString::number(sleepTime) + "min";
 
-    const bool modeChip = modeChips().contains(m_chipType);
-    const bool protocolChip = protocolChips().contains(m_chipType);
+    const bool modeChip = chipCan.has(DeviceCapabilities::ReportsMode);
+    const bool protocolChip = chipCan.has(DeviceCapabilities::ReportsProtocol);
     const QString mode = modeChip ? m_device->getModeText() : QString();
     QString protocol;
     if (protocolChip)
@@ -464,7 +441,7 @@ void OverviewManager::fillParameterModel()
     auto flag = [&params](const char *key) { return number(params, key) != 0 ? tr("true") : tr("false"); };
 
     QString lift;
-    if (m_chipType != 7 && m_chipType != 10) {
+    if (!chipCan.has(DeviceCapabilities::NoLiftOffHeight)) {
         const int height = number(params, "SilentHeight");
         const QVariantMap support = m_device->getSupportParameterInfo();
         if (!succeeded(support, "getSupportParameterInfo error!"))
@@ -472,9 +449,7 @@ void OverviewManager::fillParameterModel()
         const QVariantList heights = dataMap(support).value(QStringLiteral("silentHeightList")).toList();
         if (height >= 0 && height < heights.size())
             lift = heights.at(height).toString() + "mm";
-        if ((m_deviceName == QLatin1String("ZK6Air MAX ZQDW") ||
-             m_deviceName == QLatin1String("ZK6PRO MAX ZQDW")) &&
-            height == 0)
+        if (modelCan.has(DeviceCapabilities::LowestLiftOff07) && height == 0)
             lift = QStringLiteral("0.7mm");
     }
     const QString angle =

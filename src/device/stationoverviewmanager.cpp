@@ -100,10 +100,11 @@ void StationOverviewManager::fillBasicModel()
 
     QVariantMap versionReply;
     bool versionRead = true;
-    if (m_chipType == 2) {
+    const DeviceCapabilities can = DeviceCapabilities::ofChip(m_chipType);
+    if (can.has(DeviceCapabilities::ReadsStationVersion)) {
         versionReply = m_device->getStationVersion();
         versionRead = answered(versionReply, "fillBasicModel", "getStationVersion");
-    } else if (m_chipType == 6 || m_chipType == 9 || m_chipType == 11) {
+    } else if (can.has(DeviceCapabilities::ReadsReceiverVersion)) {
         versionReply = m_device->getDgFWVersion();
         versionRead = answered(versionReply, "fillBasicModel", "getDgFWVersion");
     }

@@ -117,7 +117,7 @@ void STSettingManager::onStSetInfo(QVariantMap retMap)
     setCurChipID(retMap.value(QStringLiteral("CurChipID")).toString());
     setScreenLight(retMap.value(QStringLiteral("screenLight")).toInt());
     setCurFWVersion(retMap.value(QStringLiteral("CurFWVersion")).toString());
-    if (chipType() == 6 || chipType() == 11) {
+    if (DeviceCapabilities::ofChip(chipType()).has(DeviceCapabilities::TransparentFirmware)) {
         setCurTransFWVersion(retMap.value(QStringLiteral("CurTransparentVersion")).toString());
         setCurScreenVersion(retMap.value(QStringLiteral("curScreenVersion")).toString());
     }
