@@ -75,9 +75,13 @@ public:
         ReportsMode,             // the overview shows its mode
         ReportsProtocol,         // ... and its communication protocol
         PollingRateOnlyOverview, // the overview's parameters are the polling rate alone
+        ShortParameterOverview,  // ... or the polling rate, pointer and roller speed
         NoLiftOffHeight,         // no lift-off height to read
         LowestLiftOff07,         // its lowest lift-off height reads 0.7 mm
         TwoPartVersion,          // its versions have a second part of their own
+        KeyboardOverview,        // the overview lists the keyboard's configuration, versions and lights
+        BasicOverviewOnly,       // the station overview lists its basic facts alone
+        GameReceiver,            // its receiver's firmware is the game edition
         NoForcedUpgrade,         // old firmware is never forced to upgrade
         // Stations and version reads
         ReadsStationVersion,  // the station overview reads the station's own version

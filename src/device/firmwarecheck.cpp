@@ -433,10 +433,9 @@ QString FirmwareCheck::receiverKindFor(int wirelessChipType, int deviceType, con
         return deviceName.contains(QLatin1String("AI")) ? QStringLiteral("Dongle_Telink_MSAI")
                                                         : QStringLiteral("Dongle_Telink82");
     case 9: {
-        static const QStringList gameModels{QStringLiteral("ZK7PRO"), QStringLiteral("ZK7PRO MINI"),
-                                            QStringLiteral("ZK7AIR LITE"), QStringLiteral("N500PRO")};
-        return gameModels.contains(deviceName) ? QStringLiteral("Dongle_Nordic52_Game")
-                                               : QStringLiteral("Dongle_Nordic52");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::GameReceiver)
+                   ? QStringLiteral("Dongle_Nordic52_Game")
+                   : QStringLiteral("Dongle_Nordic52");
     }
     case 10:
         return QStringLiteral("Dongle_NearLink21E");

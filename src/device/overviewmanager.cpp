@@ -38,9 +38,9 @@ QString capitalised(QString connectType)
     return connectType.replace(QLatin1Char('w'), QLatin1Char('W'));
 }
 
-bool contains(const QString &name, const char *part)
+bool modelHas(const QString &deviceName, DeviceCapabilities::Capability flag)
 {
-    return name.contains(QLatin1String(part));
+    return DeviceCapabilities::ofModel(deviceName).has(flag);
 }
 
 constexpr int kCountedRemapRows = 24;
@@ -156,8 +156,7 @@ void OverviewManager::fillBasicModel()
     if (!m_device || !m_basicModel)
         return;
     const bool mouse = m_deviceType == 1;
-    const bool keyboard =
-        m_deviceType == 0 && (contains(m_deviceName, "N200diy") || contains(m_deviceName, "Y45 Air"));
+    const bool keyboard = m_deviceType == 0 && modelHas(m_deviceName, DeviceCapabilities::KeyboardOverview);
     if (!mouse && !keyboard)
         return;
 
@@ -239,8 +238,7 @@ void OverviewManager::fillBasicModel()
 
 void OverviewManager::fillUnderSwitchLightModel()
 {
-    if (!m_device || m_deviceType != 0 ||
-        !(contains(m_deviceName, "N200diy") || contains(m_deviceName, "Y45 Air")))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::KeyboardOverview))
         return;
     const QMap<int, LightModeEntry> modes =
         OverviewProfile::lightModes(m_deviceName, QStringLiteral("lightMode"));
@@ -283,7 +281,7 @@ void OverviewManager::fillUnderSwitchLightModel()
 
 void OverviewManager::fillSideLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QMap<int, LightModeEntry> modes =
         OverviewProfile::lightModes(m_deviceName, QStringLiteral("sidelightMode"));
@@ -313,7 +311,7 @@ void OverviewManager::fillSideLightModel()
 
 void OverviewManager::fillDecorativeLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QVariantMap reply = m_device->getAtmosphereLightModelInfo();
     if (!succeeded(reply, "getAtmosphereLightModelInfo error!"))
@@ -324,7 +322,7 @@ void OverviewManager::fillDecorativeLightModel()
 
 void OverviewManager::fillChargingLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QVariantMap reply = m_device->getChargeLightModelInfo();
     if (!succeeded(reply, "getChargeLightModelInfo error!"))
@@ -401,7 +399,7 @@ void OverviewManager::fillParameterModel()
         rate = number(rates, conn == QLatin1String("Wired") ? "WiredReturnRate" : "WirelessReturnRate");
     const QString poll = rateName(rate);
 
-    if (contains(m_deviceName, "JX")) {
+    if (modelCan.has(DeviceCapabilities::ShortParameterOverview)) {
         m_parameterModel->addItem(tr("Polling rate"), poll, {}, {});
         m_parameterModel->addItem(tr("Pointer speed"), QString::number(pointerSpeed), {}, {});
         m_parameterModel->addItem(tr("Roller speed"), scroll, {}, {});

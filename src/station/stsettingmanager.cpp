@@ -39,8 +39,7 @@ STSettingManager::STSettingManager(ConfigEngine *settings, const LoginState *log
         readDeviceInfo();
     loadProductColorTypeConfig();
     if (m_device)
-        setNoVisibleJX(!deviceName().contains(QLatin1String("JX")) &&
-                       !deviceName().contains(QLatin1String("XUW")));
+        setNoVisibleJX(!DeviceCapabilities::ofModel(deviceName()).has(DeviceCapabilities::NoSleepSetting));
 }
 
 STSettingManager::~STSettingManager() = default;

@@ -128,7 +128,11 @@ void TestCapabilities::byChip_data()
                                          Cap::MirroredPairingPicture,
                                          Cap::SingleDeviceSlot,
                                          Cap::TwoDeviceSlots,
-                                         Cap::PairsWithBluetoothButton};
+                                         Cap::PairsWithBluetoothButton,
+                                         Cap::ShortParameterOverview,
+                                         Cap::KeyboardOverview,
+                                         Cap::BasicOverviewOnly,
+                                         Cap::GameReceiver};
     for (Cap::Capability flag : pageFlags)
         rows(flag, {});
 }
@@ -285,6 +289,12 @@ void TestCapabilities::byModel_data()
     rows({Cap::PairsWithFnFour}, {"N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"},
          {"N200diy", "Y45", "N200diy-98 wjz"});
     rows({Cap::MirroredPairingPicture}, {"Y45 Air"}, {"Y45", "Y45 Air Pro"});
+    rows({Cap::ShortParameterOverview}, {"JX230", "JX230AI", "JX230 NL"}, {"jx230", "ZK6", "XUW368"});
+    rows({Cap::KeyboardOverview}, {"N200diy", "N200diy-98", "Y45 Air", "Y45 Air Pro"},
+         {"N200", "Y45", "Y45Air", "n200diy"});
+    rows({Cap::BasicOverviewOnly}, {"NQF3"}, {"NQF3 Base", "NQF4 PLUS", "nqf3"});
+    rows({Cap::GameReceiver}, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO"},
+         {"ZK7", "N500", "JX230 NL"});
 }
 
 void TestCapabilities::byModel()
@@ -325,7 +335,7 @@ void TestCapabilities::namesListTheFlagsHeld()
              (QStringList{"noDiyFunction", "diyDefaultDpiCycleDown", "writesFullCombination",
                           "noSleepSetting", "noLowBatteryWarning", "noWirelessReset", "zkOldParameters",
                           "nordicRatePanel", "twoKeyCombination", "singleReturnRate", "reportsMode",
-                          "readsReceiverVersion", "crossDevicePage"}));
+                          "shortParameterOverview", "readsReceiverVersion", "crossDevicePage"}));
 }
 
 // A misspelt flag in the table or a profile would silently read as unset.
