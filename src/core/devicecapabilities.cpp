@@ -78,6 +78,7 @@ constexpr const char *kNames[] = {
     "keyboardOverview",
     "basicOverviewOnly",
     "gameReceiver",
+    "aiReceiver",
     "noForcedUpgrade",
     "readsStationVersion",
     "readsReceiverVersion",

@@ -82,6 +82,7 @@ public:
         KeyboardOverview,        // the overview lists the keyboard's configuration, versions and lights
         BasicOverviewOnly,       // the station overview lists its basic facts alone
         GameReceiver,            // its receiver's firmware is the game edition
+        AiReceiver,              // its receiver's firmware is the AI edition
         NoForcedUpgrade,         // old firmware is never forced to upgrade
         // Stations and version reads
         ReadsStationVersion,  // the station overview reads the station's own version

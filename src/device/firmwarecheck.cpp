@@ -427,11 +427,13 @@ QString FirmwareCheck::receiverKindFor(int wirelessChipType, int deviceType, con
     case 4:
         return QStringLiteral("Dongle_NearLink");
     case 11:
-        return deviceName.contains(QLatin1String("XUW")) ? QStringLiteral("Dongle_XUTL3")
-                                                         : QStringLiteral("Dongle_NordicL5");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::Xutl3Receiver)
+                   ? QStringLiteral("Dongle_XUTL3")
+                   : QStringLiteral("Dongle_NordicL5");
     case 7:
-        return deviceName.contains(QLatin1String("AI")) ? QStringLiteral("Dongle_Telink_MSAI")
-                                                        : QStringLiteral("Dongle_Telink82");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::AiReceiver)
+                   ? QStringLiteral("Dongle_Telink_MSAI")
+                   : QStringLiteral("Dongle_Telink82");
     case 9: {
         return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::GameReceiver)
                    ? QStringLiteral("Dongle_Nordic52_Game")

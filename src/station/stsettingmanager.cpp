@@ -74,8 +74,9 @@ QString STSettingManager::receiverFolder(int chipType, const QString &deviceName
     case 4:
         return QStringLiteral("Dongle_NearLink");
     case 6:
-        return deviceName.contains(QLatin1String("XUW")) ? QStringLiteral("Dongle_XUTL3")
-                                                         : QStringLiteral("Dongle_NordicL");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::Xutl3Receiver)
+                   ? QStringLiteral("Dongle_XUTL3")
+                   : QStringLiteral("Dongle_NordicL");
     case 7:
         return QStringLiteral("Dongle_Telink82");
     case 8:

@@ -132,7 +132,8 @@ void TestCapabilities::byChip_data()
                                          Cap::ShortParameterOverview,
                                          Cap::KeyboardOverview,
                                          Cap::BasicOverviewOnly,
-                                         Cap::GameReceiver};
+                                         Cap::GameReceiver,
+                                         Cap::AiReceiver};
     for (Cap::Capability flag : pageFlags)
         rows(flag, {});
 }
@@ -293,6 +294,7 @@ void TestCapabilities::byModel_data()
     rows({Cap::KeyboardOverview}, {"N200diy", "N200diy-98", "Y45 Air", "Y45 Air Pro"},
          {"N200", "Y45", "Y45Air", "n200diy"});
     rows({Cap::BasicOverviewOnly}, {"NQF3"}, {"NQF3 Base", "NQF4 PLUS", "nqf3"});
+    rows({Cap::AiReceiver}, {"JX230AI", "ZK AI"}, {"Jx230ai", "JX230", "J530 Smart"});
     rows({Cap::GameReceiver}, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO"},
          {"ZK7", "N500", "JX230 NL"});
 }
