@@ -64,6 +64,46 @@ constexpr const char *kNames[] = {
     "shiftedConfigSlots",
     "cloudWiredOnly",
     "multiDevicePairing",
+    "stationReceiver",
+    "pairsAnyConnection",
+    "singleReturnRate",
+    "perConnectionReturnRate",
+    "reportsMode",
+    "reportsProtocol",
+    "pollingRateOnlyOverview",
+    "shortParameterOverview",
+    "noLiftOffHeight",
+    "lowestLiftOff07",
+    "twoPartVersion",
+    "keyboardOverview",
+    "basicOverviewOnly",
+    "gameReceiver",
+    "aiReceiver",
+    "noForcedUpgrade",
+    "readsStationVersion",
+    "readsReceiverVersion",
+    "firmwareReadLast",
+    "magneticSwitches",
+    "fullRemapTabs",
+    "basicRemapTabs",
+    "underShaftLights",
+    "sideLights",
+    "rgbIndicatorLights",
+    "noPerformancePage",
+    "parametersWiredOnly",
+    "macrosWiredOnly",
+    "noMacroTab",
+    "crossDevicePage",
+    "aiShortcutKeys",
+    "audioPages",
+    "noScreenLightsPage",
+    "settingsPageOnly",
+    "offersStation",
+    "pairsWithFnFour",
+    "mirroredPairingPicture",
+    "singleDeviceSlot",
+    "twoDeviceSlots",
+    "pairsWithBluetoothButton",
     "knobButtons",
     "knobRotatePanel",
     "knobScrollPanel",
@@ -201,6 +241,13 @@ void DeviceCapabilities::addNamed(const QString &name, const QString &where)
 DeviceCapabilities DeviceCapabilities::of(const QString &deviceName, int chipType)
 {
     DeviceCapabilities capabilities = ofModel(deviceName);
+    capabilities.m_flags |= ofChip(chipType).m_flags;
+    return capabilities;
+}
+
+DeviceCapabilities DeviceCapabilities::ofChip(int chipType)
+{
+    DeviceCapabilities capabilities;
     const QString chipPlace = QStringLiteral("chip %1").arg(chipType);
     for (const QString &flag : table().chips.value(chipType))
         capabilities.addNamed(flag, chipPlace);

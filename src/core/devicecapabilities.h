@@ -67,6 +67,49 @@ public:
         CloudWiredOnly,     // cloud configurations only while connected by wire
         // Receiver pairing
         MultiDevicePairing, // a mouse receiver that pairs several devices
+        StationReceiver,    // a mouse whose receiver may be a desk station
+        PairsAnyConnection, // offered for pairing whatever its connection, with no single-receiver wait
+        // Mouse overview
+        SingleReturnRate,        // one return rate for both connections
+        PerConnectionReturnRate, // ... yet this model keeps one per connection
+        ReportsMode,             // the overview shows its mode
+        ReportsProtocol,         // ... and its communication protocol
+        PollingRateOnlyOverview, // the overview's parameters are the polling rate alone
+        ShortParameterOverview,  // ... or the polling rate, pointer and roller speed
+        NoLiftOffHeight,         // no lift-off height to read
+        LowestLiftOff07,         // its lowest lift-off height reads 0.7 mm
+        TwoPartVersion,          // its versions have a second part of their own
+        KeyboardOverview,        // the overview lists the keyboard's configuration, versions and lights
+        BasicOverviewOnly,       // the station overview lists its basic facts alone
+        GameReceiver,            // its receiver's firmware is the game edition
+        AiReceiver,              // its receiver's firmware is the AI edition
+        NoForcedUpgrade,         // old firmware is never forced to upgrade
+        // Stations and version reads
+        ReadsStationVersion,  // the station overview reads the station's own version
+        ReadsReceiverVersion, // ... or the receiver's
+        FirmwareReadLast,     // it answers its firmware read only after the receiver and screen were asked
+        // Device pages and pairing steps
+        MagneticSwitches,         // a keyboard with magnetic switches: the travel and performance pages
+        FullRemapTabs,            // the keyboard remap page's full tab set
+        BasicRemapTabs,           // ... or its common, profile and macro tabs
+        UnderShaftLights,         // the keyboard's lighting zones: under the switches,
+        SideLights,               // ... at its sides
+        RgbIndicatorLights,       // ... and its indicators
+        NoPerformancePage,        // a mouse without the performance page
+        ParametersWiredOnly,      // the parameter page only while connected by wire
+        MacrosWiredOnly,          // the remap page's macro tab only while connected by wire
+        NoMacroTab,               // the remap page has no macro tab
+        CrossDevicePage,          // the cross-device page, while wireless
+        AiShortcutKeys,           // the key palette's AI shortcut keys
+        AudioPages,               // a headset with audio, surround and microphone pages
+        NoScreenLightsPage,       // ... and no light page
+        SettingsPageOnly,         // a station with its settings page alone
+        OffersStation,            // the home page offers its station beside it
+        PairsWithFnFour,          // FN+4, not FN+R, starts receiver pairing
+        MirroredPairingPicture,   // the second pairing step shows it mirrored and smaller
+        SingleDeviceSlot,         // a multi-device receiver with one slot, taken without asking
+        TwoDeviceSlots,           // the slot chooser offers the first two slots
+        PairsWithBluetoothButton, // the last multi-device step holds the Bluetooth button
         // Keyboards
         KnobButtons,               // knob buttons stand right of the on-screen keyboard
         KnobRotatePanel,           // the remap page offers the knob's rotate actions
@@ -105,6 +148,8 @@ public:
     static DeviceCapabilities of(const QString &deviceName, int chipType);
     // The flags of the name rules and the profile alone, for a device whose chip type is not read.
     static DeviceCapabilities ofModel(const QString &deviceName);
+    // The flags of the chip type alone, for the rules that hold whatever the name.
+    static DeviceCapabilities ofChip(int chipType);
 
     bool has(Capability flag) const { return m_flags.test(flag); }
     // The names of the flags it has, in flag order, for the pages.

@@ -9,7 +9,6 @@
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QDebug>
-#include <QSet>
 #include <QThread>
 
 namespace
@@ -18,25 +17,23 @@ namespace
 const QString kWired = QStringLiteral("wired");
 const QString kWireless = QStringLiteral("wireless");
 
+using Cap = DeviceCapabilities;
+
 // Models offered for pairing whatever their connection, and that need no single-receiver wait.
 bool isAlwaysOffered(const QString &name)
 {
-    static const QSet<QString> names{QStringLiteral("J530 Smart"),  QStringLiteral("J50 Smart"),
-                                     QStringLiteral("Q60-L"),       QStringLiteral("Q60-M"),
-                                     QStringLiteral("J640 Silent"), QStringLiteral("J640")};
-    return names.contains(name);
+    return Cap::ofModel(name).has(Cap::PairsAnyConnection);
 }
 
 // Receivers that hold several devices, each in a slot the user picks.
 bool isMultiDeviceChip(int chip)
 {
-    return chip == 7 || chip == 10;
+    return Cap::ofChip(chip).has(Cap::MultiDevicePairing);
 }
 
-// Nordic chips whose receiver may be a desk station.
 bool isStationChip(int chip)
 {
-    return chip == 3 || chip == 6 || chip == 17;
+    return Cap::ofChip(chip).has(Cap::StationReceiver);
 }
 
 bool isStation(int type)

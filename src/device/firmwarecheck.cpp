@@ -1,6 +1,7 @@
 #include "core/buildconstants.h"
 
 #include "core/configengine.h"
+#include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "core/serviceurls.h"
 #include "core/setifchanged.h"
@@ -203,8 +204,7 @@ bool FirmwareCheck::retryGetDeviceVersion()
 
 void FirmwareCheck::applyReceiverChipRule()
 {
-    const int chip = m_installed.wirelessChipType;
-    if (chip != 3 && chip != 6 && chip != 11 && chip != 17)
+    if (!DeviceCapabilities::ofChip(m_installed.wirelessChipType).has(DeviceCapabilities::ReceiverByChipId))
         return;
     if (m_installed.dongleChipId != QLatin1String("0") && !m_installed.dongleChipId.isEmpty()) {
         if (m_installed.dongleChipId == QLatin1String("120"))
@@ -381,7 +381,8 @@ bool FirmwareCheck::isNewerVersion(const QString &a, const QString &b)
 
 void FirmwareCheck::requiresForcedUpgrade()
 {
-    if (m_session->chipType() == 6 || m_session->chipType() == 11 || m_session->deviceType() == 0) {
+    if (DeviceCapabilities::ofChip(m_session->chipType()).has(DeviceCapabilities::NoForcedUpgrade) ||
+        m_session->deviceType() == 0) {
         qCDebug(lcDevice) << "m_chipType: " << m_session->chipType()
                           << " m_deviceType: " << m_session->deviceType();
         setIsForceUpgrade(false);
@@ -426,16 +427,17 @@ QString FirmwareCheck::receiverKindFor(int wirelessChipType, int deviceType, con
     case 4:
         return QStringLiteral("Dongle_NearLink");
     case 11:
-        return deviceName.contains(QLatin1String("XUW")) ? QStringLiteral("Dongle_XUTL3")
-                                                         : QStringLiteral("Dongle_NordicL5");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::Xutl3Receiver)
+                   ? QStringLiteral("Dongle_XUTL3")
+                   : QStringLiteral("Dongle_NordicL5");
     case 7:
-        return deviceName.contains(QLatin1String("AI")) ? QStringLiteral("Dongle_Telink_MSAI")
-                                                        : QStringLiteral("Dongle_Telink82");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::AiReceiver)
+                   ? QStringLiteral("Dongle_Telink_MSAI")
+                   : QStringLiteral("Dongle_Telink82");
     case 9: {
-        static const QStringList gameModels{QStringLiteral("ZK7PRO"), QStringLiteral("ZK7PRO MINI"),
-                                            QStringLiteral("ZK7AIR LITE"), QStringLiteral("N500PRO")};
-        return gameModels.contains(deviceName) ? QStringLiteral("Dongle_Nordic52_Game")
-                                               : QStringLiteral("Dongle_Nordic52");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::GameReceiver)
+                   ? QStringLiteral("Dongle_Nordic52_Game")
+                   : QStringLiteral("Dongle_Nordic52");
     }
     case 10:
         return QStringLiteral("Dongle_NearLink21E");

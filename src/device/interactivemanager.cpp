@@ -1,6 +1,7 @@
 #include "device/interactivemanager.h"
 
 #include "core/buildconstants.h"
+#include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -50,10 +51,11 @@ enum RemapTab { Common = 0, Dks = 1, Macro = 6, Profile = 7, Combination = 8 };
 
 const QString Zizivivaz = QStringLiteral("Zizivivaz");
 
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
+using Cap = DeviceCapabilities;
+
+bool modelHas(const QString &deviceName, Cap::Capability flag)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [&name](const char *n) { return name == QLatin1String(n); });
+    return Cap::ofModel(deviceName).has(flag);
 }
 
 // A station that cannot answer, or answers with code 0, has no screen.
@@ -117,7 +119,7 @@ QList<int> InteractiveManager::getModuleIds(const QString &edition, int deviceTy
     QList<int> ids;
     switch (deviceType) {
     case Keyboard: {
-        const bool magnetic = chipType == 0 || chipType == 8;
+        const bool magnetic = Cap::ofChip(chipType).has(Cap::MagneticSwitches);
         ids << 0 << 2;
         if (magnetic && edition != Zizivivaz)
             ids << 1;
@@ -129,32 +131,34 @@ QList<int> InteractiveManager::getModuleIds(const QString &edition, int deviceTy
     case Mouse: {
         const bool ble = connectType == QLatin1String("ble");
         const bool wireless = connectType == QLatin1String("wireless");
+        const Cap can = Cap::of(deviceName, chipType);
         ids << 20 << 21;
-        if (!ble && !(chipType == 0 || chipType == 7 || chipType == 10 || chipType == 13) &&
-            !isOneOf(deviceName, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO", "XUW368", "XUW388",
-                                  "XUW318", "XUW338", "XUW320", "XUW328"}))
+        if (!ble && !can.has(Cap::NoPerformancePage))
             ids << 22;
-        if (!ble && !(deviceName == QLatin1String("JX230AI") && wireless))
+        if (!ble && !(can.has(Cap::ParametersWiredOnly) && wireless))
             ids << 23;
-        if (deviceName.contains(QLatin1String("JX")) && !deviceName.contains(QLatin1String("AI")) && wireless)
+        if (can.has(Cap::CrossDevicePage) && wireless)
             ids << 50;
         ids << 24;
         break;
     }
-    case Headset:
-        if (deviceName == QLatin1String("ZW1"))
-            ids << 40 << 41 << 42 << 27 << 43;
-        else if (deviceName == QLatin1String("ZW5"))
-            ids << 40 << 41 << 42 << 43;
+    case Headset: {
+        const Cap can = Cap::ofModel(deviceName);
+        if (can.has(Cap::AudioPages))
+            ids << 40 << 41 << 42;
         else
-            ids << 44 << 27 << 43;
+            ids << 44;
+        if (!can.has(Cap::NoScreenLightsPage))
+            ids << 27;
+        ids << 43;
         break;
+    }
     case Hub:
         ids << 27 << 28;
         break;
     case Station:
     case Station2:
-        if (deviceName == QLatin1String("NQF3")) {
+        if (modelHas(deviceName, Cap::SettingsPageOnly)) {
             ids << 28;
             break;
         }
@@ -172,20 +176,21 @@ QStringList InteractiveManager::getRemapTabList(int deviceType, const QString &d
                                                 const QString &connectType, int chipType, int layerID)
 {
     if (deviceType == Keyboard) {
-        if (isOneOf(deviceName,
-                    {"Y45", "Y32", "U32", "W32", "Z40", "XUB700-98RT", "XUB700-83RT", "XUB700-75RT"})) {
+        const Cap can = Cap::ofModel(deviceName);
+        if (can.has(Cap::FullRemapTabs)) {
             QList<int> ids{Common, Profile, Dks, 2, 3, 4, 5, Macro};
             if (layerID != 0)
                 ids.removeOne(Dks);
             return tabTexts(ids);
         }
-        if (deviceName.contains(QLatin1String("N200diy")) || deviceName == QLatin1String("Y45 Air"))
+        if (can.has(Cap::BasicRemapTabs))
             return tabTexts({Common, Profile, Macro});
         return {};
     }
     if (deviceType == Mouse) {
-        if (connectType == QLatin1String("ble") || chipType == 13 ||
-            (deviceName == QLatin1String("JX230AI") && connectType == QLatin1String("wireless")))
+        const Cap can = Cap::of(deviceName, chipType);
+        if (connectType == QLatin1String("ble") || can.has(Cap::NoMacroTab) ||
+            (can.has(Cap::MacrosWiredOnly) && connectType == QLatin1String("wireless")))
             return tabTexts({Common, Combination});
         return tabTexts({Common, Combination, Macro});
     }
@@ -196,20 +201,21 @@ QStringList InteractiveManager::getLightZoneList(int deviceType, const QString &
 {
     if (deviceType != Keyboard)
         return {};
-    if (isOneOf(deviceName, {"Y45", "Y32", "U32", "W32", "XUB700-98RT", "XUB700-83RT", "T32"}))
-        return {QStringLiteral("UnderShaft")};
-    if (deviceName.contains(QLatin1String("N200diy")))
-        return {QStringLiteral("UnderShaft"), QStringLiteral("SideLights"), QStringLiteral("RgbIndicator")};
-    if (isOneOf(deviceName, {"Y45 Air", "Z40", "XUB700-75RT"}))
-        return {QStringLiteral("UnderShaft"), QStringLiteral("SideLights")};
-    return {};
+    const Cap can = Cap::ofModel(deviceName);
+    QStringList zones;
+    if (can.has(Cap::UnderShaftLights))
+        zones << QStringLiteral("UnderShaft");
+    if (can.has(Cap::SideLights))
+        zones << QStringLiteral("SideLights");
+    if (can.has(Cap::RgbIndicatorLights))
+        zones << QStringLiteral("RgbIndicator");
+    return zones;
 }
 
 QStringList InteractiveManager::getMouseKeyCategoryList(const QString &deviceName)
 {
     QStringList categories{QStringLiteral("Basic"), QStringLiteral("Extended"), QStringLiteral("Keyboard")};
-    if (deviceName.contains(QLatin1String("AI")) || deviceName == QLatin1String("J530 Smart") ||
-        deviceName == QLatin1String("J50 Smart"))
+    if (modelHas(deviceName, Cap::AiShortcutKeys))
         categories << QStringLiteral("AI shortcut key");
     return categories;
 }
@@ -217,43 +223,43 @@ QStringList InteractiveManager::getMouseKeyCategoryList(const QString &deviceNam
 // The home page offers these models' station beside them.
 bool InteractiveManager::hasStation(const QString &deviceName)
 {
-    return isOneOf(deviceName, {"XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"});
+    return modelHas(deviceName, Cap::OffersStation);
 }
 
 // Holding FN+4, not FN+R, puts these keyboards into receiver pairing.
 bool InteractiveManager::pairsWithFnFour(const QString &deviceName)
 {
-    return isOneOf(deviceName, {"N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"});
+    return modelHas(deviceName, Cap::PairsWithFnFour);
 }
 
 // These models need no wait for a single receiver before the pairing steps.
 bool InteractiveManager::pairsWithoutReceiverWait(const QString &deviceName)
 {
-    return isOneOf(deviceName, {"J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"});
+    return modelHas(deviceName, Cap::PairsAnyConnection);
 }
 
 // The second pairing step shows this keyboard's picture mirrored and smaller.
 bool InteractiveManager::mirrorsPairingPicture(const QString &deviceName)
 {
-    return deviceName == QLatin1String("Y45 Air");
+    return modelHas(deviceName, Cap::MirroredPairingPicture);
 }
 
 // A multi-device receiver model with one slot: it is taken without asking.
 bool InteractiveManager::takesFirstDeviceId(const QString &deviceName)
 {
-    return deviceName == QLatin1String("JX230AI");
+    return modelHas(deviceName, Cap::SingleDeviceSlot);
 }
 
 // How many of the reported device-id slots the chooser offers; 0 for all of them.
 int InteractiveManager::deviceIdLimit(const QString &deviceName)
 {
-    return deviceName == QLatin1String("JX230 NL") ? 2 : 0;
+    return modelHas(deviceName, Cap::TwoDeviceSlots) ? 2 : 0;
 }
 
 // The last multi-device pairing step holds the Bluetooth button rather than three mouse buttons.
 bool InteractiveManager::pairsWithBluetoothButton(const QString &deviceName)
 {
-    return isOneOf(deviceName, {"JX230AI", "JX230 NL"});
+    return modelHas(deviceName, Cap::PairsWithBluetoothButton);
 }
 
 void InteractiveManager::registerQmlType()

@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 
 namespace
 {
@@ -39,35 +38,9 @@ QString capitalised(QString connectType)
     return connectType.replace(QLatin1Char('w'), QLatin1Char('W'));
 }
 
-bool contains(const QString &name, const char *part)
+bool modelHas(const QString &deviceName, DeviceCapabilities::Capability flag)
 {
-    return name.contains(QLatin1String(part));
-}
-
-const QSet<int> &singleRateChips()
-{
-    static const QSet<int> chips{3, 4, 6, 9, 10, 11, 17};
-    return chips;
-}
-
-const QSet<int> &modeChips()
-{
-    static const QSet<int> chips{3, 4, 6, 9, 11, 17};
-    return chips;
-}
-
-const QSet<int> &protocolChips()
-{
-    static const QSet<int> chips{3, 6, 11, 17};
-    return chips;
-}
-
-const QStringList &perConnectionRateModels()
-{
-    static const QStringList models{QStringLiteral("ZK7PRO"), QStringLiteral("ZK7PRO MINI"),
-                                    QStringLiteral("ZK7AIR LITE"), QStringLiteral("N500PRO"),
-                                    QStringLiteral("JX230 NL")};
-    return models;
+    return DeviceCapabilities::ofModel(deviceName).has(flag);
 }
 
 constexpr int kCountedRemapRows = 24;
@@ -183,8 +156,7 @@ void OverviewManager::fillBasicModel()
     if (!m_device || !m_basicModel)
         return;
     const bool mouse = m_deviceType == 1;
-    const bool keyboard =
-        m_deviceType == 0 && (contains(m_deviceName, "N200diy") || contains(m_deviceName, "Y45 Air"));
+    const bool keyboard = m_deviceType == 0 && modelHas(m_deviceName, DeviceCapabilities::KeyboardOverview);
     if (!mouse && !keyboard)
         return;
 
@@ -216,7 +188,8 @@ void OverviewManager::fillBasicModel()
         return;
     const QVariantMap fwMap = dataMap(fwReply);
     QString fw = text(fwMap, "Version");
-    if (mouse && chip == 6)
+    const bool twoPart = mouse && DeviceCapabilities::ofChip(chip).has(DeviceCapabilities::TwoPartVersion);
+    if (twoPart)
         fw = wireless ? text(fwMap, "VersionSec") : text(fwMap, "Version") + "-" + text(fwMap, "VersionSec");
 
     QString dongle;
@@ -224,7 +197,7 @@ void OverviewManager::fillBasicModel()
         // Its "code" is not looked at: a receiver that does not answer shows an empty version.
         const QVariantMap dongleMap = dataMap(m_device->getDgFWVersion());
         dongle = text(dongleMap, "Version");
-        if (mouse && chip == 6)
+        if (twoPart)
             dongle += "-" + text(dongleMap, "VersionSec");
     }
 
@@ -265,8 +238,7 @@ void OverviewManager::fillBasicModel()
 
 void OverviewManager::fillUnderSwitchLightModel()
 {
-    if (!m_device || m_deviceType != 0 ||
-        !(contains(m_deviceName, "N200diy") || contains(m_deviceName, "Y45 Air")))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::KeyboardOverview))
         return;
     const QMap<int, LightModeEntry> modes =
         OverviewProfile::lightModes(m_deviceName, QStringLiteral("lightMode"));
@@ -309,7 +281,7 @@ void OverviewManager::fillUnderSwitchLightModel()
 
 void OverviewManager::fillSideLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QMap<int, LightModeEntry> modes =
         OverviewProfile::lightModes(m_deviceName, QStringLiteral("sidelightMode"));
@@ -339,7 +311,7 @@ void OverviewManager::fillSideLightModel()
 
 void OverviewManager::fillDecorativeLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QVariantMap reply = m_device->getAtmosphereLightModelInfo();
     if (!succeeded(reply, "getAtmosphereLightModelInfo error!"))
@@ -350,7 +322,7 @@ void OverviewManager::fillDecorativeLightModel()
 
 void OverviewManager::fillChargingLightModel()
 {
-    if (!m_device || m_deviceType != 0 || !contains(m_deviceName, "N200diy"))
+    if (!m_device || m_deviceType != 0 || !modelHas(m_deviceName, DeviceCapabilities::ExtraLightsOverview))
         return;
     const QVariantMap reply = m_device->getChargeLightModelInfo();
     if (!succeeded(reply, "getChargeLightModelInfo error!"))
@@ -417,20 +389,23 @@ void OverviewManager::fillParameterModel()
     if (!succeeded(rateReply, "getReturnRate error!"))
         return;
     const QVariantMap rates = dataMap(rateReply);
+    const DeviceCapabilities chipCan = DeviceCapabilities::ofChip(m_chipType);
+    const DeviceCapabilities modelCan = DeviceCapabilities::ofModel(m_deviceName);
     int rate;
-    if (singleRateChips().contains(m_chipType) && !perConnectionRateModels().contains(m_deviceName))
+    if (chipCan.has(DeviceCapabilities::SingleReturnRate) &&
+        !modelCan.has(DeviceCapabilities::PerConnectionReturnRate))
         rate = number(rates, "ReturnRate");
     else
         rate = number(rates, conn == QLatin1String("Wired") ? "WiredReturnRate" : "WirelessReturnRate");
     const QString poll = rateName(rate);
 
-    if (contains(m_deviceName, "JX")) {
+    if (modelCan.has(DeviceCapabilities::ShortParameterOverview)) {
         m_parameterModel->addItem(tr("Polling rate"), poll, {}, {});
         m_parameterModel->addItem(tr("Pointer speed"), QString::number(pointerSpeed), {}, {});
         m_parameterModel->addItem(tr("Roller speed"), scroll, {}, {});
         return;
     }
-    if (m_chipType == 13) {
+    if (chipCan.has(DeviceCapabilities::PollingRateOnlyOverview)) {
         m_parameterModel->addItem(tr("Polling rate"), poll, {}, {});
         return;
     }
@@ -444,8 +419,8 @@ void OverviewManager::fillParameterModel()
     const int sleepTime = number(dataMap(sleepReply), "SleepTime");
     const QString sleep = sleepTime == 255 ? tr("Close") : QString::number(sleepTime) + "min";
 
-    const bool modeChip = modeChips().contains(m_chipType);
-    const bool protocolChip = protocolChips().contains(m_chipType);
+    const bool modeChip = chipCan.has(DeviceCapabilities::ReportsMode);
+    const bool protocolChip = chipCan.has(DeviceCapabilities::ReportsProtocol);
     const QString mode = modeChip ? m_device->getModeText() : QString();
     QString protocol;
     if (protocolChip)
@@ -464,7 +439,7 @@ void OverviewManager::fillParameterModel()
     auto flag = [&params](const char *key) { return number(params, key) != 0 ? tr("true") : tr("false"); };
 
     QString lift;
-    if (m_chipType != 7 && m_chipType != 10) {
+    if (!chipCan.has(DeviceCapabilities::NoLiftOffHeight)) {
         const int height = number(params, "SilentHeight");
         const QVariantMap support = m_device->getSupportParameterInfo();
         if (!succeeded(support, "getSupportParameterInfo error!"))
@@ -472,9 +447,7 @@ void OverviewManager::fillParameterModel()
         const QVariantList heights = dataMap(support).value(QStringLiteral("silentHeightList")).toList();
         if (height >= 0 && height < heights.size())
             lift = heights.at(height).toString() + "mm";
-        if ((m_deviceName == QLatin1String("ZK6Air MAX ZQDW") ||
-             m_deviceName == QLatin1String("ZK6PRO MAX ZQDW")) &&
-            height == 0)
+        if (modelCan.has(DeviceCapabilities::LowestLiftOff07) && height == 0)
             lift = QStringLiteral("0.7mm");
     }
     const QString angle =

@@ -28,11 +28,6 @@ QString trText(const QString &source)
     QT_TRANSLATE_NOOP("StationOverviewManager", "Wireless"),
     QT_TRANSLATE_NOOP("StationOverviewManager", "ble")};
 
-bool isPlusHub(const QString &name)
-{
-    return name == QLatin1String("H1 PLUS") || name == QLatin1String("H3 PLUS");
-}
-
 // A read whose reply says it failed has no values to show: zeros made up from it would read as the
 // station's real state ("Lighting OFF"). The row says the read failed instead, and the log why.
 bool answered(const QVariantMap &reply, const char *where, const char *read)
@@ -71,7 +66,7 @@ void StationOverviewManager::setDevice(BaseDevice *device)
 
     const QVariantMap screenInfo = m_device->getScreenInfo();
     fillBasicModel();
-    if (m_deviceName == QLatin1String("NQF3") || !m_device)
+    if (DeviceCapabilities::ofModel(m_deviceName).has(DeviceCapabilities::BasicOverviewOnly) || !m_device)
         return;
     fillLightStripModel();
 
@@ -81,7 +76,8 @@ void StationOverviewManager::setDevice(BaseDevice *device)
         setHasNameplate(false);
         fillScreenModel();
     } else {
-        setHasNameplate(!isPlusHub(m_deviceName));
+        setHasNameplate(
+            !DeviceCapabilities::ofModel(m_deviceName).has(DeviceCapabilities::NoNameplateOverview));
     }
     if (m_hasNameplate)
         fillNameplateLightModel();
@@ -100,10 +96,11 @@ void StationOverviewManager::fillBasicModel()
 
     QVariantMap versionReply;
     bool versionRead = true;
-    if (m_chipType == 2) {
+    const DeviceCapabilities can = DeviceCapabilities::ofChip(m_chipType);
+    if (can.has(DeviceCapabilities::ReadsStationVersion)) {
         versionReply = m_device->getStationVersion();
         versionRead = answered(versionReply, "fillBasicModel", "getStationVersion");
-    } else if (m_chipType == 6 || m_chipType == 9 || m_chipType == 11) {
+    } else if (can.has(DeviceCapabilities::ReadsReceiverVersion)) {
         versionReply = m_device->getDgFWVersion();
         versionRead = answered(versionReply, "fillBasicModel", "getDgFWVersion");
     }

@@ -1,5 +1,6 @@
 #include "device/versionsread.h"
 
+#include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
@@ -77,7 +78,7 @@ QVariant firmwareVersions(TaskCall &call)
     };
 
     // These devices answer their own firmware read only after the receiver and screen were asked.
-    if (facts.chipType == 12) {
+    if (DeviceCapabilities::ofChip(facts.chipType).has(DeviceCapabilities::FirmwareReadLast)) {
         readReceiver();
         readScreen();
         readFirmware();

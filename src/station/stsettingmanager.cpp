@@ -39,8 +39,7 @@ STSettingManager::STSettingManager(ConfigEngine *settings, const LoginState *log
         readDeviceInfo();
     loadProductColorTypeConfig();
     if (m_device)
-        setNoVisibleJX(!deviceName().contains(QLatin1String("JX")) &&
-                       !deviceName().contains(QLatin1String("XUW")));
+        setNoVisibleJX(!DeviceCapabilities::ofModel(deviceName()).has(DeviceCapabilities::NoSleepSetting));
 }
 
 STSettingManager::~STSettingManager() = default;
@@ -75,8 +74,9 @@ QString STSettingManager::receiverFolder(int chipType, const QString &deviceName
     case 4:
         return QStringLiteral("Dongle_NearLink");
     case 6:
-        return deviceName.contains(QLatin1String("XUW")) ? QStringLiteral("Dongle_XUTL3")
-                                                         : QStringLiteral("Dongle_NordicL");
+        return DeviceCapabilities::ofModel(deviceName).has(DeviceCapabilities::Xutl3Receiver)
+                   ? QStringLiteral("Dongle_XUTL3")
+                   : QStringLiteral("Dongle_NordicL");
     case 7:
         return QStringLiteral("Dongle_Telink82");
     case 8:
@@ -117,7 +117,7 @@ void STSettingManager::onStSetInfo(QVariantMap retMap)
     setCurChipID(retMap.value(QStringLiteral("CurChipID")).toString());
     setScreenLight(retMap.value(QStringLiteral("screenLight")).toInt());
     setCurFWVersion(retMap.value(QStringLiteral("CurFWVersion")).toString());
-    if (chipType() == 6 || chipType() == 11) {
+    if (DeviceCapabilities::ofChip(chipType()).has(DeviceCapabilities::TransparentFirmware)) {
         setCurTransFWVersion(retMap.value(QStringLiteral("CurTransparentVersion")).toString());
         setCurScreenVersion(retMap.value(QStringLiteral("curScreenVersion")).toString());
     }

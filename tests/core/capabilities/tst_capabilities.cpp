@@ -73,6 +73,20 @@ void TestCapabilities::byChip_data()
     rows(Cap::BolutekReceiver, {12});
     rows(Cap::CmediaReceiver, {16});
     rows(Cap::MultiDevicePairing, {7, 10});
+    rows(Cap::StationReceiver, {3, 6, 17});
+    rows(Cap::SingleReturnRate, {3, 4, 6, 9, 10, 11, 17});
+    rows(Cap::ReportsMode, {3, 4, 6, 9, 11, 17});
+    rows(Cap::ReportsProtocol, {3, 6, 11, 17});
+    rows(Cap::PollingRateOnlyOverview, {13});
+    rows(Cap::NoLiftOffHeight, {7, 10});
+    rows(Cap::TwoPartVersion, {6});
+    rows(Cap::NoForcedUpgrade, {6, 11});
+    rows(Cap::ReadsStationVersion, {2});
+    rows(Cap::ReadsReceiverVersion, {6, 9, 11});
+    rows(Cap::FirmwareReadLast, {12});
+    rows(Cap::MagneticSwitches, {0, 8});
+    rows(Cap::NoPerformancePage, {0, 7, 10, 13});
+    rows(Cap::NoMacroTab, {13});
     // Model flags no chip grants.
     for (Cap::Capability flag :
          {Cap::NoDiyFunction, Cap::NoDiyPaletteKey, Cap::Xutl3Receiver, Cap::ProtocolSwitchAnyVersion,
@@ -93,7 +107,33 @@ void TestCapabilities::byChip_data()
                                          Cap::SyncsHeadphones,
                                          Cap::SyncsStation,
                                          Cap::NoiseSwitchOnly,
-                                         Cap::VirtualBass};
+                                         Cap::VirtualBass,
+                                         Cap::PairsAnyConnection,
+                                         Cap::PerConnectionReturnRate,
+                                         Cap::LowestLiftOff07,
+                                         Cap::FullRemapTabs,
+                                         Cap::BasicRemapTabs,
+                                         Cap::UnderShaftLights,
+                                         Cap::SideLights,
+                                         Cap::RgbIndicatorLights,
+                                         Cap::ParametersWiredOnly,
+                                         Cap::MacrosWiredOnly,
+                                         Cap::CrossDevicePage,
+                                         Cap::AiShortcutKeys,
+                                         Cap::AudioPages,
+                                         Cap::NoScreenLightsPage,
+                                         Cap::SettingsPageOnly,
+                                         Cap::OffersStation,
+                                         Cap::PairsWithFnFour,
+                                         Cap::MirroredPairingPicture,
+                                         Cap::SingleDeviceSlot,
+                                         Cap::TwoDeviceSlots,
+                                         Cap::PairsWithBluetoothButton,
+                                         Cap::ShortParameterOverview,
+                                         Cap::KeyboardOverview,
+                                         Cap::BasicOverviewOnly,
+                                         Cap::GameReceiver,
+                                         Cap::AiReceiver};
     for (Cap::Capability flag : pageFlags)
         rows(flag, {});
 }
@@ -104,6 +144,7 @@ void TestCapabilities::byChip()
     QFETCH(int, chip);
     QFETCH(bool, has);
     QCOMPARE(Cap::of(QString(), chip).has(Cap::Capability(flag)), has);
+    QCOMPARE(Cap::ofChip(chip).has(Cap::Capability(flag)), has);
 }
 
 // Model flags by the name the device reports: name parts and exceptions from the table, exact names
@@ -215,6 +256,47 @@ void TestCapabilities::byModel_data()
     rows({Cap::NoFactoryReset}, {"NQF3", "NQF3 Base"}, {"NQF4 PLUS", "NQF", "XUTL3 Base"});
     rows({Cap::ResetNeedsBand}, {"XUTL3 Base", "XUTL5", "XUTL"}, {"NQF3", "XUT", "xutl5"});
     rows({Cap::NoiseSwitchOnly, Cap::VirtualBass}, {"ZW5"}, {"ZW1", "ZW50", "zw5"});
+    rows({Cap::PairsAnyConnection}, {"J530 Smart", "J50 Smart", "Q60-L", "Q60-M", "J640 Silent", "J640"},
+         {"J530", "Q60", "J640 Silent2", "j640"});
+    rows({Cap::PerConnectionReturnRate}, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO", "JX230 NL"},
+         {"ZK7", "ZK7PRO MAX", "N500", "JX230"});
+    rows({Cap::LowestLiftOff07}, {"ZK6Air MAX ZQDW", "ZK6PRO MAX ZQDW"}, {"ZK6PRO MAX ZQDW_B", "ZK6Air MAX"});
+    rows({Cap::FullRemapTabs},
+         {"Y45", "Y32", "U32", "W32", "Z40", "XUB700-98RT", "XUB700-83RT", "XUB700-75RT"},
+         {"Y45 Air", "T32", "XUB700", "y45"});
+    rows({Cap::BasicRemapTabs}, {"N200diy", "N200diy-75", "Y45 Air"}, {"Y45", "Y45 Air Pro", "N200"});
+    rows({Cap::UnderShaftLights},
+         {"Y45", "Y32", "U32", "W32", "XUB700-98RT", "XUB700-83RT", "T32", "N200diy-87", "Y45 Air", "Z40",
+          "XUB700-75RT"},
+         {"K99", "T32 PRO", "Y45 Air Pro"});
+    rows({Cap::SideLights}, {"N200diy-98", "Y45 Air", "Z40", "XUB700-75RT"}, {"Y45", "T32", "XUB700-83RT"});
+    rows({Cap::RgbIndicatorLights}, {"N200diy-98", "N200diy"}, {"Y45 Air", "Z40", "N200"});
+    rows({Cap::NoPerformancePage},
+         {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO", "XUW368", "XUW388", "XUW318", "XUW338", "XUW320",
+          "XUW328"},
+         {"ZK7", "XUW368MAX", "XUW300", "JX230AI"});
+    rows({Cap::ParametersWiredOnly, Cap::MacrosWiredOnly, Cap::SingleDeviceSlot}, {"JX230AI"},
+         {"JX230", "JX230 NL", "JX230AI2"});
+    rows({Cap::TwoDeviceSlots}, {"JX230 NL"}, {"JX230", "JX230AI", "JX230 NL2"});
+    rows({Cap::PairsWithBluetoothButton}, {"JX230AI", "JX230 NL"}, {"JX230", "JX230AI2"});
+    rows({Cap::CrossDevicePage}, {"JX230", "JX230 NL"}, {"JX230AI", "jx230", "ZK6"});
+    rows({Cap::AiShortcutKeys}, {"JX230AI", "ZK AI", "J530 Smart", "J50 Smart"},
+         {"Jx230ai", "JX230", "J530 Smart Pro"});
+    rows({Cap::AudioPages}, {"ZW1", "ZW5"}, {"ZW5 Pro", "ZW9", "zw1"});
+    rows({Cap::NoScreenLightsPage}, {"ZW5"}, {"ZW1", "ZW5 Pro"});
+    rows({Cap::SettingsPageOnly}, {"NQF3"}, {"NQF3 Base", "NQF4 PLUS"});
+    rows({Cap::OffersStation}, {"XUTL4PRO", "XUTL1", "XUTL2PRO", "XUTL2", "XUTL4", "NQF3", "NQF4 PLUS"},
+         {"XUTL3", "XUTL5", "NQF4", "Y45", ""});
+    rows({Cap::PairsWithFnFour}, {"N200diy-75", "N200diy-87", "N200diy-98", "N200diy-98 WJZ", "Y45 Air"},
+         {"N200diy", "Y45", "N200diy-98 wjz"});
+    rows({Cap::MirroredPairingPicture}, {"Y45 Air"}, {"Y45", "Y45 Air Pro"});
+    rows({Cap::ShortParameterOverview}, {"JX230", "JX230AI", "JX230 NL"}, {"jx230", "ZK6", "XUW368"});
+    rows({Cap::KeyboardOverview}, {"N200diy", "N200diy-98", "Y45 Air", "Y45 Air Pro"},
+         {"N200", "Y45", "Y45Air", "n200diy"});
+    rows({Cap::BasicOverviewOnly}, {"NQF3"}, {"NQF3 Base", "NQF4 PLUS", "nqf3"});
+    rows({Cap::AiReceiver}, {"JX230AI", "ZK AI"}, {"Jx230ai", "JX230", "J530 Smart"});
+    rows({Cap::GameReceiver}, {"ZK7PRO", "ZK7PRO MINI", "ZK7AIR LITE", "N500PRO"},
+         {"ZK7", "N500", "JX230 NL"});
 }
 
 void TestCapabilities::byModel()
@@ -240,6 +322,10 @@ void TestCapabilities::chipAndModelJoin()
     QVERIFY(headset.has(Cap::HeadsetLight));
 
     QVERIFY(!Cap().has(Cap::WritesFullCombination));
+
+    // The chip's flags alone hold whatever the name: the name's never join them.
+    QVERIFY(!Cap::ofChip(13).has(Cap::NoDiyFunction));
+    QVERIFY(Cap::ofChip(13).has(Cap::ReducedKeyFunctions));
 }
 
 // The pages read the flags by these names: in flag order, each once, only those the device has.
@@ -250,7 +336,8 @@ void TestCapabilities::namesListTheFlagsHeld()
     QCOMPARE(Cap::of(QStringLiteral("JX230"), 9).names(),
              (QStringList{"noDiyFunction", "diyDefaultDpiCycleDown", "writesFullCombination",
                           "noSleepSetting", "noLowBatteryWarning", "noWirelessReset", "zkOldParameters",
-                          "nordicRatePanel", "twoKeyCombination"}));
+                          "nordicRatePanel", "twoKeyCombination", "singleReturnRate", "reportsMode",
+                          "shortParameterOverview", "readsReceiverVersion", "crossDevicePage"}));
 }
 
 // A misspelt flag in the table or a profile would silently read as unset.
