@@ -21,6 +21,9 @@ struct KFileInfo {
 
     // The owner's path of the entry: base, relative path and name joined, runs of "/" collapsed.
     QString ownerPath() const;
+    // The file's size in bytes, from the two halves the set carries. A peer's halves may make it
+    // negative: quint64(size()) gives the bits back.
+    qint64 size() const { return qint64(quint64(findData.nFileSizeHigh) << 32 | findData.nFileSizeLow); }
 };
 
 using KFileInfoList = QVector<KFileInfo>;

@@ -115,7 +115,7 @@ qint64 announcedBytes(const KClipboardFiles &files)
             continue;
         }
         // Two 32-bit halves: at most 2^64 - 1 per entry, so compare before adding.
-        const quint64 size = (quint64(entry.findData.nFileSizeHigh) << 32) | entry.findData.nFileSizeLow;
+        const quint64 size = quint64(entry.size());
         if (size > quint64(maximumSetBytes - total)) {
             return -1;
         }

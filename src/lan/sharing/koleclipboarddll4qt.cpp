@@ -177,8 +177,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             QDir().mkpath(target);
             continue;
         }
-        wanted.append(
-            {&entry, target, qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow});
+        wanted.append({&entry, target, entry.size()});
     }
     // The reply may come after its file's wait is over: it holds its own copy of what it needs.
     struct Refusal {

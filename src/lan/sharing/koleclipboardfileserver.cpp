@@ -166,7 +166,7 @@ quint64 KOLEClipboardFileServer::appendArm(const KFileInfo &entry, const QString
     Arm arm;
     arm.number = ++arming_;
     arm.name = entry.fileName;
-    arm.size = qint64(entry.findData.nFileSizeHigh) << 32 | entry.findData.nFileSizeLow;
+    arm.size = entry.size();
     arm.target = targetPath;
     arm.activeMs = clock_.elapsed();
     arms_.append(arm);
