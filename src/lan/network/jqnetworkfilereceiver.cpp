@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -236,16 +237,20 @@ bool JQNetworkFileReceiver::finishIfComplete(const QSharedPointer<JQNetworkPacka
     if (firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"))) {
         file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
     }
-    // Whole seconds, as the sender's file system may not keep more.
-    const QDateTime lastRead = firstPackage->fileLastReadTime();
-    const QDateTime lastModified = firstPackage->fileLastModifiedTime();
-    if (lastRead.isValid()) {
-        file->setFileTime(QDateTime::fromSecsSinceEpoch(lastRead.toSecsSinceEpoch()),
-                          QFileDevice::FileAccessTime);
-    }
-    if (lastModified.isValid()) {
-        file->setFileTime(QDateTime::fromSecsSinceEpoch(lastModified.toSecsSinceEpoch()),
-                          QFileDevice::FileModificationTime);
+    // Whole seconds, as the sender's file system may not keep more; set in one call, without passing
+    // through the local time zone (a read of the zone file per conversion).
+    const auto lastRead = firstPackage->fileLastReadMs();
+    const auto lastModified = firstPackage->fileLastModifiedMs();
+    if (lastRead || lastModified) {
+        const auto secondsOf = [](const std::optional<qint64> &ms) {
+            struct timespec time = {0, UTIME_OMIT};
+            if (ms) {
+                time = {time_t(*ms / 1000), 0};
+            }
+            return time;
+        };
+        const struct timespec times[2] = {secondsOf(lastRead), secondsOf(lastModified)};
+        ::futimens(file->handle(), times);
     }
     file->close();
     files_.remove(randomFlag);

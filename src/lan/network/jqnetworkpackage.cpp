@@ -9,6 +9,9 @@
 
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace
@@ -137,6 +140,42 @@ QDateTime timeOfKey(const QVariantMap &map, const char *key)
         return QDateTime();
     }
     return QDateTime::fromMSecsSinceEpoch(it->toLongLong());
+}
+
+std::optional<qint64> msOfKey(const QVariantMap &map, const char *key)
+{
+    const auto it = map.constFind(QString::fromLatin1(key));
+    if (it == map.constEnd()) {
+        return std::nullopt;
+    }
+    return it->toLongLong();
+}
+
+struct FileTimes {
+    qint64 createdMs = 0;
+    qint64 lastReadMs = 0;
+    qint64 lastModifiedMs = 0;
+};
+
+// The times as milliseconds straight from the file system. QFileInfo's times pass through the local
+// time zone, which reads the zone file on every call: several times for each file sent.
+std::optional<FileTimes> fileTimesOf(const QFileInfo &fileInfo)
+{
+    struct statx status;
+    if (::statx(AT_FDCWD, QFile::encodeName(fileInfo.absoluteFilePath()).constData(), 0,
+                STATX_BASIC_STATS | STATX_BTIME, &status) != 0) {
+        return std::nullopt;
+    }
+    const auto ms = [](const struct statx_timestamp &t) {
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    FileTimes times;
+    times.lastReadMs = ms(status.stx_atime);
+    times.lastModifiedMs = ms(status.stx_mtime);
+    // Linux file systems often report no birth time: the modification time stands in.
+    const bool born = (status.stx_mask & STATX_BTIME) && ms(status.stx_btime) != 0;
+    times.createdMs = born ? ms(status.stx_btime) : times.lastModifiedMs;
+    return times;
 }
 
 } // namespace
@@ -385,15 +424,22 @@ JQNetworkPackage::createFilePiecePackage(const QString &targetActionFlag, const 
     QVariantMap map{{QStringLiteral("targetActionFlag"), targetActionFlag},
                     {QStringLiteral("appendData"), appendData}};
     if (fileInfo.isFile()) {
-        // Linux file systems often report no birth time: the modification time stands in.
-        const QDateTime created =
-            fileInfo.birthTime().isValid() ? fileInfo.birthTime() : fileInfo.lastModified();
+        FileTimes times;
+        if (const auto read = fileTimesOf(fileInfo)) {
+            times = *read;
+        } else {
+            // Gone since it was listed: the times QFileInfo still holds.
+            const QDateTime created =
+                fileInfo.birthTime().isValid() ? fileInfo.birthTime() : fileInfo.lastModified();
+            times = {created.toMSecsSinceEpoch(), fileInfo.lastRead().toMSecsSinceEpoch(),
+                     fileInfo.lastModified().toMSecsSinceEpoch()};
+        }
         map[QStringLiteral("fileName")] = fileInfo.fileName();
         map[QStringLiteral("fileSize")] = fileInfo.size();
         map[QStringLiteral("filePermissions")] = filePermissionBits(fileInfo);
-        map[QStringLiteral("fileCreatedTime")] = created.toMSecsSinceEpoch();
-        map[QStringLiteral("fileLastReadTime")] = fileInfo.lastRead().toMSecsSinceEpoch();
-        map[QStringLiteral("fileLastModifiedTime")] = fileInfo.lastModified().toMSecsSinceEpoch();
+        map[QStringLiteral("fileCreatedTime")] = times.createdMs;
+        map[QStringLiteral("fileLastReadTime")] = times.lastReadMs;
+        map[QStringLiteral("fileLastModifiedTime")] = times.lastModifiedMs;
         if (pieceWindow > 0) {
             map[QStringLiteral("pieceWindow")] = pieceWindow;
         }
@@ -518,4 +564,14 @@ QDateTime JQNetworkPackage::fileLastModifiedTime() const
 QDateTime JQNetworkPackage::fileLastReadTime() const
 {
     return timeOfKey(metaDataMap_, "fileLastReadTime");
+}
+
+std::optional<qint64> JQNetworkPackage::fileLastModifiedMs() const
+{
+    return msOfKey(metaDataMap_, "fileLastModifiedTime");
+}
+
+std::optional<qint64> JQNetworkPackage::fileLastReadMs() const
+{
+    return msOfKey(metaDataMap_, "fileLastReadTime");
 }

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class QFileInfo;
 
@@ -109,6 +110,9 @@ public:
     QDateTime fileCreatedTime() const;
     QDateTime fileLastModifiedTime() const;
     QDateTime fileLastReadTime() const;
+    // The same times as milliseconds since the epoch, without a time zone; none when not announced.
+    std::optional<qint64> fileLastModifiedMs() const;
+    std::optional<qint64> fileLastReadMs() const;
 
 private:
     static QSharedPointer<JQNetworkPackage> createPieceRequest(qint8 packageFlag, qint32 randomFlag);

@@ -501,7 +501,9 @@ void PackageTest::filePieceCarriesFileMetadata()
     file.write("12345");
     file.flush();
     const QDateTime modified = QDateTime::fromMSecsSinceEpoch(1700000000123);
+    const QDateTime accessed = QDateTime::fromMSecsSinceEpoch(1700000100456);
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(accessed, QFileDevice::FileAccessTime));
     file.close();
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadUser |
@@ -519,7 +521,12 @@ void PackageTest::filePieceCarriesFileMetadata()
     QCOMPARE(package->fileSize(), qint64(5));
     QCOMPARE(package->filePermissions(), int(info.permissions()));
     QCOMPARE(package->fileLastModifiedTime(), modified);
-    QVERIFY(package->fileCreatedTime().isValid());
+    QCOMPARE(package->fileLastReadTime(), accessed);
+    QCOMPARE(package->fileLastModifiedMs(), std::optional<qint64>(1700000000123));
+    QCOMPARE(package->fileLastReadMs(), std::optional<qint64>(1700000100456));
+    // The birth time where the file system keeps one, else the modification time.
+    const QDateTime born = QFileInfo(path).birthTime();
+    QCOMPARE(package->fileCreatedTime(), born.isValid() ? born : modified);
     QCOMPARE(package->targetActionFlag(), QStringLiteral("sendFile"));
     QCOMPARE(package->appendData(), (QVariantMap{{"n", 2}}));
     QCOMPARE(package->payloadData(), QByteArray("12345"));
@@ -543,6 +550,7 @@ void PackageTest::metadataAccessorsDefaultWhenAbsent()
     QCOMPARE(notJson->fileSize(), qint64(-1));
     QCOMPARE(notJson->filePermissions(), 0);
     QVERIFY(!notJson->fileLastModifiedTime().isValid());
+    QVERIFY(!notJson->fileLastModifiedMs() && !notJson->fileLastReadMs());
     QVERIFY(notJson->appendData().isEmpty());
 }
 
