@@ -235,15 +235,27 @@ QString KOLEClipboardClient::receivedFileFolder() const
     return KOLEClipboardFileServer::receivedFileFolder(endpoints_.filePort);
 }
 
-bool KOLEClipboardClient::requireFile(const QString &filePath,
-                                      const std::function<void(const QVariantMap &)> &onReply)
+void KOLEClipboardClient::clearReceivedFiles()
 {
-    // The previous file of this pair goes; sub-folders are not ours to remove.
+    // Sub-folders are not ours to remove.
     const QFileInfoList entries =
         QDir(receivedFileFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : entries) {
         QFile::remove(entry.absoluteFilePath());
     }
+}
+
+bool KOLEClipboardClient::requireFile(const QString &filePath,
+                                      const std::function<void(const QVariantMap &)> &onReply)
+{
+    // The previous file of this pair goes.
+    clearReceivedFiles();
+    return requireFileForTarget(filePath, onReply);
+}
+
+bool KOLEClipboardClient::requireFileForTarget(const QString &filePath,
+                                               const std::function<void(const QVariantMap &)> &onReply)
+{
     const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
                           {QStringLiteral("port"), int(endpoints_.filePort)},
                           {QStringLiteral("filePath"), filePath}};

@@ -42,6 +42,11 @@ public:
     // Empties this pair's received-file folder (files only), then asks the peer for filePath; onReply
     // gets the peer's answer. Requests go through one connection while the peer keeps it open.
     bool requireFile(const QString &filePath, const std::function<void(const QVariantMap &)> &onReply = {});
+    // Asks for a file the pair writes straight to its target: the received-file folder is not touched.
+    bool requireFileForTarget(const QString &filePath,
+                              const std::function<void(const QVariantMap &)> &onReply);
+    // Removes the files (not sub-folders) a buffered push left in this pair's received-file folder.
+    void clearReceivedFiles();
 
     // Pushes filePath to the file server at ip:port; false when no push started. The flag
     // fileSending is cleared exactly once when the push ends, whatever way it ends.

@@ -49,6 +49,8 @@ KOLEClipboardDll4QtPrivate::KOLEClipboardDll4QtPrivate(const KClipboardEndpoints
                                                        const PeerFilter &filter)
     : endpoints_(endpoints)
 {
+    // One removal at a time: two would only race for the same folders.
+    prunePool_.setMaxThreadCount(1);
     for (int index = 0; index < pairCount; ++index) {
         KClipboardEndpoints pairEndpoints = endpoints;
         pairEndpoints.filePort = quint16(endpoints.filePort + index);
@@ -94,6 +96,8 @@ KOLEClipboardDll4QtPrivate::~KOLEClipboardDll4QtPrivate()
         delete pair.fileServer;
     }
     pairs_.clear();
+    prunePool_.clear();
+    prunePool_.waitForDone();
 }
 
 bool KOLEClipboardDll4QtPrivate::onSetFiles(const KClipboardFiles &value)
@@ -156,7 +160,6 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             this, [this, pairIndex, stamp] { finishFetch(pairIndex, {}, {}, stamp); }, Qt::QueuedConnection);
         return;
     }
-    KClipboardSetFolder::prune();
     log(QStringLiteral("[Fetch] %1 entries into %2 on %3").arg(set.list.size()).arg(folder, threadName()));
     // Folders first, in the set's order; then the files, several asked for at once.
     struct Wanted {
@@ -167,6 +170,8 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         qint64 busySinceMs = -1;
     };
     QList<Wanted> wanted;
+    // Once per set rather than per file: the pushes of a fetch go straight to their targets.
+    client->clearReceivedFiles();
     for (const KFileInfo &entry : set.list) {
         const QString target = KClipboardSetFolder::entryPath(folder, entry);
         if (target.isEmpty()) {
@@ -205,11 +210,17 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     // Read once per set: it costs a read of /proc, and a set may hold many small files.
     const QFileDevice::Permissions receivedMode = KClipboardSetFolder::receivedFileMode();
     int fetched = 0;
+    // A set's files mostly share a few folders: each is made once, not once per file.
+    QString madeFolder;
     while (!stopping_ && (!wanted.isEmpty() || !flight.isEmpty())) {
         while (!wanted.isEmpty() && flight.size() < window && !clashes(wanted.first()) &&
                (flight.isEmpty() || flightBytes + wanted.first().size <= maximumBytesInFlight)) {
             const Wanted file = wanted.takeFirst();
-            QDir().mkpath(QFileInfo(file.target).path());
+            const QString fileFolder = QFileInfo(file.target).path();
+            if (fileFolder != madeFolder) {
+                QDir().mkpath(fileFolder);
+                madeFolder = fileFolder;
+            }
             const quint64 arming = server->addArmedFile(*file.entry, file.target);
             if (arming == 0) {
                 wanted.prepend(file);
@@ -217,17 +228,17 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             }
             const auto refusal = QSharedPointer<Refusal>::create();
             // A refusal ("not found file", "busy") means no push will come: no need to wait for one.
-            client->requireFile(file.entry->ownerPath(),
-                                [guarded, arming, refusal](const QVariantMap &reply) {
-                                    if (reply.value(QStringLiteral("succeed")).toBool() || !guarded) {
-                                        return;
-                                    }
-                                    {
-                                        QMutexLocker locker(&refusal->mutex);
-                                        refusal->message = reply.value(QStringLiteral("message")).toString();
-                                    }
-                                    guarded->refuseArmed(arming);
-                                });
+            client->requireFileForTarget(
+                file.entry->ownerPath(), [guarded, arming, refusal](const QVariantMap &reply) {
+                    if (reply.value(QStringLiteral("succeed")).toBool() || !guarded) {
+                        return;
+                    }
+                    {
+                        QMutexLocker locker(&refusal->mutex);
+                        refusal->message = reply.value(QStringLiteral("message")).toString();
+                    }
+                    guarded->refuseArmed(arming);
+                });
             flight.append({file, arming, refusal});
             flightBytes += file.size;
         }
@@ -305,6 +316,11 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     QMetaObject::invokeMethod(
         this, [this, pairIndex, folder, offered, stamp] { finishFetch(pairIndex, folder, offered, stamp); },
         Qt::QueuedConnection);
+    // Older sets go once this one is offered, on a thread of their own: removing a large set takes a
+    // while, and neither this set's offer nor the next set's fetch through this pair should wait for it.
+    if (!stopping_) {
+        prunePool_.start([] { KClipboardSetFolder::prune(); });
+    }
 }
 
 void KOLEClipboardDll4QtPrivate::finishFetch(int pairIndex, const QString &folder, const QStringList &paths,

@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -46,7 +47,7 @@ public:
     // Files of one set asked for at once, and the bytes they may add up to (a larger file goes alone).
     // Below the peer's senders (KOLEClipboardMgr::clientCount), so that a single fetch is seldom busy.
     static constexpr int maximumFilesInFlight = 12;
-    static constexpr qint64 maximumBytesInFlight = 64 * 1024 * 1024;
+    static constexpr qint64 maximumBytesInFlight = 512LL * 1024 * 1024;
     // The pause before asking again when the peer was busy and nothing of ours is under way.
     static constexpr int busyPauseMs = 20;
 
@@ -83,6 +84,8 @@ private:
     QList<KOLEClipboardPair> pairs_;
     std::atomic<bool> stopping_{false};
     quint64 stamp_ = 0;
+    // Where older set folders are removed once a newer set is offered.
+    QThreadPool prunePool_;
     int silentMs_ = defaultSilentMs;
 };
 

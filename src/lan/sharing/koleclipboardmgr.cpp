@@ -56,6 +56,7 @@ KOLEClipboardMgr::KOLEClipboardMgr(const KClipboardEndpoints &endpoints, int mod
     for (int i = 0; i < clientCount; ++i) {
         mClients.append(new KOLEClipboardClient(endpoints));
     }
+    mPushPool.setMaxThreadCount(clientCount);
     mOleClipboard = clipboard ? clipboard : new KOLEClipboardDll4Qt(endpoints, filter);
     if (auto *ole = qobject_cast<KOLEClipboardDll4Qt *>(mOleClipboard)) {
         connect(ole, &KOLEClipboardDll4Qt::sigLog, this, &KOLEClipboardMgr::sigLog);
@@ -110,6 +111,8 @@ KOLEClipboardMgr::~KOLEClipboardMgr()
     mOleClipboard->disconnect();
     disconnect(mOleClipboard, nullptr, this, nullptr);
     delete mOleClipboard;
+    // No request comes in any more; the pushes under way end quickly, their connect waits cancelled.
+    mPushPool.waitForDone();
     for (KOLEClipboardClient *client : qAsConst(mClients)) {
         client->disconnect();
         delete client;
@@ -310,7 +313,16 @@ bool KOLEClipboardMgr::onRequireFile(const QString &ip, int port, const QString 
                 QLatin1Char(' ') + lanlog::peerText(filePath));
     for (KOLEClipboardClient *client : qAsConst(mClients)) {
         if (client->claimForSending()) {
-            return client->sendFile(ip, port, filePath);
+            // The file is read and handed to its connection on a pool thread: the message server
+            // answers the peer's next request meanwhile, instead of after this file's first piece or
+            // a new connection's handshake. A push that cannot start ends like an unanswered one, at
+            // the asker's silence limit, as a "busy" answer would after its retries.
+            mPushPool.start([client, ip, port, filePath] {
+                if (!client->sendFile(ip, port, filePath)) {
+                    qCInfo(lcLan).noquote() << "[Send] file push not started:" << lanlog::peerText(filePath);
+                }
+            });
+            return true;
         }
     }
     qCInfo(lcLan) << "[Send] file request not served, no free client";

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -90,4 +91,6 @@ private:
 
     QThread *mSendThread = nullptr;
     QObject *mSendContext = nullptr;
+    // Where a requested file is read and handed to its connection, off the message server's thread.
+    QThreadPool mPushPool;
 };

@@ -560,29 +560,36 @@ private slots:
     // A set's files are asked for several at once and come whole whatever the owner answers: an owner
     // that pushes only once several requests are outstanding, one that is busy at first, one of the
     // previous version that serves a file at a time, and one that pushes out of order files that only
-    // their folders tell apart (pushes are told apart by name and size).
+    // their folders tell apart (pushes are told apart by name and size). Files of several MiB are
+    // asked for together too, not one after another.
     void setComesWholeFromEveryKindOfOwner_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("alike");
         QTest::addColumn<bool>("busy");
-        QTest::newRow("pushes once several are asked") << int(FileOwner::HoldUntilSeveral) << false << false;
-        QTest::newRow("busy at first") << int(FileOwner::BusyFirst) << false << true;
-        QTest::newRow("one at a time") << int(FileOwner::OneAtATime) << false << true;
-        QTest::newRow("latest first, files alike") << int(FileOwner::LatestFirst) << true << false;
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("pushes once several are asked")
+            << int(FileOwner::HoldUntilSeveral) << false << false << qint64(1000);
+        QTest::newRow("busy at first") << int(FileOwner::BusyFirst) << false << true << qint64(1000);
+        QTest::newRow("one at a time") << int(FileOwner::OneAtATime) << false << true << qint64(1000);
+        QTest::newRow("latest first, files alike")
+            << int(FileOwner::LatestFirst) << true << false << qint64(1000);
+        QTest::newRow("72 MiB pushed once all are asked")
+            << int(FileOwner::HoldUntilSeveral) << false << false << qint64(12 * 1024 * 1024);
     }
     void setComesWholeFromEveryKindOfOwner()
     {
         QFETCH(int, mode);
         QFETCH(bool, alike);
         QFETCH(bool, busy);
+        QFETCH(qint64, bytes);
         QTemporaryDir source;
         QStringList paths;
         for (int i = 0; i < 6; ++i) {
             paths << source.filePath(alike ? QStringLiteral("d%1/same.bin").arg(i)
                                            : QStringLiteral("f%1.bin").arg(i));
-            QVERIFY(
-                writeFile(paths.last(), alike ? 1000 : 1000 + i, QDateTime::fromSecsSinceEpoch(1500000000)));
+            QVERIFY(writeFile(paths.last(), alike ? bytes : bytes + i,
+                              QDateTime::fromSecsSinceEpoch(1500000000)));
             // Alike in name and size, not in content.
             QFile file(paths.last());
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -612,6 +619,39 @@ private slots:
         if (mode == FileOwner::HoldUntilSeveral) {
             QCOMPARE(owner.mostOutstanding(), paths.size());
         }
+    }
+
+    // Older sets go once a new one is offered, the newest three kept: the set just offered among them.
+    void olderSetsGoOnceANewOneIsOffered()
+    {
+        QVERIFY(QDir(KClipboardSetFolder::root()).removeRecursively());
+        QStringList older;
+        for (int i = 0; i < 4; ++i) {
+            older << KClipboardSetFolder::create();
+            QVERIFY(writeFile(older.last() + QStringLiteral("/old.bin"), 10, QDateTime::currentDateTime()));
+        }
+        QTemporaryDir source;
+        QVERIFY(writeFile(source.filePath(QStringLiteral("new.bin")), 10, QDateTime::currentDateTime()));
+        FileOwner owner(FileOwner::HoldUntilSeveral, 1);
+        const auto server = JQNetworkServer::createServer(33333, QHostAddress(peerIp), true);
+        server->connectSettings()->tls = peerKeys->tlsSettings();
+        server->registerProcessor(&owner);
+        QVERIFY(server->begin());
+
+        KOLEClipboardDll4Qt ole(endpoints());
+        QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+        QVERIFY(ole.setOleFiles(buildClipboardFiles({source.filePath(QStringLiteral("new.bin"))}), peerIp));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        const QString fetched = finished.at(0).at(0).toString();
+        QCOMPARE(finished.at(0).at(1).toStringList(), QStringList{fetched + QStringLiteral("/new.bin")});
+
+        const auto left = [] {
+            return QDir(KClipboardSetFolder::root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        QTRY_COMPARE(left().size(), 3);
+        QCOMPARE(left(), (QStringList{QFileInfo(older.at(2)).fileName(), QFileInfo(older.at(3)).fileName(),
+                                      QFileInfo(fetched).fileName()}));
+        QVERIFY(QFileInfo::exists(fetched + QStringLiteral("/new.bin")));
     }
 
     void setsBeyondTheFreePairsAreRefused()
