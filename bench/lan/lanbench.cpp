@@ -1,7 +1,7 @@
 // Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1, through the
-// transport and through --raw (blocking POSIX read/write with 1 MiB buffers into the same folder, no
-// event loop), alternating, and prints the median MB/s of each and
-// their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
+// transport (in TLS between two paired keys, as every clipboard connection) and through --raw (blocking POSIX
+// read/write with 1 MiB buffers into the same folder, no event loop), alternating, and prints the median MB/s
+// of each and their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
 // timed runs.
 #include "lan/probe/payloadcheck.h"
 #include "lan/probe/procstatus.h"
@@ -22,6 +22,9 @@ namespace
 {
 
 QString probePath;
+// The key folders of the two ends of the transport.
+QString serverKeys;
+QString senderKeys;
 
 QJsonObject waitForEvent(QProcess &process, const QString &name, int timeoutMs)
 {
@@ -79,6 +82,8 @@ double runOnce(bool raw, const QString &source, const QString &receiveDir, qint6
                                receiveDir, "--no-hash", "--quiet"};
     // The reply wait grows with the file anyway; the base wait covers writing and closing it.
     QStringList sendArguments{"send", "--file", source, "--reply-wait", "120000"};
+    serveArguments << "--keys" << serverKeys;
+    sendArguments << "--keys" << senderKeys;
     if (raw) {
         serveArguments = QStringList{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
                                      receiveDir, "--no-hash", "--raw"};
@@ -99,6 +104,19 @@ double runOnce(bool raw, const QString &source, const QString &receiveDir, qint6
     server.kill();
     server.waitForFinished(30000);
     return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
+}
+
+// Makes a key pair in each folder and pins each in the other, as after both users confirmed the code.
+bool pairKeys(const QString &a, const QString &b)
+{
+    const auto keys = [](const QStringList &arguments) {
+        QProcess probe;
+        probe.start(probePath, QStringList{"keys"} + arguments);
+        return probe.waitForFinished(30000) && probe.exitCode() == 0;
+    };
+    return keys({"--folder", a}) && keys({"--folder", b}) &&
+           keys({"--folder", a, "--pin", b + "/identity.crt", "--name", "B"}) &&
+           keys({"--folder", b, "--pin", a + "/identity.crt", "--name", "A"});
 }
 
 double median(QList<double> values)
@@ -127,6 +145,13 @@ int main(int argc, char *argv[])
     std::printf("making a %lld MiB random file in %s\n", size / 1048576, qPrintable(dir.path()));
     if (!writeRandomFile(source, size)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(source));
+        return 1;
+    }
+
+    serverKeys = dir.filePath("keys-server");
+    senderKeys = dir.filePath("keys-sender");
+    if (!pairKeys(serverKeys, senderKeys)) {
+        std::fprintf(stderr, "the two key folders could not be paired\n");
         return 1;
     }
 

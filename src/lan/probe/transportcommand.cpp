@@ -8,6 +8,7 @@
 
 #include "lan/network/jqnetworkclient.h"
 #include "lan/network/jqnetworkserver.h"
+#include "lan/network/lankeyring.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,9 @@ int runServe(const QStringList &arguments)
     parser.addOption({QStringLiteral("max-connections-per-address"),
                       QStringLiteral("connections held at once from one address"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("quiet"), QStringLiteral("no sending/receiving progress lines")});
+    parser.addOption({QStringLiteral("keys"),
+                      QStringLiteral("TLS with the key pair and paired computers of this folder"),
+                      QStringLiteral("dir")});
     addConnectSettingsOptions(parser);
     if (!parseOptions(parser, QStringLiteral("serve"), arguments)) {
         return 2;
@@ -80,6 +84,9 @@ int runServe(const QStringList &arguments)
     QString error;
     if (!applyConnectSettingsOptions(parser, *server->connectSettings(), &error)) {
         return usageError(error);
+    }
+    if (parser.isSet(QStringLiteral("keys"))) {
+        server->connectSettings()->tls = LanKeyring(parser.value(QStringLiteral("keys"))).tlsSettings();
     }
     if (!receiveDir.isEmpty()) {
         server->connectSettings()->setFilePathProviderToDir(QDir(receiveDir));
@@ -244,6 +251,9 @@ int runSend(const QStringList &arguments)
     parser.addOption({QStringLiteral("files"),
                       QStringLiteral("with --raw: every file of this folder, over one connection"),
                       QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("keys"),
+                      QStringLiteral("TLS with the key pair and paired computers of this folder"),
+                      QStringLiteral("dir")});
     addConnectSettingsOptions(parser);
     if (!parseOptions(parser, QStringLiteral("send"), arguments)) {
         return 2;
@@ -330,6 +340,9 @@ int runSend(const QStringList &arguments)
         QString error;
         if (!applyConnectSettingsOptions(parser, *client->connectSettings(), &error)) {
             return usageError(error);
+        }
+        if (parser.isSet(QStringLiteral("keys"))) {
+            client->connectSettings()->tls = LanKeyring(parser.value(QStringLiteral("keys"))).tlsSettings();
         }
         const auto settings = client->clientSettings();
         settings->connectToHostSucceedCallback = [c](const QPointer<JQNetworkConnect> &, const QString &,
