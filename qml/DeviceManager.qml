@@ -97,7 +97,20 @@ Item {
         anchors.top: parent.top
         anchors.bottom: bar.top
 
+        // The page shown goes before the next is made. Made first, the next would sit beside it until the
+        // event loop deleted it, and the heap, the script heap and the bindings' pool, which keep their
+        // highest mark, would grow to hold both.
+        function leave(row) {
+            var loader = module_pages.itemAt(bar_title.currentIndex)
+            if (row === bar_title.currentIndex || !loader || !loader.item)
+                return
+            var page = loader.item
+            loader.source = ""
+            window.deleteNow(page)
+        }
+
         Repeater {
+            id: module_pages
             model: bar_title_model
             // Only the page shown exists: it is made when its module opens and goes when another
             // does; what it shows lives in the managers, so coming back finds it as it was.
@@ -148,6 +161,7 @@ Item {
                 if (row < 0 || row >= bar_title_model.count)
                     return
                 device_manager_HL.pages.pageIndex = bar_title_model.get(row).id_num
+                swipe_view.leave(row)
                 bar_title.currentIndex = row
                 moduleTabs.itemAt(row).forceActiveFocus(Qt.TabFocusReason)
             }
@@ -212,6 +226,7 @@ Item {
                         onExited: bar_title.hoverdIndex = -1
                         onClicked: {
                             device_manager_HL.pages.pageIndex = model.id_num
+                            swipe_view.leave(index)
                             bar_title.currentIndex = index
                         }
                     }

@@ -90,21 +90,27 @@ Button {
         }
     }
 
-    ToolTip {
-        visible: control.multimedia && control.hovered && control.tip !== ""
-        delay: 300
-        contentItem: Text {
-            text: control.tip
-            font.pixelSize: 14 * control.ui
-            font.bold: true
-            color: Theme.color2
-        }
-        background: Rectangle {
-            implicitHeight: 24 * control.ui
-            implicitWidth: control.tip.length > 0 ? 12 * control.ui : 0
-            radius: 4 * control.ui
-            color: Theme.color7
-            border.color: Theme.tipBorder
+    // Only the multimedia characters have a tip; the palette holds a hundred others, and a tool tip is
+    // a pop-up of its own.
+    Loader {
+        active: control.multimedia && control.tip !== ""
+        sourceComponent: ToolTip {
+            parent: control
+            visible: control.hovered
+            delay: 300
+            contentItem: Text {
+                text: control.tip
+                font.pixelSize: 14 * control.ui
+                font.bold: true
+                color: Theme.color2
+            }
+            background: Rectangle {
+                implicitHeight: 24 * control.ui
+                implicitWidth: 12 * control.ui
+                radius: 4 * control.ui
+                color: Theme.color7
+                border.color: Theme.tipBorder
+            }
         }
     }
 

@@ -60,8 +60,8 @@ Button {
                                                  && lang_HL.optLanguageName === "中文(简体)"
                                                  ? fonts.oppoSansM.name : fonts.barlowBoldItalic.name) : ""
     // The pointer over one of the pop-ups (or its Restore button) rather than the cap itself.
-    readonly property bool overPopup: popup_mouse.containsMouse || restore_button.containsMouse
-                                      || mt_popup_mouse.containsMouse || mt_restore_button.containsMouse
+    readonly property bool overPopup: popup_mouse.containsMouse || hover_body.restoreHovered
+                                      || mt_popup_mouse.containsMouse || mt_body.restoreHovered
     // The cap's own hover lasts while the pointer is on any of its pop-ups (they are its children),
     // so a pop-up never hides on the way up to it.
     readonly property bool hovered2: key.hovered
@@ -314,6 +314,9 @@ Button {
         }
     }
 
+    // The pop-ups' contents exist only while they show: a keyboard page has a hundred caps or more,
+    // and their hidden texts, pictures and buttons were most of what the page held.
+
     // The assignment shown while the key or this pop-up is hovered on the remap page.
     Rectangle {
         id: hover_popup
@@ -322,8 +325,8 @@ Button {
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: (key.remap !== null ? 60 : 44) * key.keyScale
-        width: Math.max(68 * key.keyScale, popup_label.implicitWidth > 48 * key.keyScale
-                        ? popup_label.implicitWidth + 20 * key.keyScale : 0)
+        width: Math.max(68 * key.keyScale, hover_body.labelWidth > 48 * key.keyScale
+                        ? hover_body.labelWidth + 20 * key.keyScale : 0)
         radius: 4 * key.keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
@@ -339,20 +342,28 @@ Button {
             hoverEnabled: true
             enabled: hover_popup.visible
         }
-        Column {
+        Loader {
+            id: hover_body
+            readonly property real labelWidth: item ? item.labelWidth : 0
+            readonly property bool restoreHovered: item !== null && item.restoreHovered
             anchors.centerIn: parent
-            spacing: 2 * key.keyScale
-            PopupText {
-                id: popup_label
-                objectName: "keyHoverText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: key.popupText()
-                url: key.tglUrl
-            }
-            RestoreButton {
-                id: restore_button
-                objectName: "keyRestoreButton"
-                anchors.horizontalCenter: parent.horizontalCenter
+            active: hover_popup.visible
+            sourceComponent: Column {
+                readonly property real labelWidth: popup_label.implicitWidth
+                readonly property bool restoreHovered: restore_button.containsMouse
+                spacing: 2 * key.keyScale
+                PopupText {
+                    id: popup_label
+                    objectName: "keyHoverText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: key.popupText()
+                    url: key.tglUrl
+                }
+                RestoreButton {
+                    id: restore_button
+                    objectName: "keyRestoreButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
             }
         }
     }
@@ -365,7 +376,7 @@ Button {
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: (key.remap !== null ? 60 : 44) * key.keyScale
-        width: Math.max(68 * key.keyScale, mt_row.implicitWidth + 20 * key.keyScale)
+        width: Math.max(68 * key.keyScale, mt_body.rowWidth + 20 * key.keyScale)
         radius: 4 * key.keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
@@ -376,31 +387,39 @@ Button {
             hoverEnabled: true
             enabled: mt_popup.visible
         }
-        Column {
+        Loader {
+            id: mt_body
+            readonly property real rowWidth: item ? item.rowWidth : 0
+            readonly property bool restoreHovered: item !== null && item.restoreHovered
             anchors.centerIn: parent
-            spacing: 2 * key.keyScale
-            Row {
-                id: mt_row
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4 * key.keyScale
-                PopupText {
-                    objectName: "keyClickText"
-                    text: qsTr("Click:") + key.clickText
-                    url: key.clickUrl
+            active: mt_popup.visible
+            sourceComponent: Column {
+                readonly property real rowWidth: mt_row.implicitWidth
+                readonly property bool restoreHovered: mt_restore_button.containsMouse
+                spacing: 2 * key.keyScale
+                Row {
+                    id: mt_row
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 4 * key.keyScale
+                    PopupText {
+                        objectName: "keyClickText"
+                        text: qsTr("Click:") + key.clickText
+                        url: key.clickUrl
+                    }
+                    PopupText {
+                        text: "/"
+                    }
+                    PopupText {
+                        objectName: "keyLongPressText"
+                        text: qsTr("Long Press:") + key.longPressText
+                        url: key.longPressUrl
+                    }
                 }
-                PopupText {
-                    text: "/"
+                RestoreButton {
+                    id: mt_restore_button
+                    objectName: "keyMtRestoreButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
                 }
-                PopupText {
-                    objectName: "keyLongPressText"
-                    text: qsTr("Long Press:") + key.longPressText
-                    url: key.longPressUrl
-                }
-            }
-            RestoreButton {
-                id: mt_restore_button
-                objectName: "keyMtRestoreButton"
-                anchors.horizontalCenter: parent.horizontalCenter
             }
         }
     }
@@ -413,19 +432,22 @@ Button {
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 24 * key.keyScale
-        width: Math.max(24 * key.keyScale, level_text.implicitWidth + 3 * key.keyScale)
+        width: Math.max(24 * key.keyScale, level_body.implicitWidth + 3 * key.keyScale)
         radius: 4 * key.keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
         visible: key_mouse.containsMouse && !key.remapEditing && (key.state === "RS" || key.state === "SOCD")
-        Text {
-            id: level_text
-            objectName: "keyLevelText"
+        Loader {
+            id: level_body
             anchors.centerIn: parent
-            text: key.tglTextRsocd
-            font.family: key.popupFont
-            font.pixelSize: 14 * key.keyScale
-            color: Theme.color4
+            active: level_popup.visible
+            sourceComponent: Text {
+                objectName: "keyLevelText"
+                text: key.tglTextRsocd
+                font.family: key.popupFont
+                font.pixelSize: 14 * key.keyScale
+                color: Theme.color4
+            }
         }
     }
 
