@@ -5,6 +5,7 @@
 // and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time; last, the
 // files per second of a set of many small files against the plain copy of the same files over one
 // connection (each file's name, length and bytes), alternating too.
+#include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 
 #include <QCommandLineParser>
@@ -108,19 +109,6 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
-}
-
-// Makes a key pair in each home and pins each in the other, as after both users confirmed the code.
-bool pairHomes(const QString &homeA, const QString &homeB)
-{
-    const auto keys = [](const QStringList &arguments) {
-        QProcess probe;
-        probe.start(probePath, QStringList{"keys"} + arguments);
-        return probe.waitForFinished(30000) && probe.exitCode() == 0;
-    };
-    return keys({"--folder", homeA + "/keys"}) && keys({"--folder", homeB + "/keys"}) &&
-           keys({"--folder", homeA + "/keys", "--pin", homeB + "/keys/identity.crt", "--name", "B"}) &&
-           keys({"--folder", homeB + "/keys", "--pin", homeA + "/keys/identity.crt", "--name", "A"});
 }
 
 // One computer's transfer manager, its cache in home; its connections run through TLS with the keys
@@ -241,7 +229,7 @@ int main(int argc, char *argv[])
     std::printf("tree of %lld MiB in %d files made in %s\n", total / 1048576, 264, qPrintable(dir.path()));
     std::fflush(stdout);
 
-    if (!pairHomes(dir.filePath("homeA"), dir.filePath("homeB"))) {
+    if (!probe::pairKeyFolders(probePath, dir.filePath("homeA/keys"), dir.filePath("homeB/keys"))) {
         std::fprintf(stderr, "the two homes could not be paired\n");
         return 1;
     }

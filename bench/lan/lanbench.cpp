@@ -3,6 +3,7 @@
 // read/write with 1 MiB buffers into the same folder, no event loop), alternating, and prints the median MB/s
 // of each and their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
 // timed runs.
+#include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 #include "lan/probe/procstatus.h"
 
@@ -106,19 +107,6 @@ double runOnce(bool raw, const QString &source, const QString &receiveDir, qint6
     return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
 }
 
-// Makes a key pair in each folder and pins each in the other, as after both users confirmed the code.
-bool pairKeys(const QString &a, const QString &b)
-{
-    const auto keys = [](const QStringList &arguments) {
-        QProcess probe;
-        probe.start(probePath, QStringList{"keys"} + arguments);
-        return probe.waitForFinished(30000) && probe.exitCode() == 0;
-    };
-    return keys({"--folder", a}) && keys({"--folder", b}) &&
-           keys({"--folder", a, "--pin", b + "/identity.crt", "--name", "B"}) &&
-           keys({"--folder", b, "--pin", a + "/identity.crt", "--name", "A"});
-}
-
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -150,7 +138,7 @@ int main(int argc, char *argv[])
 
     serverKeys = dir.filePath("keys-server");
     senderKeys = dir.filePath("keys-sender");
-    if (!pairKeys(serverKeys, senderKeys)) {
+    if (!probe::pairKeyFolders(probePath, serverKeys, senderKeys)) {
         std::fprintf(stderr, "the two key folders could not be paired\n");
         return 1;
     }

@@ -165,9 +165,9 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     struct Wanted {
         const KFileInfo *entry = nullptr;
         QString target;
-        qint64 size = 0;
         // When the peer first answered "busy" for it, on the fetch's clock; -1: never.
         qint64 busySinceMs = -1;
+        qint64 size() const { return entry->size(); }
     };
     QList<Wanted> wanted;
     // Once per set rather than per file: the pushes of a fetch go straight to their targets.
@@ -182,7 +182,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             QDir().mkpath(target);
             continue;
         }
-        wanted.append({&entry, target, entry.size()});
+        wanted.append({&entry, target});
     }
     // The reply may come after its file's wait is over: it holds its own copy of what it needs.
     struct Refusal {
@@ -204,7 +204,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     const auto clashes = [&flight](const Wanted &file) {
         // The pair tells pushes apart by name and size only.
         return std::any_of(flight.cbegin(), flight.cend(), [&file](const InFlight &other) {
-            return other.file.size == file.size && other.file.entry->fileName == file.entry->fileName;
+            return other.file.size() == file.size() && other.file.entry->fileName == file.entry->fileName;
         });
     };
     // Read once per set: it costs a read of /proc, and a set may hold many small files.
@@ -214,7 +214,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     QString madeFolder;
     while (!stopping_ && (!wanted.isEmpty() || !flight.isEmpty())) {
         while (!wanted.isEmpty() && flight.size() < window && !clashes(wanted.first()) &&
-               (flight.isEmpty() || flightBytes + wanted.first().size <= maximumBytesInFlight)) {
+               (flight.isEmpty() || flightBytes + wanted.first().size() <= maximumBytesInFlight)) {
             const Wanted file = wanted.takeFirst();
             const QString fileFolder = QFileInfo(file.target).path();
             if (fileFolder != madeFolder) {
@@ -240,7 +240,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
                     guarded->refuseArmed(arming);
                 });
             flight.append({file, arming, refusal});
-            flightBytes += file.size;
+            flightBytes += file.size();
         }
         // Made while the peer pushes, not between one file's end and the next request.
         client->prepareNextMessage();
@@ -257,12 +257,13 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         }
         const InFlight done = *ended;
         flight.erase(ended);
-        flightBytes -= done.file.size;
+        flightBytes -= done.file.size();
         const KFileInfo &entry = *done.file.entry;
         if (result == KOLEClipboardFileServer::WaitResult::Done) {
             // The sender's mode is not ours to keep: no executable or world-writable file arrives.
             QFile::setPermissions(done.file.target, receivedMode);
-            reservation->consume(QFileInfo(done.file.target).size());
+            // Done means every announced byte was written: the entry's size is the file's.
+            reservation->consume(done.file.size());
             ++fetched;
             window = qMin(window + 1, maximumFilesInFlight);
             continue;
