@@ -74,6 +74,7 @@ Item {
                             anchors.fill: parent
                             source: "qrc:/Image/Function/headPhones/soundEffect.png"
                             fillMode: Image.PreserveAspectCrop
+                            sourceSize: Qt.size(width, height)
                             opacity: 0.35
                         }
 

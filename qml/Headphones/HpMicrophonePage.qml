@@ -57,6 +57,7 @@ Item {
                     anchors.fill: parent
                     source: "qrc:/Image/Function/headPhones/HpMicrophone.png"
                     fillMode: Image.PreserveAspectCrop
+                    sourceSize: Qt.size(width, height)
                     opacity: 0.35
                 }
 
