@@ -46,6 +46,15 @@ Item {
 
     // The part of a home picture above the model's name written under it.
     readonly property rect pictureDrawingRect: Qt.rect(0, 0, 940, 422)
+    readonly property int pictureCanvasWidth: 940
+
+    // Home pictures are wider for their height than every place they are drawn in: sourceSize.width
+    // alone decodes one at the size drawn (given a height too, a fitted picture is decoded to cover
+    // its place). Qt cuts the picture after scaling it, so the cut is scaled with it.
+    function pictureClip(drawnWidth) {
+        var decoded = Math.round(drawnWidth)
+        return Qt.rect(0, 0, decoded, Math.floor(pictureDrawingRect.height * decoded / pictureCanvasWidth))
+    }
 
     function devicePicture(name) {
         if (!name)
@@ -384,12 +393,14 @@ Item {
                 radius: 24 * scaleFactor
                 color: Theme.primary9
                 Image {
+                    objectName: "stationPicture"
                     x: 12 * scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
                     width: 76 * scaleFactor
                     height: 56 * scaleFactor
                     fillMode: Image.PreserveAspectFit
-                    sourceClipRect: homePage.pictureDrawingRect
+                    sourceSize.width: width
+                    sourceClipRect: homePage.pictureClip(width)
                     source: homePage.stationButtonShown ? homePage.devicePicture(homePage.stationName) : ""
                 }
                 Column {
@@ -497,8 +508,8 @@ Item {
                 width: 636 * scaleFactor
                 height: 442 * scaleFactor
                 fillMode: Image.PreserveAspectFit
-                // Decoded at the size drawn: the pictures are larger than the card.
-                sourceSize: Qt.size(width, height)
+                // Decoded at the size drawn (see pictureClip): the pictures are larger than the card.
+                sourceSize.width: width
                 source: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
             }
             MouseArea {

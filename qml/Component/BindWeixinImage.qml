@@ -50,6 +50,7 @@ Rectangle {
             width: 163 * scaleFactor
             height: 163 * scaleFactor
             fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(width, height)
             cache: false
         }
     }

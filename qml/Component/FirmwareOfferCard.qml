@@ -71,6 +71,8 @@ Rectangle {
             visible: card.picture !== "" && status === Image.Ready
             source: card.picture
             fillMode: Image.PreserveAspectFit
+            // Width only: with both, a fitted picture is decoded to cover its place.
+            sourceSize.width: width
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -76,6 +76,7 @@ Rectangle {
                 anchors.margins: -4 * scaleFactor
                 width: 12 * scaleFactor
                 height: 12 * scaleFactor
+                sourceSize: Qt.size(width, height)
                 source: "qrc:/Image/Function/Version/updated.svg"
             }
         }

@@ -396,6 +396,7 @@ Item {
                     width: 163 * scaleFactor
                     height: 163 * scaleFactor
                     fillMode: Image.PreserveAspectFit
+                    sourceSize: Qt.size(width, height)
                     cache: false
                 }
                 Text {

@@ -27,8 +27,9 @@ Item {
         anchors.left: side.mirrored ? undefined : parent.left
         anchors.right: side.mirrored ? parent.right : undefined
         fillMode: Image.PreserveAspectFit
+        sourceSize.width: width
         // Home pictures carry the model's name under the drawing; this small it is a smudge.
-        sourceClipRect: homePage.pictureDrawingRect
+        sourceClipRect: homePage.pictureClip(width)
         source: side.visible && !side.isAd ? homePage.devicePicture(side.row.deviceName) : ""
     }
 
@@ -45,6 +46,7 @@ Item {
         Image {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
+            sourceSize: Qt.size(width, height)
             source: side.visible && side.isAd && side.row.imageUrls && side.row.imageUrls.length > 0
                     ? side.row.imageUrls[0] : ""
         }

@@ -74,6 +74,8 @@ Item {
                             anchors.fill: parent
                             source: "qrc:/Image/Function/headPhones/soundEffect.png"
                             fillMode: Image.PreserveAspectCrop
+                            // Never above the file's 1200 x 330: Qt would enlarge it to cover a wider place.
+                            sourceSize: Qt.size(Math.min(width, 1200), Math.min(height, 330))
                             opacity: 0.35
                         }
 

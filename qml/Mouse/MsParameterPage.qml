@@ -68,6 +68,8 @@ Item {
                 width: page.cell
                 height: 260 * scaleFactor
                 fillMode: Image.PreserveAspectFit
+                // Width only: with both, a fitted picture is decoded to cover its place.
+                sourceSize.width: width
                 source: !page.telink ? "" : "qrc:/Image/Keys/" + device_list_HL.getDeviceImg(ms_dpi_manager.deviceName)
                                             + "/background_" + page.prodColorType + (Theme.dark ? "_dark.png" : "_day.png")
             }

@@ -145,7 +145,8 @@ Rectangle {
                                 anchors.centerIn: parent
                                 width: 180 * scaleFactor
                                 height: 138 * scaleFactor
-                                sourceSize: Qt.size(width, height)
+                                // Width only: with both, a fitted picture is decoded to cover its place.
+                                sourceSize.width: width
                                 fillMode: Image.PreserveAspectFit
                                 source: device && device.deviceName && device_list_HL
                                         ? "qrc:/Image/Device/" + device_list_HL.getDeviceImg(device.deviceName) + "_"

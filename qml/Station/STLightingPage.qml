@@ -60,6 +60,7 @@ Item {
             objectName: "rainbowPicture"
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
+            sourceSize.width: width
             visible: page.ready && page.manager.lightOff === 0 && !page.manager.lightStripHasChangeableColor
             source: page.imageName === "" ? "" : "qrc:/Image/BackImage/" + page.imageName + "_0_rainbow.png"
         }
@@ -67,6 +68,7 @@ Item {
             objectName: "deviceImage"
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
+            sourceSize.width: width
             source: page.imageName === "" ? ""
                     : "qrc:/Image/BackImage/" + page.imageName + (themeManager.themeFlag === 0 ? "_0.png" : "_1.png")
         }

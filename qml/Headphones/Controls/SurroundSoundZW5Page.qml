@@ -16,6 +16,7 @@ Item {
         width: 420 * scaleFactor
         height: 420 * scaleFactor
         fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/headPhones/" + (body.mode === 1
                     ? (body.room === 1 ? "spatial_movie_far_background.png"
                        : body.room === 2 ? "spatial_movie_middle_background.png" : "spatial_movie_near_background.png")

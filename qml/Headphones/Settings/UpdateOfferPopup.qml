@@ -60,6 +60,8 @@ Popup {
                 width: 160 * scaleFactor
                 height: visible ? 120 * scaleFactor : 0
                 fillMode: Image.PreserveAspectFit
+                // Width only: with both, a fitted picture is decoded to cover its place.
+                sourceSize.width: width
                 source: popup.picture
             }
             Text {

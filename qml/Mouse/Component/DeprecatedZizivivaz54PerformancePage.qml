@@ -12,6 +12,7 @@ Item {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/mousePerformance/"
                 + (page.mode >= 2 && page.mode <= 4 ? "eSportsMode" : page.mode === 1 ? "fireMode" : "equilibriumMode")
                 + "_background.png"

@@ -20,6 +20,7 @@ Item {
         objectName: "performanceBackground"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/mousePerformance/" + page.backgrounds[Math.max(0, Math.min(5, page.mode))] + "_background.png"
     }
 

@@ -14,6 +14,7 @@ Item {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/mousePerformance/"
                 + (page.mode === 5 ? "eSportsMode" : page.mode === 4 ? "furyGamingMode" : "gamingHyperCodeMode")
                 + "_background.png"

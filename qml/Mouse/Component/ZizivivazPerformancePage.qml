@@ -13,6 +13,7 @@ Item {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/mousePerformance/"
                 + (page.mode >= 0 && page.mode <= 3 ? ["equilibriumMode", "mode1", "fireMode", "mode3"][page.mode] : "eSportsMode")
                 + "_background.png"

@@ -73,6 +73,7 @@ Popup {
             Image {
                 width: 314
                 height: 259
+                sourceSize: Qt.size(width, height)
                 source: pop.picture
                 fillMode: Image.Pad
             }

@@ -44,7 +44,7 @@ Item {
                 radius: 8 * panel.ui
                 color: Theme.insetPlate
                 clip: true
-                Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; cache: false }
+                Image { anchors.fill: parent; visible: model.picPath !== ""; source: model.picPath; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(width, height); cache: false }
                 // A picture is dimmed under its name; a tile without one shows the name on the plate.
                 Rectangle { anchors.fill: parent; visible: model.picPath !== ""; color: Theme.universalBlack; opacity: 0.55 }
                 Text { anchors.centerIn: parent; text: model.name; font.pixelSize: 12 * panel.ui; color: model.picPath !== "" ? Theme.universalWhite : Theme.color2 }

@@ -25,7 +25,7 @@ Row {
             border.width: chosen ? 2 : 0
             border.color: Theme.universalWhite
             clip: true
-            Image { anchors.fill: parent; anchors.margins: 2; source: "qrc:/Image/Function/screenDevice/" + modelData + ".png"; fillMode: Image.PreserveAspectCrop }
+            Image { anchors.fill: parent; anchors.margins: 2; source: "qrc:/Image/Function/screenDevice/" + modelData + ".png"; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(width, height) }
             Rectangle { anchors.fill: parent; visible: chosen; color: Theme.universalWhite1; opacity: 0.3 }
             Image {
                 visible: chosen

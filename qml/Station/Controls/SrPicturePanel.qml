@@ -84,6 +84,8 @@ Item {
                             height: parent.height - 30 * panel.ui
                             source: model.picturePath
                             fillMode: Image.PreserveAspectFit
+                            // Width only: with both, a fitted picture is decoded to cover its place.
+                            sourceSize.width: width
                             cache: false
                         }
                         Text {

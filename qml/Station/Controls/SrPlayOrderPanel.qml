@@ -48,7 +48,7 @@ Item {
                 clip: true
                 opacity: dragged ? 0.8 : 1
                 scale: dragged ? 1.05 : 1
-                Image { anchors.fill: parent; visible: modelData.path !== ""; source: modelData.path; fillMode: Image.PreserveAspectCrop; cache: false }
+                Image { anchors.fill: parent; visible: modelData.path !== ""; source: modelData.path; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(width, height); cache: false }
                 // A picture is dimmed under its name; a tile without one shows the name on the plate.
                 Rectangle { anchors.fill: parent; visible: modelData.path !== ""; color: Theme.universalBlack; opacity: 0.55 }
                 Text {

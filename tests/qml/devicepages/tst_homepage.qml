@@ -68,6 +68,7 @@ Item {
         when: windowShown
 
         function init() {
+            scene.scaleFactor = 1
             window.reset()
             window.moduleName = ""
             config_set_HL.reset()
@@ -287,6 +288,32 @@ Item {
             compare(switch_view.currentIndexID, 1)
         }
     
+        // The pictures' files are 940 x 456: each is decoded at the size drawn, and one cut above the
+        // model's name keeps the cut's proportions at that size.
+        function test_picturesDecodedAtTheSizeDrawn_data() {
+            return [
+                { tag: "centre card", area: "", name: "devicePicture", shown: 456 / 940, scale: 1 },
+                { tag: "beside the card", area: "leftArea", name: "sidePicture", shown: 422 / 940, scale: 1 },
+                { tag: "station button", area: "", name: "stationPicture", shown: 422 / 940, scale: 1 },
+                { tag: "centre card, scaled", area: "", name: "devicePicture", shown: 456 / 940, scale: 1.25 },
+                { tag: "beside the card, scaled", area: "leftArea", name: "sidePicture", shown: 422 / 940,
+                  scale: 1.25 },
+                { tag: "station button, scaled", area: "", name: "stationPicture", shown: 422 / 940, scale: 1.25 },
+            ]
+        }
+
+        function test_picturesDecodedAtTheSizeDrawn(data) {
+            scene.scaleFactor = data.scale
+            var home = showRows([device("kb1", "Y45", 0),
+                                 device("ms1", "JX230", 1, { oldDeviceName: "NQF4 PLUS", oldDeviceType: 5 })])
+            var picture = findChild(data.area ? findChild(home, data.area) : home, data.name)
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.implicitWidth > 0)
+            fuzzyCompare(picture.implicitWidth, picture.paintedWidth, 1)
+            fuzzyCompare(picture.implicitHeight, picture.paintedHeight, 1)
+            fuzzyCompare(picture.implicitHeight, picture.implicitWidth * data.shown, 1)
+        }
+
         function test_overviewButton_data() {
             return [
                 { tag: "keyboard", row: device("kb1", "Y45", 0), read: "initDeviceOverviewInfo", panel: "kbOverviewPanel" },
