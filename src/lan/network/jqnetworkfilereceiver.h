@@ -25,6 +25,8 @@ public:
     // A complete file waits for its writes: the packages behind it wait too, so that callers see the
     // file before what the peer sent after it.
     bool isFinishing() const { return finishing_ > 0; }
+    // Pieces handed to the writer thread are not written yet.
+    bool isWaitingForDisk() const { return unreportedWrites_ > 0; }
     // Removes the unfinished files; writes still waiting are dropped.
     void discardAll();
 

@@ -540,6 +540,7 @@ void ConnectionTest::slowDiskHoldsThePieceRequests()
     connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
     connect->connectSettings()->fileWritePool = &disk.pool;
     connect->connectSettings()->maximumUnwrittenReceiveBytes = unwrittenBytes;
+    connect->connectSettings()->partialPackageTimeoutMs = 50;
 
     // As our sender does: a piece for every request, while there are pieces left.
     int piecesSent = 0;
@@ -552,8 +553,13 @@ void ConnectionTest::slowDiskHoldsThePieceRequests()
     };
     answerRequests();
     QCOMPARE(piecesSent, piecesWhileStalled);
+    // A peer waiting for requests that our disk holds back is not a silent peer.
+    QTest::qWait(200);
     QVERIFY(recorder.received.isEmpty());
     QVERIFY(!connect->isMarkedForDeletion());
+    // The next wait the stalled disk starts is long: the test answers the requests only between its polls.
+    connect->connectSettings()->partialPackageTimeoutMs = 60000;
+    QTest::qWait(100);
 
     disk.open();
     QTRY_VERIFY_WITH_TIMEOUT((answerRequests(), recorder.received.size() == 1), 10000);
