@@ -40,9 +40,12 @@ struct JQNetworkDiskWriter::Shared {
     Report report;
 };
 
-JQNetworkDiskWriter::Target::~Target()
+void JQNetworkDiskWriter::Target::close()
 {
-    ::close(descriptor);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
 }
 
 JQNetworkDiskWriter::JQNetworkDiskWriter(QObject *context, Report report)

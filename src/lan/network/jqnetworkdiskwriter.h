@@ -19,11 +19,13 @@ public:
     // write under way never lands in a descriptor reused for another file.
     struct Target {
         explicit Target(int descriptor) : descriptor(descriptor) {}
-        ~Target();
+        ~Target() { close(); }
         Target(const Target &) = delete;
         Target &operator=(const Target &) = delete;
+        // Once its writes are all reported: the file is closed before it is announced.
+        void close();
 
-        const int descriptor;
+        int descriptor;
         // Set when the file is dropped: its writes still waiting are skipped.
         std::atomic<bool> cancelled{false};
     };

@@ -176,12 +176,15 @@ bool JQNetworkFileReceiver::store(Files::iterator it, const QByteArray &data, bo
         requestPieces(entry, arrived);
         return false;
     }
-    entry.complete = true;
-    entry.report = report;
     if (entry.writing > 0) {
-        ++finishing_;
+        if (!entry.complete) {
+            ++finishing_;
+        }
+        entry.complete = true;
+        entry.report = report;
         return false;
     }
+    entry.report = report;
     return finish(it);
 }
 
@@ -337,9 +340,8 @@ bool JQNetworkFileReceiver::finish(Files::iterator it)
         ::futimens(entry.target->descriptor, times);
     }
     entry.file->close();
-    // Its writes are done: this is the last reference, which closes the descriptor.
-    entry.target.reset();
-    entry.file.reset();
+    // Its writes are all reported: nothing uses the descriptor any more.
+    entry.target->close();
 
     if (entry.report) {
         if (!settings_.packageReceivedCallback) {
