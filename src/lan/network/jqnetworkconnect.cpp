@@ -571,7 +571,8 @@ void JQNetworkConnect::handleReceiveBuffer()
     while (!markedForDeletion_ && !writer_.isClosing()) {
         QSharedPointer<JQNetworkPackage> package;
         JQNetworkFrameReader::Refusal refusal;
-        const auto step = reader_.next(writer_.isReadingPaused(), &package, &refusal);
+        // A received file waiting for its last writes holds back what came after it.
+        const auto step = reader_.next(writer_.isReadingPaused() || files_.isFinishing(), &package, &refusal);
         if (step == JQNetworkFrameReader::Step::Refused) {
             closeForHostileInput(refusal.what, refusal.value);
             break;
@@ -598,6 +599,20 @@ void JQNetworkConnect::handleReceiveBuffer()
 
     // A peer that stops in the middle of a package (or of a cut transfer) must not hold it forever.
     timeouts_.updatePartialPackageTimeout(!reader_.isEmpty() || pendingReceiveCount() > 0);
+}
+
+void JQNetworkConnect::resumeReading()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (tcpSocket_) {
+                onTcpSocketReadyRead();
+            } else if (!markedForDeletion_) {
+                handleReceiveBuffer();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 int JQNetworkConnect::pendingReceiveCount() const

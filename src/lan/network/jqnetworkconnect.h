@@ -124,6 +124,8 @@ private:
                            const JQNetworkFailCallback &failCallback);
 
     void handleReceiveBuffer();
+    // Reading goes on after a pause of our own (soon, not from inside the caller).
+    void resumeReading();
     void handlePackage(const QSharedPointer<JQNetworkPackage> &package);
     void joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &package);
     void onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package);

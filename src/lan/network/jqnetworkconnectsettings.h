@@ -12,6 +12,7 @@
 
 class Clock;
 class JQNetworkConnect;
+class QThreadPool;
 
 using JQNetworkConnectPointer = QPointer<JQNetworkConnect>;
 using JQNetworkPackageSharedPointer = QSharedPointer<JQNetworkPackage>;
@@ -80,6 +81,11 @@ struct JQNetworkConnectSettings {
     // the connection is closed.
     qint64 maximumUnsentBytesForReading = 8LL * 1024 * 1024;
     qint64 maximumUnsentBytes = 320LL * 1024 * 1024;
+    // Received file pieces waiting for the disk past this many bytes hold back the piece requests of
+    // the connection until they are written (-1: never held).
+    qint64 maximumUnwrittenReceiveBytes = 4LL * 1024 * 1024;
+    // The threads that write received files; null: a few shared by all connections.
+    QThreadPool *fileWritePool = nullptr;
     // File piece requests a receiver keeps outstanding, when the sender announced it answers as many;
     // a sender announces this many in its first piece (1: ask and announce one at a time).
     int pieceWindow = 4;

@@ -96,6 +96,11 @@ void JQNetworkConnectTimeouts::onPartialPackageTimeout()
     if (connect_.isMarkedForDeletion() || connect_.writer_.isReadingPaused()) {
         return;
     }
+    if (connect_.files_.isWaitingForDisk()) {
+        // Our disk is behind, not the peer: the next piece requests wait for it.
+        partialPackageTimer_->start(settings_.partialPackageTimeoutMs);
+        return;
+    }
     if (lanlog::allowPeerLine("partialPackageTimeOut")) {
         qCInfo(lcLan, "JQNetworkConnect: closing connection, no byte of an unfinished package for %d ms",
                settings_.partialPackageTimeoutMs);

@@ -12,15 +12,22 @@
 #include <unistd.h>
 
 JQNetworkFileReceiver::JQNetworkFileReceiver(JQNetworkConnect &connect)
-    : connect_(connect), settings_(*connect.connectSettings())
+    : connect_(connect), settings_(*connect.connectSettings()),
+      writer_(&connect, [this](const std::shared_ptr<JQNetworkDiskWriter::Target> &target, qint64 bytes,
+                               int error) { onWritten(target, bytes, error); })
 {
 }
 
 void JQNetworkFileReceiver::discard(const ReceivingFile &entry)
 {
+    if (entry.target) {
+        // Its writes still waiting are skipped; one under way lands in the removed file.
+        entry.target->cancelled = true;
+    }
     if (entry.file) {
         entry.file->close();
     }
+    deferred_.remove(entry.firstPackage ? entry.firstPackage->randomFlag() : 0);
     const QString path = entry.firstPackage ? entry.firstPackage->localFilePath() : QString();
     if (!path.isEmpty() && !QFile::remove(path)) {
         qCInfo(lcLan, "JQNetworkConnect: cannot remove the unfinished received file %s",
@@ -30,10 +37,15 @@ void JQNetworkFileReceiver::discard(const ReceivingFile &entry)
 
 void JQNetworkFileReceiver::discardAll()
 {
+    writer_.stop();
     for (const ReceivingFile &entry : qAsConst(files_)) {
         discard(entry);
     }
     files_.clear();
+    deferred_.clear();
+    unwrittenBytes_ = 0;
+    unreportedWrites_ = 0;
+    finishing_ = 0;
 }
 
 bool JQNetworkFileReceiver::receive(const QSharedPointer<JQNetworkPackage> &package, bool report)
@@ -42,24 +54,15 @@ bool JQNetworkFileReceiver::receive(const QSharedPointer<JQNetworkPackage> &pack
     if (it == files_.end()) {
         return openFile(package, report);
     }
-    const ReceivingFile entry = *it;
-    const qint64 fileSize = entry.firstPackage->fileSize();
-    if (entry.file->pos() + package->payloadData().size() > fileSize) {
+    const qint64 end = it->received + package->payloadData().size();
+    if (end > it->firstPackage->fileSize()) {
+        const ReceivingFile entry = *it;
         files_.erase(it);
         discard(entry);
-        connect_.closeForHostileInput("fileSize", entry.file->pos() + package->payloadData().size());
+        connect_.closeForHostileInput("fileSize", end);
         return false;
     }
-    if (entry.file->write(package->payloadData()) != package->payloadData().size()) {
-        qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
-               qUtf8Printable(lanlog::peerText(entry.firstPackage->localFilePath())),
-               qUtf8Printable(entry.file->errorString()));
-        files_.erase(it);
-        discard(entry);
-        connect_.onReadyToDelete();
-        return false;
-    }
-    return finishIfComplete(entry.firstPackage, entry.file, true, report);
+    return store(it, package->payloadData(), true, report);
 }
 
 bool JQNetworkFileReceiver::openFile(const QSharedPointer<JQNetworkPackage> &package, bool report)
@@ -115,62 +118,158 @@ bool JQNetworkFileReceiver::openFile(const QSharedPointer<JQNetworkPackage> &pac
     // O_NOFOLLOW: a symlink planted under the received name is not followed out of the folder.
     const int descriptor = ::open(QFile::encodeName(filePath).constData(),
                                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        qCDebug(lcLan) << "JQNetworkConnect::onFileDataTransportPackageReceived: Open file error, filePath:"
+                       << filePath;
+        return false;
+    }
+    const auto target = std::make_shared<JQNetworkDiskWriter::Target>(descriptor);
     QSharedPointer<QFile> file(new QFile);
-    if (descriptor < 0 || !file->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
+    if (!file->open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         qCDebug(lcLan) << "JQNetworkConnect::onFileDataTransportPackageReceived: Open file error, filePath:"
                        << filePath;
         return false;
     }
     package->setLocalFilePath(filePath);
-    if (!file->resize(fileSize) || file->write(package->payloadData()) != package->payloadData().size()) {
+    if (!file->resize(fileSize)) {
         qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
                qUtf8Printable(lanlog::peerText(filePath)), qUtf8Printable(file->errorString()));
-        discard(ReceivingFile{package, file});
+        discard(ReceivingFile{package, file, target});
         connect_.onReadyToDelete();
         return false;
     }
+
+    ReceivingFile entry{package, file, target};
+    // A window only with a sender that announced one, and never wider than ours.
+    int ours = settings_.pieceWindow;
+    if (settings_.receivePieceWindow) {
+        ours = qMin(ours, settings_.receivePieceWindow(&connect_, package));
+    }
+    entry.window = qBound(1, qMin(package->pieceWindow(), ours), jqnetwork::maximumPieceWindow);
+    const QByteArray data = package->payloadData();
     package->clearPayloadData();
-    return finishIfComplete(package, file, false, report);
+    return store(files_.insert(package->randomFlag(), entry), data, false, report);
 }
 
-void JQNetworkFileReceiver::requestPieces(const QSharedPointer<JQNetworkPackage> &firstPackage,
-                                          const QSharedPointer<QFile> &file, bool registered)
+bool JQNetworkFileReceiver::store(Files::iterator it, const QByteArray &data, bool arrived, bool report)
 {
-    const qint32 randomFlag = firstPackage->randomFlag();
-    auto it = files_.find(randomFlag);
-    if (!registered || it == files_.end()) {
-        ReceivingFile entry{firstPackage, file};
-        // A window only with a sender that announced one, and never wider than ours.
-        int ours = settings_.pieceWindow;
-        if (settings_.receivePieceWindow) {
-            ours = qMin(ours, settings_.receivePieceWindow(&connect_, firstPackage));
-        }
-        entry.window = qBound(1, qMin(firstPackage->pieceWindow(), ours), jqnetwork::maximumPieceWindow);
-        entry.requestedEnd = file->pos();
-        entry.pieceLength = file->pos();
-        it = files_.insert(randomFlag, entry);
-    } else {
-        it->outstanding = qMax(0, it->outstanding - 1);
-    }
     ReceivingFile &entry = *it;
+    const qint64 offset = entry.received;
+    entry.received += data.size();
+    if (data.size() >= handOverBytes || unreportedWrites_ > 0) {
+        // Behind what waits already, so that the writes and the files' ends keep their order.
+        ++entry.writing;
+        ++unreportedWrites_;
+        unwrittenBytes_ += data.size();
+        writer_.write(entry.target, offset, data, settings_.fileWritePool);
+    } else if (const int error = JQNetworkDiskWriter::writeAt(entry.target->descriptor, data, offset)) {
+        failWrite(it, qt_error_string(error));
+        return false;
+    }
+
+    if (!arrived) {
+        // Every piece of our own sender but the last is as long as the first.
+        entry.requestedEnd = entry.received;
+        entry.pieceLength = entry.received;
+    }
+    if (entry.received < entry.firstPackage->fileSize()) {
+        requestPieces(entry, arrived);
+        return false;
+    }
+    if (entry.writing > 0) {
+        if (!entry.complete) {
+            ++finishing_;
+        }
+        entry.complete = true;
+        entry.report = report;
+        return false;
+    }
+    entry.report = report;
+    return finish(it);
+}
+
+void JQNetworkFileReceiver::requestPieces(ReceivingFile &entry, bool arrived)
+{
+    const qint32 randomFlag = entry.firstPackage->randomFlag();
+    if (arrived) {
+        entry.outstanding = qMax(0, entry.outstanding - 1);
+    }
     if (entry.window <= 1 || entry.pieceLength <= 0) {
-        requestPiece(randomFlag);
+        askForPiece(randomFlag);
         return;
     }
-    // Every piece of our own sender but the last is as long as the first.
-    while (entry.outstanding < entry.window && entry.requestedEnd < firstPackage->fileSize()) {
-        requestPiece(randomFlag);
+    while (entry.outstanding < entry.window && entry.requestedEnd < entry.firstPackage->fileSize()) {
+        askForPiece(randomFlag);
         ++entry.outstanding;
         entry.requestedEnd += entry.pieceLength;
     }
     // Shorter pieces than counted on: ask one at a time for the rest rather than wait forever.
     if (entry.outstanding == 0) {
-        requestPiece(randomFlag);
+        askForPiece(randomFlag);
         ++entry.outstanding;
     }
+}
+
+void JQNetworkFileReceiver::askForPiece(qint32 randomFlag)
+{
+    if (settings_.maximumUnwrittenReceiveBytes >= 0 &&
+        unwrittenBytes_ > settings_.maximumUnwrittenReceiveBytes) {
+        ++deferred_[randomFlag];
+        return;
+    }
+    requestPiece(randomFlag);
+}
+
+void JQNetworkFileReceiver::onWritten(const std::shared_ptr<JQNetworkDiskWriter::Target> &target,
+                                      qint64 bytes, int error)
+{
+    if (connect_.isMarkedForDeletion()) {
+        return;
+    }
+    unwrittenBytes_ -= bytes;
+    --unreportedWrites_;
+    auto it = files_.begin();
+    while (it != files_.end() && it->target != target) {
+        ++it;
+    }
+    if (it != files_.end()) {
+        if (error != 0) {
+            failWrite(it, qt_error_string(error));
+            return;
+        }
+        if (--it->writing == 0 && it->complete) {
+            --finishing_;
+            finish(it);
+            if (connect_.isMarkedForDeletion()) {
+                return;
+            }
+            // The packages that waited behind the file's end.
+            connect_.resumeReading();
+        }
+    }
+
+    if (deferred_.isEmpty() || unwrittenBytes_ > qMax<qint64>(settings_.maximumUnwrittenReceiveBytes, 0)) {
+        return;
+    }
+    const QMap<qint32, int> deferred = std::exchange(deferred_, {});
+    for (auto d = deferred.cbegin(); d != deferred.cend(); ++d) {
+        for (int i = 0; i < d.value() && files_.contains(d.key()); ++i) {
+            requestPiece(d.key());
+        }
+    }
+}
+
+void JQNetworkFileReceiver::failWrite(Files::iterator it, const QString &error)
+{
+    const ReceivingFile entry = *it;
+    qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
+           qUtf8Printable(lanlog::peerText(entry.firstPackage->localFilePath())), qUtf8Printable(error));
+    if (entry.complete && entry.writing > 0) {
+        --finishing_;
+    }
+    files_.erase(it);
+    discard(entry);
+    connect_.onReadyToDelete();
 }
 
 void JQNetworkFileReceiver::requestPiece(qint32 randomFlag)
@@ -216,26 +315,14 @@ void JQNetworkFileReceiver::releasePieceRequest(qint32 randomFlag)
         Qt::QueuedConnection);
 }
 
-bool JQNetworkFileReceiver::finishIfComplete(const QSharedPointer<JQNetworkPackage> &firstPackage,
-                                             const QSharedPointer<QFile> &file, bool registered, bool report)
+bool JQNetworkFileReceiver::finish(Files::iterator it)
 {
-    const qint32 randomFlag = firstPackage->randomFlag();
-    if (file->pos() != firstPackage->fileSize()) {
-        requestPieces(firstPackage, file, registered);
-        return false;
-    }
-
-    if (!file->flush()) {
-        qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
-               qUtf8Printable(lanlog::peerText(firstPackage->localFilePath())),
-               qUtf8Printable(file->errorString()));
-        files_.remove(randomFlag);
-        discard(ReceivingFile{firstPackage, file});
-        connect_.onReadyToDelete();
-        return false;
-    }
+    ReceivingFile entry = *it;
+    files_.erase(it);
+    deferred_.remove(entry.firstPackage->randomFlag());
+    const QSharedPointer<JQNetworkPackage> firstPackage = entry.firstPackage;
     if (firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"))) {
-        file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
+        entry.file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
     }
     // Whole seconds, as the sender's file system may not keep more; set in one call, without passing
     // through the local time zone (a read of the zone file per conversion).
@@ -250,12 +337,13 @@ bool JQNetworkFileReceiver::finishIfComplete(const QSharedPointer<JQNetworkPacka
             return time;
         };
         const struct timespec times[2] = {secondsOf(lastRead), secondsOf(lastModified)};
-        ::futimens(file->handle(), times);
+        ::futimens(entry.target->descriptor, times);
     }
-    file->close();
-    files_.remove(randomFlag);
+    entry.file->close();
+    // Its writes are all reported: nothing uses the descriptor any more.
+    entry.target->close();
 
-    if (report) {
+    if (entry.report) {
         if (!settings_.packageReceivedCallback) {
             qCDebug(lcLan, "operator(): this->connectSettings_->packageReceivedCallback is null");
             return true;

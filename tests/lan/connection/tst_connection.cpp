@@ -7,10 +7,16 @@
 #include "manualclock.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -107,6 +113,79 @@ QByteArray streamOf(const QList<QSharedPointer<JQNetworkPackage>> &packages)
     return bytes;
 }
 
+// The file piece requests among what a receiver wrote (requests only: a header each).
+int pieceRequestsIn(const QByteArray &written)
+{
+    int count = 0;
+    for (int at = 0; at + JQNetworkPackage::headerSize <= written.size();
+         at += JQNetworkPackage::headerSize) {
+        count += written.at(at + 1) == JQNetworkPackage::FilePieceRequest ? 1 : 0;
+    }
+    return count;
+}
+
+// A file to send and the pieces it is sent in, as our own sender cuts them.
+struct SentFile {
+    QTemporaryDir dir;
+    QByteArray content;
+    QString path;
+
+    SentFile(int pieceLength, int pieces)
+        : content(lantest::randomBytes(pieceLength * pieces, 3)), path(dir.filePath("sent.bin"))
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(content);
+        }
+    }
+    QByteArray piece(int index, int pieceLength, int announcedWindow = 4) const
+    {
+        const QByteArray data = content.mid(index * pieceLength, pieceLength);
+        const auto package =
+            index == 0 ? JQNetworkPackage::createFilePiecePackage(QStringLiteral("a"), QFileInfo(path), data,
+                                                                  {}, 5, false, announcedWindow)
+                       : JQNetworkPackage::createFilePiecePackage(QString(), QFileInfo(), data, {}, 5, false);
+        return package->toByteArray();
+    }
+};
+
+// A writer pool whose one thread waits until opened: received pieces stay unwritten meanwhile.
+struct StalledDisk {
+    QThreadPool pool;
+    QSemaphore gate;
+
+    StalledDisk()
+    {
+        pool.setMaxThreadCount(1);
+        pool.start([this]() { gate.acquire(); });
+    }
+    ~StalledDisk()
+    {
+        open();
+        pool.waitForDone();
+    }
+    void open() { gate.release(); }
+};
+
+// Files at most `bytes` long for the rest of the test: a write past it fails with EFBIG.
+struct FileSizeLimit {
+    rlimit saved{};
+    void (*savedHandler)(int) = SIG_DFL;
+
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit limit{bytes, saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+};
+
 } // namespace
 
 class ConnectionTest : public QObject
@@ -127,6 +206,11 @@ private slots:
     void refusalFromAnotherThreadGoesOutBeforeTheClose();
     void filePieceRequestsKeepTheAnnouncedWindow_data();
     void filePieceRequestsKeepTheAnnouncedWindow();
+    void slowDiskHoldsThePieceRequests_data();
+    void slowDiskHoldsThePieceRequests();
+    void fileIsAnnouncedBeforeWhatCameAfterIt();
+    void failedWriteRemovesTheFileAndEndsTheConnection_data();
+    void failedWriteRemovesTheFileAndEndsTheConnection();
 };
 
 void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives_data()
@@ -427,6 +511,126 @@ void ConnectionTest::filePieceRequestsKeepTheAnnouncedWindow()
     QFile received(target.filePath("sent.bin"));
     QVERIFY(received.open(QIODevice::ReadOnly));
     QCOMPARE(received.readAll(), content);
+}
+
+void ConnectionTest::slowDiskHoldsThePieceRequests_data()
+{
+    QTest::addColumn<qint64>("unwrittenBytes");
+    QTest::addColumn<int>("piecesWhileStalled");
+
+    // 100 KiB pieces, a window of four, ten pieces. Past the cap the next requests wait: what came is
+    // the cap and the window of requests already out.
+    QTest::newRow("capped at two and a half pieces") << qint64(250 * 1024) << 6;
+    QTest::newRow("capped below one piece: each piece waits for its write") << qint64(50 * 1024) << 1;
+    QTest::newRow("no cap") << qint64(-1) << 10;
+}
+
+void ConnectionTest::slowDiskHoldsThePieceRequests()
+{
+    QFETCH(qint64, unwrittenBytes);
+    QFETCH(int, piecesWhileStalled);
+
+    constexpr int pieceLength = 100 * 1024;
+    constexpr int pieceCount = 10;
+    const SentFile sent(pieceLength, pieceCount);
+    QTemporaryDir target;
+    StalledDisk disk;
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
+    connect->connectSettings()->fileWritePool = &disk.pool;
+    connect->connectSettings()->maximumUnwrittenReceiveBytes = unwrittenBytes;
+    connect->connectSettings()->partialPackageTimeoutMs = 50;
+
+    // As our sender does: a piece for every request, while there are pieces left.
+    int piecesSent = 0;
+    const auto answerRequests = [&]() {
+        while (piecesSent < pieceCount &&
+               (piecesSent == 0 || pieceRequestsIn(recorder.written) >= piecesSent)) {
+            connect->receiveBytes(sent.piece(piecesSent, pieceLength));
+            ++piecesSent;
+        }
+    };
+    answerRequests();
+    QCOMPARE(piecesSent, piecesWhileStalled);
+    // A peer waiting for requests that our disk holds back is not a silent peer.
+    QTest::qWait(200);
+    QVERIFY(recorder.received.isEmpty());
+    QVERIFY(!connect->isMarkedForDeletion());
+    // The next wait the stalled disk starts is long: the test answers the requests only between its polls.
+    connect->connectSettings()->partialPackageTimeoutMs = 60000;
+    QTest::qWait(100);
+
+    disk.open();
+    QTRY_VERIFY_WITH_TIMEOUT((answerRequests(), recorder.received.size() == 1), 10000);
+    QCOMPARE(piecesSent, pieceCount);
+    QCOMPARE(pieceRequestsIn(recorder.written), pieceCount - 1);
+    QCOMPARE(recorder.received.first()->localFilePath(), target.filePath("sent.bin"));
+    QFile received(target.filePath("sent.bin"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), sent.content);
+}
+
+void ConnectionTest::fileIsAnnouncedBeforeWhatCameAfterIt()
+{
+    constexpr int pieceLength = 200 * 1024;
+    const SentFile sent(pieceLength, 1);
+    QTemporaryDir target;
+    StalledDisk disk;
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
+    connect->connectSettings()->fileWritePool = &disk.pool;
+
+    const QByteArray message =
+        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("done"), "after", {}, 6, -1, false)
+            .first()
+            ->toByteArray();
+    connect->receiveBytes(sent.piece(0, pieceLength) + message);
+    QVERIFY(recorder.received.isEmpty());
+
+    disk.open();
+    QTRY_COMPARE(recorder.received.size(), 2);
+    QCOMPARE(recorder.received.at(0)->packageFlag(), qint8(JQNetworkPackage::FileTransport));
+    QCOMPARE(recorder.received.at(1)->payloadData(), QByteArray("after"));
+    QFile received(target.filePath("sent.bin"));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QCOMPARE(received.readAll(), sent.content);
+}
+
+void ConnectionTest::failedWriteRemovesTheFileAndEndsTheConnection_data()
+{
+    QTest::addColumn<int>("pieceLength");
+    QTest::newRow("piece handed to the writer thread") << 256 * 1024;
+    QTest::newRow("piece written in place") << 4096;
+}
+
+void ConnectionTest::failedWriteRemovesTheFileAndEndsTheConnection()
+{
+    QFETCH(int, pieceLength);
+
+    const SentFile sent(pieceLength, 3);
+    QTemporaryDir target;
+    Recorder recorder;
+    const Connect connect = standalone(recorder);
+    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
+    const QString path = target.filePath("sent.bin");
+
+    connect->receiveBytes(sent.piece(0, pieceLength));
+    QVERIFY(QFile::exists(path));
+    // The first piece fits below the limit; the second crosses it halfway.
+    const FileSizeLimit limit(pieceLength + pieceLength / 2);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("cannot write the received file .*sent\\.bin"));
+    connect->receiveBytes(sent.piece(1, pieceLength));
+
+    QTRY_VERIFY(connect->isMarkedForDeletion());
+    QCOMPARE(recorder.events, QStringList{QStringLiteral("readyToDelete")});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(recorder.received.isEmpty());
+    // Nothing more is taken from the peer.
+    connect->receiveBytes(sent.piece(2, pieceLength));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(recorder.received.isEmpty());
 }
 
 ORVANE_TEST_MAIN(ConnectionTest)
