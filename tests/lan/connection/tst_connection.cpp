@@ -167,6 +167,15 @@ struct StalledDisk {
     void open() { gate.release(); }
 };
 
+// A connection that receives files into folder and writes their pieces through disk.
+Connect receiverOnDisk(Recorder &recorder, const QTemporaryDir &folder, StalledDisk &disk)
+{
+    const Connect connect = standalone(recorder);
+    connect->connectSettings()->setFilePathProviderToDir(QDir(folder.path()));
+    connect->connectSettings()->fileWritePool = &disk.pool;
+    return connect;
+}
+
 // Files at most `bytes` long for the rest of the test: a write past it fails with EFBIG.
 struct FileSizeLimit {
     rlimit saved{};
@@ -536,9 +545,7 @@ void ConnectionTest::slowDiskHoldsThePieceRequests()
     QTemporaryDir target;
     StalledDisk disk;
     Recorder recorder;
-    const Connect connect = standalone(recorder);
-    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
-    connect->connectSettings()->fileWritePool = &disk.pool;
+    const Connect connect = receiverOnDisk(recorder, target, disk);
     connect->connectSettings()->maximumUnwrittenReceiveBytes = unwrittenBytes;
     connect->connectSettings()->partialPackageTimeoutMs = 50;
 
@@ -578,9 +585,7 @@ void ConnectionTest::fileIsAnnouncedBeforeWhatCameAfterIt()
     QTemporaryDir target;
     StalledDisk disk;
     Recorder recorder;
-    const Connect connect = standalone(recorder);
-    connect->connectSettings()->setFilePathProviderToDir(QDir(target.path()));
-    connect->connectSettings()->fileWritePool = &disk.pool;
+    const Connect connect = receiverOnDisk(recorder, target, disk);
 
     const QByteArray message =
         JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("done"), "after", {}, 6, -1, false)
