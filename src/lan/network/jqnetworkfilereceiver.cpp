@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -45,7 +47,12 @@ void JQNetworkFileReceiver::discardAll()
     deferred_.clear();
     unwrittenBytes_ = 0;
     unreportedWrites_ = 0;
-    finishing_ = 0;
+}
+
+bool JQNetworkFileReceiver::isFinishing() const
+{
+    return std::any_of(files_.cbegin(), files_.cend(),
+                       [](const ReceivingFile &file) { return file.complete; });
 }
 
 bool JQNetworkFileReceiver::receive(const QSharedPointer<JQNetworkPackage> &package, bool report)
@@ -177,9 +184,6 @@ bool JQNetworkFileReceiver::store(Files::iterator it, const QByteArray &data, bo
         return false;
     }
     if (entry.writing > 0) {
-        if (!entry.complete) {
-            ++finishing_;
-        }
         entry.complete = true;
         entry.report = report;
         return false;
@@ -238,7 +242,6 @@ void JQNetworkFileReceiver::onWritten(const std::shared_ptr<JQNetworkDiskWriter:
             return;
         }
         if (--it->writing == 0 && it->complete) {
-            --finishing_;
             finish(it);
             if (connect_.isMarkedForDeletion()) {
                 return;
@@ -264,9 +267,6 @@ void JQNetworkFileReceiver::failWrite(Files::iterator it, const QString &error)
     const ReceivingFile entry = *it;
     qCInfo(lcLan, "JQNetworkConnect: cannot write the received file %s: %s",
            qUtf8Printable(lanlog::peerText(entry.firstPackage->localFilePath())), qUtf8Printable(error));
-    if (entry.complete && entry.writing > 0) {
-        --finishing_;
-    }
     files_.erase(it);
     discard(entry);
     connect_.onReadyToDelete();

@@ -24,7 +24,7 @@ public:
     int count() const { return files_.size(); }
     // A complete file waits for its writes: the packages behind it wait too, so that callers see the
     // file before what the peer sent after it.
-    bool isFinishing() const { return finishing_ > 0; }
+    bool isFinishing() const;
     // Pieces handed to the writer thread are not written yet.
     bool isWaitingForDisk() const { return unreportedWrites_ > 0; }
     // Removes the unfinished files; writes still waiting are dropped.
@@ -83,7 +83,6 @@ private:
     qint64 unwrittenBytes_ = 0;
     int unreportedWrites_ = 0;
     QMap<qint32, int> deferred_;
-    int finishing_ = 0;
     QMutex heldMutex_;
     // Files whose piece requests wait, and how many requests each has held.
     QMap<qint32, int> held_;
