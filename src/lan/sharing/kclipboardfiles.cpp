@@ -13,10 +13,53 @@ QString decimal(quint64 value)
     return QString::number(value);
 }
 
-quint64 readNumber(const QJsonObject &object, const char *key, quint64 maximum)
+// A set's fields, read alike from a JSON object and from the same object as a variant map.
+bool isString(const QJsonValue &value)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString()) {
+    return value.isString();
+}
+
+bool isString(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString;
+}
+
+bool isTrue(const QJsonValue &value)
+{
+    return value == QJsonValue(true);
+}
+
+bool isTrue(const QVariant &value)
+{
+    return value.userType() == QMetaType::Bool && value.toBool();
+}
+
+QJsonArray listOf(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("list")).toArray();
+}
+
+QVariantList listOf(const QVariantMap &object)
+{
+    const QVariant list = object.value(QStringLiteral("list"));
+    return list.userType() == QMetaType::QVariantList ? list.toList() : QVariantList();
+}
+
+QJsonObject objectOf(const QJsonValue &value)
+{
+    return value.toObject();
+}
+
+QVariantMap objectOf(const QVariant &value)
+{
+    return value.userType() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+}
+
+template <typename Object>
+quint64 readNumber(const Object &object, const char *key, quint64 maximum)
+{
+    const auto value = object.value(QLatin1String(key));
+    if (!isString(value)) {
         return 0;
     }
     bool ok = false;
@@ -29,15 +72,44 @@ quint64 readNumber(const QJsonObject &object, const char *key, quint64 maximum)
     return ok && number <= maximum ? number : 0;
 }
 
-quint32 read32(const QJsonObject &object, const char *key)
+template <typename Object>
+quint32 read32(const Object &object, const char *key)
 {
     return quint32(readNumber(object, key, 0xffffffffULL));
 }
 
-QString readString(const QJsonObject &object, const char *key)
+template <typename Object>
+QString readString(const Object &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
+    const auto value = object.value(QLatin1String(key));
+    return isString(value) ? value.toString() : QString();
+}
+
+template <typename Object>
+void readSet(KClipboardFiles &set, const Object &object)
+{
+    set.basePath = readString(object, "basePath");
+    set.list.clear();
+    const auto array = listOf(object);
+    set.list.reserve(array.size());
+    for (const auto &value : array) {
+        const auto item = objectOf(value);
+        KFileInfo entry;
+        FindRecord &d = entry.findData;
+        d.dwFileAttributes = read32(item, "dwFileAttributes");
+        d.ftCreationTime = FileTime::fromValue(readNumber(item, "ftCreationTime", ~0ULL));
+        d.ftLastAccessTime = FileTime::fromValue(readNumber(item, "ftLastAccessTime", ~0ULL));
+        d.ftLastWriteTime = FileTime::fromValue(readNumber(item, "ftLastWriteTime", ~0ULL));
+        d.nFileSizeHigh = read32(item, "nFileSizeHigh");
+        d.nFileSizeLow = read32(item, "nFileSizeLow");
+        d.dwReserved0 = read32(item, "dwReserved0");
+        d.dwReserved1 = read32(item, "dwReserved1");
+        entry.isDir = isTrue(item.value(QStringLiteral("isDir")));
+        entry.basePath = readString(item, "basePath");
+        entry.relativePath = readString(item, "relativePath");
+        entry.fileName = readString(item, "fileName");
+        set.list.append(entry);
+    }
 }
 
 void appendEntry(KFileInfoList &list, const QString &basePath, const QString &relativePath,
@@ -99,28 +171,12 @@ QJsonObject KClipboardFiles::toJson() const
 
 void KClipboardFiles::fromJson(const QJsonObject &object)
 {
-    basePath = readString(object, "basePath");
-    list.clear();
-    const QJsonArray array = object.value(QStringLiteral("list")).toArray();
-    list.reserve(array.size());
-    for (const QJsonValue &value : array) {
-        const QJsonObject item = value.toObject();
-        KFileInfo entry;
-        FindRecord &d = entry.findData;
-        d.dwFileAttributes = read32(item, "dwFileAttributes");
-        d.ftCreationTime = FileTime::fromValue(readNumber(item, "ftCreationTime", ~0ULL));
-        d.ftLastAccessTime = FileTime::fromValue(readNumber(item, "ftLastAccessTime", ~0ULL));
-        d.ftLastWriteTime = FileTime::fromValue(readNumber(item, "ftLastWriteTime", ~0ULL));
-        d.nFileSizeHigh = read32(item, "nFileSizeHigh");
-        d.nFileSizeLow = read32(item, "nFileSizeLow");
-        d.dwReserved0 = read32(item, "dwReserved0");
-        d.dwReserved1 = read32(item, "dwReserved1");
-        entry.isDir = item.value(QStringLiteral("isDir")) == QJsonValue(true);
-        entry.basePath = readString(item, "basePath");
-        entry.relativePath = readString(item, "relativePath");
-        entry.fileName = readString(item, "fileName");
-        list.append(entry);
-    }
+    readSet(*this, object);
+}
+
+void KClipboardFiles::fromVariantMap(const QVariantMap &object)
+{
+    readSet(*this, object);
 }
 
 void registerClipboardFileTypes()

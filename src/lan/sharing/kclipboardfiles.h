@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 #include <QVector>
 
@@ -36,6 +37,9 @@ struct KClipboardFiles {
     QJsonObject toJson() const;
     // Replaces the set with what object holds; unreadable parts become zeros and empty strings.
     void fromJson(const QJsonObject &object);
+    // The same from the JSON object as a variant map (as a received map payload comes), read
+    // alike: turning a large set's map back into JSON first would cost more than reading it.
+    void fromVariantMap(const QVariantMap &object);
 };
 
 Q_DECLARE_METATYPE(KFileInfo)

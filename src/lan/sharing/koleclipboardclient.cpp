@@ -219,10 +219,12 @@ bool KOLEClipboardClient::SetClipboardToFiles(const KClipboardFiles &files)
 {
     // Only the peer a set was sent to may fetch its files afterwards.
     KClipboardSentSets::instance().record(files, QHostAddress(endpoints_.peerIp));
-    const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
-                          {QStringLiteral("port"), int(endpoints_.filePort)},
-                          {QStringLiteral("filePath"), files.toJson().toVariantMap()}};
-    return sendPayloadData(QStringLiteral("SetClipboardToFiles"), compactJson(map));
+    // Written as JSON at once: a large set's detour through a variant map cost more than the rest.
+    const QJsonObject message{{QStringLiteral("ip"), endpoints_.ip},
+                              {QStringLiteral("port"), int(endpoints_.filePort)},
+                              {QStringLiteral("filePath"), files.toJson()}};
+    return sendPayloadData(QStringLiteral("SetClipboardToFiles"),
+                           QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
 bool KOLEClipboardClient::SetDeviceArray(const QByteArray &array)

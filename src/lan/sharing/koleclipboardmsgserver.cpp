@@ -146,14 +146,13 @@ void KOLEClipboardMsgServer::SetClipboardToFiles(const QVariantMap &received, QV
         reply(send, false, QStringLiteral("ip mismatch"));
         return;
     }
-    const QJsonObject object =
-        QJsonObject::fromVariantMap(received.value(QStringLiteral("filePath")).toMap());
-    if (object.value(QStringLiteral("list")).toArray().size() > maximumListEntries) {
+    const QVariantMap set = received.value(QStringLiteral("filePath")).toMap();
+    if (set.value(QStringLiteral("list")).toList().size() > maximumListEntries) {
         reply(send, false, QStringLiteral("list.tooLarge"));
         return;
     }
     KClipboardFiles files;
-    files.fromJson(object);
+    files.fromVariantMap(set);
     KFileInfoList safe;
     safe.reserve(files.list.size());
     for (const KFileInfo &entry : qAsConst(files.list)) {

@@ -55,7 +55,11 @@ private slots:
     void writtenSetReadsBack();
     void readsHostileJson_data();
     void readsHostileJson();
+    void listThatIsNoArrayReadsEmpty();
     void offeredFilesAreTheLastSetsSentToThatPeer();
+
+private:
+    static void compareReadBack(const KClipboardFiles &back, const KClipboardFiles &files);
 };
 
 void TestFileList::buildsSets_data()
@@ -166,11 +170,25 @@ void TestFileList::writtenSetReadsBack()
     entry.isDir = true;
     files.list << entry;
 
-    KClipboardFiles back;
-    back.list << KFileInfo() << KFileInfo();
     const QByteArray text = QJsonDocument(files.toJson()).toJson();
     QVERIFY(text.contains("\"9223372036854775813\""));
-    back.fromJson(QJsonDocument::fromJson(text).object());
+    // As JSON, and as the variant map a received message hands over.
+    for (const bool asMap : {false, true}) {
+        KClipboardFiles back;
+        back.list << KFileInfo() << KFileInfo();
+        const QJsonObject object = QJsonDocument::fromJson(text).object();
+        if (asMap)
+            back.fromVariantMap(object.toVariantMap());
+        else
+            back.fromJson(object);
+        compareReadBack(back, files);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestFileList::compareReadBack(const KClipboardFiles &back, const KClipboardFiles &files)
+{
     QCOMPARE(back.basePath, files.basePath);
     QCOMPARE(back.list.size(), 1);
     const KFileInfo &read = back.list.first();
@@ -224,15 +242,36 @@ void TestFileList::readsHostileJson()
     const QByteArray text = R"({"basePath":7,"list":[)" + entryJson + "]}";
     const QJsonDocument document = QJsonDocument::fromJson(text);
     QVERIFY(document.isObject());
-    KClipboardFiles files;
-    files.basePath = QStringLiteral("old");
-    files.fromJson(document.object());
-    QCOMPARE(files.basePath, QString());
-    QCOMPARE(files.list.size(), 1);
-    QCOMPARE(files.list.first().findData.nFileSizeLow, sizeLow);
-    QCOMPARE(files.list.first().findData.ftLastWriteTime.value(), writeTime);
-    QCOMPARE(files.list.first().isDir, isDir);
-    QCOMPARE(files.list.first().fileName, fileName);
+    for (const bool asMap : {false, true}) {
+        KClipboardFiles files;
+        files.basePath = QStringLiteral("old");
+        if (asMap)
+            files.fromVariantMap(document.object().toVariantMap());
+        else
+            files.fromJson(document.object());
+        QCOMPARE(files.basePath, QString());
+        QCOMPARE(files.list.size(), 1);
+        QCOMPARE(files.list.first().findData.nFileSizeLow, sizeLow);
+        QCOMPARE(files.list.first().findData.ftLastWriteTime.value(), writeTime);
+        QCOMPARE(files.list.first().isDir, isDir);
+        QCOMPARE(files.list.first().fileName, fileName);
+    }
+}
+
+void TestFileList::listThatIsNoArrayReadsEmpty()
+{
+    const QJsonObject object =
+        QJsonDocument::fromJson(R"({"basePath":"b","list":{"fileName":"a"}})").object();
+    for (const bool asMap : {false, true}) {
+        KClipboardFiles files;
+        files.list << KFileInfo();
+        if (asMap)
+            files.fromVariantMap(object.toVariantMap());
+        else
+            files.fromJson(object);
+        QCOMPARE(files.basePath, QStringLiteral("b"));
+        QVERIFY(files.list.isEmpty());
+    }
 }
 
 void TestFileList::offeredFilesAreTheLastSetsSentToThatPeer()
