@@ -55,8 +55,7 @@ QVariantMap objectOf(const QVariant &value)
     return value.userType() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
 }
 
-template <typename Object>
-quint64 readNumber(const Object &object, const char *key, quint64 maximum)
+template <typename Object> quint64 readNumber(const Object &object, const char *key, quint64 maximum)
 {
     const auto value = object.value(QLatin1String(key));
     if (!isString(value)) {
@@ -72,21 +71,18 @@ quint64 readNumber(const Object &object, const char *key, quint64 maximum)
     return ok && number <= maximum ? number : 0;
 }
 
-template <typename Object>
-quint32 read32(const Object &object, const char *key)
+template <typename Object> quint32 read32(const Object &object, const char *key)
 {
     return quint32(readNumber(object, key, 0xffffffffULL));
 }
 
-template <typename Object>
-QString readString(const Object &object, const char *key)
+template <typename Object> QString readString(const Object &object, const char *key)
 {
     const auto value = object.value(QLatin1String(key));
     return isString(value) ? value.toString() : QString();
 }
 
-template <typename Object>
-void readSet(KClipboardFiles &set, const Object &object)
+template <typename Object> void readSet(KClipboardFiles &set, const Object &object)
 {
     set.basePath = readString(object, "basePath");
     set.list.clear();

@@ -5,8 +5,8 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
-#include <QVariantMap>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 // One entry of a copied file set: the file system's record of the entry, and where it sits below the
