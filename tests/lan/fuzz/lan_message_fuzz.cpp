@@ -59,11 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray payload(reinterpret_cast<const char *>(data + 1), static_cast<int>(size - 1));
     const auto connection = JQNetworkConnect::createSocketlessConnect(settings, [](const QByteArray &) {});
     server->onPackageReceived(connection.data(), request(action, payload));
-    // The peer's address never matches a socketless connection, so the file set is read here too.
-    const QJsonObject set =
-        QJsonDocument::fromJson(payload).object().value(QStringLiteral("filePath")).toObject();
+    // The peer's address never matches a socketless connection, so the file set is read here too, in
+    // the form the server gets it and as JSON.
+    const QJsonObject message = QJsonDocument::fromJson(payload).object();
     KClipboardFiles files;
-    files.fromJson(set);
+    files.fromVariantMap(message.toVariantMap().value(QStringLiteral("filePath")).toMap());
+    files.fromJson(message.value(QStringLiteral("filePath")).toObject());
     QCoreApplication::processEvents();
     return 0;
 }
