@@ -15,9 +15,9 @@
 namespace
 {
 
-QByteArray compactJson(const QVariantMap &map)
+QByteArray compactJson(const QJsonObject &object)
 {
-    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 // Our side of every connection is the session's own address, so the peer can tell who asks.
@@ -223,8 +223,7 @@ bool KOLEClipboardClient::SetClipboardToFiles(const KClipboardFiles &files)
     const QJsonObject message{{QStringLiteral("ip"), endpoints_.ip},
                               {QStringLiteral("port"), int(endpoints_.filePort)},
                               {QStringLiteral("filePath"), files.toJson()}};
-    return sendPayloadData(QStringLiteral("SetClipboardToFiles"),
-                           QJsonDocument(message).toJson(QJsonDocument::Compact));
+    return sendPayloadData(QStringLiteral("SetClipboardToFiles"), compactJson(message));
 }
 
 bool KOLEClipboardClient::SetDeviceArray(const QByteArray &array)
@@ -258,11 +257,11 @@ bool KOLEClipboardClient::requireFile(const QString &filePath,
 bool KOLEClipboardClient::requireFileForTarget(const QString &filePath,
                                                const std::function<void(const QVariantMap &)> &onReply)
 {
-    const QVariantMap map{{QStringLiteral("ip"), endpoints_.ip},
-                          {QStringLiteral("port"), int(endpoints_.filePort)},
-                          {QStringLiteral("filePath"), filePath}};
+    const QJsonObject request{{QStringLiteral("ip"), endpoints_.ip},
+                              {QStringLiteral("port"), int(endpoints_.filePort)},
+                              {QStringLiteral("filePath"), filePath}};
     const QSharedPointer<JQNetworkClient> client = requestClient();
-    return client && send(client, QStringLiteral("requireFile"), compactJson(map), onReply);
+    return client && send(client, QStringLiteral("requireFile"), compactJson(request), onReply);
 }
 
 QSharedPointer<JQNetworkClient> KOLEClipboardClient::requestClient()

@@ -9,9 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace
 {
