@@ -23,7 +23,13 @@ DeviceInfo::DeviceInfo(QObject *parent) : QObject(parent)
     DeviceDataInfo::registerMetaType();
 }
 
-DeviceInfo::~DeviceInfo() = default;
+DeviceInfo::~DeviceInfo()
+{
+    // The device signals from its library's thread. Cut here, not in QObject's destructor: Qt 5.15
+    // leaks the slot of a queued connection whose receiver it destroys in the middle of an emission.
+    if (m_device)
+        disconnect(m_device.data(), nullptr, this, nullptr);
+}
 
 BaseDevice *DeviceInfo::getDevice() const
 {

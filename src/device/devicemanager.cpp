@@ -98,7 +98,7 @@ DeviceManager::~DeviceManager()
     for (const QMetaObject::Connection &connection : qAsConst(m_relays.pairings))
         disconnect(connection);
     m_relays.pairings.clear();
-    m_managers.release(contextNames(), false, this, m_shared.tasks);
+    m_managers.release(contextNames(), false, this, {m_shared.tasks, m_open.device.data()});
 }
 
 const QStringList &DeviceManager::contextNames()
@@ -267,7 +267,7 @@ void DeviceManager::unbindingSignal()
 void DeviceManager::releaseManagers()
 {
     setInited(false);
-    m_managers.release(contextNames(), true, this, m_shared.tasks);
+    m_managers.release(contextNames(), true, this, {m_shared.tasks, m_open.device.data()});
     disconnect(m_open.gone);
     m_open.device.clear();
     m_open.held = false;

@@ -24,9 +24,9 @@ public:
     // The kept manager of a name; null when there is none.
     QObject *find(const QString &name) const;
     // Deletes the kept managers, those of names in order first (now, or once control returns to
-    // the event loop); their names read null, and neither the session nor the task engine reaches
-    // them any more.
-    void release(const QStringList &order, bool deferred, QObject *session, QObject *tasks);
+    // the event loop); their names read null, and neither the session nor the sources (the task
+    // engine, the device) reach them or what they own any more.
+    void release(const QStringList &order, bool deferred, QObject *session, const QObjectList &sources);
 
 private:
     QmlPublisher *m_publisher;

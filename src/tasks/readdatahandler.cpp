@@ -140,6 +140,13 @@ void ReadDataHandler::request(const TaskKind &kind, const QVariantMap &keys)
     enqueue(kind, keys);
 }
 
+void ReadDataHandler::cutWhenDestroyed(QObject *receiver, const QMetaObject::Connection &connection)
+{
+    // Direct: the cut must come before the receiver's destructor drops its connections.
+    connect(
+        receiver, &QObject::destroyed, this, [connection] { disconnect(connection); }, Qt::DirectConnection);
+}
+
 void ReadDataHandler::requestKnown(int id, const QVariantList &values)
 {
     TaskKind kind;

@@ -83,11 +83,13 @@ public:
     {
         learn(kind);
         const int id = kind.id;
-        return connect(this, &ReadDataHandler::replied, context,
-                       [id, function](int type, const QVariant &reply) {
-                           if (type == id)
-                               function(reply.value<Reply>());
-                       });
+        const QMetaObject::Connection replies = connect(this, &ReadDataHandler::replied, context,
+                                                        [id, function](int type, const QVariant &reply) {
+                                                            if (type == id)
+                                                                function(reply.value<Reply>());
+                                                        });
+        cutWhenDestroyed(context, replies);
+        return replies;
     }
 
     // For diagnostics: the kind being run (-1 when none) and the requests waiting or running.
@@ -129,6 +131,10 @@ protected:
     void run() override;
 
 private:
+    // Qt 5.15 leaks the slot of a queued connection whose receiver is destroyed while another thread
+    // is emitting to it; a connection cut at the receiver's destroyed() is freed safely.
+    void cutWhenDestroyed(QObject *receiver, const QMetaObject::Connection &connection);
+
     using DeviceCache = DeviceFacts;
 
     // Keeps the kind's rule and call; a number another kind already has is refused with a log line.

@@ -23,9 +23,12 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace orvane::test;
 
@@ -70,6 +73,7 @@ public:
     const QString kind;
     int replies = 0;
     int scaleChanges = 0;
+    int reports = 0;
 
 signals:
     void emitGetInfo();
@@ -91,6 +95,10 @@ void registerRecordingManagers(SessionManagerTable &table)
     table.registerEntry(0, [](const SessionServices &s, SessionManagerSet &m) {
         RecordingManager *service = make(m, "kb_service_manager");
         RecordingManager *lighting = make(m, "kb_lighting_manager");
+        // The keyboard's reports, from its library's thread, reach an object the service owns.
+        if (s.device)
+            QObject::connect(s.device, &BaseDevice::emitCustomChange, new QObject(service),
+                             [service](const QVariantMap &) { ++service->reports; });
         m.bind(s.tasks, KeyboardReads::settingsBlock, lighting, &RecordingManager::emitGetInfo,
                &RecordingManager::onInfo);
         m.pair(s.session, &DeviceManager::scaleFactorChanged, service,
@@ -250,6 +258,7 @@ private slots:
     void listReturnsHomeOnSessionReports_data();
     void listReturnsHomeOnSessionReports();
     void profileNoticeClearsTheFirmwareState();
+    void managersReleasedMidReportLeaveNothingBehind();
 
 private:
     // The scenario running and the fixture made; its table holds the recording managers unless
@@ -782,6 +791,34 @@ void TestSession::profileNoticeClearsTheFirmwareState()
     emit list.manager->deviceHandler()->deleteDeviceConfig("Y45", 0);
     QVERIFY(!session->firmwareCheck()->isForceUpgrade());
     QVERIFY(!session->firmwareCheck()->isDeviceResponsive());
+}
+
+// The keyboard keeps reporting from its library's thread while sessions open and close. What Qt
+// would leak for a manager released in the middle of a report shows in the sanitizer build's leak
+// check.
+void TestSession::managersReleasedMidReportLeaveNothingBehind()
+{
+    QVERIFY(startSession());
+    DeviceManager &session = *m_fixture->session;
+    std::atomic<bool> stop{false};
+    std::thread reports([&stop] {
+        while (!stop.load())
+            VirtualDevices::emitSignal("kb1", "emitCustomChange", {QVariantMap{{"Electricity", "50"}}});
+    });
+    const auto stopReports = qScopeGuard([&] {
+        stop.store(true);
+        reports.join();
+    });
+    int reached = 0;
+    for (int i = 0; i < 1000; ++i) {
+        QVERIFY(session.initDevice(row("kb1", "Y45", 0)));
+        QCoreApplication::processEvents();
+        if (const RecordingManager *service = liveManager("kb_service_manager"))
+            reached += service->reports;
+        QVERIFY(session.initDevice(row("ms1", "JX230", 1)));
+        runDeferredDeletes();
+    }
+    QVERIFY(reached > 0);
 }
 
 ORVANE_TEST_MAIN(TestSession)

@@ -5,10 +5,13 @@
 #include "virtualdevicetesting.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace orvane::test;
 
@@ -68,6 +71,7 @@ private slots:
     void deviceReports();
     void destroyingTheWrapperDestroysItsDevice();
     void lastReferenceOnAnotherThreadDeletesOnTheDevicesThread();
+    void wrapperGoneMidReportLeavesNothingBehind();
 };
 
 void TestDeviceInfo::init()
@@ -223,6 +227,33 @@ void TestDeviceInfo::lastReferenceOnAnotherThreadDeletesOnTheDevicesThread()
     QCOMPARE(destroyedOn, QThread::currentThread());
     worker.quit();
     worker.wait();
+}
+
+// Reports keep coming from the library's thread while wrappers come and go. A connection slot Qt
+// leaks when its receiver goes in the middle of an emission shows in the sanitizer build's leak check.
+void TestDeviceInfo::wrapperGoneMidReportLeavesNothingBehind()
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread reports([&stop, &sent] {
+        while (!stop.load()) {
+            VirtualDevices::emitSignal("rx1", "emitCustomChange", {QVariantMap{{"Electricity", "50"}}});
+            ++sent;
+        }
+    });
+    const auto stopReports = qScopeGuard([&] {
+        stop.store(true);
+        reports.join();
+    });
+    int reached = 0;
+    for (int i = 0; i < 300; ++i) {
+        auto info = openReceiver();
+        QCoreApplication::processEvents();
+        if (info->getDeviceDataInfo().batteryValue == "50")
+            ++reached;
+    }
+    QVERIFY(sent.load() > 0);
+    QVERIFY(reached > 0);
 }
 
 ORVANE_TEST_MAIN(TestDeviceInfo)

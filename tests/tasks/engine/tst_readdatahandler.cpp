@@ -21,9 +21,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace
@@ -830,6 +832,44 @@ private slots:
                      .value("ConfigID")
                      .toInt(),
                  1);
+    }
+
+    // A manager may go while the worker is emitting a reply to it. Each receiver's reply function
+    // holds a counted token; a slot Qt leaks keeps its token alive.
+    void receiversGoneMidReplyLeaveNothingBehind()
+    {
+        const auto live = std::make_shared<std::atomic<int>>(0);
+        struct Token {
+            std::shared_ptr<std::atomic<int>> live;
+            explicit Token(std::shared_ptr<std::atomic<int>> l) : live(std::move(l)) { ++*live; }
+            Token(const Token &other) : live(other.live) { ++*live; }
+            ~Token() { --*live; }
+        };
+        // Shared with the worker, which may still be in the flood when a failed check returns.
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        TaskKind flood{90, "Flood", TaskRules::command(false), {}, [stop](TaskCall &call) {
+                           while (!stop->load())
+                               call.answer(1);
+                           return QVariant();
+                       }};
+        flood.runsWithoutDevice = true;
+        // No recorder: it would keep every one of the flood's replies.
+        m_handler = std::make_unique<ReadDataHandler>(m_runner);
+        ReadDataHandler &h = *m_handler;
+        h.start();
+        h.request(flood);
+        const auto stopFlood = qScopeGuard([stop] { stop->store(true); });
+        QVERIFY(waitRunning(h, flood.id));
+        for (int i = 0; i < 2000; ++i) {
+            auto *receiver = new QObject;
+            h.replyWith<int>(flood, receiver, [token = Token(live)](int) {});
+            QCoreApplication::processEvents();
+            delete receiver;
+        }
+        stop->store(true);
+        QTRY_COMPARE(h.pendingRequests(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(live->load(), 0);
     }
 };
 
