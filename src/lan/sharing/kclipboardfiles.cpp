@@ -13,51 +13,15 @@ QString decimal(quint64 value)
     return QString::number(value);
 }
 
-// A set's fields, read alike from a JSON object and from the same object as a variant map.
-bool isString(const QJsonValue &value)
-{
-    return value.isString();
-}
-
+// A received set's fields. A peer may send any JSON: a field of another type reads as empty.
 bool isString(const QVariant &value)
 {
     return value.userType() == QMetaType::QString;
 }
 
-bool isTrue(const QJsonValue &value)
+quint64 readNumber(const QVariantMap &object, const char *key, quint64 maximum)
 {
-    return value == QJsonValue(true);
-}
-
-bool isTrue(const QVariant &value)
-{
-    return value.userType() == QMetaType::Bool && value.toBool();
-}
-
-QJsonArray listOf(const QJsonObject &object)
-{
-    return object.value(QStringLiteral("list")).toArray();
-}
-
-QVariantList listOf(const QVariantMap &object)
-{
-    const QVariant list = object.value(QStringLiteral("list"));
-    return list.userType() == QMetaType::QVariantList ? list.toList() : QVariantList();
-}
-
-QJsonObject objectOf(const QJsonValue &value)
-{
-    return value.toObject();
-}
-
-QVariantMap objectOf(const QVariant &value)
-{
-    return value.userType() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
-}
-
-template <typename Object> quint64 readNumber(const Object &object, const char *key, quint64 maximum)
-{
-    const auto value = object.value(QLatin1String(key));
+    const QVariant value = object.value(QLatin1String(key));
     if (!isString(value)) {
         return 0;
     }
@@ -71,41 +35,20 @@ template <typename Object> quint64 readNumber(const Object &object, const char *
     return ok && number <= maximum ? number : 0;
 }
 
-template <typename Object> quint32 read32(const Object &object, const char *key)
+quint32 read32(const QVariantMap &object, const char *key)
 {
     return quint32(readNumber(object, key, 0xffffffffULL));
 }
 
-template <typename Object> QString readString(const Object &object, const char *key)
+QString readString(const QVariantMap &object, const char *key)
 {
-    const auto value = object.value(QLatin1String(key));
+    const QVariant value = object.value(QLatin1String(key));
     return isString(value) ? value.toString() : QString();
 }
 
-template <typename Object> void readSet(KClipboardFiles &set, const Object &object)
+QVariantMap mapOf(const QVariant &value)
 {
-    set.basePath = readString(object, "basePath");
-    set.list.clear();
-    const auto array = listOf(object);
-    set.list.reserve(array.size());
-    for (const auto &value : array) {
-        const auto item = objectOf(value);
-        KFileInfo entry;
-        FindRecord &d = entry.findData;
-        d.dwFileAttributes = read32(item, "dwFileAttributes");
-        d.ftCreationTime = FileTime::fromValue(readNumber(item, "ftCreationTime", ~0ULL));
-        d.ftLastAccessTime = FileTime::fromValue(readNumber(item, "ftLastAccessTime", ~0ULL));
-        d.ftLastWriteTime = FileTime::fromValue(readNumber(item, "ftLastWriteTime", ~0ULL));
-        d.nFileSizeHigh = read32(item, "nFileSizeHigh");
-        d.nFileSizeLow = read32(item, "nFileSizeLow");
-        d.dwReserved0 = read32(item, "dwReserved0");
-        d.dwReserved1 = read32(item, "dwReserved1");
-        entry.isDir = isTrue(item.value(QStringLiteral("isDir")));
-        entry.basePath = readString(item, "basePath");
-        entry.relativePath = readString(item, "relativePath");
-        entry.fileName = readString(item, "fileName");
-        set.list.append(entry);
-    }
+    return value.userType() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
 }
 
 void appendEntry(KFileInfoList &list, const QString &basePath, const QString &relativePath,
@@ -165,14 +108,34 @@ QJsonObject KClipboardFiles::toJson() const
     return object;
 }
 
-void KClipboardFiles::fromJson(const QJsonObject &object)
-{
-    readSet(*this, object);
-}
-
 void KClipboardFiles::fromVariantMap(const QVariantMap &object)
 {
-    readSet(*this, object);
+    basePath = readString(object, "basePath");
+    list.clear();
+    const QVariant items = object.value(QStringLiteral("list"));
+    if (items.userType() != QMetaType::QVariantList)
+        return;
+    const QVariantList array = items.toList();
+    list.reserve(array.size());
+    for (const QVariant &value : array) {
+        const QVariantMap item = mapOf(value);
+        KFileInfo entry;
+        FindRecord &d = entry.findData;
+        d.dwFileAttributes = read32(item, "dwFileAttributes");
+        d.ftCreationTime = FileTime::fromValue(readNumber(item, "ftCreationTime", ~0ULL));
+        d.ftLastAccessTime = FileTime::fromValue(readNumber(item, "ftLastAccessTime", ~0ULL));
+        d.ftLastWriteTime = FileTime::fromValue(readNumber(item, "ftLastWriteTime", ~0ULL));
+        d.nFileSizeHigh = read32(item, "nFileSizeHigh");
+        d.nFileSizeLow = read32(item, "nFileSizeLow");
+        d.dwReserved0 = read32(item, "dwReserved0");
+        d.dwReserved1 = read32(item, "dwReserved1");
+        const QVariant isDir = item.value(QStringLiteral("isDir"));
+        entry.isDir = isDir.userType() == QMetaType::Bool && isDir.toBool();
+        entry.basePath = readString(item, "basePath");
+        entry.relativePath = readString(item, "relativePath");
+        entry.fileName = readString(item, "fileName");
+        list.append(entry);
+    }
 }
 
 void registerClipboardFileTypes()

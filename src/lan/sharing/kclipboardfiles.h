@@ -35,10 +35,8 @@ struct KClipboardFiles {
     KFileInfoList list;
 
     QJsonObject toJson() const;
-    // Replaces the set with what object holds; unreadable parts become zeros and empty strings.
-    void fromJson(const QJsonObject &object);
-    // The same from the JSON object as a variant map (as a received map payload comes), read
-    // alike: turning a large set's map back into JSON first would cost more than reading it.
+    // Replaces the set with what object, the JSON form as a received message's variant map, holds;
+    // unreadable parts become zeros and empty strings.
     void fromVariantMap(const QVariantMap &object);
 };
 

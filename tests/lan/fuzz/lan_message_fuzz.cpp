@@ -60,11 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto connection = JQNetworkConnect::createSocketlessConnect(settings, [](const QByteArray &) {});
     server->onPackageReceived(connection.data(), request(action, payload));
     // The peer's address never matches a socketless connection, so the file set is read here too, in
-    // the form the server gets it and as JSON.
-    const QJsonObject message = QJsonDocument::fromJson(payload).object();
+    // the form the server gets it.
+    const QVariantMap message = QJsonDocument::fromJson(payload).object().toVariantMap();
     KClipboardFiles files;
-    files.fromVariantMap(message.toVariantMap().value(QStringLiteral("filePath")).toMap());
-    files.fromJson(message.value(QStringLiteral("filePath")).toObject());
+    files.fromVariantMap(message.value(QStringLiteral("filePath")).toMap());
     QCoreApplication::processEvents();
     return 0;
 }

@@ -172,19 +172,11 @@ void TestFileList::writtenSetReadsBack()
 
     const QByteArray text = QJsonDocument(files.toJson()).toJson();
     QVERIFY(text.contains("\"9223372036854775813\""));
-    // As JSON, and as the variant map a received message hands over.
-    for (const bool asMap : {false, true}) {
-        KClipboardFiles back;
-        back.list << KFileInfo() << KFileInfo();
-        const QJsonObject object = QJsonDocument::fromJson(text).object();
-        if (asMap)
-            back.fromVariantMap(object.toVariantMap());
-        else
-            back.fromJson(object);
-        compareReadBack(back, files);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    // As the variant map a received message hands over.
+    KClipboardFiles back;
+    back.list << KFileInfo() << KFileInfo();
+    back.fromVariantMap(QJsonDocument::fromJson(text).object().toVariantMap());
+    compareReadBack(back, files);
 }
 
 void TestFileList::compareReadBack(const KClipboardFiles &back, const KClipboardFiles &files)
@@ -242,36 +234,26 @@ void TestFileList::readsHostileJson()
     const QByteArray text = R"({"basePath":7,"list":[)" + entryJson + "]}";
     const QJsonDocument document = QJsonDocument::fromJson(text);
     QVERIFY(document.isObject());
-    for (const bool asMap : {false, true}) {
-        KClipboardFiles files;
-        files.basePath = QStringLiteral("old");
-        if (asMap)
-            files.fromVariantMap(document.object().toVariantMap());
-        else
-            files.fromJson(document.object());
-        QCOMPARE(files.basePath, QString());
-        QCOMPARE(files.list.size(), 1);
-        QCOMPARE(files.list.first().findData.nFileSizeLow, sizeLow);
-        QCOMPARE(files.list.first().findData.ftLastWriteTime.value(), writeTime);
-        QCOMPARE(files.list.first().isDir, isDir);
-        QCOMPARE(files.list.first().fileName, fileName);
-    }
+    KClipboardFiles files;
+    files.basePath = QStringLiteral("old");
+    files.fromVariantMap(document.object().toVariantMap());
+    QCOMPARE(files.basePath, QString());
+    QCOMPARE(files.list.size(), 1);
+    QCOMPARE(files.list.first().findData.nFileSizeLow, sizeLow);
+    QCOMPARE(files.list.first().findData.ftLastWriteTime.value(), writeTime);
+    QCOMPARE(files.list.first().isDir, isDir);
+    QCOMPARE(files.list.first().fileName, fileName);
 }
 
 void TestFileList::listThatIsNoArrayReadsEmpty()
 {
     const QJsonObject object =
         QJsonDocument::fromJson(R"({"basePath":"b","list":{"fileName":"a"}})").object();
-    for (const bool asMap : {false, true}) {
-        KClipboardFiles files;
-        files.list << KFileInfo();
-        if (asMap)
-            files.fromVariantMap(object.toVariantMap());
-        else
-            files.fromJson(object);
-        QCOMPARE(files.basePath, QStringLiteral("b"));
-        QVERIFY(files.list.isEmpty());
-    }
+    KClipboardFiles files;
+    files.list << KFileInfo();
+    files.fromVariantMap(object.toVariantMap());
+    QCOMPARE(files.basePath, QStringLiteral("b"));
+    QVERIFY(files.list.isEmpty());
 }
 
 void TestFileList::offeredFilesAreTheLastSetsSentToThatPeer()
