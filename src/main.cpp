@@ -4,6 +4,7 @@
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
 #include "app/viewhandler.h"
+#include "core/allocator.h"
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char *argv[])
 {
+    Allocator::keepLargeBlocks();
     // --help, --version and usage errors answer before anything needs a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

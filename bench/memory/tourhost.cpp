@@ -3,6 +3,7 @@
 // between it idles in its event loop, to be measured from outside.
 #include "app/qmlregistrations.h"
 #include "app/startup.h"
+#include "core/allocator.h"
 #include "core/buildconstants.h"
 #include "pagetour.h"
 
@@ -16,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    Allocator::keepLargeBlocks();
     Startup::stopBearerPolling();
     Startup::chooseSceneGraphBackend();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));

@@ -1,0 +1,19 @@
+#pragma once
+
+// How the C library's allocator gives memory back, set once at the start of a program.
+namespace Allocator
+{
+
+// A TLS connection moving a file reads, decrypts and frees buffers of a few MiB each time the socket
+// has data. By default every such buffer is a fresh mapping, zeroed by the kernel page by page and
+// unmapped again at free, which costs more than the decryption. Blocks up to mmapThresholdBytes come
+// from the heap and are reused; a heap keeps at most trimThresholdBytes unused at its end before it
+// shrinks (an explicit malloc_trim still returns everything).
+constexpr int mmapThresholdBytes = 32 * 1024 * 1024;
+constexpr int trimThresholdBytes = 16 * 1024 * 1024;
+
+// Before any thread starts. False when the allocator refused a setting (it is not glibc's, as under
+// the address sanitizer): the defaults then stay.
+bool keepLargeBlocks();
+
+} // namespace Allocator
