@@ -8,6 +8,7 @@
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
+#include "core/configengine.h"
 #include "core/edition.h"
 #include "core/filelog.h"
 #include "platform/os/platformservices.h"
@@ -29,7 +30,19 @@ int main(int argc, char *argv[])
         return commandLine.report();
     const bool hiddenStart = commandLine.hiddenStart();
 
+    // Both answer before Qt would write below "/" or abort.
+    QString homeProblem;
+    const QString homeNote = Startup::ensureHome(&homeProblem);
+    if (!homeProblem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(homeProblem));
+        return 1;
+    }
     Startup::preferX11UnderWayland();
+    const QString displayProblem = Startup::displayProblem(arguments);
+    if (!displayProblem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(displayProblem));
+        return 1;
+    }
     Startup::stopBearerPolling();
     QCoreApplication::setOrganizationName(QStringLiteral(AppCompanyName));
     QCoreApplication::setApplicationName(QStringLiteral(AppProductName));
@@ -47,7 +60,7 @@ int main(int argc, char *argv[])
     qCInfo(lcApp).noquote() << QStringLiteral("main() start: edition %1, version %2, pid %3")
                                    .arg(QStringLiteral(AppEdition), QStringLiteral(AppVersion))
                                    .arg(QCoreApplication::applicationPid());
-    for (const QString &note : {shaderCacheNote, rendererNote}) {
+    for (const QString &note : {homeNote, shaderCacheNote, rendererNote}) {
         if (!note.isEmpty())
             qCInfo(lcApp).noquote() << note;
     }
@@ -58,15 +71,20 @@ int main(int argc, char *argv[])
         constexpr int handOverWaitMs = 5000;
         if (app.sendMessage(QString::fromLatin1(Startup::showFirstWindowMessage), handOverWaitMs))
             return 0;
-        // The first instance is busy or hung: say why nothing shows instead of ending silently.
-        qCCritical(lcApp).noquote() << QStringLiteral(
-                                           "main() the running instance did not answer within %1 ms; "
-                                           "this start ends")
-                                           .arg(handOverWaitMs);
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "main", "Orvane is already running but did not answer; try again in a moment.")));
-        return 1;
+        if (app.isRunning()) {
+            // The first instance is busy or hung: say why nothing shows instead of ending silently.
+            qCCritical(lcApp).noquote()
+                << QStringLiteral("main() the running instance did not answer within %1 ms; "
+                                  "this start ends")
+                       .arg(handOverWaitMs);
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QCoreApplication::translate(
+                    "main", "Orvane is already running but did not answer; try again in a moment.")));
+            return 1;
+        }
+        // It ended while we waited (a session that was ending): this start is the instance now.
+        qCInfo(lcApp) << "main() the running instance ended without answering; this start takes over";
     }
 
     Startup::sweepLitter();
@@ -74,6 +92,10 @@ int main(int argc, char *argv[])
     const PlatformServices services =
         PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
     auto root = std::make_unique<AppRoot>(services, Clock::system());
+    Startup::endOnLostDisplay([&root] {
+        if (root)
+            root->settings()->flush();
+    });
     ViewHandler *view = root->window();
     view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
     view->show();

@@ -5287,6 +5287,21 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</source>
+        <translation>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</source>
+        <translation>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: no X server answers at DISPLAY=%1.</source>
+        <translation>Orvane cannot start: no X server answers at DISPLAY=%1.</translation>
+    </message>
+</context>
+<context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>

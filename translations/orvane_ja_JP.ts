@@ -5287,6 +5287,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</source>
+        <translation>Orvane を起動できません: HOME が設定されておらず、ユーザーアカウントにもホームフォルダーがありません。HOME を設定してからもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</source>
+        <translation>Orvane を起動できません: DISPLAY が設定されていないため、ウィンドウを表示する X ディスプレイがありません。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: no X server answers at DISPLAY=%1.</source>
+        <translation>Orvane を起動できません: DISPLAY=%1 で応答する X サーバーがありません。</translation>
+    </message>
+</context>
+<context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>

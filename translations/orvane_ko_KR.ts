@@ -5287,6 +5287,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</source>
+        <translation>Orvane을 시작할 수 없습니다: HOME이 설정되지 않았고 사용자 계정에도 홈 폴더가 없습니다. HOME을 설정한 후 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</source>
+        <translation>Orvane을 시작할 수 없습니다: DISPLAY가 설정되지 않아 창을 표시할 X 디스플레이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: no X server answers at DISPLAY=%1.</source>
+        <translation>Orvane을 시작할 수 없습니다: DISPLAY=%1에서 응답하는 X 서버가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>

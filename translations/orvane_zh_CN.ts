@@ -5286,6 +5286,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</source>
+        <translation>Orvane 无法启动：未设置 HOME，且用户账户中也没有主文件夹。请设置 HOME 后重新启动。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</source>
+        <translation>Orvane 无法启动：未设置 DISPLAY，没有可显示窗口的 X 显示。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: no X server answers at DISPLAY=%1.</source>
+        <translation>Orvane 无法启动：DISPLAY=%1 上没有响应的 X 服务器。</translation>
+    </message>
+</context>
+<context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>

@@ -5286,6 +5286,21 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Orvane cannot start: HOME is not set and the user account names no home folder. Set HOME and start it again.</source>
+        <translation>Orvane 無法啟動：未設定 HOME，且使用者帳戶中也沒有主資料夾。請設定 HOME 後重新啟動。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: DISPLAY is not set, so there is no X display to show its window on.</source>
+        <translation>Orvane 無法啟動：未設定 DISPLAY，沒有可顯示視窗的 X 顯示器。</translation>
+    </message>
+    <message>
+        <source>Orvane cannot start: no X server answers at DISPLAY=%1.</source>
+        <translation>Orvane 無法啟動：DISPLAY=%1 上沒有回應的 X 伺服器。</translation>
+    </message>
+</context>
+<context>
     <name>StationOverviewManager</name>
     <message>
         <source>Model</source>

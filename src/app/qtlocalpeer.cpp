@@ -89,15 +89,18 @@ bool QtLocalPeer::sendMessage(const QString &message, int timeout)
         return false;
     }
 
+    // Blocking waits, bounded by the deadline: only a second start calls this, before it has any
+    // window or event loop, so nothing else waits on its thread.
     const QDeadlineTimer deadline(timeout);
     auto remaining = [&deadline] { return int(qMax<qint64>(0, deadline.remainingTime())); };
     QLocalSocket socket;
-    // The holder may have taken the lock but not be listening yet: retry until the deadline.
+    // The holder may have taken the lock but not be listening yet, or be ending (no longer
+    // listening, still holding the lock): retry until the deadline, and stop once it is gone.
     for (;;) {
         socket.connectToServer(m_socketPath);
         if (socket.waitForConnected(remaining()))
             break;
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || !isClient())
             return false;
         QThread::msleep(qMin(100, remaining()));
     }

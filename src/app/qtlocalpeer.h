@@ -26,7 +26,9 @@ public:
     bool isClient();
 
     // Delivers the message to the process that holds the id and waits up to timeout ms, in all,
-    // for its acknowledgement.
+    // for its acknowledgement; blocks the calling thread meanwhile (a second start calls it before
+    // it has any window). False as soon as the holder is gone: this peer holds the id then
+    // (isClient() answers false).
     bool sendMessage(const QString &message, int timeout);
 
     QString applicationId() const { return m_id; }

@@ -3,21 +3,26 @@
 #include "app/viewhandler.h"
 #include "core/applog.h"
 #include "platform/os/atomicfile.h"
+#include "platform/os/x11display.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <pwd.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -31,6 +36,105 @@ bool isHiddenStart(const QStringList &arguments)
             return true;
     }
     return false;
+}
+
+namespace
+{
+QByteArray accountHomeFolder()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? int(size) : 16384, '\0');
+    struct passwd entry = {};
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return QByteArray(found->pw_dir);
+}
+} // namespace
+
+QString ensureHome(QString *error, const std::function<QByteArray()> &accountHome)
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return {};
+    const QByteArray home = accountHome ? accountHome() : accountHomeFolder();
+    const QFileInfo folder(QFile::decodeName(home));
+    if (home.startsWith('/') && folder.isDir()) {
+        qputenv("HOME", home);
+        return QStringLiteral("Startup: HOME was not set; the account's home folder %1 is used")
+            .arg(folder.filePath());
+    }
+    if (error)
+        *error = QCoreApplication::translate("Startup", "Orvane cannot start: HOME is not set and the user "
+                                                        "account names no home folder. Set HOME and start "
+                                                        "it again.");
+    return {};
+}
+
+QString displayProblem(const QStringList &arguments)
+{
+    // The platform Qt will take: "-platform <name>", else QT_QPA_PLATFORM, else xcb.
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const int option = arguments.indexOf(QStringLiteral("-platform"));
+    if (option >= 0 && option + 1 < arguments.size())
+        platform = arguments.at(option + 1);
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return QCoreApplication::translate("Startup", "Orvane cannot start: DISPLAY is not set, so there is "
+                                                      "no X display to show its window on.");
+    if (!X11Display::answers(display))
+        return QCoreApplication::translate("Startup",
+                                           "Orvane cannot start: no X server answers at DISPLAY=%1.")
+            .arg(QString::fromLocal8Bit(display));
+    return {};
+}
+
+namespace
+{
+void *lostDisplayConnection = nullptr;
+QtMessageHandler lostDisplayPrevious = nullptr;
+std::function<void()> *lostDisplayFlush = nullptr;
+
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (lostDisplayPrevious)
+        lostDisplayPrevious(type, context, message);
+    if (type != QtWarningMsg || !X11Display::isBroken(lostDisplayConnection))
+        return;
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
+    // Straight to the log: Qt sends a message made inside a handler to stderr only.
+    if (lostDisplayPrevious) {
+        const QMessageLogContext here(__FILE__, __LINE__, Q_FUNC_INFO, lcApp().categoryName());
+        lostDisplayPrevious(QtCriticalMsg, here,
+                            QStringLiteral("Startup: the connection to the X display was lost (%1); what "
+                                           "the program holds is written and it ends")
+                                .arg(message));
+    }
+    if (lostDisplayFlush && *lostDisplayFlush)
+        (*lostDisplayFlush)();
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+} // namespace
+
+void endOnLostDisplay(std::function<void()> flush)
+{
+    if (lostDisplayFlush || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    lostDisplayConnection = native ? native->nativeResourceForIntegration("connection") : nullptr;
+    if (!lostDisplayConnection)
+        return;
+    lostDisplayFlush = new std::function<void()>(std::move(flush));
+    lostDisplayPrevious = qInstallMessageHandler(watchForLostDisplay);
 }
 
 void preferX11UnderWayland()

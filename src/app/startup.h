@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QScreen;
 class ViewHandler;
 
@@ -14,6 +16,25 @@ inline const char showFirstWindowMessage[] = "Show first window.";
 
 // True when an argument (the program path not included) contains "-mini": start hidden in the tray.
 bool isHiddenStart(const QStringList &arguments);
+
+// Without HOME, Qt puts every setting below "/" (or, as another user, nowhere it may write); HOME is
+// taken from the user's account then. accountHome answers the account's home folder (empty: the
+// system's user database). Returns the line to log (empty when HOME was set), or sets *error to the
+// line for the user when the account names no existing home folder either. Call before anything
+// reads a standard location.
+QString ensureHome(QString *error, const std::function<QByteArray()> &accountHome = {});
+
+// Qt's xcb layer aborts the process when no X server answers (exit code 134 and a note about
+// reinstalling the application). Returns the one line to print instead, naming DISPLAY, or empty when
+// Qt will not use X11 or a server answers. Call before the application object exists.
+QString displayProblem(const QStringList &arguments);
+
+// When the X connection breaks (its server ended, as at log-out) Qt's xcb layer ends the process
+// with exit(1) from inside the event loop: there is no way back into it. The first warning on the
+// window's thread once the application's connection is broken (Qt's own "connection broke" line
+// precedes that exit) writes what flush holds and ends the process at once, so no exit handler runs
+// while the program's threads still work. Call once the log is installed.
+void endOnLostDisplay(std::function<void()> flush);
 
 // Under Wayland the frameless window and its placement need X11 (XWayland); call before the
 // application object exists.

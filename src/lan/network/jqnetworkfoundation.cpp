@@ -30,8 +30,9 @@ struct NodeMarkCache {
 
 NodeMarkCache &nodeMarkCache()
 {
-    static NodeMarkCache cache;
-    return cache;
+    // Never destroyed: the pools' threads may still read it while exit() runs the exit handlers.
+    static NodeMarkCache *const cache = new NodeMarkCache;
+    return *cache;
 }
 
 struct NodeMark {

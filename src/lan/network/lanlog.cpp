@@ -27,14 +27,15 @@ struct Window {
 
 bool allowPeerLine(const char *kind)
 {
-    static QMutex mutex;
-    static QHash<QByteArray, Window> windows;
+    // Never destroyed: the pools' threads may still log while exit() runs the exit handlers.
+    static QMutex *const mutex = new QMutex;
+    static auto *const windows = new QHash<QByteArray, Window>;
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     int dropped = 0;
     {
-        QMutexLocker locker(&mutex);
-        Window &window = windows[QByteArray(kind)];
+        QMutexLocker locker(mutex);
+        Window &window = (*windows)[QByteArray(kind)];
         if (now - window.start >= intervalMs) {
             dropped = window.dropped;
             window = Window{now, 0, 0};

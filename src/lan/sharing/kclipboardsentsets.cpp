@@ -24,8 +24,9 @@ bool isRegularFile(const QString &path)
 
 KClipboardSentSets &KClipboardSentSets::instance()
 {
-    static KClipboardSentSets sets;
-    return sets;
+    // Never destroyed: the file server's threads may still ask while exit() runs the exit handlers.
+    static KClipboardSentSets *const sets = new KClipboardSentSets;
+    return *sets;
 }
 
 void KClipboardSentSets::record(const KClipboardFiles &files, const QHostAddress &peer)

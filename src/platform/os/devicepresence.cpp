@@ -7,28 +7,22 @@
 
 namespace
 {
-QMutex &sourceMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+// Made once and never destroyed: the enumeration thread may still wait on it while exit() runs the
+// exit handlers (a lost display ends the process that way), and destroying a wait condition with a
+// waiter blocks for ever.
+struct State {
+    QMutex sourceMutex;
+    DevicePresence::Source source;
 
-DevicePresence::Source &currentSource()
-{
-    static DevicePresence::Source source;
-    return source;
-}
-
-struct Changes {
-    QMutex mutex;
+    QMutex changesMutex;
     QWaitCondition changed;
-    quint64 count = 0;
+    quint64 changes = 0;
 };
 
-Changes &changeState()
+State &state()
 {
-    static Changes state;
-    return state;
+    static State *const instance = new State;
+    return *instance;
 }
 } // namespace
 
@@ -36,8 +30,8 @@ int DevicePresence::count()
 {
     Source source;
     {
-        QMutexLocker lock(&sourceMutex());
-        source = currentSource();
+        QMutexLocker lock(&state().sourceMutex);
+        source = state().source;
     }
     if (!source)
         return 0;
@@ -48,32 +42,32 @@ int DevicePresence::count()
 void DevicePresence::setSource(Source source)
 {
     {
-        QMutexLocker lock(&sourceMutex());
-        currentSource() = std::move(source);
+        QMutexLocker lock(&state().sourceMutex);
+        state().source = std::move(source);
     }
     notifyChanged();
 }
 
 quint64 DevicePresence::changes()
 {
-    Changes &state = changeState();
-    QMutexLocker lock(&state.mutex);
-    return state.count;
+    State &s = state();
+    QMutexLocker lock(&s.changesMutex);
+    return s.changes;
 }
 
 void DevicePresence::notifyChanged()
 {
-    Changes &state = changeState();
-    QMutexLocker lock(&state.mutex);
-    ++state.count;
-    state.changed.wakeAll();
+    State &s = state();
+    QMutexLocker lock(&s.changesMutex);
+    ++s.changes;
+    s.changed.wakeAll();
 }
 
 void DevicePresence::waitForChange(quint64 seen, int timeoutMs)
 {
-    Changes &state = changeState();
-    QMutexLocker lock(&state.mutex);
-    if (state.count == seen)
-        state.changed.wait(&state.mutex, timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                       : QDeadlineTimer(timeoutMs));
+    State &s = state();
+    QMutexLocker lock(&s.changesMutex);
+    if (s.changes == seen)
+        s.changed.wait(&s.changesMutex,
+                       timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
 }

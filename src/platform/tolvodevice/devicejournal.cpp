@@ -24,8 +24,10 @@ qint64 monotonicMs()
 
 DeviceJournal &DeviceJournal::instance()
 {
-    static DeviceJournal journal;
-    return journal;
+    // Never destroyed: device calls on the enumeration and task threads may still record while
+    // exit() runs the exit handlers.
+    static DeviceJournal *const journal = new DeviceJournal;
+    return *journal;
 }
 
 DeviceJournal::DeviceJournal()

@@ -2,7 +2,9 @@
 #include "app/startup.h"
 #include "core/buildconstants.h"
 #include "core/edition.h"
+#include "privatexserver.h"
 #include "testhome.h"
+#include "xwindows.h"
 
 #include <QLocalSocket>
 #include <QtEndian>
@@ -59,6 +61,37 @@ QString uniqueId(const char *tag)
     static int n = 0;
     return QStringLiteral("Orvane test %1 %2").arg(QString::fromLatin1(tag)).arg(++n);
 }
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The real binary on an X display of its own, in the given home.
+void startOnDisplay(QProcess &orvane, const QString &home, const QString &display)
+{
+    QProcessEnvironment env = orvane::test::homeEnvironment(home);
+    env.insert("DISPLAY", display);
+    env.remove("QT_QPA_PLATFORM");
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start(orvane::test::orvaneBinaryPath(), {});
+}
+
+bool showsItsWindow(const QString &display)
+{
+    return QTest::qWaitFor(
+        [&display] {
+            for (const orvane::test::XWindow &window : orvane::test::xWindows(display)) {
+                if (window.name == QLatin1String("Orvane Audio") &&
+                    orvane::test::isViewable(display, window.id))
+                    return true;
+            }
+            return false;
+        },
+        90000);
+}
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -76,7 +109,9 @@ private slots:
     void frozenHolderGivesFalseAfterTimeout();
     void deadHoldersLockIsTakenOver();
     void secondStartSaysWhenTheFirstDoesNotAnswer();
+    void secondStartTakesOverFromAnEndingInstance();
     void idsAreSeparate();
+    void lostDisplayEndsTheInstance();
 };
 
 void TestSingleInstance::hiddenStart_data()
@@ -225,6 +260,42 @@ void TestSingleInstance::secondStartSaysWhenTheFirstDoesNotAnswer()
     QVERIFY(!holder.output().contains("received"));
 }
 
+// A first instance that ends while the second start waits for its answer (a session that was
+// ending): the second start becomes the instance instead of giving up.
+void TestSingleInstance::secondStartTakesOverFromAnEndingInstance()
+{
+    const QString home = orvane::test::testHome() + "/takeover";
+    PeerHolder holder(Edition::singleInstanceId(QStringLiteral(AppEdition)));
+    QVERIFY(holder.waitForListening());
+    holder.signal(SIGSTOP);
+
+    QProcess second;
+    // Its own home, the holder's runtime folder (where the id lives).
+    QProcessEnvironment env = orvane::test::homeEnvironment(home);
+    env.insert("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(orvane::test::orvaneBinaryPath(), {"-mini"});
+    QVERIFY(second.waitForStarted(10000));
+    auto stop = qScopeGuard([&second] {
+        second.kill();
+        second.waitForFinished(10000);
+    });
+    const QString logFile =
+        home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("main() start"), 60000);
+    holder.killHard();
+
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
+    const QByteArray log = readFile(logFile);
+    QVERIFY2(log.contains("Info: main() the running instance ended without answering; this start takes over"),
+             log.constData());
+    QVERIFY(!log.contains("did not answer"));
+    second.terminate();
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+}
+
 void TestSingleInstance::deadHoldersLockIsTakenOver()
 {
     const QString id = uniqueId("dead");
@@ -255,6 +326,49 @@ void TestSingleInstance::idsAreSeparate()
     QVERIFY(audio.socketPath() != office.socketPath());
     QVERIFY(audio.socketPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + '/'));
     QCOMPARE(QFileInfo(audio.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+// The X server ends under a running instance, as a log-out ends it: the process is gone soon after,
+// holding neither the id nor a thread, and the next start, on the next display, is the instance.
+void TestSingleInstance::lostDisplayEndsTheInstance()
+{
+    const QString home = orvane::test::testHome() + "/lostdisplay";
+    QVERIFY(QDir().mkpath(home + "/runtime"));
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString logFolder = home + "/.config/Tolvo/Orvane/log";
+
+    orvane::test::PrivateXServer first;
+    QVERIFY2(first.start(), "no Xvfb could be started");
+    QProcess before;
+    startOnDisplay(before, home, first.display());
+    auto stopBefore = qScopeGuard([&before] {
+        before.kill();
+        before.waitForFinished(10000);
+    });
+    QVERIFY(before.waitForStarted(10000));
+    QVERIFY2(showsItsWindow(first.display()), "no window on the first display");
+
+    first.stop();
+    QVERIFY2(before.waitForFinished(5000), "still running 5 s after its display ended");
+    QByteArray log;
+    for (const QString &name : QDir(logFolder).entryList(QDir::Files))
+        log += readFile(logFolder + '/' + name);
+    QVERIFY2(log.contains("Critical: Startup: the connection to the X display was lost"), log.constData());
+
+    orvane::test::PrivateXServer second;
+    QVERIFY2(second.start(), "no second Xvfb could be started");
+    QProcess after;
+    startOnDisplay(after, home, second.display());
+    auto stopAfter = qScopeGuard([&after] {
+        after.kill();
+        after.waitForFinished(10000);
+    });
+    QVERIFY(after.waitForStarted(10000));
+    QVERIFY2(showsItsWindow(second.display()), "no window on the second display");
+    after.terminate();
+    QVERIFY(after.waitForFinished(60000));
+    QCOMPARE(after.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(after.exitCode(), 0);
 }
 
 ORVANE_TEST_MAIN(TestSingleInstance)

@@ -28,6 +28,41 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+struct Run {
+    int code = -1; // -1: crashed or still running after the wait (then killed)
+    QByteArray output;
+};
+
+// The real binary in the given environment, through a launcher (e.g. unshare) when one is given.
+Run runBinary(const QProcessEnvironment &env, const QStringList &launcher = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList command = launcher + QStringList{orvane::test::orvaneBinaryPath()};
+    p.start(command.first(), command.mid(1));
+    Run run;
+    if (!p.waitForStarted(10000))
+        return run;
+    const bool finished = p.waitForFinished(30000);
+    run.output = p.readAll();
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    } else if (p.exitStatus() == QProcess::NormalExit) {
+        run.code = p.exitCode();
+    }
+    return run;
+}
+
+// Whether this machine lets us make user namespaces (some containers do not).
+bool userNamespaces()
+{
+    QProcess p;
+    p.start("unshare", {"--user", "--map-root-user", "true"});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // A home of its own for a run of the real binary.
 QString newHome(const QString &name)
 {
@@ -52,6 +87,12 @@ private slots:
     void productNamesReachQml();
     void missingDependencyIsLogged_data();
     void missingDependencyIsLogged();
+
+    void homeFromTheAccount_data();
+    void homeFromTheAccount();
+    void environmentRefused_data();
+    void environmentRefused();
+    void homeFromTheAccountOfARun();
 
     void secondStartHandsOver();
     void terminationSignalQuitsCleanly();
@@ -216,6 +257,131 @@ void TestStartup::missingDependencyIsLogged()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
     // A local picture is read while the scene is created: the line is there when setSource returns.
     root.window()->setSource(QUrl::fromLocalFile(file.fileName()));
+}
+
+void TestStartup::homeFromTheAccount_data()
+{
+    QTest::addColumn<QByteArray>("home");    // HOME as set; "-" for unset
+    QTest::addColumn<QByteArray>("account"); // the account's home; "@" for an existing folder
+    QTest::addColumn<QByteArray>("used");    // HOME afterwards; "@" for that folder, "-" for unset
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("HOME set") << QByteArray("/home/someone") << QByteArray("@") << QByteArray("/home/someone")
+                              << false;
+    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray("@") << QByteArray("@") << false;
+    QTest::newRow("HOME empty") << QByteArray("") << QByteArray("@") << QByteArray("@") << false;
+    QTest::newRow("no account entry") << QByteArray("-") << QByteArray("") << QByteArray("-") << true;
+    QTest::newRow("account home missing")
+        << QByteArray("-") << QByteArray("/nonexistent/home") << QByteArray("-") << true;
+    QTest::newRow("account home relative")
+        << QByteArray("-") << QByteArray("home") << QByteArray("-") << true;
+}
+
+void TestStartup::homeFromTheAccount()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, account);
+    QFETCH(QByteArray, used);
+    QFETCH(bool, refused);
+    const QByteArray testHome = qgetenv("HOME");
+    auto restore = qScopeGuard([&testHome] { qputenv("HOME", testHome); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray existing = QFile::encodeName(folder.path());
+    if (home == "-")
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+
+    QString error;
+    const QString note = Startup::ensureHome(&error, [&] { return account == "@" ? existing : account; });
+    const QByteArray expected = used == "@" ? existing : used;
+    QCOMPARE(qEnvironmentVariableIsSet("HOME"), used != "-");
+    if (used != "-")
+        QCOMPARE(qgetenv("HOME"), expected);
+    QCOMPARE(!error.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(error.contains("HOME is not set"), qPrintable(error));
+    QCOMPARE(!note.isEmpty(), home.isEmpty() || home == "-" ? !refused : false);
+}
+
+// What the program needs of its environment is checked before Qt would abort or write below "/":
+// one line that names the missing piece, and exit code 1.
+void TestStartup::environmentRefused_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no X display") << "no display"
+                                  << "Orvane cannot start: DISPLAY is not set, so there is no X display";
+    QTest::newRow("no X server at DISPLAY") << "no server"
+                                            << "Orvane cannot start: no X server answers at DISPLAY=:5987.";
+    QTest::newRow("HOME unset, no account entry")
+        << "no account"
+        << "Orvane cannot start: HOME is not set and the user account names no home folder.";
+}
+
+void TestStartup::environmentRefused()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, line);
+    QProcessEnvironment env = orvane::test::homeEnvironment(newHome("refused"));
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("DISPLAY");
+    QStringList launcher;
+    if (situation == "no server") {
+        QVERIFY(!QFileInfo::exists("/tmp/.X11-unix/X5987"));
+        env.insert("DISPLAY", ":5987");
+    } else if (situation == "no account") {
+        if (!userNamespaces())
+            QSKIP("no user namespaces here: an account without an entry cannot be made");
+        // An id the user database does not know; HOME unset.
+        launcher = QStringList{"unshare", "--user", "--map-user=54321", "--map-group=54321"};
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("HOME");
+    }
+    const Run run = runBinary(env, launcher);
+    QCOMPARE(run.code, 1);
+    const QStringList lines = QString::fromLocal8Bit(run.output).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(line), run.output.constData());
+}
+
+// HOME unset: the settings go below the account's home folder (a folder of the test's, mounted
+// there in a namespace of its own), not below "/".
+void TestStartup::homeFromTheAccountOfARun()
+{
+    if (!userNamespaces())
+        QSKIP("no user namespaces here to stand a folder in for the account's home");
+    const QString folder = newHome("account");
+    // Inside the namespace we are root; its account home is the one to stand in for.
+    const QString accountHome = QStringLiteral("/root");
+    if (!QFileInfo(accountHome).isDir())
+        QSKIP("no /root folder to mount over");
+    QProcessEnvironment env = orvane::test::homeEnvironment(folder);
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.remove(name);
+    QProcess orvane;
+    orvane.setProcessEnvironment(env);
+    orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+    orvane.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c",
+                             "mount --bind \"$1\" \"$2\" && exec \"$3\" -mini", "sh", folder, accountHome,
+                             orvane::test::orvaneBinaryPath()});
+    QVERIFY(orvane.waitForStarted(10000));
+    auto stop = qScopeGuard([&orvane] {
+        orvane.kill();
+        orvane.waitForFinished(10000);
+    });
+    const QString logFile =
+        folder + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
+    QVERIFY(readFile(logFile).contains(
+        "Info: Startup: HOME was not set; the account's home folder /root is used"));
+    orvane.terminate();
+    QVERIFY(orvane.waitForFinished(60000));
+    QCOMPARE(orvane.exitCode(), 0);
+    const QJsonObject settings =
+        QJsonDocument::fromJson(readFile(folder + "/.config/Tolvo/Orvane/configs/config.json")).object();
+    QCOMPARE(settings.value("StartUpAuto"), QJsonValue("false"));
 }
 
 void TestStartup::secondStartHandsOver()
