@@ -614,6 +614,14 @@
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>Start automatically at boot could not be switched on: the autostart entry cannot be written.</source>
+        <translation>Start automatically at boot could not be switched on: the autostart entry cannot be written.</translation>
+    </message>
+    <message>
+        <source>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</source>
+        <translation>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>

@@ -614,6 +614,14 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <source>Start automatically at boot could not be switched on: the autostart entry cannot be written.</source>
+        <translation>「PC起動時に自動で起動する」をオンにできませんでした: 自動起動エントリを書き込めません。</translation>
+    </message>
+    <message>
+        <source>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</source>
+        <translation>「PC起動時に自動で起動する」をオフにできませんでした: 自動起動エントリを削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>

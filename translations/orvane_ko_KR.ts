@@ -614,6 +614,14 @@
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>Start automatically at boot could not be switched on: the autostart entry cannot be written.</source>
+        <translation>컴퓨터 시작 시 자동 실행을 켤 수 없습니다: 자동 실행 항목을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</source>
+        <translation>컴퓨터 시작 시 자동 실행을 끌 수 없습니다: 자동 실행 항목을 제거할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>

@@ -614,6 +614,14 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <source>Start automatically at boot could not be switched on: the autostart entry cannot be written.</source>
+        <translation>无法开启开机自动启动：无法写入自启动项。</translation>
+    </message>
+    <message>
+        <source>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</source>
+        <translation>无法关闭开机自动启动：无法删除自启动项。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>

@@ -614,6 +614,14 @@
         <source>）</source>
         <translation>）</translation>
     </message>
+    <message>
+        <source>Start automatically at boot could not be switched on: the autostart entry cannot be written.</source>
+        <translation>無法開啟開機時自動啟動：無法寫入自動啟動項目。</translation>
+    </message>
+    <message>
+        <source>Start automatically at boot could not be switched off: the autostart entry cannot be removed.</source>
+        <translation>無法關閉開機時自動啟動：無法刪除自動啟動項目。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigSetting</name>

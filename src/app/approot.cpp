@@ -120,7 +120,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     buildDeviceSide(services, clock);
     DeviceListManager *deviceList = m_deviceList.get();
 
-    m_configSet = std::make_unique<ConfigSetManager>(window, m_language, services.autoStart);
+    m_configSet = std::make_unique<ConfigSetManager>(window, m_language, services.autoStart, m_prompts.get());
 
     m_tray = new SystemTrayIcon(window, deviceList, clock);
     SystemTrayIcon *tray = m_tray;

@@ -7,6 +7,7 @@
 #include "core/applog.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "platform/os/autostart.h"
 
@@ -17,6 +18,8 @@
 
 namespace
 {
+constexpr int kPromptMs = 3000;
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -31,10 +34,11 @@ bool isWebLink(const QUrl &url)
 } // namespace
 
 ConfigSetManager::ConfigSetManager(MQuickView *view, LanguageManager *languageManager,
-                                   std::shared_ptr<AutoStart> autoStart, const Platform &platform,
-                                   QObject *parent)
-    : QObject(parent), m_view(view), m_platform(platform), m_autoStart(std::move(autoStart)),
-      m_about(new AboutTexts(this)), m_releaseNotes(new ReleaseNotes(view, languageManager, this)),
+                                   std::shared_ptr<AutoStart> autoStart, PromptManager *prompts,
+                                   const Platform &platform, QObject *parent)
+    : QObject(parent), m_view(view), m_prompts(prompts), m_platform(platform),
+      m_autoStart(std::move(autoStart)), m_about(new AboutTexts(this)),
+      m_releaseNotes(new ReleaseNotes(view, languageManager, this)),
       m_softwareUpdate(new SoftwareUpdate(m_releaseNotes, platform.restart, this))
 {
     applyStoredPreferences();
@@ -143,9 +147,25 @@ int ConfigSetManager::trayIconColor() const
 
 void ConfigSetManager::setStartUpAuto(bool newStartUpAuto)
 {
-    if (!storeText(QStringLiteral("StartUpAuto"), boolText(newStartUpAuto)))
+    const QString key = QStringLiteral("StartUpAuto");
+    ConfigEngine *engine = configEngine();
+    if (!engine || engine->value(key, true) == QJsonValue(boolText(newStartUpAuto)))
         return;
-    m_autoStart->apply(newStartUpAuto);
+    // The entry first: the stored choice, and the switch, say what the desktop will do.
+    if (!m_autoStart->apply(newStartUpAuto)) {
+        if (m_prompts)
+            m_prompts->showPrompt(QStringLiteral("error"),
+                                  newStartUpAuto
+                                      ? tr("Start automatically at boot could not be switched on: "
+                                           "the autostart entry cannot be written.")
+                                      : tr("Start automatically at boot could not be switched off: "
+                                           "the autostart entry cannot be removed."),
+                                  kPromptMs);
+        // A switch the user moved goes back to what is stored.
+        emit isStartUpAuto();
+        return;
+    }
+    engine->setValue(key, boolText(newStartUpAuto));
     emit isStartUpAuto();
 }
 

@@ -14,6 +14,7 @@ class AutoStart;
 class ConfigEngine;
 class LanguageManager;
 class MQuickView;
+class PromptManager;
 
 // The application's own preferences (config_set_HL); the About texts, the self-update and its
 // release notes hang off it as sub-objects.
@@ -44,9 +45,10 @@ public:
         std::function<void(const QString &title, const QString &text)> information; // null: a message box
     };
 
-    // autoStart applies the start-at-log-on switch.
+    // autoStart applies the start-at-log-on switch; prompts tells the user when it cannot (may be null).
     ConfigSetManager(MQuickView *view, LanguageManager *languageManager, std::shared_ptr<AutoStart> autoStart,
-                     const Platform &platform = Platform(), QObject *parent = nullptr);
+                     PromptManager *prompts = nullptr, const Platform &platform = Platform(),
+                     QObject *parent = nullptr);
     ~ConfigSetManager() override;
 
     AboutTexts *about() const { return m_about; }
@@ -94,6 +96,7 @@ private:
     void applyStoredPreferences();
 
     QPointer<MQuickView> m_view;
+    QPointer<PromptManager> m_prompts;
     Platform m_platform;
     std::shared_ptr<AutoStart> m_autoStart;
     int m_trayIconColorFallback = 0;

@@ -54,28 +54,35 @@ QString XdgAutoStart::entryContent() const
         .arg(name, execValue(m_executablePath));
 }
 
-void XdgAutoStart::apply(bool on)
+bool XdgAutoStart::apply(bool on)
 {
     const QString path = entryPath();
     if (!on) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot remove" << path;
-        return;
+        // A link counts as an entry too, wherever it leads.
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+            return true;
+        if (QFile::remove(path))
+            return true;
+        qCCritical(lcOs).noquote() << "XdgAutoStart::apply() cannot remove" << path;
+        return false;
     }
     const QString execLine = QStringLiteral("Exec=") + execValue(m_executablePath);
     QByteArray existing;
     if (AtomicFile::read(path, &existing)) {
         const QStringList lines = QString::fromUtf8(existing).split(QLatin1Char('\n'));
         if (lines.contains(execLine))
-            return;
+            return true;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qCDebug(lcOs).noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
-        return;
+        qCCritical(lcOs).noquote() << "XdgAutoStart::apply() cannot create" << QFileInfo(path).absolutePath();
+        return false;
     }
     AtomicFile::Error error;
-    if (!AtomicFile::write(path, entryContent().toUtf8(), &error))
+    if (!AtomicFile::write(path, entryContent().toUtf8(), &error)) {
         qCCritical(lcOs).noquote() << "XdgAutoStart::apply() cannot write" << path << "-" << error.text;
+        return false;
+    }
+    return true;
 }
 
 void XdgAutoStart::refresh()

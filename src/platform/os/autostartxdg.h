@@ -11,7 +11,7 @@ public:
     explicit XdgAutoStart(const QString &displayName, const QString &executablePath = QString(),
                           const QString &configHome = QString());
 
-    void apply(bool on) override;
+    bool apply(bool on) override;
     // An installed program takes over an existing entry (one written by a build-tree run, say); a
     // program run from a build tree leaves the installed one's entry alone. No entry: nothing written.
     void refresh() override;

@@ -139,8 +139,8 @@ private slots:
     {
         QTemporaryDir config;
         writeFile(config.path() + "/autostart", "a file where the folder should be");
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^XdgAutoStart::apply\\(\\) cannot create"));
-        XdgAutoStart("Orvane Audio", "/opt/Orvane/orvane", config.path()).apply(true);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^XdgAutoStart::apply\\(\\) cannot create"));
+        QVERIFY(!XdgAutoStart("Orvane Audio", "/opt/Orvane/orvane", config.path()).apply(true));
     }
 };
 

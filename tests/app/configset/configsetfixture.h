@@ -4,6 +4,7 @@
 #include "app/mquickview.h"
 #include "core/configengine.h"
 #include "core/languagemanager.h"
+#include "core/promptmanager.h"
 #include "fakeautostart.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ struct ConfigSetFixture {
     std::unique_ptr<LanguageManager> language;
     std::shared_ptr<FakeAutoStart> fakeAutoStartPointer = std::make_shared<FakeAutoStart>();
     FakeAutoStart &fakeAutoStart = *fakeAutoStartPointer;
+    PromptManager prompts;
     int notificationsEnabled = 0;
     QStringList restarts;
     QStringList informations;
@@ -62,7 +64,7 @@ struct ConfigSetFixture {
     ConfigSetManager &start(std::shared_ptr<AutoStart> autoStart = nullptr)
     {
         manager = std::make_unique<ConfigSetManager>(
-            &view, language.get(), autoStart ? autoStart : fakeAutoStartPointer, platform());
+            &view, language.get(), autoStart ? autoStart : fakeAutoStartPointer, &prompts, platform());
         return *manager;
     }
 

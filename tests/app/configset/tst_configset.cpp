@@ -247,6 +247,61 @@ private slots:
         QCOMPARE(notified.count(), 2);
     }
 
+    // An autostart entry the desktop folder refuses: the switch stays as the desktop has it, the
+    // stored choice with it, and the user reads why.
+    void startUpAutoRefused_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("blocker"); // what stands where the entry or its folder should be
+        QTest::addColumn<QString>("toast");   // empty: accepted
+        const QString onText = "Start automatically at boot could not be switched on: the autostart entry "
+                               "cannot be written.";
+        const QString offText = "Start automatically at boot could not be switched off: the autostart entry "
+                                "cannot be removed.";
+        QTest::newRow("on, a file where the folder goes") << true << "autostart" << onText;
+        QTest::newRow("on, a folder where the entry goes") << true << "autostart/orvane.desktop/x" << onText;
+        QTest::newRow("off, a folder where the entry goes")
+            << false << "autostart/orvane.desktop/x" << offText;
+        QTest::newRow("on, accepted") << true << ""
+                                      << "";
+        QTest::newRow("off, accepted") << false << ""
+                                       << "";
+    }
+    void startUpAutoRefused()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, blocker);
+        QFETCH(QString, toast);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (!blocker.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(config.filePath(blocker)).absolutePath()));
+            QFile file(config.filePath(blocker));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        ConfigSetFixture f(QJsonObject{{"StartUpAuto", on ? "false" : "true"}});
+        ConfigSetManager &m =
+            f.start(std::make_shared<XdgAutoStart>("Orvane Audio", "/opt/Orvane/orvane", config.path()));
+        QCOMPARE(m.startUpAuto(), !on);
+        QSignalSpy notified(&m, &ConfigSetManager::isStartUpAuto);
+        QSignalSpy toasts(&f.prompts, &PromptManager::displayPromptPopup);
+        if (!toast.isEmpty())
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^XdgAutoStart::apply\\(\\) cannot"));
+
+        m.setStartUpAuto(on);
+        const bool accepted = toast.isEmpty();
+        QCOMPARE(m.startUpAuto(), accepted ? on : !on);
+        QCOMPARE(f.storedObject().value("StartUpAuto").toString(),
+                 QString(accepted == on ? "true" : "false"));
+        // Either way the switch reads the property again: a refused one goes back.
+        QCOMPARE(notified.count(), 1);
+        QCOMPARE(toasts.count(), accepted ? 0 : 1);
+        if (!accepted) {
+            QCOMPARE(toasts.first().at(0).toString(), QString("error"));
+            QCOMPARE(toasts.first().at(1).toString(), toast);
+        }
+    }
+
     void opensWebLinksOnly_data()
     {
         QTest::addColumn<QString>("link");
