@@ -6,6 +6,7 @@
 #include "app/viewhandler.h"
 #include "core/allocator.h"
 #include "core/applog.h"
+#include "core/budget.h"
 #include "core/buildconstants.h"
 #include "core/clock.h"
 #include "core/configengine.h"
@@ -89,8 +90,8 @@ int main(int argc, char *argv[])
 
     Startup::sweepLitter();
     Startup::quitOnTerminationSignals();
-    const PlatformServices services =
-        PlatformServices::system(Edition::windowTitle(QStringLiteral(AppEdition)));
+    const PlatformServices services = PlatformServices::system(
+        Edition::windowTitle(QStringLiteral(AppEdition)), Budget::of(Budget::Input::PointerFile).bytes);
     auto root = std::make_unique<AppRoot>(services, Clock::system());
     Startup::endOnLostDisplay([&root] {
         if (root)

@@ -362,6 +362,14 @@
         <source>The %1 has more than %2 megapixels.</source>
         <translation>The %1 has more than %2 megapixels.</translation>
     </message>
+    <message>
+        <source>pointer settings file</source>
+        <translation>pointer settings file</translation>
+    </message>
+    <message>
+        <source>advertisement picture</source>
+        <translation>advertisement picture</translation>
+    </message>
 </context>
 <context>
     <name>ButtonAndTextField</name>

@@ -362,6 +362,14 @@
         <source>The %1 has more than %2 megapixels.</source>
         <translation>%1が %2 メガピクセルを超えています。</translation>
     </message>
+    <message>
+        <source>pointer settings file</source>
+        <translation>ポインター設定ファイル</translation>
+    </message>
+    <message>
+        <source>advertisement picture</source>
+        <translation>広告画像</translation>
+    </message>
 </context>
 <context>
     <name>ButtonAndTextField</name>

@@ -362,6 +362,14 @@
         <source>The %1 has more than %2 megapixels.</source>
         <translation>%1이(가) %2메가픽셀을 초과합니다.</translation>
     </message>
+    <message>
+        <source>pointer settings file</source>
+        <translation>포인터 설정 파일</translation>
+    </message>
+    <message>
+        <source>advertisement picture</source>
+        <translation>광고 사진</translation>
+    </message>
 </context>
 <context>
     <name>ButtonAndTextField</name>

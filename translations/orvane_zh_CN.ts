@@ -362,6 +362,14 @@
         <source>The %1 has more than %2 megapixels.</source>
         <translation>%1超过 %2 百万像素。</translation>
     </message>
+    <message>
+        <source>pointer settings file</source>
+        <translation>指针设置文件</translation>
+    </message>
+    <message>
+        <source>advertisement picture</source>
+        <translation>广告图片</translation>
+    </message>
 </context>
 <context>
     <name>ButtonAndTextField</name>

@@ -362,6 +362,14 @@
         <source>The %1 has more than %2 megapixels.</source>
         <translation>%1超過 %2 百萬像素。</translation>
     </message>
+    <message>
+        <source>pointer settings file</source>
+        <translation>指標設定檔案</translation>
+    </message>
+    <message>
+        <source>advertisement picture</source>
+        <translation>廣告圖片</translation>
+    </message>
 </context>
 <context>
     <name>ButtonAndTextField</name>

@@ -61,6 +61,8 @@ const Limits &entry(Input input)
         make(Input::ConfigFile, 4 * MiB, 100000, 32),
         make(Input::LogFile, 8 * MiB),
         make(Input::ReceivedSet, 4 * GiB, -1, -1, 10000),
+        make(Input::PointerFile, 64 * KiB),
+        make(Input::AdPicture, 4 * MiB, -1, -1, -1, 16 * 1000 * 1000),
     };
     for (const Limits &limits : table) {
         if (limits.input == input)
@@ -140,6 +142,10 @@ QString inputName(Input input)
         return QCoreApplication::translate("Budget", "log file");
     case Input::ReceivedSet:
         return QCoreApplication::translate("Budget", "received file set");
+    case Input::PointerFile:
+        return QCoreApplication::translate("Budget", "pointer settings file");
+    case Input::AdPicture:
+        return QCoreApplication::translate("Budget", "advertisement picture");
     }
     return {};
 }
@@ -169,6 +175,10 @@ const char *inputLogName(Input input)
         return "log file";
     case Input::ReceivedSet:
         return "received file set";
+    case Input::PointerFile:
+        return "pointer settings file system-pointer.json";
+    case Input::AdPicture:
+        return "advertisement picture";
     }
     return "";
 }

@@ -27,6 +27,8 @@ enum class Input {
     ConfigFile,  // the user settings file config.json
     LogFile,     // the daily log
     ReceivedSet, // one clipboard file set received from a peer
+    PointerFile, // the pointer speed and wheel lines file system-pointer.json
+    AdPicture,   // a picture of a home page advertisement
 };
 
 // -1: no limit of that kind.

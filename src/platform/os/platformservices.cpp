@@ -12,12 +12,12 @@
 #include "platform/os/systemthemesourcelinux.h"
 #include "platform/os/urlschemehandlerslinux.h"
 
-PlatformServices PlatformServices::system(const QString &autoStartName)
+PlatformServices PlatformServices::system(const QString &autoStartName, qint64 pointerFileBytes)
 {
     PlatformServices services;
     services.autoStart = std::make_shared<XdgAutoStart>(autoStartName);
     services.systemTheme = [](QObject *parent) { return new SystemThemeSourceLinux(parent); };
-    services.pointerSettings = std::make_shared<PointerSettingsLinux>();
+    services.pointerSettings = std::make_shared<PointerSettingsLinux>(QString(), pointerFileBytes);
     services.fullScreenProbe = std::make_shared<FullScreenProbeX11>();
     services.power = std::make_shared<SystemPowerLinux>();
     services.audioDriver = std::make_shared<AudioDriverPlatformNull>();

@@ -36,6 +36,7 @@ struct PlatformServices {
     // Desktop keys for macro recording; installed only while a recording runs.
     std::shared_ptr<GlobalInputHook> globalInputHook;
 
-    // This system's own services; the autostart entry is named autoStartName.
-    static PlatformServices system(const QString &autoStartName);
+    // This system's own services; the autostart entry is named autoStartName, the pointer settings
+    // file is read up to pointerFileBytes (-1: whole).
+    static PlatformServices system(const QString &autoStartName, qint64 pointerFileBytes = -1);
 };

@@ -104,22 +104,42 @@ private slots:
             QCOMPARE(readFile(m_file), before);
     }
 
+    // A file the panels could not show sensibly (both buttons of the line counter idle at -50) is
+    // kept aside like one that is no JSON at all; the defaults apply.
     void corruptFileIsKeptAside_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not JSON") << QByteArray("{\"PointerSpeed\": 4,");
-        QTest::newRow("an array") << QByteArray("[4, 5]");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not JSON") << QByteArray("{\"PointerSpeed\": 4,") << "not a JSON object";
+        QTest::newRow("an array") << QByteArray("[4, 5]") << "not a JSON object";
+        QTest::newRow("both out of range") << QByteArray(R"({"PointerSpeed": 99, "WheelScrollLines": -50})")
+                                           << "PointerSpeed 99 is not a whole number from 1 to 20; "
+                                              "WheelScrollLines -50 is not a whole number from -1 to 100";
+        QTest::newRow("speed 0") << QByteArray(R"({"PointerSpeed": 0})")
+                                 << "PointerSpeed 0 is not a whole number from 1 to 20";
+        QTest::newRow("lines 101") << QByteArray(R"({"WheelScrollLines": 101})")
+                                   << "WheelScrollLines 101 is not a whole number from -1 to 100";
+        QTest::newRow("lines as text") << QByteArray(R"({"WheelScrollLines": "3"})")
+                                       << "WheelScrollLines (not a number) is not a whole number";
+        QTest::newRow("speed 2.5") << QByteArray(R"({"PointerSpeed": 2.5})")
+                                   << "PointerSpeed 2.5 is not a whole number from 1 to 20";
+        QTest::newRow("over its size")
+            << QByteArray(R"({"PointerSpeed": 4})") + QByteArray(2000, ' ') << "larger than 1024 bytes";
     }
     void corruptFileIsKeptAside()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         QVERIFY(writeFile(m_file, content));
-        PointerSettingsLinux pointer;
+        PointerSettingsLinux pointer(QString(), 1024);
         QCOMPARE(pointer.pointerSpeed(), 10);
+        QCOMPARE(pointer.wheelScrollLines(), 3);
         const QStringList aside = asideFiles(m_file);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readFile(QFileInfo(m_file).absolutePath() + '/' + aside.first()), content);
-        QCOMPARE(MessageLog::startingWith(QStringLiteral("PointerSettings: unreadable")).size(), 1);
+        const QStringList logged = MessageLog::startingWith(QStringLiteral("PointerSettings: unreadable"));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(why), qPrintable(logged.first()));
         // The next write starts from the defaults and leaves the kept copy alone.
         QVERIFY(pointer.setPointerSpeed(15));
         QCOMPARE(pointer.wheelScrollLines(), 3);
