@@ -15,6 +15,8 @@ Item {
     property real scaleFactor: window.scale
     property int selectedIndex: -1
     property int previousId: -1
+    // Why the last firmware check found nothing, when a download said why.
+    property string firmwareCheckRefusal: ""
 
     signal resetConfigure
     signal appConfigure
@@ -102,6 +104,11 @@ Item {
     function openLowFirmware(manager, wired, dongle) {
         hahah3.visible = true
         firmwarePopup(manager.isWired ? wired : dongle).visible = true
+    }
+
+    function showNoFirmwareVersion(manager) {
+        firmwareCheckRefusal = manager.refusal || ""
+        showNotice(noVersion, hahah)
     }
 
     function openFirmwareStart() {
@@ -719,7 +726,9 @@ Item {
                 objectName: "noVersion",
                 showCancel: false,
                 titleText: Qt.binding(() => qsTr("Firmware update")),
-                titleText2: Qt.binding(() => qsTr("No updates available")),
+                titleText2: Qt.binding(() => root.firmwareCheckRefusal !== ""
+                                       ? qsTr("Checking for updates failed. %1").arg(root.firmwareCheckRefusal)
+                                       : qsTr("No updates available")),
                 titleText3: Qt.binding(() => qsTr("Confirm"))
             })
 
@@ -845,7 +854,7 @@ Item {
             function onLowFwVersionTip() { root.openLowFirmware(kb_set_manager, "fwUpGrade", "dongleUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
-            function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
+            function onNoFwVersionTip() { root.showNoFirmwareVersion(kb_set_manager) }
         }
         Connections {
             target: ms_set_manager
@@ -853,7 +862,7 @@ Item {
             function onLowFwVersionTip() { root.openLowFirmware(ms_set_manager, "msFwUpGrade", "dongleMsUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
-            function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
+            function onNoFwVersionTip() { root.showNoFirmwareVersion(ms_set_manager) }
         }
         Connections {
             target: hp_settings_manager
@@ -862,7 +871,7 @@ Item {
             function onLowFwVersionDeviceTip() { root.showNotice(root.firmwarePopup("hsFwUpGrade"), hahah3) }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
-            function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
+            function onNoFwVersionTip() { root.showNoFirmwareVersion(hp_settings_manager) }
         }
         Connections {
             target: st_setting_manager
@@ -870,7 +879,7 @@ Item {
             function onLowFwVersionTip() { root.openLowFirmware(st_setting_manager, "stUpGrade", "dongleStUpGrade") }
             function onNeedWiredTip() { root.showNotice(upGradeConnectWiredTip, hahah) }
             function onLastFwVersionTip() { root.showNotice(lastVersion, hahah) }
-            function onNoFwVersionTip() { root.showNotice(noVersion, hahah) }
+            function onNoFwVersionTip() { root.showNoFirmwareVersion(st_setting_manager) }
         }
 
         // One stand-in for each firmware pop-up: wired and receiver, for each of the four families.

@@ -1285,6 +1285,10 @@ perfect balance</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Upgrade failed. %1</source>
+        <translation>Upgrade failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -3596,6 +3600,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Checking for updates failed.</source>
         <translation>Checking for updates failed.</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed. %1</source>
+        <translation>Checking for updates failed. %1</translation>
     </message>
 </context>
 <context>

@@ -1285,6 +1285,10 @@ perfect balance</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Upgrade failed. %1</source>
+        <translation>更新失敗。%1</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>
@@ -3596,6 +3600,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Checking for updates failed.</source>
         <translation>檢查更新失敗。</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed. %1</source>
+        <translation>檢查更新失敗。%1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@ Popup {
     property int maximumValue: 100
     property int currentValue: 0
     property bool failed: false
+    // Why it failed, when a download said why (the manager's refusal).
+    property string reason: ""
 
     signal close
 
@@ -29,20 +31,23 @@ Popup {
         if (currentValue >= 100) {
             currentValue = 0
             failed = false
+            reason = ""
             progress.close()
         }
         if (currentValue < 0)
             currentValue = 0
     }
 
-    function applyError() {
+    function applyError(why) {
         failed = true
+        reason = why || ""
         currentValue = 0
     }
 
     function dismiss() {
         currentValue = 0
         failed = false
+        reason = ""
         progress.close()
     }
 
@@ -50,25 +55,25 @@ Popup {
         target: kb_set_manager
         ignoreUnknownSignals: true
         function onProgressNum(num) { progress.applyProgress(num) }
-        function onUpdateError() { progress.applyError() }
+        function onUpdateError() { progress.applyError(kb_set_manager.refusal) }
     }
     Connections {
         target: ms_set_manager
         ignoreUnknownSignals: true
         function onProgressNum(num) { progress.applyProgress(num) }
-        function onUpdateError() { progress.applyError() }
+        function onUpdateError() { progress.applyError(ms_set_manager.refusal) }
     }
     Connections {
         target: hp_settings_manager
         ignoreUnknownSignals: true
         function onProgressNum(num) { progress.applyProgress(num) }
-        function onUpdateError() { progress.applyError() }
+        function onUpdateError() { progress.applyError(hp_settings_manager.refusal) }
     }
     Connections {
         target: st_setting_manager
         ignoreUnknownSignals: true
         function onProgressNum(num) { progress.applyProgress(num) }
-        function onUpdateError() { progress.applyError() }
+        function onUpdateError() { progress.applyError(st_setting_manager.refusal) }
     }
 
     background: Rectangle {
@@ -100,7 +105,8 @@ Popup {
             anchors.horizontalCenter: track.horizontalCenter
             anchors.bottom: track.top
             anchors.bottomMargin: 15 * scaleFactor
-            text: qsTr("Upgrade failed, please close the window and try again.")
+            text: progress.reason !== "" ? qsTr("Upgrade failed. %1").arg(progress.reason)
+                                         : qsTr("Upgrade failed, please close the window and try again.")
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 12 * scaleFactor
             color: Theme.errorText

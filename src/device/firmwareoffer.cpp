@@ -21,8 +21,10 @@ FirmwareOffer::FirmwareOffer(const FirmwareRules &rules, ConfigEngine *settings,
     using E = FirmwareEngine;
     connect(m_engine, &E::progressNum, this, &FirmwareOffer::progressNum);
     connect(m_engine, &E::updateError, this, &FirmwareOffer::updateError);
-    connect(m_engine, &E::downloadRefused, this,
-            [this](const QString &message) { this->prompt(QStringLiteral("error"), message); });
+    connect(m_engine, &E::downloadRefused, this, [this](const QString &message) {
+        setRefusal(message);
+        this->prompt(QStringLiteral("error"), message);
+    });
     // The page shows the installed versions without being opened again.
     connect(m_engine, &E::updateFinished, this, [this](bool receiver) {
         emit firmwareInstalled(receiver);
@@ -56,22 +58,32 @@ void FirmwareOffer::onTip(FirmwareEngine::Tip tip)
 
 void FirmwareOffer::getRemoteFWVersion()
 {
+    setRefusal(QString());
     m_engine->check(false);
 }
 
 void FirmwareOffer::getRemoteDongleVersion()
 {
+    setRefusal(QString());
     m_engine->check(true);
 }
 
 void FirmwareOffer::downloadFWUpgradeFile()
 {
+    setRefusal(QString());
     m_engine->downloadArchives(false);
 }
 
 void FirmwareOffer::downloadDongleUpgradeFile()
 {
+    setRefusal(QString());
     m_engine->downloadArchives(true);
+}
+
+void FirmwareOffer::setRefusal(const QString &text)
+{
+    if (setIfChanged(m_refusal, text))
+        emit refusalChanged();
 }
 
 void FirmwareOffer::noUpdatingPop()

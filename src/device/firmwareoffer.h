@@ -35,6 +35,7 @@ class FirmwareOffer : public DevicePage, public FirmwareHost
     Q_PROPERTY(QString lastDongleVersion READ lastDongleVersion WRITE setLastDongleVersion NOTIFY
                    lastDongleVersionChanged)
     Q_PROPERTY(FirmwareUpdateLogs *updateLogs READ updateLogs CONSTANT)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 public:
     // The modal boxes of the update flow; null members show real message boxes.
     struct Platform {
@@ -68,6 +69,9 @@ public:
     Q_INVOKABLE void noUpdatingPop();
 
     FirmwareUpdateLogs *updateLogs() const { return m_updateLogs; }
+    // Why the last check or update lost a download (over its budget, a failed write), translated,
+    // for the pop-up that ends it; empty when none did. A new check or update clears it.
+    QString refusal() const { return m_refusal; }
 
     // The engine, for tests.
     FirmwareEngine *firmwareEngine() const { return m_engine; }
@@ -90,6 +94,7 @@ signals:
     void curScreenVersionChanged();
     void lastFWVersionChanged();
     void lastDongleVersionChanged();
+    void refusalChanged();
 
     void progressNum(int num);
     void updateError();
@@ -110,11 +115,13 @@ protected:
 
 private:
     void onTip(FirmwareEngine::Tip tip);
+    void setRefusal(const QString &text);
 
     QPointer<PromptManager> m_prompt;
     Platform m_platform;
     FirmwareEngine *m_engine;
     FirmwareUpdateLogs *m_updateLogs;
+    QString m_refusal;
 
     // What the device runs (its parts and the receiver's) and the newest the server offers.
     struct Versions {

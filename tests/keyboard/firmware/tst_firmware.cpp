@@ -133,6 +133,8 @@ private slots:
     void transferOrder();
     void failures_data();
     void failures();
+    void refusedDownloadsSayWhy_data();
+    void refusedDownloadsSayWhy();
 };
 
 void TestKeyboardFirmware::formatVersion_data()
@@ -429,6 +431,58 @@ void TestKeyboardFirmware::failures()
     settings->getRemoteFWVersion();
     QVERIFY(low.wait());
     QCOMPARE(settings->firmwareEngine()->archives().size(), 3);
+}
+
+// A version file or an archive over its budget ends the check or the update with the reason, which
+// the pop-ups show, instead of "no updates" or a bare failure; the next check starts without it.
+void TestKeyboardFirmware::refusedDownloadsSayWhy_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("version file over its budget") << "version.json"
+                                                  << "The version file is larger than its limit of 1 MiB.";
+    QTest::newRow("archive over its budget") << "app.zip"
+                                             << "The firmware download is larger than its limit of 128 MiB.";
+}
+
+void TestKeyboardFirmware::refusedDownloadsSayWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    KBSetManager *settings = open("wired", 8);
+    QVERIFY(settings);
+    serve("Y45", "version.json", versionFile(kAllThree));
+    for (const char *part : {"stack", "app", "transparent"})
+        QVERIFY(writeZip(m_root.filePath(kFolder + "Y45/" + part + ".zip"), QString(part) + ".bin"));
+    FakeRoute oversized;
+    oversized.path = "/" + kFolder + "Y45/" + file;
+    oversized.body = "{}";
+    oversized.contentLength = 2LL * 1024 * 1024 * 1024;
+    oversized.stall = true;
+    m_services->addRoute(oversized);
+    settings->onKBSetInfo({{"CurFWVersion", "V1.0.2"}, {"CurTransparentVersion", "V2.0.0"}});
+    QSignalSpy low(settings, &KBSetManager::lowFwVersionTip);
+    QSignalSpy none(settings, &KBSetManager::noFwVersionTip);
+    QSignalSpy errors(settings, &KBSetManager::updateError);
+
+    settings->getRemoteFWVersion();
+    if (file == "version.json") {
+        QTRY_COMPARE(none.size(), 1);
+    } else {
+        QVERIFY(low.wait());
+        QCOMPARE(settings->refusal(), QString());
+        settings->downloadFWUpgradeFile();
+        QTRY_COMPARE(errors.size(), 1);
+    }
+    orvane::test::deliverQueued();
+    QCOMPARE(settings->refusal(), refusal);
+    QCOMPARE(low.size(), file == "version.json" ? 0 : 1);
+
+    m_services->clearRoutes();
+    QSignalSpy cleared(settings, &KBSetManager::refusalChanged);
+    settings->getRemoteFWVersion();
+    QCOMPARE(cleared.size(), 1);
+    QCOMPARE(settings->refusal(), QString());
 }
 
 ORVANE_TEST_MAIN(TestKeyboardFirmware)

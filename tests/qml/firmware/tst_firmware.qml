@@ -174,6 +174,33 @@ Item {
             verify(!progress.visible)
         }
 
+        // A download the manager refused names the reason; without one the plain failure shows,
+        // also after a failure that had one.
+        function test_failureSaysWhy_data() {
+            return [
+                { tag: "keyboard, archive over its budget", manager: "kb_set_manager",
+                  refusal: "The firmware download is larger than its limit of 128 MiB.",
+                  text: "Upgrade failed. The firmware download is larger than its limit of 128 MiB." },
+                { tag: "station, disk full", manager: "st_setting_manager",
+                  refusal: "The download could not be saved: No space left on device",
+                  text: "Upgrade failed. The download could not be saved: No space left on device" },
+                { tag: "mouse, no reason", manager: "ms_set_manager", refusal: "",
+                  text: "Upgrade failed, please close the window and try again." },
+            ]
+        }
+
+        function test_failureSaysWhy(data) {
+            var failure = findChild(progress, "failureText")
+            family(data.manager).refusal = data.refusal
+            family(data.manager).updateError()
+            compare(failure.text, data.text)
+            mouseClick(findChild(progress, "closeButton"))
+            family(data.manager).refusal = ""
+            progress.visible = true
+            family(data.manager).updateError()
+            compare(failure.text, "Upgrade failed, please close the window and try again.")
+        }
+
         function test_aManagerGoingAwayIsHarmless() {
             st_setting_manager = null
             kb_set_manager.progressNum(30)

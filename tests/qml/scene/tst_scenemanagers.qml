@@ -147,6 +147,28 @@ Item {
             verify(!item("hahah").visible)
         }
 
+        // A version file the manager refused is no "no updates": the notice says why.
+        function test_noVersionSaysWhy_data() {
+            return [
+                { tag: "version file over its budget", manager: "ms_set_manager",
+                  refusal: "The version file is larger than its limit of 1 MiB.",
+                  text: "Checking for updates failed. The version file is larger than its limit of 1 MiB." },
+                { tag: "nothing published", manager: "hp_settings_manager", refusal: "",
+                  text: "No updates available" },
+            ]
+        }
+
+        function test_noVersionSaysWhy(data) {
+            manager(data.manager).refusal = data.refusal
+            manager(data.manager).noFwVersionTip()
+            compare(item("noVersion").titleText2, data.text)
+            mouseClick(findChild(item("noVersion"), "confirmButton"))
+            manager(data.manager).refusal = ""
+            kb_set_manager.noFwVersionTip()
+            compare(item("noVersion").titleText2, "No updates available")
+            mouseClick(findChild(item("noVersion"), "confirmButton"))
+        }
+
         function test_wiredNoticeText_data() {
             return [
                 { tag: "Zizivivaz", series: "Zizivivaz", starts: "New firmware has been detected." },

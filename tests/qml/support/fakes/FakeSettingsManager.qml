@@ -4,6 +4,7 @@ import QtQuick 2.15
 Recorder {
     property bool isWired: true
     property string deviceName: "Y45"
+    property string refusal: ""
 
     signal lowFwVersionTip
     signal lowFwVersionDeviceTip
