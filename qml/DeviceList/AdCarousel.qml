@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../Theme"
 
 // The pictures of the selected advertisement, one at a time, cross-fading every 7.5 s; a row of
-// dots picks one, a click opens its link.
+// dots picks one, a click opens its link. Under them the theme's plate with the logo: what shows for
+// a card without pictures, and for a picture that is missing ("") or cannot be drawn.
 Rectangle {
     id: carousel
 
@@ -34,6 +35,17 @@ Rectangle {
             carousel.shown = started ? (carousel.shown + 1) % carousel.imageUrls.length : 0
             started = true
         }
+    }
+
+    Image {
+        objectName: "adPlaceholder"
+        anchors.centerIn: parent
+        width: 160 * scaleFactor
+        height: 160 * scaleFactor
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/Image/Log/com.tolvo.tolvodriver.ico"
+        opacity: Theme.dark ? 0.2 : 0.12
     }
 
     Repeater {

@@ -1,19 +1,54 @@
 #include "device/homeadfetcher.h"
 
+#include "core/budget.h"
 #include "core/buildconstants.h"
 #include "core/configengine.h"
+#include "core/httpserverhandler.h"
 #include "device/devicelog.h"
 #include "device/devicemodel.h"
 #include "device/homeadvertisements.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUrl>
+
+namespace
+{
+// One file per address, named by it: the same picture in two cards is fetched once.
+QString pictureFile(const QString &address)
+{
+    return HomeAdFetcher::pictureFolder() + QLatin1Char('/') +
+           QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// Why a fetched file is no picture the cards may show; empty when it is one.
+QString pictureProblem(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return QStringLiteral("not a picture");
+    const Budget::Check check = Budget::checkPixels(Budget::of(Budget::Input::AdPicture), reader.size());
+    return check.ok() ? QString() : check.logText();
+}
+} // namespace
 
 HomeAdFetcher::HomeAdFetcher(ConfigEngine *settings, DeviceModel &model, QObject *parent)
     : QObject(parent), m_settings(settings), m_model(model), m_network(new QNetworkAccessManager(this))
 {
+}
+
+HomeAdFetcher::~HomeAdFetcher() = default;
+
+QString HomeAdFetcher::pictureFolder()
+{
+    return ConfigEngine::appDataPath() + QStringLiteral("/ads");
 }
 
 void HomeAdFetcher::setAdCount(int count)
@@ -24,7 +59,7 @@ void HomeAdFetcher::setAdCount(int count)
     emit adCountChanged();
 }
 
-void HomeAdFetcher::clear()
+void HomeAdFetcher::removeCards()
 {
     for (int i = m_model.count() - 1; i >= 0; --i) {
         if (m_model.get(i).value(QStringLiteral("deviceType")).toInt() == HomeAdvertisements::deviceType)
@@ -33,13 +68,23 @@ void HomeAdFetcher::clear()
     setAdCount(0);
 }
 
+void HomeAdFetcher::clear()
+{
+    // A fetch still on its way, or its pictures, is out of date now.
+    ++m_generation;
+    if (m_reply)
+        m_reply->abort();
+    m_pictures.reset();
+    m_pending.clear();
+    m_queue.clear();
+    m_fetching.clear();
+    removeCards();
+}
+
 void HomeAdFetcher::fetch()
 {
     clear();
-    // A fetch still on its way is out of date now.
-    const quint64 generation = ++m_generation;
-    if (m_reply)
-        m_reply->abort();
+    const quint64 generation = m_generation;
 
     if (ConfigEngine *engine = m_settings.data()) {
         if (engine->value(QStringLiteral("HomepageAdDisplay"), true).toString() == QLatin1String("false")) {
@@ -91,9 +136,94 @@ void HomeAdFetcher::onReply(QNetworkReply *reply, quint64 generation, const QStr
         qCDebug(lcDevice).noquote() << terminalLine;
         return;
     }
+    m_pending = ads.rows;
+    m_queue = HomeAdvertisements::pictureAddresses(ads.rows);
+    // What is kept from an earlier answer need not come again; what its cards no longer show goes.
+    const QStringList wanted = m_queue;
+    for (auto it = m_local.begin(); it != m_local.end();)
+        it = wanted.contains(it.key()) ? std::next(it) : m_local.erase(it);
+    for (auto it = m_queue.begin(); it != m_queue.end();)
+        it = m_local.contains(*it) ? m_queue.erase(it) : std::next(it);
+    if (wanted.size() > maxPictures) {
+        qCInfo(lcDevice) << "DeviceListManager::getHomeAdInfo():" << wanted.size() << "pictures; the first"
+                         << maxPictures << "are fetched";
+        m_queue = m_queue.mid(0, maxPictures);
+    }
+    QDir().mkpath(pictureFolder());
+    fetchNextPicture();
+}
+
+void HomeAdFetcher::fetchNextPicture()
+{
+    if (m_queue.isEmpty()) {
+        showCards();
+        return;
+    }
+    m_fetching = m_queue.takeFirst();
+    if (!m_pictures) {
+        m_pictures = std::make_unique<HttpServerHandler>();
+        m_pictures->setTransferTimeout(pictureTimeoutMs);
+        connect(m_pictures.get(), &HttpServerHandler::downloadFinished, this,
+                &HomeAdFetcher::onPictureFetched);
+    }
+    m_pictures->download(m_fetching, pictureFile(m_fetching), Budget::Input::AdPicture);
+}
+
+void HomeAdFetcher::onPictureFetched(bool success, const QString &path)
+{
+    const QString address = m_fetching;
+    m_fetching.clear();
+    if (success) {
+        const QString problem = pictureProblem(path);
+        if (problem.isEmpty()) {
+            m_local.insert(address, QUrl::fromLocalFile(path).toString());
+        } else {
+            QFile::remove(path);
+            qCInfo(lcDevice).noquote()
+                << "DeviceListManager::getHomeAdInfo(): picture refused," << problem << "from" << address;
+        }
+    } else {
+        qCInfo(lcDevice).noquote() << "DeviceListManager::getHomeAdInfo(): picture not fetched from"
+                                   << address;
+    }
+    // Its own finished signal is still on the stack: the next download starts from the event loop,
+    // unless a newer fetch or a clear came first.
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_generation)
+                fetchNextPicture();
+        },
+        Qt::QueuedConnection);
+}
+
+QString HomeAdFetcher::localPicture(const QString &address) const
+{
+    return m_local.value(address, QStringLiteral(""));
+}
+
+void HomeAdFetcher::showCards()
+{
+    // Files of pictures no card shows any more go.
+    QStringList kept;
+    for (const QString &url : qAsConst(m_local))
+        kept << QUrl(url).fileName();
+    QDir folder(pictureFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!kept.contains(name))
+            folder.remove(name);
+    }
+
     // One step: the cards of an earlier answer go, the new ones follow the devices.
-    clear();
-    for (const DeviceDataInfo &card : ads.rows)
+    removeCards();
+    for (DeviceDataInfo card : qAsConst(m_pending)) {
+        card.imageSource = localPicture(card.imageSource);
+        card.imageSourceDark = localPicture(card.imageSourceDark);
+        for (QString &url : card.imageUrls)
+            url = localPicture(url);
         m_model.appendDevice(card);
-    setAdCount(ads.rows.size());
+    }
+    setAdCount(m_pending.size());
+    m_pending.clear();
 }

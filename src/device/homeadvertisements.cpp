@@ -66,12 +66,26 @@ QString webLinkOnly(const QString &link)
     return QStringLiteral("");
 }
 
+// Pictures are fetched by the program itself: only from the web, never a local file or resource.
+QString webPictureOnly(const QString &address)
+{
+    if (address.isEmpty())
+        return address;
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return address;
+    qCInfo(lcDevice).noquote() << "DeviceListManager::getHomeAdInfo(): picture dropped, not http(s):"
+                               << address;
+    return QStringLiteral("");
+}
+
 DeviceDataInfo cardOf(const QJsonObject &ad)
 {
     QList<Material> materials;
     for (const QJsonValue &value : ad.value(QStringLiteral("materials")).toArray()) {
         const QJsonObject m = value.toObject();
-        materials.append({m.value(QStringLiteral("imageUrl")).toString(),
+        materials.append({webPictureOnly(m.value(QStringLiteral("imageUrl")).toString()),
                           webLinkOnly(m.value(QStringLiteral("jumpUrl")).toString()),
                           m.value(QStringLiteral("sort")).toVariant().toInt()});
     }
@@ -82,8 +96,9 @@ DeviceDataInfo cardOf(const QJsonObject &ad)
     card.deviceType = deviceType;
     card.deviceName = ad.value(QStringLiteral("title")).toString(QStringLiteral(""));
     card.subTitle = ad.value(QStringLiteral("subtitle")).toString(QStringLiteral(""));
-    card.imageSource = ad.value(QStringLiteral("iconLightUrl")).toString(QStringLiteral(""));
-    card.imageSourceDark = ad.value(QStringLiteral("iconDarkUrl")).toString(QStringLiteral(""));
+    card.imageSource = webPictureOnly(ad.value(QStringLiteral("iconLightUrl")).toString(QStringLiteral("")));
+    card.imageSourceDark =
+        webPictureOnly(ad.value(QStringLiteral("iconDarkUrl")).toString(QStringLiteral("")));
     for (const Material &m : qAsConst(materials)) {
         card.imageUrls << m.imageUrl;
         card.jumpUrls << m.jumpUrl;
@@ -118,6 +133,18 @@ Reply parseReply(const QByteArray &body)
         reply.rows.append(cardOf(ad.toObject()));
     reply.ok = true;
     return reply;
+}
+
+QStringList pictureAddresses(const QList<DeviceDataInfo> &rows)
+{
+    QStringList addresses;
+    for (const DeviceDataInfo &row : rows) {
+        for (const QString &address : QStringList{row.imageSource, row.imageSourceDark} + row.imageUrls) {
+            if (!address.isEmpty() && !addresses.contains(address))
+                addresses << address;
+        }
+    }
+    return addresses;
 }
 
 } // namespace HomeAdvertisements

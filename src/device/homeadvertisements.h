@@ -27,7 +27,11 @@ struct Reply {
 };
 
 // Parses the service's answer. A missing "code" counts as success; a row's pictures and links come
-// in "sort" order; a link that is neither http nor https is dropped (logged).
+// in "sort" order; a link or picture address that is not an http or https address with a host is
+// dropped (logged): "" stands in its place.
 Reply parseReply(const QByteArray &body);
+
+// The picture addresses of the cards (both icons and every material), each once, in order.
+QStringList pictureAddresses(const QList<DeviceDataInfo> &rows);
 
 } // namespace HomeAdvertisements

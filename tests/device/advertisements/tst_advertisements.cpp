@@ -3,6 +3,9 @@
 #include "fakeservices.h"
 #include "testhome.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -21,21 +24,52 @@ QJsonObject material(const QString &image, const QString &link, int sort)
     return {{"imageUrl", image}, {"jumpUrl", link}, {"sort", sort}};
 }
 
-// Two advertisements; the first's materials arrive out of order.
-QByteArray twoAds(int code = 0)
+// The pictures of twoAds(), each a PNG as many pixels wide as its place in this list, one high.
+const QStringList pictureNames{"jx-light.png", "jx-dark.png", "1.png", "2.png", "3.png", "y.png"};
+
+QByteArray png(const QSize &size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Two advertisements; the first's materials arrive out of order. Pictures below pictures (a folder
+// address ending in "/"): tests that start the list serve them from the fake service.
+QByteArray twoAds(const QString &pictures = "https://img.example/", int code = 0)
 {
     const QJsonArray data{
-        QJsonObject{
-            {"title", "JX230"},
-            {"subtitle", "Light and fast"},
-            {"iconLightUrl", "https://img.example/jx-light.png"},
-            {"iconDarkUrl", "https://img.example/jx-dark.png"},
-            {"materials", QJsonArray{material("https://img.example/3.png", "https://shop.example/3", 3),
-                                     material("https://img.example/1.png", "file:///etc/passwd", 1),
-                                     material("https://img.example/2.png", "", 2)}}},
+        QJsonObject{{"title", "JX230"},
+                    {"subtitle", "Light and fast"},
+                    {"iconLightUrl", pictures + "jx-light.png"},
+                    {"iconDarkUrl", pictures + "jx-dark.png"},
+                    {"materials", QJsonArray{material(pictures + "3.png", "https://shop.example/3", 3),
+                                             material(pictures + "1.png", "file:///etc/passwd", 1),
+                                             material(pictures + "2.png", "", 2)}}},
         QJsonObject{{"title", "Y45"},
-                    {"materials", QJsonArray{material("https://img.example/y.png", "HTTP://x.example", 0)}}}};
+                    {"materials", QJsonArray{material(pictures + "y.png", "HTTP://x.example", 0)}}}};
     return QJsonDocument(QJsonObject{{"code", code}, {"msg", "ok"}, {"data", data}}).toJson();
+}
+
+// One advertisement whose light icon is at the given address.
+QByteArray oneAdWithIcon(const QString &icon)
+{
+    const QJsonArray data{
+        QJsonObject{{"title", "JX230"}, {"iconLightUrl", icon}, {"materials", QJsonArray{}}}};
+    return QJsonDocument(QJsonObject{{"code", 0}, {"data", data}}).toJson();
+}
+
+// The width of the picture a card's address shows: a local file only, or -1.
+int shownWidth(const QString &address)
+{
+    const QUrl url(address);
+    if (!url.isLocalFile())
+        return -1;
+    return QImageReader(url.toLocalFile()).size().width();
 }
 
 FakeRoute adRoute(const QByteArray &body, int delayMs = 0, int status = 200)
@@ -121,10 +155,27 @@ private slots:
     void failedRequestLeavesNoCards();
     void nothingBeforeStart();
     void clearRemovesOnlyCards();
+    void picturesOnlyFromTheWebWithinBudget_data();
+    void picturesOnlyFromTheWebWithinBudget();
 
 private:
+    // Serves the pictures of twoAds() and answers their folder address.
+    QString servePictures();
+
     FakeServices *m_services = nullptr;
 };
+
+QString TestAdvertisements::servePictures()
+{
+    for (int i = 0; i < pictureNames.size(); ++i) {
+        FakeRoute route;
+        route.path = "/img/" + pictureNames.at(i);
+        route.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+        route.body = png(QSize(i + 1, 1));
+        m_services->addRoute(route);
+    }
+    return m_services->baseUrl() + "/img/";
+}
 
 void TestAdvertisements::init()
 {
@@ -227,7 +278,7 @@ void TestAdvertisements::replies()
 
 void TestAdvertisements::cardsFollowTheDevices()
 {
-    m_services->addRoute(adRoute(twoAds()));
+    m_services->addRoute(adRoute(twoAds(servePictures())));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
@@ -238,16 +289,24 @@ void TestAdvertisements::cardsFollowTheDevices()
     const DeviceDataInfo first = s.model()->deviceAt(2);
     QCOMPARE(first.deviceName, QStringLiteral("JX230"));
     QCOMPARE(first.subTitle, QStringLiteral("Light and fast"));
-    QCOMPARE(first.imageSource, QStringLiteral("https://img.example/jx-light.png"));
-    QCOMPARE(first.imageSourceDark, QStringLiteral("https://img.example/jx-dark.png"));
-    QCOMPARE(first.imageUrls, (QStringList{"https://img.example/1.png", "https://img.example/2.png",
-                                           "https://img.example/3.png"}));
+    // The cards show local copies of the served pictures, the materials in "sort" order.
+    QCOMPARE(shownWidth(first.imageSource), 1);
+    QCOMPARE(shownWidth(first.imageSourceDark), 2);
+    QCOMPARE(first.imageUrls.size(), 3);
+    QCOMPARE(shownWidth(first.imageUrls.at(0)), 3);
+    QCOMPARE(shownWidth(first.imageUrls.at(1)), 4);
+    QCOMPARE(shownWidth(first.imageUrls.at(2)), 5);
+    QCOMPARE(shownWidth(s.model()->deviceAt(3).imageUrls.value(0)), 6);
     // Only web links survive, whatever the letter case of their scheme.
     QCOMPARE(first.jumpUrls, (QStringList{"", "", "https://shop.example/3"}));
     QCOMPARE(s.model()->deviceAt(3).jumpUrls, QStringList{"HTTP://x.example"});
     QCOMPARE(first.oldDeviceType, -1);
 
-    const RecordedRequest request = m_services->requests().last();
+    RecordedRequest request;
+    for (const RecordedRequest &r : m_services->requests()) {
+        if (r.path == adPath)
+            request = r;
+    }
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, adPath);
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json;charset=UTF-8"));
@@ -259,7 +318,7 @@ void TestAdvertisements::cardsFollowTheDevices()
 
 void TestAdvertisements::slowServiceDelaysNothing()
 {
-    m_services->addRoute(adRoute(twoAds(), 3000));
+    m_services->addRoute(adRoute(twoAds(servePictures()), 3000));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
@@ -297,7 +356,7 @@ void TestAdvertisements::userSwitch()
 {
     QFETCH(QString, recordedVersion);
     QFETCH(bool, requested);
-    m_services->addRoute(adRoute(twoAds()));
+    m_services->addRoute(adRoute(twoAds(servePictures())));
     ListSession s;
     s.engine.setValue("HomepageAdDisplay", "false");
     s.engine.setValue("PreviousRecordedVersion", recordedVersion);
@@ -334,7 +393,7 @@ void TestAdvertisements::failedRequestLeavesNoCards()
 // Made, the device side asks nothing of the service and runs no thread; started, it fetches the cards.
 void TestAdvertisements::nothingBeforeStart()
 {
-    m_services->addRoute(adRoute(twoAds()));
+    m_services->addRoute(adRoute(twoAds(servePictures())));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
     s.build();
@@ -359,7 +418,7 @@ void TestAdvertisements::nothingBeforeStart()
 
 void TestAdvertisements::clearRemovesOnlyCards()
 {
-    m_services->addRoute(adRoute(twoAds()));
+    m_services->addRoute(adRoute(twoAds(servePictures())));
     ListSession s;
     QVERIFY(s.loadScenario(twoDevices()));
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("link dropped"));
@@ -371,6 +430,75 @@ void TestAdvertisements::clearRemovesOnlyCards()
     QCOMPARE(rowTypes(s.model()), (QList<int>{1, 0}));
     QCOMPARE(s.manager->ads()->adCount(), 0);
     QCOMPARE(count.count(), 1);
+}
+
+// A card's picture comes only from the web and only within its budget: any other address, a file over
+// its size or pixels, or no picture at all leaves "" (the page's placeholder), and nothing of it is
+// kept.
+void TestAdvertisements::picturesOnlyFromTheWebWithinBudget_data()
+{
+    QTest::addColumn<QString>("icon"); // "@" stands for the fake service's root
+    QTest::addColumn<QByteArray>("served");
+    QTest::addColumn<qint64>("announced"); // the length the service announces; -1: the real one
+    QTest::addColumn<int>("width");        // of the picture shown; -1: none
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("a picture") << "@/img/a.png" << png(QSize(7, 3)) << qint64(-1) << 7 << "";
+    QTest::newRow("file: address refused")
+        << "file://" + orvane::test::testHome() + "/local.png" << QByteArray() << qint64(-1) << -1
+        << "picture dropped, not http(s): file://";
+    QTest::newRow("resource address refused") << "qrc:/Image/Log/prompt_error.svg" << QByteArray()
+                                              << qint64(-1) << -1 << "picture dropped, not http(s): qrc:";
+    QTest::newRow("announced over its budget")
+        << "@/img/a.png" << png(QSize(7, 3)) << qint64(64) * 1024 * 1024 << -1
+        << "advertisement picture over budget";
+    QTest::newRow("more pixels than its budget") << "@/img/a.png" << png(QSize(5000, 4000)) << qint64(-1)
+                                                 << -1 << "picture refused, advertisement picture";
+    QTest::newRow("not a picture") << "@/img/a.png" << QByteArray("<html>busy</html>") << qint64(-1) << -1
+                                   << "picture refused, not a picture";
+    QTest::newRow("not found") << "@/img/missing.png" << QByteArray() << qint64(-1) << -1
+                               << "picture not fetched from";
+}
+
+void TestAdvertisements::picturesOnlyFromTheWebWithinBudget()
+{
+    QFETCH(QString, icon);
+    QFETCH(QByteArray, served);
+    QFETCH(qint64, announced);
+    QFETCH(int, width);
+    QFETCH(QString, logged);
+    // A picture that would be shown if a local address were taken.
+    QVERIFY(png(QSize(9, 9)).size() > 0);
+    {
+        QFile local(orvane::test::testHome() + "/local.png");
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(png(QSize(9, 9)));
+    }
+    icon.replace("@", m_services->baseUrl());
+    if (!served.isEmpty()) {
+        FakeRoute route;
+        route.path = "/img/a.png";
+        route.body = served;
+        route.contentLength = announced;
+        route.stall = announced >= 0;
+        m_services->addRoute(route);
+    }
+    m_services->addRoute(adRoute(oneAdWithIcon(icon)));
+    ListSession s;
+    QVERIFY(s.loadScenario(twoDevices()));
+    MessageLog log;
+    QVERIFY(s.start());
+    QTRY_COMPARE_WITH_TIMEOUT(s.manager->ads()->adCount(), 1, 15000);
+
+    const DeviceDataInfo card = s.model()->deviceAt(2);
+    QCOMPARE(shownWidth(card.imageSource), width);
+    if (width < 0)
+        QCOMPARE(card.imageSource, QString(""));
+    if (!logged.isEmpty())
+        QVERIFY2(log.contains(logged), qPrintable(logged));
+    // Only what a card shows is kept.
+    const QStringList kept = QDir(HomeAdFetcher::pictureFolder()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(kept.size(), width < 0 ? 0 : 1);
 }
 
 ORVANE_TEST_MAIN(TestAdvertisements)
