@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -91,6 +92,7 @@ bool QtLocalPeer::sendMessage(const QString &message, int timeout)
 
     // Blocking waits, bounded by the deadline: only a second start calls this, before it has any
     // window or event loop, so nothing else waits on its thread.
+    Q_ASSERT(QGuiApplication::topLevelWindows().isEmpty());
     const QDeadlineTimer deadline(timeout);
     auto remaining = [&deadline] { return int(qMax<qint64>(0, deadline.remainingTime())); };
     QLocalSocket socket;
