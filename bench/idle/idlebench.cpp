@@ -1,7 +1,8 @@
 // Starts orvane with a fresh home and the default scenario on a private X server, lets it settle,
 // then counts the context switches of all its threads (/proc/<pid>/task/*/status) and its CPU time
 // over an idle stretch: at start, and after the same window went through every page (the page tour)
-// and back home; a bare Qt Quick window is measured the same way as the reference. Every wake-up of
+// and back home; a bare Qt Quick window, drawn by the renderer orvane chose, is measured the same
+// way as the reference. Every wake-up of
 // a sleeping thread is one voluntary switch, so their sum per second is the figure; involuntary
 // switches (a running thread preempted) depend on the machine's load and are shown apart.
 #include "benchsupport.h"
@@ -143,22 +144,35 @@ int main(int argc, char *argv[])
     const QString display = xserver.display();
     QTextStream out(stdout);
 
-    // A program as a new user starts it, idle after settleS.
-    auto atStart = [&](const QString &program, Idle *idle) {
+    // A program as a new user starts it, asked to draw with renderer, idle after settleS; *drew: the
+    // renderer it drew with.
+    auto atStart = [&](const QString &program, Renderer renderer, Idle *idle, Renderer *drew) {
         NewUserProgram run;
-        if (!run.start(program, display))
+        if (!run.start(program, display, false, renderer))
             return false;
         idleFor(settleS * 1000);
+        *drew = rendererOf(run.pid());
         *idle = measure(run.pid(), stretchS);
         return run.running();
     };
 
+    // orvane chooses its renderer; the bare window is asked for the same one.
     Idle bare, start, toured;
-    if (!atStart(QStringLiteral(ORVANE_BAREWINDOW_PATH), &bare) || !atStart(parser.value(binary), &start)) {
+    Renderer chosen = Renderer::Unknown, bareDrew = Renderer::Unknown;
+    if (!atStart(parser.value(binary), Renderer::Unknown, &start, &chosen) ||
+        !atStart(QStringLiteral(ORVANE_BAREWINDOW_PATH), chosen, &bare, &bareDrew)) {
         std::fprintf(stderr, "a program ended during the measurement\n");
         return 1;
     }
-    out << QStringLiteral("idle %1 s after %2 s of start-up\n").arg(stretchS).arg(settleS);
+    if (bareDrew != chosen) {
+        std::fprintf(stderr, "the bare window drew with the %s renderer, orvane with %s\n",
+                     rendererName(bareDrew), rendererName(chosen));
+        return 1;
+    }
+    out << QStringLiteral("idle %1 s after %2 s of start-up, both drawing with the %3 renderer\n")
+               .arg(stretchS)
+               .arg(settleS)
+               .arg(QLatin1String(rendererName(chosen)));
     out << line(QStringLiteral("bare window at start"), bare);
     out << line(QStringLiteral("orvane at start"), start) << start.table;
     out.flush();

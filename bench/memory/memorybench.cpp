@@ -1,6 +1,9 @@
-// Resident memory of orvane against a bare Qt Quick window, each started as a new user on a private
-// X server, in interleaved rounds: orvane after 10 s at home, then the same window driven through
-// every page (the page tour) and back home for 10 s, against its own figure at home.
+// Memory of orvane against a bare Qt Quick window drawn by the same renderer, each started as a new
+// user on a private X server, in interleaved rounds: orvane after 10 s at home, then the same window
+// driven through every page (the page tour) and back home for 10 s, against its own figure at home.
+// Resident memory counts the pages of the libraries, fonts and code a process has touched, which the
+// kernel keeps while it has room; anonymous memory (heaps, the script engine, pictures) is what the
+// program itself holds, so the tour is judged on it.
 #include "benchsupport.h"
 
 #include <QCommandLineParser>
@@ -14,24 +17,38 @@ using namespace orvane::bench;
 namespace
 {
 
+constexpr double kHomeGoal = 1.5;   // resident at home, against the bare window
+constexpr double kTourGoalMb = 5.0; // anonymous growth after every page, either way
+
 struct Resident {
     double rssMb = -1;
     double anonMb = -1;
+    Renderer renderer = Renderer::Unknown;
 };
 
 Resident resident(qint64 pid)
 {
-    return {statusKb(pid, "VmRSS") / 1024.0, statusKb(pid, "RssAnon") / 1024.0};
+    return {statusKb(pid, "VmRSS") / 1024.0, statusKb(pid, "RssAnon") / 1024.0, rendererOf(pid)};
 }
 
-// A program as a new user starts it: its memory after settleMs.
-Resident startAndSettle(const QString &program, const QString &display, int settleMs)
+// A program as a new user starts it, asked to draw with renderer: its memory after settleMs.
+Resident startAndSettle(const QString &program, const QString &display, int settleMs, Renderer renderer)
 {
     NewUserProgram run;
-    if (!run.start(program, display))
+    if (!run.start(program, display, false, renderer))
         return {};
     idleFor(settleMs);
     return run.running() ? resident(run.pid()) : Resident{};
+}
+
+QString signedMb(double mb)
+{
+    return (mb >= 0 ? QStringLiteral("+") : QString()) + QString::number(mb, 'f', 1);
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "missed";
 }
 
 } // namespace
@@ -64,12 +81,22 @@ int main(int argc, char *argv[])
 
     QVector<double> bare, bareAnon, home, homeAnon;
     for (int round = 1; round <= parser.value(rounds).toInt(); ++round) {
-        const Resident b = startAndSettle(QStringLiteral(ORVANE_BAREWINDOW_PATH), display, settleMs);
-        const Resident o = startAndSettle(parser.value(binary), display, settleMs);
+        // orvane chooses its renderer; the bare window is asked for the same one.
+        const Resident o = startAndSettle(parser.value(binary), display, settleMs, Renderer::Unknown);
+        const Resident b =
+            startAndSettle(QStringLiteral(ORVANE_BAREWINDOW_PATH), display, settleMs, o.renderer);
         if (b.rssMb < 0 || o.rssMb < 0) {
             std::fprintf(stderr, "a program ended before its reading\n");
             return 1;
         }
+        if (b.renderer != o.renderer) {
+            std::fprintf(stderr, "the bare window drew with the %s renderer, orvane with %s\n",
+                         rendererName(b.renderer), rendererName(o.renderer));
+            return 1;
+        }
+        if (round == 1)
+            out << QStringLiteral("both draw with the %1 renderer\n")
+                       .arg(QLatin1String(rendererName(o.renderer)));
         bare << b.rssMb;
         bareAnon << b.anonMb;
         home << o.rssMb;
@@ -84,7 +111,7 @@ int main(int argc, char *argv[])
         out.flush();
     }
 
-    QVector<double> tourHome, tourAfter, tourGrowth;
+    QVector<double> tourHome, tourAfter, tourGrowth; // anonymous MB
     for (int round = 1; round <= parser.value(tours).toInt(); ++round) {
         TourHost host;
         if (!host.reachHome(QStringLiteral(ORVANE_TOURHOST_PATH), display))
@@ -96,12 +123,12 @@ int main(int argc, char *argv[])
             return 1;
         idleFor(settleMs);
         const Resident after = resident(host.pid());
-        tourHome << before.rssMb;
-        tourAfter << after.rssMb;
-        tourGrowth << (after.rssMb / before.rssMb - 1) * 100;
+        tourHome << before.anonMb;
+        tourAfter << after.anonMb;
+        tourGrowth << after.anonMb - before.anonMb;
         out << QStringLiteral(
                    "tour %1 (%2): at home %3 MB (%4 MB anonymous), after every page and %5 s at home "
-                   "%6 MB (%7 MB anonymous), %8%\n")
+                   "%6 MB (%7 MB anonymous), anonymous %8 MB\n")
                    .arg(round)
                    .arg(toured)
                    .arg(before.rssMb, 0, 'f', 1)
@@ -109,7 +136,7 @@ int main(int argc, char *argv[])
                    .arg(settleMs / 1000)
                    .arg(after.rssMb, 0, 'f', 1)
                    .arg(after.anonMb, 0, 'f', 1)
-                   .arg(tourGrowth.last(), 0, 'f', 1);
+                   .arg(signedMb(tourGrowth.last()));
         out.flush();
     }
 
@@ -120,17 +147,23 @@ int main(int argc, char *argv[])
                .arg(median(bareAnon), 0, 'f', 1)
                .arg(median(home), 0, 'f', 1)
                .arg(median(homeAnon), 0, 'f', 1);
-    out << QStringLiteral("at home %1x the bare window (goal <= 1.5x: %2)\n")
+    bool met = ratio <= kHomeGoal;
+    out << QStringLiteral("at home %1x the bare window (goal <= %2x: %3)\n")
                .arg(ratio, 0, 'f', 2)
-               .arg(ratio <= 1.5 ? QStringLiteral("met") : QStringLiteral("missed"));
+               .arg(kHomeGoal, 0, 'f', 1)
+               .arg(QLatin1String(verdict(met)));
     if (!tourGrowth.isEmpty()) {
         const double growth = median(tourGrowth);
-        out << QStringLiteral(
-                   "after every page: median %1 MB against %2 MB at home, %3% (goal within 10%: %4)\n")
+        const bool tourMet = qAbs(growth) <= kTourGoalMb;
+        met = met && tourMet;
+        out << QStringLiteral("after every page: median %1 MB anonymous against %2 MB at home, %3 MB "
+                              "(goal within %4 MB: %5)\n")
                    .arg(median(tourAfter), 0, 'f', 1)
                    .arg(median(tourHome), 0, 'f', 1)
-                   .arg(growth, 0, 'f', 1)
-                   .arg(qAbs(growth) <= 10 ? QStringLiteral("met") : QStringLiteral("missed"));
+                   .arg(signedMb(growth))
+                   .arg(kTourGoalMb, 0, 'f', 0)
+                   .arg(QLatin1String(verdict(tourMet)));
     }
+    out << QStringLiteral("every figure: %1\n").arg(QLatin1String(verdict(met)));
     return 0;
 }

@@ -12,9 +12,9 @@
 // Each call is timed from the QML call to the arrival of its journal line, read from a pipe that
 // ORVANE_DEVICE_JOURNAL names, on the bench's own clock (the journal's "t" is whole milliseconds),
 // and to its return. The stored profile is written behind, as in the program (the system clock).
-// The goal, for every call: the call's median under 0.5 ms and its 99th percentile under 2 ms,
-// on the call's own time, as the window waits for the whole call (device write, key labels and
-// profile records).
+// The goal, for every call: the median under 0.5 ms and the 99th percentile under 2 ms, both to the
+// call's return (the window waits for the whole call: device write, key labels and profile records)
+// and to its journal line (the device has the value).
 #include "config/configmanager.h"
 #include "config/kbconfigmanager.h"
 #include "config/msconfigmanager.h"
@@ -160,18 +160,25 @@ struct Figures {
     std::vector<double> toReturn;
 };
 
-// The goal is on the call's own time; the journal line shows when the device had the value.
+// One figure of a call and its verdict: median under 0.5 ms and 99th percentile under 2 ms.
+bool printFigure(const char *what, const std::vector<double> &ms)
+{
+    const double median = percentile(ms, 0.5);
+    const double p99 = percentile(ms, 0.99);
+    const bool met = median < 0.5 && p99 < 2.0;
+    std::printf("  %-20s median %.3f ms, 99th percentile %.3f ms: %s\n", what, median, p99,
+                met ? "met" : "missed");
+    return met;
+}
+
+// The goal holds for both: the call's return is what the window waits for, the journal line when the
+// device has the value.
 bool printFigures(const char *call, const Figures &figures)
 {
-    const double median = percentile(figures.toReturn, 0.5);
-    const double p99 = percentile(figures.toReturn, 0.99);
-    std::printf("%s from QML, %zu calls\n", call, figures.toJournal.size());
-    std::printf("  to the journal line: median %.3f ms, 99th percentile %.3f ms\n",
-                percentile(figures.toJournal, 0.5), percentile(figures.toJournal, 0.99));
-    std::printf("  call to return:      median %.3f ms, 99th percentile %.3f ms\n", median, p99);
-    const bool met = median < 0.5 && p99 < 2.0;
-    std::printf("  goal: median under 0.5 ms and 99th percentile under 2 ms: %s\n", met ? "met" : "missed");
-    return met;
+    std::printf("%s from QML, %zu calls (goal: median under 0.5 ms and 99th percentile under 2 ms)\n", call,
+                figures.toJournal.size());
+    const bool journal = printFigure("to the journal line:", figures.toJournal);
+    return printFigure("call to return:", figures.toReturn) && journal;
 }
 
 QSharedPointer<BaseDevice> openDevice(const QString &name)
@@ -637,7 +644,7 @@ int main(int argc, char *argv[])
         met = printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard) && met;
         met = printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness) && met;
         met = printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite) && met;
-        std::printf("every call: %s\n", met ? "met" : "missed");
+        std::printf("every figure: %s\n", met ? "met" : "missed");
     }
 
     VirtualDevices::flush();

@@ -22,6 +22,26 @@
 namespace orvane::bench
 {
 
+// What draws a program's windows: Qt Quick's software renderer, or GL (the GPU's driver, or llvmpipe
+// on the CPU without one).
+enum class Renderer { Unknown, Software, GL };
+
+inline const char *rendererName(Renderer renderer)
+{
+    return renderer == Renderer::GL ? "GL" : renderer == Renderer::Software ? "software" : "unknown";
+}
+
+// The renderer of a process that has drawn: a GL context loads Mesa's DRI driver, the software
+// renderer none.
+inline Renderer rendererOf(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return Renderer::Unknown;
+    const QByteArray text = maps.readAll();
+    return text.contains("_dri.so") || text.contains("libgallium") ? Renderer::GL : Renderer::Software;
+}
+
 // A new user's home: empty config, data, cache and runtime folders.
 class FreshHome
 {
@@ -33,7 +53,9 @@ public:
         QFile::setPermissions(m_dir.path() + QStringLiteral("/runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QProcessEnvironment environment(const QString &display) const
+    // renderer: the one the program is asked to draw with; Unknown leaves the choice to it. GL is asked
+    // for as Qt's default backend, which also overrides the program's own choice.
+    QProcessEnvironment environment(const QString &display, Renderer renderer = Renderer::Unknown) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString home = m_dir.path();
@@ -45,6 +67,11 @@ public:
         env.remove(QStringLiteral("ORVANE_DEVICE_SCENARIO"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        if (renderer == Renderer::GL)
+            env.insert(QStringLiteral("QMLSCENE_DEVICE"), QStringLiteral("default"));
+        else if (renderer == Renderer::Software)
+            env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("DISPLAY"), display);
         return env;
@@ -132,9 +159,10 @@ class NewUserProgram
 public:
     // Output is dropped; with keepOutput the program's standard output can be read and its errors
     // show.
-    bool start(const QString &program, const QString &display, bool keepOutput = false)
+    bool start(const QString &program, const QString &display, bool keepOutput = false,
+               Renderer renderer = Renderer::Unknown)
     {
-        m_process.setProcessEnvironment(m_home.environment(display));
+        m_process.setProcessEnvironment(m_home.environment(display, renderer));
         if (keepOutput) {
             m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         } else {

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtMath>
+#include <private/qfont_p.h>
 
 #include <atomic>
 
@@ -18,8 +19,8 @@
 namespace
 {
 // Pages torn down leave their types in the engine's cache, their garbage in the JS heap, their images
-// in the pixmap cache and their memory scattered through the heap: a window that has stopped drawing
-// for this long lets all of it go, once.
+// in the pixmap cache, their fonts in the font cache and their memory scattered through the heap: a window
+// that has stopped drawing for this long lets all of it go, once.
 constexpr int kSettledMs = 5000;
 
 // One trim at a time is enough: a request while one runs is covered by it.
@@ -118,6 +119,9 @@ void MQuickView::releaseCaches()
             self->engine()->trimComponentCache();
             // The renderer's cached resources and the images no item shows any more.
             self->releaseResources();
+            // Every size and weight a page drew keeps a font engine and its glyphs here until the
+            // cache is over its budget; those still shown are made again at the next frame.
+            QFontCache::instance()->clear();
             releaseFreedMemory();
         },
         Qt::QueuedConnection);

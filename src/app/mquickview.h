@@ -53,7 +53,7 @@ protected:
 private:
     void onWindowStateChange();
     // The QML engine's garbage and unused types, the scene's cached resources and images no item
-    // shows, then the heap's free pages: what torn-down pages leave behind.
+    // shows, the font engines, then the heap's free pages: what torn-down pages leave behind.
     void releaseCaches();
     // Gives the heap's free pages back to the system, off the window's thread.
     static void releaseFreedMemory();

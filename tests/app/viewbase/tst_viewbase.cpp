@@ -9,7 +9,11 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
+#include <QSignalSpy>
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
 
 #include <memory>
 
@@ -30,6 +34,15 @@ protected:
         return false;
     }
 };
+
+// The font engines the window's thread keeps, with their glyphs, for text of this pixel size.
+int cachedEngines(qreal pixelSize)
+{
+    int count = 0;
+    for (const QFontCache::Engine &engine : qAsConst(QFontCache::instance()->engineCache))
+        count += engine.data && engine.data->fontDef.pixelSize == pixelSize;
+    return count;
+}
 
 const QByteArray listModelQml = R"(
 import QtQuick 2.15
@@ -55,6 +68,7 @@ private slots:
     void closeHidesAPlainView();
     void deleteNowTakesOnlyWhatWaitsForDeletion_data();
     void deleteNowTakesOnlyWhatWaitsForDeletion();
+    void hidingLetsGoOfTheFontsOfPagesLeft();
     void mainEngineIsTheApplicationViews();
 
     void listModelWithoutModel();
@@ -172,6 +186,27 @@ void TestViewBase::deleteNowTakesOnlyWhatWaitsForDeletion()
     QVERIFY(page);
     QVERIFY(QMetaObject::invokeMethod(loader.get(), "leave", Q_ARG(QVariant, letGo)));
     QCOMPARE(page.isNull(), letGo);
+}
+
+// Every size and weight a page drew stays in the font cache with its glyphs until the cache is over
+// its budget: a tour of the pages left megabytes there.
+void TestViewBase::hidingLetsGoOfTheFontsOfPagesLeft()
+{
+    MQuickView view(0, 10);
+    view.resize(200, 100);
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick 2.15\nText { font.pixelSize: 77; text: \"Wg\" }\n", QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(page, qPrintable(component.errorString()));
+    page->setParentItem(view.contentItem());
+    QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(!drawn.isEmpty());
+    QVERIFY(cachedEngines(77) > 0);
+    page.reset();
+    view.hide();
+    QTRY_COMPARE(cachedEngines(77), 0);
 }
 
 void TestViewBase::mainEngineIsTheApplicationViews()
