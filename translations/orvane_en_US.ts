@@ -2169,6 +2169,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Scroll Backward/</source>
         <translation>Scroll Backward/</translation>
     </message>
+    <message>
+        <source>Keys that play this macro go back to their default functions first: %1</source>
+        <translation>Keys that play this macro go back to their default functions first: %1</translation>
+    </message>
 </context>
 <context>
     <name>KBScreenPage</name>
@@ -3931,6 +3935,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Mouse buttons</source>
         <translation>Mouse buttons</translation>
+    </message>
+    <message>
+        <source>Buttons that play this macro go back to their default functions first: %1</source>
+        <translation>Buttons that play this macro go back to their default functions first: %1</translation>
     </message>
 </context>
 <context>
