@@ -804,6 +804,13 @@
     </message>
 </context>
 <context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
+    </message>
+</context>
+<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
