@@ -804,6 +804,13 @@
     </message>
 </context>
 <context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
+    </message>
+</context>
+<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -2168,6 +2175,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Scroll Backward/</source>
         <translation>Scroll Backward/</translation>
+    </message>
+    <message>
+        <source>Keys that play this macro go back to their default functions first: %1</source>
+        <translation>Keys that play this macro go back to their default functions first: %1</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +3942,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Mouse buttons</source>
         <translation>Mouse buttons</translation>
+    </message>
+    <message>
+        <source>Buttons that play this macro go back to their default functions first: %1</source>
+        <translation>Buttons that play this macro go back to their default functions first: %1</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,13 @@
     </message>
 </context>
 <context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
+    </message>
+</context>
+<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -2168,6 +2175,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Scroll Backward/</source>
         <translation>後方スクロール/</translation>
+    </message>
+    <message>
+        <source>Keys that play this macro go back to their default functions first: %1</source>
+        <translation>このマクロを再生するキーは、先に既定の機能に戻ります: %1</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +3942,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Mouse buttons</source>
         <translation>マウスボタン</translation>
+    </message>
+    <message>
+        <source>Buttons that play this macro go back to their default functions first: %1</source>
+        <translation>このマクロを再生するボタンは、先に既定の機能に戻ります: %1</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,13 @@
     </message>
 </context>
 <context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>반복 횟수</translation>
+    </message>
+</context>
+<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -2168,6 +2175,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Scroll Backward/</source>
         <translation>뒤로 스크롤/</translation>
+    </message>
+    <message>
+        <source>Keys that play this macro go back to their default functions first: %1</source>
+        <translation>이 매크로를 재생하는 키는 먼저 기본 기능으로 돌아갑니다: %1</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +3942,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Mouse buttons</source>
         <translation>마우스 버튼</translation>
+    </message>
+    <message>
+        <source>Buttons that play this macro go back to their default functions first: %1</source>
+        <translation>이 매크로를 재생하는 버튼은 먼저 기본 기능으로 돌아갑니다: %1</translation>
     </message>
 </context>
 <context>

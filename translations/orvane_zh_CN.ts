@@ -804,6 +804,13 @@
     </message>
 </context>
 <context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循环次数</translation>
+    </message>
+</context>
+<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -2168,6 +2175,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Scroll Backward/</source>
         <translation>向后滚动/</translation>
+    </message>
+    <message>
+        <source>Keys that play this macro go back to their default functions first: %1</source>
+        <translation>播放此宏的按键将先恢复为默认功能：%1</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +3942,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Mouse buttons</source>
         <translation>鼠标按键</translation>
+    </message>
+    <message>
+        <source>Buttons that play this macro go back to their default functions first: %1</source>
+        <translation>播放此宏的按钮将先恢复为默认功能：%1</translation>
     </message>
 </context>
 <context>

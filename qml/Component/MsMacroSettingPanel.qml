@@ -1,10 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import "../Theme"
 import "../Controls"
 import "../KeyBoard/Remap/Macro"
 
-// The mouse's macro editor: ignore delays, playback mode and cycles, record, clear, undo and save in
-// one bar, the recorded events below. Recording is possible once a macro is loaded.
+// The mouse's macro editor: in one row the ignore-delays switch, the playback mode with its cycle
+// count, and the icon buttons record, clear, undo and save; the recorded events below. A text the
+// row has no room for takes two lines, and past those ends in "…" and shows in full in a tool tip.
+// Recording is possible once a macro is loaded.
 Item {
     id: bar
     objectName: "msMacroSettingPanel"
@@ -17,66 +21,167 @@ Item {
         content.stopRecording()
     }
 
+    // A square picture button named by its tool tip; the pictures are the icon set's "<picture>_normal",
+    // "_hover" and "_disabled" in the theme's colours, or `source` when the owner sets one.
+    component IconButton: Rectangle {
+        id: iconButton
+        property string picture: ""
+        property string tip: ""
+        property string source: ""
+        // Space presses it, unless it is the record button: a Space being recorded must not.
+        property bool spaceClicks: true
+        signal clicked
+
+        implicitWidth: 32 * scaleFactor
+        implicitHeight: 32 * scaleFactor
+        radius: 8 * scaleFactor
+        color: area.containsMouse && enabled ? Theme.themeOneColor9 : Theme.transparent
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: tip
+        Accessible.focusable: true
+        Accessible.onPressAction: if (iconButton.enabled) iconButton.clicked()
+        Keys.onSpacePressed: if (iconButton.spaceClicks && iconButton.enabled) iconButton.clicked()
+        Keys.onReturnPressed: if (iconButton.enabled) iconButton.clicked()
+        Keys.onEnterPressed: if (iconButton.enabled) iconButton.clicked()
+
+        FocusRing {}
+
+        Image {
+            objectName: "iconImage"
+            anchors.centerIn: parent
+            width: 22 * scaleFactor
+            height: 22 * scaleFactor
+            sourceSize: Qt.size(width, height)
+            source: iconButton.source !== "" ? iconButton.source
+                    : "qrc:/Image/Function/Remap/" + iconButton.picture
+                      + (!iconButton.enabled ? "_disabled" : area.containsMouse ? "_hover" : "_normal")
+                      + (Theme.dark ? "_dark.svg" : "_day.svg")
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: iconButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: if (iconButton.enabled) iconButton.clicked()
+        }
+
+        CustomToolTip {
+            objectName: "iconTip"
+            visible: iconButton.tip !== "" && (area.containsMouse || iconButton.activeFocus)
+            text: iconButton.tip
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: 30 * scaleFactor
         color: Theme.color7
     }
 
-    Row {
+    // One mode of the three: the arrows move between them.
+    ButtonGroup { id: modes }
+
+    RowLayout {
         id: controls
+        objectName: "editorBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 16 * scaleFactor
-        spacing: 16 * scaleFactor
+        height: 36 * scaleFactor
+        spacing: 8 * scaleFactor
 
-        Row {
-            id: ignoreRow
-            spacing: 8 * scaleFactor
-            height: 28 * scaleFactor
-            CustomToggleButton {
-                accessibleName: qsTr("Ignore delay between events")
-                objectName: "ignoreDelaySwitch"
-                anchors.verticalCenter: parent.verticalCenter
-                checkable: false
-                checked: bar.editor !== null && bar.editor.playback.ignored
-                onClicked: {
-                    bar.stopRecording()
-                    bar.editor.playback.setIgnored(!bar.editor.playback.ignored)
-                }
+        // The least room a text of natural width w gets: a short one keeps its line, a long one
+        // may take two lines. Short of room, the row narrows each text in proportion to how far it
+        // may go.
+        function narrowest(w) {
+            return Math.max(Math.min(w, 90 * scaleFactor), Math.ceil(w / 2))
+        }
+
+        CustomToggleButton {
+            objectName: "ignoreDelaySwitch"
+            accessibleName: qsTr("Ignore delay between events")
+            Layout.preferredWidth: 46 * scaleFactor
+            Layout.preferredHeight: 20 * scaleFactor
+            Layout.alignment: Qt.AlignVCenter
+            checkable: false
+            checked: bar.editor !== null && bar.editor.playback.ignored
+            onClicked: {
+                bar.stopRecording()
+                bar.editor.playback.setIgnored(!bar.editor.playback.ignored)
             }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Ignore delay between events")
-                font.family: fontManager.item.oppoSansR.name
-                font.pixelSize: 13 * scaleFactor
-                color: Theme.color2
+        }
+        ElidedText {
+            id: ignoreText
+            objectName: "ignoreDelayText"
+            Layout.fillWidth: true
+            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth)
+            Layout.preferredWidth: Math.ceil(ignoreMetrics.advanceWidth)
+            Layout.maximumWidth: Layout.preferredWidth
+            // Its height is the row's whatever its lines, so its lines never move the row.
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            text: qsTr("Ignore delay between events")
+            font.family: fontManager.item.oppoSansR.name
+            font.pixelSize: 13 * scaleFactor
+            color: Theme.color2
+            TextMetrics {
+                id: ignoreMetrics
+                font: ignoreText.font
+                text: ignoreText.text
             }
         }
 
-        PlaybackSettings {
-            width: controls.width - ignoreRow.width - controls.spacing
+        PlaybackModeButton {
+            Layout.fillWidth: true
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.maximumWidth: naturalWidth
+            Layout.leftMargin: 4 * scaleFactor
+            editor: bar.editor ? bar.editor.playback : null
+            group: modes
+            value: 1
+            text: qsTranslate("PlaybackSettings", "Times of cycle")
+        }
+        CycleCountBox {
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: 104 * scaleFactor
             editor: bar.editor ? bar.editor.playback : null
         }
-    }
+        PlaybackModeButton {
+            Layout.fillWidth: true
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.maximumWidth: naturalWidth
+            editor: bar.editor ? bar.editor.playback : null
+            group: modes
+            value: 2
+            text: qsTranslate("PlaybackSettings", "Use the assigned key to switch playback on / off")
+        }
+        PlaybackModeButton {
+            Layout.fillWidth: true
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.maximumWidth: naturalWidth
+            editor: bar.editor ? bar.editor.playback : null
+            group: modes
+            value: 3
+            text: qsTranslate("PlaybackSettings", "Play when pressed")
+        }
 
-    Row {
-        id: actions
-        anchors.right: parent.right
-        anchors.top: controls.bottom
-        anchors.rightMargin: 16 * scaleFactor
-        anchors.topMargin: 8 * scaleFactor
-        spacing: 12 * scaleFactor
+        // The buttons keep to the right end however short the texts are.
+        Item { Layout.fillWidth: true }
 
-        PillButton {
+        IconButton {
             objectName: "msRecordButton"
-            text: bar.recording ? qsTr("Recording") : qsTr("Start recording")
+            picture: "start_recording"
+            source: bar.recording ? "qrc:/Image/Function/Remap/start_recording_pressed.svg" : ""
+            tip: bar.recording ? qsTr("Recording") : qsTr("Start recording")
             enabled: bar.manager !== null && bar.manager.recordEnabled
-            opacity: enabled ? 1 : 0.5
-            plateColor: bar.recording ? Theme.funcColor1 : Theme.auxiliaryColor
-            textColor: Theme.universalWhite
-            Keys.onSpacePressed: function(event) { event.accepted = true }
+            spaceClicks: false
             onClicked: {
                 if (bar.recording)
                     bar.stopRecording()
@@ -84,32 +189,31 @@ Item {
                     bar.manager.recorder.keyListenner(true)
             }
         }
-
-        PillButton {
+        IconButton {
             objectName: "msClearButton"
-            text: qsTr("Clear")
+            picture: "clear_macro"
+            tip: qsTr("Clear")
             enabled: bar.editor !== null && bar.editor.count !== 0
-            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.editor.clearAll()
             }
         }
-        PillButton {
+        IconButton {
             objectName: "msUndoButton"
-            text: qsTr("Undo")
+            picture: "undo_macro"
+            tip: qsTr("Undo")
             enabled: bar.editor !== null && bar.editor.unsaved
-            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.editor.undo()
             }
         }
-        PillButton {
+        IconButton {
             objectName: "msSaveButton"
-            text: qsTr("Save")
+            picture: "save_macro"
+            tip: qsTr("Save")
             enabled: bar.editor !== null && bar.editor.unsaved
-            opacity: enabled ? 1 : 0.5
             onClicked: {
                 bar.stopRecording()
                 bar.manager.saveMacroAtIndex(bar.manager.currentIndex)
@@ -119,9 +223,10 @@ Item {
 
     MsRecordedContentPanel {
         id: content
+        manager: bar.manager
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: actions.bottom
+        anchors.top: controls.bottom
         anchors.bottom: parent.bottom
         anchors.margins: 16 * scaleFactor
     }

@@ -4,7 +4,8 @@ import QtQml 2.15
 import "../Theme"
 
 // One colour component, 0..255. It shows `value` (bound to the manager's colour) whenever it is not
-// being typed into; a finished edit reports typedValue and then shows the manager's answer.
+// being typed into; a finished edit that changed the number reports typedValue and then shows the
+// manager's answer. A field left as it was reports nothing.
 TextField {
     id: field
 
@@ -54,7 +55,8 @@ TextField {
         if (finishing)
             return
         finishing = true
-        m_editingFinished()
+        if (typedValue !== value)
+            m_editingFinished()
         focus = false
         finishing = false
     }

@@ -32,14 +32,16 @@ Item {
 
     readonly property var macros: typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null
     property int pendingMacroDelete: -1
+    // The keys the macro asked about plays on, named in the question.
+    property var pendingMacroUsers: []
 
     function openMacroEditor() {
         macro_layer.visible = true
     }
 
+    // The new macro arrives after the device's pause: the editor's list follows it (macroCreated).
     function addMacro() {
-        if (macros.createMacro())
-            macro_popup.scrollToIndex(macros.macroInfoModel.rowCount() - 1)
+        macros.createMacro()
         openMacroEditor()
     }
 
@@ -51,19 +53,27 @@ Item {
 
     function askToDeleteMacro(index) {
         pendingMacroDelete = index
+        pendingMacroUsers = macros.macroUsers(index)
         macro_delete_layer.visible = true
     }
 
+    // The keys go back to their own functions now, the macro goes after the device's pause
+    // (macroRemoved).
     function deleteMacro() {
         macro_delete_layer.visible = false
-        var index = pendingMacroDelete
-        macros.deleteMacroInfoAtIndex(index)
-        if (index === 0) {
-            macros.resetRecordedContentPanel()
-        } else {
-            var last = macros.macroInfoModel.rowCount() - 1
-            macro_popup.scrollToIndex(last)
-            macros.getMacroAtIndex(last)
+        macros.deleteMacroInfoAtIndex(pendingMacroDelete)
+    }
+
+    Connections {
+        target: page.macros
+        function onMacroRemoved(index) {
+            if (index === 0) {
+                page.macros.resetRecordedContentPanel()
+            } else {
+                var last = page.macros.macroInfoModel.rowCount() - 1
+                macro_popup.scrollToIndex(last)
+                page.macros.getMacroAtIndex(last)
+            }
         }
     }
 
@@ -612,6 +622,9 @@ Item {
             objectName: "macroDeletePopup"
             m_title: qsTr("Delete macro file")
             m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+                      + (page.pendingMacroUsers.length === 0 ? ""
+                         : "\n\n" + qsTr("Keys that play this macro go back to their default functions first: %1")
+                                    .arg(page.pendingMacroUsers.join(", ")))
             onLeftBtnClicked: macro_delete_layer.visible = false
             onRightBtnClicked: page.deleteMacro()
         }

@@ -39,20 +39,34 @@ Item {
     }
 
     property int pendingMacroDelete: -1
+    // The buttons the macro asked about plays on, named in the question.
+    property var pendingMacroUsers: []
 
     function askToDelete(index) {
         pendingMacroDelete = index
+        pendingMacroUsers = ms_macro_manager.macroUsers(index)
         macroDeleteLayer.visible = true
     }
 
+    // The buttons go back to their own functions now, the macro goes after the device's pause
+    // (macroRemoved).
     function deleteMacro() {
         macroDeleteLayer.visible = false
-        var index = pendingMacroDelete
-        ms_macro_manager.deleteMacroInfoAtIndex(index)
-        if (index === 0)
-            ms_macro_manager.resetRecordedContentPanel()
-        else if (macroPanels.item)
-            macroPanels.item.list.scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
+        ms_macro_manager.deleteMacroInfoAtIndex(pendingMacroDelete)
+    }
+
+    Connections {
+        target: page.hasMacroManager ? ms_macro_manager : null
+        function onMacroRemoved(index) {
+            if (index === 0)
+                ms_macro_manager.resetRecordedContentPanel()
+            else if (macroPanels.item)
+                macroPanels.item.list.scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
+        }
+        function onMacroCreated(index) {
+            if (macroPanels.item)
+                macroPanels.item.list.scrollToIndex(index)
+        }
     }
 
     Component.onCompleted: {
@@ -261,10 +275,7 @@ Item {
                     width: 380 * scaleFactor
                     height: parent.height
                     editorBar: macroEditor
-                    onMacroAdded: {
-                        if (ms_macro_manager.createMacro())
-                            scrollToIndex(ms_macro_manager.macroInfoModel.rowCount() - 1)
-                    }
+                    onMacroAdded: ms_macro_manager.createMacro()
                     onMacroDeleted: function(index) { page.askToDelete(index) }
                 }
                 MsMacroSettingPanel {
@@ -389,6 +400,9 @@ Item {
             objectName: "macroDeletePopup"
             m_title: qsTr("Delete macro file")
             m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+                      + (page.pendingMacroUsers.length === 0 ? ""
+                         : "\n\n" + qsTr("Buttons that play this macro go back to their default functions first: %1")
+                                    .arg(page.pendingMacroUsers.join(", ")))
             onLeftBtnClicked: macroDeleteLayer.visible = false
             onRightBtnClicked: page.deleteMacro()
         }

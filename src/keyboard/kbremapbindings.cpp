@@ -6,8 +6,10 @@
 #include "keyboard/kbremapkeywriter.h"
 #include "keyboard/kbremapknobsstate.h"
 #include "keyboard/kbremaplinks.h"
+#include "keyboard/keyboardlog.h"
 #include "keyboard/keypairs.h"
 #include "macro/macromanager.h"
+#include "platform/tolvodevice/basedevice.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -19,6 +21,12 @@ namespace
 {
 constexpr int kMacro = 8;
 constexpr int kFunction = 9;
+
+// The key layers, by id, with the names the page gives them.
+constexpr const char *kLayerNames[] = {
+    QT_TRANSLATE_NOOP("KBRemapPage", "Win Default"), QT_TRANSLATE_NOOP("KBRemapPage", "Win Fn"),
+    QT_TRANSLATE_NOOP("KBRemapPage", "Mac Default"), QT_TRANSLATE_NOOP("KBRemapPage", "Mac Fn")};
+constexpr int kLayerCount = 4;
 } // namespace
 
 KBRemapBindings::KBRemapBindings(const KBRemapLinks &links, KBRemapKeyWriter *writer,
@@ -139,4 +147,53 @@ void KBRemapBindings::onMacroChanged(int index, int id)
         m_writer->write(kMacro, QVariantMap{{key("type"), kMacro}, {key("currentIndex"), index}});
     }
     m_writer->setCurrentKey(m_links.isKey(remembered) ? remembered : -1);
+}
+
+// --- Macros that are deleted ------------------------------------------------------------------------
+
+QVector<KBRemapBindings::LayerKey> KBRemapBindings::keysPlaying(int macroId) const
+{
+    QVector<LayerKey> found;
+    BaseDevice *d = m_links.openDevice();
+    QVariantList keys;
+    for (int cap = 0; cap < m_links.keyCount(); ++cap)
+        keys.append(m_links.capValue(cap, "layoutKey").toInt());
+    // Every layer: the keyboard keeps the layers of the system mode it is not in, and plays them
+    // once it is switched.
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        const QVariantMap reply = d ? d->getKeyInfoList(keys, layer) : QVariantMap();
+        if (intOf(reply, "code") == 0) {
+            qCInfo(lcKeyboard) << "KBRemapBindings: layer" << layer
+                               << "could not be read; its macro keys are not known";
+            continue;
+        }
+        for (const QVariant &value : reply.value(key("DataList")).toList()) {
+            const QVariantMap entry = value.toMap();
+            const int cap = entry.value(key("ID"), -1).toInt();
+            if (intOf(entry, "KeyType") == kMacro && m_links.isKey(cap) &&
+                intOf(entry.value(key("KeyInfo")).toMap(), "MacroID") == macroId)
+                found.append({cap, layer});
+        }
+    }
+    return found;
+}
+
+QStringList KBRemapBindings::macroUsers(int macroId) const
+{
+    QStringList names;
+    for (const LayerKey &k : keysPlaying(macroId)) {
+        names.append(
+            QStringLiteral("%1 (%2)").arg(m_links.capValue(k.cap, "alias").toString(),
+                                          QCoreApplication::translate("KBRemapPage", kLayerNames[k.layer])));
+    }
+    return names;
+}
+
+bool KBRemapBindings::releaseMacro(int macroId)
+{
+    for (const LayerKey &k : keysPlaying(macroId)) {
+        if (!m_writer->restoreKeyOnLayer(k.cap, k.layer))
+            return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QVector>
 
 class KBRemapHeldState;
 class KBRemapKeyWriter;
@@ -29,6 +30,11 @@ public:
     // The profile names again in the current language.
     Q_INVOKABLE void retranslateProfileNames();
 
+    // The keys that play macro id on the layers the keyboard offers, named with their layer.
+    QStringList macroUsers(int macroId) const;
+    // Gives those keys their own codes back; false when the keyboard kept one of them.
+    bool releaseMacro(int macroId);
+
 public slots:
     void onMacroInfoList(QVariantMap retMap);
     void onConfigInfoList(QVariantMap retMap);
@@ -43,6 +49,11 @@ signals:
 
 private:
     void pickProfileControl(int code, int profileIndex, const QString &url);
+    struct LayerKey {
+        int cap;
+        int layer;
+    };
+    QVector<LayerKey> keysPlaying(int macroId) const;
 
     const KBRemapLinks &m_links;
     KBRemapKeyWriter *m_writer;

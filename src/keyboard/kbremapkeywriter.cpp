@@ -75,6 +75,11 @@ void KBRemapKeyWriter::writeHeldCharacter(int cap)
 
 bool KBRemapKeyWriter::setKeyInfo()
 {
+    return writeOnLayer(m_tabs->layerID());
+}
+
+bool KBRemapKeyWriter::writeOnLayer(int layer)
+{
     const int cap = m_edit.currentKey;
     if (!m_links.isKey(cap)) {
         m_links.toast(
@@ -86,7 +91,7 @@ bool KBRemapKeyWriter::setKeyInfo()
     }
     QVariantMap record{{key("ID"), m_links.capValue(cap, "ID").toInt()},
                        {key("KeyID"), m_links.capValue(cap, "layoutKey").toInt()},
-                       {key("LayoutID"), m_tabs->layerID()},
+                       {key("LayoutID"), layer},
                        {key("KeyType"), m_edit.type}};
     m_held->setDisplayed(false);
     m_held->setDragActive(false);
@@ -192,7 +197,7 @@ bool KBRemapKeyWriter::setKeyInfo()
     if (ConfigManager *config = currentConverter(m_links.converters))
         config->saveConfigValue(QStringLiteral("key"), record);
     // The write may have run a nested event loop: the key may have been let go, or the caps gone.
-    if (m_links.isKey(m_edit.currentKey)) {
+    if (layer == m_tabs->layerID() && m_links.isKey(m_edit.currentKey)) {
         MacroInfo macro;
         if (m_edit.type == Macro && m_links.macroManager && m_links.macroManager->macroInfoModel())
             macro = m_links.macroManager->macroInfoModel()->macroInfoAt(intOf(pending, "currentIndex"));
@@ -287,12 +292,24 @@ bool KBRemapKeyWriter::restoreKeyByName(const QString &name)
         qCDebug(lcKeyboard) << "KBRemapManager::restoreKeyByName() no key" << name;
         return false;
     }
+    return writeOwnCode(target, m_tabs->layerID());
+}
+
+bool KBRemapKeyWriter::restoreKeyOnLayer(int cap, int layer)
+{
+    return m_links.isKey(cap) && writeOwnCode(cap, layer);
+}
+
+bool KBRemapKeyWriter::writeOwnCode(int cap, int layer)
+{
     const int remembered = m_edit.currentKey;
-    m_edit.currentKey = target;
-    const bool ok = write(Plain, QVariantMap{{key("code"), m_links.capValue(target, "keyCode").toInt()},
-                                             {key("type"), m_links.capValue(target, "type").toInt()},
-                                             {key("name"), name},
-                                             {key("url"), QString()}});
+    m_edit.currentKey = cap;
+    m_edit.type = Plain;
+    m_edit.pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), m_links.capValue(cap, "keyCode").toInt()},
+                                                     {key("type"), m_links.capValue(cap, "type").toInt()},
+                                                     {key("name"), m_links.capValue(cap, "name").toString()},
+                                                     {key("url"), QString()}});
+    const bool ok = writeOnLayer(layer);
     m_edit.currentKey = remembered;
     return ok;
 }

@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE bool restoreKeyInfo();
     // Gives the key named name its own code back; the selected key stays.
     bool restoreKeyByName(const QString &name);
+    // Gives cap its own code back on layer (shown or not); the selected key stays.
+    bool restoreKeyOnLayer(int cap, int layer);
     // Puts the character in hand on cap.
     void writeHeldCharacter(int cap);
     // Binds the RS (type 13) or SOCD (type 14) pair: each key names the other.
@@ -62,6 +64,11 @@ signals:
 
 private:
     int keyByAlias(const QString &alias) const;
+    // Writes the pending assignment of type() to currentKey() on layer; the cap shows it when the
+    // layer is the shown one.
+    bool writeOnLayer(int layer);
+    // Writes cap's own code back to it on layer.
+    bool writeOwnCode(int cap, int layer);
 
     struct Editing {
         int currentKey = -1;

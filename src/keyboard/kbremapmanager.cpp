@@ -101,6 +101,8 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
     connect(m_links.macroManager, &MacroManager::macroNameChanged, p.bindings,
             &KBRemapBindings::onMacroNameChanged);
     connect(m_links.macroManager, &MacroManager::macroChanged, p.bindings, &KBRemapBindings::onMacroChanged);
+    m_links.macroManager->setBindings({[b = p.bindings](int id) { return b->macroUsers(id); },
+                                       [b = p.bindings](int id) { return b->releaseMacro(id); }});
     if (m_links.tasks)
         bindMacroReads(*m_links.tasks, m_links.macroManager);
     if (m_links.device)

@@ -203,11 +203,14 @@ void LightingZones::initChargeDynamicLightMode()
 
 bool LightingZones::saveStatusLight(bool charge)
 {
-    // "ID" carries the effect chosen last in any zone; the keyboard decides what it means here.
-    QVariantMap info{{QStringLiteral("ID"), m_curModelId},
-                     {QStringLiteral("Brightness"), brightness()},
+    QVariantMap info{{QStringLiteral("Brightness"), brightness()},
                      {QStringLiteral("Speed"), speed()},
                      {QStringLiteral("ColorType"), colorType()}};
+    // "ID" carries the effect chosen last in any zone; the keyboard decides what it means here.
+    // With none chosen (or a side effect the page does not offer) it is left out, as a stored
+    // profile writes the status light.
+    if (m_curModelId >= 0)
+        info.insert(QStringLiteral("ID"), m_curModelId);
     info.insert(colourFields(monochromeColor(), "R", "G", "B"));
     const bool ok = m_device && (charge ? m_device->setChargeLightModelInfo(info)
                                         : m_device->setAtmosphereLightModelInfo(info));

@@ -91,6 +91,15 @@ void MacroInfoModel::appendMacroInfo(int id, const QString &name)
     endInsertRows();
 }
 
+int MacroInfoModel::rowOfId(int id) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
 bool MacroInfoModel::removeMacroInfoAt(int row)
 {
     if (!isValidRow(row))

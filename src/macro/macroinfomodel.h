@@ -31,6 +31,8 @@ public:
     const QVector<MacroInfo> &macroInfos() const { return m_rows; }
     MacroInfo macroInfoAt(int row) const;
     bool isValidRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    // The row of the macro with id; -1 when the list holds none.
+    int rowOfId(int id) const;
     void resetMacroInfos(const QVector<MacroInfo> &rows);
     void appendMacroInfo(int id, const QString &name);
     bool removeMacroInfoAt(int row);

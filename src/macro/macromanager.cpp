@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/budget.h"
+#include "core/clock.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
@@ -37,7 +38,7 @@ int intOf(const QVariantMap &map, const char *name)
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
                            Clock &clock, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters), m_clock(clock)
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
@@ -195,6 +196,10 @@ bool MacroManager::createMacro()
     BaseDevice *d = device();
     if (!d || !m_macroInfoModel)
         return false;
+    if (m_slotChangePending) {
+        qCInfo(lcMacro) << "MacroManager::createMacro() another macro slot change is under way";
+        return false;
+    }
     const QVariantMap parameters = d->getDeviceParameter();
     if (intOf(parameters, "code") == 0) {
         qCInfo(lcMacro) << "MacroManager::createMacro() device parameters not read:"
@@ -202,10 +207,31 @@ bool MacroManager::createMacro()
         return false;
     }
     const int maxCount = parameters.value(key("DataMap")).toMap().value(key("MaxMacroNum")).toInt();
+    if (m_macroInfoModel->firstFreeId(maxCount) < 0) {
+        toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
+        return false;
+    }
+    m_slotChangePending = true;
+    m_clock.singleShot(kSlotPauseMs, this, [this, maxCount] {
+        m_slotChangePending = false;
+        writeNewMacro(maxCount);
+    });
+    return true;
+}
+
+void MacroManager::writeNewMacro(int maxCount)
+{
+    BaseDevice *d = device();
+    if (!d || !m_macroInfoModel) {
+        qCInfo(lcMacro) << "MacroManager::createMacro() the device left before the macro was written";
+        toast(QStringLiteral("normal"), tr("Failed to add macro"));
+        return;
+    }
+    // The list may have been read again during the pause: the slot is taken as it stands now.
     const int id = m_macroInfoModel->firstFreeId(maxCount);
     if (id < 0) {
         toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
-        return false;
+        return;
     }
     const QString name = m_macroInfoModel->nextDefaultName();
     const QVariantMap record{{key("ID"), id},         {key("PlayType"), 1},
@@ -214,12 +240,12 @@ bool MacroManager::createMacro()
     if (!d->setMacro(record)) {
         qCInfo(lcMacro) << "MacroManager::createMacro() the device refused macro" << id;
         toast(QStringLiteral("normal"), tr("Failed to add macro"));
-        return false;
+        return;
     }
     m_macroInfoModel->appendMacroInfo(id, name);
     resetRecordedContentPanel();
     storeMacro(record);
-    return true;
+    emit macroCreated(m_macroInfoModel->rowCount() - 1);
 }
 
 void MacroManager::resetRecordedContentPanel()
@@ -282,23 +308,51 @@ void MacroManager::setMacroName(int index, const QString &name)
     emit macroNameChanged(m_macroInfoModel->macroInfoAt(index).id, name);
 }
 
+QStringList MacroManager::macroUsers(int index) const
+{
+    if (!m_bindings.usersOf || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index))
+        return {};
+    return m_bindings.usersOf(m_macroInfoModel->macroInfoAt(index).id);
+}
+
 void MacroManager::deleteMacroInfoAtIndex(int index)
 {
     BaseDevice *d = device();
-    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index)) {
+    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index) || m_slotChangePending) {
+        qCInfo(lcMacro) << "MacroManager::deleteMacroInfoAtIndex() row" << index << "not deleted"
+                        << (m_slotChangePending ? "while another slot change is under way" : "");
         toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
         return;
     }
     const int id = m_macroInfoModel->macroInfoAt(index).id;
-    if (!d->deleteMacro(id)) {
+    // A key still bound to the slot would play whatever macro takes it next.
+    if (m_bindings.release && !m_bindings.release(id)) {
+        qCInfo(lcMacro) << "MacroManager::deleteMacroInfoAtIndex() a key kept macro" << id << ": not deleted";
+        toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
+        return;
+    }
+    m_slotChangePending = true;
+    m_clock.singleShot(kSlotPauseMs, this, [this, id] {
+        m_slotChangePending = false;
+        removeMacro(id);
+    });
+}
+
+void MacroManager::removeMacro(int id)
+{
+    BaseDevice *d = device();
+    if (!d || !d->deleteMacro(id)) {
         qCInfo(lcMacro) << "MacroManager::deleteMacroInfoAtIndex() the device kept macro" << id;
         toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
         return;
     }
-    m_macroInfoModel->removeMacroInfoAt(index);
-    setRecordEnabled(m_macroInfoModel->rowCount() > 0);
+    const int row = m_macroInfoModel ? m_macroInfoModel->rowOfId(id) : -1;
+    if (row >= 0)
+        m_macroInfoModel->removeMacroInfoAt(row);
+    setRecordEnabled(m_macroInfoModel && m_macroInfoModel->rowCount() > 0);
     // Dropped from the stored profile too, or the next write of the profile would bring it back.
     storeMacro({{key("ID"), id}, {key("delete"), true}});
+    emit macroRemoved(row);
 }
 
 QVariantMap MacroManager::getMacroRemapInfo(int index)

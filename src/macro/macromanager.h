@@ -46,13 +46,25 @@ public:
         QString askOpenFile(const QString &title, const QString &filter) const;
     };
 
+    // The keys or buttons that play a macro, given by the remap manager that owns this one: their
+    // names as the page shows them, and giving them back their own functions (false when one of
+    // them kept the macro).
+    struct Bindings {
+        std::function<QStringList(int id)> usersOf;
+        std::function<bool(int id)> release;
+    };
+
+    // The device takes a macro slot change only after this pause.
+    static constexpr int kSlotPauseMs = 50;
+
     // converters: where the macros are recorded in the stored profile; may be null. clock: what the
-    // delays between recorded keys are measured on.
+    // delays between recorded keys and the pauses before slot changes are measured on.
     MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters, Clock &clock,
                  QObject *parent = nullptr);
     ~MacroManager() override;
 
     void setPlatform(const Platform &platform) { m_platform = platform; }
+    void setBindings(const Bindings &bindings) { m_bindings = bindings; }
     // Where keyboard keys are recorded from; none (the default) records mouse rows only.
     void setInputHook(std::shared_ptr<GlobalInputHook> hook);
 
@@ -67,10 +79,16 @@ public:
     void setReadyToExport(bool ready);
 
     Q_INVOKABLE void getMacroAtIndex(int index);
+    // Starts adding a macro in the first free slot: false (with the reason shown) when none can be
+    // added. It is written after the slot pause; macroCreated tells where it landed.
     Q_INVOKABLE bool createMacro();
     Q_INVOKABLE void resetRecordedContentPanel();
     Q_INVOKABLE bool saveMacroAtIndex(int index);
     Q_INVOKABLE void setMacroName(int index, const QString &name);
+    // The keys or buttons that play the macro of row index, for the question before deleting it.
+    Q_INVOKABLE QStringList macroUsers(int index) const;
+    // Gives the keys and buttons bound to the macro of row index their own functions back, then,
+    // after the slot pause, frees its slot; macroRemoved follows.
     Q_INVOKABLE void deleteMacroInfoAtIndex(int index);
     Q_INVOKABLE void exportMacro();
     Q_INVOKABLE void importMacro(int index);
@@ -97,12 +115,18 @@ signals:
     void emitGetMacros(QVariantList ids);
     void macroNameChanged(int id, QString name);
     void macroChanged(int index, int id);
+    // A macro that createMacro started is on the device, at row index of the list.
+    void macroCreated(int index);
+    // The macro that was at row index is gone from the device and from the list.
+    void macroRemoved(int index);
 
 private:
     void toast(const QString &state, const QString &text) const;
     BaseDevice *device() const;
     void storeMacro(const QVariantMap &record) const;
     void writeExportFile(const QVariantMap &deviceMacro, const QString &name);
+    void writeNewMacro(int maxCount);
+    void removeMacro(int id);
 
     QPointer<BaseDevice> m_device;
     QPointer<PromptManager> m_prompt;
@@ -111,8 +135,12 @@ private:
     QPointer<MacroModel> m_macroModel;
     QVector<KeyCodeInfo> m_keyCodeTable;
     Platform m_platform;
+    Bindings m_bindings;
+    Clock &m_clock;
 
     MacroRecorder *m_recorder = nullptr;
+    // A slot write or delete waits for its pause: no second one starts meanwhile.
+    bool m_slotChangePending = false;
 
     int m_currentIndex = 0;
     bool m_recordEnabled = false;

@@ -107,9 +107,11 @@ void MSDpiManager::slot_curDPIInfoListChanged(QVariantMap map)
             rows.append({i, dpiX, dpiY, dpiX != dpiY});
         }
         m_dpiModel->setList(rows);
+        m_levelsFromDevice = true;
         setGridViewIndex(data.value(kGear).toInt());
     } else {
         m_dpiModel->setList(defaultLevels());
+        m_levelsFromDevice = false;
         setGridViewIndex(3);
         prompt(QStringLiteral("error"), tr("Failed to get DPI information"));
     }
@@ -300,6 +302,9 @@ bool MSDpiManager::addDpiInfo()
 bool MSDpiManager::writeDpiValue(int level, int x, int y)
 {
     QVector<DpiInfo> levels = m_dpiModel->list();
+    // What the mouse already holds is not written again (a field left without a change).
+    if (m_levelsFromDevice && levels.at(level).dpiX == x && levels.at(level).dpiY == y)
+        return true;
     levels[level].dpiX = x;
     levels[level].dpiY = y;
     QVariantMap map = levelMap(levels, m_gridViewIndex);

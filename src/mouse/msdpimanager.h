@@ -98,4 +98,6 @@ private:
     QString m_connectType;
     KeyModel *m_keyModel = nullptr;
     bool m_isFirmUpgrade = false;
+    // The levels shown are the mouse's own (not the defaults shown when it could not tell them).
+    bool m_levelsFromDevice = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -117,6 +118,8 @@ MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDe
     if (readDataHandler)
         bindMacroReads(*readDataHandler, m_macroManager);
     connect(m_macroManager, &MacroManager::macroNameChanged, this, &MSRemapManager::onMacroNameChanged);
+    m_macroManager->setBindings(
+        {[this](int id) { return macroUsers(id); }, [this](int id) { return releaseMacro(id); }});
 }
 
 MSRemapManager::~MSRemapManager()
@@ -361,26 +364,76 @@ void MSRemapManager::onMacroControlClicked(int macroIndex)
     assign(m_currentIndex, 8, {{QStringLiteral("index"), macroIndex}});
 }
 
+QVariantMap MSRemapManager::defaultFunction(int row) const
+{
+    const MouseKeyInfo key = m_buttons->list().at(row);
+    if (key.name == QLatin1String("DIY") &&
+        DeviceCapabilities::of(m_deviceName, m_facts.chipType).has(DeviceCapabilities::NoDiyFunction)) {
+        return {{QStringLiteral("code"), 4},
+                {QStringLiteral("type"), 50},
+                {QStringLiteral("alias"), QStringLiteral("DPI cycle-")},
+                {QStringLiteral("img"), QString()}};
+    }
+    return {{QStringLiteral("code"), key.code},
+            {QStringLiteral("type"), key.type},
+            {QStringLiteral("stype"), key.stype},
+            {QStringLiteral("alias"), key.name},
+            {QStringLiteral("img"), key.img}};
+}
+
 void MSRemapManager::restoreKey(int row)
 {
     if (row < 0 || row >= m_buttons->rowCount())
         return;
-    const MouseKeyInfo key = m_buttons->list().at(row);
-    QVariantMap picked;
-    if (key.name == QLatin1String("DIY") &&
-        DeviceCapabilities::of(m_deviceName, m_facts.chipType).has(DeviceCapabilities::NoDiyFunction)) {
-        picked = {{QStringLiteral("code"), 4},
-                  {QStringLiteral("type"), 50},
-                  {QStringLiteral("alias"), QStringLiteral("DPI cycle-")},
-                  {QStringLiteral("img"), QString()}};
-    } else {
-        picked = {{QStringLiteral("code"), key.code},
-                  {QStringLiteral("type"), key.type},
-                  {QStringLiteral("stype"), key.stype},
-                  {QStringLiteral("alias"), key.name},
-                  {QStringLiteral("img"), key.img}};
-    }
+    const QVariantMap picked = defaultFunction(row);
     assign(row, number(picked, "type"), picked);
+}
+
+// --- Macros on buttons --------------------------------------------------------------------------
+
+QVector<int> MSRemapManager::rowsPlaying(int macroId) const
+{
+    QVector<int> rows;
+    QVariantList keys;
+    for (const MouseKeyInfo &row : m_buttons->list())
+        keys.append(row.layoutID);
+    const QVariantMap reply = m_device ? m_device->getKeyInfoList(keys, kMouseLayer) : QVariantMap();
+    if (number(reply, "code") != 0) {
+        for (const QVariant &element : reply.value(QStringLiteral("DataList")).toList()) {
+            const QVariantMap entry = element.toMap();
+            const int row = number(entry, "ID");
+            if (number(entry, "KeyType") == 8 && row >= 0 && row < m_buttons->rowCount() &&
+                number(entry.value(QStringLiteral("KeyInfo")).toMap(), "MacroID") == macroId)
+                rows.append(row);
+        }
+        return rows;
+    }
+    qCInfo(lcMouse) << "MSRemapManager: the buttons could not be read; the macro's buttons are those shown";
+    for (int row = 0; row < m_buttons->rowCount(); ++row) {
+        const QVariantMap shown = m_buttons->shown(row);
+        if (textOf(shown, "state") == QLatin1String("macro") && number(shown, "macroID") == macroId)
+            rows.append(row);
+    }
+    return rows;
+}
+
+QStringList MSRemapManager::macroUsers(int macroId) const
+{
+    QStringList names;
+    for (int row : rowsPlaying(macroId))
+        names.append(QCoreApplication::translate("MSRemapManager",
+                                                 m_buttons->list().at(row).name.toUtf8().constData()));
+    return names;
+}
+
+bool MSRemapManager::releaseMacro(int macroId)
+{
+    for (int row : rowsPlaying(macroId)) {
+        const QVariantMap picked = defaultFunction(row);
+        if (!m_writer->write(row, number(picked, "type"), picked, m_facts.chipType, m_combination.text()))
+            return false;
+    }
+    return true;
 }
 
 void MSRemapManager::onKeyCombiationControlDropped(int slot, const QVariantMap &function)

@@ -131,6 +131,12 @@ private:
     void loadAiControls();
     void requestKeyInfo();
     bool assign(int row, int keyType, const QVariantMap &picked);
+    // What "restore" gives the button of row.
+    QVariantMap defaultFunction(int row) const;
+    // The buttons bound to macro id, as the mouse tells them (as shown when it cannot).
+    QVector<int> rowsPlaying(int macroId) const;
+    QStringList macroUsers(int macroId) const;
+    bool releaseMacro(int macroId);
 
     QmlPublisher *m_publisher;
     QPointer<BaseDevice> m_device;

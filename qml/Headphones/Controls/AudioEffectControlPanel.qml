@@ -81,7 +81,8 @@ Item {
                         if (isNaN(n))
                             n = 0
                         n = Math.max(-20, Math.min(20, n))
-                        if (hp_audio_manager)
+                        // A field left as it was (Tab going through) writes nothing.
+                        if (hp_audio_manager && n !== panel.bandGain(panel.bandIndex))
                             hp_audio_manager.equalizer.setEqValue(panel.bandIndex, n)
                         panel.refreshIntensity()
                     }

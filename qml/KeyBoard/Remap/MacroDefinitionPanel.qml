@@ -173,7 +173,8 @@ Item {
                     return
                 lastFinish = now
                 nameInput.visible = false
-                panel.manager.setMacroName(index, nameInput.text)
+                if (nameInput.text !== model.name)
+                    panel.manager.setMacroName(index, nameInput.text)
             }
 
             MouseArea {

@@ -5,7 +5,8 @@ import "../../Theme"
 import "../../Controls"
 
 // A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
-// ends it is clamped to min_value..max_value and sent. An empty box sends nothing.
+// ends it is clamped to min_value..max_value and sent unless it is the value shown. An empty box
+// sends nothing.
 Rectangle {
     id: box
 
@@ -33,12 +34,15 @@ Rectangle {
         return pictures + name + setName + state + ".svg"
     }
 
-    // The clamped number goes to the manager; leaving the field then shows what it answered.
+    // The clamped number goes to the manager; leaving the field then shows what it answered. A
+    // field left as it was (Tab going through) sends nothing.
     function commit() {
         if (finishing || field.text.length === 0)
             return
         finishing = true
-        box.inputValue(Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10))))
+        var value = Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10)))
+        if (value !== box.text_value)
+            box.inputValue(value)
         // Giving up focus finishes editing once more; that second report is not passed on.
         field.focus = false
         finishing = false

@@ -19,7 +19,8 @@ Row {
             return
         }
         var v = parseInt(text, 10)
-        if (isNaN(v))
+        // A field left as it was (Tab going through) writes nothing.
+        if (isNaN(v) || v === counter.value)
             return
         if (v > 100) {
             ms_parameter_manager.pointer.setWheelScrollLine(101)

@@ -568,17 +568,41 @@ private slots:
         QCOMPARE(journalCount("setCurSideLightModel"), 0);
         QVERIFY(!m_lighting->saveSideLightMode());
         QCOMPARE(journalCount("setSideLightModelInfo"), 0);
-        // The status light still sends what is chosen last: nothing.
+    }
+
+    // The status light's writes carry the effect chosen last as "ID", and no "ID" at all when
+    // none is chosen: never -1.
+    void statusLightId_data()
+    {
+        QTest::addColumn<int>("sideEffect"); // the keyboard's current side effect
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<QJsonValue>("id"); // undefined: the write carries none
+        QTest::newRow("side effect offered, decorative") << 2 << false << QJsonValue(2);
+        QTest::newRow("side effect offered, charging") << 2 << true << QJsonValue(2);
+        QTest::newRow("side effect not offered, decorative")
+            << 9 << false << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("side effect not offered, charging") << 9 << true << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void statusLightId()
+    {
+        QFETCH(int, sideEffect);
+        QFETCH(bool, charge);
+        QFETCH(QJsonValue, id);
+        QVERIFY(
+            openPage(withState(fixture("kbn"), "CurSideLightModel", QJsonObject{{"ModelID", sideEffect}})));
+        m_lighting->setModuleName("SideLights");
         m_lighting->setModuleName("RgbIndicator");
-        QCOMPARE(m_lighting->type(), 0);
-        QCOMPARE(m_lighting->atmosphereLight(), 1);
-        QVERIFY(m_lighting->saveAtmosphereLightMode());
-        QCOMPARE(argsOf(journalLines(QString(), {"setAtmosphereLightModelInfo"}).first())
-                     .at(0)
-                     .toObject()
-                     .value("ID")
-                     .toInt(),
-                 -1);
+        if (charge)
+            m_lighting->initChargeDynamicLightMode();
+        m_lighting->setBrightness(40);
+        VirtualDevices::clearJournal();
+        QVERIFY(charge ? m_lighting->saveChargeLightMode() : m_lighting->saveAtmosphereLightMode());
+        const QString op = charge ? "setChargeLightModelInfo" : "setAtmosphereLightModelInfo";
+        QCOMPARE(journalCount(op), 1);
+        const QJsonObject sent = argsOf(journalLines(QString(), {op}).first()).at(0).toObject();
+        QCOMPARE(sent.value("ID"), id);
+        QCOMPARE(sent.value("Brightness").toInt(), 40);
     }
 
     void staticPreviews_data()

@@ -6,6 +6,7 @@
 #include "app/contextpublisher.h"
 #include "config/configmanager.h"
 #include "config/kbprofile.h"
+#include "core/clock.h"
 #include "core/deviceconfigengine.h"
 #include "core/promptmanager.h"
 #include "device/configconverters.h"
@@ -167,6 +168,7 @@ public:
         services.tasks = tasks.get();
         services.deviceName = name;
         services.converters = &converters;
+        services.clock = clock;
         const SessionManagerTable::Factory factory = sessions.find(0, name);
         if (!factory)
             return false;
@@ -265,6 +267,8 @@ public:
     }
 
     QTemporaryDir dir;
+    // What the session's timers run on; null: the system clock.
+    Clock *clock = nullptr;
     KeyboardRecords records;
     SessionManagerTable sessions;
     DeviceConfigEngine profiles;

@@ -1,3 +1,5 @@
+#include "macro/macromanager.h"
+#include "manualclock.h"
 #include "remapsession.h"
 #include "testhome.h"
 
@@ -239,6 +241,93 @@ private slots:
                 return !reads.isEmpty() && argsOf(reads.last()).at(1).toInt() == toLayer;
             },
             5000));
+    }
+
+    // --- A macro deleted while keys play it ----------------------------------------------------------
+
+    // Keys of any layer that play a macro are named before it goes, get their own codes back first,
+    // and the slot is freed after the device's pause; a key the keyboard keeps stops the deletion.
+    void deleteBoundMacro_data()
+    {
+        QTest::addColumn<QStringList>("bound"); // "<keywords>@<layer>"
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("users");
+        QTest::newRow("A on Win Default") << QStringList{"A@0"} << false << QStringList{"A (Win Default)"};
+        QTest::newRow("keys on three layers") << QStringList{"A@0", "F1@1", "Q@3"} << false
+                                              << QStringList{"A (Win Default)", "F1 (Win Fn)", "Q (Mac Fn)"};
+        QTest::newRow("no key plays it") << QStringList() << false << QStringList();
+        QTest::newRow("the keyboard keeps A") << QStringList{"A@0"} << true << QStringList{"A (Win Default)"};
+    }
+
+    void deleteBoundMacro()
+    {
+        QFETCH(QStringList, bound);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, users);
+        ManualClock clock;
+        m_s->clock = &clock;
+        QJsonObject kb = RemapSession::builtInKeyboard();
+        if (refused)
+            kb = RemapSession::failing(kb, "setKeyInfo");
+        QVERIFY(m_s->open(kb));
+        // The keys were given macro 1 before, as the page would.
+        QVariantMap layers;
+        QVector<QPair<int, int>> keys; // cap, layer
+        for (const QString &b : bound) {
+            const int cap = m_s->key(b.section('@', 0, 0));
+            const int layer = b.section('@', 1).toInt();
+            QVERIFY(cap >= 0);
+            keys.append({cap, layer});
+            QVariantMap onLayer = layers.value(QString::number(layer)).toMap();
+            onLayer.insert(
+                m_s->capValue(cap, "layoutKey").toString(),
+                QVariantMap{{"KeyType", 8},
+                            {"KeyInfo", QVariantMap{{"SKeyType", 1}, {"MacroID", 1}, {"CycleNumber", 1}}}});
+            layers.insert(QString::number(layer), onLayer);
+        }
+        QVERIFY(VirtualDevices::setState("kb1", "KeyInfoList", layers));
+        QVERIFY(m_s->load());
+        MacroManager *macros = m_s->remap->macroManager();
+        QCOMPARE(macros->macroInfoModel()->rowOfId(1), 0);
+        if (bound.contains("A@0"))
+            QCOMPARE(m_s->capValue(m_s->key("A"), "state").toString(), QStringLiteral("macro"));
+
+        QCOMPARE(macros->macroUsers(0), users);
+        VirtualDevices::clearJournal();
+        macros->deleteMacroInfoAtIndex(0);
+        // The keys now, the slot after the pause.
+        const QStringList released(
+            QVector<QString>(refused ? 1 : keys.size(), QStringLiteral("setKeyInfo")).toList());
+        QCOMPARE(journalOps("kb1", {"setKeyInfo", "deleteMacro"}), released);
+        clock.advance(MacroManager::kSlotPauseMs - 1);
+        QCOMPARE(journalCount("deleteMacro", "kb1"), 0);
+        clock.advance(1);
+        QCOMPARE(journalOps("kb1", {"setKeyInfo", "deleteMacro"}),
+                 refused ? released : released + QStringList{"deleteMacro"});
+        QCOMPARE(macros->macroInfoModel()->rowCount(), refused ? 1 : 0);
+        if (refused)
+            return;
+        // Each key got its own code back on its own layer; the shown layer's cap shows it.
+        const QJsonArray records = writtenRecords();
+        for (int i = 0; i < keys.size(); ++i) {
+            const QJsonObject record = records.at(i).toObject();
+            QCOMPARE(record.value("LayoutID").toInt(), keys.at(i).second);
+            QCOMPARE(record.value("KeyType").toInt(), 1);
+            QCOMPARE(record.value("KeyInfo").toObject().value("KeyCodeList").toArray(),
+                     QJsonArray{m_s->capValue(keys.at(i).first, "keyCode").toInt()});
+        }
+        if (bound.contains("A@0"))
+            QCOMPARE(m_s->capValue(m_s->key("A"), "state").toString(), QStringLiteral("default"));
+        for (int layer = 0; layer < 4; ++layer) {
+            for (const QVariant &entry : m_s->device
+                                             ->getKeyInfoList({m_s->capValue(m_s->key("A"), "layoutKey"),
+                                                               m_s->capValue(m_s->key("F1"), "layoutKey"),
+                                                               m_s->capValue(m_s->key("Q"), "layoutKey")},
+                                                              layer)
+                                             .value("DataList")
+                                             .toList())
+                QVERIFY(entry.toMap().value("KeyType").toInt() != 8);
+        }
     }
 
     // --- Writes from the palette -------------------------------------------------------------------

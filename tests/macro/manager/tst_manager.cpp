@@ -153,24 +153,27 @@ private slots:
     {
         QTest::addColumn<QVariantList>("list");
         QTest::addColumn<QJsonObject>("fail");
+        QTest::addColumn<bool>("started");
         QTest::addColumn<int>("writtenId");
         QTest::addColumn<QString>("writtenName");
         QTest::addColumn<QStringList>("toast");
         QTest::newRow("first free slot, first free name")
-            << QVariantList() << QJsonObject() << 2 << "Macro2" << QStringList();
+            << QVariantList() << QJsonObject() << true << 2 << "Macro2" << QStringList();
         QTest::newRow("every slot taken")
-            << infoList({{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}}) << QJsonObject() << -1 << ""
-            << QStringList{"warn", "Number of macros reached the limit"};
+            << infoList({{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}}) << QJsonObject() << false << -1
+            << "" << QStringList{"warn", "Number of macros reached the limit"};
         QTest::newRow("parameters not read")
-            << QVariantList() << QJsonObject{{"getDeviceParameter", QJsonObject{{"code", 0}}}} << -1 << ""
-            << QStringList();
-        QTest::newRow("device refuses the write") << QVariantList() << QJsonObject{{"setMacro", false}} << -1
-                                                  << "" << QStringList{"normal", "Failed to add macro"};
+            << QVariantList() << QJsonObject{{"getDeviceParameter", QJsonObject{{"code", 0}}}} << false << -1
+            << "" << QStringList();
+        QTest::newRow("device refuses the write")
+            << QVariantList() << QJsonObject{{"setMacro", false}} << true << -1 << ""
+            << QStringList{"normal", "Failed to add macro"};
     }
     void create()
     {
         QFETCH(QVariantList, list);
         QFETCH(QJsonObject, fail);
+        QFETCH(bool, started);
         QFETCH(int, writtenId);
         QFETCH(QString, writtenName);
         QFETCH(QStringList, toast);
@@ -178,14 +181,18 @@ private slots:
         if (!list.isEmpty())
             m_manager->setMacroInfoList(list);
         const int rows = m_manager->macroInfoModel()->rowCount();
-        const bool created = m_manager->createMacro();
-        QCOMPARE(created, writtenId >= 0);
+        QSignalSpy created(m_manager.get(), &MacroManager::macroCreated);
+        QCOMPARE(m_manager->createMacro(), started);
+        // The slot is written once the device's pause is over, on the clock.
+        m_clock.advance(MacroManager::kSlotPauseMs - 1);
+        QCOMPARE(journalCount("setMacro", "kbm"), 0);
+        m_clock.advance(1);
+        QCOMPARE(journalCount("setMacro", "kbm"), started ? 1 : 0);
         QCOMPARE(lastToast(), toast);
-        if (!created) {
+        if (writtenId < 0) {
             QCOMPARE(m_manager->macroInfoModel()->rowCount(), rows);
             QVERIFY(storedIds().isEmpty());
-            if (fail.isEmpty())
-                QCOMPARE(journalCount("setMacro", "kbm"), 0);
+            QVERIFY(created.isEmpty());
             return;
         }
         const QVariantMap written = lastArgs("setMacro").value(0).toMap();
@@ -195,6 +202,23 @@ private slots:
         QCOMPARE(names().last(), writtenName);
         QCOMPARE(storedIds(), QList<int>{writtenId});
         QVERIFY(m_manager->recordEnabled());
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.at(0).at(0).toInt(), rows);
+    }
+
+    // One slot change at a time: what is asked for during the pause is refused, not queued.
+    void oneSlotChangeAtATime()
+    {
+        open();
+        QVERIFY(m_manager->createMacro());
+        QVERIFY(!m_manager->createMacro());
+        m_manager->deleteMacroInfoAtIndex(0);
+        QCOMPARE(lastToast(), QStringList({"error", "Failed to delete selected macro"}));
+        m_clock.advance(MacroManager::kSlotPauseMs);
+        QCOMPARE(journalOps("kbm", {"setMacro", "deleteMacro"}), QStringList{"setMacro"});
+        m_manager->deleteMacroInfoAtIndex(0);
+        m_clock.advance(MacroManager::kSlotPauseMs);
+        QCOMPARE(journalOps("kbm", {"setMacro", "deleteMacro"}), QStringList({"setMacro", "deleteMacro"}));
     }
 
     void rename_data()
@@ -307,8 +331,8 @@ private slots:
         QCOMPARE(lastToast().value(1), toast);
     }
 
-    // Deleting drops the macro from the device and from the stored profile; the last one turns
-    // recording off.
+    // Deleting drops the macro from the device, after the device's pause, and from the stored
+    // profile; the last one turns recording off.
     void deleteMacro()
     {
         open();
@@ -316,17 +340,72 @@ private slots:
         m_manager->getMacroAtIndex(0);
         QVERIFY(m_manager->saveMacroAtIndex(0));
         QCOMPARE(storedIds(), QList<int>{3});
+        QSignalSpy removed(m_manager.get(), &MacroManager::macroRemoved);
         m_manager->deleteMacroInfoAtIndex(0);
+        m_clock.advance(MacroManager::kSlotPauseMs - 1);
+        QCOMPARE(journalCount("deleteMacro", "kbm"), 0);
+        QCOMPARE(m_manager->macroInfoModel()->rowCount(), 1);
+        m_clock.advance(1);
         QCOMPARE(lastArgs("deleteMacro"), QVariantList{3});
         QCOMPARE(m_manager->macroInfoModel()->rowCount(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(0).toInt(), 0);
         QVERIFY(!m_manager->recordEnabled());
         QVERIFY(storedIds().isEmpty());
         for (const QVariant &left : m_device->getMacroInfo().value("DataList").toList())
             QVERIFY(left.toMap().value("ID").toInt() != 3);
 
         m_manager->deleteMacroInfoAtIndex(0);
+        m_clock.advance(MacroManager::kSlotPauseMs);
         QCOMPARE(lastToast(), QStringList({"error", "Failed to delete selected macro"}));
         QCOMPARE(journalCount("deleteMacro", "kbm"), 1);
+    }
+
+    // The keys that play a macro are named before it is deleted and get their own functions back
+    // first; a key the device does not let go keeps the macro where it is.
+    void deleteReleasesItsKeysFirst_data()
+    {
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<QStringList>("ops");
+        QTest::newRow("no key plays it") << QStringList() << true << QStringList{"deleteMacro"};
+        QTest::newRow("two keys play it")
+            << QStringList{"A", "B"} << true << QStringList{"setKeyInfo", "setKeyInfo", "deleteMacro"};
+        QTest::newRow("a key keeps it") << QStringList{"A"} << false << QStringList{"setKeyInfo"};
+    }
+    void deleteReleasesItsKeysFirst()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(bool, released);
+        QFETCH(QStringList, ops);
+        open();
+        QList<int> asked;
+        BaseDevice *device = m_device.data();
+        m_manager->setBindings({[&asked, users](int id) {
+                                    asked.append(id);
+                                    return users;
+                                },
+                                [&asked, users, released, device](int id) {
+                                    asked.append(id);
+                                    for (int key = 0; key < users.size(); ++key)
+                                        device->setKeyInfo(
+                                            {{"ID", key},
+                                             {"KeyID", key},
+                                             {"LayoutID", 0},
+                                             {"KeyType", 1},
+                                             {"KeyInfo", QVariantMap{{"KeyCodeList", QVariantList{4}}}}});
+                                    return released;
+                                }});
+        QCOMPARE(m_manager->macroUsers(1), users);
+        QCOMPARE(m_manager->macroUsers(7), QStringList());
+        m_manager->deleteMacroInfoAtIndex(1);
+        m_clock.advance(MacroManager::kSlotPauseMs);
+        // Asked about by id, not by row.
+        QCOMPARE(asked, QList<int>({1, 1}));
+        QCOMPARE(journalOps("kbm", {"setKeyInfo", "deleteMacro"}), ops);
+        QCOMPARE(names().contains("Macro3"), !released);
+        QCOMPARE(lastToast(),
+                 released ? QStringList() : QStringList({"error", "Failed to delete selected macro"}));
     }
 
     // Keys from the hook become rows with the time between them; repeats and unknown keys do not.

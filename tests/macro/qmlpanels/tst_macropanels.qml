@@ -1,9 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Controls 2.15
 import "qrc:/Theme"
 import "qrc:/Controls"
 import "qrc:/KeyBoard/Remap"
 import "qrc:/KeyBoard/Remap/Macro"
+import "qrc:/Mouse"
+import "qrc:/Component"
+import "../../qml/support/fakes"
+import "../../qml/follow"
 
 // The macro panels over a recording macro manager: the cycle field, names cut to 16 bytes, delays
 // edited in place, when Import may be used, the grid while recording, and what the keyboard page
@@ -16,6 +21,11 @@ Item {
     property real scaleFactor: 1
     property QtObject kb_macro_manager: fakeManager
     property QtObject kb_remap_manager: null
+    property QtObject ms_macro_manager: null
+    property QtObject ms_remap_manager: null
+    property QtObject device_manager_HL: FakeDeviceManager {}
+    property QtObject device_list_HL: FakeDeviceList {}
+    property QtObject configure_Manager: FakeConfigureManager {}
 
     Loader {
         id: fontManager
@@ -66,16 +76,31 @@ Item {
         property bool recordEnabled: true
         property int currentIndex: 0
         property var calls: []
+        // The keys or buttons that play each macro, by row.
+        property var users: []
+        // The manager adds and removes at once; the real one does after the device's pause.
+        signal macroCreated(int index)
+        signal macroRemoved(int index)
         function record(name, args) { calls = calls.concat([name + JSON.stringify(Array.prototype.slice.call(args))]) }
         function keyListenner(on) { record("keyListenner", arguments); isRecording = on }
         function appendDelay() { record("appendDelay", arguments) }
         function recordSingelKeyEvent() { record("recordSingelKeyEvent", arguments) }
         function getMacroAtIndex() { record("getMacroAtIndex", arguments) }
-        function createMacro() { record("createMacro", arguments); return true }
+        function createMacro() {
+            record("createMacro", arguments)
+            infoModel.append({ "name": "Macro" + (infoModel.count + 1), "selected": false })
+            macroCreated(infoModel.count - 1)
+            return true
+        }
+        function macroUsers(row) { return users[row] || [] }
         function resetRecordedContentPanel() { record("resetRecordedContentPanel", arguments) }
         function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); return true }
         function setMacroName() { record("setMacroName", arguments) }
-        function deleteMacroInfoAtIndex(row) { record("deleteMacroInfoAtIndex", arguments); infoModel.remove(row) }
+        function deleteMacroInfoAtIndex(row) {
+            record("deleteMacroInfoAtIndex", arguments)
+            infoModel.remove(row)
+            macroRemoved(row)
+        }
         function exportMacro() { record("exportMacro", arguments) }
         function importMacro() { record("importMacro", arguments) }
     }
@@ -104,6 +129,22 @@ Item {
             source: "qrc:/KeyBoard/KBRemapPage.qml"
         }
     }
+    // The mouse remap page on its "Macro" tab.
+    Component {
+        id: msRemapComponent
+        FollowMsRemap {
+            submoduleNames: ["Common", "Combination", "Macro"]
+            submoduleName: "Macro"
+        }
+    }
+    Component {
+        id: msPageComponent
+        MsRemapPage { width: 1392; height: 716; pageIndex: 21 }
+    }
+    Component {
+        id: msBarComponent
+        MsMacroSettingPanel { width: 940; height: 300; manager: fakeManager }
+    }
 
     TestCase {
         name: "MacroPanels"
@@ -112,8 +153,10 @@ Item {
         function init() {
             qmlWarnings.take()
             fakeManager.calls = []
+            fakeManager.users = []
             fakeManager.isRecording = false
             editor.calls = []
+            editor.unsaved = false
             editor.clear()
             infoModel.clear()
             for (var i = 0; i < 3; ++i)
@@ -121,6 +164,9 @@ Item {
         }
 
         function cleanup() {
+            ms_macro_manager = null
+            ms_remap_manager = null
+            scaleFactor = 1
             compare(qmlWarnings.take(), [])
         }
 
@@ -325,6 +371,159 @@ Item {
             verify(!layer.visible)
             compare(fakeManager.calls[0], "deleteMacroInfoAtIndex[" + data.row + "]")
             compare(fakeManager.calls[1], data.call)
+        }
+
+        // The question before a deletion names the keys or buttons that play the macro; once the
+        // manager has removed it, the page shows the macro it falls back to.
+        function test_deleteConfirmation_data() {
+            var base = "Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered."
+            return [
+                { tag: "keyboard, no key plays it", mouse: false, users: [], prompt: base,
+                  after: "getMacroAtIndex[1]" },
+                { tag: "keyboard, keys on two layers", mouse: false, users: ["A (Win Default)", "F1 (Win Fn)"],
+                  prompt: base + "\n\nKeys that play this macro go back to their default functions first: "
+                          + "A (Win Default), F1 (Win Fn)",
+                  after: "getMacroAtIndex[1]" },
+                { tag: "mouse, Forward plays it", mouse: true, users: ["Forward"],
+                  prompt: base + "\n\nButtons that play this macro go back to their default functions first: Forward",
+                  after: "getMacroAtIndex[1]" },
+                { tag: "mouse, no button plays it", mouse: true, users: [], prompt: base,
+                  after: "getMacroAtIndex[1]" },
+            ]
+        }
+        function test_deleteConfirmation(data) {
+            fakeManager.users = [[], data.users, []]
+            var page
+            if (data.mouse) {
+                ms_remap_manager = createTemporaryObject(msRemapComponent, scene)
+                ms_macro_manager = fakeManager
+                page = createTemporaryObject(msPageComponent, scene)
+                waitForRendering(page)
+                var row = null
+                tryVerify(function() { row = findChild(page, "macroRow_1"); return row !== null })
+                mouseClick(findChild(row, "macroDelete"))
+            } else {
+                var loader = createTemporaryObject(pageComponent, scene)
+                tryVerify(function() { return loader.status === Loader.Ready })
+                page = loader.item
+                page.askToDeleteMacro(1)
+            }
+            var layer = findChild(page, "macroDeleteLayer")
+            verify(layer.visible)
+            var popup = findChild(layer, "macroDeletePopup")
+            compare(popup.m_prompt, data.prompt)
+            fakeManager.calls = []
+            mouseClick(findChild(popup, "rightButton"))
+            verify(!layer.visible)
+            compare(fakeManager.calls[0], "deleteMacroInfoAtIndex[1]")
+            // The mouse list loads what it scrolls to; the keyboard editor is told to.
+            compare(fakeManager.calls[fakeManager.calls.length - 1], data.after)
+        }
+
+        // A macro added from the mouse page's list is the one the list shows, once it is there.
+        function test_mouseAddShowsTheNewMacro() {
+            ms_remap_manager = createTemporaryObject(msRemapComponent, scene)
+            ms_macro_manager = fakeManager
+            var page = createTemporaryObject(msPageComponent, scene)
+            waitForRendering(page)
+            var add = null
+            tryVerify(function() { add = findChild(page, "macroAdd"); return add !== null })
+            fakeManager.calls = []
+            mouseClick(add)
+            compare(fakeManager.calls, ["createMacro[]", "getMacroAtIndex[3]"])
+            compare(findChild(page, "msMacroDefinitionPanel").currentRow, 3)
+        }
+
+        // The mouse editor bar: one row whatever room it has, every control on it named; texts
+        // without room end in "…" with their whole text in a tool tip.
+        function test_editorBarIsOneRow_data() {
+            return [
+                { tag: "1280 x 800", scale: 0.78 },
+                { tag: "2560 x 1600", scale: 1.67 },
+            ]
+        }
+        function test_editorBarIsOneRow(data) {
+            scaleFactor = data.scale
+            var bar = createTemporaryObject(msBarComponent, scene, { width: 940 * data.scale, height: 300 * data.scale })
+            waitForRendering(bar)
+            var row = findChild(bar, "editorBar")
+            var items = []
+            for (var i = 0; i < row.children.length; ++i) {
+                var child = row.children[i]
+                if (child.visible && child.width > 0 && child.height > 0)
+                    items.push(child)
+            }
+            verify(items.length >= 10, items.length)
+            var centre = row.height / 2
+            for (i = 0; i < items.length; ++i) {
+                var item = items[i]
+                fuzzyCompare(item.y + item.height / 2, centre, 1, item.objectName)
+                verify(item.x >= 0 && item.x + item.width <= row.width + 0.5, item.objectName)
+                if (i > 0)
+                    verify(item.x >= items[i - 1].x + items[i - 1].width, item.objectName)
+            }
+            var names = ["msRecordButton", "msClearButton", "msUndoButton", "msSaveButton"]
+            var tips = ["Start recording", "Clear", "Undo", "Save"]
+            for (i = 0; i < names.length; ++i) {
+                var button = findChild(row, names[i])
+                compare(button.Accessible.name, tips[i])
+                compare(button.Accessible.role, Accessible.Button)
+                compare(findChild(button, "iconTip").text, tips[i])
+                verify(button.activeFocusOnTab)
+            }
+            // Short of room the long mode text takes two lines rather than end in "…".
+            var longText = findChild(row, "playbackModeText2")
+            verify(!longText.truncated)
+            compare(longText.lineCount, 2)
+        }
+
+        // Tab reaches the bar's buttons in order; Space presses them, but not the record button,
+        // which must not answer a Space being recorded.
+        function test_editorBarKeys() {
+            editor.unsaved = true
+            editor.insert(0, { "type": 0, "name": "A", "keyCode": 4, "keyPressed": true, "delay": -1,
+                               "coordinateX": -1, "coordinateY": -1, "changed": false })
+            var bar = createTemporaryObject(msBarComponent, scene)
+            waitForRendering(bar)
+            var record = findChild(bar, "msRecordButton")
+            record.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(record, "iconTip").visible)
+            keyClick(Qt.Key_Space)
+            compare(fakeManager.calls, [])
+            keyClick(Qt.Key_Return)
+            compare(fakeManager.calls, ["keyListenner[true]"])
+            compare(record.Accessible.name, "Recording")
+            keyClick(Qt.Key_Tab)
+            verify(findChild(bar, "msClearButton").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(bar, "msUndoButton").activeFocus)
+            keyClick(Qt.Key_Space)
+            // The press stops the recording first.
+            compare(fakeManager.calls, ["keyListenner[true]", "keyListenner[false]"])
+        }
+
+        // A key name of two words takes two lines of its cell; one too long even so ends in "…"
+        // with the whole name in a tool tip.
+        function test_cellNames_data() {
+            return [
+                { tag: "Num Enter, 1280 x 800", name: "Num Enter", scale: 0.78, cut: false },
+                { tag: "Num Enter", name: "Num Enter", scale: 1, cut: false },
+                { tag: "a long word", name: "Backspaceeeeeee", scale: 1, cut: true },
+            ]
+        }
+        function test_cellNames(data) {
+            scaleFactor = data.scale
+            editor.insert(0, { "type": 0, "name": data.name, "keyCode": 88, "keyPressed": true, "delay": -1,
+                               "coordinateX": -1, "coordinateY": -1, "changed": false })
+            var panel = createTemporaryObject(msContentComponent, scene)
+            waitForRendering(panel)
+            var text = findChild(findChild(panel, "eventCell_0"), "eventTextHigh")
+            compare(text.text, data.name)
+            compare(text.truncated, data.cut)
+            verify(text.font.pixelSize >= 9)
+            verify(text.height <= findChild(panel, "eventCell_0").height)
+            if (data.cut)
+                compare(text.ToolTip.text, data.name)
         }
     }
 }

@@ -168,6 +168,8 @@ private slots:
     void editsReachDeviceAndProfile();
     void typedValues_data();
     void typedValues();
+    void valuesTheMouseHoldsAreNotWritten_data();
+    void valuesTheMouseHoldsAreNotWritten();
     void deleteChoosesTheCurrentLevel_data();
     void deleteChoosesTheCurrentLevel();
     void addStopsAtTheMaximum_data();
@@ -417,6 +419,38 @@ void TestMouseDpi::typedValues()
     QCOMPARE(variantInts(lastWrite().value("DPIListY")), ints(y));
     QCOMPARE(dpi->axes()->curValue(), x.at(1));
     QCOMPARE(dpi->axes()->curYValue(), y.at(1));
+}
+
+void TestMouseDpi::valuesTheMouseHoldsAreNotWritten_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("read"); // the levels were read from the mouse
+    QTest::addColumn<bool>("written");
+    QTest::newRow("both axes, the value shown") << 0 << 800 << true << false;
+    QTest::newRow("both axes, snapped to the value shown") << 0 << 820 << true << false;
+    QTest::newRow("X, the value shown") << 1 << 800 << true << false;
+    QTest::newRow("Y, the value shown") << 2 << 800 << true << false;
+    QTest::newRow("a new value") << 0 << 900 << true << true;
+    // The defaults shown then, level 3 at 1200, are not what the mouse holds.
+    QTest::newRow("levels the mouse did not tell") << 0 << 1200 << false << true;
+}
+
+// A field left without a change hands the manager the value it shows: the mouse already holds it.
+void TestMouseDpi::valuesTheMouseHoldsAreNotWritten()
+{
+    QFETCH(int, type);
+    QFETCH(int, value);
+    QFETCH(bool, read);
+    QFETCH(bool, written);
+    open(read ? QJsonObject() : QJsonObject{{"getDPIListInfo", false}});
+    MSDpiManager *dpi = loaded();
+    QCOMPARE(dpi->gridViewIndex(), read ? 2 : 3);
+    const Rows before = rowsOf(dpi->dpiModel());
+    QVERIFY(dpi->inputDpiValue(type, value));
+    QCOMPARE(setters().size(), written ? 1 : 0);
+    if (!written)
+        QCOMPARE(rowsOf(dpi->dpiModel()), before);
 }
 
 void TestMouseDpi::deleteChoosesTheCurrentLevel_data()

@@ -3,7 +3,9 @@
 #include "core/clock.h"
 #include "core/promptmanager.h"
 #include "device/keyboarddatahandler.h"
+#include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
+#include "manualclock.h"
 #include "messagelog.h"
 #include "mouse/msremapmanager.h"
 #include "mousetesting.h"
@@ -65,6 +67,8 @@ class TestMouseRemap : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // The macro manager's pauses run on it.
+    ManualClock m_clock;
     QSharedPointer<BaseDevice> m_device;
     PromptManager m_prompt;
     MouseConverters m_mouse;
@@ -124,7 +128,7 @@ class TestMouseRemap : public QObject
     {
         m_manager =
             std::make_unique<MSRemapManager>(nullptr, nullptr, device ? device : m_device.data(), &m_prompt,
-                                             &m_mouse.converters, nullptr, m_name, Clock::system());
+                                             &m_mouse.converters, nullptr, m_name, m_clock);
         MSRemapManager *remap = m_manager.get();
         BaseDevice *answering = device ? device : m_device.data();
         connect(remap, &MSRemapManager::sig_getKeyInfoList, remap,
@@ -204,6 +208,8 @@ private slots:
     void aiSideBarEntryIsWritten();
     void macroBinding_data();
     void macroBinding();
+    void deleteBoundMacro_data();
+    void deleteBoundMacro();
 };
 
 void TestMouseRemap::layoutRows_data()
@@ -722,6 +728,95 @@ void TestMouseRemap::macroBinding()
     QCOMPARE(shown(MiddleButton).mid(0, 2), (QStringList{"macro", "Burst"}));
     remap->macroManager()->setMacroName(1, QStringLiteral("Renamed"));
     QCOMPARE(shown(MiddleButton).at(1), QStringLiteral("Renamed"));
+}
+
+void TestMouseRemap::deleteBoundMacro_data()
+{
+    QTest::addColumn<QVector<int>>("bound");
+    QTest::addColumn<QJsonObject>("fail");
+    QTest::addColumn<QStringList>("users");
+    QTest::newRow("Forward plays it")
+        << QVector<int>{ForwardButton} << QJsonObject() << QStringList{"Forward"};
+    QTest::newRow("Forward and Back play it")
+        << QVector<int>{ForwardButton, BackButton} << QJsonObject() << QStringList{"Forward", "Back"};
+    QTest::newRow("no button plays it") << QVector<int>() << QJsonObject() << QStringList();
+    QTest::newRow("the mouse keeps Forward's macro")
+        << QVector<int>{ForwardButton} << QJsonObject{{"setKeyInfo", false}} << QStringList{"Forward"};
+}
+
+// Deleting a macro that buttons play names them first, gives them their own functions back and only
+// then, after the device's pause, frees the slot: a macro added later in that slot plays on no
+// button. A button the mouse keeps stops the deletion.
+void TestMouseRemap::deleteBoundMacro()
+{
+    QFETCH(QVector<int>, bound);
+    QFETCH(QJsonObject, fail);
+    QFETCH(QStringList, users);
+    open("", "ms1", fail);
+    const QVariantList events{QVariantMap{{"Type", 1}, {"KeyCode", 240}, {"Action", 1}},
+                              QVariantMap{{"Type", 1}, {"KeyCode", 240}, {"Action", 0}}};
+    QVERIFY(m_device->setMacro({{"ID", 1},
+                                {"Name", "Burst"},
+                                {"PlayType", 1},
+                                {"CycleNumber", 1},
+                                {"IgnoreDelay", false},
+                                {"InfoList", events}}));
+    MSRemapManager *remap = loaded();
+    // The buttons were given the macro before, as "Bind" gives it; the page reads them again.
+    QVariantMap layers = VirtualDevices::state(m_id, "KeyInfoList").toMap();
+    QVariantMap keys = layers.value("0").toMap();
+    for (int row : bound)
+        keys.insert(
+            QString::number(remap->keyModel()->list().at(row).layoutID),
+            QVariantMap{{"KeyType", 8},
+                        {"KeyInfo", QVariantMap{{"SKeyType", 1}, {"MacroID", 1}, {"CycleNumber", 1}}}});
+    layers.insert("0", keys);
+    QVERIFY(VirtualDevices::setState(m_id, "KeyInfoList", layers));
+    remap->loadInfo();
+    remap->slot_macroInfoListChanged(m_device->getMacroInfo());
+    MacroManager *macros = remap->macroManager();
+    const int row = macros->macroInfoModel()->rowOfId(1);
+    QVERIFY(row >= 0);
+    for (int b : bound)
+        QCOMPARE(shown(b).mid(0, 2), (QStringList{"macro", "Burst"}));
+
+    QCOMPARE(macros->macroUsers(row), users);
+    QSignalSpy removed(macros, &MacroManager::macroRemoved);
+    VirtualDevices::clearJournal();
+    macros->deleteMacroInfoAtIndex(row);
+    const bool refused = !fail.isEmpty();
+    const QStringList released(
+        QVector<QString>(refused ? 1 : bound.size(), QStringLiteral("setKeyInfo")).toList());
+    QCOMPARE(journalOps(m_id, {"setKeyInfo", "deleteMacro"}), released);
+    m_clock.advance(MacroManager::kSlotPauseMs - 1);
+    QCOMPARE(journalCount("deleteMacro", m_id), 0);
+    m_clock.advance(1);
+    QCOMPARE(journalOps(m_id, {"setKeyInfo", "deleteMacro"}),
+             refused ? released : released + QStringList{"deleteMacro"});
+    QCOMPARE(removed.size(), refused ? 0 : 1);
+    if (refused) {
+        QCOMPARE(shown(ForwardButton).at(0), QStringLiteral("macro"));
+        QCOMPARE(macros->macroInfoModel()->rowOfId(1), row);
+        return;
+    }
+    // Each button got its own function back and shows it.
+    for (int i = 0; i < bound.size(); ++i) {
+        const MouseKeyInfo own = remap->keyModel()->list().at(bound.at(i));
+        QCOMPARE(keyWrites().at(i).value("KeyType").toInt(), own.type);
+        QCOMPARE(keyWrites().at(i).value("KeyInfo").toMap().value("MouseKeyList").toList(),
+                 QVariantList{own.code});
+        QCOMPARE(shown(bound.at(i)).at(0), QStringLiteral("default"));
+    }
+    // New macros fill the free slots, the freed one among them: no button plays it.
+    while (macros->macroInfoModel()->rowOfId(1) < 0) {
+        QVERIFY(macros->createMacro());
+        m_clock.advance(MacroManager::kSlotPauseMs);
+    }
+    QVariantList all;
+    for (const MouseKeyInfo &key : remap->keyModel()->list())
+        all.append(key.layoutID);
+    for (const QVariant &entry : m_device->getKeyInfoList(all, 0).value("DataList").toList())
+        QVERIFY(entry.toMap().value("KeyType").toInt() != 8);
 }
 
 ORVANE_TEST_MAIN(TestMouseRemap)

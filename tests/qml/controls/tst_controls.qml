@@ -376,12 +376,16 @@ Item {
                 { tag: "empty", typed: "", text: "", finished: 0 },
                 { tag: "letters refused", typed: "1a5", text: "15", finished: 1 },
                 { tag: "fourth digit refused", typed: "2999", text: "255", finished: 1 },
+                // Left as it was: nothing to write.
+                { tag: "unchanged", typed: "100", text: "100", finished: 0 },
             ]
         }
 
         function test_rgbField(data) {
             var field = createTemporaryObject(fieldComponent, scene)
             compare(field.text, "255")
+            field.value = 100
+            compare(field.text, "100")
             spy.target = field
             spy.signalName = "m_editingFinished"
             mouseClick(field)
@@ -392,7 +396,7 @@ Item {
             keyClick(Qt.Key_Return)
             compare(field.text, data.text)
             compare(spy.count, data.finished)
-            if (data.finished)
+            if (data.typed !== "")
                 verify(!field.activeFocus)
         }
 

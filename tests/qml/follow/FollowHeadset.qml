@@ -27,6 +27,12 @@ Recorder {
         property int eqVal1: 0
         property int eqVal2: 0
         property int eqVal3: 0
+        property int eqVal4: 0
+        property int eqVal5: 0
+        property int eqVal6: 0
+        property int eqVal7: 0
+        property int eqVal8: 0
+        property int eqVal9: 0
         function setEqValue(index, value) {
             fake.record("setEqValue", arguments)
             eq["eqVal" + index] = value

@@ -58,6 +58,12 @@ Item {
         source: "qrc:/FontManager.qml"
     }
 
+    // Where the keyboard focus goes when a field is left.
+    Item {
+        id: focusSink
+        objectName: "focusSink"
+    }
+
     Component { id: travelManager; FollowTravel {} }
     Component { id: remapManager; FollowRemap {} }
     Component { id: headsetManager; FollowHeadset {} }
@@ -1317,6 +1323,125 @@ Item {
             fuzzyCompare(findChild(p, "colorPalette").saturation, 1, 0.001)
             fuzzyCompare(findChild(p, "colorPalette").brightness, 1, 0.001)
             compare(findChild(p, "greenField").text, "245")
+        }
+
+        // Every change signal of the manager and of the objects it holds (two levels down) is
+        // written into log: a call the fakes record and a property set on them both show.
+        function watchChanges(obj, depth, log, path) {
+            if (!obj || typeof obj !== "object" || depth < 0)
+                return
+            for (var k in obj) {
+                if (k.length > 7 && k.slice(-7) === "Changed")
+                    continue
+                var signal = obj[k + "Changed"]
+                if (signal && typeof signal.connect === "function")
+                    signal.connect((function(name) { return function() { log.push(name) } })(path + k))
+                var v = obj[k]
+                if (depth > 0 && v && typeof v === "object" && v !== obj && typeof v.objectName === "string")
+                    watchChanges(v, depth - 1, log, path + k + ".")
+            }
+        }
+
+        // The page's items that take the keyboard focus: Tab stops, and text fields however they
+        // are reached.
+        function focusTargets(item, out) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible || !child.enabled)
+                    continue
+                var textField = child.cursorPosition !== undefined && child.selectByMouse !== undefined
+                if (child.activeFocusOnTab || textField)
+                    out.push(child)
+                focusTargets(child, out)
+            }
+            return out
+        }
+
+        function describe(item) {
+            var names = []
+            for (var i = item; i && names.length < 4; i = i.parent)
+                names.push(i.objectName !== "" ? i.objectName : String(i).split("(")[0])
+            return names.join(" < ")
+        }
+
+        // Each page of the rows above once, with its manager as those rows set it up.
+        function test_focusWritesNothing_data() {
+            var sources = test_controls_data().concat(test_refusedWriteShowsTheDevice_data())
+            test_colour_data().forEach(function (r) {
+                var props = {}
+                props[r.panel.prop] = true
+                sources.push({ tag: r.panel.name + " colour panel", page: r.panel.page, manager: r.panel.manager,
+                               property: r.panel.prop })
+            })
+            var rows = []
+            var seen = []
+            sources.forEach(function (r) {
+                var key = [r.page, r.manager, r.global, r.property, String(r.setup)]
+                for (var i = 0; i < seen.length; ++i) {
+                    if (seen[i].every(function (v, j) { return v === key[j] }))
+                        return
+                }
+                seen.push(key)
+                var numbers = []
+                numericFields.forEach(function (n) {
+                    if (n.page === r.page && (n.setup === undefined || String(n.setup) === String(r.setup)))
+                        numbers = n.fields
+                })
+                rows.push({ tag: r.tag, page: r.page, manager: r.manager, global: r.global,
+                            property: r.property, setup: r.setup, hand: r.hand, numbers: numbers })
+            })
+            return rows
+        }
+
+        // The number fields the walk must meet on those pages (so it cannot pass by finding none).
+        readonly property var numericFields: [
+            { page: dpiBox, fields: ["valueField"] },
+            { page: dpiSettings, setup: function(m) { m.axes.curDpiXYOpen = true }, fields: ["valueField", "valueField"] },
+            { page: wheelPanel, fields: ["wheelLineField"] },
+            { page: keyboardColour, fields: ["redField", "greenField", "blueField"] },
+            { page: stationColour, fields: ["redField", "greenField", "blueField"] },
+            { page: screenTextColour, fields: ["redField", "greenField", "blueField"] },
+            { page: displayPanel, fields: ["timeField_1"] },
+            { page: audioEffects, fields: ["intensityField"] },
+        ]
+
+        // A focus that comes and goes with nothing typed reaches no manager: the fields are found
+        // on the page, so a field added to one is covered.
+        function test_focusWritesNothing(data) {
+            var m = createTemporaryObject(data.manager, scene)
+            if (data.setup)
+                data.setup(m)
+            if (data.global)
+                scene[data.global] = m
+            var props = {}
+            if (data.property)
+                props[data.property] = data.hand ? data.hand(m) : m
+            var p = createTemporaryObject(data.page, scene, props)
+            verify(p)
+            waitForRendering(p)
+            var log = []
+            watchChanges(m, 2, log, "")
+            var targets = focusTargets(p, [])
+            var names = targets.map(function (t) { return t.objectName })
+            data.numbers.forEach(function (field) {
+                var at = names.indexOf(field)
+                verify(at >= 0, field + " not reached among " + names.join())
+                names.splice(at, 1)
+            })
+            var written = []
+            for (var i = 0; i < targets.length; ++i) {
+                var target = targets[i]
+                if (!target.visible)
+                    continue
+                target.forceActiveFocus(Qt.TabFocusReason)
+                focusSink.forceActiveFocus(Qt.TabFocusReason)
+                if (log.length > 0)
+                    written.push(describe(target) + ": " + log.join(", "))
+                log.length = 0
+            }
+            compare(written, [])
+            if (data.global)
+                scene[data.global] = null
         }
     }
 }

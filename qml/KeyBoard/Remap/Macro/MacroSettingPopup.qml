@@ -27,6 +27,12 @@ Rectangle {
         content.stopRecording()
     }
 
+    // A macro added from here or from the page's list is the one shown.
+    Connections {
+        target: popup.manager
+        function onMacroCreated(index) { popup.scrollToIndex(index) }
+    }
+
     width: 1100 * scaleFactor
     height: 620 * scaleFactor
     radius: 30 * scaleFactor
@@ -124,7 +130,8 @@ Rectangle {
                         if (!visible)
                             return
                         visible = false
-                        popup.manager.setMacroName(index, text)
+                        if (text !== model.name)
+                            popup.manager.setMacroName(index, text)
                     }
                 }
 
@@ -166,8 +173,7 @@ Rectangle {
                 hoverEnabled: true
                 onClicked: {
                     popup.stopRecording()
-                    if (popup.manager.createMacro())
-                        popup.scrollToIndex(popup.infoModel.rowCount() - 1)
+                    popup.manager.createMacro()
                 }
             }
         }

@@ -30,6 +30,11 @@ Item {
         }
     }
 
+    // A cell's text size: the design's, but never under 9 px in a small window.
+    function cellFont(size) {
+        return Math.max(9, size * scaleFactor)
+    }
+
     function cellItem(index) {
         return gridView.itemAtIndex(index)
     }
@@ -192,31 +197,41 @@ Item {
             radius: 8 * scaleFactor
             color: current ? Theme.auxiliaryColor : model.changed ? Theme.themeOneColor : Theme.color7
 
-            readonly property color textColor: current ? Theme.universalWhite : Theme.color2
+            // A changed cell is light blue in both themes: its ink stays dark.
+            readonly property color textColor: current ? Theme.universalWhite
+                                                       : model.changed ? Theme.universalBlack : Theme.color2
 
             // Keys and buttons: the name high and a down mark low for a press, the other way for a release.
+            // A name of two words ("Num Enter") takes two lines; a longer one ends in "…" with the
+            // whole name in a tool tip.
             Column {
                 anchors.centerIn: parent
                 visible: cell.showsName
-                spacing: 2 * scaleFactor
+                spacing: 1 * scaleFactor
                 ElidedText {
+                    objectName: "eventTextHigh"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: model.keyPressed ? model.name : "\u2191"
                     width: cell.width - 4 * scaleFactor
                     horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
+                    text: model.keyPressed ? model.name : "\u2191"
                     font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: 11 * scaleFactor
+                    font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
                 ElidedText {
+                    objectName: "eventTextLow"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: model.keyPressed ? "\u2193" : model.name
                     width: cell.width - 4 * scaleFactor
                     horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
+                    text: model.keyPressed ? "\u2193" : model.name
                     font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: 11 * scaleFactor
+                    font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
             }
@@ -233,7 +248,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !model.keyPressed
                     text: "\u2191"
-                    font.pixelSize: 11 * scaleFactor
+                    font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
                 Image {
@@ -244,14 +259,15 @@ Item {
                     sourceSize: Qt.size(width, height)
                     source: cell.picture === "" ? ""
                             : "qrc:/Image/Function/Remap/Characters/" + cell.picture
-                              + (cell.current && !model.changed ? "_checked.svg" : Theme.dark ? "_dark.svg" : "_day.svg")
+                              + (cell.current && !model.changed ? "_checked.svg"
+                                 : Theme.dark && !model.changed ? "_dark.svg" : "_day.svg")
                 }
                 Text {
                     objectName: "pressMark"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: model.keyPressed
                     text: "\u2193"
-                    font.pixelSize: 11 * scaleFactor
+                    font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
             }
@@ -264,7 +280,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: cell.isDelay ? MacroText.delayValue(model.delay) : ""
                     font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: 12 * scaleFactor
+                    font.pixelSize: panel.cellFont(12)
                     color: cell.textColor
                 }
                 Text {
@@ -276,7 +292,7 @@ Item {
                                                           : unit === "min" ? qsTr("min") : qsTr("hour")
                     }
                     font.family: fontManager.item.oppoSansR.name
-                    font.pixelSize: 10 * scaleFactor
+                    font.pixelSize: panel.cellFont(10)
                     color: cell.textColor
                 }
             }
@@ -290,14 +306,14 @@ Item {
                 maximumLength: 5
                 horizontalAlignment: TextInput.AlignHCenter
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*\.?[0-9]*/ }
-                font.pixelSize: 12 * scaleFactor
+                font.pixelSize: panel.cellFont(12)
                 color: cell.textColor
                 onEditingFinished: {
                     if (!visible)
                         return
                     visible = false
                     var value = MacroText.typedDelay(text, panel.editor.limits.maxDelay)
-                    if (value >= 0)
+                    if (value >= 0 && value !== model.delay)
                         panel.editor.modifyAtIndex(2, "", 0, false, value, 0, 0, index)
                 }
             }
@@ -308,13 +324,13 @@ Item {
                 Row {
                     Text {
                         text: "X:"
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                     }
                     Text {
                         visible: !xInput.visible
                         text: model.coordinateX
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                     }
                     TextInput {
@@ -324,7 +340,7 @@ Item {
                         width: 28 * scaleFactor
                         maximumLength: 4
                         validator: IntValidator { bottom: -999; top: 999 }
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                         onEditingFinished: {
                             if (!visible)
@@ -339,13 +355,13 @@ Item {
                 Row {
                     Text {
                         text: "Y:"
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                     }
                     Text {
                         visible: !yInput.visible
                         text: model.coordinateY
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                     }
                     TextInput {
@@ -355,7 +371,7 @@ Item {
                         width: 28 * scaleFactor
                         maximumLength: 4
                         validator: IntValidator { bottom: -999; top: 999 }
-                        font.pixelSize: 11 * scaleFactor
+                        font.pixelSize: panel.cellFont(11)
                         color: cell.textColor
                         onEditingFinished: {
                             if (!visible)
@@ -363,7 +379,10 @@ Item {
                             visible = false
                             var x = parseInt(xInput.text, 10)
                             var y = parseInt(yInput.text, 10)
-                            panel.editor.modifyAtIndex(3, "", 0, false, 0, isNaN(x) ? 0 : x, isNaN(y) ? 0 : y, index)
+                            x = isNaN(x) ? 0 : x
+                            y = isNaN(y) ? 0 : y
+                            if (x !== model.coordinateX || y !== model.coordinateY)
+                                panel.editor.modifyAtIndex(3, "", 0, false, 0, x, y, index)
                         }
                     }
                 }

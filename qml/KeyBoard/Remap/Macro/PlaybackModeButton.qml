@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../../Theme"
+import "../../../Controls"
+
+// One playback mode of the macro being edited: a round check and its text. It is checked while the
+// editor's mode is its own; a click asks the editor for it. Given less room than its text needs,
+// the text takes two lines, and past those ends in "…" and shows in full in a tool tip.
+Item {
+    id: mode
+
+    // The playback settings of the macro being edited (its editor's playback part).
+    property QtObject editor: null
+    property int value: 1
+    property alias text: label.text
+    // The group the arrows move through.
+    property ButtonGroup group: null
+
+    // The room its text takes on one line, and the room of the check beside it; a layout may give
+    // it less.
+    readonly property real textWidth: Math.ceil(metrics.advanceWidth)
+    readonly property real checkWidth: radio.width + label.anchors.leftMargin
+    readonly property real naturalWidth: checkWidth + textWidth
+
+    implicitWidth: naturalWidth
+    implicitHeight: 32 * scaleFactor
+
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: label.text
+    }
+
+    CustomRadioButton2 {
+        id: radio
+        objectName: "playbackMode" + mode.value
+        accessibleName: mode.text
+        Accessible.role: Accessible.RadioButton
+        ButtonGroup.group: mode.group
+        anchors.verticalCenter: parent.verticalCenter
+        checked: mode.editor !== null && mode.editor.macroPlaybackMode === mode.value
+        onClicked: {
+            checked = Qt.binding(function() {
+                return mode.editor !== null && mode.editor.macroPlaybackMode === mode.value
+            })
+            if (mode.editor)
+                mode.editor.setMacroPlaybackMode(mode.value)
+        }
+    }
+    ElidedText {
+        id: label
+        objectName: "playbackModeText" + mode.value
+        anchors.left: radio.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
+        font.family: fontManager.item.oppoSansR.name
+        font.pixelSize: 13 * scaleFactor
+        color: Theme.color2
+    }
+}

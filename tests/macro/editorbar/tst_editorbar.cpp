@@ -1,0 +1,169 @@
+#include "app/viewhandler.h"
+#include "app/windowscale.h"
+#include "pagetour.h"
+#include "testhome.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// The bar over the mouse macro editor as a user meets it: JX230 > Remap > Macro in the real window
+// of the built-in scenario. In each language and at the scale each screen gives, every control of
+// the bar sits on one row inside the panel, side by side, named; a text without room ends in "…"
+// with its whole text in a tool tip; no text is under 9 px.
+class TestEditorBar : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PageTour> m_tour;
+    QPointer<QQuickItem> m_panel;
+
+    static QQuickItem *find(QQuickItem *root, const QString &objectName)
+    {
+        if (!root)
+            return nullptr;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem *found = find(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(m_tour->window(), Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    }
+
+    QQuickItem *root() const { return m_tour->window()->contentItem(); }
+
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The text's own tool tip carries it whole.
+    static bool hasToolTip(const QQuickItem *text)
+    {
+        for (QObject *child : text->children()) {
+            if (child->inherits("QQuickToolTipAttached") &&
+                child->property("text").toString() == text->property("text").toString())
+                return true;
+        }
+        return false;
+    }
+
+    static void texts(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (tourtext::isText(child))
+                out->append(child);
+            texts(child, out);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_tour = std::make_unique<PageTour>(QString());
+        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
+        int mouse = -1;
+        for (int row = 0; find(root(), QStringLiteral("thumbnail_%1").arg(row)); ++row) {
+            QQuickItem *name =
+                find(find(root(), QStringLiteral("thumbnail_%1").arg(row)), QStringLiteral("thumbnailName"));
+            if (name && name->property("text").toString().contains(QLatin1String("JX230")))
+                mouse = row;
+        }
+        QVERIFY2(mouse >= 0, "no JX230 on the home page");
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230 / Remap"), mouse, 21, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return click(find(find(page, QStringLiteral("subTab_Macro")), QStringLiteral("tabArea"))) &&
+                       (m_panel = find(page, QStringLiteral("msMacroSettingPanel")));
+            },
+            10000));
+    }
+
+    void cleanupTestCase() { m_tour.reset(); }
+
+    void oneRow_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("language");
+        auto *view = qobject_cast<ViewHandler *>(m_tour->window());
+        QVERIFY(view);
+        const struct {
+            const char *name;
+            QSize screen;
+            float asked;
+        } screens[] = {{"1280 x 800", {1280, 800}, 1.0f},
+                       {"2560 x 1600", {2560, 1600}, 1.0f},
+                       {"2560 x 1600, zoomed in", {2560, 1600}, WindowScale::maxUserScale}};
+        for (const auto &screen : screens) {
+            const float scale = WindowScale::fitScale(screen.screen, view->baseSize(), screen.asked);
+            for (int language = 0; language < 5; ++language)
+                QTest::addRow("%s, %s", screen.name, qPrintable(PageTour::languageTag(language)))
+                    << scale << language;
+        }
+    }
+
+    void oneRow()
+    {
+        QFETCH(float, scale);
+        QFETCH(int, language);
+        auto *view = qobject_cast<ViewHandler *>(m_tour->window());
+        if (!qFuzzyCompare(view->scale(), scale))
+            view->setScale(scale);
+        m_tour->setLanguage(language);
+        m_tour->settle();
+        QVERIFY(m_panel);
+        QQuickItem *row = find(m_panel, QStringLiteral("editorBar"));
+        QVERIFY(row);
+        const QRectF panel = sceneRect(m_panel);
+        QVector<QQuickItem *> items;
+        // What draws: the row's spacer draws nothing.
+        for (QQuickItem *child : row->childItems()) {
+            if (child->isVisible() && child->width() > 0 && child->height() > 0)
+                items.append(child);
+        }
+        QVERIFY2(items.size() >= 10, qPrintable(QString::number(items.size())));
+        const qreal middle = sceneRect(row).center().y();
+        QRectF previous;
+        for (QQuickItem *item : qAsConst(items)) {
+            const QRectF r = sceneRect(item);
+            const QString what = tourtext::describe(item);
+            QVERIFY2(qAbs(r.center().y() - middle) <= 1.5, qPrintable(what + " is off the row"));
+            QVERIFY2(panel.contains(r), qPrintable(what + " is outside the panel"));
+            QVERIFY2(previous.isNull() || r.left() >= previous.right() - 0.5, qPrintable(what + " overlaps"));
+            previous = r;
+        }
+        for (const char *name : {"msRecordButton", "msClearButton", "msUndoButton", "msSaveButton"}) {
+            QQuickItem *button = find(row, QLatin1String(name));
+            QVERIFY2(button, name);
+            QVERIFY2(!button->property("tip").toString().isEmpty(), name);
+        }
+        QVector<QQuickItem *> shown;
+        texts(row, &shown);
+        QVERIFY(!shown.isEmpty());
+        for (QQuickItem *text : qAsConst(shown)) {
+            const QString what = tourtext::describe(text);
+            QVERIFY2(text->property("font").value<QFont>().pixelSize() >= 9,
+                     qPrintable(what + " is under 9 px"));
+            if (!text->property("truncated").toBool())
+                continue;
+            QVERIFY2(text->property("elide").toInt() != Qt::ElideNone, qPrintable(what + " is cut"));
+            QVERIFY2(hasToolTip(text), qPrintable(what + " has no tool tip"));
+        }
+    }
+};
+
+ORVANE_TEST_MAIN(TestEditorBar)
+#include "tst_editorbar.moc"
