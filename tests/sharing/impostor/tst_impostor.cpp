@@ -1,10 +1,12 @@
 // pc-a (198.18.0.1) and pc-b (198.18.0.2) are paired and share their clipboards. pc-c (198.18.0.3)
 // replays their presence datagrams byte for byte, announces their duty mark unsigned and with a key of
 // its own, listens on their clipboard ports and sends text to both: it gets no connection and changes
-// no clipboard. pc-d (198.18.0.4) relays the TCP from A to B and sees no clipboard text in it.
+// no clipboard; as twenty strangers asking to pair at once it gets eight of them shown. pc-d (198.18.0.4)
+// relays the TCP from A to B and sees no clipboard text in it.
 #include "lancomputer.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTest>
@@ -201,6 +203,56 @@ private slots:
         const QString errorsOfA = QString::fromUtf8(a.probe->standardError());
         QVERIFY(errorsOfA.contains(QStringLiteral("sender not in ipList")));
         QVERIFY(errorsOfA.contains(QStringLiteral("its signature or key fingerprint fails")));
+    }
+
+    // Twenty strangers of the mouse announce themselves from C and all ask A to pair at once: A shows
+    // at most eight, logs each of the others once, and its window's loop goes on.
+    void manyStrangersAtOnce()
+    {
+        Computer a('a');
+        // Its log goes where the application's goes: a test reading its pipes late holds nothing up.
+        QVERIFY(a.start("cross-a.json", 0, {QStringLiteral("--daily-log")}));
+        a.probe->writeLine(QStringLiteral("lag")); // from here on
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("heartbeat"), 10000).isEmpty());
+
+        QTemporaryDir keys;
+        lantest::EventProcess strangers;
+        QVERIFY(startIn(strangers, 'c', QStringLiteral(ORVANE_LANPROBE_PATH),
+                        {QStringLiteral("presence"), QStringLiteral("--keys"), keys.path(),
+                         QStringLiteral("--count"), QStringLiteral("20"), QStringLiteral("--duty-mark"),
+                         QStringLiteral("9abcdef0-77-stranger"), QStringLiteral("--ask"), a.fingerprint()},
+                        false));
+        // Every stranger's attempt shows digits or ends. The waits read both programs' output as it
+        // comes, so that neither waits on a full pipe.
+        const auto settled = [&strangers, &a] {
+            a.probe->events();
+            QSet<int> nodes;
+            for (const QJsonObject &e : strangers.events()) {
+                const QString name = e.value(QStringLiteral("event")).toString();
+                if (name == QLatin1String("pairingAttemptEnded") ||
+                    (name == QLatin1String("pairingAttempt") &&
+                     !e.value(QStringLiteral("code")).toString().isEmpty()))
+                    nodes.insert(e.value(QStringLiteral("node")).toInt());
+            }
+            return nodes.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(settled(), 20, 60000);
+
+        a.probe->writeLine(QStringLiteral("pairing"));
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("pairing"), 10000).isEmpty());
+        int most = 0;
+        for (const QJsonObject &event : a.probe->eventsNamed(QStringLiteral("pairing")))
+            most = qMax(most, event.value(QStringLiteral("requests")).toArray().size());
+        QCOMPARE(most, 8);
+        QTRY_VERIFY_WITH_TIMEOUT(a.dailyLog().count("computers ask to pair at once;") >= 12, 10000);
+        QCOMPARE(a.dailyLog().count("computers ask to pair at once;"), 12);
+
+        a.probe->writeLine(QStringLiteral("lag"));
+        const QJsonObject lag = a.probe->waitForEvent(QStringLiteral("heartbeat"), 10000);
+        qInfo() << "A's worst loop delay while the strangers asked, ms:"
+                << lag.value(QStringLiteral("worstLagMs"));
+        QVERIFY(!lag.isEmpty());
+        QVERIFY(lag.value(QStringLiteral("worstLagMs")).toInt() < 100);
     }
 
     void relayedTrafficShowsNoClipboardText()
