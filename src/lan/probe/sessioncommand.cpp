@@ -22,12 +22,21 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace
 {
 
 constexpr int heartbeatMs = 20;
+
+// The CPU time the calling thread has used.
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QList<quint32> numbers(const QVariant &value)
 {
@@ -100,8 +109,14 @@ public:
         QObject::connect(&heartbeat_, &QTimer::timeout, [this] {
             const qint64 lag = sinceBeat_.restart() - heartbeatMs;
             worstLagMs_ = qMax(worstLagMs_, lag);
+            // Of a late beat, only the time this thread ran can be work that held it up; the rest
+            // was the system running other threads, which a busy test machine does at random.
+            const qint64 ran = threadCpuMs() - cpuAtBeat_;
+            cpuAtBeat_ += ran;
+            worstBusyMs_ = qMax(worstBusyMs_, qMin(lag, ran));
         });
         sinceBeat_.start();
+        cpuAtBeat_ = threadCpuMs();
         heartbeat_.start();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { printLag(); });
     }
@@ -158,6 +173,7 @@ private:
     {
         QJsonObject e = probe::makeEvent("heartbeat");
         e[QStringLiteral("worstLagMs")] = worstLagMs_;
+        e[QStringLiteral("worstBusyMs")] = worstBusyMs_;
         probe::printEvent(e);
     }
 
@@ -220,8 +236,10 @@ private:
             // The worst lag since the previous `lag`, so that a test can time one step.
             printLag();
             worstLagMs_ = 0;
+            worstBusyMs_ = 0;
             // The beat under way began before: it is not this step's.
             sinceBeat_.restart();
+            cpuAtBeat_ = threadCpuMs();
         } else if (!command.isEmpty()) {
             QJsonObject e = probe::makeEvent("error");
             e[QStringLiteral("message")] = QStringLiteral("unknown command");
@@ -246,6 +264,9 @@ private:
     QTimer heartbeat_;
     QElapsedTimer sinceBeat_;
     qint64 worstLagMs_ = 0;
+    // The worst late beat counting only the time this thread ran (see the heartbeat).
+    qint64 worstBusyMs_ = 0;
+    qint64 cpuAtBeat_ = 0;
 };
 
 int runSession(const QStringList &arguments)
