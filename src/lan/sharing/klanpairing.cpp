@@ -57,6 +57,8 @@ KLanPairing::KLanPairing(const QSharedPointer<LanKeyring> &keyring, Clock &clock
     mSockets->moveToThread(&mThread);
     connect(&mThread, &QThread::finished, mSockets, &QObject::deleteLater);
     connect(mSockets, &KLanPairingLinks::incoming, this, &KLanPairing::onIncoming);
+    connect(mSockets, &KLanPairingLinks::listening, this,
+            [this](const QStringList &addresses) { mServing = addresses; });
     connect(mSockets, &KLanPairingLinks::identified, this, &KLanPairing::onIdentified);
     connect(mSockets, &KLanPairingLinks::changed, this, &KLanPairing::onChanged);
     connect(mSockets, &KLanPairingLinks::finished, this, &KLanPairing::onFinished);

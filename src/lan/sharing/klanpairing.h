@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -87,6 +88,9 @@ public:
     void setListening(bool on);
 
     QList<KLanPairingRequest> requests() const { return mRequests; }
+    // The addresses whose servers take attempts now; they follow setListening() and refresh() a
+    // moment later.
+    QStringList listeningOn() const { return mServing; }
 
     // How the last attempt with a computer ended, until another starts: also for the ones no longer
     // shown (kept away for a while, or gone).
@@ -152,6 +156,8 @@ private:
     QList<Candidate> mCandidates;
     QList<QHostAddress> mOwnAddresses;
     QList<QHostAddress> mListeningOn;
+    // As the sockets' thread last told.
+    QStringList mServing;
     QList<KLanPairingRequest> mRequests;
     // Attempts by the computer's fingerprint (one each), and each attempt by its id.
     QHash<QByteArray, int> mAttempts;

@@ -65,6 +65,11 @@ void KLanPairingLinks::listenOn(const QList<QHostAddress> &addresses, quint16 po
         }
         mServers.insert(address, server);
     }
+    QStringList serving;
+    for (auto it = mServers.cbegin(); it != mServers.cend(); ++it)
+        serving << it.key().toString();
+    serving.sort();
+    emit listening(serving);
 }
 
 void KLanPairingLinks::connectTo(int id, const QHostAddress &address, quint16 port,

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 class Clock;
 class LanKeyring;
@@ -45,6 +46,8 @@ public:
 signals:
     // A connection was taken from this address: the owner starts its handshake or drops it.
     void incoming(int id, const QString &from);
+    // After listenOn(): the addresses whose servers listen.
+    void listening(const QStringList &addresses);
     void identified(int id, const QByteArray &fingerprint);
     void changed(int id, const KLanPairingAttempt::Snapshot &snapshot);
     // Once per attempt, its last word.

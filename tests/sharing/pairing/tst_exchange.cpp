@@ -121,6 +121,9 @@ private slots:
         b = std::make_unique<Computer>(QStringLiteral("pc-b"), 2, port, clock);
         a->hears({b->node()});
         b->hears({a->node()});
+        // The other computer connects at once, as it would only later on a real network.
+        QTRY_COMPARE(a->pairing.listeningOn(), QStringList{a->address});
+        QTRY_COMPARE(b->pairing.listeningOn(), QStringList{b->address});
         MessageLog::clear();
     }
 
