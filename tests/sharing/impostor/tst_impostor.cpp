@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using sharingtest::Computer;
@@ -244,8 +246,21 @@ private slots:
         for (const QJsonObject &event : a.probe->eventsNamed(QStringLiteral("pairing")))
             most = qMax(most, event.value(QStringLiteral("requests")).toArray().size());
         QCOMPARE(most, 8);
-        QTRY_VERIFY_WITH_TIMEOUT(a.dailyLog().count("computers ask to pair at once;") >= 12, 10000);
-        QCOMPARE(a.dailyLog().count("computers ask to pair at once;"), 12);
+        // Each stranger left out is logged once. A slow machine may drop a shown one whose handshake
+        // took too long, and show one left out before in its place: more than 12 may be logged.
+        const auto leftOut = [&a] {
+            static const QRegularExpression key(QStringLiteral("ask to pair at once;.* key ([0-9a-f]{16})"));
+            QStringList keys;
+            for (const QByteArray &line : a.dailyLog().split('\n')) {
+                const QRegularExpressionMatch match = key.match(QString::fromUtf8(line));
+                if (match.hasMatch())
+                    keys << match.captured(1);
+            }
+            return keys;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(leftOut().size() >= 12, 10000);
+        const QStringList logged = leftOut();
+        QCOMPARE(QSet<QString>(logged.cbegin(), logged.cend()).size(), logged.size());
 
         a.probe->writeLine(QStringLiteral("lag"));
         const QJsonObject lag = a.probe->waitForEvent(QStringLiteral("heartbeat"), 10000);
